@@ -51,7 +51,8 @@ bool Folders::WriteFile(std::string_view relative, std::string_view bytes) const
 
 std::optional<std::string> Folders::ReadFile(std::string_view relative, Root root) const {
     const auto path = Resolve(relative, root);
-    if (!path) return std::nullopt;
+    std::error_code ec;
+    if (!path || fs::is_directory(*path, ec)) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream buf;

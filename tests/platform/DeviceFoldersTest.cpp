@@ -63,6 +63,7 @@ TEST_F(FoldersTest, WholeFilesLinesAndFolders) {
     EXPECT_FALSE(folders.Exists("AssetBundle"));
     EXPECT_TRUE(folders.CreateFolder("a/b"));
     EXPECT_TRUE(folders.Exists("a/b"));
+    EXPECT_FALSE(folders.ReadFile("a/b"));  // a folder is not a file
 
     std::filesystem::create_directories(tmp / "shipped");
     std::ofstream(tmp / "shipped" / "version.txt") << "v1\r\n";
