@@ -3,7 +3,7 @@
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Folders.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 #include <fstream>
 #include <sys/stat.h>
@@ -16,9 +16,9 @@ unsigned ModeOf(const std::filesystem::path& p) {
 } // namespace
 
 TEST(DeviceCredentialStore, OwnerOnlyFileNothingLoggedAndSurvivesRestart) {
-    testsupport::TempFolder tmp;
-    plat::Folders folders(tmp / "shipped", tmp / "data");
-    const auto file = tmp / "data" / std::string(plat::CredentialStore::kFileName);
+    testsupport::TempDir tmp;
+    plat::Folders folders(tmp.path() / "shipped", tmp.path() / "data");
+    const auto file = tmp.path() / "data" / std::string(plat::CredentialStore::kFileName);
     testsupport::LogCapture log;
     {
         plat::CredentialStore store(folders);
@@ -38,9 +38,9 @@ TEST(DeviceCredentialStore, OwnerOnlyFileNothingLoggedAndSurvivesRestart) {
 }
 
 TEST(DeviceCredentialStore, WideOpenOrDamagedFileIsClosedAndNeverQuoted) {
-    testsupport::TempFolder tmp;
-    plat::Folders folders(tmp / "shipped", tmp / "data");
-    const auto file = tmp / "data" / std::string(plat::CredentialStore::kFileName);
+    testsupport::TempDir tmp;
+    plat::Folders folders(tmp.path() / "shipped", tmp.path() / "data");
+    const auto file = tmp.path() / "data" / std::string(plat::CredentialStore::kFileName);
     std::ofstream(file) << R"({"alice":"pw1"})";
     ::chmod(file.c_str(), 0644);
     EXPECT_EQ(plat::CredentialStore(folders).GetPassword("alice"), "pw1");

@@ -3,7 +3,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Folders.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 #include <fstream>
 #include <string>
@@ -13,13 +13,13 @@ using plat::Folders;
 
 namespace {
 struct FoldersTest : ::testing::Test {
-    testsupport::TempFolder tmp;
-    Folders folders{tmp / "shipped", tmp / "data"};
+    testsupport::TempDir tmp;
+    Folders folders{tmp.path() / "shipped", tmp.path() / "data"};
 };
 } // namespace
 
 TEST_F(FoldersTest, PathsOutsideTheFoldersAreRefusedAndLogged) {
-    const std::string outside = (tmp / "outside.txt").string();
+    const std::string outside = (tmp.path() / "outside.txt").string();
     const std::vector<std::string> refused = {"../outside.txt", "a/../../outside.txt", "a/..", outside,
                                               "/etc/passwd", std::string("a\0b", 3)};
     for (const auto& bad : refused) {
@@ -30,7 +30,7 @@ TEST_F(FoldersTest, PathsOutsideTheFoldersAreRefusedAndLogged) {
         EXPECT_FALSE(folders.DeleteFolder(bad)) << bad;
         EXPECT_FALSE(log.Errors().empty()) << bad;
     }
-    EXPECT_FALSE(std::filesystem::exists(tmp / "outside.txt"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "outside.txt"));
 
     testsupport::LogCapture log;
     EXPECT_FALSE(folders.DeleteFolder(""));  // never the data folder itself
@@ -40,7 +40,7 @@ TEST_F(FoldersTest, PathsOutsideTheFoldersAreRefusedAndLogged) {
 
     const auto inside = folders.Resolve("sub//musicConfig");  // the game joins with "//"
     ASSERT_TRUE(inside);
-    EXPECT_EQ(*inside, tmp / "data" / "sub" / "musicConfig");
+    EXPECT_EQ(*inside, tmp.path() / "data" / "sub" / "musicConfig");
 }
 
 TEST_F(FoldersTest, WholeFilesLinesAndFolders) {
@@ -48,7 +48,7 @@ TEST_F(FoldersTest, WholeFilesLinesAndFolders) {
     EXPECT_EQ(folders.ReadLines("musicConfig"), (std::vector<std::string>{"close", "open"}));
     EXPECT_TRUE(folders.WriteFile("musicConfig", "open\n"));  // replaces, not appends
     EXPECT_EQ(*folders.ReadFile("musicConfig"), "open\n");
-    EXPECT_FALSE(std::filesystem::exists(plat::AtomicFile::TempPathFor(tmp / "data" / "musicConfig")));
+    EXPECT_FALSE(std::filesystem::exists(plat::AtomicFile::TempPathFor(tmp.path() / "data" / "musicConfig")));
 
     EXPECT_FALSE(folders.Exists("none"));
     EXPECT_FALSE(folders.ReadFile("none"));
@@ -65,8 +65,8 @@ TEST_F(FoldersTest, WholeFilesLinesAndFolders) {
     EXPECT_TRUE(folders.Exists("a/b"));
     EXPECT_FALSE(folders.ReadFile("a/b"));  // a folder is not a file
 
-    std::filesystem::create_directories(tmp / "shipped");
-    std::ofstream(tmp / "shipped" / "version.txt") << "v1\r\n";
+    std::filesystem::create_directories(tmp.path() / "shipped");
+    std::ofstream(tmp.path() / "shipped" / "version.txt") << "v1\r\n";
     EXPECT_EQ(folders.ReadLines("version.txt", Folders::Root::Shipped), (std::vector<std::string>{"v1"}));
     EXPECT_FALSE(folders.Exists("version.txt"));  // the data folder is another place
 }

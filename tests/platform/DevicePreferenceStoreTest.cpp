@@ -4,7 +4,7 @@
 #include "platform/device/Folders.h"
 #include "platform/device/PreferenceStore.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
+#include "support/TestGame.h"
 
 #include <fstream>
 #include <sstream>
@@ -12,9 +12,9 @@
 
 namespace {
 struct PreferenceStoreTest : ::testing::Test {
-    testsupport::TempFolder tmp;
-    plat::Folders folders{tmp / "shipped", tmp / "data"};
-    std::filesystem::path file = tmp / "data" / std::string(plat::PreferenceStore::kFileName);
+    testsupport::TempDir tmp;
+    plat::Folders folders{tmp.path() / "shipped", tmp.path() / "data"};
+    std::filesystem::path file = tmp.path() / "data" / std::string(plat::PreferenceStore::kFileName);
 
     void WriteRaw(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
     std::string ReadRaw(const std::filesystem::path& p) {
