@@ -1,0 +1,17 @@
+#include "platform/device/Clipboard.h"
+
+#include "platform/runtime/Log.h"
+
+namespace plat {
+
+void Clipboard::Copy(std::string_view text) {
+    copied_.emplace_back(text);
+    Log::Info("Clipboard: " + std::string(text));
+}
+
+const std::string& Clipboard::Text() const {
+    static const std::string empty;
+    return copied_.empty() ? empty : copied_.back();
+}
+
+} // namespace plat

@@ -1,0 +1,34 @@
+#include "platform/device/DesktopNativeHost.h"
+
+#include "platform/device/UrlOpener.h"
+#include "platform/runtime/Log.h"
+
+namespace plat {
+
+DesktopNativeHost::DesktopNativeHost(UrlOpener& urls, DesktopDeviceFacts facts, std::string rootObject,
+                                     std::string messageMethod)
+    : urls_(urls), facts_(std::move(facts)), rootObject_(std::move(rootObject)),
+      messageMethod_(std::move(messageMethod)) {}
+
+void DesktopNativeHost::Answer(std::string_view code, std::string_view param) const {
+    DeliverLater({rootObject_, messageMethod_, std::string(code) + "%%" + std::string(param)});
+}
+
+void DesktopNativeHost::Call(std::string_view name, std::string_view text) {
+    if (name == "GetNotchSize") return Answer("OnGetNotchSize", facts_.notchPixels);
+    if (name == "GetQQInstalled") return Answer("OnQQInstalled", facts_.qqInstalled ? "true" : "false");
+    if (name == "GetWeiXinInstalled")
+        return Answer("OnWeiXinInstalled", facts_.weiXinInstalled ? "true" : "false");
+    if (name == "getDeviceID") return Answer("OnDeviceID", facts_.deviceId);
+    if (name == "getCAID") return Answer("OnGetCAID", facts_.caid);
+    if (name == "getOAID") return Answer("OnGetOAID", facts_.oaid);
+    if (name == "getAndroidID") return Answer("OnAndroidID", facts_.androidId);
+    if (name == "getChannelID") return Answer("OnChannelID", facts_.channelId);
+    if (name == "GetClientVer") return Answer("OnClientVer", facts_.clientVer);
+    if (name == "CheckPaymentQueue") return Answer("OnCheckPaymentQueue", "");  // no unfinished order
+    if (name == "OpenUrl") return urls_.Open(text);
+    if (name == "InitSDK") return Log::Info("Native request InitSDK: nothing to start on the desktop");
+    Log::Info("Native request " + std::string(name) + " has no desktop answer");
+}
+
+} // namespace plat
