@@ -9,6 +9,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 static std::atomic<long> gAllocations{0};
 
 void* operator new(std::size_t n) {

@@ -484,6 +484,15 @@ void Runtime::RemoveHook(FrameHook* hook) {
     v.erase(std::remove(v.begin(), v.end(), hook), v.end());
 }
 
+bool Runtime::SendToRoot(std::string_view objectName, std::string_view method, const std::string& text) {
+    GameObject* root = FindRoot(objectName);
+    if (!root) {
+        Log::Error("native callback " + std::string(method) + " for missing object " + std::string(objectName));
+        return false;
+    }
+    return root->SendMessage(method, text);
+}
+
 void Runtime::Quit() {
     for (size_t i = 0; i < impl_->order.size(); ++i)
         if (Component* c = impl_->order[i]; c && c->created_) c->OnApplicationQuit();

@@ -81,6 +81,10 @@ public:
     void AddHook(FrameHook* hook);
     void RemoveHook(FrameHook* hook);
 
+    // Calls a named message on the root object `objectName` (how native callbacks arrive);
+    // a missing object is logged. True when some component took it.
+    bool SendToRoot(std::string_view objectName, std::string_view method, const std::string& text);
+
     // Application quit: every component's quit step, then quitRequested() is true.
     void Quit();
     bool quitRequested() const { return quitRequested_; }

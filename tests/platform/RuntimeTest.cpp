@@ -417,3 +417,14 @@ TEST(RuntimeObjects, NothingLeaksWhenTheRuntimeGoes) {
     }
     EXPECT_EQ(Object::LiveCount(), before);
 }
+
+TEST_F(RuntimeTest, InjectedNativeCallbacksReachTheRootObjectByName) {
+    Messages::Register<NativeReceiver>("GetMobileMessage", &NativeReceiver::GetMobileMessage);
+    auto* r = runtime().Create("GameMain")->AddComponent<NativeReceiver>();
+    native().Inject("GameMain", "GetMobileMessage", "OnDeviceID%%abc");
+    EXPECT_EQ(r->code, "OnDeviceID");
+    EXPECT_EQ(r->param, "abc");
+    testsupport::LogCapture logs;
+    native().Inject("Nobody", "GetMobileMessage", "x");
+    EXPECT_TRUE(logs.Contains("Nobody"));
+}

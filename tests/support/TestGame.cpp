@@ -18,7 +18,11 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestGame::TestGame() : runtime_(std::make_unique<plat::Runtime>()) {}
+TestGame::TestGame() : runtime_(std::make_unique<plat::Runtime>()) {
+    native_.SetCallbackSink([this](const plat::NativeCallback& cb) {
+        runtime_->SendToRoot(cb.objectName, cb.method, cb.text);
+    });
+}
 
 TestGame::~TestGame() = default;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/FakeNativeBridge.h"
 #include "platform/runtime/Runtime.h"
 
 namespace testsupport {
@@ -29,6 +30,8 @@ public:
 
     plat::Runtime& runtime() { return *runtime_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
+    // The native layer: records requests; injected callbacks reach root objects by name.
+    plat::FakeNativeBridge& native() { return native_; }
 
     // One frame of dt seconds of real time.
     void Frame(double dt = kFrame);
@@ -38,6 +41,7 @@ public:
 private:
     TempDir data_;
     std::unique_ptr<plat::Runtime> runtime_;
+    plat::FakeNativeBridge native_;
 };
 
 } // namespace testsupport
