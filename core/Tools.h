@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Shared helpers of every screen: time texts here; scene-object helpers join them with the
+// asset loader.
+class Tools {
+public:
+    // The UTC+8 calendar value as 1970年1月1日 8:0:0 (no leading zeros).
+    static std::string SecondsToString(int seconds);
+    // Hour 0..23 in UTC+8.
+    static int GetHour(int seconds);
+    // Countdown text: 1:05, 01:00:00, 10:00:00, 1天1:01:01.
+    static std::string GetTimeString(int cd);
+};
