@@ -265,21 +265,27 @@ struct ScriptEnv::Impl {
         lua_pop(L, 1);
         return r;
     }
-    static ScriptRef Get(ScriptEnv& env, const ScriptRef& table, std::string_view key, int wantType) {
+    // Reads table[key] as Lua reads, under protection (a metamethod may raise); leaves the value
+    // on the stack when it answers true.
+    static bool PushGet(ScriptEnv& env, const ScriptRef& table, std::string_view key) {
         lua_State* L = env.state_->L;
         lua_pushcfunction(L, GetThunk);
         if (!PushTable(env, table, "get field")) {
             lua_pop(L, 1);
-            return {};
+            return false;
         }
         lua_pushlstring(L, key.data(), key.size());
         if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
             Log::Error("script error reading " + std::string(key) + ": " + ErrorText(L, -1));
             lua_pop(L, 1);
-            return {};
+            return false;
         }
-        if (lua_type(L, -1) != wantType) {
-            lua_pop(L, 1);
+        return true;
+    }
+    static ScriptRef Get(ScriptEnv& env, const ScriptRef& table, std::string_view key, int wantType) {
+        if (!PushGet(env, table, key)) return {};
+        if (lua_type(env.state_->L, -1) != wantType) {
+            lua_pop(env.state_->L, 1);
             return {};
         }
         return Take(env);
@@ -371,20 +377,9 @@ void ScriptEnv::SetField(const ScriptRef& table, std::string_view key, const Scr
 }
 
 ScriptValue ScriptEnv::GetField(const ScriptRef& table, std::string_view key) {
-    lua_State* L = state_->L;
-    lua_pushcfunction(L, GetThunk);
-    if (!Impl::PushTable(*this, table, "get field")) {
-        lua_pop(L, 1);
-        return {};
-    }
-    lua_pushlstring(L, key.data(), key.size());
-    if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
-        Log::Error("script error reading " + std::string(key) + ": " + ErrorText(L, -1));
-        lua_pop(L, 1);
-        return {};
-    }
-    ScriptValue v = ScriptHandles::ToValue(L, -1);
-    lua_pop(L, 1);
+    if (!Impl::PushGet(*this, table, key)) return {};
+    ScriptValue v = ScriptHandles::ToValue(state_->L, -1);
+    lua_pop(state_->L, 1);
     return v;
 }
 

@@ -42,14 +42,69 @@ void PushHandle(lua_State* L, const ObjRef& ref) {
     luaL_setmetatable(L, kHandleMeta);
 }
 
-void SetNumber(lua_State* L, const char* key, double v) {
-    lua_pushnumber(L, v);
-    lua_setfield(L, -2, key);
+// Vectors, colours and rects travel as tables of their named float parts.
+template <class T>
+struct Part {
+    const char* name;
+    float T::*member;
+};
+template <class T>
+struct Parts;
+template <>
+struct Parts<Vec2> {
+    static constexpr Part<Vec2> list[] = {{"x", &Vec2::x}, {"y", &Vec2::y}};
+};
+template <>
+struct Parts<Vec3> {
+    static constexpr Part<Vec3> list[] = {{"x", &Vec3::x}, {"y", &Vec3::y}, {"z", &Vec3::z}};
+};
+template <>
+struct Parts<Vec4> {
+    static constexpr Part<Vec4> list[] = {{"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w}};
+};
+template <>
+struct Parts<Color> {
+    static constexpr Part<Color> list[] = {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}};
+};
+template <>
+struct Parts<Rect> {
+    static constexpr Part<Rect> list[] = {
+        {"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}};
+};
+
+template <class T>
+void PushParts(lua_State* L, const void* ptr) {
+    const T& v = *static_cast<const T*>(ptr);
+    lua_createtable(L, 0, int(std::size(Parts<T>::list)));
+    for (const auto& p : Parts<T>::list) {
+        lua_pushnumber(L, v.*p.member);
+        lua_setfield(L, -2, p.name);
+    }
 }
 
-void PushNumbers(lua_State* L, std::initializer_list<std::pair<const char*, float>> parts) {
-    lua_createtable(L, 0, int(parts.size()));
-    for (auto [k, v] : parts) SetNumber(L, k, v);
+bool ReadNumber(lua_State* L, int idx, double& out) {
+    if (lua_type(L, idx) != LUA_TNUMBER) return false;
+    out = lua_tonumber(L, idx);
+    return true;
+}
+
+// Fills the parts a table holds; the others keep their value. Nothing changes on a mismatch.
+template <class T>
+bool AssignParts(lua_State* L, int idx, void* ptr) {
+    if (!lua_istable(L, idx)) return false;
+    T t = *static_cast<T*>(ptr);
+    for (const auto& p : Parts<T>::list) {
+        lua_pushstring(L, p.name);
+        lua_rawget(L, idx);
+        double v = 0;
+        const bool present = !lua_isnil(L, -1);
+        const bool ok = !present || ReadNumber(L, -1, v);
+        lua_pop(L, 1);
+        if (!ok) return false;
+        if (present) t.*p.member = float(v);
+    }
+    *static_cast<T*>(ptr) = t;
+    return true;
 }
 
 void PushField(lua_State* L, const FieldInfo& f, int depth);
@@ -85,31 +140,11 @@ void PushField(lua_State* L, const FieldInfo& f, int depth) {
         else lua_pushinteger(L, v);
         break;
     }
-    case FieldKind::Vec2: {
-        auto v = *static_cast<Vec2*>(f.ptr);
-        PushNumbers(L, {{"x", v.x}, {"y", v.y}});
-        break;
-    }
-    case FieldKind::Vec3: {
-        auto v = *static_cast<Vec3*>(f.ptr);
-        PushNumbers(L, {{"x", v.x}, {"y", v.y}, {"z", v.z}});
-        break;
-    }
-    case FieldKind::Vec4: {
-        auto v = *static_cast<Vec4*>(f.ptr);
-        PushNumbers(L, {{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}});
-        break;
-    }
-    case FieldKind::Color: {
-        auto c = *static_cast<Color*>(f.ptr);
-        PushNumbers(L, {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}});
-        break;
-    }
-    case FieldKind::Rect: {
-        auto r = *static_cast<Rect*>(f.ptr);
-        PushNumbers(L, {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}});
-        break;
-    }
+    case FieldKind::Vec2: PushParts<Vec2>(L, f.ptr); break;
+    case FieldKind::Vec3: PushParts<Vec3>(L, f.ptr); break;
+    case FieldKind::Vec4: PushParts<Vec4>(L, f.ptr); break;
+    case FieldKind::Color: PushParts<Color>(L, f.ptr); break;
+    case FieldKind::Rect: PushParts<Rect>(L, f.ptr); break;
     case FieldKind::ObjectRef:
     case FieldKind::ComponentRef: ScriptHandles::PushValue(L, *static_cast<ObjRef*>(f.ptr)); break;
     case FieldKind::List: {
@@ -126,27 +161,6 @@ void PushField(lua_State* L, const FieldInfo& f, int depth) {
         else lua_pushnil(L);
         break;
     }
-}
-
-bool ReadNumber(lua_State* L, int idx, double& out) {
-    if (lua_type(L, idx) != LUA_TNUMBER) return false;
-    out = lua_tonumber(L, idx);
-    return true;
-}
-
-// Fills the named parts from a table; parts it does not hold keep their value.
-bool ReadParts(lua_State* L, int idx, std::initializer_list<std::pair<const char*, float*>> parts) {
-    if (!lua_istable(L, idx)) return false;
-    for (auto [k, p] : parts) {
-        lua_pushstring(L, k);
-        lua_rawget(L, idx);
-        double v = 0;
-        bool ok = lua_isnil(L, -1) || ReadNumber(L, -1, v);
-        if (ok && !lua_isnil(L, -1)) *p = float(v);
-        lua_pop(L, 1);
-        if (!ok) return false;
-    }
-    return true;
 }
 
 // Writes the Lua value at idx into the field; on a mismatch leaves the field and says why.
@@ -187,41 +201,21 @@ bool Assign(lua_State* L, int idx, const FieldInfo& f, std::string& why) {
         static_cast<std::string*>(f.ptr)->assign(s, n);
         return true;
     }
-    case FieldKind::Vec2: {
-        auto& v = *static_cast<Vec2*>(f.ptr);
-        Vec2 t = v;
-        if (!ReadParts(L, idx, {{"x", &t.x}, {"y", &t.y}})) break;
-        v = t;
+    case FieldKind::Vec2:
+        if (!AssignParts<Vec2>(L, idx, f.ptr)) break;
         return true;
-    }
-    case FieldKind::Vec3: {
-        auto& v = *static_cast<Vec3*>(f.ptr);
-        Vec3 t = v;
-        if (!ReadParts(L, idx, {{"x", &t.x}, {"y", &t.y}, {"z", &t.z}})) break;
-        v = t;
+    case FieldKind::Vec3:
+        if (!AssignParts<Vec3>(L, idx, f.ptr)) break;
         return true;
-    }
-    case FieldKind::Vec4: {
-        auto& v = *static_cast<Vec4*>(f.ptr);
-        Vec4 t = v;
-        if (!ReadParts(L, idx, {{"x", &t.x}, {"y", &t.y}, {"z", &t.z}, {"w", &t.w}})) break;
-        v = t;
+    case FieldKind::Vec4:
+        if (!AssignParts<Vec4>(L, idx, f.ptr)) break;
         return true;
-    }
-    case FieldKind::Color: {
-        auto& v = *static_cast<Color*>(f.ptr);
-        Color t = v;
-        if (!ReadParts(L, idx, {{"r", &t.r}, {"g", &t.g}, {"b", &t.b}, {"a", &t.a}})) break;
-        v = t;
+    case FieldKind::Color:
+        if (!AssignParts<Color>(L, idx, f.ptr)) break;
         return true;
-    }
-    case FieldKind::Rect: {
-        auto& v = *static_cast<Rect*>(f.ptr);
-        Rect t = v;
-        if (!ReadParts(L, idx, {{"x", &t.x}, {"y", &t.y}, {"width", &t.width}, {"height", &t.height}})) break;
-        v = t;
+    case FieldKind::Rect:
+        if (!AssignParts<Rect>(L, idx, f.ptr)) break;
         return true;
-    }
     case FieldKind::ObjectRef:
     case FieldKind::ComponentRef: {
         auto& ref = *static_cast<ObjRef*>(f.ptr);
@@ -259,6 +253,12 @@ std::string Describe(Object* o) {
 
 // The metamethods below push their error message while C++ objects are alive and raise it only
 // after those are gone: lua_error jumps over C++ destructors.
+int RaiseWithPosition(lua_State* L) {
+    luaL_where(L, 1);
+    lua_insert(L, -2);
+    lua_concat(L, 2);
+    return lua_error(L);
+}
 
 int HandleIndex(lua_State* L) {
     auto* ref = static_cast<ObjRef*>(luaL_checkudata(L, 1, kHandleMeta));
@@ -280,12 +280,7 @@ int HandleIndex(lua_State* L) {
             lua_pushnil(L);
         }
     }
-    if (failed) {
-        luaL_where(L, 1);
-        lua_insert(L, -2);
-        lua_concat(L, 2);
-        return lua_error(L);
-    }
+    if (failed) return RaiseWithPosition(L);
     return 1;
 }
 
@@ -312,12 +307,7 @@ int HandleNewIndex(lua_State* L) {
             failed = true;
         }
     }
-    if (failed) {
-        luaL_where(L, 1);
-        lua_insert(L, -2);
-        lua_concat(L, 2);
-        return lua_error(L);
-    }
+    if (failed) return RaiseWithPosition(L);
     return 0;
 }
 
