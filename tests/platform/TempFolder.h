@@ -1,37 +1,28 @@
 #pragma once
-#include <gtest/gtest.h>
+#include "support/TestGame.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
-// A fresh folder per test, removed afterwards.
+// A temp folder per test with file helpers for bundle fixtures.
 class TempFolder {
 public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("plat_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+    std::string Path(const std::string& rel = {}) const {
+        return rel.empty() ? dir_.path().string() : (dir_.path() / rel).string();
     }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string Path(const std::string& rel = {}) const { return rel.empty() ? path_.string() : (path_ / rel).string(); }
     std::string Write(const std::string& rel, const std::string& content) const {
-        auto p = path_ / rel;
+        auto p = dir_.path() / rel;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p.string();
     }
     std::string Read(const std::string& rel) const {
-        std::ifstream in(path_ / rel, std::ios::binary);
+        std::ifstream in(dir_.path() / rel, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
 private:
-    std::filesystem::path path_;
+    testsupport::TempDir dir_;
 };
