@@ -44,7 +44,7 @@ const std::vector<Query>& TheQueries() {
     return qs;
 }
 
-WorldPos Centre(int x, int z) { return WorldPos{x + 0.5f, 0.0f, z + 0.5f}; }
+plat::Vec3 Centre(int x, int z) { return plat::Vec3{x + 0.5f, 0.0f, z + 0.5f}; }
 
 // Textbook A*: binary heap of (f, cell) with lazy deletion, per-query cost and parent arrays,
 // path rebuilt from the parents. Unit-cost moves with corners free and the larger axis distance

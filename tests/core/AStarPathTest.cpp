@@ -12,8 +12,8 @@ using testsupport::Grid;
 using Cells = std::vector<std::pair<int, int>>;
 
 namespace {
-WorldPos Centre(int x, int z, int cw = 1, int ch = 1) {
-    return WorldPos{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
+plat::Vec3 Centre(int x, int z, int cw = 1, int ch = 1) {
+    return plat::Vec3{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
 }
 
 Cells CellsOf(const std::vector<Node>& path) {
@@ -44,11 +44,11 @@ TEST(AStarPath, MalformedMapTextsAreLoggedAndLeaveNoWalkableCell) {
         AStarPath a(text);
         EXPECT_FALSE(a.HasMap()) << text;
         EXPECT_TRUE(log.Contains("AStarPath: bad map text")) << text;
-        EXPECT_FALSE(a.CanMove(WorldPos{0.5f, 0, 0.5f}));
-        EXPECT_FALSE(a.GetPathList(WorldPos{0.5f, 0, 0.5f}, WorldPos{1.5f, 0, 0.5f}).has_value());
-        a.AddData(WorldPos{});
-        WorldPos hit{0.5f, 2, 0.5f};
-        EXPECT_EQ(a.GetCanMovePoint(hit, WorldPos{}), hit);
+        EXPECT_FALSE(a.CanMove(plat::Vec3{0.5f, 0, 0.5f}));
+        EXPECT_FALSE(a.GetPathList(plat::Vec3{0.5f, 0, 0.5f}, plat::Vec3{1.5f, 0, 0.5f}).has_value());
+        a.AddData(plat::Vec3{});
+        plat::Vec3 hit{0.5f, 2, 0.5f};
+        EXPECT_EQ(a.GetCanMovePoint(hit, plat::Vec3{}), hit);
     }
 }
 
@@ -56,26 +56,26 @@ TEST(AStarPath, CellsRunAlongZAndOnlyTheDigitOneBlocks) {
     // x = 0 holds "1 2", x = 1 holds "0x0"; the trailing line end is ignored.
     AStarPath a("2#3#10#10#1 20x0\r\n");
     ASSERT_TRUE(a.HasMap());
-    EXPECT_FALSE(a.CanMove(WorldPos{5, 0, 5}));
-    EXPECT_TRUE(a.CanMove(WorldPos{5, 0, 15}));
-    EXPECT_TRUE(a.CanMove(WorldPos{5, 0, 25}));
-    EXPECT_TRUE(a.CanMove(WorldPos{15, 0, 15}));
-    EXPECT_TRUE(a.CanMove(WorldPos{-9.5f, 0, 15}));  // truncated toward zero: column 0
-    EXPECT_FALSE(a.CanMove(WorldPos{-10.5f, 0, 15}));
-    EXPECT_FALSE(a.CanMove(WorldPos{15, 0, 30}));
+    EXPECT_FALSE(a.CanMove(plat::Vec3{5, 0, 5}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{5, 0, 15}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{5, 0, 25}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{15, 0, 15}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{-9.5f, 0, 15}));  // truncated toward zero: column 0
+    EXPECT_FALSE(a.CanMove(plat::Vec3{-10.5f, 0, 15}));
+    EXPECT_FALSE(a.CanMove(plat::Vec3{15, 0, 30}));
     EXPECT_TRUE(a.CanMove(-9LL, 15LL));
     EXPECT_FALSE(a.CanMove(9LL, 9LL));
-    EXPECT_TRUE(a.IsSamePoint(WorldPos{11, 0, 11}, WorldPos{19.9f, 5, 19.9f}));
-    EXPECT_FALSE(a.IsSamePoint(WorldPos{11, 0, 11}, WorldPos{20, 0, 11}));
+    EXPECT_TRUE(a.IsSamePoint(plat::Vec3{11, 0, 11}, plat::Vec3{19.9f, 5, 19.9f}));
+    EXPECT_FALSE(a.IsSamePoint(plat::Vec3{11, 0, 11}, plat::Vec3{20, 0, 11}));
 
     testsupport::LogCapture log;
-    a.AddData(WorldPos{15, 0, 15});
-    a.AddData(WorldPos{55, 0, 15});
+    a.AddData(plat::Vec3{15, 0, 15});
+    a.AddData(plat::Vec3{55, 0, 15});
     EXPECT_TRUE(log.Contains("outside the grid"));
-    EXPECT_FALSE(a.CanMove(WorldPos{15, 0, 15}));
-    EXPECT_TRUE(a.CanInitMove(WorldPos{15, 0, 15}));
+    EXPECT_FALSE(a.CanMove(plat::Vec3{15, 0, 15}));
+    EXPECT_TRUE(a.CanInitMove(plat::Vec3{15, 0, 15}));
     a.ResetMapData();
-    EXPECT_TRUE(a.CanMove(WorldPos{15, 0, 15}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{15, 0, 15}));
 }
 
 TEST(AStarPath, PathRequestCases) {
@@ -86,7 +86,7 @@ TEST(AStarPath, PathRequestCases) {
     AStarPath a(g.ColumnText(2, 3));
     testsupport::LogCapture log;
     // Same cell, and a clear straight line: the end cell alone, without a search.
-    EXPECT_EQ(CellsOf(*a.GetPathList(Centre(1, 1, 2, 3), WorldPos{2.9f, 0, 5.9f})), (Cells{{1, 1}}));
+    EXPECT_EQ(CellsOf(*a.GetPathList(Centre(1, 1, 2, 3), plat::Vec3{2.9f, 0, 5.9f})), (Cells{{1, 1}}));
     EXPECT_EQ(CellsOf(*a.GetPathList(Centre(0, 0, 2, 3), Centre(3, 3, 2, 3))), (Cells{{3, 3}}));
     EXPECT_EQ(a.lastNode, nullptr);
     // A start in a wall still gets a path.
@@ -97,7 +97,7 @@ TEST(AStarPath, PathRequestCases) {
     auto walled = a.GetPathList(Centre(0, 0, 2, 3), Centre(5, 0, 2, 3));
     ASSERT_TRUE(walled.has_value());
     EXPECT_TRUE(walled->empty());
-    EXPECT_FALSE(a.GetPathList(WorldPos{-3, 0, 1}, Centre(1, 1, 2, 3)).has_value());
+    EXPECT_FALSE(a.GetPathList(plat::Vec3{-3, 0, 1}, Centre(1, 1, 2, 3)).has_value());
     EXPECT_TRUE(log.Contains("start outside the grid"));
 }
 
@@ -188,23 +188,23 @@ TEST(AStarPath, GetCanMovePointPicksTheNearestOpenNeighbour) {
                              ".#.",
                              "..."});
     AStarPath a(g.ColumnText(2, 2));
-    WorldPos open{1.5f, 7, 1.5f};
-    EXPECT_EQ(a.GetCanMovePoint(open, WorldPos{}), open);
+    plat::Vec3 open{1.5f, 7, 1.5f};
+    EXPECT_EQ(a.GetCanMovePoint(open, plat::Vec3{}), open);
     // Blocked hit at (3, 3): the eight candidates around it; (5, 1) and (5, 3) are equally near
     // the target, and the earlier one wins. The hit's height is kept.
-    EXPECT_EQ(a.GetCanMovePoint(WorldPos{3.5f, 7, 3.5f}, WorldPos{6, 0, 2}), (WorldPos{5, 7, 1}));
-    EXPECT_EQ(a.GetCanMovePoint(WorldPos{3.5f, 7, 3.5f}, WorldPos{0, 0, 6}), (WorldPos{1, 7, 5}));
+    EXPECT_EQ(a.GetCanMovePoint(plat::Vec3{3.5f, 7, 3.5f}, plat::Vec3{6, 0, 2}), (plat::Vec3{5, 7, 1}));
+    EXPECT_EQ(a.GetCanMovePoint(plat::Vec3{3.5f, 7, 3.5f}, plat::Vec3{0, 0, 6}), (plat::Vec3{1, 7, 5}));
 
     AStarPath walls(Grid::FromRows({"##", "##"}).ColumnText(2, 2));
-    WorldPos hit{1, 3, 1};
-    EXPECT_EQ(walls.GetCanMovePoint(hit, WorldPos{}), hit);
+    plat::Vec3 hit{1, 3, 1};
+    EXPECT_EQ(walls.GetCanMovePoint(hit, plat::Vec3{}), hit);
 }
 
 TEST(AStarPath, ToolsStepsDiagonallyAwayFromTheEnemy) {
     AStarPath open(Grid::Random(10, 10, 0, 1).ColumnText(1, 1));
-    WorldPos hit{5.7f, 2, 5.2f};
+    plat::Vec3 hit{5.7f, 2, 5.2f};
     struct Case {
-        WorldPos my, enemy, want;
+        plat::Vec3 my, enemy, want;
     } cases[] = {
         {{0, 0, 9}, {5, 0, 5}, {4, 0, 6}},  // left of and above the enemy: radius from 1
         {{5, 0, 5}, {5, 0, 5}, {6, 0, 4}},  // equal x counts as right, equal z as below
@@ -216,9 +216,9 @@ TEST(AStarPath, ToolsStepsDiagonallyAwayFromTheEnemy) {
     Grid g = Grid::Random(10, 10, 0, 1);
     g.wall[4 * 10 + 6] = 1;  // (6, 4): the next corner, mirrored in z, is taken
     AStarPath one(g.ColumnText(1, 1));
-    EXPECT_EQ(Tools::GetCanMovePoint(one, hit, WorldPos{5, 0, 5}, WorldPos{5, 0, 5}), (WorldPos{6, 0, 6}));
+    EXPECT_EQ(Tools::GetCanMovePoint(one, hit, plat::Vec3{5, 0, 5}, plat::Vec3{5, 0, 5}), (plat::Vec3{6, 0, 6}));
 
     // Nothing walkable: the last corner tried, blocked as it is.
     AStarPath walls(Grid::Random(10, 10, 100, 1).ColumnText(1, 1));
-    EXPECT_EQ(Tools::GetCanMovePoint(walls, hit, WorldPos{5, 0, 5}, WorldPos{5, 0, 5}), (WorldPos{2, 0, 8}));
+    EXPECT_EQ(Tools::GetCanMovePoint(walls, hit, plat::Vec3{5, 0, 5}, plat::Vec3{5, 0, 5}), (plat::Vec3{2, 0, 8}));
 }

@@ -12,8 +12,8 @@ using testsupport::Grid;
 using Cells = std::vector<std::pair<int, int>>;
 
 namespace {
-WorldPos Centre(int x, int z, int cw = 1, int ch = 1) {
-    return WorldPos{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
+plat::Vec3 Centre(int x, int z, int cw = 1, int ch = 1) {
+    return plat::Vec3{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
 }
 
 Cells CellsOf(const std::vector<AStarNode>& path) {
@@ -28,16 +28,16 @@ TEST(BinaryHeapsAStar, ReadsOnlyTheSecondPartOfTheFirstLineAndOnlyZeroIsOpen) {
     ASSERT_TRUE(a.HasMap());
     EXPECT_EQ(a.col, 3);
     EXPECT_EQ(a.row, 2);
-    EXPECT_TRUE(a.CanMove(WorldPos{1, 0, 1}));     // row 0, column 0: "0"
-    EXPECT_FALSE(a.CanMove(WorldPos{3, 0, 1}));    // row 0, column 1: " "
-    EXPECT_TRUE(a.CanMove(WorldPos{5, 0, 1}));
-    EXPECT_TRUE(a.CanMove(WorldPos{1, 0, 6}));     // row 1, column 0
-    EXPECT_FALSE(a.CanMove(WorldPos{3, 0, 6}));    // "1"
-    EXPECT_FALSE(a.CanMove(WorldPos{5, 0, 6}));    // "2"
-    EXPECT_TRUE(a.CanMove(WorldPos{-1.5f, 0, 1}));  // truncated toward zero
-    EXPECT_FALSE(a.CanMove(WorldPos{1, 0, 10}));
-    EXPECT_TRUE(a.CanInitMove(WorldPos{1, 0, 1}));
-    EXPECT_TRUE(a.IsSamePoint(WorldPos{0, 0, 0}, WorldPos{1.9f, 3, 4.9f}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{1, 0, 1}));     // row 0, column 0: "0"
+    EXPECT_FALSE(a.CanMove(plat::Vec3{3, 0, 1}));    // row 0, column 1: " "
+    EXPECT_TRUE(a.CanMove(plat::Vec3{5, 0, 1}));
+    EXPECT_TRUE(a.CanMove(plat::Vec3{1, 0, 6}));     // row 1, column 0
+    EXPECT_FALSE(a.CanMove(plat::Vec3{3, 0, 6}));    // "1"
+    EXPECT_FALSE(a.CanMove(plat::Vec3{5, 0, 6}));    // "2"
+    EXPECT_TRUE(a.CanMove(plat::Vec3{-1.5f, 0, 1}));  // truncated toward zero
+    EXPECT_FALSE(a.CanMove(plat::Vec3{1, 0, 10}));
+    EXPECT_TRUE(a.CanInitMove(plat::Vec3{1, 0, 1}));
+    EXPECT_TRUE(a.IsSamePoint(plat::Vec3{0, 0, 0}, plat::Vec3{1.9f, 3, 4.9f}));
 }
 
 TEST(BinaryHeapsAStar, MalformedMapTextsAreLoggedAndLeaveAnEmptyGrid) {
@@ -47,9 +47,9 @@ TEST(BinaryHeapsAStar, MalformedMapTextsAreLoggedAndLeaveAnEmptyGrid) {
         BinaryHeapsAStar a(text);
         EXPECT_FALSE(a.HasMap()) << text;
         EXPECT_TRUE(log.Contains("BinaryHeapsAStar: bad map text")) << text;
-        EXPECT_FALSE(a.CanMove(WorldPos{0.5f, 0, 0.5f}));
-        EXPECT_FALSE(a.GetPathList(WorldPos{0.5f, 0, 0.5f}, WorldPos{0.5f, 0, 0.5f}).has_value());
-        a.RemoveData(WorldPos{});
+        EXPECT_FALSE(a.CanMove(plat::Vec3{0.5f, 0, 0.5f}));
+        EXPECT_FALSE(a.GetPathList(plat::Vec3{0.5f, 0, 0.5f}, plat::Vec3{0.5f, 0, 0.5f}).has_value());
+        a.RemoveData(plat::Vec3{});
     }
 }
 
@@ -71,15 +71,15 @@ TEST(BinaryHeapsAStar, PathRequestCases) {
     EXPECT_FALSE(a.GetPathList(Centre(0, 0, 2, 3), Centre(3, 0, 2, 3)).has_value());  // blocked target
     EXPECT_FALSE(a.GetPathList(Centre(0, 0, 2, 3), Centre(5, 0, 2, 3)).has_value());  // off the grid
     EXPECT_FALSE(a.GetPathList(Centre(0, 0, 2, 3), Centre(4, 0, 2, 3)).has_value());  // unreachable
-    EXPECT_FALSE(a.GetPathList(WorldPos{0, 0, -4}, Centre(0, 0, 2, 3)).has_value());  // start off the grid
+    EXPECT_FALSE(a.GetPathList(plat::Vec3{0, 0, -4}, Centre(0, 0, 2, 3)).has_value());  // start off the grid
     EXPECT_TRUE(log.Contains("off the grid"));
 
     // The end closes on the very step that empties the heap.
     BinaryHeapsAStar corridor("c:2#1#1#1#00");
     EXPECT_EQ(CellsOf(*corridor.GetPathList(Centre(0, 0), Centre(1, 0))), (Cells{{0, 0}, {1, 0}}));
 
-    a.UpdateMapData(Centre(0, 0, 2, 3), WorldPos{});
-    a.RemoveData(WorldPos{-50, 0, 0});
+    a.UpdateMapData(Centre(0, 0, 2, 3), plat::Vec3{});
+    a.RemoveData(plat::Vec3{-50, 0, 0});
     EXPECT_TRUE(log.Contains("RemoveData: position outside the grid"));
     a.Cleanup();
     EXPECT_FALSE(a.CanMove(Centre(0, 0, 2, 3)));
