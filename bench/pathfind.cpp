@@ -15,6 +15,7 @@
 #include <random>
 
 namespace {
+using testsupport::Centre;
 using testsupport::Grid;
 
 constexpr int kSide = 256;
@@ -43,8 +44,6 @@ const std::vector<Query>& TheQueries() {
     }();
     return qs;
 }
-
-plat::Vec3 Centre(int x, int z) { return plat::Vec3{x + 0.5f, 0.0f, z + 0.5f}; }
 
 // Textbook A*: binary heap of (f, cell) with lazy deletion, per-query cost and parent arrays,
 // path rebuilt from the parents. Unit-cost moves with corners free and the larger axis distance

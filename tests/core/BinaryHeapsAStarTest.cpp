@@ -8,14 +8,11 @@
 #include <random>
 #include <utility>
 
+using testsupport::Centre;
 using testsupport::Grid;
 using Cells = std::vector<std::pair<int, int>>;
 
 namespace {
-plat::Vec3 Centre(int x, int z, int cw = 1, int ch = 1) {
-    return plat::Vec3{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
-}
-
 Cells CellsOf(const std::vector<AStarNode>& path) {
     Cells c;
     for (const AStarNode& n : path) c.emplace_back(n.x, n.y);

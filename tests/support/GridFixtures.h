@@ -1,6 +1,8 @@
 #pragma once
 // Grids for the path finder tests and the benchmark: random walls from a seed, the two map text
 // layouts, and plain reference searches. Header-only so the benchmark can use it too.
+#include "platform/runtime/Math.h"
+
 #include <cstdint>
 #include <queue>
 #include <random>
@@ -56,6 +58,11 @@ struct Grid {
         return s;
     }
 };
+
+// The world position of the centre of cell (x, z) with cells cw wide and ch deep.
+inline plat::Vec3 Centre(int x, int z, int cw = 1, int ch = 1) {
+    return plat::Vec3{x * cw + cw * 0.5f, 0.0f, z * ch + ch * 0.5f};
+}
 
 // Fewest moves over eight neighbours, diagonals allowed between corner-touching walls; -1 when
 // unreachable.
