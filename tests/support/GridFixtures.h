@@ -30,7 +30,7 @@ struct Grid {
         return g;
     }
 
-    // mt19937 is specified exactly, so the same seed gives the same grid everywhere.
+    // mt19937's output is fixed by the C++ standard, so a seed gives the same grid everywhere.
     static Grid Random(int w, int h, int wallPercent, uint32_t seed) {
         Grid g;
         g.w = w;
