@@ -1,0 +1,30 @@
+#pragma once
+#include "sandbox/HttpServer.h"
+#include "sandbox/SandboxConfig.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace sandbox {
+
+// Serves a folder tree by path, with byte ranges and per-path faults. Queries are ignored: the
+// client appends cache breakers ("?a=", "?version=") that do not name another file.
+class ContentServer {
+public:
+    ContentServer(std::string root, std::map<std::string, ContentFault> faults);
+
+    HttpReply Handle(const HttpRequest& request);
+
+    void SetFault(const std::string& path, const ContentFault& fault);
+    void ClearFault(const std::string& path);
+
+private:
+    bool TakeFault(const std::string& path, ContentFault& fault);
+
+    std::string root_; // canonical, no trailing separator
+    std::mutex mutex_;
+    std::map<std::string, ContentFault> faults_;
+};
+
+} // namespace sandbox

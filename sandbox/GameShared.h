@@ -1,0 +1,46 @@
+#pragma once
+#include "sandbox/GameScript.h"
+#include "sandbox/RequestLog.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace sandbox {
+
+// State every game connection shares: the script, the request log and the counters.
+class GameShared {
+public:
+    explicit GameShared(std::string requestLogFile) : log_(std::move(requestLogFile)) {}
+
+    RequestLog& Log() { return log_; }
+    const RequestLog& Log() const { return log_; }
+
+    std::shared_ptr<const GameScript> Script() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return script_;
+    }
+    void SetScript(std::shared_ptr<const GameScript> script) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        script_ = std::move(script);
+    }
+    std::int64_t NextCounter(const std::string& name) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return ++counters_[name];
+    }
+    int NextConnectionId() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return ++connections_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    RequestLog log_;
+    std::shared_ptr<const GameScript> script_;
+    std::map<std::string, std::int64_t> counters_;
+    int connections_ = 0;
+};
+
+} // namespace sandbox

@@ -1,0 +1,47 @@
+#include "sandbox/Placeholders.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values) {
+    if (value.is_object() || value.is_array()) {
+        for (auto& child : value) ExpandPlaceholders(child, values);
+        return;
+    }
+    if (!value.is_string()) return;
+    std::string text = value.get<std::string>();
+    if (text.find('$') == std::string::npos) return;
+    if (text == "$now") {
+        value = values.nowMs;
+        return;
+    }
+    if (text == "$key" && values.key) {
+        value = *values.key;
+        return;
+    }
+    static const std::string inc = "$inc:";
+    if (text.rfind(inc, 0) == 0 && values.counter) {
+        value = values.counter(text.substr(inc.size()));
+        return;
+    }
+    ReplaceAll(text, "$now", std::to_string(values.nowMs));
+    if (values.key) ReplaceAll(text, "$key", *values.key);
+    value = text;
+}
+
+} // namespace sandbox

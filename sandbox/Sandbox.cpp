@@ -1,0 +1,128 @@
+#include "sandbox/Sandbox.h"
+
+#include "platform/runtime/Log.h"
+#include "sandbox/AccountServer.h"
+#include "sandbox/ContentServer.h"
+#include "sandbox/GameScript.h"
+#include "sandbox/GameServer.h"
+#include "sandbox/GameShared.h"
+#include "sandbox/HttpServer.h"
+
+#include <boost/asio.hpp>
+#include <optional>
+#include <thread>
+
+namespace sandbox {
+
+namespace net = boost::asio;
+
+struct Sandbox::Impl {
+    explicit Impl(SandboxConfig c)
+        : config(std::move(c)), content(config.root, config.contentFaults), account(config.accountReplies),
+          game(config.requestLogFile) {}
+
+    SandboxConfig config;
+    ContentServer content;
+    AccountServer account;
+    GameShared game;
+    // Network objects live only between Start and Stop; the io_context goes last.
+    std::unique_ptr<net::io_context> io;
+    std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+    std::unique_ptr<HttpServer> contentServer, accountServer;
+    std::unique_ptr<GameServer> wsServer, tcpServer;
+    std::thread thread;
+    std::uint16_t contentPort = 0, accountPort = 0, gamePort = 0, tcpPort = 0;
+};
+
+Sandbox::Sandbox(SandboxConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {}
+
+Sandbox::~Sandbox() { Stop(); }
+
+bool Sandbox::Start(std::string* error) {
+    auto& d = *impl_;
+    if (d.io) return true;
+    std::string why;
+    auto script = GameScript::Parse(d.config.gameScript.empty() ? DefaultGameScript() : d.config.gameScript, &why);
+    if (!script) {
+        if (error) *error = "game script: " + why;
+        return false;
+    }
+    d.game.SetScript(script);
+
+    d.io = std::make_unique<net::io_context>(1);
+    d.contentServer = std::make_unique<HttpServer>(*d.io, "content", [&d](const HttpRequest& r) { return d.content.Handle(r); });
+    d.accountServer = std::make_unique<HttpServer>(*d.io, "account", [&d](const HttpRequest& r) { return d.account.Handle(r); });
+    d.wsServer = std::make_unique<GameServer>(*d.io, d.game, GameServer::Transport::WebSocket);
+    d.tcpServer = std::make_unique<GameServer>(*d.io, d.game, GameServer::Transport::Tcp);
+    d.contentPort = d.contentServer->Listen(d.config.contentPort, &why);
+    if (d.contentPort) d.accountPort = d.accountServer->Listen(d.config.accountPort, &why);
+    if (d.accountPort) d.gamePort = d.wsServer->Listen(d.config.gamePort, &why);
+    if (d.gamePort) d.tcpPort = d.tcpServer->Listen(d.config.tcpPort, &why);
+    if (!d.tcpPort) {
+        if (error) *error = why;
+        Stop();
+        return false;
+    }
+    d.work.emplace(d.io->get_executor());
+    d.thread = std::thread([io = d.io.get()] {
+        for (;;) {
+            try {
+                io->run();
+                return;
+            } catch (const std::exception& e) {
+                plat::Log::Error(std::string("sandbox: network thread caught: ") + e.what());
+            }
+        }
+    });
+    return true;
+}
+
+void Sandbox::Stop() {
+    auto& d = *impl_;
+    if (!d.io) return;
+    d.work.reset();
+    d.io->stop();
+    if (d.thread.joinable()) d.thread.join();
+    d.contentServer.reset();
+    d.accountServer.reset();
+    d.wsServer.reset();
+    d.tcpServer.reset();
+    d.io.reset(); // closes every connection still open
+    d.contentPort = d.accountPort = d.gamePort = d.tcpPort = 0;
+}
+
+std::uint16_t Sandbox::ContentPort() const { return impl_->contentPort; }
+std::uint16_t Sandbox::AccountPort() const { return impl_->accountPort; }
+std::uint16_t Sandbox::GamePort() const { return impl_->gamePort; }
+std::uint16_t Sandbox::TcpPort() const { return impl_->tcpPort; }
+
+std::string Sandbox::ContentUrl() const { return "http://127.0.0.1:" + std::to_string(ContentPort()) + "/"; }
+std::string Sandbox::AccountUrl() const { return "http://127.0.0.1:" + std::to_string(AccountPort()); }
+std::string Sandbox::GameUrl() const { return "ws://127.0.0.1:" + std::to_string(GamePort()); }
+
+std::string Sandbox::AddressLine() const {
+    return "content=" + ContentUrl() + " account=" + AccountUrl() + " game=" + GameUrl() +
+           " tcp=127.0.0.1:" + std::to_string(TcpPort());
+}
+
+std::vector<std::string> Sandbox::GameRequests() const { return impl_->game.Log().Lines(); }
+std::vector<std::string> Sandbox::AccountRequests() const { return impl_->account.Log().Lines(); }
+
+bool Sandbox::WaitForGameRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+    return impl_->game.Log().WaitForSize(count, timeout);
+}
+
+void Sandbox::SetContentFault(const std::string& path, const ContentFault& fault) { impl_->content.SetFault(path, fault); }
+void Sandbox::ClearContentFault(const std::string& path) { impl_->content.ClearFault(path); }
+bool Sandbox::SetAccountReply(const std::string& path, const std::string& json) {
+    return impl_->account.SetReply(path, json);
+}
+
+bool Sandbox::SetGameScript(const std::string& json, std::string* error) {
+    auto script = GameScript::Parse(json, error);
+    if (!script) return false;
+    impl_->game.SetScript(std::move(script));
+    return true;
+}
+
+} // namespace sandbox
