@@ -13,7 +13,9 @@ bool ParseStep(const json& in, GameScript::Step& step, std::string& why) {
         why = "a step is an object with one key";
         return false;
     }
-    const auto& [name, value] = *in.items().begin();
+    const auto only = in.begin();
+    const std::string& name = only.key();
+    const json& value = only.value();
     if (name == "send") {
         if (!value.is_object()) {
             why = "\"send\" takes a message object";
