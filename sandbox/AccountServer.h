@@ -1,5 +1,5 @@
 #pragma once
-#include "sandbox/HttpServer.h"
+#include "sandbox/HttpSession.h"
 #include "sandbox/RequestLog.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-#include "sandbox/HttpServer.h"
+#include "sandbox/HttpSession.h"
 #include "sandbox/SandboxConfig.h"
 
 #include <map>

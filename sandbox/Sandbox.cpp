@@ -4,9 +4,10 @@
 #include "sandbox/AccountServer.h"
 #include "sandbox/ContentServer.h"
 #include "sandbox/GameScript.h"
-#include "sandbox/GameServer.h"
+#include "sandbox/GameSessions.h"
 #include "sandbox/GameShared.h"
-#include "sandbox/HttpServer.h"
+#include "sandbox/HttpSession.h"
+#include "sandbox/Listener.h"
 
 #include <boost/asio.hpp>
 #include <optional>
@@ -28,8 +29,7 @@ struct Sandbox::Impl {
     // Network objects live only between Start and Stop; the io_context goes last.
     std::unique_ptr<net::io_context> io;
     std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
-    std::unique_ptr<HttpServer> contentServer, accountServer;
-    std::unique_ptr<GameServer> wsServer, tcpServer;
+    std::unique_ptr<Listener> contentListener, accountListener, wsListener, tcpListener;
     std::thread thread;
     std::uint16_t contentPort = 0, accountPort = 0, gamePort = 0, tcpPort = 0;
 };
@@ -50,14 +50,21 @@ bool Sandbox::Start(std::string* error) {
     d.game.SetScript(script);
 
     d.io = std::make_unique<net::io_context>(1);
-    d.contentServer = std::make_unique<HttpServer>(*d.io, "content", [&d](const HttpRequest& r) { return d.content.Handle(r); });
-    d.accountServer = std::make_unique<HttpServer>(*d.io, "account", [&d](const HttpRequest& r) { return d.account.Handle(r); });
-    d.wsServer = std::make_unique<GameServer>(*d.io, d.game, GameServer::Transport::WebSocket);
-    d.tcpServer = std::make_unique<GameServer>(*d.io, d.game, GameServer::Transport::Tcp);
-    d.contentPort = d.contentServer->Listen(d.config.contentPort, &why);
-    if (d.contentPort) d.accountPort = d.accountServer->Listen(d.config.accountPort, &why);
-    if (d.accountPort) d.gamePort = d.wsServer->Listen(d.config.gamePort, &why);
-    if (d.gamePort) d.tcpPort = d.tcpServer->Listen(d.config.tcpPort, &why);
+    auto& io = *d.io;
+    HttpHandler content = [&d](const HttpRequest& r) { return d.content.Handle(r); };
+    HttpHandler account = [&d](const HttpRequest& r) { return d.account.Handle(r); };
+    d.contentListener = std::make_unique<Listener>(io, "content", [&io, content](int fd) {
+        StartHttpSession(io, fd, "content", content);
+    });
+    d.accountListener = std::make_unique<Listener>(io, "account", [&io, account](int fd) {
+        StartHttpSession(io, fd, "account", account);
+    });
+    d.wsListener = std::make_unique<Listener>(io, "game ws", [&io, &d](int fd) { StartWsGameSession(io, fd, d.game); });
+    d.tcpListener = std::make_unique<Listener>(io, "game tcp", [&io, &d](int fd) { StartTcpGameSession(io, fd, d.game); });
+    d.contentPort = d.contentListener->Listen(d.config.contentPort, &why);
+    if (d.contentPort) d.accountPort = d.accountListener->Listen(d.config.accountPort, &why);
+    if (d.accountPort) d.gamePort = d.wsListener->Listen(d.config.gamePort, &why);
+    if (d.gamePort) d.tcpPort = d.tcpListener->Listen(d.config.tcpPort, &why);
     if (!d.tcpPort) {
         if (error) *error = why;
         Stop();
@@ -83,10 +90,10 @@ void Sandbox::Stop() {
     d.work.reset();
     d.io->stop();
     if (d.thread.joinable()) d.thread.join();
-    d.contentServer.reset();
-    d.accountServer.reset();
-    d.wsServer.reset();
-    d.tcpServer.reset();
+    d.contentListener.reset();
+    d.accountListener.reset();
+    d.wsListener.reset();
+    d.tcpListener.reset();
     d.io.reset(); // closes every connection still open
     d.contentPort = d.accountPort = d.gamePort = d.tcpPort = 0;
 }

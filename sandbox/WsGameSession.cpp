@@ -1,6 +1,6 @@
 #include "platform/runtime/Log.h"
 #include "sandbox/GameConnection.h"
-#include "sandbox/GameServer.h"
+#include "sandbox/GameSessions.h"
 #include "sandbox/GameTransport.h"
 #include "sandbox/TcpFrames.h"
 

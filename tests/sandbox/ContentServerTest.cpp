@@ -1,9 +1,10 @@
 #include "HttpReplyText.h"
-#include "TempFolder.h"
 #include "TestSocket.h"
 #include "sandbox/Sandbox.h"
+#include "support/TestGame.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace sandboxtest {
@@ -18,12 +19,12 @@ std::string Pattern(std::size_t n) {
 class ContentServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.Write("root/a/file.bin", file);
-        folder.Write("root/empty.txt", "");
-        folder.Write("secret.txt", "SECRET");
-        std::filesystem::create_symlink(folder.Path() / "secret.txt", folder.Path() / "root/link.txt");
+        Write("root/a/file.bin", file);
+        Write("root/empty.txt", "");
+        Write("secret.txt", "SECRET");
+        std::filesystem::create_symlink(folder.path() / "secret.txt", folder.path() / "root/link.txt");
         sandbox::SandboxConfig config;
-        config.root = (folder.Path() / "root").string();
+        config.root = (folder.path() / "root").string();
         config.contentFaults["/a/file.bin"] = {};
         config.contentFaults["/a/error.txt"].status = 503;
         auto& stall = config.contentFaults["/a/stall.bin"];
@@ -32,17 +33,23 @@ protected:
         config.contentFaults["/a/slow.bin"].bytesPerSecond = 400;
         config.contentFaults["/a/drop.bin"].dropAfter = 10;
         config.contentFaults["/a/gone.bin"].dropAfter = 0;
-        for (const char* name : {"stall.bin", "slow.bin", "drop.bin", "gone.bin"}) folder.Write(std::string("root/a/") + name, file);
+        for (const char* name : {"stall.bin", "slow.bin", "drop.bin", "gone.bin"}) Write(std::string("root/a/") + name, file);
         sb = std::make_unique<sandbox::Sandbox>(config);
         std::string error;
         ASSERT_TRUE(sb->Start(&error)) << error;
+    }
+
+    void Write(const std::string& relative, const std::string& bytes) {
+        auto path = folder.path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
     }
 
     HttpReplyText Get(const std::string& target, const std::string& headers = {}, const std::string& method = "GET") {
         return HttpReplyText::Parse(HttpExchange(sb->ContentPort(), method, target, headers));
     }
 
-    TempFolder folder;
+    testsupport::TempDir folder;
     std::string file = Pattern(1000);
     std::unique_ptr<sandbox::Sandbox> sb;
 };

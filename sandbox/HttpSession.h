@@ -1,9 +1,8 @@
 #pragma once
 #include "sandbox/SandboxConfig.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,24 +30,12 @@ struct HttpReply {
     ContentFault delivery;         // stall, trickle and drop; the status field is not used here
 };
 
-// A loopback HTTP/1.1 listener. Parses requests and writes each reply as the handler returns
-// it, keeping the connection open between requests. Handlers run on the network thread.
-class HttpServer {
-public:
-    using Handler = std::function<HttpReply(const HttpRequest&)>;
+using HttpHandler = std::function<HttpReply(const HttpRequest&)>;
 
-    HttpServer(boost::asio::io_context& io, std::string name, Handler handler);
-    ~HttpServer();
-    HttpServer(const HttpServer&) = delete;
-    HttpServer& operator=(const HttpServer&) = delete;
-
-    // Binds 127.0.0.1:port (0: any free port) and starts accepting. Returns the bound port, or 0
-    // with a reason.
-    std::uint16_t Listen(std::uint16_t port, std::string* error);
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
+// Serves one accepted HTTP/1.1 connection: parses requests and writes each reply as the handler
+// returns it, keeping the connection open between requests. The handler runs on the network
+// thread. `name` prefixes the log lines.
+void StartHttpSession(boost::asio::io_context& io, int nativeSocket, const std::string& name,
+                      const HttpHandler& handler);
 
 } // namespace sandbox

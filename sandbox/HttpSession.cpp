@@ -1,7 +1,6 @@
-#include "sandbox/HttpServer.h"
+#include "sandbox/HttpSession.h"
 
 #include "platform/runtime/Log.h"
-#include "sandbox/Listener.h"
 
 #include <algorithm>
 #include <boost/asio.hpp>
@@ -33,7 +32,7 @@ std::string HeaderText(const HttpReply& reply, bool keepAlive) {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, std::string name, HttpServer::Handler handler)
+    HttpSession(tcp::socket socket, std::string name, HttpHandler handler)
         : socket_(std::move(socket)), timer_(socket_.get_executor()), name_(std::move(name)),
           handler_(std::move(handler)) {}
 
@@ -140,7 +139,7 @@ private:
     tcp::socket socket_;
     net::steady_timer timer_;
     std::string name_;
-    HttpServer::Handler handler_;
+    HttpHandler handler_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     HttpReply reply_;
@@ -152,20 +151,8 @@ private:
 
 } // namespace
 
-struct HttpServer::Impl {
-    Impl(net::io_context& io, std::string name, Handler handler)
-        : listener(io, name, [&io, name, handler](int fd) {
-              std::make_shared<HttpSession>(tcp::socket(io, tcp::v4(), fd), name, handler)->Start();
-          }) {}
-
-    Listener listener;
-};
-
-HttpServer::HttpServer(net::io_context& io, std::string name, Handler handler)
-    : impl_(std::make_unique<Impl>(io, std::move(name), std::move(handler))) {}
-
-HttpServer::~HttpServer() = default;
-
-std::uint16_t HttpServer::Listen(std::uint16_t port, std::string* error) { return impl_->listener.Listen(port, error); }
+void StartHttpSession(net::io_context& io, int nativeSocket, const std::string& name, const HttpHandler& handler) {
+    std::make_shared<HttpSession>(tcp::socket(io, tcp::v4(), nativeSocket), name, handler)->Start();
+}
 
 } // namespace sandbox
