@@ -75,12 +75,12 @@ Range ParseRange(const std::string& header, std::size_t size) {
     Range r;
     const std::string prefix = "bytes=";
     if (header.rfind(prefix, 0) != 0) return r;
-    std::string spec = header.substr(prefix.size());
-    if (spec.find(',') != std::string::npos) return r;
-    auto dash = spec.find('-');
+    std::string bytes = header.substr(prefix.size());
+    if (bytes.find(',') != std::string::npos) return r;
+    auto dash = bytes.find('-');
     if (dash == std::string::npos) return r;
-    auto a = ParseNumber(spec.substr(0, dash));
-    auto b = ParseNumber(spec.substr(dash + 1));
+    auto a = ParseNumber(bytes.substr(0, dash));
+    auto b = ParseNumber(bytes.substr(dash + 1));
     if (!a && !b) return r;
     if (!a) { // suffix: the last n bytes
         r.valid = true;
