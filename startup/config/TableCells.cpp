@@ -1,0 +1,66 @@
+#include "startup/config/TableCells.h"
+
+#include "startup/config/AttributeVo.h"
+
+namespace {
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+} // namespace
+
+std::string_view CellParts::Next() {
+    if (done_) TableCells::Fail(column_, "missing part after the last \"" + std::string(1, sep_) + "\"");
+    size_t end = rest_.find(sep_);
+    std::string_view part;
+    if (end == std::string_view::npos) {
+        part = rest_;
+        done_ = true;
+    } else {
+        part = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+    }
+    return part;
+}
+
+int32_t CellParts::NextInt() { return TableCells::IntOf(Next(), column_); }
+float CellParts::NextFloat() { return TableCells::FloatOf(Next(), column_); }
+
+void TableCells::Fail(size_t col, const std::string& why) { throw TableCellError(col, why); }
+
+std::string_view TableCells::At(size_t col) const {
+    if (col >= count_) Fail(col, "missing cell (the row has " + std::to_string(count_) + " cells)");
+    return cells_[col];
+}
+
+int32_t TableCells::IntOf(std::string_view s, size_t col) {
+    if (auto v = TableCodec::ParseInt(s)) return *v;
+    Fail(col, "not an int: " + Quoted(s));
+}
+
+float TableCells::FloatOf(std::string_view s, size_t col) {
+    if (auto v = TableCodec::ParseFloat(s)) return *v;
+    Fail(col, "not a number: " + Quoted(s));
+}
+
+int32_t TableCells::Int(size_t col) const { return IntOf(At(col), col); }
+
+int64_t TableCells::Long(size_t col) const {
+    std::string_view s = At(col);
+    if (auto v = TableCodec::ParseLong(s)) return *v;
+    Fail(col, "not a long: " + Quoted(s));
+}
+
+float TableCells::Float(size_t col) const { return FloatOf(At(col), col); }
+
+std::vector<AttributeVo> TableCells::AttributeList(size_t col) const { return AttributeListOf(At(col), col); }
+
+std::vector<AttributeVo> TableCells::AttributeListOf(std::string_view cell, size_t col) {
+    std::vector<AttributeVo> list;
+    if (cell == "0|0" || cell == "0#0") return list;
+    TableCodec::SplitEach(cell, '#', [&](std::string_view item) {
+        CellParts parts(item, '|', col);
+        AttributeVo att;
+        int32_t type = parts.NextInt();
+        att.ParseValue(type, parts.NextFloat());
+        list.push_back(att);
+    });
+    return list;
+}
