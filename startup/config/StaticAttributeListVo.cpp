@@ -1,0 +1,13 @@
+#include "startup/config/StaticAttributeListVo.h"
+
+#include "startup/config/TableCells.h"
+
+StaticAttributeListVo::StaticAttributeListVo(std::string_view text, size_t column) {
+    TableCodec::SplitEach(text, '#', [&](std::string_view item) {
+        CellParts p(item, '|', column);
+        StaticAttributeVo att;
+        att.type = p.NextInt();
+        att.value = p.NextInt();
+        list.push_back(att);
+    });
+}

@@ -1,0 +1,21 @@
+#include "startup/config/StaticLaXiangRenWuPool.h"
+
+#include "startup/config/TableLookup.h"
+
+StaticLaXiangRenWuVo::StaticLaXiangRenWuVo(const TableCells& c) {
+    id = c.Int(0);
+    {
+        CellParts p = c.Bar(1);
+        tiaojian = p.NextInt();
+        maxNum = p.NextInt();
+    }
+    TableCodec::SplitEach(c.At(2), '#', [&](std::string_view item) {
+        if (!item.empty()) drop.emplace_back(item);
+    });
+    desc = c.Text(3);
+    icon = c.Text(4);
+}
+
+const StaticLaXiangRenWuVo* StaticLaXiangRenWuPool::GetStaticDataVo(int32_t id) const {
+    return TableLookup::FirstMatch(datapool, [&](const StaticLaXiangRenWuVo& r) { return r.id == id; });
+}
