@@ -5,7 +5,7 @@
 StaticActiveVo::StaticActiveVo(const TableCells& c) {
     id = c.Int(0);
     activeType = c.Int(1);
-    TableCodec::SplitEach(c.At(2), '|', [&](std::string_view part) { param.push_back(TableCells::IntOf(part, 2)); });
+    param = TableCells::IntListOf(c.At(2), '|', 2);
     reward = c.Text(3);
     desc = c.Text(4);
     week = c.Int(5);

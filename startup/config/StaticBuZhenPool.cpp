@@ -5,7 +5,7 @@
 StaticBuZhenVo::StaticBuZhenVo(const TableCells& c) {
     level = c.Int(0);
     num = c.Int(1);
-    TableCodec::SplitEach(c.At(2), '|', [&](std::string_view part) { pos.push_back(TableCells::IntOf(part, 2)); });
+    pos = TableCells::IntListOf(c.At(2), '|', 2);
 }
 
 const StaticBuZhenVo* StaticBuZhenPool::getStaticDataVo(int32_t level) const {

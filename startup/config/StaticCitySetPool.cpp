@@ -4,9 +4,7 @@
 
 StaticCitySetVo::StaticCitySetVo(const TableCells& c) {
     name1 = c.Text(0);
-    TableCodec::SplitEach(c.At(1), '#', [&](std::string_view city) {
-        if (!city.empty()) name2.emplace_back(city);
-    });
+    name2 = TableCells::TextListOf(c.At(1), '#', true);
 }
 
 const StaticCitySetVo* StaticCitySetPool::GetStaticDataVo(const std::string& name1) const {

@@ -18,6 +18,7 @@ StaticEnemyVo::StaticEnemyVo(const TableCells& c) {
     sudu = c.Int(12);
     baoji = c.Int(13);
     kangbao = c.Int(14);
+    skills.reserve(TableCells::PieceCount(c.At(15), '#'));
     TableCodec::SplitEach(c.At(15), '#', [&](std::string_view item) {
         if (item.empty()) return;
         CellParts p(item, '|', 15);

@@ -21,6 +21,7 @@ StaticEquipVo::StaticEquipVo(const TableCells& c) {
     desc = c.Text(14);
     if (c.Has(17)) zhuanshen = c.Int(17);
     warePos = wareType == 9 ? 7 : wareType;
+    atts.reserve(4);
     for (const auto* line : {&att1, &att2, &att3, &att4})
         if (!line->empty()) atts.push_back(line->front());
 }

@@ -10,8 +10,9 @@ StaticHeroJuQingJiBanVo::StaticHeroJuQingJiBanVo(const TableCells& c) {
     answer2 = c.Text(4);
     reward1 = c.Text(5);
     reward2 = c.Text(6);
-    TableCodec::SplitEach(c.At(7), '#', [&](std::string_view item) { juqing2.emplace_back(item); });
+    juqing2 = TableCells::TextListOf(c.At(7), '#', false);
     // Groups of three cells from column 8; a group starting with "0" ends the list.
+    if (c.Count() > 8) talks.reserve((c.Count() - 8 + 2) / 3);
     for (size_t col = 8; col < c.Count(); col += 3) {
         std::string_view partner = c.At(col);
         if (partner == "0") break;

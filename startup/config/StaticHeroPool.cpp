@@ -45,6 +45,7 @@ StaticHeroVo::StaticHeroVo(const TableCells& c) {
     jiban4 = c.Int(21);
     std::string_view skillCell = c.At(29);
     if (skillCell != "0|0" && skillCell != "0#0") {
+        skills.reserve(TableCells::PieceCount(skillCell, '#'));
         TableCodec::SplitEach(skillCell, '#', [&](std::string_view item) {
             if (item.empty() || item == "0") return;
             skills.push_back(TableCells::IntOf(item, 29));
@@ -60,14 +61,13 @@ StaticHeroVo::StaticHeroVo(const TableCells& c) {
     battleDuty = TableCodec::SlashNToLineBreak(c.At(37));
 
     CellParts shown(Defaulted(c, 38, "35|9"), '|', 38);
+    showShuXing.reserve(2);
     showShuXing.push_back(shown.NextInt());
     showShuXing.push_back(shown.NextInt());
 
     std::string_view efts = Defaulted(c, 39, "temp|1|Head#temp1|0|Larm1");
-    if (!efts.empty()) TableCodec::SplitEach(efts, '#', [&](std::string_view item) { heroEfts.emplace_back(item); });
-
-    TableCodec::SplitEach(Defaulted(c, 40, "0|0|0|0|0|0"), '|',
-                          [&](std::string_view part) { shuxingViews.push_back(TableCells::IntOf(part, 40)); });
+    if (!efts.empty()) heroEfts = TableCells::TextListOf(efts, '#', false);
+    shuxingViews = TableCells::IntListOf(Defaulted(c, 40, "0|0|0|0|0|0"), '|', 40);
 
     if (c.Count() > 41) {
         blLiHui = c.Flag1(41);

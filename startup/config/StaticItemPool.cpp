@@ -8,7 +8,7 @@ StaticItemVo::StaticItemVo(const TableCells& c) {
     std::string_view reward = c.At(2);
     itemReward = std::string(reward);
     if (reward != "0|0") {
-        TableCodec::SplitEach(reward, '#', [&](std::string_view item) { rewards.emplace_back(item); });
+        rewards = TableCells::TextListOf(reward, '#', false);
         if (rewards.size() == 1) {
             CellParts p(reward, '|', 2);
             itemType = p.NextInt();

@@ -6,6 +6,7 @@ StaticLaXiangFubenVo::StaticLaXiangFubenVo(const TableCells& c) {
     fubenType = c.Int(0);
     level = c.Int(1);
     // Six slots; a slot's position is its column less 4, so the slots sit at -2 to 3.
+    enemys.reserve(6);
     for (size_t col = 2; col <= 7; ++col) {
         std::string_view slot = c.At(col);
         if (slot == "0|0" || slot == "0|0|0") continue;

@@ -13,9 +13,11 @@ StaticLaXiangVo::StaticLaXiangVo(const TableCells& c) {
     }
     maxStarAtt = SkillAttributeVo(c.At(4), 4);
     maxJieAtt = SkillAttributeVo(c.At(5), 5);
+    levelUpAtt.reserve(TableCells::PieceCount(c.At(6), '#'));
     TableCodec::SplitEach(c.At(6), '#', [&](std::string_view item) {
         if (!item.empty()) levelUpAtt.emplace_back(item, 6);
     });
+    tupoAtt.reserve(TableCells::PieceCount(c.At(7), '#'));
     TableCodec::SplitEach(c.At(7), '#', [&](std::string_view item) {
         if (!item.empty()) tupoAtt.emplace_back(item, 7);
     });

@@ -9,9 +9,7 @@ StaticLaXiangRenWuVo::StaticLaXiangRenWuVo(const TableCells& c) {
         tiaojian = p.NextInt();
         maxNum = p.NextInt();
     }
-    TableCodec::SplitEach(c.At(2), '#', [&](std::string_view item) {
-        if (!item.empty()) drop.emplace_back(item);
-    });
+    drop = TableCells::TextListOf(c.At(2), '#', true);
     desc = c.Text(3);
     icon = c.Text(4);
 }

@@ -44,9 +44,12 @@ public:
 
     size_t Count() const { return count_; }
     bool Has(size_t col) const { return col < count_; }
-    std::string_view At(size_t col) const;
+    std::string_view At(size_t col) const {
+        if (col >= count_) FailMissing(col);
+        return cells_[col];
+    }
 
-    int32_t Int(size_t col) const;
+    int32_t Int(size_t col) const { return IntOf(At(col), col); }
     int64_t Long(size_t col) const;
     float Float(size_t col) const;
     std::string Text(size_t col) const { return std::string(At(col)); }
@@ -57,14 +60,25 @@ public:
     bool IntIs1(size_t col) const { return Int(col) == 1; }
     CellParts Bar(size_t col) const { return CellParts(At(col), '|', col); }
 
+    // Every piece of a cell split at sep as an int, or as text (empty pieces kept or skipped).
+    static std::vector<int32_t> IntListOf(std::string_view cell, char sep, size_t col);
+    static std::vector<std::string> TextListOf(std::string_view cell, char sep, bool skipEmpty);
+    // How many pieces a split at sep gives, to size a list before filling it.
+    static size_t PieceCount(std::string_view s, char sep);
+
     // Attribute list with the whole-cell empty markers "0|0" and "0#0".
     std::vector<AttributeVo> AttributeList(size_t col) const;
     static std::vector<AttributeVo> AttributeListOf(std::string_view cell, size_t col);
 
     // Decoders of parts and items, reporting against a column.
-    static int32_t IntOf(std::string_view s, size_t col);
+    static int32_t IntOf(std::string_view s, size_t col) {
+        if (auto v = TableCodec::ParseInt(s)) return *v;
+        FailNotInt(s, col);
+    }
     static float FloatOf(std::string_view s, size_t col);
     [[noreturn]] static void Fail(size_t col, const std::string& why);
+    [[noreturn]] void FailMissing(size_t col) const;
+    [[noreturn]] static void FailNotInt(std::string_view s, size_t col);
 
 private:
     const std::string_view* cells_;

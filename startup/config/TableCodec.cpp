@@ -6,38 +6,16 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && TableCodec::IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && TableCodec::IsBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-template <class T>
-std::optional<T> ParseInteger(std::string_view s) {
-    s = Trim(s);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty() || s.front() < '0' || s.front() > '9') return std::nullopt;
-    // Parse the magnitude as unsigned so that the most negative value still fits.
-    using U = std::make_unsigned_t<T>;
-    U magnitude = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    const U limit = negative ? U(std::numeric_limits<T>::max()) + 1 : U(std::numeric_limits<T>::max());
-    if (magnitude > limit) return std::nullopt;
-    if (negative) return magnitude == limit ? std::numeric_limits<T>::min() : -T(magnitude);
-    return T(magnitude);
 }
 
 } // namespace
 
-std::optional<int32_t> TableCodec::ParseInt(std::string_view s) { return ParseInteger<int32_t>(s); }
-std::optional<int64_t> TableCodec::ParseLong(std::string_view s) { return ParseInteger<int64_t>(s); }
 
 std::optional<float> TableCodec::ParseFloat(std::string_view s) {
     s = Trim(s);

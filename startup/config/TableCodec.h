@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@
 class TableCodec {
 public:
     // Decimal integer: optional sign, digits, white space allowed around it. Out of range is no value.
-    static std::optional<int32_t> ParseInt(std::string_view s);
-    static std::optional<int64_t> ParseLong(std::string_view s);
+    static std::optional<int32_t> ParseInt(std::string_view s) { return ParseInteger<int32_t>(s); }
+    static std::optional<int64_t> ParseLong(std::string_view s) { return ParseInteger<int64_t>(s); }
     // Decimal number with "." as point, optional sign and exponent; no "inf" or "nan".
     static std::optional<float> ParseFloat(std::string_view s);
 
@@ -39,6 +40,27 @@ public:
     static std::string SlashNToLineBreak(std::string_view s) { return ReplaceAll(s, "/n", "\n"); }
     static std::string HashToCrLf(std::string_view s) { return ReplaceAll(s, "#", "\r\n"); }
     static std::string EscapedComma(std::string_view s) { return ReplaceAll(s, "\\\xEF\xBC\x8C", ","); }
+
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+    template <class T>
+    static std::optional<T> ParseInteger(std::string_view s) {
+        const char* p = s.data();
+        const char* end = p + s.size();
+        while (p < end && IsBlank(*p)) ++p;
+        bool negative = false;
+        if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        // Up to 19 digits fit an unsigned 64-bit value, so the range is checked once at the end.
+        const char* digits = p;
+        uint64_t magnitude = 0;
+        while (p < end && unsigned(*p - '0') <= 9 && p - digits < 19) magnitude = magnitude * 10 + unsigned(*p++ - '0');
+        if (p == digits) return std::nullopt;
+        while (p < end && IsBlank(*p)) ++p;
+        if (p != end) return std::nullopt;
+        const uint64_t limit = uint64_t(std::numeric_limits<T>::max()) + (negative ? 1 : 0);
+        if (magnitude > limit) return std::nullopt;
+        if (negative) return magnitude == limit ? std::numeric_limits<T>::min() : T(-int64_t(magnitude));
+        return T(magnitude);
+    }
 
     // Length in UTF-16 units, the way line lengths are counted by the table format.
     static size_t Utf16Length(std::string_view s);
