@@ -146,4 +146,5 @@ TEST(StaticDataPoolTest, ShippedSampleTablesLoadWithoutFormatErrors) {
     EXPECT_GE(root.staticHeroPool->datapool.size(), 8u);
     EXPECT_GE(root.staticItemPool->datapool.size(), 30u);
     EXPECT_EQ(root.staticExpPool->datapool.size(), root.staticLevelUpPool->datapool.size());
+    EXPECT_FALSE(root.pbzList.empty());
 }
