@@ -7,11 +7,7 @@ StaticAchievementVo::StaticAchievementVo(const TableCells& c) {
     id = c.Int(0);
     groupId = c.Int(1);
     type = c.Int(2);
-    {
-        CellParts p = c.Bar(3);
-        param1 = p.NextInt();
-        targetNum = p.NextInt();
-    }
+    c.IntPair(3, param1, targetNum);
     reward = c.Text(4);
     name = c.Text(5);
     desc = c.Text(6);

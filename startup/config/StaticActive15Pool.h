@@ -1,8 +1,8 @@
 #pragma once
 #include "startup/config/StaticPoolBase.h"
+#include "startup/config/TableLookup.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +22,21 @@ struct StaticActive15Vo {
     explicit StaticActive15Vo(const TableCells& cells);
 };
 
-class StaticActive15Pool : public StaticRowPool<StaticActive15Vo> {
+// The event task lookups, shared by the 7-day and the 15-day pools.
+template <class Vo>
+class StaticActiveDayPool : public StaticRowPool<Vo> {
 public:
-    const StaticActive15Vo* GetStaticDataVo(int32_t id) const;
+    const Vo* GetStaticDataVo(int32_t id) const {
+        return TableLookup::FirstMatch(this->datapool, [&](const Vo& r) { return r.id == id; });
+    }
     // The day's tasks; the reward-chest rows (kind 21) are shown apart.
-    std::vector<const StaticActive15Vo*> GetStaticDataArrayByDay(int32_t day) const;
-    std::vector<const StaticActive15Vo*> GetStaticDataArrayByType(int32_t type) const;
+    std::vector<const Vo*> GetStaticDataArrayByDay(int32_t day) const {
+        return TableLookup::AllMatches(this->datapool, [&](const Vo& r) { return r.openDay == day && r.activeType != 21; });
+    }
+    std::vector<const Vo*> GetStaticDataArrayByType(int32_t type) const {
+        return TableLookup::AllMatches(this->datapool, [&](const Vo& r) { return r.activeType == type; });
+    }
 };
+
+// Two instances: the 15-day event and the anniversary word-collect tasks, never sharing rows.
+class StaticActive15Pool : public StaticActiveDayPool<StaticActive15Vo> {};

@@ -6,11 +6,7 @@ StaticLaXiangVo::StaticLaXiangVo(const TableCells& c) {
     templateId = c.Int(0);
     icon = c.Text(1);
     name = c.Text(2);
-    {
-        CellParts p = c.Bar(3);
-        startLevel = p.NextInt();
-        addLevel = p.NextInt();
-    }
+    c.IntPair(3, startLevel, addLevel);
     maxStarAtt = SkillAttributeVo(c.At(4), 4);
     maxJieAtt = SkillAttributeVo(c.At(5), 5);
     levelUpAtt.reserve(TableCells::PieceCount(c.At(6), '#'));

@@ -4,11 +4,7 @@
 
 StaticLaXiangRenWuVo::StaticLaXiangRenWuVo(const TableCells& c) {
     id = c.Int(0);
-    {
-        CellParts p = c.Bar(1);
-        tiaojian = p.NextInt();
-        maxNum = p.NextInt();
-    }
+    c.IntPair(1, tiaojian, maxNum);
     drop = TableCells::TextListOf(c.At(2), '#', true);
     desc = c.Text(3);
     icon = c.Text(4);

@@ -59,6 +59,12 @@ public:
     // "int cell, true when the number is 1": the cell must still be a number.
     bool IntIs1(size_t col) const { return Int(col) == 1; }
     CellParts Bar(size_t col) const { return CellParts(At(col), '|', col); }
+    // A bar cell of two int parts; parts after the second are not read.
+    void IntPair(size_t col, int32_t& first, int32_t& second) const {
+        CellParts p = Bar(col);
+        first = p.NextInt();
+        second = p.NextInt();
+    }
 
     // Every piece of a cell split at sep as an int, or as text (empty pieces kept or skipped).
     static std::vector<int32_t> IntListOf(std::string_view cell, char sep, size_t col);
