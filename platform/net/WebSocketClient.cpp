@@ -127,6 +127,7 @@ private:
 
     void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
         if (ec) return Fail(ec, "resolve");
+        if (phase_ != Phase::Opening) return;
         beast::get_lowest_layer(ws_).expires_after(kOpenTimeout);
         beast::get_lowest_layer(ws_).async_connect(results,
             [self = shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
@@ -136,6 +137,7 @@ private:
 
     void OnConnected(beast::error_code ec) {
         if (ec) return Fail(ec, "connect");
+        if (phase_ != Phase::Opening) return;
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
         beast::get_lowest_layer(ws_).expires_never();

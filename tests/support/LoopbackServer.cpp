@@ -40,7 +40,7 @@ struct LoopbackServer::Impl {
             std::lock_guard<std::mutex> lock(mutex);
             live.insert(fd);
             connections.emplace_back([this, fd] {
-                handler(fd);
+                handler(::dup(fd));
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     live.erase(fd);

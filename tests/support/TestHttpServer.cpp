@@ -147,7 +147,6 @@ void TestHttpServer::Serve(int fd) {
         }
         if (ec || !req.keep_alive()) break;
     }
-    socket.release(ec); // the server closes the descriptor
 }
 
 } // namespace testsupport

@@ -30,7 +30,6 @@ void TestWsServer::Serve(int fd) {
         ws.read(buffer, ec);
         if (ec) break;
         std::string text = beast::buffers_to_string(buffer.data());
-        buffer.consume(buffer.size());
         if (text == "drop") {
             ::shutdown(fd, SHUT_RDWR);
             break;
@@ -43,8 +42,8 @@ void TestWsServer::Serve(int fd) {
         }
         ws.text(ws.got_text());
         ws.write(buffer.data(), ec);
+        buffer.consume(buffer.size());
     }
-    ws.next_layer().release(ec);
 }
 
 } // namespace testsupport
