@@ -30,7 +30,7 @@ void EnsureCurlGlobal() { static CurlGlobal global; }
 
 // One exchange on one easy handle, run either by the worker's multi handle or by Perform.
 struct Transfer {
-    HttpRequestSpec spec;
+    HttpRequestOptions opts;
     std::shared_ptr<HttpRequest> request; // none for fire-and-forget and Perform
     std::atomic<std::int64_t>* bytesOut = nullptr;
     CURL* easy = nullptr;
@@ -59,14 +59,14 @@ struct Transfer {
             t->stopReason = "abandoned";
             return CURL_WRITEFUNC_ERROR;
         }
-        if (t->spec.onChunk) {
-            if (!t->spec.onChunk(data, len)) {
+        if (t->opts.onChunk) {
+            if (!t->opts.onChunk(data, len)) {
                 t->stopReason = "stopped by the caller";
                 return CURL_WRITEFUNC_ERROR;
             }
         } else {
-            if (t->body.size() + len > t->spec.maxBodyBytes) {
-                t->stopReason = "response body larger than " + std::to_string(t->spec.maxBodyBytes) + " bytes";
+            if (t->body.size() + len > t->opts.maxBodyBytes) {
+                t->stopReason = "response body larger than " + std::to_string(t->opts.maxBodyBytes) + " bytes";
                 return CURL_WRITEFUNC_ERROR;
             }
             t->body.append(data, len);
@@ -94,7 +94,7 @@ struct Transfer {
             t->stopReason = "abandoned";
             return 1;
         }
-        const auto& s = t->spec;
+        const auto& s = t->opts;
         if (!t->headersDone && s.responseTimeoutMs > 0 && MsSince(t->started) > s.responseTimeoutMs) {
             t->stopReason = "no response within " + std::to_string(s.responseTimeoutMs) + " ms";
             return 1;
@@ -109,7 +109,7 @@ struct Transfer {
     bool Configure() {
         easy = curl_easy_init();
         if (!easy) return false;
-        curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, opts.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errbuf);
@@ -120,17 +120,17 @@ struct Transfer {
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        if (spec.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs);
-        if (spec.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-        if (spec.method == HttpMethod::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, spec.body.c_str());
-            if (!spec.contentType.empty())
-                headers = curl_slist_append(headers, ("Content-Type: " + spec.contentType).c_str());
+        if (opts.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, opts.connectTimeoutMs);
+        if (opts.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        if (opts.method == HttpMethod::Post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(opts.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, opts.body.c_str());
+            if (!opts.contentType.empty())
+                headers = curl_slist_append(headers, ("Content-Type: " + opts.contentType).c_str());
         }
-        if (spec.rangeFrom >= 0) {
-            std::string range = std::to_string(spec.rangeFrom) + "-";
-            if (spec.rangeTo >= 0) range += std::to_string(spec.rangeTo);
+        if (opts.rangeFrom >= 0) {
+            std::string range = std::to_string(opts.rangeFrom) + "-";
+            if (opts.rangeTo >= 0) range += std::to_string(opts.rangeTo);
             curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
         }
         if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -231,7 +231,7 @@ struct HttpClient::Impl {
         HttpResult result = t.Finish(code);
         if (!t.request) {
             if (!result.Succeeded())
-                Log::Error("HTTP request failed: " + HttpClient::Redact(t.spec.url) + ": " +
+                Log::Error("HTTP request failed: " + HttpClient::Redact(t.opts.url) + ": " +
                            (result.error.empty() ? "status " + std::to_string(result.status) : result.error));
             return;
         }
@@ -252,10 +252,10 @@ HttpClient& HttpClient::Instance() {
     return client;
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec) {
+std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestOptions opts) {
     std::shared_ptr<HttpRequest> request(new HttpRequest);
     auto t = std::make_unique<Transfer>();
-    t->spec = std::move(spec);
+    t->opts = std::move(opts);
     t->request = request;
     t->bytesOut = &request->bytesReceived_;
     impl_->Enqueue(std::move(t));
@@ -263,37 +263,37 @@ std::shared_ptr<HttpRequest> HttpClient::Send(HttpRequestSpec spec) {
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string url) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    return Send(std::move(spec));
+    HttpRequestOptions opts;
+    opts.url = std::move(url);
+    return Send(std::move(opts));
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Head(std::string url) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    spec.method = HttpMethod::Head;
-    return Send(std::move(spec));
+    HttpRequestOptions opts;
+    opts.url = std::move(url);
+    opts.method = HttpMethod::Head;
+    return Send(std::move(opts));
 }
 
 std::shared_ptr<HttpRequest> HttpClient::PostForm(std::string url, const FormFields& fields) {
-    HttpRequestSpec spec;
-    spec.url = std::move(url);
-    spec.method = HttpMethod::Post;
-    spec.body = FormEncode(fields);
-    spec.contentType = "application/x-www-form-urlencoded";
-    return Send(std::move(spec));
+    HttpRequestOptions opts;
+    opts.url = std::move(url);
+    opts.method = HttpMethod::Post;
+    opts.body = FormEncode(fields);
+    opts.contentType = "application/x-www-form-urlencoded";
+    return Send(std::move(opts));
 }
 
 void HttpClient::Fire(std::string url) {
     auto t = std::make_unique<Transfer>();
-    t->spec.url = std::move(url);
+    t->opts.url = std::move(url);
     impl_->Enqueue(std::move(t));
 }
 
-HttpResult HttpClient::Perform(const HttpRequestSpec& spec) {
+HttpResult HttpClient::Perform(const HttpRequestOptions& opts) {
     EnsureCurlGlobal();
     Transfer t;
-    t.spec = spec;
+    t.opts = opts;
     if (!t.Configure()) {
         HttpResult r;
         r.error = "could not create a transfer";

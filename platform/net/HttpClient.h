@@ -15,7 +15,7 @@ namespace plat {
 enum class HttpMethod { Get, Head, Post };
 
 // One request. Time-outs of 0 mean "none of our own" (curl's connect default still applies).
-struct HttpRequestSpec {
+struct HttpRequestOptions {
     std::string url; // http://, https:// or file://
     HttpMethod method = HttpMethod::Get;
     std::string body;        // POST only
@@ -40,7 +40,7 @@ public:
     static HttpClient& Instance();
     ~HttpClient();
 
-    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    std::shared_ptr<HttpRequest> Send(HttpRequestOptions opts);
     std::shared_ptr<HttpRequest> Get(std::string url);
     std::shared_ptr<HttpRequest> Head(std::string url);
     // application/x-www-form-urlencoded body built from the fields, in order.
@@ -50,7 +50,7 @@ public:
 
     // Runs the request on the calling thread and blocks until it ends. For worker threads
     // (downloads); never call it on the main thread.
-    static HttpResult Perform(const HttpRequestSpec& spec);
+    static HttpResult Perform(const HttpRequestOptions& opts);
 
     // UTF-8 percent-encoding: every byte outside A-Z a-z 0-9 - _ . ~ becomes %XX.
     static std::string UrlEncode(std::string_view text);

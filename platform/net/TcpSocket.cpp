@@ -23,8 +23,9 @@ struct TcpSocket::Impl {
     tcp::socket socket;
     std::atomic<bool> connecting{false};
     std::atomic<bool> connected{false};
-    // Bumped by Close so that a connect completion from before it is not delivered.
-    std::atomic<unsigned> generation{0};
+    // Bumped by Close so that a connect completion from before it is not delivered. Shared on
+    // its own: the main queue may outlive the network thread, so it must not keep the socket.
+    std::shared_ptr<std::atomic<unsigned>> generation = std::make_shared<std::atomic<unsigned>>(0);
 };
 
 namespace {
@@ -57,15 +58,16 @@ bool TcpSocket::ConnectAsync(const std::string& ipv4, std::uint16_t port, Connec
         return false;
     }
     impl_->connecting = true;
-    const unsigned generation = impl_->generation;
+    const unsigned generation = *impl_->generation;
     asio::post(impl_->socket.get_executor(), [impl = impl_, address, port, generation, done = std::move(done)] {
         auto finish = [impl, generation, done](error_code ec) {
-            if (impl->generation == generation) {
+            if (*impl->generation == generation) {
                 impl->connected = !ec;
                 impl->connecting = false;
             }
-            MainQueue::Instance().Post([impl, generation, done, ok = !ec, message = ec.message()] {
-                if (impl->generation != generation || !done) return;
+            MainQueue::Instance().Post([current = impl->generation, generation, done, ok = !ec,
+                                        message = ec.message()] {
+                if (*current != generation || !done) return;
                 done(ok, ok ? std::string() : message);
             });
         };
@@ -162,7 +164,7 @@ void TcpSocket::Shutdown() {
 }
 
 void TcpSocket::Close() {
-    ++impl_->generation;
+    ++*impl_->generation;
     impl_->connected = false;
     impl_->connecting = false;
     // A connect may still be pending on the network thread; close there, after it.

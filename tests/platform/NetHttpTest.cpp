@@ -12,7 +12,7 @@
 #include <thread>
 
 using plat::HttpClient;
-using plat::HttpRequestSpec;
+using plat::HttpRequestOptions;
 using testsupport::TestHttpServer;
 using testsupport::WaitUntil;
 
@@ -142,11 +142,11 @@ TEST_F(NetHttp, HeadGivesTheLengthAndRangesGiveTheRightBytes) {
     };
     const Case cases[] = {{0, -1, 0, all.size()}, {100, 199, 100, 100}, {4990, -1, 4990, 10}};
     for (const auto& c : cases) {
-        HttpRequestSpec spec;
-        spec.url = server.Url("/bytes");
-        spec.rangeFrom = c.from;
-        spec.rangeTo = c.to;
-        auto req = http.Send(spec);
+        HttpRequestOptions opts;
+        opts.url = server.Url("/bytes");
+        opts.rangeFrom = c.from;
+        opts.rangeTo = c.to;
+        auto req = http.Send(opts);
         ASSERT_TRUE(WaitUntil([&] { return req->IsDone(); }));
         EXPECT_EQ(req->Status(), 206) << c.from;
         EXPECT_EQ(req->Bytes().size(), c.count) << c.from;
@@ -159,21 +159,21 @@ TEST_F(NetHttp, BlockingStreamReadsInChunksFromAWorkerThread) {
     plat::HttpResult head, got;
     std::string streamed;
     std::thread worker([&] {
-        HttpRequestSpec h;
+        HttpRequestOptions h;
         h.url = server.Url("/bytes");
         h.method = plat::HttpMethod::Head;
         head = HttpClient::Perform(h);
-        HttpRequestSpec spec;
-        spec.url = server.Url("/bytes");
-        spec.rangeFrom = 0;
-        spec.connectTimeoutMs = 5000;
-        spec.responseTimeoutMs = 5000;
-        spec.idleTimeoutMs = 2000;
-        spec.onChunk = [&](const char* data, std::size_t n) {
+        HttpRequestOptions opts;
+        opts.url = server.Url("/bytes");
+        opts.rangeFrom = 0;
+        opts.connectTimeoutMs = 5000;
+        opts.responseTimeoutMs = 5000;
+        opts.idleTimeoutMs = 2000;
+        opts.onChunk = [&](const char* data, std::size_t n) {
             streamed.append(data, n);
             return true;
         };
-        got = HttpClient::Perform(spec);
+        got = HttpClient::Perform(opts);
     });
     worker.join();
     EXPECT_EQ(head.contentLength, static_cast<std::int64_t>(all.size()));
@@ -185,14 +185,14 @@ TEST_F(NetHttp, BlockingStreamReadsInChunksFromAWorkerThread) {
 }
 
 TEST_F(NetHttp, StreamEndsWithAnErrorWhenStoppedOrIdleTooLong) {
-    HttpRequestSpec stop;
+    HttpRequestOptions stop;
     stop.url = server.Url("/bytes");
     stop.onChunk = [](const char*, std::size_t) { return false; };
     auto stopped = HttpClient::Perform(stop);
     EXPECT_EQ(stopped.error, "stopped by the caller");
 
     // The slow route sends one chunk and then nothing until released.
-    HttpRequestSpec idle;
+    HttpRequestOptions idle;
     idle.url = server.Url("/slow");
     idle.idleTimeoutMs = 200;
     auto start = std::chrono::steady_clock::now();
@@ -203,10 +203,10 @@ TEST_F(NetHttp, StreamEndsWithAnErrorWhenStoppedOrIdleTooLong) {
 }
 
 TEST_F(NetHttp, ABodyOverTheCapEndsWithAClearError) {
-    HttpRequestSpec spec;
-    spec.url = server.Url("/bytes");
-    spec.maxBodyBytes = 100;
-    auto req = http.Send(spec);
+    HttpRequestOptions opts;
+    opts.url = server.Url("/bytes");
+    opts.maxBodyBytes = 100;
+    auto req = http.Send(opts);
     ASSERT_TRUE(WaitUntil([&] { return req->IsDone(); }));
     EXPECT_EQ(req->Error(), "response body larger than 100 bytes");
     EXPECT_EQ(req->Body(), "");

@@ -21,12 +21,12 @@ namespace {
 bool ParseRange(const std::string& header, std::size_t size, std::size_t& from, std::size_t& to) {
     const std::string prefix = "bytes=";
     if (header.compare(0, prefix.size(), prefix) != 0) return false;
-    std::string spec = header.substr(prefix.size());
-    auto dash = spec.find('-');
+    std::string opts = header.substr(prefix.size());
+    auto dash = opts.find('-');
     if (dash == std::string::npos || dash == 0) return false;
-    std::from_chars(spec.data(), spec.data() + dash, from);
+    std::from_chars(opts.data(), opts.data() + dash, from);
     to = size - 1;
-    if (dash + 1 < spec.size()) std::from_chars(spec.data() + dash + 1, spec.data() + spec.size(), to);
+    if (dash + 1 < opts.size()) std::from_chars(opts.data() + dash + 1, opts.data() + opts.size(), to);
     if (to >= size) to = size - 1;
     return from <= to;
 }
