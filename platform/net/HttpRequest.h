@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/runtime/Task.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -22,12 +24,13 @@ struct HttpResult {
 };
 
 // Handle of a request started by HttpClient. Result fields change only on the main thread, when
-// the completion runs during MainQueue::Drain, so a frame sees one consistent state.
-class HttpRequest {
+// the completion runs during MainQueue::Drain, so a frame sees one consistent state. A task
+// waits for one with co_await WaitFor(request).
+class HttpRequest : public AsyncOp {
 public:
     using DoneFn = std::function<void(const HttpRequest&)>;
 
-    bool IsDone() const { return done_; }
+    bool IsDone() const override { return done_; }
     int Status() const { return result_.status; }
     const std::string& Error() const { return result_.error; }
     const std::string& Body() const { return result_.body; }
