@@ -36,6 +36,15 @@ bool ParseIPv4(const std::string& text, asio::ip::address_v4& out) {
     return !ec;
 }
 
+// A fresh IPv4 socket with Nagle's algorithm off, so that small frames leave at once.
+error_code Reopen(tcp::socket& socket) {
+    error_code ec;
+    socket.close(ec);
+    socket.open(tcp::v4(), ec);
+    if (!ec) socket.set_option(tcp::no_delay(true), ec);
+    return ec;
+}
+
 } // namespace
 
 TcpSocket::TcpSocket() : impl_(std::make_shared<Impl>(NetThread::Instance().Context())) {}
@@ -71,11 +80,7 @@ bool TcpSocket::ConnectAsync(const std::string& ipv4, std::uint16_t port, Connec
                 done(ok, ok ? std::string() : message);
             });
         };
-        error_code ec;
-        impl->socket.close(ec);
-        impl->socket.open(tcp::v4(), ec);
-        if (!ec) impl->socket.set_option(tcp::no_delay(true), ec);
-        if (ec) return finish(ec);
+        if (error_code ec = Reopen(impl->socket)) return finish(ec);
         impl->socket.async_connect(tcp::endpoint(address, port), finish);
     });
     return true;
@@ -97,11 +102,7 @@ bool TcpSocket::Connect(const std::string& ipv4, std::uint16_t port, std::chrono
     }
     impl_->connecting = true;
     asio::post(impl_->socket.get_executor(), [impl = impl_, address, port, result] {
-        error_code ec;
-        impl->socket.close(ec);
-        impl->socket.open(tcp::v4(), ec);
-        if (!ec) impl->socket.set_option(tcp::no_delay(true), ec);
-        if (ec) return result->set_value(ec.message());
+        if (error_code ec = Reopen(impl->socket)) return result->set_value(ec.message());
         impl->socket.async_connect(tcp::endpoint(address, port), [impl, result](error_code ec) {
             impl->connected = !ec;
             impl->connecting = false;
