@@ -1,0 +1,26 @@
+#pragma once
+#include "support/LoopbackServer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+// A WebSocket peer on 127.0.0.1: echoes every frame, except two commands:
+//   "drop"  closes the TCP connection without a closing handshake
+//   "close" starts the closing handshake with kCloseCode and kCloseReason
+class TestWsServer {
+public:
+    static constexpr int kCloseCode = 4001;
+    static constexpr const char* kCloseReason = "server says bye";
+
+    TestWsServer();
+    std::uint16_t Port() const { return server_.Port(); }
+    std::string Url(const std::string& path = "/") const;
+
+private:
+    static void Serve(int fd);
+    LoopbackServer server_;
+};
+
+} // namespace testsupport
