@@ -21,10 +21,17 @@ class BoxCollider;
         return std::make_unique<ClassName>();                                                 \
     }
 
+// For an abstract component base that fields refer to (Ref<Base> holds any subclass): names
+// the base without making it instantiable.
+#define PLAT_COMPONENT_BASE(ClassName) static constexpr const char* kTypeName = #ClassName;
+
 // A behaviour attached to a GameObject. The runtime calls the life steps; a component only
 // overrides the ones it needs.
 class Component : public Object {
 public:
+    // Ref<Component> accepts a component of any type (handler targets).
+    static constexpr const char* kTypeName = "Component";
+
     Component() = default;
     ~Component() override;
 
