@@ -29,9 +29,6 @@ class BoxCollider;
 // overrides the ones it needs.
 class Component : public Object {
 public:
-    // Ref<Component> accepts a component of any type (handler targets).
-    static constexpr const char* kTypeName = "Component";
-
     Component() = default;
     ~Component() override;
 
@@ -83,6 +80,15 @@ template <class T>
 const RefTypeInfo& FieldVisitor::RefTypeOf() {
     static const RefTypeInfo info{T::kTypeName, [](const Object* o) {
                                       return dynamic_cast<const T*>(o) != nullptr;
+                                  }};
+    return info;
+}
+
+// Ref<Component> holds a component of any type (handler targets).
+template <>
+inline const RefTypeInfo& FieldVisitor::RefTypeOf<Component>() {
+    static const RefTypeInfo info{"Component", [](const Object* o) {
+                                      return dynamic_cast<const Component*>(o) != nullptr;
                                   }};
     return info;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Clone.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Curve.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -305,6 +306,19 @@ private:
             if (!v.is_string() || !ParseColor(v.get<std::string>(), *static_cast<Color*>(f.ptr)))
                 return Fail(node, field, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return true;
+        case FieldKind::Curve: {
+            // Keys as [time, value] or [time, value, inSlope, outSlope].
+            std::vector<CurveKey> keys;
+            bool ok = v.is_array();
+            for (size_t i = 0; ok && i < v.size(); ++i) {
+                float k[4] = {0, 0, 0, 0};
+                ok = ReadFloats(v[i], k, 2) || ReadFloats(v[i], k, 4);
+                keys.push_back({k[0], k[1], k[2], k[3]});
+            }
+            if (!ok) return Fail(node, field, "expected a curve: an array of [time, value(, inSlope, outSlope)] keys");
+            *static_cast<Curve*>(f.ptr) = Curve(std::move(keys));
+            return true;
+        }
         case FieldKind::Enum: {
             if (!v.is_string()) return WrongKind(node, field, "an enum member name", v);
             const std::string name = v.get<std::string>();

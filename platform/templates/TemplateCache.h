@@ -29,7 +29,8 @@ TemplateSource FolderTemplateSource(std::filesystem::path folder);
 // tree there. A component is { "type": registered name, "enabled": bool, field: value ... },
 // each value read by the kind its class declares in Fields(): numbers, bools, texts, asset
 // paths, enum member names, arrays for vectors and rects, "#RRGGBB" or "#RRGGBBAA" colours,
-// arrays for lists, objects for records, and references as paths from the template root: "."
+// arrays for lists, objects for records, curves as arrays of [time, value] or [time, value,
+// inSlope, outSlope] keys, and references as paths from the template root: "."
 // for the root, "a/b" for a descendant, "a/b:Type" for a component of that type there (without
 // ":Type", the first component of the field's type); null leaves a reference empty.
 //

@@ -1,0 +1,46 @@
+#include "platform/widgets/TweenAlpha.h"
+
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/Widget.h"
+
+namespace plat {
+
+namespace {
+// The first widget or draw panel among the object's components, in their order.
+Component* AlphaTarget(const GameObject* go) {
+    for (auto& c : go->components())
+        if (dynamic_cast<Widget*>(c.get()) || dynamic_cast<UIPanel*>(c.get())) return c.get();
+    return nullptr;
+}
+} // namespace
+
+void TweenAlpha::Fields(FieldVisitor& v) {
+    Tween::Fields(v);
+    v.Field("from", from);
+    v.Field("to", to);
+}
+
+float TweenAlpha::value() const {
+    Component* c = AlphaTarget(gameObject());
+    if (auto* w = dynamic_cast<Widget*>(c)) return w->alpha();
+    if (auto* p = dynamic_cast<UIPanel*>(c)) return p->alpha();
+    return 1;
+}
+
+void TweenAlpha::SetValue(float a) {
+    Component* c = AlphaTarget(gameObject());
+    if (auto* w = dynamic_cast<Widget*>(c)) w->SetAlpha(a);
+    else if (auto* p = dynamic_cast<UIPanel*>(c)) p->SetAlpha(a);
+}
+
+void TweenAlpha::OnUpdate(float f, bool) { SetValue(Lerp(from, to, f)); }
+
+TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
+    auto* t = BeginOn<TweenAlpha>(go, duration);
+    t->from = t->value();
+    t->to = alpha;
+    t->EndBegin();
+    return t;
+}
+
+} // namespace plat

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/widgets/Tween.h"
+
+namespace plat {
+
+// Changes the width of the widget on the same object (rounded to whole units).
+class TweenWidth : public Tween {
+public:
+    PLAT_COMPONENT(TweenWidth)
+
+    int from = 100;
+    int to = 100;
+
+    void Fields(FieldVisitor& v) override;
+
+    int value() const;
+    void SetValue(int v);
+
+    static TweenWidth* Begin(GameObject* go, float duration, int width);
+
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    void SetCurrentValueToStart() override { SetValue(from); }
+    void SetCurrentValueToEnd() override { SetValue(to); }
+
+protected:
+    void OnUpdate(float f, bool isFinished) override;
+};
+
+} // namespace plat
