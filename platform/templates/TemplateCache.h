@@ -32,7 +32,8 @@ TemplateSource FolderTemplateSource(std::filesystem::path folder);
 // arrays for lists, objects for records, curves as arrays of [time, value] or [time, value,
 // inSlope, outSlope] keys, and references as paths from the template root: "."
 // for the root, "a/b" for a descendant, "a/b:Type" for a component of that type there (without
-// ":Type", the first component of the field's type); null leaves a reference empty.
+// ":Type", the first component of the field's type); null leaves a reference empty. A handler
+// list is an array of { "target": "a/b:Type", "method": name registered with Messages }.
 //
 // Nodes and plain fields are built first, then references and includes are resolved; the
 // prototype gets no life steps, so its created steps run when Runtime::Adopt/Instantiate makes

@@ -32,9 +32,7 @@ double Tween::Now() const {
 }
 
 void Tween::Anchor() {
-    if (started_ || !gameObject() || !gameObject()->IsLive()) return;
-    started_ = true;
-    startTime_ = Now() + delay;
+    if (!started_) requestTime_ = Now();
 }
 
 void Tween::OnEnabled() { Anchor(); }
@@ -49,7 +47,7 @@ void Tween::ResetToBeginning() {
     started_ = false;
     factor_ = direction_ < 0 ? 1 : 0;
     Sample(float(factor_), false);
-    if (IsActiveAndEnabled()) Anchor();
+    Anchor();
 }
 
 void Tween::Finish() {
@@ -71,8 +69,8 @@ void Tween::Restart(float newDuration) {
     style = TweenStyle::Once;
     animationCurve = LinearCurve();
     onFinished.clear();
+    Anchor();
     if (!enabled()) SetEnabled(true);
-    else if (IsActiveAndEnabled()) Anchor();
 }
 
 void Tween::EndBegin() {
@@ -83,7 +81,11 @@ void Tween::EndBegin() {
 
 void Tween::Update() {
     const Clock& clock = gameObject()->runtime()->clock();
-    if (!started_) Anchor();
+    if (!started_) {
+        // The delay is read now, so fields set right after adding the tween count.
+        started_ = true;
+        startTime_ = requestTime_ + delay;
+    }
     if (clock.time < startTime_) return;
     // Only the part of this frame after the delay counts.
     const double dt = std::max(0.0, std::min(clock.deltaTime, clock.time - startTime_));

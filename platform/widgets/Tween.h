@@ -79,13 +79,14 @@ protected:
 
 private:
     void Restart(float newDuration);
-    // Fixes when the play begins: now plus the delay (only on a live object).
+    // Notes when a play was asked for; the delay counts from then.
     void Anchor();
     double Now() const;
 
     double factor_ = 0;
     int direction_ = 1;
     bool started_ = false;
+    double requestTime_ = 0;
     double startTime_ = 0;
 };
 

@@ -162,6 +162,7 @@ TEST_F(TemplateTest, InstancesRunTheCreatedStepOnceAndPointIntoThemselves) {
     EXPECT_EQ(pa->created, 1);
     EXPECT_EQ(pa->btnOK.Get(), a->Find("Window/BtnOK"));
     EXPECT_EQ(pa->tweens[0].Get(), a->Find("Window")->GetComponent<TweenScale>());
+    EXPECT_EQ(a->Find("Window")->GetComponent<TweenScale>()->animationCurve.Keys()[0].outSlope, 2);
 
     // The handler names the panel of its own copy.
     InvokeHandlers(b->Find("Window/BtnOK")->GetComponent<TestButton>()->onClick);
