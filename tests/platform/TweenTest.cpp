@@ -11,7 +11,9 @@
 #include "platform/widgets/TweenRotation.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/TweenWidth.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/widgets/UISprite.h"
+#include "support/LogCapture.h"
 #include "support/TestGame.h"
 
 using namespace plat;
@@ -189,6 +191,22 @@ TEST_F(TweenTest, FinishHandlersBoundToAGoneObjectAreSkippedAndMayReplayTheTween
     Frames(2);
     EXPECT_EQ(go->localPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(finished, 2);
+}
+
+TEST(TweenScript, AScriptReadsATweensCurveAndFields) {
+    auto go = GameObject::NewInert("Obj");
+    auto* t = go->AddComponent<TweenScale>();
+    t->duration = 0.25f;
+    ScriptEnv env;
+    ScriptRef globals = env.Globals();
+    env.SetField(globals, "t", ObjRef(t));
+    ASSERT_TRUE(env.Run(R"(
+        local c = t.animationCurve
+        seen = table.concat({ #c, c[1].outSlope, c[2].time, t.duration, t.style, #t.onFinished }, ","))",
+                        "check"));
+    EXPECT_EQ(env.GetField(globals, "seen"), ScriptValue(std::string("2,1.0,1.0,0.25,Once,0")));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(env.Run("t.animationCurve = {}", "check"));
 }
 
 } // namespace
