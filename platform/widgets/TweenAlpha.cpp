@@ -4,7 +4,6 @@
 #include "platform/widgets/Widget.h"
 
 namespace plat {
-
 namespace {
 // The first widget or draw panel among the object's components, in their order.
 Component* AlphaTarget(const GameObject* go) {
@@ -14,12 +13,6 @@ Component* AlphaTarget(const GameObject* go) {
 }
 } // namespace
 
-void TweenAlpha::Fields(FieldVisitor& v) {
-    Tween::Fields(v);
-    v.Field("from", from);
-    v.Field("to", to);
-}
-
 float TweenAlpha::value() const {
     Component* c = AlphaTarget(gameObject());
     if (auto* w = dynamic_cast<Widget*>(c)) return w->alpha();
@@ -27,20 +20,10 @@ float TweenAlpha::value() const {
     return 1;
 }
 
-void TweenAlpha::SetValue(float a) {
+void TweenAlpha::SetValue(float v) {
     Component* c = AlphaTarget(gameObject());
-    if (auto* w = dynamic_cast<Widget*>(c)) w->SetAlpha(a);
-    else if (auto* p = dynamic_cast<UIPanel*>(c)) p->SetAlpha(a);
-}
-
-void TweenAlpha::OnUpdate(float f, bool) { SetValue(Lerp(from, to, f)); }
-
-TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
-    auto* t = BeginOn<TweenAlpha>(go, duration);
-    t->from = t->value();
-    t->to = alpha;
-    t->EndBegin();
-    return t;
+    if (auto* w = dynamic_cast<Widget*>(c)) w->SetAlpha(v);
+    else if (auto* p = dynamic_cast<UIPanel*>(c)) p->SetAlpha(v);
 }
 
 } // namespace plat

@@ -1,30 +1,19 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
-// Fades the widget or draw panel on the same object.
-class TweenAlpha : public Tween {
+// Fades the first widget or draw panel on the same object.
+class TweenAlpha : public ValueTween<float> {
 public:
     PLAT_COMPONENT(TweenAlpha)
+    TweenAlpha() { from = to = 1; }
 
-    float from = 1;
-    float to = 1;
+    float value() const override;
+    void SetValue(float v) override;
 
-    void Fields(FieldVisitor& v) override;
-
-    float value() const;
-    void SetValue(float v);
-
-    static TweenAlpha* Begin(GameObject* go, float duration, float alpha);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
+    // Begins (or restarts) this tween on go, from the current value to `alpha`.
+    static TweenAlpha* Begin(GameObject* go, float duration, float alpha) { return BeginValue<TweenAlpha>(go, duration, alpha); }
 };
 
 } // namespace plat

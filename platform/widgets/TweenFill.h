@@ -1,30 +1,19 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
 // Changes the fill amount of the sprite on the same object.
-class TweenFill : public Tween {
+class TweenFill : public ValueTween<float> {
 public:
     PLAT_COMPONENT(TweenFill)
+    TweenFill() { from = to = 1; }
 
-    float from = 1;
-    float to = 1;
+    float value() const override;
+    void SetValue(float v) override;
 
-    void Fields(FieldVisitor& v) override;
-
-    float value() const;
-    void SetValue(float v);
-
-    static TweenFill* Begin(GameObject* go, float duration, float fillAmount);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
+    // Begins (or restarts) this tween on go, from the current value to `fillAmount`.
+    static TweenFill* Begin(GameObject* go, float duration, float fillAmount) { return BeginValue<TweenFill>(go, duration, fillAmount); }
 };
 
 } // namespace plat

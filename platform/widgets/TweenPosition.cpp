@@ -3,9 +3,7 @@
 namespace plat {
 
 void TweenPosition::Fields(FieldVisitor& v) {
-    Tween::Fields(v);
-    v.Field("from", from);
-    v.Field("to", to);
+    ValueTween::Fields(v);
     v.Field("worldSpace", worldSpace);
 }
 
@@ -18,15 +16,11 @@ void TweenPosition::SetValue(Vec3 v) {
     else gameObject()->SetLocalPosition(v);
 }
 
-void TweenPosition::OnUpdate(float f, bool) { SetValue(from * (1 - f) + to * f); }
-
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vec3 pos, bool worldSpace) {
-    auto* t = BeginOn<TweenPosition>(go, duration);
-    t->worldSpace = worldSpace;
-    t->from = t->value();
-    t->to = pos;
-    t->EndBegin();
-    return t;
+    // The space must be set before the current value is read as the start.
+    if (auto* running = go->GetComponent<TweenPosition>()) running->worldSpace = worldSpace;
+    else go->AddComponent<TweenPosition>()->worldSpace = worldSpace;
+    return BeginValue<TweenPosition>(go, duration, pos);
 }
 
 } // namespace plat

@@ -1,34 +1,22 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
 // Moves the object: its local position, or its world position with worldSpace.
-class TweenPosition : public Tween {
+class TweenPosition : public ValueTween<Vec3> {
 public:
     PLAT_COMPONENT(TweenPosition)
 
-    Vec3 from{};
-    Vec3 to{};
-
-    void Fields(FieldVisitor& v) override;
-
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-
     bool worldSpace = false;
 
+    void Fields(FieldVisitor& v) override;
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
+
     // Begins (or restarts) the position tween of go from where it is to `pos` (local, or world
-    // when worldSpace is given).
+    // with worldSpace).
     static TweenPosition* Begin(GameObject* go, float duration, Vec3 pos, bool worldSpace = false);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
 };
 
 } // namespace plat

@@ -1,30 +1,18 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
 // Turns the object's transform: Euler angles in degrees, each one interpolated.
-class TweenRotation : public Tween {
+class TweenRotation : public ValueTween<Vec3> {
 public:
     PLAT_COMPONENT(TweenRotation)
 
-    Vec3 from{};
-    Vec3 to{};
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
 
-    void Fields(FieldVisitor& v) override;
-
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-
-    static TweenRotation* Begin(GameObject* go, float duration, Vec3 eulerAngles);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
+    // Begins (or restarts) this tween on go, from the current value to `eulerAngles`.
+    static TweenRotation* Begin(GameObject* go, float duration, Vec3 eulerAngles) { return BeginValue<TweenRotation>(go, duration, eulerAngles); }
 };
 
 } // namespace plat

@@ -1,31 +1,19 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
 // Scales the object's transform.
-class TweenScale : public Tween {
+class TweenScale : public ValueTween<Vec3> {
 public:
     PLAT_COMPONENT(TweenScale)
+    TweenScale() { from = to = Vec3::One(); }
 
-    Vec3 from{1, 1, 1};
-    Vec3 to{1, 1, 1};
+    Vec3 value() const override;
+    void SetValue(Vec3 v) override;
 
-    void Fields(FieldVisitor& v) override;
-
-    Vec3 value() const;
-    void SetValue(Vec3 v);
-
-    // Begins (or restarts) the scale tween of go from its current scale to `scale`.
-    static TweenScale* Begin(GameObject* go, float duration, Vec3 scale);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
+    // Begins (or restarts) this tween on go, from the current value to `scale`.
+    static TweenScale* Begin(GameObject* go, float duration, Vec3 scale) { return BeginValue<TweenScale>(go, duration, scale); }
 };
 
 } // namespace plat

@@ -1,30 +1,19 @@
 #pragma once
-#include "platform/widgets/Tween.h"
+#include "platform/widgets/ValueTween.h"
 
 namespace plat {
 
 // Changes the width of the widget on the same object (rounded to whole units).
-class TweenWidth : public Tween {
+class TweenWidth : public ValueTween<int> {
 public:
     PLAT_COMPONENT(TweenWidth)
+    TweenWidth() { from = to = 100; }
 
-    int from = 100;
-    int to = 100;
+    int value() const override;
+    void SetValue(int v) override;
 
-    void Fields(FieldVisitor& v) override;
-
-    int value() const;
-    void SetValue(int v);
-
-    static TweenWidth* Begin(GameObject* go, float duration, int width);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() override { SetValue(from); }
-    void SetCurrentValueToEnd() override { SetValue(to); }
-
-protected:
-    void OnUpdate(float f, bool isFinished) override;
+    // Begins (or restarts) this tween on go, from the current value to `width`.
+    static TweenWidth* Begin(GameObject* go, float duration, int width) { return BeginValue<TweenWidth>(go, duration, width); }
 };
 
 } // namespace plat
