@@ -5,8 +5,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/templates/ComponentRegistry.h"
 
 int main() {
+    plat::RegisterPlatformComponents();
     plat::Runtime rt;
     rt.RegisterScene("StartScene", [](plat::Runtime& r) { r.Create("GameMain"); });
     rt.LoadScene("StartScene");

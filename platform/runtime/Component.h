@@ -21,6 +21,10 @@ class BoxCollider;
         return std::make_unique<ClassName>();                                                 \
     }
 
+// For an abstract component base that fields refer to (Ref<Base> holds any subclass): names
+// the base without making it instantiable.
+#define PLAT_COMPONENT_BASE(ClassName) static constexpr const char* kTypeName = #ClassName;
+
 // A behaviour attached to a GameObject. The runtime calls the life steps; a component only
 // overrides the ones it needs.
 class Component : public Object {
@@ -76,6 +80,15 @@ template <class T>
 const RefTypeInfo& FieldVisitor::RefTypeOf() {
     static const RefTypeInfo info{T::kTypeName, [](const Object* o) {
                                       return dynamic_cast<const T*>(o) != nullptr;
+                                  }};
+    return info;
+}
+
+// Ref<Component> holds a component of any type (handler targets).
+template <>
+inline const RefTypeInfo& FieldVisitor::RefTypeOf<Component>() {
+    static const RefTypeInfo info{"Component", [](const Object* o) {
+                                      return dynamic_cast<const Component*>(o) != nullptr;
                                   }};
     return info;
 }

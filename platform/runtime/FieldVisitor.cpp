@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/runtime/Curve.h"
+
 namespace plat {
 
 const char* EnumInfo::NameOf(int value) const {
@@ -52,6 +54,7 @@ void CopyField(const FieldInfo& d, const FieldInfo& s, RefRemap remap, void* ctx
     case FieldKind::Vec4: Assign<Vec4>(d, s); break;
     case FieldKind::Color: Assign<Color>(d, s); break;
     case FieldKind::Rect: Assign<Rect>(d, s); break;
+    case FieldKind::Curve: Assign<Curve>(d, s); break;
     case FieldKind::ObjectRef:
     case FieldKind::ComponentRef: {
         const ObjRef& src = *static_cast<const ObjRef*>(s.ptr);

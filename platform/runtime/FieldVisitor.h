@@ -11,6 +11,7 @@
 namespace plat {
 
 class Component;
+class Curve;
 class GameObject;
 class FieldVisitor;
 
@@ -23,6 +24,7 @@ enum class FieldKind : uint8_t {
     ComponentRef,  // Ref<T> of a component type; FieldInfo::refType checks and names the type
     List,          // std::vector of any field kind; FieldInfo::list
     Record,        // a struct with its own Fields(FieldVisitor&); FieldInfo::record
+    Curve,         // a plat::Curve (tween easing)
 };
 
 struct EnumInfo {
@@ -89,6 +91,7 @@ public:
     void Field(const char* n, Color& v) { Visit(Make(n, FieldKind::Color, &v)); }
     void Field(const char* n, Rect& v) { Visit(Make(n, FieldKind::Rect, &v)); }
     void Field(const char* n, Ref<GameObject>& v) { Visit(Make(n, FieldKind::ObjectRef, &v.Untyped())); }
+    void Field(const char* n, Curve& v) { Visit(Make(n, FieldKind::Curve, &v)); }
 
     template <class E>
         requires std::is_enum_v<E>

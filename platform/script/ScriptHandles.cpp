@@ -1,6 +1,7 @@
 #include "platform/script/ScriptHandles.h"
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Curve.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/GameObject.h"
 
@@ -160,6 +161,24 @@ void PushField(lua_State* L, const FieldInfo& f, int depth) {
         if (f.record) PushFieldsTable(L, CollectFields(f.ptr, *f.record), depth);
         else lua_pushnil(L);
         break;
+    case FieldKind::Curve: {
+        // A list of keys, each { time, value, inSlope, outSlope }.
+        const auto& keys = static_cast<const Curve*>(f.ptr)->Keys();
+        lua_createtable(L, int(keys.size()), 0);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            lua_createtable(L, 0, 4);
+            lua_pushnumber(L, keys[i].time);
+            lua_setfield(L, -2, "time");
+            lua_pushnumber(L, keys[i].value);
+            lua_setfield(L, -2, "value");
+            lua_pushnumber(L, keys[i].inSlope);
+            lua_setfield(L, -2, "inSlope");
+            lua_pushnumber(L, keys[i].outSlope);
+            lua_setfield(L, -2, "outSlope");
+            lua_rawseti(L, -2, lua_Integer(i + 1));
+        }
+        break;
+    }
     }
 }
 
@@ -237,7 +256,8 @@ bool Assign(lua_State* L, int idx, const FieldInfo& f, std::string& why) {
         return true;
     }
     case FieldKind::List:
-    case FieldKind::Record: why = std::string("field ") + f.name + " is read-only from scripts"; return false;
+    case FieldKind::Record:
+    case FieldKind::Curve: why = std::string("field ") + f.name + " is read-only from scripts"; return false;
     }
     why = std::string("field ") + f.name + " cannot take a " + luaL_typename(L, idx);
     return false;
