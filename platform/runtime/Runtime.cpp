@@ -477,6 +477,8 @@ void Runtime::AddSceneLoadedListener(std::function<void(const std::string&)> fn)
     impl_->sceneLoaded.push_back(std::move(fn));
 }
 
+const std::vector<BoxCollider*>& Runtime::colliders() const { return impl_->colliders; }
+
 void Runtime::AddHook(FrameHook* hook) { impl_->hooks.push_back(hook); }
 
 void Runtime::RemoveHook(FrameHook* hook) {
