@@ -178,6 +178,8 @@ void UICamera::OnInput(Runtime& rt) {
         GameObject* go = pressedObject();
         if (go && !dragging_ && Vec2::Distance(ui, pressPos_) > dragThreshold) {
             dragging_ = true;
+            // The drag carries the whole movement since the press, threshold included.
+            lastPos_ = pressPos_;
             Notify(go, [](UIEventReceiver& r) { r.OnUIDragStart(); });
         }
         if (go && dragging_ && !(ui == lastPos_)) {
