@@ -90,6 +90,8 @@ void UIWrapContent::WrapContent() {
                 UpdateItem(t, int(i));
             } else {
                 allWithinRange = false;
+                // It stays where it is, but a first pass still binds it once.
+                if (firstTime) UpdateItem(t, int(i));
             }
         } else if (firstTime) {
             UpdateItem(t, int(i));
