@@ -4,10 +4,9 @@
 // test and for numbering alone, and heap allocations per steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "AllocationCounter.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/render/headless/HeadlessRenderer.h"
@@ -18,16 +17,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-
-static std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,7 +88,7 @@ void BM_WidgetsFrame(benchmark::State& state) {
         s.rt.Frame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
+    state.counters["allocs_per_frame"] = AllocationsPer(before, frames);
 }
 BENCHMARK(BM_WidgetsFrame)->Unit(benchmark::kMicrosecond);
 
@@ -111,7 +100,7 @@ void BM_WidgetsHitTest(benchmark::State& state) {
         benchmark::DoNotOptimize(s.camera->HitTest({35, 60}));
         ++n;
     }
-    state.counters["allocs_per_test"] = double(gAllocations.load() - before) / double(n ? n : 1);
+    state.counters["allocs_per_test"] = AllocationsPer(before, n);
 }
 BENCHMARK(BM_WidgetsHitTest)->Unit(benchmark::kMicrosecond);
 
@@ -123,7 +112,7 @@ void BM_WidgetsRenderQueues(benchmark::State& state) {
         plat::UIPanel::NumberAll(s.rt);
         ++n;
     }
-    state.counters["allocs_per_pass"] = double(gAllocations.load() - before) / double(n ? n : 1);
+    state.counters["allocs_per_pass"] = AllocationsPer(before, n);
 }
 BENCHMARK(BM_WidgetsRenderQueues)->Unit(benchmark::kMicrosecond);
 
