@@ -43,9 +43,7 @@ int RaycastDepth(const GameObject* go) {
 
 void UICamera::Fields(FieldVisitor& v) {
     Component::Fields(v);
-    int mask = int(eventMask);
-    v.Field("eventMask", mask);
-    eventMask = uint32_t(mask);
+    v.Field("eventMask", eventMask);
     v.Field("dragThreshold", dragThreshold);
 }
 
@@ -73,7 +71,7 @@ GameObject* UICamera::HitTest(Vec2 p, const GameObject* ignore) const {
     for (BoxCollider* box : me->runtime()->colliders()) {
         GameObject* go = box->gameObject();
         if (!go || box->IsDestroying() || go->IsDestroying() || !box->IsActiveAndEnabled()) continue;
-        if (go->layer() < 0 || go->layer() > 31 || !(eventMask & (1u << go->layer()))) continue;
+        if (go->layer() < 0 || go->layer() > 31 || !(uint32_t(eventMask) & (1u << go->layer()))) continue;
         if (ignore && (go == ignore || go->IsChildOf(ignore))) continue;
         // One matrix per collider: centre through it, half size from its axis lengths.
         const Mat4 m = go->WorldMatrix();

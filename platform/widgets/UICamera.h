@@ -25,7 +25,7 @@ public:
     void Fields(FieldVisitor& v) override;
 
     // Layers whose colliders receive events (bit per layer).
-    uint32_t eventMask = 1u << kEventLayer;
+    int eventMask = 1 << kEventLayer;
     // How far (UI units) the pointer may move from the press before it becomes a drag, which
     // cancels the click.
     float dragThreshold = 10;
