@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "platform/widgets/UIDragDropItem.h"
 #include "platform/widgets/UIEventListener.h"
 
 using namespace plat;
@@ -134,4 +135,34 @@ TEST_F(WidgetTest, ScreenUnitsFollowTheScreenHeight) {
     runtime().input().PointerUp({180 + 100, 320 + 150});
     Frame();
     EXPECT_EQ(c.clicks, 1);
+}
+
+namespace {
+class Draggable : public UIDragDropItem {
+public:
+    PLAT_COMPONENT(Draggable)
+    int starts = 0;
+    GameObject* landedOn = nullptr;
+    bool released = false;
+    void OnDragDropStart() override { ++starts; }
+    void OnDragDropRelease(GameObject* surface) override {
+        released = true;
+        landedOn = surface;
+    }
+};
+} // namespace
+
+TEST_F(WidgetTest, DraggedItemFollowsThePointerAndLearnsWhatItWasDroppedOn) {
+    GameObject* slot = Button(root, "Slot", {200, 0, 0}, 100, 100, 0)->gameObject();
+    GameObject* hero = Button(root, "Hero", {0, 0, 0}, 80, 80, 5)->gameObject();
+    auto* item = hero->AddComponent<Draggable>();
+    GameObject* dropped = nullptr;
+    UIEventListener::Get(slot)->onDrop = [&](GameObject*, GameObject* what) { dropped = what; };
+
+    ASSERT_TRUE(ui.Drag("UI/Hero", {200, 0}, 4));
+    EXPECT_EQ(item->starts, 1);
+    EXPECT_TRUE(item->released);
+    EXPECT_EQ(item->landedOn, slot); // the item itself, on top, is not what it lands on
+    EXPECT_EQ(dropped, hero);
+    EXPECT_FLOAT_EQ(hero->localPosition().x, 200);
 }
