@@ -2,24 +2,10 @@
 // game time. Reports time per frame and heap allocations per steady frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-static std::atomic<long> gAllocations{0};
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,7 +39,7 @@ void BM_RuntimeFrame(benchmark::State& state) {
         rt.Frame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(gAllocations.load() - before) / double(frames ? frames : 1);
+    state.counters["allocs_per_frame"] = AllocationsPer(before, frames);
     state.counters["pending_tasks"] = double(rt.PendingTaskCount());
 }
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);

@@ -36,6 +36,7 @@ struct Runtime::Impl {
     std::vector<GameObject*> destroyObjects;
     std::vector<Component*> destroyComponents;
     std::vector<BoxCollider*> colliders;
+    std::vector<size_t> triggerIndex; // scratch: places of the trigger boxes in colliders
     std::unordered_set<uint64_t> touching, touchingNow;
     std::vector<FrameHook*> hooks;
     std::map<std::string, SceneDef> scenes;
@@ -317,11 +318,16 @@ void BoxCollider::OnDisabled() {
 void Runtime::Impl::RunTriggers() {
     touchingNow.clear();
     const size_t n = colliders.size();
+    // Only pairs with a trigger in them can enter, so a screen full of UI colliders costs one
+    // pass per trigger instead of a test of every pair.
+    triggerIndex.clear();
     for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            BoxCollider* a = colliders[i];
-            BoxCollider* b = colliders[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
+        if (colliders[i]->isTrigger) triggerIndex.push_back(i);
+    for (size_t t : triggerIndex)
+        for (size_t k = 0; k < n; ++k) {
+            if (k == t || (colliders[k]->isTrigger && k < t)) continue; // two triggers: once
+            BoxCollider* a = colliders[t < k ? t : k];
+            BoxCollider* b = colliders[t < k ? k : t];
             if (!a->Overlaps(*b)) continue;
             ObjRef ra(a), rb(b);
             const uint64_t key = ra.Key() < rb.Key() ? (ra.Key() * 1000003u) ^ rb.Key() : (rb.Key() * 1000003u) ^ ra.Key();
@@ -330,9 +336,9 @@ void Runtime::Impl::RunTriggers() {
             // Entering: tell every component of both objects.
             GameObject* oa = a->gameObject();
             GameObject* ob = b->gameObject();
-            for (size_t k = 0; k < oa->components().size(); ++k) oa->components()[k]->OnTriggerEnter(*b);
+            for (size_t c = 0; c < oa->components().size(); ++c) oa->components()[c]->OnTriggerEnter(*b);
             if (!ra.Alive() || !rb.Alive()) continue;
-            for (size_t k = 0; k < ob->components().size(); ++k) ob->components()[k]->OnTriggerEnter(*a);
+            for (size_t c = 0; c < ob->components().size(); ++c) ob->components()[c]->OnTriggerEnter(*a);
             if (colliders.size() != n) return; // a handler changed the set; finish next step
         }
     touching.swap(touchingNow);
@@ -476,6 +482,8 @@ void Runtime::RunSceneLoads() {
 void Runtime::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
     impl_->sceneLoaded.push_back(std::move(fn));
 }
+
+const std::vector<BoxCollider*>& Runtime::colliders() const { return impl_->colliders; }
 
 void Runtime::AddHook(FrameHook* hook) { impl_->hooks.push_back(hook); }
 

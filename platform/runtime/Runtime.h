@@ -89,6 +89,9 @@ public:
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
+    // Enabled box colliders on live objects (the UI hit test walks them).
+    const std::vector<BoxCollider*>& colliders() const;
+
     // Counters for tests and benchmarks.
     size_t PendingTaskCount() const;
     size_t ComponentCount() const;

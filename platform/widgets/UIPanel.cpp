@@ -157,18 +157,18 @@ void UIPanel::Rebuild() {
             DrawCall& last = drawCalls_.back();
             // Only a neighbour in draw order batches: a drawing widget of another material in
             // between starts a new call.
-            if (last.material == mat && last.first + last.count == i) {
+            if (*last.material == mat && last.first + last.count == i) {
                 last.count = i - last.first + 1;
                 last.maxDepth = std::max(last.maxDepth, w->depth_);
                 continue;
             }
         }
         DrawCall dc;
-        dc.material = mat;
+        dc.material = &mat;
         dc.minDepth = dc.maxDepth = w->depth_;
         dc.first = i;
         dc.count = 1;
-        drawCalls_.push_back(std::move(dc));
+        drawCalls_.push_back(dc);
     }
 }
 

@@ -31,7 +31,7 @@ public:
 
 // One batch: consecutive widgets (in depth order) with the same material.
 struct DrawCall {
-    std::string material;
+    const std::string* material = nullptr; // the first widget's material key
     int minDepth = 0;
     int maxDepth = 0;
     int renderQueue = 0;

@@ -406,6 +406,24 @@ TEST_F(RuntimeTest, TriggerEnterFiresOncePerOverlapInFixedSteps) {
     EXPECT_EQ(counter->enters, 2);
 }
 
+TEST_F(RuntimeTest, TriggersMeetPlainBoxesAndEachOtherOnceAmongManyPlainBoxes) {
+    // Plain boxes that overlap each other never enter; each trigger pair enters once.
+    for (int i = 0; i < 50; ++i) runtime().Create("plain")->AddComponent<BoxCollider>();
+    GameObject* a = runtime().Create("a");
+    a->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* ca = a->AddComponent<TriggerCounter>();
+    GameObject* b = runtime().Create("b");
+    b->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* cb = b->AddComponent<TriggerCounter>();
+    GameObject* plain = runtime().Create("plainCounted");
+    plain->AddComponent<BoxCollider>();
+    auto* cp = plain->AddComponent<TriggerCounter>();
+    Advance(0.1);
+    EXPECT_EQ(ca->enters, 52); // 50 plain + the counted plain + b
+    EXPECT_EQ(cb->enters, 52);
+    EXPECT_EQ(cp->enters, 2);  // a and b, never the other plain boxes
+}
+
 TEST(RuntimeObjects, NothingLeaksWhenTheRuntimeGoes) {
     const size_t before = Object::LiveCount();
     {

@@ -1,0 +1,73 @@
+#include "platform/render/headless/HeadlessRenderer.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "platform/widgets/Widget.h"
+
+namespace plat {
+
+HeadlessRenderer::HeadlessRenderer(Runtime& rt) : rt_(rt) { rt_.AddHook(this); }
+
+HeadlessRenderer::~HeadlessRenderer() { rt_.RemoveHook(this); }
+
+void HeadlessRenderer::OnRender(Runtime& rt) {
+    UIPanel::NumberAll(rt);
+    ++frames_;
+}
+
+namespace {
+std::string Num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(v));
+    return buf;
+}
+
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else out.push_back(c);
+    }
+    return out + "\"";
+}
+} // namespace
+
+std::string HeadlessRenderer::Dump(const Runtime& rt) {
+    UIPanel::NumberAll(rt);
+    std::vector<UIPanel*> panels;
+    UIPanel::CollectPanels(rt, panels);
+    std::string out;
+    for (UIPanel* panel : panels) {
+        const auto& widgets = panel->widgets();
+        for (const DrawCall& dc : panel->drawCalls()) {
+            for (size_t i = dc.first; i < dc.first + dc.count; ++i) {
+                Widget* w = widgets[i];
+                if (!w->DrawsSomething()) continue;
+                const Rect r = w->WorldRect();
+                if (!panel->IsVisible(r)) continue;
+                out += w->gameObject()->Path();
+                out += ' ';
+                out += w->KindName();
+                out += " rect=(" + Num(r.x) + "," + Num(r.y) + "," + Num(r.width) + "," + Num(r.height) + ")";
+                out += " panel=" + std::to_string(panel->depth());
+                out += " depth=" + std::to_string(w->depth());
+                out += " rq=" + std::to_string(dc.renderQueue);
+                if (auto* l = dynamic_cast<UILabel*>(w)) out += " text=" + Quoted(l->printedText());
+                else if (auto* s = dynamic_cast<UISprite*>(w)) out += " sprite=" + Quoted(s->atlas() + "/" + s->spriteName());
+                else if (auto* t = dynamic_cast<UITexture*>(w)) out += " texture=" + Quoted(t->texture());
+                out += '\n';
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace plat

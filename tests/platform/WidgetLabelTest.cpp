@@ -1,0 +1,116 @@
+#include "WidgetFixture.h"
+#include "platform/widgets/TextMeasurer.h"
+
+using namespace plat;
+
+namespace {
+class LabelRefs : public Component {
+public:
+    PLAT_COMPONENT(LabelRefs)
+    Ref<UILabel> inside, outside;
+    void Fields(FieldVisitor& v) override {
+        Component::Fields(v);
+        v.Field("inside", inside);
+        v.Field("outside", outside);
+    }
+};
+} // namespace
+
+TEST_F(WidgetTest, MarkupIsMeasuredOnlyWhenEncodingIsOn) {
+    UILabel* l = Label(root, "L", "[ff0000]ab[-]c");
+    l->SetFontSize(20);
+    EXPECT_EQ(l->glyphCount(), 3);
+    EXPECT_EQ(l->printedText(), "abc");
+    EXPECT_FLOAT_EQ(l->printedSize().x, 30);
+    EXPECT_EQ(l->width(), 30);
+
+    l->SetSupportEncoding(false);
+    EXPECT_EQ(l->glyphCount(), 14);
+    EXPECT_EQ(l->printedText(), "[ff0000]ab[-]c");
+    EXPECT_FLOAT_EQ(l->printedSize().x, 140);
+
+    l->SetSupportEncoding(true);
+    l->SetText("[u]x[/u][12345678]中[-][zz]");
+    EXPECT_EQ(l->printedText(), "x中[zz]"); // a bracket that is no tag stays text
+    EXPECT_FLOAT_EQ(l->printedSize().x, 10 + 20 + 4 * 10);
+}
+
+TEST(TextMeasurer, FixedMetricsAndWrapping) {
+    EXPECT_FLOAT_EQ(TextMeasurer::LineWidth("ab中", 20, 0), 40);
+    EXPECT_FLOAT_EQ(TextMeasurer::LineWidth("ab中", 20, 2), 44);
+    EXPECT_FLOAT_EQ(TextMeasurer::TextHeight(3, 20, 4), 68);
+    EXPECT_EQ(TextMeasurer::CodePointCount("a\xE4\xB8\xAD\xFF"), 3); // a malformed byte counts once
+
+    std::vector<std::string> lines;
+    TextMeasurer::Wrap("hello world again", 20, 0, 120, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"hello world", "again"}));
+    TextMeasurer::Wrap("一二三四五", 20, 0, 45, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"一二", "三四", "五"}));
+    TextMeasurer::Wrap("a\nb", 20, 0, 0, lines);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(WidgetTest, OverflowModes) {
+    const std::string text = "一二三四五六"; // 120 wide at size 20
+    struct Case {
+        Overflow mode;
+        int w, h;
+        std::string printed;
+        int fontSize;
+        int outW, outH;
+    };
+    const Case cases[] = {
+        {Overflow::ResizeFreely, 10, 10, "一二三四五六", 20, 120, 20},
+        {Overflow::ResizeHeight, 50, 10, "一二\n三四\n五六", 20, 50, 60},
+        {Overflow::ClampContent, 50, 45, "一二\n三四", 20, 50, 45},
+        {Overflow::ShrinkContent, 60, 20, "一二三四五六", 10, 60, 20},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int(k.mode));
+        auto* l = Child(root, "L")->AddComponent<UILabel>();
+        l->SetDimensions(k.w, k.h);
+        l->SetOverflow(k.mode);
+        l->SetText(text);
+        EXPECT_EQ(l->printedText(), k.printed);
+        EXPECT_EQ(l->finalFontSize(), k.fontSize);
+        EXPECT_EQ(l->width(), k.outW);
+        EXPECT_EQ(l->height(), k.outH);
+        runtime().Destroy(l->gameObject());
+    }
+}
+
+TEST_F(WidgetTest, ClonedLiveLabelKeepsItsSettingsAndReferences) {
+    GameObject* outside = Child(root, "Outside");
+    auto* outsideLabel = outside->AddComponent<UILabel>();
+    GameObject* field = Child(root, "Field");
+    UILabel* l = Label(field, "Text", "[00ff00]hi[-] there");
+    l->SetOverflow(Overflow::ClampContent);
+    l->SetDimensions(300, 40);
+    l->SetFontSize(30);
+    l->SetSupportEncoding(false);
+    l->SetColor({1, 0, 0, 0.5f});
+    l->SetPivot(Pivot::TopLeft);
+    l->SetDepth(7);
+    auto* refs = field->AddComponent<LabelRefs>();
+    refs->inside = l;
+    refs->outside = outsideLabel;
+
+    GameObject* copy = runtime().Instantiate(*field, root);
+    UILabel* c = copy->Find("Text")->GetComponent<UILabel>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->text(), "[00ff00]hi[-] there");
+    EXPECT_EQ(c->fontSize(), 30);
+    EXPECT_FALSE(c->supportEncoding());
+    EXPECT_EQ(c->overflow(), Overflow::ClampContent);
+    EXPECT_EQ(c->width(), 300);
+    EXPECT_EQ(c->height(), 40);
+    EXPECT_EQ(c->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(c->pivot(), Pivot::TopLeft);
+    EXPECT_EQ(c->depth(), 7);
+    EXPECT_EQ(c->printedText(), l->printedText());
+    EXPECT_EQ(c->panel(), rootPanel);
+
+    auto* copiedRefs = copy->GetComponent<LabelRefs>();
+    EXPECT_EQ(copiedRefs->inside.Get(), c);              // inside the copy: remapped
+    EXPECT_EQ(copiedRefs->outside.Get(), outsideLabel);  // outside: kept
+}
