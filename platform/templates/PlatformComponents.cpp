@@ -11,6 +11,15 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "platform/widgets/SpringPanel.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIDragDropItem.h"
+#include "platform/widgets/UIDragScrollView.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISpriteAnimation.h"
+#include "platform/widgets/UIWrapContent.h"
 
 namespace plat {
 
@@ -27,6 +36,15 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<TweenWidth>();
     r.Register<TweenHeight>();
     r.Register<TweenFill>();
+    r.Register<SpringPanel>();
+    r.Register<UICamera>();
+    r.Register<UIDragDropItem>();
+    r.Register<UIDragScrollView>();
+    r.Register<UIEventListener>();
+    r.Register<UIInput>();
+    r.Register<UIScrollView>();
+    r.Register<UISpriteAnimation>();
+    r.Register<UIWrapContent>();
 }
 
 } // namespace plat

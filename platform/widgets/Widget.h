@@ -20,6 +20,7 @@ Vec2 PivotOffset(Pivot p);
 // a depth within its panel, colour and alpha. Pure data: drawing is a backend's business.
 class Widget : public Component {
 public:
+    PLAT_COMPONENT_BASE(Widget)
     Widget() = default;
     ~Widget() override;
 
