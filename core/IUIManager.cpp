@@ -1,0 +1,7 @@
+#include "core/IUIManager.h"
+
+IUIManager* IUIManager::instance = nullptr;
+
+IUIManager::~IUIManager() {
+    if (instance == this) instance = nullptr;
+}

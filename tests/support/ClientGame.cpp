@@ -1,0 +1,40 @@
+#include "support/ClientGame.h"
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/MobileMessageTool.h"
+#include "core/localStorage.h"
+#include "platform/runtime/GameObject.h"
+
+namespace testsupport {
+
+ClientGame::ClientGame(Net net)
+    : folders_(std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()),
+      session_(net == Net::Fake ? std::make_unique<FakeSession>() : nullptr) {
+    localStorage::Install(&folders_);
+    MobileMessageTool::SetBridge(&native());
+    runtime().RegisterScene("StartScene", [this](plat::Runtime& rt) {
+        game_ = rt.Create("GameMain")->AddComponent<GameMain>();
+    });
+    runtime().RegisterScene("RestartScene", [](plat::Runtime& rt) { rt.Create("RestartRoot"); });
+    runtime().LoadScene("StartScene");
+    Frame(); // the root object's first-frame step (its bus listener) has run
+}
+
+ClientGame::~ClientGame() {
+    // The root object goes first, while the fakes it talks to still exist.
+    if (game_) {
+        runtime().Destroy(game_->gameObject());
+        Frame();
+    }
+    MobileMessageTool::SetBridge(nullptr);
+    localStorage::Install(nullptr);
+}
+
+void ClientGame::Connect(int port) {
+    game_->dataPool->logicIp = kServerIp;
+    game_->dataPool->logicPort = port;
+    game_->LinkServer();
+}
+
+} // namespace testsupport
