@@ -112,7 +112,9 @@ void NetWebSocket::OnError(const std::string& reason) {
     LostConnection();
 }
 
-void NetWebSocket::LostConnection() {
+void NetWebSocket::LostConnection() { ReportLoss(serverName); }
+
+void NetWebSocket::ReportLoss(const std::string& serverName) {
     GameMain* root = GameMain::instance;
     if (root && root->forceOut) return;
     if (EventCenter::instance)
@@ -126,11 +128,7 @@ void NetWebSocket::LostConnection() {
 void NetWebSocket::OnRetiredEnd(uint64_t socketId, const std::string& serverName, const std::string& logLine) {
     plat::Log::Info(logLine);
     MarkEnded(socketId);
-    GameMain* root = GameMain::instance;
-    if (root && root->forceOut) return;
-    if (EventCenter::instance)
-        EventCenter::instance->CallEvent(GameEventTypeDefine::NetConnectError, EventParam(serverName));
-    if (root) root->UpdateNet(true, serverName);
+    ReportLoss(serverName);
 }
 
 void NetWebSocket::SendPacket(BasePacket& pkt) {

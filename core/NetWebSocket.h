@@ -52,6 +52,8 @@ private:
     void OnClosed(int code, const std::string& message);
     void OnError(const std::string& reason);
     void LostConnection();
+    // Event 1000113 and the root object's loss flag, unless the client itself is closing.
+    static void ReportLoss(const std::string& serverName);
     static void OnRetiredEnd(uint64_t socketId, const std::string& serverName, const std::string& logLine);
 
     std::shared_ptr<Link> link_;

@@ -111,6 +111,18 @@ TEST_F(GameMainTest, FrameRateFigureChangesOnlyAfterHalfASecond) {
     EXPECT_EQ(game().frames, 0);
 }
 
+TEST_F(GameMainTest, ScriptTickWaitsForMoreThanASecondOfRealTime) {
+    Advance(0.9);
+    EXPECT_EQ(game().lastLuaTickTime, 0);
+    while (runtime().clock().realtimeSinceStartup <= 1.0) Frame(0.05);
+    const double first = runtime().clock().realtimeSinceStartup;
+    EXPECT_EQ(game().lastLuaTickTime, first);
+    Frame(3.0); // a long pause: one tick
+    EXPECT_EQ(game().lastLuaTickTime, first + 3.0);
+    Frame(0.5);
+    EXPECT_EQ(game().lastLuaTickTime, first + 3.0);
+}
+
 TEST_F(GameMainTest, DrainRoutesInArrivalOrderAndSkipsBadMessages) {
     Connect();
     session().AcceptOpen();
