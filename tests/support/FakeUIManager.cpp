@@ -23,20 +23,13 @@ FakeUIManager::Confirm* FakeUIManager::nowConfirm() {
     return !confirms.empty() && confirms.back().open ? &confirms.back() : nullptr;
 }
 
-void FakeUIManager::PressOK() {
+void FakeUIManager::Press(bool ok) {
     Confirm* c = nowConfirm();
     if (!c) return;
     Confirm pressed = *c;
     c->open = false;
-    if (pressed.OK) pressed.OK(pressed.paramOK);
-}
-
-void FakeUIManager::PressCancel() {
-    Confirm* c = nowConfirm();
-    if (!c) return;
-    Confirm pressed = *c;
-    c->open = false;
-    if (pressed.Cancel) pressed.Cancel(pressed.paramCancel);
+    const CallBackFunctionWithObject& cb = ok ? pressed.OK : pressed.Cancel;
+    if (cb) cb(ok ? pressed.paramOK : pressed.paramCancel);
 }
 
 int FakeUIManager::ConfirmCount(const std::string& desc) const {

@@ -33,13 +33,16 @@ public:
     // The dialog opened last, while it is open.
     Confirm* nowConfirm();
     // Runs the button's callback once with its parameter, then closes the dialog.
-    void PressOK();
-    void PressCancel();
+    void PressOK() { Press(true); }
+    void PressCancel() { Press(false); }
     int ConfirmCount(const std::string& desc) const;
 
     std::vector<std::string> calls;
     std::vector<int> openPanels;
     std::vector<Confirm> confirms;
+
+private:
+    void Press(bool ok);
 };
 
 } // namespace testsupport
