@@ -1,0 +1,36 @@
+#include "platform/render/RenderBox.h"
+
+#include <cstdio>
+
+#include "platform/runtime/GameObject.h"
+
+namespace plat {
+
+std::string RenderBox::DescribeBox() const {
+    const Vec2 s = BoxSize();
+    char size[64];
+    std::snprintf(size, sizeof size, " size=(%g,%g)", double(s.x), double(s.y));
+    std::string out = BoxKind();
+    out += " \"" + BoxName() + "\"" + size;
+    if (int rq = BoxRenderQueue(); rq >= 0) out += " rq=" + std::to_string(rq);
+    return out;
+}
+
+namespace {
+void Collect(const GameObject& o, bool includeInactive, std::vector<RenderBox*>& out) {
+    if (!includeInactive && o.IsLive() && !o.activeInHierarchy()) return;
+    for (auto& c : o.components()) {
+        if (c->IsDestroying() || (!includeInactive && !c->enabled())) continue;
+        if (auto* box = dynamic_cast<RenderBox*>(c.get())) out.push_back(box);
+    }
+    for (auto& ch : o.children()) Collect(*ch, includeInactive, out);
+}
+} // namespace
+
+std::vector<RenderBox*> CollectRenderBoxes(const GameObject& root, bool includeInactive) {
+    std::vector<RenderBox*> out;
+    Collect(root, includeInactive, out);
+    return out;
+}
+
+} // namespace plat

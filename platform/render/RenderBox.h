@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+
+namespace plat {
+
+class GameObject;
+
+// What a drawing backend knows of the components it does not draw itself (skeletons, armatures,
+// particle systems, renderers, clip animations, cameras): a named box. The headless dump prints
+// DescribeBox(); the window backend draws a box with the name in it.
+class RenderBox {
+public:
+    virtual ~RenderBox() = default;
+    // A short word for the kind: "skeleton", "armature", "particles", "renderer", "animation",
+    // "camera".
+    virtual const char* BoxKind() const = 0;
+    // What the box shows: the animation playing, the clip, the first material.
+    virtual std::string BoxName() const = 0;
+    // Size in the object's own units (0 x 0: unknown).
+    virtual Vec2 BoxSize() const { return {}; }
+    // The render queue it is drawn at, -1 when it has none.
+    virtual int BoxRenderQueue() const { return -1; }
+
+    // `kind "name" size=(w,h) rq=N` (rq left out when there is none).
+    std::string DescribeBox() const;
+};
+
+// The boxes of the object and its descendants, depth first in child order; inactive objects and
+// disabled components are left out unless asked for.
+std::vector<RenderBox*> CollectRenderBoxes(const GameObject& root, bool includeInactive = false);
+
+} // namespace plat
