@@ -1,3 +1,10 @@
+#include "platform/anim/ArmatureComponent.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ClipAnimation.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/TweenAlpha.h"
@@ -45,6 +52,13 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<UIScrollView>();
     r.Register<UISpriteAnimation>();
     r.Register<UIWrapContent>();
+    r.Register<SkeletonPlayer>();
+    r.Register<ArmatureComponent>();
+    r.Register<AudioSource>();
+    r.Register<Renderer>();
+    r.Register<ParticleSystem>();
+    r.Register<ClipAnimation>();
+    r.Register<Camera>();
 }
 
 } // namespace plat

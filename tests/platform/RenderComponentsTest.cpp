@@ -3,12 +3,17 @@
 #include <string>
 
 #include "platform/anim/SkeletonPlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ClipAnimation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderBox.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/NamedAssets.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
 #include "support/TestGame.h"
 
 using namespace plat;
@@ -156,6 +161,51 @@ TEST_F(RenderFixture, BoxesOfATreeForTheDump) {
     EXPECT_EQ(boxes[0]->DescribeBox(), "camera \"View\" size=(0,0)");
     EXPECT_EQ(boxes[1]->DescribeBox(), "particles \"Fx x0\" size=(1,1)");
     EXPECT_EQ(CollectRenderBoxes(*root, true).size(), 3u);
+}
+
+// Every field these components declare reads from a template, and assets named by path are
+// found when the copy comes alive.
+TEST_F(RenderFixture, ComponentsComeFromTemplates) {
+    const char* tpl = R"({ "format": 1, "root": { "name": "Hero",
+      "components": [ { "type": "SkeletonPlayer", "skeletonData": "SpineHeros/t", "animationName": "Idle",
+                        "loop": true, "timeScale": 1.5, "fillColor": "#FF0000" } ],
+      "children": [
+        { "name": "Voice", "components": [ { "type": "AudioSource", "clip": "music/t", "playOnAwake": false,
+            "rolloffMode": "Linear", "minDistance": 50, "maxDistance": 150, "pitch": 2 } ] },
+        { "name": "Model", "components": [ { "type": "ClipAnimation", "clip": "Run",
+            "clips": [ { "name": "Run", "length": 1, "loop": true }, { "name": "dead", "length": 2 } ] } ] },
+        { "name": "Fx", "components": [ { "type": "Renderer", "materials": ["fx_t"], "sortingOrder": 2 },
+                                         { "type": "ParticleSystem", "startSize": 2, "looping": false } ] },
+        { "name": "Cam", "components": [ { "type": "Camera", "fieldOfView": 90, "mainCamera": true } ] } ] } })";
+    auto data = SkeletonData::Parse(R"({"name":"t","animations":[{"name":"Idle","duration":1}]})");
+    NamedAssets<SkeletonData>::Put("SpineHeros/t", data);
+    auto clip = AudioClip::Silent("music/t", 1);
+    ComponentRegistry registry;
+    RegisterPlatformComponents(registry);
+    TemplateCache cache([&](const std::string&) { return std::optional<std::string>(tpl); }, registry);
+    GameObject* hero = cache.Instantiate(runtime(), "UI/Hero");
+    ASSERT_TRUE(hero) << cache.lastError();
+    auto* player = hero->GetComponent<SkeletonPlayer>();
+    ASSERT_TRUE(player->GetCurrent(0));
+    EXPECT_EQ(player->GetCurrent(0)->animationName, "Idle");
+    EXPECT_TRUE(player->GetCurrent(0)->loop);
+    EXPECT_FLOAT_EQ(player->timeScale(), 1.5f);
+    auto* voice = hero->Find("Voice")->GetComponent<AudioSource>();
+    EXPECT_EQ(voice->clip(), clip.get());
+    EXPECT_EQ(voice->rolloffMode, AudioRolloffMode::Linear);
+    EXPECT_FLOAT_EQ(voice->maxDistance, 150);
+    EXPECT_FALSE(voice->isPlaying());
+    auto* model = hero->Find("Model")->GetComponent<ClipAnimation>();
+    EXPECT_TRUE(model->IsPlaying("Run"));
+    EXPECT_FLOAT_EQ(model->ClipLength("dead"), 2);
+    auto* fx = hero->Find("Fx")->GetComponent<Renderer>();
+    EXPECT_EQ(fx->sharedMaterial()->name, "fx_t");
+    EXPECT_EQ(fx->sortingOrder(), 2);
+    EXPECT_FLOAT_EQ(hero->Find("Fx")->GetComponent<ParticleSystem>()->startSize, 2);
+    EXPECT_TRUE(hero->Find("Fx")->GetComponent<ParticleSystem>()->isPlaying());
+    EXPECT_EQ(Camera::Main(), hero->Find("Cam")->GetComponent<Camera>());
+    NamedAssets<SkeletonData>::Clear();
+    NamedAssets<AudioClip>::Clear();
 }
 
 } // namespace
