@@ -47,7 +47,8 @@ enum class TrackEventType : int { Start, End, Interrupt, Complete };
 //
 // Template fields: "skeletonData" (asset path, found through NamedAssets<SkeletonData>),
 // "animationName" (played on track 0 when created), "loop", "timeScale", "fillPhase",
-// "fillColor", "grey".
+// "fillColor", "grey". A clone finds its data again through that path; data handed over in code
+// (SetSkeletonData) is the caller's to hand to a copy.
 class SkeletonPlayer : public Component, public RenderBox {
 public:
     PLAT_COMPONENT(SkeletonPlayer)

@@ -34,7 +34,8 @@ private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 
-// The platform's own components: colliders and tweens (and the widget toolkit's).
+// The platform's own components: colliders, the widget toolkit's, and the skeletal players,
+// sound sources and render data components.
 void RegisterPlatformComponents(ComponentRegistry& registry = ComponentRegistry::Global());
 
 } // namespace plat
