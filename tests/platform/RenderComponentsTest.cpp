@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/headless/HeadlessRenderer.h"
+
 #include <string>
 
 #include "platform/anim/SkeletonPlayer.h"
@@ -161,6 +163,7 @@ TEST_F(RenderFixture, BoxesOfATreeForTheDump) {
     EXPECT_EQ(boxes[0]->DescribeBox(), "camera \"View\" size=(0,0)");
     EXPECT_EQ(boxes[1]->DescribeBox(), "particles \"Fx x0\" size=(1,1)");
     EXPECT_EQ(CollectRenderBoxes(*root, true).size(), 3u);
+    EXPECT_NE(HeadlessRenderer::Dump(runtime()).find("View/Fx box particles \"Fx x0\""), std::string::npos);
 }
 
 // Every field these components declare reads from a template, and assets named by path are

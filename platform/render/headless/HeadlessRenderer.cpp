@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/render/RenderBox.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
@@ -67,6 +69,12 @@ std::string HeadlessRenderer::Dump(const Runtime& rt) {
             }
         }
     }
+    // Skeletons, particles, clip animations and cameras are not widgets: named boxes after the UI.
+    for (const auto& root : rt.roots())
+        for (RenderBox* box : CollectRenderBoxes(*root)) {
+            auto* c = dynamic_cast<Component*>(box);
+            out += (c ? c->gameObject()->Path() : std::string("?")) + " box " + box->DescribeBox() + '\n';
+        }
     return out;
 }
 
