@@ -1,55 +1,16 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <string_view>
 
-#include "platform/runtime/Math.h"
-#include "platform/runtime/Runtime.h"
-
-namespace plat {
-class GameObject;
-class UIPanel;
-} // namespace plat
+#include "platform/widgets/UiDriver.h"
 
 namespace testsupport {
 
-// Drives the UI the way a player does: pointer input injected at an object's place on screen,
-// then frames. Paths are scene paths from a root ("Root/child/button"). Each action returns
-// false (with the reason in lastError()) when the object is missing or cannot be reached.
-class UiDriver {
+// The platform's UI driver, plus the headless dump tests compare against.
+class UiDriver : public plat::UiDriver {
 public:
-    // `frame` runs one frame; by default the runtime's own, at 60 frames per second.
-    explicit UiDriver(plat::Runtime& rt, std::function<void()> frame = nullptr);
-
-    // Adds a UI camera root when the scene has none, so the driver works on a bare runtime.
-    void EnsureCamera();
-
-    bool Click(std::string_view path);
-    bool Press(std::string_view path);   // pointer down on the object, one frame
-    bool Release();                      // pointer up where it is, one frame
-    // Press on the object, move by `uiDelta` in `steps` frames, release.
-    bool Drag(std::string_view path, plat::Vec2 uiDelta, int steps = 5);
-    // Focuses the input field at path (by a click) and types the text into it.
-    bool Type(std::string_view path, const std::string& text);
-    // The printed text of the label at path ("" when there is none).
-    std::string LabelText(std::string_view path);
-    // The first enabled panel whose object has this name.
-    plat::UIPanel* FindPanel(std::string_view name);
+    using plat::UiDriver::UiDriver;
     // The headless dump of what is drawn.
     std::string Dump() const;
-
-    // Where the object's collider (or widget) centre lies on screen, in pixels.
-    bool ScreenPoint(const plat::GameObject* go, plat::Vec2& out) const;
-    plat::GameObject* Find(std::string_view path) const;
-    const std::string& lastError() const { return error_; }
-
-private:
-    void Step();
-    bool Fail(std::string why);
-
-    plat::Runtime& rt_;
-    std::function<void()> frame_;
-    std::string error_;
 };
 
 } // namespace testsupport

@@ -1,0 +1,63 @@
+#include "app/ClientOptions.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DriveScript.h"
+
+#ifndef CLIENT_RES_DIR
+#define CLIENT_RES_DIR "res"
+#endif
+
+std::string ClientOptions::DefaultDataFolder() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "client").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "client").string();
+    return "client-data";
+}
+
+const char* ClientOptions::Usage() {
+    return "usage: client [--data DIR] [--shipped DIR] [--settings FILE] [--headless] [--fast]\n"
+           "              [--drive FILE] [--quit-after SECONDS] [--log FILE]\n";
+}
+
+std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ClientOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string seconds;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fast") o.fast = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--data") { if (!value(o.dataFolder)) return std::nullopt; }
+        else if (a == "--shipped") { if (!value(o.shippedFolder)) return std::nullopt; }
+        else if (a == "--settings") {
+            if (!value(o.settingsFile)) return std::nullopt;
+            o.settingsGiven = true;
+        } else if (a == "--drive") { if (!value(o.driveFile)) return std::nullopt; }
+        else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+        else if (a == "--quit-after") {
+            if (!value(seconds)) return std::nullopt;
+            if (!DriveScript::ParseSeconds(seconds, o.quitAfter)) {
+                error = "--quit-after needs a number of seconds, not \"" + seconds + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (o.shippedFolder.empty()) o.shippedFolder = CLIENT_RES_DIR;
+    if (o.dataFolder.empty()) o.dataFolder = DefaultDataFolder();
+    if (o.settingsFile.empty()) o.settingsFile = (std::filesystem::path(o.shippedFolder) / "settings.json").string();
+    return o;
+}

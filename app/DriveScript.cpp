@@ -1,0 +1,248 @@
+#include "app/DriveScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/render/headless/HeadlessRenderer.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UiDriver.h"
+
+namespace {
+
+using Kind = DriveStep::Kind;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// The first word of s (s moves past it and the blanks after it).
+std::string_view NextWord(std::string_view& s) {
+    size_t end = 0;
+    while (end < s.size() && !std::isspace(static_cast<unsigned char>(s[end]))) ++end;
+    std::string_view word = s.substr(0, end);
+    s.remove_prefix(end);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    return word;
+}
+
+bool ParseFloat(std::string_view w, float& out) {
+    if (w.empty()) return false;
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+    return ec == std::errc() && p == w.data() + w.size();
+}
+
+std::string Unescape(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == '\\')) {
+            out.push_back(s[i + 1] == 'n' ? '\n' : '\\');
+            ++i;
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\\') out += "\\\\";
+        else out.push_back(c);
+    }
+    return out + "\"";
+}
+
+struct Verb {
+    const char* word;
+    Kind kind;
+};
+constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"click", Kind::Click},
+                           {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
+                           {"expect", Kind::Expect}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
+                           {"quit", Kind::Quit}};
+
+// Reads one step from the rest of its line; false with `why` when the line is malformed.
+bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
+    s.kind = kind;
+    switch (kind) {
+    case Kind::Wait:
+        if (!DriveScript::ParseSeconds(rest, s.seconds)) return why = "wait needs seconds (a number >= 0)", false;
+        return true;
+    case Kind::Frames: {
+        auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), s.frames);
+        if (rest.empty() || ec != std::errc() || p != rest.data() + rest.size() || s.frames < 1)
+            return why = "frames needs a whole number >= 1", false;
+        return true;
+    }
+    case Kind::Click:
+        s.path = std::string(NextWord(rest));
+        if (s.path.empty() || !rest.empty()) return why = "click needs one object path", false;
+        return true;
+    case Kind::Drag: {
+        s.path = std::string(NextWord(rest));
+        std::string_view dx = NextWord(rest), dy = NextWord(rest);
+        if (s.path.empty() || !rest.empty() || !ParseFloat(dx, s.delta.x) || !ParseFloat(dy, s.delta.y))
+            return why = "drag needs an object path and two numbers (DX DY)", false;
+        return true;
+    }
+    case Kind::Type:
+    case Kind::Expect:
+        s.path = std::string(NextWord(rest));
+        if (s.path.empty()) return why = std::string(kind == Kind::Type ? "type" : "expect") + " needs an object path", false;
+        s.text = Unescape(rest);
+        return true;
+    case Kind::Key:
+        s.text = std::string(NextWord(rest));
+        if (s.text.empty() || !rest.empty()) return why = "key needs one key name (back, s, return, ...)", false;
+        std::transform(s.text.begin(), s.text.end(), s.text.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        return true;
+    case Kind::Dump:
+    case Kind::Shot:
+        s.path = std::string(rest);
+        if (s.path.empty()) return why = std::string(kind == Kind::Dump ? "dump" : "shot") + " needs a file name", false;
+        if (kind == Kind::Shot && (s.path.size() < 4 || s.path.substr(s.path.size() - 4) != ".png"))
+            return why = "shot needs a .png file name", false;
+        return true;
+    case Kind::Quit:
+        if (!rest.empty()) return why = "quit takes nothing after it", false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool DriveScript::ParseSeconds(std::string_view word, double& out) {
+    word = Trim(word);
+    if (word.empty()) return false;
+    double v = 0;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || p != word.data() + word.size() || !(v >= 0) || v > 1e9) return false;
+    out = v;
+    return true;
+}
+
+std::optional<DriveScript> DriveScript::Parse(std::string_view text, const std::string& source, std::string& error) {
+    DriveScript script;
+    script.source_ = source;
+    int lineNo = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = Trim(text.substr(at, end - at));
+        at = end + 1;
+        ++lineNo;
+        if (line.empty() || line.front() == '#') continue;
+        std::string_view rest = line;
+        const std::string_view verb = NextWord(rest);
+        const Verb* found = nullptr;
+        for (const Verb& v : kVerbs)
+            if (verb == v.word) found = &v;
+        DriveStep step;
+        step.line = lineNo;
+        std::string why;
+        if (!found) why = "unknown step \"" + std::string(verb) + "\"";
+        else ParseStep(found->kind, rest, step, why);
+        if (!why.empty()) {
+            error = source + ":" + std::to_string(lineNo) + ": " + why;
+            return std::nullopt;
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<DriveScript> DriveScript::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot read the drive file";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), file, error);
+}
+
+std::string DriveScript::Where(const DriveStep& s) const { return source_ + ":" + std::to_string(s.line) + ": "; }
+
+DriveScript::Result DriveScript::Run(Host& host) const {
+    Result r;
+    for (const DriveStep& s : steps_) {
+        if (host.stopped && host.stopped()) return r;
+        if (!RunStep(host, s, r)) return r;
+    }
+    r.finished = true;
+    return r;
+}
+
+// Runs one step; false when the run ends here (quit, failure, mismatch).
+bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
+    plat::Runtime& rt = *host.runtime;
+    auto fail = [&](const std::string& why) {
+        plat::Log::Error(Where(s) + why);
+        r.exitCode = 1;
+        return false;
+    };
+    auto stopped = [&] { return host.stopped && host.stopped(); };
+    plat::UiDriver ui(rt, host.frame);
+    switch (s.kind) {
+    case Kind::Wait: {
+        const double until = rt.clock().realtimeSinceStartup + s.seconds;
+        while (rt.clock().realtimeSinceStartup < until && !stopped()) host.frame();
+        return true;
+    }
+    case Kind::Frames:
+        for (int i = 0; i < s.frames && !stopped(); ++i) host.frame();
+        return true;
+    case Kind::Click:
+        return ui.Click(s.path) || fail("click: " + ui.lastError());
+    case Kind::Drag:
+        return ui.Drag(s.path, s.delta) || fail("drag: " + ui.lastError());
+    case Kind::Type:
+        return ui.Type(s.path, s.text) || fail("type: " + ui.lastError());
+    case Kind::Key:
+        if (s.text == "back") {
+            rt.input().PressBack();
+            host.frame();
+        } else {
+            rt.input().PressKey(s.text);
+            host.frame();
+            rt.input().ReleaseKey(s.text);
+        }
+        return true;
+    case Kind::Expect: {
+        if (!ui.Find(s.path)) return fail("expect: no object at " + s.path);
+        const std::string printed = ui.LabelText(s.path);
+        if (printed == s.text) return true;
+        plat::Log::Error(Where(s) + "expect " + s.path + ": wanted " + Quote(s.text) + ", printed " + Quote(printed));
+        r.exitCode = 3;
+        return false;
+    }
+    case Kind::Dump: {
+        std::ofstream out(s.path, std::ios::binary | std::ios::trunc);
+        out << plat::HeadlessRenderer::Dump(rt);
+        if (!out.flush()) return fail("dump: cannot write " + s.path);
+        return true;
+    }
+    case Kind::Shot:
+        if (!host.shot) {
+            plat::Log::Info(Where(s) + "shot " + s.path + " skipped: no window in this run");
+            return true;
+        }
+        return host.shot(s.path) || fail("shot: could not save " + s.path);
+    case Kind::Quit:
+        r.exitCode = 0;
+        return false;
+    }
+    return true;
+}

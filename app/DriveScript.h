@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+
+namespace plat {
+class Runtime;
+}
+
+// One step of a drive file.
+struct DriveStep {
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Dump, Shot, Quit };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
+    std::string text;   // type/expect text, key name
+    double seconds = 0; // wait
+    int frames = 0;
+    plat::Vec2 delta{}; // drag, UI units
+};
+
+// A drive file: plain text, one step a line, run against the client's runtime as a player
+// would (pointer input at objects' places, then frames). Blank lines and lines starting with
+// '#' are skipped. Steps:
+//   wait S | frames N | click PATH | drag PATH DX DY | type PATH TEXT | key back|NAME |
+//   expect PATH TEXT | dump FILE | shot FILE.png | quit
+// PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word. In TEXT, "\n" is a
+// line break and "\\" a backslash.
+class DriveScript {
+public:
+    // What the script runs against. `frame` runs one frame of the host (input, game, drawing);
+    // `stopped` says the host is closing (window closed); `shot` saves the window as PNG (null
+    // without a window).
+    struct Host {
+        plat::Runtime* runtime = nullptr;
+        std::function<void()> frame;
+        std::function<bool()> stopped;
+        std::function<bool(const std::string& file)> shot;
+    };
+
+    // How a run ended. exitCode: 0 quit (or the host stopped), 1 a step could not be done,
+    // 3 an expect did not match.
+    struct Result {
+        bool finished = false; // every step ran and none was quit: the host carries on
+        int exitCode = 0;
+    };
+
+    // Parses the whole text first, so a bad line stops everything before any step runs.
+    // `source` names the file in errors: "<source>:<line>: <what>".
+    static std::optional<DriveScript> Parse(std::string_view text, const std::string& source, std::string& error);
+    static std::optional<DriveScript> Load(const std::string& file, std::string& error);
+    // A non-negative decimal number of seconds.
+    static bool ParseSeconds(std::string_view word, double& out);
+
+    const std::vector<DriveStep>& steps() const { return steps_; }
+    const std::string& source() const { return source_; }
+
+    // Runs the steps in order; errors and mismatches are logged with the file and line.
+    Result Run(Host& host) const;
+
+private:
+    bool RunStep(Host& host, const DriveStep& s, Result& r) const;
+    std::string Where(const DriveStep& s) const;
+
+    std::string source_;
+    std::vector<DriveStep> steps_;
+};
