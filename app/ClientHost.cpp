@@ -1,0 +1,217 @@
+#include "app/ClientHost.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/DemoConfirmPanel.h"
+#include "app/DriveScript.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/device/DesktopNativeHost.h"
+#include "platform/device/Folders.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/render/headless/HeadlessRenderer.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/NamedAssets.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/templates/ComponentRegistry.h"
+#if CLIENT_HAVE_SDL
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/render/sdl/SdlWindow.h"
+#endif
+
+namespace {
+volatile std::sig_atomic_t gInterrupted = 0;
+void OnSignal(int) { gInterrupted = 1; }
+constexpr double kFrame = 1.0 / 60.0;
+} // namespace
+
+struct ClientHost::Impl {
+    ClientOptions o;
+    std::ofstream logFile;
+    std::mutex logMutex;
+    bool sinkInstalled = false;
+    std::unique_ptr<plat::Folders> folders;
+    nlohmann::json settings = nlohmann::json::object();
+    plat::Runtime rt;
+    plat::UrlOpener urls;
+    plat::DesktopNativeHost native{urls};
+    std::unique_ptr<plat::HeadlessRenderer> headless;
+#if CLIENT_HAVE_SDL
+    std::unique_ptr<plat::SdlWindow> window;
+    std::unique_ptr<plat::SdlAudioBackend> audio;
+#endif
+    bool stop = false;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    explicit Impl(ClientOptions opts) : o(std::move(opts)) {}
+
+    ~Impl() {
+#if CLIENT_HAVE_SDL
+        if (audio) plat::AudioBackend::Install(nullptr);
+#endif
+        if (sinkInstalled) plat::Log::SetSink(nullptr);
+    }
+
+    bool HasWindow() const {
+#if CLIENT_HAVE_SDL
+        return window != nullptr;
+#else
+        return false;
+#endif
+    }
+
+    // Every line goes to the console as before and, with --log, to the file too.
+    bool OpenLog() {
+        if (o.logFile.empty()) return true;
+        logFile.open(o.logFile, std::ios::out | std::ios::trunc);
+        if (!logFile) {
+            std::cerr << "client: cannot write the log file " << o.logFile << "\n";
+            return false;
+        }
+        plat::Log::SetSink([this](bool isError, std::string_view line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            (isError ? std::cerr : std::cout) << line << std::endl;
+            logFile << line << std::endl;
+        });
+        sinkInstalled = true;
+        return true;
+    }
+
+    // The build's settings, when the file is there; a file named on the command line must be.
+    bool ReadSettings() {
+        std::ifstream in(o.settingsFile, std::ios::binary);
+        if (!in) {
+            if (o.settingsGiven) {
+                plat::Log::Error("client: cannot read the settings file " + o.settingsFile);
+                return false;
+            }
+            plat::Log::Info("client: no settings file at " + o.settingsFile + ", using defaults");
+            return true;
+        }
+        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) {
+            plat::Log::Error("client: the settings file " + o.settingsFile + " is not a JSON object");
+            return false;
+        }
+        settings = std::move(doc);
+        plat::Log::Info("client: settings from " + o.settingsFile);
+        return true;
+    }
+
+    void InstallAssetLoaders() {
+        plat::Folders* f = folders.get();
+        plat::NamedAssets<plat::SkeletonData>::SetLoader([f](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
+            auto text = f->ReadFile(path, plat::Folders::Root::Shipped);
+            if (!text) return nullptr;
+            return plat::SkeletonData::Parse(*text, 1, path);
+        });
+    }
+
+    void OpenDisplay() {
+        rt.input().SetScreenSize(720, 1280);
+#if CLIENT_HAVE_SDL
+        const char* x = std::getenv("DISPLAY");
+        const char* wl = std::getenv("WAYLAND_DISPLAY");
+        if (!o.headless && ((x && *x) || (wl && *wl))) {
+            window = std::make_unique<plat::SdlWindow>(rt);
+            plat::SdlWindowOptions wo;
+            wo.imageFolder = o.shippedFolder;
+            if (!window->Open(wo)) {
+                window.reset();
+                plat::Log::Info("client: no window, running headless");
+            } else {
+                audio = std::make_unique<plat::SdlAudioBackend>();
+                if (audio->Open()) plat::AudioBackend::Install(audio.get());
+                else audio.reset();
+            }
+        }
+#endif
+        if (!HasWindow()) headless = std::make_unique<plat::HeadlessRenderer>(rt);
+    }
+
+    // One frame of the host: window events, the runtime's frame, then the pace.
+    void Step() {
+#if CLIENT_HAVE_SDL
+        if (window && !window->PumpEvents()) stop = true;
+#endif
+        if (gInterrupted) stop = true;
+        double dt = kFrame;
+        if (!o.fast) {
+            const auto target = last + std::chrono::duration<double>(kFrame);
+            std::this_thread::sleep_until(target);
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+            last = now;
+        }
+        rt.Frame(dt);
+        if (rt.quitRequested()) stop = true;
+        if (o.quitAfter >= 0 && rt.clock().realtimeSinceStartup >= o.quitAfter) stop = true;
+    }
+
+    int Run() {
+        if (!OpenLog()) return 2;
+        std::optional<DriveScript> script;
+        if (!o.driveFile.empty()) {
+            std::string error;
+            script = DriveScript::Load(o.driveFile, error);
+            if (!script) {
+                plat::Log::Error("client: " + error);
+                return 2;
+            }
+        }
+        folders = std::make_unique<plat::Folders>(o.shippedFolder, o.dataFolder);
+        if (!ReadSettings()) return 2;
+        plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
+
+        plat::RegisterPlatformComponents();
+        DemoConfirmPanel::Register();
+        InstallAssetLoaders();
+        native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });
+        OpenDisplay();
+
+        const std::string shipped = o.shippedFolder;
+        rt.RegisterScene(DemoConfirmPanel::kSceneName, [shipped](plat::Runtime& r) { DemoConfirmPanel::Build(r, shipped); });
+        rt.LoadScene(DemoConfirmPanel::kSceneName);
+        plat::Log::Info("client: scene " + rt.activeSceneName() + (HasWindow() ? " in a window" : " headless") +
+                        (o.fast ? ", fast clock" : ""));
+
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        int code = 0;
+        bool carryOn = true;
+        if (script) {
+            DriveScript::Host h;
+            h.runtime = &rt;
+            h.frame = [this] { Step(); };
+            h.stopped = [this] { return stop; };
+#if CLIENT_HAVE_SDL
+            if (window) h.shot = [this](const std::string& file) { return window->SaveShot(file); };
+#endif
+            const DriveScript::Result r = script->Run(h);
+            code = r.exitCode;
+            carryOn = r.finished;
+        }
+        while (carryOn && !stop) Step();
+        rt.Quit();
+        plat::Log::Info("client: quit after " + std::to_string(rt.clock().frameCount) + " frames, exit " +
+                        std::to_string(code));
+        return code;
+    }
+};
+
+ClientHost::ClientHost(ClientOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+ClientHost::~ClientHost() = default;
+
+int ClientHost::Run() { return impl_->Run(); }
+
+plat::Runtime& ClientHost::runtime() { return impl_->rt; }
+
+plat::NativeBridge& ClientHost::nativeBridge() { return impl_->native; }
