@@ -1,0 +1,81 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "ClientProcess.h"
+#include "support/TestGame.h"
+
+namespace {
+
+const char* kOK = "UIRoot/DemoConfirm/Window/BtnOK";
+
+// The built client on the demo scene with a drive file, in a temp folder of its own.
+class ClientTest : public ::testing::Test {
+protected:
+    std::string File(const std::string& name) const { return (dir.path() / name).string(); }
+
+    ProcessResult Client(const std::string& drive, std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+        std::ofstream(File("drive.txt"), std::ios::binary) << drive;
+        args.insert(args.end(), {"--fast", "--drive", File("drive.txt"), "--data", File("data"), "--log", File("client.log")});
+        env.emplace("SDL_AUDIODRIVER", "dummy");
+        return RunProcess(CLIENT_BINARY_DIR "/app/client", args, env, File("output.txt"), std::chrono::seconds(60));
+    }
+
+    std::string Log() const {
+        std::ifstream in(File("client.log"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    testsupport::TempDir dir;
+};
+
+TEST_F(ClientTest, HeadlessDriveExitCodes) {
+    struct Case {
+        std::string name, drive;
+        int exitCode;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"clean run", std::string("wait 0.5\nclick ") + kOK + "\nexpect UIRoot/DemoConfirm/Status OK clicked\nquit\n", 0,
+         {"demo: OK clicked"}},
+        {"wrong text", std::string("wait 0.5\nexpect ") + kOK + "/Label Okay\nquit\n", 3,
+         {"drive.txt:2:", "wanted \"Okay\"", "printed \"OK\""}},
+        {"bad line", "wait 0.1\nclick\nquit\n", 2, {"drive.txt:2: click needs one object path"}},
+        {"missing object", "click UIRoot/Nowhere\nquit\n", 1, {"drive.txt:1: click: no object at UIRoot/Nowhere"}},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = Client(c.drive, {"--headless"});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ":\n" << r.output;
+        for (const std::string& piece : c.says) EXPECT_NE(r.output.find(piece), std::string::npos) << c.name << ": " << piece << " in\n" << r.output;
+    }
+}
+
+TEST_F(ClientTest, WindowClicksOKAndTakesAShot) {
+    VirtualDisplay display;
+    if (display.display().empty()) GTEST_SKIP() << "no virtual display: " << display.why();
+    const std::string shot = File("after.png");
+    const ProcessResult r = Client(std::string("wait 0.5\nclick ") + kOK + "\nwait 0.5\nshot " + shot + "\nquit\n", {},
+                                   {{"DISPLAY", display.display()}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("in a window"), std::string::npos) << r.output;
+    EXPECT_NE(Log().find("demo: OK clicked"), std::string::npos) << Log();
+
+    SDL_Surface* raw = IMG_Load(shot.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 720);
+    EXPECT_EQ(img->h, 1280);
+    std::set<Uint32> colours;
+    for (int y = 0; y < img->h; y += 4)
+        for (int x = 0; x < img->w; x += 4) colours.insert(static_cast<Uint32*>(img->pixels)[y * (img->pitch / 4) + x]);
+    SDL_FreeSurface(img);
+    // Backdrop, status text (anti-aliased) and the skeleton's box: far more than a blank frame.
+    EXPECT_GT(colours.size(), 8u);
+}
+
+} // namespace
