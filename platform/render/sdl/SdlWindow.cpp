@@ -71,6 +71,59 @@ struct Glyph {
     int w = 0, h = 0;
 };
 
+struct GlyphStyle {
+    Color color;
+    bool underline = false;
+};
+
+// The colour and underline of every printed glyph of a label with markup: the raw text is walked
+// alongside the printed one, tags applied as they pass; what layout dropped or inserted (line
+// breaks, blanks at a wrap) is stepped over.
+void StylesOf(const std::string& raw, const std::string& printed, const Color& base, std::vector<GlyphStyle>& out) {
+    std::vector<Color> colours{base};
+    bool underline = false;
+    size_t r = 0;
+    auto applyTags = [&] {
+        while (size_t n = TextMeasurer::MarkupTagLength(raw, r)) {
+            const std::string_view tag(raw.data() + r + 1, n - 2);
+            if (tag == "-") {
+                if (colours.size() > 1) colours.pop_back();
+            } else if (tag == "u") {
+                underline = true;
+            } else if (tag == "/u") {
+                underline = false;
+            } else {
+                auto hex = [&](size_t k) { return float(std::stoi(std::string(tag.substr(k, 2)), nullptr, 16)) / 255.0f; };
+                colours.push_back({hex(0), hex(2), hex(4), tag.size() == 8 ? hex(6) * base.a : base.a});
+            }
+            r += n;
+        }
+    };
+    for (size_t p = 0; p < printed.size();) {
+        const uint32_t cp = TextMeasurer::NextCodePoint(printed, p);
+        if (cp == '\n') continue;
+        const size_t keep = r;
+        const std::vector<Color> keptColours = colours;
+        const bool keptUnderline = underline;
+        bool found = false;
+        while (r < raw.size()) {
+            applyTags();
+            if (r >= raw.size()) break;
+            const uint32_t rc = TextMeasurer::NextCodePoint(raw, r);
+            if (rc == cp) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) { // printed text that is not in the raw one (an ellipsis): keep the style
+            r = keep;
+            colours = keptColours;
+            underline = keptUnderline;
+        }
+        out.push_back({colours.back(), underline});
+    }
+}
+
 } // namespace
 
 struct SdlWindow::Impl {
@@ -211,8 +264,9 @@ struct SdlWindow::Impl {
 
     // Draws text glyph by glyph at the measurer's advances: lines from the top of the rectangle,
     // placed across it by the pivot, each glyph centred in its cell (squeezed when wider).
+    // `styles` (when not empty) holds a colour and underline per printed glyph, line breaks left out.
     void Text(const std::string& printed, int size, int spacingX, int spacingY, const Rect& world, float pivotX,
-              float kx, float ky, const Color& c, float alpha) {
+              float kx, float ky, const Color& c, float alpha, const std::vector<GlyphStyle>& styles = {}) {
         const int px = int(std::lround(size * ky));
         std::vector<std::string> lines;
         size_t at = 0;
@@ -222,7 +276,7 @@ struct SdlWindow::Impl {
             if (nl == std::string::npos) break;
             at = nl + 1;
         }
-        const Uint8 a = Byte(c.a * alpha);
+        size_t glyph = 0;
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             const float lw = TextMeasurer::LineWidth(line, size, spacingX) * kx;
@@ -232,14 +286,23 @@ struct SdlWindow::Impl {
             while (j < line.size()) {
                 const uint32_t cp = TextMeasurer::NextCodePoint(line, j);
                 const float cell = TextMeasurer::Advance(cp, size) * kx;
+                const GlyphStyle st = glyph < styles.size() ? styles[glyph] : GlyphStyle{c, false};
+                ++glyph;
+                const Uint8 r = Byte(st.color.r), g = Byte(st.color.g), b = Byte(st.color.b);
+                const Uint8 a = Byte(st.color.a * alpha);
                 if (cp != ' ' && cp != '\t') {
-                    if (const Glyph* g = GlyphOf(px, cp)) {
-                        const float gw = std::min(float(g->w), cell);
-                        SDL_FRect dst{x + (cell - gw) / 2, top + (size * ky - float(g->h)) / 2, gw, float(g->h)};
-                        SDL_SetTextureColorMod(g->texture, Byte(c.r), Byte(c.g), Byte(c.b));
-                        SDL_SetTextureAlphaMod(g->texture, a);
-                        SDL_RenderCopyF(renderer, g->texture, nullptr, &dst);
+                    if (const Glyph* gl = GlyphOf(px, cp)) {
+                        const float gw = std::min(float(gl->w), cell);
+                        SDL_FRect dst{x + (cell - gw) / 2, top + (size * ky - float(gl->h)) / 2, gw, float(gl->h)};
+                        SDL_SetTextureColorMod(gl->texture, r, g, b);
+                        SDL_SetTextureAlphaMod(gl->texture, a);
+                        SDL_RenderCopyF(renderer, gl->texture, nullptr, &dst);
                     }
+                }
+                if (st.underline) {
+                    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+                    const SDL_FRect u{x, top + size * ky - std::max(1.0f, ky), cell + float(spacingX) * kx, std::max(1.0f, ky)};
+                    SDL_RenderFillRectF(renderer, &u);
                 }
                 x += cell + float(spacingX) * kx;
             }
@@ -252,8 +315,10 @@ struct SdlWindow::Impl {
         const float kx = l.width() > 0 ? world.width / float(l.width()) : 1;
         const float ky = l.height() > 0 ? world.height / float(l.height()) : 1;
         const float alpha = l.FinalAlpha() / std::max(l.color().a, 1e-6f);
+        std::vector<GlyphStyle> styles;
+        if (l.supportEncoding()) StylesOf(l.text(), printed, l.color(), styles);
         Text(printed, l.finalFontSize(), l.spacingX(), l.spacingY(), world, PivotOffset(l.pivot()).x, kx, ky,
-             l.color(), alpha);
+             l.color(), alpha, styles);
     }
 
     // Skeletons and armatures: a box standing on the object's position with the animation's name.
