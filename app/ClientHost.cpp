@@ -3,14 +3,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
+#include "core/GameSettings.h"
+#include "core/MobileMessageTool.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
 #include "platform/device/Folders.h"
@@ -38,7 +40,6 @@ struct ClientHost::Impl {
     std::mutex logMutex;
     bool sinkInstalled = false;
     std::unique_ptr<plat::Folders> folders;
-    nlohmann::json settings = nlohmann::json::object();
     plat::Runtime rt;
     plat::UrlOpener urls;
     plat::DesktopNativeHost native{urls};
@@ -53,6 +54,7 @@ struct ClientHost::Impl {
     explicit Impl(ClientOptions opts) : o(std::move(opts)) {}
 
     ~Impl() {
+        MobileMessageTool::SetBridge(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
 #endif
@@ -84,25 +86,17 @@ struct ClientHost::Impl {
         return true;
     }
 
-    // The build's settings, when the file is there; a file named on the command line must be.
+    // The build's settings, when the file is there; a file named on the command line must be
+    // there and readable.
     bool ReadSettings() {
-        std::ifstream in(o.settingsFile, std::ios::binary);
-        if (!in) {
-            if (o.settingsGiven) {
-                plat::Log::Error("client: cannot read the settings file " + o.settingsFile);
-                return false;
-            }
+        std::error_code ec;
+        if (!o.settingsGiven && !std::filesystem::is_regular_file(o.settingsFile, ec)) {
             plat::Log::Info("client: no settings file at " + o.settingsFile + ", using defaults");
             return true;
         }
-        nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            plat::Log::Error("client: the settings file " + o.settingsFile + " is not a JSON object");
-            return false;
-        }
-        settings = std::move(doc);
-        plat::Log::Info("client: settings from " + o.settingsFile);
-        return true;
+        const bool read = GameSettings::Instance().Load(o.settingsFile);
+        if (read) plat::Log::Info("client: settings from " + o.settingsFile);
+        return read || !o.settingsGiven;
     }
 
     void InstallAssetLoaders() {
@@ -174,6 +168,7 @@ struct ClientHost::Impl {
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });
+        MobileMessageTool::SetBridge(&native);
         OpenDisplay();
 
         const std::string shipped = o.shippedFolder;

@@ -38,6 +38,7 @@ TEST_F(ClientTest, HeadlessDriveExitCodes) {
         std::string name, drive;
         int exitCode;
         std::vector<std::string> says;
+        std::vector<std::string> args = {};
     } cases[] = {
         {"clean run", std::string("wait 0.5\nclick ") + kOK + "\nexpect UIRoot/DemoConfirm/Status OK clicked\nquit\n", 0,
          {"demo: OK clicked"}},
@@ -45,9 +46,12 @@ TEST_F(ClientTest, HeadlessDriveExitCodes) {
          {"drive.txt:2:", "wanted \"Okay\"", "printed \"OK\""}},
         {"bad line", "wait 0.1\nclick\nquit\n", 2, {"drive.txt:2: click needs one object path"}},
         {"missing object", "click UIRoot/Nowhere\nquit\n", 1, {"drive.txt:1: click: no object at UIRoot/Nowhere"}},
+        {"settings file named but missing", "quit\n", 2, {"/nowhere/settings.json"}, {"--settings", "/nowhere/settings.json"}},
     };
     for (const Case& c : cases) {
-        const ProcessResult r = Client(c.drive, {"--headless"});
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = Client(c.drive, args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ":\n" << r.output;
         for (const std::string& piece : c.says) EXPECT_NE(r.output.find(piece), std::string::npos) << c.name << ": " << piece << " in\n" << r.output;
     }
