@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/render/DrawOrder.h"
 #include "platform/render/RenderBox.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -43,32 +44,21 @@ std::string Quoted(const std::string& s) {
 } // namespace
 
 std::string HeadlessRenderer::Dump(const Runtime& rt) {
-    UIPanel::NumberAll(rt);
-    std::vector<UIPanel*> panels;
-    UIPanel::CollectPanels(rt, panels);
     std::string out;
-    for (UIPanel* panel : panels) {
-        const auto& widgets = panel->widgets();
-        for (const DrawCall& dc : panel->drawCalls()) {
-            for (size_t i = dc.first; i < dc.first + dc.count; ++i) {
-                Widget* w = widgets[i];
-                if (!w->DrawsSomething()) continue;
-                const Rect r = w->WorldRect();
-                if (!panel->IsVisible(r)) continue;
-                out += w->gameObject()->Path();
-                out += ' ';
-                out += w->KindName();
-                out += " rect=(" + Num(r.x) + "," + Num(r.y) + "," + Num(r.width) + "," + Num(r.height) + ")";
-                out += " panel=" + std::to_string(panel->depth());
-                out += " depth=" + std::to_string(w->depth());
-                out += " rq=" + std::to_string(dc.renderQueue);
-                if (auto* l = dynamic_cast<UILabel*>(w)) out += " text=" + Quoted(l->printedText());
-                else if (auto* s = dynamic_cast<UISprite*>(w)) out += " sprite=" + Quoted(s->atlas() + "/" + s->spriteName());
-                else if (auto* t = dynamic_cast<UITexture*>(w)) out += " texture=" + Quoted(t->texture());
-                out += '\n';
-            }
-        }
-    }
+    VisitDrawOrder(rt, [&out](UIPanel& panel, const DrawCall& dc, Widget& widget, const Rect& r) {
+        Widget* w = &widget;
+        out += w->gameObject()->Path();
+        out += ' ';
+        out += w->KindName();
+        out += " rect=(" + Num(r.x) + "," + Num(r.y) + "," + Num(r.width) + "," + Num(r.height) + ")";
+        out += " panel=" + std::to_string(panel.depth());
+        out += " depth=" + std::to_string(w->depth());
+        out += " rq=" + std::to_string(dc.renderQueue);
+        if (auto* l = dynamic_cast<UILabel*>(w)) out += " text=" + Quoted(l->printedText());
+        else if (auto* s = dynamic_cast<UISprite*>(w)) out += " sprite=" + Quoted(s->atlas() + "/" + s->spriteName());
+        else if (auto* t = dynamic_cast<UITexture*>(w)) out += " texture=" + Quoted(t->texture());
+        out += '\n';
+    });
     // Skeletons, particles, clip animations and cameras are not widgets: named boxes after the UI.
     for (const auto& root : rt.roots())
         for (RenderBox* box : CollectRenderBoxes(*root)) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/DrawOrder.h"
 #include "platform/render/RenderBox.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -63,7 +64,7 @@ std::string Utf8Of(uint32_t cp) {
 // Names of pictures come from content; one that climbs out of the image folder is not looked up.
 bool SafeRelative(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    return fs::path(name).lexically_normal().string().rfind("..", 0) != 0 && name.find("/../") == std::string_view::npos;
+    return fs::path(name).lexically_normal().string().rfind("..", 0) != 0;
 }
 
 struct Glyph {
@@ -356,7 +357,6 @@ struct SdlWindow::Impl {
     }
 
     void Draw(Runtime& rt) {
-        UIPanel::NumberAll(rt);
         SDL_SetRenderTarget(renderer, target);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -375,27 +375,21 @@ struct SdlWindow::Impl {
             }
         }
 
-        std::vector<UIPanel*> panels;
-        UIPanel::CollectPanels(rt, panels);
-        for (UIPanel* panel : panels) {
-            ClipTo(panel);
-            const auto& widgets = panel->widgets();
-            for (const DrawCall& dc : panel->drawCalls()) {
-                for (size_t i = dc.first; i < dc.first + dc.count; ++i) {
-                    Widget* w = widgets[i];
-                    if (!w->DrawsSomething()) continue;
-                    const Rect world = w->WorldRect();
-                    if (!panel->IsVisible(world)) continue;
-                    const SDL_FRect r = ToTarget(world);
-                    if (auto* l = dynamic_cast<UILabel*>(w)) DrawLabel(*l, world);
-                    else if (auto* s = dynamic_cast<UISprite*>(w)) DrawSprite(*s, r);
-                    else if (auto* t = dynamic_cast<UITexture*>(w)) DrawTexture(*t, r);
-                }
-            }
-            auto it = boxes.find(panel);
-            if (it != boxes.end())
+        UIPanel* clipped = nullptr;
+        VisitDrawOrder(
+            rt,
+            [&](UIPanel& panel, const DrawCall&, Widget& w, const Rect& world) {
+                if (clipped != &panel) ClipTo(clipped = &panel);
+                if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(*l, world);
+                else if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(*s, ToTarget(world));
+                else if (auto* t = dynamic_cast<UITexture*>(&w)) DrawTexture(*t, ToTarget(world));
+            },
+            [&](UIPanel& panel) {
+                auto it = boxes.find(&panel);
+                if (it == boxes.end()) return;
+                ClipTo(&panel);
                 for (auto& [b, go] : it->second) DrawBox(*b, *go);
-        }
+            });
         SDL_RenderSetClipRect(renderer, nullptr);
         if (auto it = boxes.find(nullptr); it != boxes.end())
             for (auto& [b, go] : it->second) DrawBox(*b, *go);
