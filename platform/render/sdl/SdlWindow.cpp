@@ -25,6 +25,10 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 
+// Sanitizer builds: SDL's video start-up connects to the desktop bus, and libdbus keeps a read
+// buffer that no pointer of its own reaches any more. It is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace plat {
 
 namespace fs = std::filesystem;
@@ -131,7 +135,7 @@ struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;
-    bool videoUp = false, ttfUp = false, imgUp = false;
+    bool ttfUp = false, imgUp = false;
     bool closed = false;
     bool drawn = false;
     std::string imageFolder;
@@ -152,7 +156,8 @@ struct SdlWindow::Impl {
         if (window) SDL_DestroyWindow(window);
         if (imgUp) IMG_Quit();
         if (ttfUp) TTF_Quit();
-        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up until the process ends: shutting it down unloads the
+        // display libraries SDL opened, and their one-time set-up would then read as leaked.
     }
 
     // Where the 720 x 1280 picture sits in the window (in window points), letterboxed.
@@ -436,7 +441,6 @@ bool SdlWindow::Open(const SdlWindowOptions& o) {
         Log::Error(std::string("window: no display: ") + SDL_GetError());
         return false;
     }
-    m.videoUp = true;
     if (TTF_Init() != 0) Log::Error(std::string("window: SDL_ttf: ") + TTF_GetError());
     else m.ttfUp = true;
     m.imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
