@@ -157,7 +157,9 @@ protected:
 };
 
 TEST_F(SelfNetworkTest, CutsEveryMessageOutOfTheStreamOnceAndInOrder) {
-    const std::string bc = ServerFrame("bc");
+    // Long enough for its length field to have two non-zero bytes.
+    const std::string mid = std::string(299, 'b') + "c";
+    const std::string split = ServerFrame(mid);
     const std::string big1(6 << 20, 'x'), big2(6 << 20, 'y'); // together beyond the buffer
     // Each piece is written once the messages before it arrived, so the splits reach the
     // client as separate receives.
@@ -166,9 +168,9 @@ TEST_F(SelfNetworkTest, CutsEveryMessageOutOfTheStreamOnceAndInOrder) {
         size_t deliveredBefore;
     };
     const std::vector<Piece> pieces = {
-        {ServerFrame("a") + bc.substr(0, 2), 0},                                  // prefix split
-        {bc.substr(2, 3), 1},                                                     // body split
-        {bc.substr(5) + Int32(-1) + ServerFrame("") + Int32(-1) + Int32(-1), 1},  // -1 slots, empty text
+        {ServerFrame("a") + split.substr(0, 1), 0},                               // prefix split
+        {split.substr(1, 100), 1},                                                // body split
+        {split.substr(101) + Int32(-1) + ServerFrame("") + Int32(-1) + Int32(-1), 1},  // -1 slots, empty text
         {ServerFrame("x") + ServerFrame("y") + ServerFrame("z"), 3},              // three in one chunk
         {ServerFrame(big1) + ServerFrame(big2) + ServerFrame("h\xC3\xA9llo"), 6}, // buffer wrap
     };
@@ -182,7 +184,7 @@ TEST_F(SelfNetworkTest, CutsEveryMessageOutOfTheStreamOnceAndInOrder) {
     });
     ASSERT_TRUE(Open(peer.Port()));
     ASSERT_TRUE(WaitUntil([&] { return written && Queued().size() >= 9; }, 20s));
-    const std::vector<std::string> expected = {"a", "bc", "", "x", "y", "z", big1, big2, "h\xC3\xA9llo"};
+    const std::vector<std::string> expected = {"a", mid, "", "x", "y", "z", big1, big2, "h\xC3\xA9llo"};
     const auto got = Queued();
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(got[i] == expected[i]) << "message " << i;
