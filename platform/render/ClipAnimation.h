@@ -48,6 +48,7 @@ public:
 
     void AddClip(const std::string& name, float length, bool loop = false);
     bool HasClip(const std::string& name) const;
+    const std::vector<AnimationClipInfo>& clips() const { return clips_; }
     // nullptr for a clip it does not have.
     AnimationState* GetState(const std::string& name);
     float ClipLength(const std::string& name) const;

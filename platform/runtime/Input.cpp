@@ -25,6 +25,7 @@ void Input::PressKey(const std::string& key) {
 }
 
 void Input::ReleaseKey(const std::string& key) {
+    released_.push_back(key);
     held_keys_.erase(std::remove(held_keys_.begin(), held_keys_.end(), key), held_keys_.end());
 }
 
@@ -39,6 +40,10 @@ bool Input::KeyPressed(const std::string& key) const {
     return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
 }
 
+bool Input::KeyReleased(const std::string& key) const {
+    return std::find(released_.begin(), released_.end(), key) != released_.end();
+}
+
 bool Input::KeyHeld(const std::string& key) const {
     return std::find(held_keys_.begin(), held_keys_.end(), key) != held_keys_.end();
 }
@@ -46,6 +51,7 @@ bool Input::KeyHeld(const std::string& key) const {
 void Input::EndFrame() {
     down_ = up_ = back_ = resized_ = false;
     pressed_.clear();
+    released_.clear();
 }
 
 } // namespace plat

@@ -25,6 +25,7 @@ public:
     bool backPressed() const { return back_; }
     bool KeyPressed(const std::string& key) const; // this frame
     bool KeyHeld(const std::string& key) const;
+    bool KeyReleased(const std::string& key) const; // this frame
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
     bool resized() const { return resized_; } // screen size changed this frame
@@ -38,6 +39,7 @@ private:
     int width_ = 720, height_ = 1280;
     std::vector<std::string> pressed_; // this frame
     std::vector<std::string> held_keys_;
+    std::vector<std::string> released_; // this frame
 };
 
 } // namespace plat
