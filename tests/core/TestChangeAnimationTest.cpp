@@ -52,7 +52,8 @@ TEST_F(TestChangeAnimationTest, LogsTheClipsThenRunsAndChangesEveryTwoSeconds) {
 
 TEST_F(TestChangeAnimationTest, ReleasedKeysSwitchClipsByHand) {
     changer->waitTime = 1000; // no automatic change during the test
-    Frame();
+    Advance(0.5);
+    ASSERT_EQ(Showing(), "run");
     for (auto [key, clip] : {std::pair{"w", "qinna_a"}, {"s", "walk"}, {"a", "run"}, {"w", "qinna_a"}}) {
         const std::string before = Showing();
         runtime().input().PressKey(key);
