@@ -13,6 +13,7 @@
 #include "app/DriveScript.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
+#include "core/PreviewComponents.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
 #include "platform/device/Folders.h"
@@ -165,6 +166,7 @@ struct ClientHost::Impl {
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
         plat::RegisterPlatformComponents();
+        RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });
