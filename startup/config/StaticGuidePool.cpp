@@ -4,9 +4,7 @@
 
 StaticGuideVo::StaticGuideVo(const TableCells& c) {
     id = c.Int(0);
-    CellParts open = c.Bar(1);
-    openType = open.NextInt();
-    openParam = open.NextInt();
+    c.IntPair(1, openType, openParam);
     system = c.Int(2);
     btnName = c.Text(3);
     guideType = c.Int(4);

@@ -11,9 +11,7 @@ StaticJiaYuanZhuangBanVo::StaticJiaYuanZhuangBanVo(const TableCells& c) {
     theme = c.Int(5);
     desc = c.Text(6);
     eft = c.Text(7);
-    CellParts size = c.Bar(8);
-    width = size.NextInt();
-    height = size.NextInt();
+    c.IntPair(8, width, height);
     if (c.Has(9)) jiajuType = c.Int(9);
     if (c.Has(10)) itemTime = c.Int(10);
     if (c.Has(11)) itemDesc = c.Text(11);

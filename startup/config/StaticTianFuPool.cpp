@@ -9,9 +9,7 @@ StaticHeroTianFuVo::StaticHeroTianFuVo(const TableCells& c) {
     name = c.Text(2);
     desc = c.Text(3);
     icon = c.Text(4);
-    CellParts open = c.Bar(5);
-    openLevel = open.NextInt();
-    openSkillId = open.NextInt();
+    c.IntPair(5, openLevel, openSkillId);
     skillAttributes = SkillAttributeListOf(c.At(6), 6, true);
     qianzStr = c.Text(7);
     std::string_view first = FirstHashItem(qianzStr);

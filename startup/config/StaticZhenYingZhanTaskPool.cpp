@@ -5,9 +5,7 @@
 StaticZhenYingZhanTaskVo::StaticZhenYingZhanTaskVo(const TableCells& c) {
     id = c.Int(0);
     type = c.Int(1);
-    CellParts p = c.Bar(2);
-    param1 = p.NextInt();
-    targetNum = p.NextInt();
+    c.IntPair(2, param1, targetNum);
     reward = c.Text(3);
     desc = c.Text(4);
     jifen = c.Int(5);
