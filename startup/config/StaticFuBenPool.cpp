@@ -1,20 +1,14 @@
 #include "startup/config/StaticFuBenPool.h"
 
+#include "startup/config/EnemySlot.h"
 #include "startup/config/TableLookup.h"
 
 StaticFuBenVo::StaticFuBenVo(const TableCells& c) {
     fubenType = c.Int(0);
     level = c.Int(1);
-    for (size_t slot = 0; slot < 6; ++slot) {
-        std::string_view cell = c.At(2 + slot);
-        if (cell == "0|0" || cell == "0|0|0") continue;
-        CellParts p(cell, '|', 2 + slot);
-        StaticEnemyConfigVo enemy;
-        enemy.enemyHeroId = p.NextInt();
-        enemy.enemyLevel = p.NextInt();
-        enemy.pos = static_cast<int32_t>(slot);
-        enemys.push_back(enemy);
-    }
+    // Positions as in the other dungeon tables of this layout: the column less 4.
+    for (size_t col = 2; col <= 7; ++col)
+        if (auto enemy = EnemySlotOf(c.At(col), col, static_cast<int32_t>(col) - 4)) enemys.push_back(*enemy);
     mapName = c.Text(8);
     levelName = c.Text(9);
     levelDesc = c.Text(10);

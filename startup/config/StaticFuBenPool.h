@@ -10,7 +10,7 @@
 struct StaticFuBenVo {
     int32_t fubenType = 0;
     int32_t level = 0;
-    std::vector<StaticEnemyConfigVo> enemys;  // filled slots only; pos is the slot 0 to 5
+    std::vector<StaticEnemyConfigVo> enemys;  // filled slots only, at positions -2 to 3
     std::string mapName;
     std::string levelName;
     std::string levelDesc;

@@ -1,6 +1,7 @@
 #include "startup/config/StaticGameLevelPool.h"
 
 #include "startup/config/ConfigGameState.h"
+#include "startup/config/EnemySlot.h"
 
 namespace {
 
@@ -16,16 +17,7 @@ StaticGameLevelVo::StaticGameLevelVo(const TableCells& c) {
     danci = c.Int(2);
     outRate = c.Int(3);
     enemys.resize(6);
-    for (size_t slot = 0; slot < 6; ++slot) {
-        std::string_view cell = c.At(4 + slot);
-        if (cell == "0|0" || cell == "0|0|0") continue;
-        CellParts p(cell, '|', 4 + slot);
-        StaticEnemyConfigVo enemy;
-        enemy.enemyHeroId = p.NextInt();
-        enemy.enemyLevel = p.NextInt();
-        enemy.pos = static_cast<int32_t>(slot);
-        enemys[slot] = enemy;
-    }
+    for (size_t slot = 0; slot < 6; ++slot) enemys[slot] = EnemySlotOf(c.At(4 + slot), 4 + slot, static_cast<int32_t>(slot));
     icon = c.Text(10);
     name = c.Text(11);
     desc = c.Text(12);

@@ -20,17 +20,22 @@ int WeiMianColour(int32_t id) {
 
 } // namespace
 
+void ReadChatFrame(const TableCells& cells, size_t col, std::string& icon, std::string& zx, std::string& yx,
+                   std::string& ys) {
+    CellParts frame = cells.Bar(col);
+    icon = frame.Next();
+    zx = frame.Next();
+    yx = frame.Next();
+    ys = frame.Next();
+}
+
 StaticTitleVo::StaticTitleVo(const TableCells& c) {
     id = c.Int(0);
     att = c.AttributeList(1);
     icon = c.Text(2);
     name = c.Text(3);
     desc = c.Text(4);
-    CellParts frame = c.Bar(5);
-    duihuakuangIcon = frame.Next();
-    duihuakuangIconZX = frame.Next();
-    duihuakuangIconYX = frame.Next();
-    duihuakuangIconYS = frame.Next();
+    ReadChatFrame(c, 5, duihuakuangIcon, duihuakuangIconZX, duihuakuangIconYX, duihuakuangIconYS);
     ifShow = c.FlagNot0(6);
     groupId = c.Int(7);
     fuwuqi = c.Int(8);

@@ -29,6 +29,11 @@ struct StaticTitleVo {
     std::string GetWeiMianFont() const;
 };
 
+// Reads a chat-bubble frame cell of four sprite names: the frame and its lower-left, lower-right
+// and upper-right corners.
+void ReadChatFrame(const TableCells& cells, size_t col, std::string& icon, std::string& zx, std::string& yx,
+                   std::string& ys);
+
 class StaticTitlePool : public StaticRowPool<StaticTitleVo> {
 public:
     const StaticTitleVo* GetStaticDataVo(int32_t id) const;

@@ -1,14 +1,12 @@
 #include "startup/config/StaticWeiMianTitlePool.h"
 
+#include "startup/config/StaticTitlePool.h"
+
 StaticWeiMianTitleVo::StaticWeiMianTitleVo(const TableCells& c) {
     titleId = c.Int(0);
     level = c.Int(1);
     icon = c.Text(2);
-    CellParts frame = c.Bar(3);
-    duihuakuangIcon = frame.Next();
-    duihuakuangIconZX = frame.Next();
-    duihuakuangIconYX = frame.Next();
-    duihuakuangIconYS = frame.Next();
+    ReadChatFrame(c, 3, duihuakuangIcon, duihuakuangIconZX, duihuakuangIconYX, duihuakuangIconYS);
     eft = c.Text(4);
     font = c.Text(5);
     fontBg = c.Text(6);

@@ -1,19 +1,13 @@
 #include "startup/config/StaticWuJinPool.h"
 
+#include "startup/config/EnemySlot.h"
 #include "startup/config/TableLookup.h"
 
 StaticWuJinVo::StaticWuJinVo(const TableCells& c) {
     level = c.Int(0);
-    for (size_t col = 1; col <= 6; ++col) {
-        std::string_view cell = c.At(col);
-        if (cell == "0|0" || cell == "0|0|0") continue;
-        CellParts p(cell, '|', col);
-        StaticEnemyConfigVo enemy;
-        enemy.enemyHeroId = p.NextInt();
-        enemy.enemyLevel = p.NextInt();
-        enemy.pos = static_cast<int32_t>(col) - 4;  // columns 1 to 6 are positions -3 to 2
-        enemys.push_back(enemy);
-    }
+    // Columns 1 to 6 are positions -3 to 2.
+    for (size_t col = 1; col <= 6; ++col)
+        if (auto enemy = EnemySlotOf(c.At(col), col, static_cast<int32_t>(col) - 4)) enemys.push_back(*enemy);
     mapName = c.Text(7);
     levelName = c.Text(8);
     levelDesc = c.Text(9);

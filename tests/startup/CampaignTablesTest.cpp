@@ -101,7 +101,11 @@ TEST(CampaignTables, DungeonsBossesAndStories) {
     StaticFuBenPool daily;
     Fill(daily, CrLfTable({"1,1,0|0,0|0,0|0,0|0,0|0,0|0,m,n,d,f,s", "1,2,0|0,7|3,0|0|0,0|0,0|0,8|4,m,n,d,f,s"}));
     EXPECT_TRUE(daily.GetStaticDataVo(1, 1)->enemys.empty());
-    EXPECT_EQ(daily.GetStaticDataVo(1, 2)->enemys.size(), 2u);
+    const auto& enemys = daily.GetStaticDataVo(1, 2)->enemys;
+    ASSERT_EQ(enemys.size(), 2u);
+    EXPECT_EQ(enemys[0].pos, -1);
+    EXPECT_EQ(enemys[1].pos, 3);
+    EXPECT_EQ(enemys[1].enemyHeroId, 8);
     EXPECT_EQ(daily.GetStaticDataVo(2, 0), nullptr);
     StaticSpecialFuBenPool special;
     Fill(special, CrLfTable({"2,1,0|0,0|0,0|0,0|0,0|0,0|0,m,n,d,f,s,1001#1002"}));
