@@ -3,7 +3,9 @@
 #include "startup/config/StaticFeiJiBattleRewardPool.h"
 #include "startup/config/StaticFeiJiBoxPool.h"
 #include "startup/config/StaticFeiJiChengJiuPool.h"
+#include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiGameLevelPool.h"
+#include "startup/config/StaticFeiJiItemPool.h"
 #include "startup/config/StaticFeiJiItemSetPool.h"
 #include "startup/config/StaticFeiJiLevelUpPool.h"
 #include "startup/config/StaticFeiJiPiFuPool.h"
@@ -92,4 +94,48 @@ TEST(AeroplaneTables, SkinBonusesAndFormationWidth) {
         EXPECT_FLOAT_EQ(sets.GetStaticDataVo(c.id)->width, c.width) << c.id;
     }
     EXPECT_EQ(sets.GetStaticDataVo(1)->items[1].y, 5);
+}
+
+TEST(AeroplaneTables, SpawnListsSplitTheBandIntoSubBands) {
+    auto row = [](const std::string& line) {
+        std::vector<std::string_view> cells;
+        TableCodec::Split(line, ',', cells);
+        return StaticFeiJiGameLevelVo(TableCells(cells));
+    };
+    auto ys = [](const std::vector<FeiJiRoleDetailVo>& list) {
+        std::vector<float> out;
+        for (const auto& s : list) out.push_back(s.y);
+        return out;
+    };
+    StaticFeiJiGameLevelVo band = row("1000,1600,7|3#12||40#9|0#8|-2,,FALSE");
+    for (float r : {0.0f, 0.99f}) {
+        StaticFeiJiGameLevelVo::random = [r] { return r; };
+        auto spawns = band.GetEnemyArr();
+        ASSERT_EQ(spawns.size(), 4u);  // counts of 0 or less spawn nothing
+        if (r == 0) {
+            EXPECT_EQ(ys(spawns), (std::vector<float>{1000, 1000, 1200, 1400}));
+            EXPECT_EQ(spawns[1].x, 40);
+        } else {
+            EXPECT_EQ(ys(spawns), (std::vector<float>{1198, 1398, 1594, 1598}));  // 12 has the whole band
+        }
+    }
+
+    StaticDataPool root([](const std::string&) -> std::optional<std::string> {
+        return CrLfTable({"5,a,1,1,0,0,i,1,250,0", "3,b,1,1,0,0,i,1,0,0"});
+    });
+    std::vector<std::string> urls;
+    std::vector<void*> pools;
+    root.CreateData(urls, pools);
+    root.LoadTable("FeiJi/Config/FeiJiItem", root.staticFeiJiItemPool.get());
+    StaticFeiJiGameLevelVo::random = [] { return 0.0f; };
+    auto pickups = row("0,300,,5|1#3|2#77|,FALSE").GetItemArr();
+    ASSERT_EQ(pickups.size(), 4u);
+    // In cell order 5, 3, 3, 77 at 0, 75 + 250 (pushed by 5), 150, 225: sorting moves the first 3 last.
+    EXPECT_EQ(ys(pickups), (std::vector<float>{0, 150, 225, 325}));
+    EXPECT_EQ(pickups[2].id, 77);
+    EXPECT_EQ(pickups[3].id, 3);
+    EXPECT_EQ(StaticFeiJiGameLevelVo::Sort(pickups[0], pickups[1]), -1);
+    EXPECT_EQ(StaticFeiJiGameLevelVo::Sort(pickups[1], pickups[1]), 0);
+    StaticFeiJiGameLevelVo::random = nullptr;
+    EXPECT_TRUE(StaticFeiJiGameLevelPool::GetEmpty().GetItemArr().empty());
 }
