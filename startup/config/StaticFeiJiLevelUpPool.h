@@ -6,7 +6,7 @@
 
 // One level of an aeroplane upgrade part: the price of the next level and the bonus at this one.
 struct StaticFeiJiLevelUpVo {
-    int32_t id = 0;  // part 1 to 3
+    int32_t id = 0;  // 1 fuel, 2 power, 3 acceleration
     int32_t level = 0;
     int32_t gold = 0;
     float att = 0;

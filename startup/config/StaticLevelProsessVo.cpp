@@ -1,9 +1,9 @@
 #include "startup/config/StaticLevelProsessVo.h"
 
-StaticLevelMonsterVo::StaticLevelMonsterVo(std::string_view spec, size_t column) {
+StaticLevelMonsterVo::StaticLevelMonsterVo(std::string_view entry, size_t column) {
     std::vector<std::string_view> parts;
-    TableCodec::Split(spec, '|', parts);
-    if (parts.size() < 5) TableCells::Fail(column, "monster spec of " + std::to_string(parts.size()) + " parts");
+    TableCodec::Split(entry, '|', parts);
+    if (parts.size() < 5) TableCells::Fail(column, "monster entry of " + std::to_string(parts.size()) + " parts");
     flashTime = TableCells::IntOf(parts[0], column);
     monsterId = TableCells::IntOf(parts[1], column);
     px = TableCells::IntOf(parts[2], column);
@@ -22,5 +22,5 @@ StaticLevelProsessVo::StaticLevelProsessVo(const TableCells& c) {
     plx = bounds.NextInt();
     prx = bounds.NextInt();
     bossId = bounds.NextInt();
-    TableCodec::SplitEach(c.At(1), '$', [&](std::string_view spec) { monsters.emplace_back(spec, 1); });
+    TableCodec::SplitEach(c.At(1), '$', [&](std::string_view entry) { monsters.emplace_back(entry, 1); });
 }

@@ -17,8 +17,8 @@ struct StaticLevelMonsterVo {
     int32_t rate = 100;
 
     StaticLevelMonsterVo() = default;
-    // spec: one "|"-split monster spec; column names the cell in errors.
-    StaticLevelMonsterVo(std::string_view spec, size_t column);
+    // entry: one "|"-split monster entry; column names the cell in errors.
+    StaticLevelMonsterVo(std::string_view entry, size_t column);
 };
 
 // A level's course: its bounds, its boss and its monsters. No table holds these rows.

@@ -12,7 +12,7 @@ StaticLevelProsessVo Course(std::vector<std::string_view> cells) { return Static
 
 TEST(LevelCourseTables, MonsterDropAndRate) {
     struct Case {
-        const char* spec;
+        const char* entry;
         bool drops;
         int32_t rate;
     } cases[] = {
@@ -22,9 +22,9 @@ TEST(LevelCourseTables, MonsterDropAndRate) {
         {"5|1001|10|20|0", false, 0},
     };
     for (const Case& c : cases) {
-        StaticLevelMonsterVo m(c.spec, 1);
-        EXPECT_EQ(m.reward.has_value(), c.drops) << c.spec;
-        EXPECT_EQ(m.rate, c.rate) << c.spec;
+        StaticLevelMonsterVo m(c.entry, 1);
+        EXPECT_EQ(m.reward.has_value(), c.drops) << c.entry;
+        EXPECT_EQ(m.rate, c.rate) << c.entry;
         EXPECT_EQ(m.monsterId, 1001);
     }
     EXPECT_EQ(*StaticLevelMonsterVo("1|2|3|4|2|77|9", 1).reward, "2|77|9");
@@ -38,9 +38,9 @@ TEST(LevelCourseTables, CourseReadsBoundsAndEveryMonsterSpec) {
     ASSERT_EQ(course.monsters.size(), 2u);
     EXPECT_EQ(course.monsters[1].rate, 20);
 
-    EXPECT_THROW(Course({"1|2|3", "1|1|0|0"}), TableCellError);  // a spec without drop parts
+    EXPECT_THROW(Course({"1|2|3", "1|1|0|0"}), TableCellError);  // a entry without drop parts
     EXPECT_THROW(Course({"1|2", "1|1|0|0|0"}), TableCellError);   // bounds without the boss
-    EXPECT_THROW(Course({"1|2|3", "1|1|0|0|0$"}), TableCellError);  // a trailing "$" is an empty spec
+    EXPECT_THROW(Course({"1|2|3", "1|1|0|0|0$"}), TableCellError);  // a trailing "$" is an empty entry
 }
 
 TEST(LevelCourseTables, HeroLevelUpExperienceOnePastTheLastLevel) {
