@@ -5,7 +5,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticLevelUpPool.h"
-#include "startup/config/StaticPlaceholderPool.h"
+#include "startup/config/StaticLoginTalkPool.h"
 #include "support/LogCapture.h"
 #include "tests/startup/TableText.h"
 
@@ -124,7 +124,7 @@ TEST(StaticDataPoolTest, LfOnlyTableLoadsNoRowsAndWarns) {
 TEST(StaticDataPoolTest, LoginTalkTableIsMadeNewAtEachCall) {
     StaticDataPool root(MapSource({{"Config/LoginTalk", CrLfTable({"1,hello"})}}));
     root.InitFirtTable();
-    StaticPlaceholderPool* first = root.staticLoginTalkPool.get();
+    StaticLoginTalkPool* first = root.staticLoginTalkPool.get();
     ASSERT_NE(first, nullptr);
     std::vector<std::string> urls;
     std::vector<void*> pools;
