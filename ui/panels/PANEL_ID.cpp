@@ -20,7 +20,21 @@ const std::unordered_map<std::string_view, int32_t>& ByName() {
     return map;
 }
 
+const char* const kNames[] = {
+#define PANEL_ID_MEMBER(name, value) #name,
+#include "ui/panels/PanelIdList.inc"
+#undef PANEL_ID_MEMBER
+};
+
+const int kValues[] = {
+#define PANEL_ID_MEMBER(name, value) value,
+#include "ui/panels/PanelIdList.inc"
+#undef PANEL_ID_MEMBER
+};
+
 } // namespace
+
+const plat::EnumInfo kPanelIdEnum{kNames, kValues, sizeof(kValues) / sizeof(kValues[0])};
 
 std::optional<PANEL_ID> PanelIdFromName(std::string_view name) {
     auto it = ByName().find(name);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/FieldVisitor.h"
+
 // Every panel of the game by id. The value band picks the layer (GlobalDefine), the values are
 // the keys of the unlock and open-prompt tables, and a member's name is the text a panel template
 // stores as its own id, so names and values must never change.
@@ -20,5 +22,8 @@ std::optional<PANEL_ID> PanelIdFromName(std::string_view name);
 std::string_view PanelIdName(int value);
 // Every member, in ascending order of value.
 const std::vector<std::pair<int32_t, std::string_view>>& AllPanelIds();
+
+// Names and values for PANEL_ID fields of templates.
+extern const plat::EnumInfo kPanelIdEnum;
 
 constexpr int32_t ToInt(PANEL_ID id) { return static_cast<int32_t>(id); }
