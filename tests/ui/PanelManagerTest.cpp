@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/widgets/UIPanel.h"
 #include "support/LogCapture.h"
 #include "ui/panels/BasePanel.h"
@@ -167,4 +169,20 @@ TEST_F(UiTest, PerFrameFunctionsRunLastToFirstAndSkipOnesRemovedMeanwhile) {
     ui->RemoveUpdate(CallFunction(&r, &Recorder::C));
     Step();
     EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
+TEST_F(UiTest, AScriptPatchReplacesAPanelStep) {
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    ASSERT_TRUE(env.Run("taps = 0; PatchHook('BasePanel.ClickCloseBg', function(self, go) taps = taps + 1 end)", "patch"));
+    AddPanel(kLayer2A, false);
+    ui->Create(static_cast<PANEL_ID>(kLayer2A));
+    Step();
+    ASSERT_TRUE(driver.Click("UIRoot/Center/ServerStatePanel/Bg")) << driver.lastError();
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    EXPECT_TRUE(ui->HadOpenPanel(kLayer2A)); // the script ran instead of the close
+    EXPECT_EQ(env.GetField(env.Globals(), "taps"), plat::ScriptValue(2.0));
+    hooks.Clear("BasePanel.ClickCloseBg");
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    EXPECT_FALSE(ui->HadOpenPanel(kLayer2A));
 }
