@@ -14,6 +14,7 @@
 #include "ui/panels/PaoMaDengPanel.h"
 #include "ui/panels/PublicTipPanel.h"
 #include "ui/panels/TipsPanel.h"
+#include "ui/panels/UIEffectQueue.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/WaitingPanel.h"
 
@@ -53,4 +54,5 @@ void RegisterUiComponents() {
     r.Register<PublicTipPanel>();
     r.Register<WaitingPanel>();
     r.Register<UIManager>();
+    r.Register<UIEffectQueue>();
 }
