@@ -4,6 +4,8 @@
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PaoMaDengPanel.h"
 #include "ui/panels/TipsPanel.h"
+#include "ui/panels/WaitingPanel.h"
+#include "platform/widgets/TweenAlpha.h"
 
 namespace {
 
@@ -126,4 +128,28 @@ TEST_F(UiTest, RelinkIndicatorOpensOnceAndClosesOnlyWhenShown) {
     EXPECT_TRUE(OpenIds().empty());
     ASSERT_NE(ui->CreateRoleUpPanel(), nullptr);
     EXPECT_TRUE(OpenIds().empty()); // not registered
+}
+
+TEST_F(UiTest, WaitingOverlayAnimatesOnlyAfterHalfASecondAndHidesAfterFive) {
+    plat::GameObject* go = runtime().Create("WaitingPanel", center);
+    auto* anim = static_cast<plat::TweenAlpha*>(go->AddComponent(std::make_unique<plat::TweenAlpha>()));
+    anim->duration = 1;
+    anim->SetEnabled(false); // as the template stores it: played only by the overlay
+    auto* waiting = go->AddComponent<WaitingPanel>();
+    waiting->tw = anim;
+    Step();
+    EXPECT_FALSE(go->activeSelf());
+
+    waiting->Show();
+    AdvanceTime(0.3);
+    waiting->Hide();
+    AdvanceTime(1.0);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FALSE(anim->enabled()); // a short wait never animates
+
+    waiting->Show();
+    AdvanceTime(0.8);
+    EXPECT_GT(anim->tweenFactor(), 0.0f);
+    AdvanceTime(4.5);
+    EXPECT_FALSE(go->activeSelf());
 }
