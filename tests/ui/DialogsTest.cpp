@@ -126,8 +126,12 @@ TEST_F(UiTest, RelinkIndicatorOpensOnceAndClosesOnlyWhenShown) {
     EXPECT_EQ(OpenIds(), (std::vector<int>{3011}));
     ui->RemoveRelinkPanel();
     EXPECT_TRUE(OpenIds().empty());
-    ASSERT_NE(ui->CreateRoleUpPanel(), nullptr);
+    plat::ObjRef roleUp(ui->CreateRoleUpPanel());
+    ASSERT_TRUE(roleUp.Alive());
     EXPECT_TRUE(OpenIds().empty()); // not registered
+    Step();
+    ASSERT_TRUE(driver.Click("UIRoot/Center/RoleUpPanel/Mask")) << driver.lastError(); // its ClickClose
+    EXPECT_FALSE(roleUp.Alive());
 }
 
 TEST_F(UiTest, WaitingOverlayAnimatesOnlyAfterHalfASecondAndHidesAfterFive) {
