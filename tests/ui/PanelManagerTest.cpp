@@ -186,3 +186,23 @@ TEST_F(UiTest, AScriptPatchReplacesAPanelStep) {
     EXPECT_TRUE(ui->DestroyTopPanel());
     EXPECT_FALSE(ui->HadOpenPanel(kLayer2A));
 }
+
+TEST_F(UiTest, CurrencyBarAndLateChildrenJoinThePanelsDepthBand) {
+    files["UI/MainPanel/RoleResPanel"] = R"({ "format": 1, "root": { "name": "RoleResPanel",
+        "components": [ { "type": "UIPanel", "depth": 0 } ] } })";
+    AddPanel(kLayer2A, false);
+    plat::GameObject* go = ui->Create(static_cast<PANEL_ID>(kLayer2A));
+    BasePanel* panel = go->GetComponent<BasePanel>();
+    panel->AddRoleResPanel();
+    ASSERT_TRUE(panel->roleResPanel);
+    EXPECT_EQ(RootDepth(panel->roleResPanel.Get()), 5051);
+
+    plat::GameObject* low = runtime().Create("Low", go);
+    low->AddComponent<plat::UIPanel>()->SetDepth(3);
+    plat::GameObject* high = runtime().Create("High", low);
+    high->AddComponent<plat::UIPanel>()->SetDepth(1200);
+    panel->AddChild(low);
+    EXPECT_EQ(RootDepth(low), 1003); // lifted by the band floor of 1001
+    EXPECT_EQ(RootDepth(high), 1200);
+    EXPECT_EQ(high->layer(), go->layer());
+}
