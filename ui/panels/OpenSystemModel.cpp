@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataPool.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 
@@ -36,4 +37,8 @@ void OpenSystemModel::Update(const nlohmann::json& msg) {
 
 bool OpenSystemModel::HasOpenId(int32_t id) const {
     return std::find(openIds.begin(), openIds.end(), id) != openIds.end();
+}
+
+void RegisterOpenSystemRoute(DataPool& pool, OpenSystemModel& model) {
+    pool.SetRoute(OpenSystemModel::kPd, [&model](DataPool&, const nlohmann::json& msg) { model.Update(msg); });
 }

@@ -63,7 +63,10 @@ void UIManager::Fields(plat::FieldVisitor& v) {
     v.Field("ifIPhoneX", ifIPhoneX);
 }
 
-void UIManager::StartUIManager() { instance = this; }
+void UIManager::StartUIManager() {
+    instance = this;
+    IUIManager::instance = this;
+}
 
 void UIManager::OnCreated() { StartUIManager(); }
 
@@ -72,6 +75,7 @@ void UIManager::OnDestroyed() {
     OnDestroyManager();
     RemoveSuccessTipListener();
     if (instance == this) instance = nullptr;
+    if (IUIManager::instance == this) IUIManager::instance = nullptr;
 }
 
 void UIManager::AddSuccessTipListener() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "core/IUIManager.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/PANEL_ID.h"
@@ -16,8 +17,9 @@ struct SuccessTipMessage;
 
 // The panel manager of the current scene: opens, finds, stacks and closes panels by id on the
 // seven layers, and shows the common dialogs, tips, marquee and the result messages. Each scene
-// brings a subclass on its UI root object; `instance` is the current one.
-class UIManager : public plat::Component {
+// brings a subclass on its UI root object; `instance` is the current one (and the core's
+// IUIManager::instance).
+class UIManager : public plat::Component, public IUIManager {
 public:
     PLAT_COMPONENT(UIManager)
 
@@ -49,7 +51,7 @@ public:
     virtual void DestroyInt(int panelId);
     void ClearMainUpPanel(PANEL_ID keepPanel = PANEL_ID::NONE);
     // The back key: closes the top panel through its close background; false when it has none.
-    bool DestroyTopPanel();
+    bool DestroyTopPanel() override;
     // The delayed destruction of a closed panel (argument: its ObjRef).
     void DestroyPanel(const EventParam& obj);
 
@@ -67,17 +69,17 @@ public:
     virtual void CreateConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK,
                                     const EventParam& paramOK = {}, const CallBackFunctionWithObject& Cancel = {},
                                     const EventParam& paramCancel = {}, const std::string& strTitle = "提示",
-                                    const std::string& strOK = "确认", const std::string& strCancel = "取消");
+                                    const std::string& strOK = "确认", const std::string& strCancel = "取消") override;
     virtual void CreateTipsPanel(const std::string& desc);
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
-    virtual void AddRelinkPanel();
-    virtual void RemoveRelinkPanel();
+    void AddRelinkPanel() override;
+    void RemoveRelinkPanel() override;
     virtual plat::GameObject* CreateRoleUpPanel();
     void ClearTipIndex(const EventParam& = {});
     // The confirm dialog while it is open, and its Cancel button (the back key's last resort).
-    bool HasConfirmPanel();
-    void PressConfirmCancel();
+    bool HasConfirmPanel() override;
+    void PressConfirmCancel() override;
 
     // Scene references; the manager places everything under `center`.
     plat::Ref<plat::GameObject> center;

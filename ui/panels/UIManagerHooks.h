@@ -51,7 +51,8 @@ struct UIManagerHooks {
     // Reports to the channel, ad and store SDKs.
     std::function<void(const std::string& rewards, int requestId)> reportSuccessTip;
     std::function<void()> reportLogout;
-    // The kick-out: log the player out, and mark that the role was logged in elsewhere.
+    // The kick-out: log the player out, and mark that the role was logged in elsewhere
+    // (empty: GameMain.Quit and DataPool.tixiaxian).
     std::function<void()> quit;
     std::function<void()> setTixiaxian;
 };

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/GameMain.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/SuccessTipMessage.h"
 #include "ui/panels/UIManager.h"
@@ -59,6 +61,7 @@ void UIManager::TipLevelUp() {
 
 void UIManager::ForceOutQuit(const EventParam&) {
     if (hooks.quit) hooks.quit();
+    else if (GameMain::instance) GameMain::instance->Quit();
 }
 
 void UIManager::HandleSuccess(const SuccessTipMessage& m) {
@@ -121,6 +124,7 @@ void UIManager::HandleSuccess(const SuccessTipMessage& m) {
         const CallBackFunctionWithObject quit(this, &UIManager::ForceOutQuit);
         CreateConfirmPanel("你的账号在其他地方登陆，你被踢下线!", quit, {}, quit);
         if (hooks.setTixiaxian) hooks.setTixiaxian();
+        else if (DataPool::instance) DataPool::instance->tixiaxian = true;
         break;
     }
     case TipTypeDefine::JIEQU_TIP:
