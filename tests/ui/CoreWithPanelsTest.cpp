@@ -1,0 +1,75 @@
+// The root object and the session with the real panel manager in place of the recording fake.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameMain.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
+#include "support/ClientGame.h"
+#include "ui/panels/ConfirmPanel.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+
+// A scene's manager: it adds the result-message listener when it starts, as both scenes' do.
+class CoreSceneManager : public UIManager {
+public:
+    PLAT_COMPONENT(CoreSceneManager)
+    void StartUIManager() override {
+        UIManager::StartUIManager();
+        AddSuccessTipListener();
+    }
+};
+
+class CoreWithPanelsTest : public ::testing::Test, public testsupport::ClientGame {
+protected:
+    CoreWithPanelsTest()
+        : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")) {
+        plat::RegisterPlatformComponents();
+        RegisterUiComponents();
+        PanelLoader::SetCache(&cache);
+        UIManager::hooks = {};
+        plat::GameObject* root = runtime().Create("UIRoot");
+        center = runtime().Create("Center", root);
+        ui = root->AddComponent<CoreSceneManager>();
+        ui->center = center;
+    }
+    ~CoreWithPanelsTest() override { PanelLoader::SetCache(nullptr); }
+
+    plat::TemplateCache cache;
+    plat::GameObject* center = nullptr;
+    UIManager* ui = nullptr;
+};
+
+TEST_F(CoreWithPanelsTest, BackKeyWithNothingToCloseAsksToQuitAndAgainCancels) {
+    EXPECT_EQ(IUIManager::instance, ui);
+    runtime().input().PressBack();
+    Frame();
+    ASSERT_TRUE(ui->HasConfirmPanel());
+    EXPECT_EQ(ui->nowConfirmPanel->txtDesc->text(), "是否要退出游戏?");
+
+    runtime().input().PressBack();
+    Frame();
+    EXPECT_FALSE(ui->HasConfirmPanel());
+    EXPECT_FALSE(ui->HadOpenPanel(1054));
+}
+
+TEST_F(CoreWithPanelsTest, KickOutSetsTheFlagAndQuitsFromTheDialog) {
+    game().dataPool->UpdateModels(R"({"pd":1004,"a":25,"b":0,"c":"","d":0})");
+    EXPECT_TRUE(game().dataPool->tixiaxian);
+    ASSERT_TRUE(ui->HasConfirmPanel());
+    EXPECT_FALSE(game().forceOut);
+    ui->nowConfirmPanel->BtnClick(ui->nowConfirmPanel->btnOK.Get());
+    EXPECT_TRUE(game().forceOut); // logged out through GameMain.Quit
+}
+
+TEST_F(CoreWithPanelsTest, OpenSystemListsArriveThroughTheRouter) {
+    OpenSystemModel model;
+    RegisterOpenSystemRoute(*game().dataPool, model);
+    game().dataPool->UpdateModels(R"({"pd":1081,"openIds":[364],"guankaIds":[],"openBtns":[2]})");
+    EXPECT_TRUE(model.HasOpenId(364));
+    EXPECT_EQ(model.openBtns, (std::vector<int32_t>{2}));
+}

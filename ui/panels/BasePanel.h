@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Math.h"
+#include "platform/script/ScriptEnv.h"
+#include "ui/panels/PANEL_ID.h"
+
+namespace plat {
+class Tween;
+class TweenPosition;
+class UIPanel;
+} // namespace plat
+
+// The base of every screen and dialog: a component on the root object of a panel template.
+// The manager places, stacks and closes it; the base supplies the id, the opening move from the
+// touched point, the close backgrounds, the re-depthing of its draw panels and the closing
+// animation. The virtual steps are reached through Dispatch, so a script patch of
+// "Class.Method" replaces them.
+class BasePanel : public plat::Component {
+public:
+    PLAT_COMPONENT(BasePanel)
+
+    static constexpr int kNoDepth = -9999;
+
+    void Fields(plat::FieldVisitor& v) override;
+
+    // Overridable steps (a subclass's OnCreated runs the base step first).
+    virtual void SuperAwake() {}
+    virtual void ClickCloseBg(plat::GameObject* goObj);
+    virtual void ClosePanel() {}
+    virtual void RemovePanel() {}
+    virtual void Remove() {}
+    virtual void Show();
+    virtual void DestroyAnimation();
+
+    // Runs a step through the patch lookup: a filled "<Class>.<method>" slot is called with the
+    // panel (and the one argument, when given) instead of `body`.
+    template <class F>
+    void Dispatch(std::string_view method, F&& body) {
+        if (!RunPatch(method, nullptr)) body();
+    }
+    template <class F>
+    void Dispatch(std::string_view method, F&& body, const plat::ScriptArg& arg) {
+        if (!RunPatch(method, &arg)) body();
+    }
+
+    // Every draw panel in the tree (inactive included) gets addNum + 50 x its authored depth;
+    // returns the largest depth set, kNoDepth when there is none.
+    int AddDepth(int addNum);
+    int GetMaxDepth() const;
+    bool UseTween() const;
+    void SetPosition(plat::Vec3 worldPosition);
+    // For an object put into the panel after creation: lifts its draw panels into the id's band
+    // and moves it to the panel's scene-object layer.
+    void AddChild(plat::GameObject* child);
+    // The currency bar, one or more depth units above the panel's root.
+    void AddRoleResPanel(int add = 1);
+    void AddFunction(const plat::Object* /*obj*/) {}
+
+    std::string panelIdString;
+    PANEL_ID panelId = PANEL_ID::NONE;
+    int nowLayer = 0;
+    int intPanelId = 0;
+    bool useTween = true;
+    std::vector<plat::Ref<plat::Tween>> tweens;
+    float deleteTime = 0.6f;
+    plat::Ref<plat::GameObject> btnCloseBg;
+    std::vector<plat::Ref<plat::GameObject>> closeBgs;
+    plat::Ref<plat::TweenPosition> openTp;
+    plat::Ref<plat::GameObject> setPosObj;
+    std::vector<plat::Ref<plat::UIPanel>> childPanels;
+    plat::Ref<plat::GameObject> roleResPanel;
+    int renderQ = 0;
+    std::vector<std::string> guideBtnStrings;
+    std::vector<plat::Ref<plat::GameObject>> guideBtnObjects;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    // Makes a member of this panel the button's click handler (replacing the one it had), called
+    // through Dispatch under `method`; a click after the panel is gone does nothing.
+    template <class P>
+    void BindClick(plat::GameObject* button, std::string method, void (P::*handler)(plat::GameObject*)) {
+        plat::Ref<P> self(static_cast<P*>(this));
+        SetClick(button, [self, method, handler](plat::GameObject* go) {
+            if (P* p = self.Get()) p->Dispatch(method, [&] { (p->*handler)(go); }, go);
+        });
+    }
+
+private:
+    static void SetClick(plat::GameObject* button, std::function<void(plat::GameObject*)> fn);
+    bool RunPatch(std::string_view method, const plat::ScriptArg* arg);
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "core/CallBack.h"
+#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/panels/BasePanel.h"
+
+// A floating tip: rises and goes away by itself; not registered with the manager.
+class TipsPanel : public BasePanel {
+public:
+    PLAT_COMPONENT(TipsPanel)
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Start() override;
+
+    void Create(const std::string& desc);
+    static std::string GetTipsString(int id, const std::string& desc);
+
+    plat::Ref<plat::UILabel> txtDesc;
+    plat::Ref<plat::UISprite> spBg;
+    plat::Ref<plat::TweenPosition> tp;
+    float waitTime = 0;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void DestroySelf(const EventParam&);
+};

@@ -1,0 +1,386 @@
+#include "ui/panels/UIManager.h"
+
+#include <algorithm>
+
+#include "core/EventCenter.h"
+#include "core/TimeLine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/ConfirmPanel.h"
+#include "ui/panels/GlobalDefine.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PaoMaDengPanel.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/PanelTemplateTable.h"
+#include "ui/panels/TipsPanel.h"
+
+UIManager* UIManager::instance = nullptr;
+UIManagerHooks UIManager::hooks;
+
+namespace {
+
+constexpr int kSuccessPd = 1004;
+
+std::vector<std::string> SplitText(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+bool ActiveInScene(const plat::Ref<plat::GameObject>& go) { return go && go->activeInHierarchy(); }
+
+PanelPathFacts CurrentFacts() { return UIManager::hooks.facts ? UIManager::hooks.facts() : PanelPathFacts{}; }
+
+} // namespace
+
+UIManager::UIManager() {
+    for (int layer = 0; layer < kLayerCount; ++layer) maxDepth[layer] = GlobalDefine::LayerDepthBase(layer);
+}
+
+UIManager::~UIManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManager::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("center", center);
+    v.Field("uiCamera", uiCamera);
+    v.Field("Camera", Camera);
+    v.Field("topLeft", topLeft);
+    v.Field("topRight", topRight);
+    v.Field("bottomLeft", bottomLeft);
+    v.Field("bottomRight", bottomRight);
+    v.Field("left", left);
+    v.Field("right", right);
+    v.Field("top", top);
+    v.Field("bottom", bottom);
+    v.Field("ifIPhoneX", ifIPhoneX);
+}
+
+void UIManager::StartUIManager() {
+    instance = this;
+    IUIManager::instance = this;
+}
+
+void UIManager::OnCreated() { StartUIManager(); }
+
+void UIManager::OnDestroyed() {
+    if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &UIManager::DestroyPanel));
+    OnDestroyManager();
+    RemoveSuccessTipListener();
+    if (instance == this) instance = nullptr;
+    if (IUIManager::instance == this) IUIManager::instance = nullptr;
+}
+
+void UIManager::AddSuccessTipListener() {
+    if (EventCenter::instance) EventCenter::instance->AddListener(kSuccessPd, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
+}
+
+void UIManager::RemoveSuccessTipListener() {
+    if (EventCenter::instance)
+        EventCenter::instance->RemoveListener(kSuccessPd, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
+}
+
+// ---- opening and finding
+
+plat::GameObject* UIManager::Create(PANEL_ID panelId, int layerid) {
+    const int id = ToInt(panelId);
+    if (plat::GameObject* open = GetPanelByIntId(id)) return open;
+
+    const PanelPathFacts facts = CurrentFacts();
+    if (hooks.systemOpenRule) {
+        if (std::optional<SystemOpenRule> rule = hooks.systemOpenRule(id)) {
+            if (rule->zhuansheng != 0 && facts.zhuanshen < rule->zhuansheng) {
+                CreateTipsPanel(std::to_string(rule->zhuansheng) + "转后开启");
+                return nullptr;
+            }
+            if (rule->zhuansheng == 0 && facts.openLevel <= rule->openLevel && facts.zhuanshen < 1) {
+                std::vector<std::string> parts = SplitText(hooks.levelName ? hooks.levelName(rule->openLevel) : "", '-');
+                if (parts.size() >= 3) {
+                    CreateTipsPanel("通关" + parts[1] + "-" + parts[2] + "后解锁");
+                } else {
+                    plat::Log::Error("UI: panel " + std::to_string(id) + " locked by level " +
+                                     std::to_string(rule->openLevel) + ", whose name gives no chapter and stage");
+                }
+                return nullptr;
+            }
+        }
+    }
+
+    PanelPathChoice choice = PanelTemplateTable::SelectPath(id, facts);
+    if (!choice.tip.empty()) {
+        CreateTipsPanel(choice.tip);
+        return nullptr;
+    }
+    if (choice.path.empty()) {
+        plat::Log::Info("UI: panel " + std::to_string(id) + " has no template");
+        return nullptr;
+    }
+    return Open(id, choice.path, layerid, false);
+}
+
+plat::GameObject* UIManager::AddLuaPanel(int panelId, const std::string& path, int layerid) {
+    if (plat::GameObject* open = GetPanelByIntId(panelId)) return open;
+    return Open(panelId, path, layerid, true);
+}
+
+plat::GameObject* UIManager::Open(int panelId, const std::string& path, int layerid, bool scriptPanel) {
+    plat::GameObject* parent = center ? center.Get() : gameObject();
+    plat::GameObject* go = PanelLoader::Instantiate(path, parent);
+    if (!go) {
+        plat::Log::Error("UI: panel " + std::to_string(panelId) + " template " + path + " could not be loaded");
+        return nullptr;
+    }
+    BasePanel* panel = go->GetComponent<BasePanel>();
+    if (!panel) {
+        plat::Log::Error("UI: panel " + std::to_string(panelId) + " template " + path + " has no panel component");
+        go->runtime()->Destroy(go);
+        return nullptr;
+    }
+    goList.emplace_back(go);
+    nowId = panelId;
+    const int layer = layerid == kDefaultLayer ? GlobalDefine::GetLayerIndex(panelId) : layerid;
+    panel->nowLayer = layer;
+    panel->Dispatch("Show", [panel] { panel->Show(); });
+    if (scriptPanel) panel->intPanelId = panelId;
+    if (layer >= 0 && layer < kLayerCount) {
+        layerObjs[layer].emplace_back(panel);
+        maxDepth[layer] = panel->AddDepth(maxDepth[layer] + 50);
+    }
+    CheckOpenSystem(nowId);
+    return go;
+}
+
+plat::GameObject* UIManager::GetPanelByIntId(int panelId) const {
+    for (const auto& ref : goList) {
+        plat::GameObject* go = ref.Get();
+        if (!go) continue;
+        if (BasePanel* p = go->GetComponent<BasePanel>(); p && p->intPanelId == panelId) return go;
+    }
+    return nullptr;
+}
+
+bool UIManager::IsSameLayer(int id1, int id2) { return GlobalDefine::GetLayer(id1) == GlobalDefine::GetLayer(id2); }
+
+// ---- closing
+
+void UIManager::DestroyInt(int panelId) {
+    if (panelId == nowId) nowId = 0;
+    plat::GameObject* go = GetPanelByIntId(panelId);
+    if (!go) {
+        CloseOpenSystem(panelId);
+        return;
+    }
+    BasePanel* panel = go->GetComponent<BasePanel>();
+    go->SetName("noneedpanel");
+    goList.erase(std::find(goList.begin(), goList.end(), plat::Ref<plat::GameObject>(go)));
+
+    const int layer = panel->nowLayer;
+    if (layer >= 0 && layer < kLayerCount) {
+        auto& list = layerObjs[layer];
+        if (auto it = std::find(list.begin(), list.end(), plat::Ref<BasePanel>(panel)); it != list.end()) list.erase(it);
+        RecomputeTop(layer);
+    }
+    panel->Dispatch("RemovePanel", [panel] { panel->RemovePanel(); });
+
+    TimeLine* timeLine = TimeLine::GetInstance();
+    if (panel->UseTween() && panel->deleteTime > 0 && timeLine) {
+        timeLine->AddTimeEvent(TimeLineCall(this, &UIManager::DestroyPanel), panel->deleteTime,
+                               EventParam(plat::ObjRef(go)), plat::ObjRef(gameObject()));
+        panel->Dispatch("DestroyAnimation", [panel] { panel->DestroyAnimation(); });
+    } else {
+        go->runtime()->Destroy(go);
+    }
+    CloseOpenSystem(panelId);
+}
+
+void UIManager::RecomputeTop(int layer) {
+    auto& list = layerObjs[layer];
+    // Panels destroyed by other means (a scene change, a panel destroying itself) drop out here.
+    list.erase(std::remove_if(list.begin(), list.end(), [](const plat::Ref<BasePanel>& p) { return !p; }), list.end());
+    maxDepth[layer] = list.empty() ? GlobalDefine::LayerDepthBase(layer) : list.back()->GetMaxDepth();
+}
+
+void UIManager::DestroyPanel(const EventParam& obj) {
+    const auto* ref = std::any_cast<plat::ObjRef>(&obj);
+    if (!ref) return;
+    if (auto* go = static_cast<plat::GameObject*>(ref->Get())) go->runtime()->Destroy(go);
+}
+
+void UIManager::ClearMainUpPanel(PANEL_ID keepPanel) {
+    const int keep[] = {ToInt(keepPanel), ToInt(PANEL_ID::GuideIconFlyPanel), ToInt(PANEL_ID::DropItemFlyPanel),
+                        ToInt(PANEL_ID::MainPanel)};
+    std::vector<int> ids;
+    for (auto it = goList.rbegin(); it != goList.rend(); ++it) {
+        plat::GameObject* go = it->Get();
+        BasePanel* p = go ? go->GetComponent<BasePanel>() : nullptr;
+        if (!p || std::find(std::begin(keep), std::end(keep), p->intPanelId) != std::end(keep)) continue;
+        ids.push_back(p->intPanelId);
+    }
+    for (int id : ids) DestroyInt(id);
+}
+
+bool UIManager::DestroyTopPanel() {
+    for (int layer = kLayerCount - 1; layer >= 1; --layer) {
+        auto& list = layerObjs[layer];
+        list.erase(std::remove_if(list.begin(), list.end(), [](const plat::Ref<BasePanel>& p) { return !p; }), list.end());
+        if (list.empty()) continue;
+        BasePanel* top = CheckTopPanel(list);
+        if (!top) return false;
+        top->Dispatch("ClickCloseBg", [top] { top->ClickCloseBg(nullptr); }, plat::ScriptArg(static_cast<const plat::Object*>(nullptr)));
+        return true;
+    }
+    return false;
+}
+
+BasePanel* UIManager::CheckTopPanel(std::vector<plat::Ref<BasePanel>>& panels) {
+    if (panels.empty()) return nullptr;
+    BasePanel* last = panels.back().Get();
+    if (!last) return nullptr;
+    if (ActiveInScene(last->btnCloseBg)) return last;
+    for (const auto& bg : last->closeBgs)
+        if (ActiveInScene(bg)) return last;
+    return nullptr;
+}
+
+// ---- per-frame functions
+
+void UIManager::AddUpdate(const UpdateFunction& f) {
+    auto e = std::make_shared<UpdateEntry>();
+    e->f = f;
+    updateList.push_back(std::move(e));
+}
+
+void UIManager::RemoveUpdate(const UpdateFunction& f) {
+    for (auto it = updateList.begin(); it != updateList.end(); ++it)
+        if (!(*it)->removed && (*it)->f == f) {
+            (*it)->removed = true;
+            updateList.erase(it);
+            return;
+        }
+}
+
+void UIManager::Update() {
+    if (updateList.empty()) return;
+    // A snapshot, so that adding or removing during the walk never skips or repeats an entry;
+    // the removed flag keeps an entry removed meanwhile from being called.
+    const auto snapshot = updateList;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if (!(*it)->removed && (*it)->f) (*it)->f();
+}
+
+// ---- system-open prompt
+
+void UIManager::CheckOpenSystem(int panelId) {
+    if (!hooks.openSystemPrompt) return;
+    std::optional<OpenSystemPrompt> row = hooks.openSystemPrompt(panelId);
+    if (!row) return;
+    if (OpenSystemModel* model = hooks.openSystemModel ? hooks.openSystemModel() : nullptr; model && model->HasOpenId(panelId))
+        return;
+    if (!row->panelDesc.empty())
+        if (plat::GameObject* go = Create(PANEL_ID::OpenTipPanel); go && hooks.fillOpenTip) hooks.fillOpenTip(go, panelId);
+    if (!row->dialog.empty())
+        if (plat::GameObject* go = Create(PANEL_ID::JuQingDialogPanel); go && hooks.fillJuQingDialog)
+            hooks.fillJuQingDialog(go, panelId);
+}
+
+void UIManager::CloseOpenSystem(int panelId) {
+    // The note panel's own close would otherwise ask to close itself again, without end.
+    if (panelId == ToInt(PANEL_ID::OpenTipPanel) || !hooks.openSystemPrompt) return;
+    std::optional<OpenSystemPrompt> row = hooks.openSystemPrompt(panelId);
+    if (!row || row->panelDesc.empty()) return;
+    if (OpenSystemModel* model = hooks.openSystemModel ? hooks.openSystemModel() : nullptr; model && model->HasOpenId(panelId))
+        return;
+    Destroy(PANEL_ID::OpenTipPanel);
+}
+
+bool UIManager::MaxUpPanel(PANEL_ID /*panelId*/) {
+    for (int layer = 1; layer <= 5; ++layer)
+        for (const auto& p : layerObjs[layer]) {
+            const int id = p ? ToInt(p->panelId) : 0;
+            if (id >= 3005 && id <= 3008) return false;
+        }
+    return true;
+}
+
+// ---- dialogs, tips, marquee
+
+void UIManager::CreateConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK,
+                                   const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
+                                   const EventParam& paramCancel, const std::string& strTitle,
+                                   const std::string& strOK, const std::string& strCancel) {
+    plat::GameObject* go = Create(PANEL_ID::ConfirmPanel);
+    ConfirmPanel* dialog = go ? go->GetComponent<ConfirmPanel>() : nullptr;
+    if (!dialog) {
+        plat::Log::Error("UI: no confirm dialog for \"" + desc + "\"");
+        return;
+    }
+    nowConfirmPanel = dialog;
+    dialog->Create(desc, OK, paramOK, Cancel, paramCancel, strTitle, strOK, strCancel);
+}
+
+bool UIManager::HasConfirmPanel() {
+    ConfirmPanel* dialog = nowConfirmPanel.Get();
+    return dialog && GetPanelById(PANEL_ID::ConfirmPanel) == dialog->gameObject();
+}
+
+void UIManager::PressConfirmCancel() {
+    if (HasConfirmPanel()) nowConfirmPanel->BtnClick(nowConfirmPanel->btnCancel.Get());
+}
+
+void UIManager::CreateTipsPanel(const std::string& desc) {
+    plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/TipsPanel", center ? center.Get() : gameObject());
+    if (!go) {
+        plat::Log::Error("UI: tip not shown: " + desc);
+        return;
+    }
+    go->SetLocalPosition({0, float(200 - 50 * tipIndex), 0});
+    if (TipsPanel* tip = go->GetComponent<TipsPanel>()) tip->Create(desc);
+    tipIndex += 1;
+    if (tipIndex > 5) tipIndex = 0;
+    if (TimeLine* tl = TimeLine::GetInstance())
+        tl->AddTimeEvent(TimeLineCall(this, &UIManager::ClearTipIndex), 2.0f, {}, plat::ObjRef(gameObject()));
+}
+
+void UIManager::ClearTipIndex(const EventParam&) { tipIndex = std::max(0, tipIndex - 1); }
+
+void UIManager::CreatePaoMaDengPanel(const std::string& desc) {
+    paoMaDengList.push_back(desc);
+    if (paoMaDengList.size() == 1) ShowPaoMaDeng();
+}
+
+void UIManager::ShowPaoMaDeng() {
+    if (paoMaDengList.empty()) return;
+    plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/PaoMaDengPanel", center ? center.Get() : gameObject());
+    PaoMaDengPanel* strip = go ? go->GetComponent<PaoMaDengPanel>() : nullptr;
+    if (!strip) {
+        plat::Log::Error("UI: marquee not shown: " + paoMaDengList.front());
+        return;
+    }
+    strip->Create(paoMaDengList.front(), CallFunction(this, &UIManager::ShowPaoMaDeng));
+}
+
+void UIManager::RemovePaoMaDeng() {
+    if (!paoMaDengList.empty()) paoMaDengList.erase(paoMaDengList.begin());
+}
+
+void UIManager::AddRelinkPanel() {
+    if (relinkPanel) return;
+    relinkPanel = Create(PANEL_ID::ReLinkPanel);
+}
+
+void UIManager::RemoveRelinkPanel() {
+    if (!relinkPanel) return;
+    Destroy(PANEL_ID::ReLinkPanel);
+    relinkPanel = {};
+}
+
+plat::GameObject* UIManager::CreateRoleUpPanel() {
+    return PanelLoader::Instantiate("UI/RoleInfoPanel/RoleUpPanel", center ? center.Get() : gameObject());
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CallBack.h"
+#include "core/IUIManager.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "ui/panels/PANEL_ID.h"
+#include "ui/panels/UIManagerHooks.h"
+
+class BasePanel;
+class ConfirmPanel;
+struct SuccessTipMessage;
+
+// The panel manager of the current scene: opens, finds, stacks and closes panels by id on the
+// seven layers, and shows the common dialogs, tips, marquee and the result messages. Each scene
+// brings a subclass on its UI root object; `instance` is the current one (and the core's
+// IUIManager::instance).
+class UIManager : public plat::Component, public IUIManager {
+public:
+    PLAT_COMPONENT(UIManager)
+
+    using UpdateFunction = CallFunction;
+    static constexpr int kDefaultLayer = -99999;
+    static constexpr int kLayerCount = 7;
+
+    static UIManager* instance;
+    static UIManagerHooks hooks;
+
+    UIManager();
+    ~UIManager() override;
+    void Fields(plat::FieldVisitor& v) override;
+
+    virtual void StartUIManager();
+
+    // Opening and finding. Create returns the open panel when the id is open already, and none
+    // when the id is locked, has no template, or its template cannot be loaded.
+    virtual plat::GameObject* Create(PANEL_ID panelId, int layerid = kDefaultLayer);
+    plat::GameObject* AddLuaPanel(int panelId, const std::string& path, int layerid = kDefaultLayer);
+    plat::GameObject* GetPanelById(PANEL_ID panelId) const { return GetPanelByIntId(ToInt(panelId)); }
+    plat::GameObject* GetPanelByIntId(int panelId) const;
+    bool HadOpenPanel(int panelId) const { return GetPanelByIntId(panelId) != nullptr; }
+    int NowPanelId() const { return nowId; }
+    static bool IsSameLayer(int id1, int id2);
+
+    // Closing, with the panel's closing animation.
+    virtual void Destroy(PANEL_ID panelId) { DestroyInt(ToInt(panelId)); }
+    virtual void DestroyInt(int panelId);
+    void ClearMainUpPanel(PANEL_ID keepPanel = PANEL_ID::NONE);
+    // The back key: closes the top panel through its close background; false when it has none.
+    bool DestroyTopPanel() override;
+    // The delayed destruction of a closed panel (argument: its ObjRef).
+    void DestroyPanel(const EventParam& obj);
+
+    // Per-frame functions for scripts, called last to first.
+    void AddUpdate(const UpdateFunction& f);
+    void RemoveUpdate(const UpdateFunction& f);
+
+    // The system-open prompt on opening and closing a panel.
+    void CheckOpenSystem(int panelId);
+    void CloseOpenSystem(int panelId);
+    // False while a guide overlay (3005 to 3008) is open in layers 1 to 5.
+    bool MaxUpPanel(PANEL_ID panelId);
+
+    // Common dialogs, tips, marquee, reconnect indicator.
+    virtual void CreateConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK,
+                                    const EventParam& paramOK = {}, const CallBackFunctionWithObject& Cancel = {},
+                                    const EventParam& paramCancel = {}, const std::string& strTitle = "提示",
+                                    const std::string& strOK = "确认", const std::string& strCancel = "取消") override;
+    virtual void CreateTipsPanel(const std::string& desc);
+    virtual void CreatePaoMaDengPanel(const std::string& desc);
+    void RemovePaoMaDeng();
+    void AddRelinkPanel() override;
+    void RemoveRelinkPanel() override;
+    virtual plat::GameObject* CreateRoleUpPanel();
+    void ClearTipIndex(const EventParam& = {});
+    // The confirm dialog while it is open, and its Cancel button (the back key's last resort).
+    bool HasConfirmPanel() override;
+    void PressConfirmCancel() override;
+
+    // Scene references; the manager places everything under `center`.
+    plat::Ref<plat::GameObject> center;
+    plat::Ref<plat::GameObject> uiCamera, Camera, topLeft, topRight, bottomLeft, bottomRight, left, right, top,
+        bottom;
+    bool ifIPhoneX = false;
+
+    std::vector<plat::Ref<plat::GameObject>> goList; // open panels, in order of opening
+    int nowId = 0;
+    int tipIndex = 0;
+    std::array<std::vector<plat::Ref<BasePanel>>, kLayerCount> layerObjs;
+    std::array<int, kLayerCount> maxDepth{};
+    plat::Ref<plat::GameObject> relinkPanel;
+    std::string levelUpReward;
+    std::vector<std::string> paoMaDengList;
+    plat::Ref<ConfirmPanel> nowConfirmPanel;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void Update() override;
+    virtual void OnDestroyManager() {}
+    // Listener of message 1004; the scene managers add it when they start.
+    void SuccessTip(const EventParam& obj);
+    void AddSuccessTipListener();
+    void RemoveSuccessTipListener();
+
+private:
+    struct UpdateEntry {
+        UpdateFunction f;
+        bool removed = false;
+    };
+
+    plat::GameObject* Open(int panelId, const std::string& path, int layerid, bool scriptPanel);
+    BasePanel* CheckTopPanel(std::vector<plat::Ref<BasePanel>>& panels);
+    void RecomputeTop(int layer);
+    void ShowPaoMaDeng();
+    void TipLevelUp();
+    void HandleSuccess(const SuccessTipMessage& m);
+    void HandleGetReward(const SuccessTipMessage& m);
+    void HandleGroup(const SuccessTipMessage& m);
+    void OpenRewardPanel();
+    void OpenLightPanel(const std::string& rewards);
+    void ShowRewardTips(const std::string& rewards);
+    void ForceOutQuit(const EventParam&);
+
+    std::vector<std::shared_ptr<UpdateEntry>> updateList;
+};

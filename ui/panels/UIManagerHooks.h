@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/panels/PanelTemplateTable.h"
+
+namespace plat {
+class GameObject;
+}
+class OpenSystemModel;
+
+// The unlock rule of a panel: a row of the system-unlock table.
+struct SystemOpenRule {
+    int zhuansheng = 0; // rebirths needed; 0: the rule is by campaign level
+    int openLevel = 0;  // the campaign level that must be cleared
+};
+
+// The open prompt of a system: what the open-prompt table's row holds.
+struct OpenSystemPrompt {
+    std::string panelDesc;           // the note's text; empty: no note
+    std::vector<std::string> dialog; // story lines; empty: no story
+};
+
+// What the panel manager reads of other subsystems and which of their panels it fills. Each
+// owning subsystem fills its entries at start-up; an empty entry reads as "no row", "nothing" or
+// zero, so the manager runs (and is tested) without them.
+struct UIManagerHooks {
+    // Build and progress facts for the unlock gate and the template variants.
+    std::function<PanelPathFacts()> facts;
+    std::function<std::optional<SystemOpenRule>(int panelId)> systemOpenRule;
+    std::function<std::optional<OpenSystemPrompt>(int panelId)> openSystemPrompt;
+    std::function<std::string(int levelId)> levelName;
+    std::function<OpenSystemModel*()> openSystemModel;
+    // Hand a prompt row to the note panel (1020) or the story dialog (3004) just opened.
+    std::function<void(plat::GameObject* panel, int systemId)> fillOpenTip;
+    std::function<void(plat::GameObject* panel, int systemId)> fillJuQingDialog;
+
+    // Reward displays: rewards shown as floating tips; the light panel (2008) and the
+    // collection panel (1155) just opened, given their reward string.
+    std::function<void(const std::string& rewards)> rewardTips;
+    std::function<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
+    std::function<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
+    // Data read or changed by the result messages.
+    std::function<std::string(int itemId)> itemName;
+    std::function<int()> datiboxType;
+    std::function<std::string()> squadName;
+    std::function<void()> clearSquad;
+    std::function<void(int achievementId)> addAchId;
+    // Reports to the channel, ad and store SDKs.
+    std::function<void(const std::string& rewards, int requestId)> reportSuccessTip;
+    std::function<void()> reportLogout;
+    // The kick-out: log the player out, and mark that the role was logged in elsewhere
+    // (empty: GameMain.Quit and DataPool.tixiaxian).
+    std::function<void()> quit;
+    std::function<void()> setTixiaxian;
+};
