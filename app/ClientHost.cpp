@@ -27,6 +27,9 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/render/sdl/SdlWindow.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UnlockTables.h"
 #endif
 
 namespace {
@@ -167,6 +170,8 @@ struct ClientHost::Impl {
 
         plat::RegisterPlatformComponents();
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterUiComponents();
+        InstallUnlockTableHooks(UIManager::hooks);
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

@@ -11,7 +11,9 @@ TEST(PanelIdTest, MembersAreUniqueAscendingAndCountedPerLayer) {
     std::set<std::string_view> names;
     int perLayer[7] = {};
     for (size_t i = 0; i < all.size(); ++i) {
-        if (i > 0) EXPECT_LT(all[i - 1].first, all[i].first);
+        if (i > 0) {
+            EXPECT_LT(all[i - 1].first, all[i].first);
+        }
         names.insert(all[i].second);
         std::string_view n = all[i].second;
         if (n == "NONE" || n.starts_with("START_")) continue;
