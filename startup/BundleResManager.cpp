@@ -102,8 +102,8 @@ plat::AssetBundle* BundleResManager::LoadAssetBundleImmediate(const std::string&
 
 std::string BundleResManager::GetAssetBundleFilePath(const std::string& assetBundleName) {
     const std::string name = BundleLocator::ToLower(assetBundleName);
-    return BundleLocator::Locate(writableBundleFolder, shippedBundleFolder, name)
-        .value_or(BundleLocator::Join(shippedBundleFolder, name));
+    // Empty (no file) for a name that would leave the bundle folders.
+    return BundleLocator::Locate(writableBundleFolder, shippedBundleFolder, name).value_or(std::string());
 }
 
 std::string BundleResManager::GetAssetBundleManifestPath() { return GetFilePath(std::string(plat::AssetBundleManifest::kBundleFileName)); }

@@ -14,8 +14,12 @@ HttpDownLoad::~HttpDownLoad() {
 
 void HttpDownLoad::DownLoad(const std::string& url, const std::string& saveUrl, std::function<void()> callBack,
                             int /*threadPriority*/) {
+    // One worker at a time: a download still running is stopped before the next one starts.
+    if (thread.joinable()) {
+        isStop = true;
+        thread.join();
+    }
     isStop = false;
-    if (thread.joinable()) thread.join();
     thread = std::thread(&HttpDownLoad::Worker, this, url, saveUrl, std::move(callBack));
 }
 
