@@ -1,10 +1,13 @@
 #include "startup/ResourceManager.h"
 
+#include "core/GameSettings.h"
 #include "core/localStorage.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/bundle/AssetBundle.h"
 #include "platform/bundle/BuiltinResources.h"
 #include "platform/bundle/BundleLocator.h"
 #include "platform/runtime/Log.h"
+#include "platform/script/ScriptEnv.h"
 #include "startup/BundleResManager.h"
 
 ResourceManager* ResourceManager::instance = nullptr;
@@ -53,6 +56,37 @@ std::optional<std::string> ResourceManager::TemplateText(const std::string& path
     if (!asset || (asset->kind != plat::AssetKind::Template && asset->kind != plat::AssetKind::Text))
         return std::nullopt;
     return asset->data;
+}
+
+std::optional<ResourceManager::SignedScript> ResourceManager::LoadSignedScript(const std::string& path) {
+    plat::AssetBundle* bundle = BundleResManager::LoadAssetBundle(plat::BundleLocator::BundleNameFor(path));
+    if (!bundle || bundle->GetAllAssetNames().empty()) {
+        plat::Log::Error("script not found in a bundle, not run: " + path);
+        return std::nullopt;
+    }
+    const std::string& name = bundle->GetAllAssetNames().front();
+    auto text = bundle->LoadAsset(name, plat::AssetKind::Text);
+    if (!text) {
+        plat::Log::Error("script bundle holds no text first, not run: " + path);
+        return std::nullopt;
+    }
+    auto sig = bundle->LoadAsset(name + std::string(plat::kSignatureAssetSuffix), plat::AssetKind::Bytes);
+    return SignedScript{text->data, sig ? sig->data : std::string()};
+}
+
+bool ResourceManager::RunBundleScript(const std::string& path) {
+    auto script = LoadSignedScript(path);
+    if (!script) return false;
+    return plat::ScriptEnv::Shared().RunSignedScript(script->text, script->signature, PublisherKey(), "chunk").ok;
+}
+
+std::string ResourceManager::PublisherKey() {
+    auto raw = plat::Crypto::HexDecode(GameSettings::Instance().GetString("publisherPublicKey"));
+    if (!raw || raw->size() != 32) {
+        plat::Log::Error("publisherPublicKey setting missing or malformed: no downloaded script will run");
+        return {};
+    }
+    return *raw;
 }
 
 AssetPtr ResourceManager::GetPicRes(const std::string& path) { return Texture("PicRes/" + path); }

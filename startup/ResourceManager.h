@@ -34,6 +34,22 @@ public:
     static std::optional<std::string> LoadText(const std::string& path);
     static std::optional<std::string> TemplateText(const std::string& path);
 
+    // Script texts from bundles run only with the publisher's signature: the bundle's first
+    // asset is the script, the bytes asset "<name>.sig" beside it its Ed25519 signature (bundletool
+    // writes both). A built-in copy carries no signature and never runs.
+    struct SignedScript {
+        std::string text;
+        std::string signature;
+    };
+    // None (logged) when the path has no bundle or the bundle holds no text first.
+    static std::optional<SignedScript> LoadSignedScript(const std::string& path);
+    // Loads, checks against PublisherKey() and runs in the shared script environment; false
+    // (logged) when it is missing, refused or fails.
+    static bool RunBundleScript(const std::string& path);
+    // The publisher's public key, the build setting "publisherPublicKey" (64 hex digits); empty
+    // (logged) when unset or malformed, so that every check fails.
+    static std::string PublisherKey();
+
     // Each loads a folder prefix + name and answers it when it is a texture.
     static AssetPtr GetPicRes(const std::string& path);
     static AssetPtr GetBigPic(const std::string& path);

@@ -8,10 +8,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
-#include "core/GameSettings.h"
 #include "core/IUIManager.h"
 #include "core/localStorage.h"
-#include "platform/bundle/AssetBundle.h"
 #include "platform/bundle/BundleLocator.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/Folders.h"
@@ -23,6 +21,7 @@
 #include "platform/script/ScriptEnv.h"
 #include "startup/BundleResManager.h"
 #include "startup/PathHelper.h"
+#include "startup/ResourceManager.h"
 #include "startup/ShippedAssetsCopyToWritableData.h"
 #include "startup/UrlTool.h"
 
@@ -103,40 +102,6 @@ std::string NowMillis() {
     return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-// The publisher's Ed25519 public key, a build setting (64 hex digits). Empty when unset or
-// malformed: every signature check then fails.
-std::string PublisherKey() {
-    const std::string hex = GameSettings::Instance().GetString("publisherPublicKey");
-    auto raw = plat::Crypto::HexDecode(hex);
-    if (!raw || raw->size() != 32) {
-        plat::Log::Error("publisherPublicKey setting missing or malformed: no downloaded script will run");
-        return {};
-    }
-    return *raw;
-}
-
-struct SignedText {
-    std::string text;
-    std::string signature;
-};
-
-// The text of a script bundle (its first asset) with the signature asset beside it. Scripts come
-// only from bundles: a built-in copy carries no signature and never runs.
-std::optional<SignedText> LoadSignedText(const std::string& path) {
-    plat::AssetBundle* bundle = BundleResManager::LoadAssetBundle(BundleLocator::BundleNameFor(path));
-    if (!bundle || bundle->GetAllAssetNames().empty()) {
-        plat::Log::Error("script not found in a bundle, not run: " + path);
-        return std::nullopt;
-    }
-    const std::string& name = bundle->GetAllAssetNames().front();
-    auto text = bundle->LoadAsset(name, plat::AssetKind::Text);
-    if (!text) {
-        plat::Log::Error("script bundle holds no text first, not run: " + path);
-        return std::nullopt;
-    }
-    auto sig = bundle->LoadAsset(name + std::string(plat::kSignatureAssetSuffix), plat::AssetKind::Bytes);
-    return SignedText{text->data, sig ? sig->data : std::string()};
-}
 } // namespace
 
 void UpdateBundleTool::OnCreated() {
@@ -382,11 +347,10 @@ void UpdateBundleTool::UpdateFinish() {
 }
 
 void UpdateBundleTool::RunScriptPatches() {
-    const std::string key = PublisherKey();
-    auto list = LoadSignedText(kPatchList);
+    auto list = ResourceManager::LoadSignedScript(kPatchList);
     if (!list) return;
     // The list decides which scripts run, so it is checked like a script before it is read.
-    if (!plat::Crypto::Ed25519Verify(key, list->text, list->signature)) {
+    if (!plat::Crypto::Ed25519Verify(ResourceManager::PublisherKey(), list->text, list->signature)) {
         plat::Log::Error(std::string("script-patch list refused, its signature does not check: ") + kPatchList);
         return;
     }
@@ -398,9 +362,6 @@ void UpdateBundleTool::RunScriptPatches() {
             continue;
         }
         const std::string path = line.substr(0, hash);
-        auto script = LoadSignedText(path);
-        if (!script) continue;
-        auto result = plat::ScriptEnv::Shared().RunSignedScript(script->text, script->signature, key, "chunk");
-        if (!result) plat::Log::Error("script patch failed: " + path + ": " + result.error);
+        if (!ResourceManager::RunBundleScript(path)) plat::Log::Error("script patch failed: " + path);
     }
 }

@@ -69,8 +69,8 @@ protected:
         return f;
     }
     // A bundle of one text asset, packed from a resource folder and signed with `signer`.
-    void Pack(const fs::path& res, const std::string& resourcePath, const std::string& signer) {
-        plat::BundlePacker packer(res.string(), (VersionDir() / "VersionBundle").string());
+    void Pack(const fs::path& res, const std::string& resourcePath, const std::string& signer, fs::path out = {}) {
+        plat::BundlePacker packer(res.string(), (out.empty() ? VersionDir() / "VersionBundle" : out).string());
         packer.SetSigningKey(signer);
         ASSERT_TRUE(packer.PackPath(resourcePath));
     }
@@ -229,6 +229,24 @@ TEST_F(UpdateBundleToolTest, OnlyScriptPatchesWithThePublishersSignatureRun) {
     EXPECT_EQ(lua.GetField(lua.Globals(), "patched_bad"), plat::ScriptValue());
     EXPECT_TRUE(log.Contains("script refused, its signature does not match"));
     EXPECT_TRUE(log.Contains("script patch failed: luahotfix/bad.ab"));
+}
+
+TEST_F(UpdateBundleToolTest, PatchListWithoutThePublishersSignatureRunsNothing) {
+    testsupport::TempDir res;
+    testsupport::WriteFile(res.path() / "luaHotFix/luatable.ab.txt", "luahotfix/good.ab#good\n");
+    testsupport::WriteFile(res.path() / "luaHotFix/good.txt", "patched_listed = 1");
+    auto stranger = plat::Crypto::Ed25519GenerateKey();
+    ASSERT_TRUE(stranger);
+    Pack(res.path(), "luaHotFix/luatable.ab", stranger->privateKey, game.writableBundles());
+    Pack(res.path(), "luaHotFix/good", key.privateKey, game.writableBundles());
+
+    auto& lua = plat::ScriptEnv::Shared();
+    lua.Run("patched_listed = nil", "reset");
+    boot = game.runtime().Create("Boot");
+    boot->AddComponent<UpdateBundleTool>()->UpdateFinish();
+    EXPECT_EQ(lua.GetField(lua.Globals(), "patched_listed"), plat::ScriptValue());
+    EXPECT_TRUE(log.Contains("script-patch list refused"));
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace
