@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/RandomTalk.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "platform/audio/AudioClip.h"
@@ -174,6 +175,27 @@ TEST_F(AudioManagerTest, LoweredEffectsComeBackToFullVolume) {
     AudioSource* other = manager->PlayYinXiao(Clip("other"));
     manager->RemoveAudioClips({Clip("other")});
     EXPECT_EQ(other->clip(), nullptr);
+}
+
+TEST_F(AudioManagerTest, RandomTalkMakesItsSourceAndFollowsTheEffectSwitch) {
+    auto* talk = runtime().Create("Npc")->AddComponent<RandomTalk>();
+    game().dataPool->configVo.SetYinXiao(false);
+    talk->PlaySound();
+    EXPECT_EQ(talk->gameObject()->GetComponent<AudioSource>(), nullptr);
+
+    game().dataPool->configVo.SetYinXiao(true);
+    talk->PlaySound(); // no clips: a source, but nothing plays
+    AudioSource* s = talk->gameObject()->GetComponent<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->minDistance, 50);
+    EXPECT_FLOAT_EQ(s->maxDistance, 150);
+    EXPECT_EQ(s->rolloffMode, plat::AudioRolloffMode::Linear);
+    EXPECT_FALSE(s->isPlaying());
+
+    talk->audioClip = {Clip("v1"), Clip("v2")};
+    talk->PlaySound();
+    ASSERT_TRUE(s->isPlaying());
+    EXPECT_TRUE(s->clip()->name == "v1" || s->clip()->name == "v2");
 }
 
 } // namespace
