@@ -26,7 +26,12 @@ namespace {
 // A manager with its music channel and one effect channel, as the start scene sets it up.
 // Every clip path loads a silent clip (music tracks "t..." last 2 s, effects 10 s), except
 // paths containing "missing"; "music/ConfigTest" is an effect list.
-class AudioManagerTest : public ::testing::Test, public testsupport::ClientGame {
+// Outlives the scene, whose sources still tell it of their stops when they are destroyed.
+struct RecordingBackend {
+    plat::NullAudioBackend backend;
+};
+
+class AudioManagerTest : public ::testing::Test, protected RecordingBackend, public testsupport::ClientGame {
 protected:
     void SetUp() override {
         plat::AudioBackend::Install(&backend);
@@ -62,7 +67,6 @@ protected:
     }
     std::string Playing() const { return music->isPlaying() ? music->clip()->name : "-"; }
 
-    plat::NullAudioBackend backend;
     AudioSource* music = nullptr;
     AudioSource* channel = nullptr;
     AudioManager* manager = nullptr;
