@@ -46,6 +46,12 @@ AssetSource::AssetPtr AssetSource::Load(const std::string& path) {
 
 const plat::GameObject* AssetSource::LoadTemplate(const std::string& path) {
     if (Installed().loadTemplate) return Installed().loadTemplate(path);
+    // Prototypes read from another shipped folder are not this one's.
+    static std::string cachedFolder;
+    if (cachedFolder != BuiltinFolder()) {
+        BuiltinTemplates().Clear();
+        cachedFolder = BuiltinFolder();
+    }
     if (!LoadBuiltin(path)) return nullptr; // no error line from the cache: the caller names what is missing
     return BuiltinTemplates().Load(path);
 }
