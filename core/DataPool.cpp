@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/TimeLine.h"
+#include "core/UIDataModel.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
@@ -56,6 +57,8 @@ void DataPool::Init() {
     serverDataClone.clear();
     getRoleConfig = false;
     key = defaultKey;
+    uiData = std::make_unique<UIDataModel>();
+    nowDateTime = MyDateTime(0, 8);
 }
 
 void DataPool::AddServerData(std::string text) {
@@ -129,3 +132,8 @@ void DataPool::SetServerTime(int64_t tm) {
 }
 
 int64_t DataPool::GetServerTime() const { return serverTime - startServerTime + RealMilliseconds(); }
+
+MyDateTime& DataPool::GetNowDate() {
+    nowDateTime.UpdateTime(GetServerTime() / 1000);
+    return nowDateTime;
+}

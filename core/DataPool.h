@@ -3,10 +3,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "core/ConfigVo.h"
+#include "core/MyDateTime.h"
+
+class UIDataModel;
 
 // The player-data root: the received-message queue, the request-signing state, the server
 // address and clock. Made once by GameMain; Init resets it on reconnect and logout.
@@ -49,6 +55,8 @@ public:
     void SetServerTime(int64_t tm);
     int64_t GetServerTime() const;
     static int64_t RealMilliseconds();
+    // The shared UTC+8 calendar value, recomputed from the server clock on every call.
+    MyDateTime& GetNowDate();
 
     std::string logicIp;
     int logicPort = 0;
@@ -63,7 +71,12 @@ public:
     std::vector<std::string> serverData;      // guarded by lockObject
     std::vector<std::string> serverDataClone; // taken for the current drain
 
+    MyDateTime nowDateTime{0, 8}; // remade by Init
+
+    int roleId = 0; // the signed-in account's number
     std::string roleName;
+    ConfigVo configVo;                  // made once; survives Init
+    std::unique_ptr<UIDataModel> uiData; // remade by Init
     bool tixiaxian = false;   // kicked out: no reconnect question
     bool firstLoginIn = true;
     bool getRoleConfig = false;

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BasePacket.h"
+#include "core/ConfigVo.h"
+#include "core/MyDateTime.h"
+#include "core/Tools.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/FrameCenterManager.h"
@@ -20,6 +23,9 @@
 #include "platform/runtime/Messages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/ScriptEnv.h"
+#include "platform/text/Utf.h"
+
+#include <charconv>
 
 GameMain* GameMain::instance = nullptr;
 std::string GameMain::CurLoadLevelName;
@@ -270,7 +276,125 @@ void GameMain::CheckReconnect() {
     if (GameTimeNow() - sendPktTime > reconnectTime && receivePktTime < sendPktTime) DestroyNet();
 }
 
-void GameMain::LoadMusicConfig() {}
+namespace {
+constexpr const char* kMusicConfig = "musicConfig";
+constexpr const char* kEftConfig = "eftConfig";
+constexpr const char* kYuYinConfig = "yuyinConfig";
+constexpr const char* kBuZhenConfig = "buzhenConfig";
+
+// The settings of the current player-data root; none (logged) before it exists.
+ConfigVo* Config(const char* file) {
+    if (DataPool::instance) return &DataPool::instance->configVo;
+    plat::Log::Error(std::string("Settings file ") + file + ": no player data");
+    return nullptr;
+}
+
+void WriteLines(const char* file, std::initializer_list<std::string_view> lines) {
+    std::string text;
+    bool first = true;
+    for (std::string_view line : lines) {
+        if (!first) text += "\r\n";
+        text += line;
+        first = false;
+    }
+    Tools::CreateFile("", file, text);
+}
+
+std::string TimesFile(const DataPool& pool) { return std::to_string(pool.roleId) + "timesConfig"; }
+
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool SameDay(const MyDateTime& a, const MyDateTime& b) {
+    return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+} // namespace
+
+void GameMain::LoadMusicConfig() {
+    ConfigVo* c = &dataPool->configVo;
+    auto lines = Tools::LoadFile("", kMusicConfig);
+    if (lines.size() >= 1) c->yinyue = lines[0];
+    if (lines.size() >= 2) c->yinxiao = lines[1];
+    lines = Tools::LoadFile("", kEftConfig);
+    if (lines.size() >= 2) {
+        c->showeffect = lines[0];
+        c->showhp = lines[1];
+    }
+    if (lines.size() >= 3) c->showHpText = lines[2];
+    lines = Tools::LoadFile("", kYuYinConfig);
+    if (lines.size() >= 1) c->maikefeng = lines[0];
+    if (lines.size() >= 2) c->yangshengqi = lines[1];
+    lines = Tools::LoadFile("", kBuZhenConfig);
+    if (lines.size() >= 1) c->buzhen = lines[0];
+}
+
+void GameMain::SaveMusicConfig() {
+    if (ConfigVo* c = Config(kMusicConfig)) WriteLines(kMusicConfig, {c->yinyue, c->yinxiao});
+}
+
+void GameMain::SaveEftConfig() {
+    if (ConfigVo* c = Config(kEftConfig)) WriteLines(kEftConfig, {c->showeffect, c->showhp, c->showHpText});
+}
+
+void GameMain::SaveYuYinConfig() {
+    if (ConfigVo* c = Config(kYuYinConfig)) WriteLines(kYuYinConfig, {c->maikefeng, c->yangshengqi});
+}
+
+void GameMain::SaveBuZhenConfig(const std::string& strs) {
+    if (plat::Utf::Utf16Length(strs) <= 4) return;
+    ConfigVo* c = Config(kBuZhenConfig);
+    if (!c) return;
+    plat::Log::Info(strs);
+    c->buzhen = strs;
+    WriteLines(kBuZhenConfig, {strs});
+}
+
+void GameMain::LoadTimesConfig() {
+    DataPool* pool = DataPool::instance;
+    if (!pool) return;
+    const std::string file = TimesFile(*pool);
+    const auto lines = Tools::LoadFile("", file);
+    if (lines.size() < 4) return;
+    int64_t saved = 0;
+    if (!ParseWhole(lines[3], saved)) {
+        plat::Log::Error("Settings file " + file + ": save time unreadable, counters kept");
+        return;
+    }
+    ConfigVo& c = pool->configVo;
+    if (!SameDay(MyDateTime(saved / 1000, 8), MyDateTime(pool->GetServerTime() / 1000, 8))) {
+        c.shuaxinTimes = 20;
+        c.chouquGoldTimes = c.chouquRmbTimes = c.chouquGoldOneTimes = c.chouquRmbOneTimes = c.lingdiGouMaiTimes = 3;
+        return;
+    }
+    // Read every counter first, so that a damaged file changes nothing.
+    int v[7] = {c.shuaxinTimes, c.chouquGoldTimes, c.chouquRmbTimes, 0, c.chouquGoldOneTimes, c.chouquRmbOneTimes, 3};
+    for (size_t i = 0; i < lines.size() && i < 7; ++i) {
+        if (i == 3 || (i == 6 && lines[i].empty())) continue;
+        if (!ParseWhole(lines[i], v[i])) {
+            plat::Log::Error("Settings file " + file + ": line " + std::to_string(i + 1) + " unreadable, counters kept");
+            return;
+        }
+    }
+    c.shuaxinTimes = v[0];
+    c.chouquGoldTimes = v[1];
+    c.chouquRmbTimes = v[2];
+    c.chouquGoldOneTimes = v[4];
+    c.chouquRmbOneTimes = v[5];
+    c.lingdiGouMaiTimes = v[6];
+}
+
+void GameMain::SaveTimesConfig() {
+    DataPool* pool = DataPool::instance;
+    if (!pool) return;
+    const ConfigVo& c = pool->configVo;
+    const auto n = [](auto x) { return std::to_string(x); };
+    WriteLines(TimesFile(*pool).c_str(),
+               {n(c.shuaxinTimes), n(c.chouquGoldTimes), n(c.chouquRmbTimes), n(pool->GetServerTime()),
+                n(c.chouquGoldOneTimes), n(c.chouquRmbOneTimes), n(c.lingdiGouMaiTimes)});
+}
 
 void GameMain::GetMobileMessage(const std::string& msg) {
     const size_t sep = msg.find("%%");

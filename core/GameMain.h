@@ -80,8 +80,17 @@ public:
     void CheckRelink(const EventParam& param = {});
     void CheckReconnect();
 
-    // Local settings files; the local-settings work fills it.
+    // Settings files of the data folder, into and out of DataPool::instance->configVo. A
+    // missing file leaves the values as they are.
     void LoadMusicConfig();
+    static void SaveMusicConfig();
+    static void SaveEftConfig();
+    static void SaveYuYinConfig();
+    // Only a line-up text longer than 4 characters is kept.
+    static void SaveBuZhenConfig(const std::string& strs);
+    // The account's daily counters, restored only when saved on the same UTC+8 day.
+    static void LoadTimesConfig();
+    static void SaveTimesConfig();
 
     // Native callbacks (by method name, one text).
     void GetMobileMessage(const std::string& msg);

@@ -1,5 +1,6 @@
 #include "core/localStorage.h"
 
+#include "core/Tools.h"
 #include "platform/device/Folders.h"
 #include "platform/device/PreferenceStore.h"
 #include "platform/runtime/Log.h"
@@ -34,4 +35,14 @@ void localStorage::setItem(std::string_view key, std::string_view value) {
 
 std::string localStorage::getItem(std::string_view key) {
     return Current().store ? Current().store->Get(key) : std::string();
+}
+
+bool localStorage::CreateFile(std::string_view path, std::string_view filename, std::string_view info) {
+    return Tools::CreateFile(path, filename, info);
+}
+
+bool localStorage::DeleteFile(std::string_view path, std::string_view name) { return Tools::DeleteFile(path, name); }
+
+std::vector<std::string> localStorage::LoadFile(std::string_view path, std::string_view name) {
+    return Tools::LoadFile(path, name);
 }

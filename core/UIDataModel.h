@@ -1,0 +1,75 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MyDictionary.h"
+#include "core/ParamData.h"
+
+namespace plat {
+class AudioClip;
+}
+// Records of the feature layers; the screens that fill these fields own them.
+class HeroVo;
+class EquipVo;
+class PackageVo;
+class ZhanChangHeroVo;
+class KuangYeZhanChangHeroVo;
+
+// Screen state shared by panels for one session, made anew by every player-data reset. Hero,
+// equipment and item entries point at records the feature models own (nullptr: none). Only
+// the battle speed and the skill switches come from the preference store, per role.
+class UIDataModel {
+public:
+    UIDataModel();
+
+    // The battle speed stored for this role: 1 when none (or unreadable) was stored.
+    int GetNowBattleSpeed(const std::string& roleId);
+    // The role's skill-effect and skill-sound switches (an empty value means shown / played).
+    void GetSetting(const std::string& roleId);
+
+    int scrollGroupIndex = 1;
+    int scrollGroupNum = 0;
+    int nowGroupIndex = -1;
+    HeroVo* heroPanelSelectHero = nullptr;
+    HeroVo* buzhenPanelSelectHero = nullptr;
+    std::vector<EquipVo*> rongLianSelectEquips;
+    int shengjiSelectMaxNum = 0;
+    std::vector<HeroVo*> shengjiSelectHeros;
+    std::vector<PackageVo*> shengjiSelectItems;
+    int nowSelectNormalHeroPanel = 0; // a panel id
+    ParamData nowSelectNormalParam;
+    int nowTanSuoGroup = 0;
+    std::vector<std::vector<HeroVo*>> tanSuoSelectHero{3};
+    bool tansuoInit = false;
+    bool jiziConfirm = true;
+    int datiSelectYaoCao = 4000001;
+    HeroVo* nowHeroPanelHero = nullptr;
+    HeroVo* nowTipHero = nullptr;
+    int wujinTiaoZhan10 = 0;
+    int nowBattleSpeed = 1;
+    bool showSkillEft = true;
+    bool showSkillYinXiao = true;
+    MyDictionary<int, HeroVo*> xuezhanShouFaData;
+    MyDictionary<int, HeroVo*> xuezhanQianPaiData;
+    MyDictionary<int, HeroVo*> xuezhanHouPaiData;
+    MyDictionary<int, HeroVo*> zhenYingZhanFirstData;
+    MyDictionary<int, HeroVo*> zhenYingZhanSecondData;
+    MyDictionary<int, HeroVo*> zhenYingZhanThirdData;
+    MyDictionary<int, HeroVo*> weiMianZhanRank1Data;
+    MyDictionary<int, HeroVo*> weiMianZhanRank2Data;
+    MyDictionary<int, HeroVo*> weiMianZhanRank3Data;
+    MyDictionary<int, HeroVo*> yuanzhengBuZhenData;
+    std::map<int, ZhanChangHeroVo*> zhanChangBuZhenData;
+    std::map<int, KuangYeZhanChangHeroVo*> kuangyeZhanChangBuZhenData;
+    std::string chatMsg;
+    bool showGongLveInBattle = true;
+    PackageVo* nowSelectItemVo = nullptr;
+    std::vector<std::string> zuduiShenQingList;
+    std::vector<std::string> sendedFriendsName;
+    std::string lastBattleLogString;
+    std::vector<std::string> blackList;
+    bool isRemindBuyBaoXian = true;
+    std::shared_ptr<const plat::AudioClip> guideClip;
+};
