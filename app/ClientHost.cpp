@@ -13,7 +13,8 @@
 #include "app/DriveScript.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
-#include "core/PreviewComponents.h"
+#include "core/CoreComponents.h"
+#include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
 #include "platform/device/Folders.h"
@@ -169,7 +170,8 @@ struct ClientHost::Impl {
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
         plat::RegisterPlatformComponents();
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterCoreComponents(plat::ComponentRegistry::Global());
+        RegisterStartupComponents(plat::ComponentRegistry::Global());
         RegisterUiComponents();
         InstallUnlockTableHooks(UIManager::hooks);
         DemoConfirmPanel::Register();

@@ -55,7 +55,10 @@ public:
 
     static void UnloadAll(bool unloadTrue);
 
+    // Builds templates from their text found the way every resource is (bundle, then built in),
+    // and caches the prototypes.
+    static plat::TemplateCache& TemplateBuilder();
+
 private:
     static void SetFolders();
-    static plat::TemplateCache& TemplateBuilder();
 };

@@ -1,0 +1,14 @@
+#include "core/CoreComponents.h"
+
+#include "core/AudioManager.h"
+#include "core/GameMain.h"
+#include "core/PreviewComponents.h"
+#include "core/RandomTalk.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterCoreComponents(plat::ComponentRegistry& registry) {
+    registry.Register<GameMain>();
+    registry.Register<AudioManager>();
+    registry.Register<RandomTalk>();
+    RegisterPreviewComponents(registry);
+}
