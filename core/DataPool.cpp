@@ -55,6 +55,13 @@ std::string Excerpt(const std::string& text) {
 void SendPacket(BasePacket& pkt) {
     if (GameMain::instance) GameMain::instance->Send(pkt);
 }
+
+template <class Packet>
+void SendWith(int operate) {
+    Packet pkt;
+    pkt.operate = operate;
+    SendPacket(pkt);
+}
 } // namespace
 
 DataPool::DataPool() {
@@ -259,52 +266,27 @@ void DataPool::SendStartPacket() {
     const bool reborn = hooks.zhuanshen && hooks.zhuanshen() > 0;
     const int serverId = GameMain::instance ? GameMain::instance->serverVo.serverId : 0;
 
-    BossHuoDongPacket bossHuoDong;
-    bossHuoDong.operate = 1;
-    SendPacket(bossHuoDong);
-    BossPacket boss;
-    boss.operate = 1;
-    SendPacket(boss);
-    JjcPacket jjc;
-    jjc.operate = 4;
-    SendPacket(jjc);
-
+    SendWith<BossHuoDongPacket>(1);
+    SendWith<BossPacket>(1);
+    SendWith<JjcPacket>(4);
     if (progress > 400 || reborn) {
-        XueZhanEmailPacket mail;
-        mail.operate = 4;
-        SendPacket(mail);
-        XueZhanBiWuPacket biWu;
-        biWu.operate = 3;
-        SendPacket(biWu);
-        XueZhanQuanMingPacket quanMing;
-        quanMing.operate = 3;
-        SendPacket(quanMing);
+        SendWith<XueZhanEmailPacket>(4);
+        SendWith<XueZhanBiWuPacket>(3);
+        SendWith<XueZhanQuanMingPacket>(3);
     }
-
-    ZhenYingBiWuPacket camp;
-    camp.operate = 5;
-    SendPacket(camp);
-    ZhenYingBiWuPacket campAgain;
-    campAgain.operate = 3;
-    SendPacket(campAgain);
-
+    SendWith<ZhenYingBiWuPacket>(5);
+    SendWith<ZhenYingBiWuPacket>(3);
     if (progress > 600 || reborn) {
         WeiMianZhanDataPacket data;
         SendPacket(data);
-        WeiMianZhanBiWuPacket biWu;
-        biWu.operate = 3;
-        SendPacket(biWu);
-        WeiMianZhanEmailPacket mail;
-        mail.operate = 4;
-        SendPacket(mail);
+        SendWith<WeiMianZhanBiWuPacket>(3);
+        SendWith<WeiMianZhanEmailPacket>(4);
     }
-
     if (progress > 1600 || reborn) {
         ZhanChangDataPacket field;
         field.serverId = serverId;
         SendPacket(field);
     }
-
     KuangYeZhanChangDataPacket wild;
     wild.serverId = serverId;
     SendPacket(wild);
