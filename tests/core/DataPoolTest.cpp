@@ -89,7 +89,6 @@ TEST_F(DataPoolTest, CreateRoleReplyRenamesOnlyWhenOk) {
 TEST_F(DataPoolTest, LoginReplyLoadsTheMainSceneElseEntersTheWorldAtOnce) {
     std::vector<std::string> calls;
     pool().hooks.loadSceen = [&](const std::string& scene) { calls.push_back("load " + scene); };
-    pool().hooks.loadTimesConfig = [&] { calls.push_back("times"); };
     pool().hooks.initPivateChat = [&] { calls.push_back("chat"); };
 
     session().Inject(R"({"pd":1000,"a":false,"roleName":"x"})");
@@ -104,7 +103,7 @@ TEST_F(DataPoolTest, LoginReplyLoadsTheMainSceneElseEntersTheWorldAtOnce) {
     Frame();
     EXPECT_TRUE(pool().callLogin);
     EXPECT_EQ(pool().roleName, "Ana");
-    EXPECT_EQ(calls, (std::vector<std::string>{"times", "load MainScene", "chat"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"load MainScene", "chat"}));
     EXPECT_TRUE(session().PktIds().empty());
     EXPECT_FALSE(game().reOnline);
 
@@ -125,7 +124,6 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
     pool().hooks.heroFirstGetStart = step("heroFirst");
     pool().hooks.adReportLogin = step("ad");
     pool().hooks.tapReportLogin = step("tap");
-    pool().hooks.getSetting = step("setting");
     int progress = 0, reborn = 0;
     pool().hooks.guajiLevel = [&] { return progress; };
     pool().hooks.zhuanshen = [&] { return reborn; };
@@ -170,7 +168,7 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
             got.emplace_back(id, r.contains("operate") ? r["operate"].get<int>() : r.value("serverId", 0));
         }
         EXPECT_EQ(got, c.want) << "progress " << c.progress << " reborn " << c.reborn;
-        EXPECT_EQ(steps, (std::vector<std::string>{"redPoint", "heroFirst", "ad", "tap", "setting"}));
+        EXPECT_EQ(steps, (std::vector<std::string>{"redPoint", "heroFirst", "ad", "tap"}));
         // The event comes after every request went out.
         EXPECT_EQ(seen, (std::vector<std::string>{"1139:" + std::to_string(c.want.size())}));
     }

@@ -14,6 +14,7 @@
 #include "core/ResourceType.h"
 #include "core/RoleVo.h"
 #include "core/SDKManager.h"
+#include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "support/ClientGame.h"
 #include "support/LogCapture.h"
@@ -110,8 +111,7 @@ TEST_F(RoleVoTest, FullUpdateRules) {
 }
 
 TEST_F(RoleVoTest, EnterGameOncePerResetLevelUpOnlyOnChange) {
-    int speedLoads = 0;
-    pool().hooks.getNowBattleSpeed = [&] { ++speedLoads; };
+    localStorage::setItem("r77nowBattleSpeed", "3");
     testsupport::LogCapture log; // no account address: the record request is logged, not sent
     Route(RoleMessage(5));
     Route(RoleMessage(5));
@@ -122,14 +122,17 @@ TEST_F(RoleVoTest, EnterGameOncePerResetLevelUpOnlyOnChange) {
     Route(RoleMessage(6));
     EXPECT_EQ(std::vector<std::string>(reports.begin() + 3, reports.end()),
               (std::vector<std::string>{"lewan levelup 5 S5 acct Ana 6", "norvel levelup Ana 6 5 S5 300 1"}));
-    EXPECT_EQ(speedLoads, 1);
+    EXPECT_EQ(pool().uiData->nowBattleSpeed, 3);
+    localStorage::setItem("r77nowBattleSpeed", "2"); // read again only after a reset
+    Route(RoleMessage(6));
+    EXPECT_EQ(pool().uiData->nowBattleSpeed, 3);
 
     reports.clear();
     pool().Init();
     Route(RoleMessage(6));
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports[1], "lewan entergame 5 S5 acct 未命名 6");
-    EXPECT_EQ(speedLoads, 2);
+    EXPECT_EQ(pool().uiData->nowBattleSpeed, 2);
 }
 
 TEST_F(RoleVoTest, RecentServersPutTheCurrentPairFirstAndKeepOtherLogins) {
