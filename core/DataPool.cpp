@@ -2,11 +2,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BasePacket.h"
+#include "core/BossHuoDongPacket.h"
+#include "core/BossPacket.h"
 #include "core/EventCenter.h"
+#include "core/FeiJiGetRoleDataPacket.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
+#include "core/JjcPacket.h"
+#include "core/KuangYeZhanChangDataPacket.h"
+#include "core/MsgReader.h"
+#include "core/Opcodes.h"
+#include "core/TaskModel.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
+#include "core/WeiMianZhanBiWuPacket.h"
+#include "core/WeiMianZhanDataPacket.h"
+#include "core/WeiMianZhanEmailPacket.h"
+#include "core/XueZhanBiWuPacket.h"
+#include "core/XueZhanEmailPacket.h"
+#include "core/XueZhanQuanMingPacket.h"
+#include "core/ZhanChangDataPacket.h"
+#include "core/ZhenYingBiWuPacket.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
@@ -15,27 +32,53 @@
 
 DataPool* DataPool::instance = nullptr;
 std::mutex DataPool::lockObject;
+std::vector<DataPool::Registration> DataPool::featureRegistrations;
 
 namespace {
-constexpr int kNote = 1006; // server time and session key
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
 
-void RouteNote(DataPool& pool, const nlohmann::json& msg) {
-    int64_t tm = 0;
-    std::string newKey;
-    if (!plat::GetInt64(msg, "a", tm) || !plat::GetString(msg, "b", newKey)) {
-        plat::Log::Error("pd 1006: missing server time or key");
-        return;
-    }
-    pool.serverTime = tm;
-    pool.key = newKey;
-    pool.startServerTime = DataPool::RealMilliseconds();
+// The start of an unreadable message for its log line: at most 80 bytes, never cut inside a
+// UTF-8 sequence, control characters shown as spaces so the line stays one line.
+std::string Excerpt(const std::string& text) {
+    constexpr size_t kMax = 80;
+    size_t end = std::min(text.size(), kMax);
+    if (end < text.size())
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out = text.substr(0, end);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return out;
+}
+
+void SendPacket(BasePacket& pkt) {
+    if (GameMain::instance) GameMain::instance->Send(pkt);
+}
+
+template <class Packet>
+void SendWith(int operate) {
+    Packet pkt;
+    pkt.operate = operate;
+    SendPacket(pkt);
 }
 } // namespace
 
 DataPool::DataPool() {
-    defaultKey = GameSettings::Instance().GetString("defaultKey");
+    GameSettings& settings = GameSettings::Instance();
+    defaultKey = settings.GetString("defaultKey");
     if (defaultKey.empty()) plat::Log::Error("Settings: defaultKey missing");
-    routes[kNote] = RouteNote;
+    ip = settings.GetString("defaultServerIp");
+    QQGroupKey = settings.GetString("QQGroupKey");
+    QQGroupIOSKey = settings.GetString("QQGroupIOSKey");
+    QQGroupNumber = settings.GetString("QQGroupNumber");
+    RegisterCoreRoutes();
+    for (const Registration& reg : featureRegistrations)
+        if (reg) reg(*this);
+#define DATAPOOL_MAKE_LASTING(Type, field) \
+    if (factories.field) field = factories.field();
+    DATAPOOL_LASTING_MODELS(DATAPOOL_MAKE_LASTING)
+#undef DATAPOOL_MAKE_LASTING
     {
         std::lock_guard lock(lockObject);
         instance = this;
@@ -48,6 +91,49 @@ DataPool::~DataPool() {
     if (instance == this) instance = nullptr;
 }
 
+void DataPool::RegisterCoreRoutes() {
+    SetRoute(Opcodes::RESPONSE_LOGIN_MSG, [](DataPool& p, const nlohmann::json& m) {
+        p.CallLogin(m);
+        Call(p.hooks.initPivateChat);
+        Call(p.hooks.initTDGAAccount);
+    });
+    SetRoute(Opcodes::RESPONSE_ROLE_INFO, [](DataPool& p, const nlohmann::json& m) {
+        p.roleVo.Update(m);
+        if (!p.getRoleConfig) {
+            p.getRoleConfig = true;
+            p.uiData->GetNowBattleSpeed(p.roleVo.roleId);
+        }
+    });
+    SetRoute(Opcodes::RESPONSE_CREATE_ROLE, [](DataPool& p, const nlohmann::json& m) {
+        const MsgReader r(m);
+        if (r.OptBool("ok").value_or(false)) {
+            std::string name = r.String("roleName");
+            const int templateId = r.Int32("templateId");
+            p.roleVo.roleName = std::move(name);
+            p.roleVo.templateId = templateId;
+        }
+    });
+    SetRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json& m) { p.tipData.Update(m); });
+    SetRoute(Opcodes::RESPONSE_NOTE, [](DataPool& p, const nlohmann::json& m) {
+        // Every request built after this one is signed with the new key.
+        const MsgReader r(m);
+        const int64_t tm = r.Int64("a");
+        std::string newKey = r.String("b");
+        p.serverTime = tm;
+        p.key = std::move(newKey);
+        p.startServerTime = RealMilliseconds();
+    });
+    SetRoute(Opcodes::RESPONSE_BATTLE_RESULT, [](DataPool& p, const nlohmann::json& m) {
+        if (!p.hooks.makeBattleModel) return;
+        if (std::shared_ptr<BattleModel> record = p.hooks.makeBattleModel(m)) p.battleModels.push_back(std::move(record));
+    });
+    SetRoute(Opcodes::RESPONSE_MAINTASK, [](DataPool& p, const nlohmann::json& m) { p.taskModel->Update(m); });
+    SetRoute(Opcodes::RESPONSE_CITYSET, [](DataPool& p, const nlohmann::json& m) { p.roleVo.UpdateCitySet(m); });
+    SetRoute(Opcodes::RESPONSE_PACKET_INDEX,
+             [](DataPool& p, const nlohmann::json& m) { p.nowGetPacketIndex = MsgReader(m).Int32("a"); });
+    SetRoute(Opcodes::RESPONSE_STARTPACKET_END, [](DataPool& p, const nlohmann::json&) { p.StartPacketEnd(); });
+}
+
 void DataPool::Init() {
     tixiaxian = false;
     {
@@ -55,10 +141,23 @@ void DataPool::Init() {
         serverData.clear();
     }
     serverDataClone.clear();
+    roleVo = RoleVo();
+    tipData = ResponseSuccessData();
+    uiData = std::make_unique<UIDataModel>();
+#define DATAPOOL_MAKE(Type, field) field = factories.field ? factories.field() : nullptr;
+    DATAPOOL_MODELS_BEFORE_BATTLES(DATAPOOL_MAKE)
+    battleModels.clear();
+    DATAPOOL_MODELS_BEFORE_TASKS(DATAPOOL_MAKE)
+    taskModel = std::make_unique<TaskModel>();
+    DATAPOOL_MODELS_AFTER_TASKS(DATAPOOL_MAKE)
+    nowDateTime = MyDateTime(0, 8);
+    DATAPOOL_MODELS_AFTER_PAY(DATAPOOL_MAKE)
+#undef DATAPOOL_MAKE
     getRoleConfig = false;
     key = defaultKey;
-    uiData = std::make_unique<UIDataModel>();
-    nowDateTime = MyDateTime(0, 8);
+    if (hooks.fangChenMiSetAge) hooks.fangChenMiSetAge(0);
+    Call(hooks.redPointDestroy);
+    Call(hooks.heroFirstGetDestroy);
 }
 
 void DataPool::AddServerData(std::string text) {
@@ -90,19 +189,21 @@ void DataPool::UpdateModels(const std::string& text) {
     plat::JsonError error;
     auto tree = plat::JsonParse(text, &error);
     if (!tree) {
-        plat::Log::Error("Server message unreadable: " + error.Text());
+        plat::Log::Error("Server message unreadable (" + error.Text() + "): " + Excerpt(text));
         return;
     }
     int pd = 0;
     if (!plat::GetInt32(*tree, "pd", pd)) {
-        plat::Log::Error("Server message without pd skipped");
+        plat::Log::Error("Server message without an int pd skipped: " + Excerpt(text));
         return;
     }
-    if (auto it = routes.find(pd); it != routes.end() && it->second) {
+    if (auto it = routes.find(pd); it != routes.end()) {
+        const std::shared_ptr<const Route> route = it->second;
         try {
-            it->second(*this, *tree);
+            (*route)(*this, *tree);
         } catch (const std::exception& e) {
-            plat::Log::Error("pd " + std::to_string(pd) + ": " + e.what());
+            plat::Log::Error("pd " + std::to_string(pd) + " skipped: " + e.what());
+            return;
         }
     }
     const nlohmann::json* msg = &*tree;
@@ -110,7 +211,96 @@ void DataPool::UpdateModels(const std::string& text) {
     if (GameMain::instance) GameMain::instance->receivePktTime = GameTimeNow();
 }
 
-void DataPool::SetRoute(int pd, Route route) { routes[pd] = std::move(route); }
+void DataPool::SetRoute(int pd, Route route) {
+    if (route)
+        routes[pd] = std::make_shared<const Route>(std::move(route));
+    else
+        routes.erase(pd);
+}
+
+void DataPool::AddRoute(int pd, Route route) {
+    if (!route) return;
+    auto it = routes.find(pd);
+    if (it == routes.end()) return SetRoute(pd, std::move(route));
+    std::shared_ptr<const Route> first = it->second;
+    it->second = std::make_shared<const Route>([first, then = std::move(route)](DataPool& p, const nlohmann::json& m) {
+        (*first)(p, m);
+        then(p, m);
+    });
+}
+
+void DataPool::CallLogin(const nlohmann::json& msg) {
+    const MsgReader r(msg);
+    const bool ok = r.Bool("a");
+    std::optional<std::string> name = r.OptString("roleName");
+    // A refused login changes nothing, the signed-in name included.
+    if (!ok) return;
+    if (name) roleName = std::move(*name);
+    callLogin = true;
+    if (GameMain::CurLoadLevelName != "MainScene") {
+        // The loading screen sends the enter-world request once it has preloaded the scene.
+        GameMain::LoadTimesConfig();
+        if (hooks.loadSceen)
+            hooks.loadSceen("MainScene");
+        else
+            plat::Log::Error("Login accepted but no loading screen to show MainScene");
+        return;
+    }
+    // A reconnect while the main scene shows: enter the world at once.
+    if (GameMain::instance) GameMain::instance->reOnline = true;
+    LoginWorldPacket enter;
+    SendPacket(enter);
+}
+
+void DataPool::StartPacketEnd() {
+    Call(hooks.redPointInit);
+    Call(hooks.heroFirstGetStart);
+    Call(hooks.adReportLogin);
+    Call(hooks.tapReportLogin);
+    uiData->GetSetting(roleVo.roleId);
+    SendStartPacket();
+}
+
+void DataPool::SendStartPacket() {
+    const int progress = hooks.guajiLevel ? hooks.guajiLevel() : 0;
+    const bool reborn = hooks.zhuanshen && hooks.zhuanshen() > 0;
+    const int serverId = GameMain::instance ? GameMain::instance->serverVo.serverId : 0;
+
+    SendWith<BossHuoDongPacket>(1);
+    SendWith<BossPacket>(1);
+    SendWith<JjcPacket>(4);
+    if (progress > 400 || reborn) {
+        SendWith<XueZhanEmailPacket>(4);
+        SendWith<XueZhanBiWuPacket>(3);
+        SendWith<XueZhanQuanMingPacket>(3);
+    }
+    SendWith<ZhenYingBiWuPacket>(5);
+    SendWith<ZhenYingBiWuPacket>(3);
+    if (progress > 600 || reborn) {
+        WeiMianZhanDataPacket data;
+        SendPacket(data);
+        SendWith<WeiMianZhanBiWuPacket>(3);
+        SendWith<WeiMianZhanEmailPacket>(4);
+    }
+    if (progress > 1600 || reborn) {
+        ZhanChangDataPacket field;
+        field.serverId = serverId;
+        SendPacket(field);
+    }
+    KuangYeZhanChangDataPacket wild;
+    wild.serverId = serverId;
+    SendPacket(wild);
+    FeiJiGetRoleDataPacket feiJi;
+    SendPacket(feiJi);
+}
+
+std::shared_ptr<BattleModel> DataPool::GetBattleModel(bool deletebattle) {
+    if (battleModels.empty()) return nullptr;
+    std::shared_ptr<BattleModel> record = battleModels.front();
+    if (deletebattle) battleModels.pop_front();
+    if (record && hooks.battleModelTaken) hooks.battleModelTaken(*record);
+    return record;
+}
 
 int DataPool::GetPacketIndex(int /*pktId*/) { return ++pktIndex; }
 

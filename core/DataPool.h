@@ -2,6 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,26 +12,158 @@
 
 #include "core/ConfigVo.h"
 #include "core/MyDateTime.h"
+#include "core/OwnedService.h"
+#include "core/ResponseSuccessData.h"
+#include "core/RoleVo.h"
+#include "core/StaticServerListVo.h"
 
+class BattleModel;
+class TaskModel;
 class UIDataModel;
 
-// The player-data root: the received-message queue, the request-signing state, the server
-// address and clock. Made once by GameMain; Init resets it on reconnect and logout.
+// The feature models, in the order a reset makes them. Each is owned here without core/ seeing
+// its type: the feature that defines it registers its factory (DataPool::featureRegistrations),
+// and a model whose feature is not built stays empty. One list drives the fields, the factories
+// and the reset.
+#define DATAPOOL_MODELS_BEFORE_BATTLES(X) \
+    X(PackageModel, packageModel)         \
+    X(FubenModel, fubenModel)
+#define DATAPOOL_MODELS_BEFORE_TASKS(X)                             \
+    X(BuyVo, buyVo)                                                 \
+    X(BossModel, bossModel)                                         \
+    X(ShuangMianBossHuoDongModel, shuangMianBossHuoDongModel)       \
+    X(FriendModel, friendModel)
+#define DATAPOOL_MODELS_AFTER_TASKS(X)                              \
+    X(EveryDayTaskModel, everyDayTaskModel)                         \
+    X(ChouJiangCellVo, choujiangVo)                                 \
+    X(RankModel, rankModel)                                         \
+    X(AchievementModel, achievementModel)                           \
+    X(HeroModel, heroModel)                                         \
+    X(BuZhenVo, buzhenVo)                                           \
+    X(ChatModel, chatModel)                                         \
+    X(EmailModel, emailModel)                                       \
+    X(ShopDataVo, shopDataVo)                                       \
+    X(PayModel, payModel)
+#define DATAPOOL_MODELS_AFTER_PAY(X)                                \
+    X(EquipModel, equipModel)                                       \
+    X(EquipJianDingModel, equipJianDingModel)                       \
+    X(HeroTuJianGuanModel, heroTuJianGuanModel)                     \
+    X(HeroHeChengModel, heroHeChengModel)                           \
+    X(LianZhiModel, lianzhiModel)                                   \
+    X(TianFuModel, tianfuModel)                                     \
+    X(FubenHuoDongModel, fubenHuoDongModel)                         \
+    X(WuJingModel, wuJingModel)                                     \
+    X(OpenSystemModel, openSystemModel)                             \
+    X(Active15Model, active15Model)                                 \
+    X(JjcModel, jjcModel)                                           \
+    X(Active7Model, active7Model)                                   \
+    X(ActiveXueJingModel, activeXueJingModel)                       \
+    X(ChengHaoModel, chenghaoModel)                                 \
+    X(ChengJiuModel, chengjiuModel)                                 \
+    X(EquipSaveModel, equipSaveModel)                               \
+    X(FubenTeShuModel, fubenTeShuModel)                             \
+    X(BossHuoDongModel, bossHuoDongModel)                           \
+    X(TanSuoModel, tansuoModel)                                     \
+    X(LaXiangModel, laxiangModel)                                   \
+    X(DaTiModel, datiModel)                                         \
+    X(ShenQiModel, shenQiModel)                                     \
+    X(ZhuanShenModel, zhuanShenModel)                               \
+    X(PiFuModel, pifuModel)                                         \
+    X(XueZhanModel, xueZhanModel)                                   \
+    X(XueZhanModel, xuezhanQuanMingModel)                           \
+    X(XueZhanEmailModel, xueZhanEmail)                              \
+    X(YuanZhengModel, yuanzhengModel)                               \
+    X(JueXingModel, jueXingModel)                                   \
+    X(XingShouJingYanModel, xingshouJingYanModel)                   \
+    X(OtherRoleInfo, otherRoleInfo)                                 \
+    X(LaoQuVo, laoquVo)                                             \
+    X(ZhuZhanModel, zhuzhanModel)                                   \
+    X(ZuDuiModel, zuDuiModel)                                       \
+    X(ZhanChangModel, zhanChangModel)                               \
+    X(KuangYeZhanChangModel, kuangYeZhanChangModel)                 \
+    X(ZhanChang12WinModel, zhanChang12WinModel)                     \
+    X(KuangYeZhanChang12WinModel, kuangYeZhanChang12WinModel)       \
+    X(LeYuanModel, leYuanModel)                                     \
+    X(JiaYuanModel, jiaYuanModel)                                   \
+    X(JiaYuanModel, fJiaYuanModel)                                  \
+    X(JieQuModel, jieQuModel)                                       \
+    X(FeiQiuModel, feiQiuModel)                                     \
+    X(ZhenYingModel, zhenYingModel)                                 \
+    X(MoNiZhanModel, moNiZhanModel)                                 \
+    X(WeiMianZhanModel, weiMianZhanModel)                           \
+    X(BiaoQingModel, biaoQingModel)                                 \
+    X(XinYangShenXiangModel, xinYangShenXiangModel)                 \
+    X(FeiJiDataPool, feiJiDataPool)                                 \
+    X(ObjectPool, objectPool)
+// Made once by the constructor; they survive resets.
+#define DATAPOOL_LASTING_MODELS(X)              \
+    X(ChatDaTiModel, chatDaTiModel)             \
+    X(SkillZhuanJingModel, skillZhuanJingModel) \
+    X(JiZiModel, jiziModel)
+#define DATAPOOL_ALL_MODELS(X)           \
+    DATAPOOL_MODELS_BEFORE_BATTLES(X)    \
+    DATAPOOL_MODELS_BEFORE_TASKS(X)      \
+    DATAPOOL_MODELS_AFTER_TASKS(X)       \
+    DATAPOOL_MODELS_AFTER_PAY(X)         \
+    DATAPOOL_LASTING_MODELS(X)
+
+#define DATAPOOL_DECLARE_TYPE(Type, field) class Type;
+DATAPOOL_ALL_MODELS(DATAPOOL_DECLARE_TYPE)
+#undef DATAPOOL_DECLARE_TYPE
+
+// Calls the player-data root makes into layers that core/ does not see. The layer that owns
+// each call fills its slot when it registers; an empty slot does nothing.
+struct DataPoolHooks {
+    // The loading screen: change to a scene through it.
+    std::function<void(const std::string& scene)> loadSceen;
+    // Accounts and analytics.
+    std::function<std::string()> getLoginUrl; // the account server's base address
+    std::function<void()> initTDGAAccount;
+    std::function<void()> adReportLogin;  // attribution login report, mode 1, type 1
+    std::function<void()> tapReportLogin;
+    std::function<void(int age)> fangChenMiSetAge; // only when the play-time guard exists
+    // Chat: the private-chat list of the signed-in role.
+    std::function<void()> initPivateChat;
+    // Red dots and first-hero popups.
+    std::function<void()> redPointInit;
+    std::function<void()> redPointDestroy;
+    std::function<void()> heroFirstGetStart;
+    std::function<void()> heroFirstGetDestroy;
+    // The campaign level reached and the reincarnation count, which pick the start requests.
+    std::function<int()> guajiLevel;
+    std::function<int()> zhuanshen;
+    // Battle records: one made from a pd 1011 message, and what taking the oldest one means to
+    // the campaign (its last fight, level and line-up).
+    std::function<std::shared_ptr<BattleModel>(const nlohmann::json& msg)> makeBattleModel;
+    std::function<void(BattleModel& taken)> battleModelTaken;
+};
+
+// The player-data root: the received-message queue, the models and role record it feeds, the
+// request-signing state, the server address and clock. Made once by GameMain; Init resets it on
+// reconnect and logout.
 //
-// Server messages reach the models through `routes` (pd -> model operation), which the features
-// fill at start-up; every message is raised on the bus with its pd after its route ran.
+// Server messages reach the models through `routes` (pd -> model operation): the core's own
+// rows are set by the constructor, each feature adds its rows from its one registration
+// function. Every message is raised on the bus with its pd after its route ran; a message that
+// does not parse, has no int "pd", or that its route rejects (MessageError: a field missing or
+// of the wrong type or width) is logged and skipped, and the drain goes on.
 class DataPool {
 public:
     using Route = std::function<void(DataPool&, const nlohmann::json& msg)>;
+    // A feature's registration: sets its model factories, its routes and its hooks.
+    using Registration = std::function<void(DataPool&)>;
 
     static DataPool* instance;
     static std::mutex lockObject; // guards serverData of every instance
+    // Run by every constructor, in order, after the core's routes and before the first reset.
+    static std::vector<Registration> featureRegistrations;
 
     DataPool();
     ~DataPool();
 
-    // Reset of the player data: drops queued messages, clears the kick-out flag, the session
-    // key goes back to the default. Address, counter and clock survive.
+    // Reset of the player data: drops queued messages, new role record, result and models, an
+    // empty battle queue, the session key back to the default. Address, counter, clock, login
+    // names and the lasting models survive.
     void Init();
 
     // One received message; callable from any thread.
@@ -41,8 +174,18 @@ public:
     void Update();
     void UpdateModels(const std::string& text);
 
-    // Adds or replaces the model operation of one pd.
+    // Adds or replaces the model operation of one pd; AddRoute runs `route` after the pd's
+    // current one.
     void SetRoute(int pd, Route route);
+    void AddRoute(int pd, Route route);
+    bool HasRoute(int pd) const { return routes.count(pd) != 0; }
+
+    // The login reply (pd 1000) and the end of the start-up data (pd 1139).
+    void CallLogin(const nlohmann::json& msg);
+    void StartPacketEnd();
+    void SendStartPacket();
+    // The oldest queued battle record, removed when `deletebattle`; nullptr when none.
+    std::shared_ptr<BattleModel> GetBattleModel(bool deletebattle);
 
     // Signing.
     int GetPacketIndex(int pktId);
@@ -58,28 +201,81 @@ public:
     // The shared UTC+8 calendar value, recomputed from the server clock on every call.
     MyDateTime& GetNowDate();
 
+    // Session, signing and queue.
     std::string logicIp;
     int logicPort = 0;
+    StaticServerListVo staticServerListVo;
+    std::string ip;   // a default game-server address (a setting); the session uses logicIp
+    int port = 11001;
 
     std::string key;
     std::string defaultKey; // a setting of the build
     int pktIndex = 0;       // never reset
+    int nowGetPacketIndex = 0;
 
     int64_t serverTime = 0;
     int64_t startServerTime = 0; // real ms at the last set (64-bit so long uptimes never wrap)
 
     std::vector<std::string> serverData;      // guarded by lockObject
     std::vector<std::string> serverDataClone; // taken for the current drain
-
+    std::deque<std::shared_ptr<BattleModel>> battleModels; // oldest first
     MyDateTime nowDateTime{0, 8}; // remade by Init
 
     int roleId = 0; // the signed-in account's number
     std::string roleName;
-    ConfigVo configVo;                  // made once; survives Init
-    std::unique_ptr<UIDataModel> uiData; // remade by Init
-    bool tixiaxian = false;   // kicked out: no reconnect question
-    bool firstLoginIn = true;
+    bool callLogin = false; // the loading screen sends the enter-world request and clears it
+    bool tixiaxian = false; // kicked out: no reconnect question
     bool getRoleConfig = false;
 
-    std::unordered_map<int, Route> routes;
+    ResponseSuccessData tipData;
+    RoleVo roleVo;
+    std::unique_ptr<UIDataModel> uiData; // remade by Init
+    ConfigVo configVo;                   // made once; survives Init
+
+    // Chat-group link data; settings that the content server's answer replaces.
+    std::string QQGroupKey, QQGroupIOSKey, QQGroupNumber;
+
+    // Feature state kept here for its features.
+    int nowlaxiangfuben = 1;
+    int lianXuTiaoZhanTime = -1;
+    float codeTime = -60;
+    int fubenhuodongNow = 0;
+    std::string fubenhuodongImg;
+    bool inBossBattle = false;
+    bool inFuBenBattle = false;
+    bool ifShake = false;
+    bool xuezhanAutoBattle = false;
+    bool ShowLevelUp = false;
+    float lastShowTime = 0;
+    float lastFriendFindTime = 0;
+    int64_t datiTime = 0;
+    int lastPVPJifen = 0;
+    std::vector<int> achId;
+    std::vector<int> zhandouAchId;
+    bool firstLoginIn = true;
+    bool firstLogin = true;
+    int lastRank = -1;
+    int noteId = 0, netDelay = 0, battleLevelId = 0, nowYaoQingLevelId = 0, linkTime = 0;
+    bool netConnect = false, reOnlineTip = false, openQianDao = false;
+    int64_t serverStartTime = 0;
+
+    // Models.
+    std::unique_ptr<TaskModel> taskModel;
+#define DATAPOOL_DECLARE_FIELD(Type, field) OwnedService<Type> field;
+    DATAPOOL_ALL_MODELS(DATAPOOL_DECLARE_FIELD)
+#undef DATAPOOL_DECLARE_FIELD
+
+    struct Factories {
+#define DATAPOOL_DECLARE_FACTORY(Type, field) std::function<OwnedService<Type>()> field;
+        DATAPOOL_ALL_MODELS(DATAPOOL_DECLARE_FACTORY)
+#undef DATAPOOL_DECLARE_FACTORY
+    };
+    Factories factories;
+    DataPoolHooks hooks;
+
+    // Shared, so that a route replaced while it runs lives until it returns.
+    std::unordered_map<int, std::shared_ptr<const Route>> routes;
+
+private:
+    void RegisterCoreRoutes();
 };

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/CallBack.h"
+#include "core/OwnedService.h"
 #include "core/PlatDefine.h"
+#include "core/StaticServerListVo.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Task.h"
@@ -22,21 +24,6 @@ class StaticDataPool;
 class TalkingDataManager;
 class TimeLine;
 
-// A service of a layer above the core, owned by the root object without the core seeing its
-// type: the layer that defines it registers a factory before the root object is made.
-template <class T>
-struct ServiceDeleter {
-    void (*fn)(T*) = nullptr;
-    void operator()(T* p) const {
-        if (fn) fn(p);
-    }
-};
-template <class T>
-using OwnedService = std::unique_ptr<T, ServiceDeleter<T>>;
-template <class T>
-OwnedService<T> MakeOwnedService() {
-    return OwnedService<T>(new T(), ServiceDeleter<T>{[](T* p) { delete p; }});
-}
 struct GameMainServiceFactories {
     std::function<OwnedService<StaticDataPool>()> staticDataPool;
     std::function<OwnedService<ActivePool>()> activePool;
@@ -140,6 +127,7 @@ public:
     bool ifWeiXinInstalled = true;
     std::string imei, caid, oaid, androidID;
     std::string userName, loginName, openId;
+    StaticServerListVo serverVo; // the chosen game server
     int age = -1;
     bool if18 = true;
     float battleSpeed = 1;

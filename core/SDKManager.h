@@ -16,8 +16,31 @@ public:
     void NorvelSDKHelper(const std::string& method, const std::string& text);
     void LeWanSDKHelper(const std::string& method, const std::string& text);
 
+    // The role reports of the channel wrappers (entry into the game, level-up), each with the
+    // arguments of the wrapper's SetData.
+    using RedovEdaSetDataFn = std::function<void(const std::string& roleId, const std::string& roleName,
+                                                 const std::string& level, const std::string& serverId,
+                                                 const std::string& serverName)>;
+    using LeWanSetDataFn = std::function<void(const std::string& type, const std::string& serverId,
+                                              const std::string& serverName, const std::string& roleId,
+                                              const std::string& roleName, int level)>;
+    using NorvelSetDataFn = std::function<void(const std::string& type, const std::string& rolename,
+                                               const std::string& level, const std::string& zoneId,
+                                               const std::string& zoneName, const std::string& balance,
+                                               const std::string& roleCTime)>;
+    void RedovEdaSetData(const std::string& roleId, const std::string& roleName, const std::string& level,
+                         const std::string& serverId, const std::string& serverName);
+    void LeWanSetData(const std::string& type, const std::string& serverId, const std::string& serverName,
+                      const std::string& roleId, const std::string& roleName, int level);
+    void NorvelSetData(const std::string& type, const std::string& rolename, const std::string& level,
+                       const std::string& zoneId, const std::string& zoneName, const std::string& balance,
+                       const std::string& roleCTime);
+
     Helper norvel;
     Helper leWan;
+    RedovEdaSetDataFn redovEdaSetData;
+    LeWanSetDataFn leWanSetData;
+    NorvelSetDataFn norvelSetData;
 
 private:
     static SDKManager* instance_;

@@ -140,7 +140,8 @@ TEST_F(GameMainTest, DrainRoutesInArrivalOrderAndSkipsBadMessages) {
         session().Inject(m);
     EXPECT_TRUE(seen.empty());
     Frame();
-    EXPECT_EQ(seen, (std::vector<std::string>{"route1", "event10091", "event1010", "route2", "event10092"}));
+    // The message its route rejected is skipped whole: no event either.
+    EXPECT_EQ(seen, (std::vector<std::string>{"route1", "event10091", "route2", "event10092"}));
     EXPECT_EQ(log.Errors().size(), 3u);
     EXPECT_FLOAT_EQ(game().receivePktTime, float(runtime().clock().time));
 }

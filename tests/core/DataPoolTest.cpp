@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameMain.h"
+#include "support/ClientGame.h"
+#include "support/LogCapture.h"
+
+using testsupport::ClientGame;
+
+namespace {
+
+class DataPoolTest : public ::testing::Test, public ClientGame {
+protected:
+    DataPoolTest() {
+        Connect();
+        session().AcceptOpen();
+        Frame(); // the login request went out
+        session().ClearRequests();
+    }
+    ~DataPoolTest() override { GameMain::CurLoadLevelName.clear(); }
+
+    DataPool& pool() { return *game().dataPool; }
+
+    // Records each raise of `pd` with what `probe` reads at that moment.
+    void Listen(int pd, std::function<std::string(const nlohmann::json&)> probe) {
+        game().evt->AddListener(pd, CallBackFunctionWithObject::Keyed(this, uintptr_t(pd), [this, pd, probe](const EventParam& p) {
+                                    const auto* msg = std::any_cast<const nlohmann::json*>(p);
+                                    seen.push_back(std::to_string(pd) + ":" + probe(*msg));
+                                }));
+    }
+
+    std::vector<std::string> seen;
+};
+
+TEST_F(DataPoolTest, DrainRoutesInOrderEachFollowedByItsEventAndSkipsWhatCannotBeRead) {
+    // Each event sees its own model state, so the update ran before the raise.
+    Listen(1004, [this](const nlohmann::json&) { return std::to_string(pool().tipData.successType) + pool().tipData.param2; });
+    Listen(1104, [this](const nlohmann::json&) { return pool().roleVo.cityName1; });
+    Listen(1009, [](const nlohmann::json& m) { return m.dump(); });
+    bool appended = false;
+    Listen(1114, [&](const nlohmann::json&) {
+        if (!appended) pool().AddServerData(R"({"pd":1009})"); // arrives while the frame routes
+        appended = true;
+        return std::to_string(pool().nowGetPacketIndex);
+    });
+
+    testsupport::LogCapture log;
+    for (const char* m : {
+             R"({"pd":1004,"a":1,"b":2,"c":"3|1|100","d":7})",
+             "{\"pd\":1004,\n garbage",                       // not JSON
+             R"({"a":1})",                                     // no pd
+             R"({"pd":2147483648})",                           // pd too wide
+             R"({"pd":1004,"a":2147483648,"b":0,"c":"","d":0})", // field too wide: tipData kept
+             R"({"pd":1104,"name1":"north","name2":"south"})",
+             "",
+             R"({"pd":1104,"name1":"x"})",                     // a key missing: names kept
+             R"({"pd":1114,"a":41})",
+         })
+        session().Inject(m);
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1004:13|1|100", "1104:north", "1114:41"}));
+    EXPECT_EQ(pool().roleVo.cityName2, "south");
+    ASSERT_EQ(log.Errors().size(), 5u);
+    EXPECT_NE(log.Errors()[0].find("{\"pd\":1004,  garbage"), std::string::npos) << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("{\"a\":1}"), std::string::npos);
+    EXPECT_NE(log.Errors()[3].find("pd 1004 skipped: field \"a\""), std::string::npos) << log.Errors()[3];
+    EXPECT_NE(log.Errors()[4].find("pd 1104 skipped: field \"name2\" missing"), std::string::npos) << log.Errors()[4];
+
+    seen.clear();
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{R"(1009:{"pd":1009})"}));
+}
+
+TEST_F(DataPoolTest, CreateRoleReplyRenamesOnlyWhenOk) {
+    Listen(1002, [this](const nlohmann::json&) { return pool().roleVo.roleName; });
+    session().Inject(R"({"pd":1002,"ok":false,"roleName":"no","templateId":3})");
+    session().Inject(R"({"pd":1002,"ok":true,"roleName":"Ana","templateId":9})");
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1002:", "1002:Ana"}));
+    EXPECT_EQ(pool().roleVo.templateId, 9);
+}
+
+TEST_F(DataPoolTest, LoginReplyLoadsTheMainSceneElseEntersTheWorldAtOnce) {
+    std::vector<std::string> calls;
+    pool().hooks.loadSceen = [&](const std::string& scene) { calls.push_back("load " + scene); };
+    pool().hooks.initPivateChat = [&] { calls.push_back("chat"); };
+
+    session().Inject(R"({"pd":1000,"a":false,"roleName":"x"})");
+    Frame();
+    EXPECT_FALSE(pool().callLogin);
+    EXPECT_EQ(pool().roleName, "");
+    EXPECT_EQ(calls, (std::vector<std::string>{"chat"}));
+
+    calls.clear();
+    GameMain::CurLoadLevelName = "StartScene";
+    session().Inject(R"({"pd":1000,"a":true,"roleName":"Ana"})");
+    Frame();
+    EXPECT_TRUE(pool().callLogin);
+    EXPECT_EQ(pool().roleName, "Ana");
+    EXPECT_EQ(calls, (std::vector<std::string>{"load MainScene", "chat"}));
+    EXPECT_TRUE(session().PktIds().empty());
+    EXPECT_FALSE(game().reOnline);
+
+    calls.clear();
+    GameMain::CurLoadLevelName = "MainScene";
+    session().Inject(R"({"pd":1000,"a":true,"roleName":"Ana"})");
+    Frame();
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{2}));
+    EXPECT_TRUE(game().reOnline);
+    EXPECT_EQ(calls, (std::vector<std::string>{"chat"}));
+}
+
+TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
+    game().serverVo.serverId = 12;
+    std::vector<std::string> steps;
+    auto step = [&](const char* name) { return [&steps, name] { steps.push_back(name); }; };
+    pool().hooks.redPointInit = step("redPoint");
+    pool().hooks.heroFirstGetStart = step("heroFirst");
+    pool().hooks.adReportLogin = step("ad");
+    pool().hooks.tapReportLogin = step("tap");
+    int progress = 0, reborn = 0;
+    pool().hooks.guajiLevel = [&] { return progress; };
+    pool().hooks.zhuanshen = [&] { return reborn; };
+    Listen(1139, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
+
+    // pktId, operate (or serverId for 313/320; 0 when the request has neither).
+    using Wire = std::vector<std::pair<int, int>>;
+    const Wire head{{260, 1}, {10, 1}, {7, 4}};
+    const Wire xueZhan{{272, 4}, {271, 3}, {282, 3}};
+    const Wire camp{{293, 5}, {293, 3}};
+    const Wire weiMian{{303, 0}, {301, 3}, {300, 4}};
+    const Wire field{{313, 12}};
+    const Wire tail{{320, 12}, {2016, 0}};
+    auto join = [](std::initializer_list<Wire> parts) {
+        Wire all;
+        for (const Wire& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    struct Case {
+        int progress, reborn;
+        Wire want;
+    };
+    const std::vector<Case> cases{
+        {400, 0, join({head, camp, tail})},
+        {401, 0, join({head, xueZhan, camp, tail})},
+        {601, 0, join({head, xueZhan, camp, weiMian, tail})},
+        {1600, 0, join({head, xueZhan, camp, weiMian, tail})},
+        {1601, 0, join({head, xueZhan, camp, weiMian, field, tail})},
+        {1, 1, join({head, xueZhan, camp, weiMian, field, tail})},
+    };
+    for (const Case& c : cases) {
+        progress = c.progress;
+        reborn = c.reborn;
+        session().ClearRequests();
+        steps.clear();
+        seen.clear();
+        session().Inject(R"({"pd":1139})");
+        Frame();
+        Wire got;
+        for (const nlohmann::json& r : session().RequestJson()) {
+            const int id = r.at("pktId").get<int>();
+            got.emplace_back(id, r.contains("operate") ? r["operate"].get<int>() : r.value("serverId", 0));
+        }
+        EXPECT_EQ(got, c.want) << "progress " << c.progress << " reborn " << c.reborn;
+        EXPECT_EQ(steps, (std::vector<std::string>{"redPoint", "heroFirst", "ad", "tap"}));
+        // The event comes after every request went out.
+        EXPECT_EQ(seen, (std::vector<std::string>{"1139:" + std::to_string(c.want.size())}));
+    }
+    // Field order on the wire, as the server reads it.
+    const auto& last = session().Requests();
+    EXPECT_NE(last[2].find(R"("roleId":"","operate":4)"), std::string::npos) << last[2];
+    EXPECT_NE(last[4].find(R"("operate":3,"index":0,"rank":0,"rmb":0,"roleId":"")"), std::string::npos) << last[4];
+}
+
+TEST_F(DataPoolTest, ResetKeepsCounterAndRoutesAndDropsSessionState) {
+    session().Inject(R"({"pd":1006,"a":5000,"b":"sessionkey"})");
+    session().Inject(R"({"pd":1104,"name1":"n","name2":"s"})");
+    Frame();
+    EXPECT_EQ(pool().key, "sessionkey");
+    const int counter = pool().pktIndex;
+    pool().AddServerData(R"({"pd":1104,"name1":"late","name2":"late"})");
+    pool().Init();
+    EXPECT_EQ(pool().key, pool().defaultKey);
+    EXPECT_EQ(pool().roleVo.cityName1, "");
+    EXPECT_EQ(pool().pktIndex, counter);
+    Frame(); // the message queued before the reset is gone
+    EXPECT_EQ(pool().roleVo.cityName1, "");
+    session().Inject(R"({"pd":1104,"name1":"again","name2":"s"})");
+    Frame();
+    EXPECT_EQ(pool().roleVo.cityName1, "again");
+}
+
+TEST(DataPoolRegistration, FeatureRoutesAndHooksAreInPlaceBeforeTheFirstReset) {
+    std::vector<std::string> calls;
+    DataPool::featureRegistrations.push_back([&](DataPool& p) {
+        p.hooks.redPointDestroy = [&] { calls.push_back("destroy"); };
+        p.AddRoute(1104, [&](DataPool& pool, const nlohmann::json&) { calls.push_back("after " + pool.roleVo.cityName1); });
+    });
+    {
+        DataPool pool;
+        EXPECT_EQ(calls, (std::vector<std::string>{"destroy"}));
+        pool.UpdateModels(R"({"pd":1104,"name1":"a","name2":"b"})");
+        EXPECT_EQ(calls.back(), "after a");
+    }
+    DataPool::featureRegistrations.pop_back();
+}
+
+} // namespace
