@@ -41,7 +41,18 @@ void Call(const std::function<void()>& hook) {
 
 // The start of an unreadable message for its log line: at most 80 bytes, never cut inside a
 // UTF-8 sequence, control characters shown as spaces so the line stays one line.
+// The time message carries the session's signing key: none of its text may reach the log.
+bool CarriesSessionKey(const std::string& text) {
+    for (size_t at = text.find("\"pd\""); at != std::string::npos; at = text.find("\"pd\"", at + 1)) {
+        size_t i = at + 4;
+        while (i < text.size() && (text[i] == ' ' || text[i] == ':' || text[i] == '\t')) ++i;
+        if (text.compare(i, 4, "1006") == 0) return true;
+    }
+    return false;
+}
+
 std::string Excerpt(const std::string& text) {
+    if (CarriesSessionKey(text)) return "(pd 1006, text not logged: it carries the session key)";
     constexpr size_t kMax = 80;
     size_t end = std::min(text.size(), kMax);
     if (end < text.size())
@@ -189,7 +200,9 @@ void DataPool::UpdateModels(const std::string& text) {
     plat::JsonError error;
     auto tree = plat::JsonParse(text, &error);
     if (!tree) {
-        plat::Log::Error("Server message unreadable (" + error.Text() + "): " + Excerpt(text));
+        // The parser's own message quotes the text it stopped at.
+        const std::string why = CarriesSessionKey(text) ? "at offset " + std::to_string(error.offset) : error.Text();
+        plat::Log::Error("Server message unreadable (" + why + "): " + Excerpt(text));
         return;
     }
     int pd = 0;

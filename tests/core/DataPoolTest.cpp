@@ -75,6 +75,13 @@ TEST_F(DataPoolTest, DrainRoutesInOrderEachFollowedByItsEventAndSkipsWhatCannotB
     seen.clear();
     Frame();
     EXPECT_EQ(seen, (std::vector<std::string>{R"(1009:{"pd":1009})"}));
+
+    // An unreadable time message is logged without its text: it carries the signing key.
+    log.Clear();
+    session().Inject(R"({"pd": 1006,"a":1,"b":"secretkey)");
+    Frame();
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].find("secretkey"), std::string::npos) << log.Errors()[0];
 }
 
 TEST_F(DataPoolTest, CreateRoleReplyRenamesOnlyWhenOk) {
