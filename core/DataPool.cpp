@@ -16,6 +16,7 @@
 #include "core/TaskModel.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
+#include "platform/script/PatchHooks.h"
 #include "core/WeiMianZhanBiWuPacket.h"
 #include "core/WeiMianZhanDataPacket.h"
 #include "core/WeiMianZhanEmailPacket.h"
@@ -210,7 +211,12 @@ void DataPool::UpdateModels(const std::string& text) {
         plat::Log::Error("Server message without an int pd skipped: " + Excerpt(text));
         return;
     }
-    if (auto it = routes.find(pd); it != routes.end()) {
+    // A downloaded script may take over the model operation of any pd ("DataPool.Route<pd>").
+    plat::PatchHooks* patches = plat::PatchHooks::Active();
+    const std::string patchKey = patches ? "DataPool.Route" + std::to_string(pd) : std::string();
+    if (patches && patches->Has(patchKey)) {
+        patches->Call(patchKey, {plat::ScriptArg(*tree)});
+    } else if (auto it = routes.find(pd); it != routes.end()) {
         const std::shared_ptr<const Route> route = it->second;
         try {
             (*route)(*this, *tree);

@@ -146,7 +146,8 @@ struct DataPoolHooks {
 // rows are set by the constructor, each feature adds its rows from its one registration
 // function. Every message is raised on the bus with its pd after its route ran; a message that
 // does not parse, has no int "pd", or that its route rejects (MessageError: a field missing or
-// of the wrong type or width) is logged and skipped, and the drain goes on.
+// of the wrong type or width) is logged and skipped, and the drain goes on. A script patch in the
+// slot "DataPool.Route<pd>" replaces that pd's model operation (it gets the parsed message).
 class DataPool {
 public:
     using Route = std::function<void(DataPool&, const nlohmann::json& msg)>;

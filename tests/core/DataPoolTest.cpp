@@ -9,6 +9,9 @@
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
 #include "support/ClientGame.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
+#include "core/TaskModel.h"
 #include "support/LogCapture.h"
 
 using testsupport::ClientGame;
@@ -219,3 +222,25 @@ TEST(DataPoolRegistration, FeatureRoutesAndHooksAreInPlaceBeforeTheFirstReset) {
 }
 
 } // namespace
+
+TEST_F(DataPoolTest, AScriptPatchTakesOverARouteAndTheEventStillFollows) {
+    auto& env = plat::ScriptEnv::Shared();
+    auto& hooks = plat::PatchHooks::Shared();
+    ASSERT_TRUE(env.Run("patchedTasks = -1\n"
+                        "PatchHook('DataPool.Route1032', function(msg) patchedTasks = #msg.task end)",
+                        "patch")
+                    .ok);
+    Listen(1032, [this](const nlohmann::json&) { return std::to_string(pool().taskModel->cells.size()); });
+    const char* msg = R"({"pd":1032,"task":[{"taskId":5,"times":2}]})";
+    session().Inject(msg);
+    Frame();
+    hooks.Clear("DataPool.Route1032");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1032:0"})); // the model's own operation did not run
+    const plat::ScriptValue got = env.GetField(env.Globals(), "patchedTasks");
+    ASSERT_TRUE(std::holds_alternative<double>(got));
+    EXPECT_EQ(std::get<double>(got), 1);
+
+    session().Inject(msg);
+    Frame();
+    EXPECT_EQ(seen.back(), "1032:1");
+}
