@@ -1,6 +1,7 @@
 #include "core/PreviewComponents.h"
 
 #include "core/Test2D.h"
+#include "core/TestAnimation.h"
 #include "core/TestChangeAnimation.h"
 #include "core/TestCs.h"
 #include "core/TestPosition.h"
@@ -11,4 +12,5 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<TestCs>();
     registry.Register<TestChangeAnimation>();
     registry.Register<TestPosition>();
+    registry.Register<TestAnimation>();
 }

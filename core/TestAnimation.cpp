@@ -1,0 +1,7 @@
+#include "core/TestAnimation.h"
+
+#include "core/AnimationFactory.h"
+
+void TestAnimation::Start() {
+    for (int type = 1; type <= 5; ++type) AnimationFactory::GetMonsterAnimationModel(type);
+}

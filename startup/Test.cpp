@@ -1,0 +1,130 @@
+#include "startup/Test.h"
+
+#include "core/EventCenter.h"
+#include "core/TestInstance.h"
+#include "core/Tools.h"
+#include "platform/bundle/Asset.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
+#include "startup/BundleResManager.h"
+#include "startup/ResourceManager.h"
+#include "startup/UpdateBundleTool.h"
+
+namespace {
+plat::GameObject* ObjectArg(std::span<const plat::ScriptValue> args, size_t i) {
+    if (i >= args.size()) return nullptr;
+    const auto* ref = std::get_if<plat::ObjRef>(&args[i]);
+    return ref ? dynamic_cast<plat::GameObject*>(ref->Get()) : nullptr;
+}
+
+std::string TextArg(std::span<const plat::ScriptValue> args, size_t i) {
+    if (i >= args.size()) return {};
+    const auto* s = std::get_if<std::string>(&args[i]);
+    return s ? *s : std::string();
+}
+} // namespace
+
+Test::Test() = default;
+
+Test::~Test() {
+    if (EventCenter::instance == eventCenter_.get()) EventCenter::instance = nullptr;
+}
+
+void Test::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("sp1", sp1);
+    v.Field("texture", texture);
+}
+
+void Test::BindScripts() {
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    plat::ScriptRef globals = env.Globals();
+
+    // TestInstance.instance() hands out one table standing for the shared instance.
+    plat::ScriptRef shared = env.NewTable();
+    env.SetFunction(shared, "CallData", [](std::span<const plat::ScriptValue>) {
+        TestInstance::instance()->CallData();
+        return plat::ScriptValue{};
+    });
+    env.SetField(globals, "__TestInstanceShared", shared);
+    env.Run("TestInstance = { instance = function() return __TestInstanceShared end }", "TestInstance");
+
+    plat::ScriptRef bundles = env.NewTable();
+    env.SetFunction(bundles, "LoadTemplate", [](std::span<const plat::ScriptValue> args) {
+        const plat::GameObject* proto = BundleResManager::LoadTemplate(TextArg(args, 0), TextArg(args, 1));
+        return proto ? plat::ScriptValue{plat::ObjRef(proto)} : plat::ScriptValue{};
+    });
+    env.SetField(globals, "BundleResManager", bundles);
+
+    plat::ScriptRef tools = env.NewTable();
+    env.SetFunction(tools, "CreateSceneObjectByObject", [](std::span<const plat::ScriptValue> args) {
+        plat::GameObject* copy = Tools::CreateSceneObjectByObject(ObjectArg(args, 0), ObjectArg(args, 1),
+                                                                  {0, 0, 0}, {1, 1, 1});
+        return copy ? plat::ScriptValue{plat::ObjRef(copy)} : plat::ScriptValue{};
+    });
+    env.SetField(globals, "Tools", tools);
+}
+
+void Test::Start() {
+    ResourceManager::instance = gameObject()->AddComponent<ResourceManager>();
+    eventCenter_ = std::make_unique<EventCenter>();
+    EventCenter::instance = eventCenter_.get();
+    gameObject()->AddComponent<UpdateBundleTool>()->StartUpdate();
+    InstanceTest();
+    TestLuaTemplate();
+    UpdateSprite();
+    UpdateTexture();
+}
+
+void Test::OnDestroyed() {
+    if (EventCenter::instance == eventCenter_.get()) EventCenter::instance = nullptr;
+}
+
+void Test::InstanceTest() {
+    PATCH_HOOK("Test.InstanceTest", this);
+    BindScripts();
+    plat::ScriptEnv::Shared().Run("local ins = TestInstance.instance()\nprint(ins)\nins:CallData()", "InstanceTest");
+}
+
+void Test::TestLuaTemplate() {
+    PATCH_HOOK("Test.TestLuaTemplate", this);
+    BindScripts();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    const std::string script = std::string("function TestLuaTemplate(parent)\n") +
+                               "  local proto = BundleResManager.LoadTemplate(\"" + kTestBundle + "\", \"" +
+                               kTestTemplate + "\")\n" +
+                               "  if proto then return Tools.CreateSceneObjectByObject(proto, parent) end\n" + "end";
+    if (!env.Run(script, "TestLuaTemplate")) return;
+    env.Call(env.GetFunction(env.Globals(), "TestLuaTemplate"), plat::ScriptArg(gameObject()));
+}
+
+void Test::TestCsTemplate() {
+    PATCH_HOOK("Test.TestCsTemplate", this);
+    const plat::GameObject* proto = BundleResManager::LoadTemplate(kTestBundle, kTestTemplate);
+    if (!proto) {
+        plat::Log::Error(std::string("TestCsTemplate: no template ") + kTestTemplate + " in " + kTestBundle);
+        return;
+    }
+    Tools::CreateSceneObjectByObject(proto, gameObject(), {0, 0, 0}, {1, 1, 1});
+}
+
+void Test::TestAtlas() {
+    PATCH_HOOK("Test.TestAtlas", this);
+    auto atlas = BundleResManager::LoadRes("Atlas/t2.ab", "t2", plat::AssetKind::Atlas);
+    if (!atlas) {
+        plat::Log::Error("TestAtlas: no atlas t2 in Atlas/t2.ab");
+        return;
+    }
+    if (!sp1) return;
+    sp1->SetAtlas(atlas->name);
+    sp1->SetSpriteName("BOSSjianbian");
+}
+
+void Test::UpdateSprite() { PATCH_HOOK("Test.UpdateSprite", this); }
+
+void Test::UpdateTexture() { PATCH_HOOK("Test.UpdateTexture", this); }

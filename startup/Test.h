@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "platform/runtime/Component.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+
+class EventCenter;
+
+// The developers' bundle and script trial: at start it brings up its own asset loader, event
+// bus and hot update, then tries the script bridge, a bundled template and the patchable
+// methods. Every method can be replaced by a script patch ("Test.<Method>").
+class Test : public plat::Component {
+public:
+    PLAT_COMPONENT(Test)
+
+    Test();
+    ~Test() override;
+
+    plat::Ref<plat::UISprite> sp1;
+    plat::Ref<plat::UITexture> texture;
+
+    void Fields(plat::FieldVisitor& v) override;
+
+    // The test bundle and its template for the two template trials.
+    static constexpr const char* kTestBundle = "test2.ab";
+    static constexpr const char* kTestTemplate = "test2";
+
+    void InstanceTest();
+    void TestLuaTemplate();
+    void TestCsTemplate();
+    void TestAtlas();
+    void UpdateSprite();
+    void UpdateTexture();
+
+    // Defines the script globals the trials use (TestInstance, BundleResManager.LoadTemplate,
+    // Tools.CreateSceneObjectByObject) in the shared environment; once per process.
+    static void BindScripts();
+
+protected:
+    void Start() override;
+    void OnDestroyed() override;
+
+private:
+    std::unique_ptr<EventCenter> eventCenter_;
+};
