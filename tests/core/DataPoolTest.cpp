@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,47 @@ TEST(DataPoolRegistration, FeatureRoutesAndHooksAreInPlaceBeforeTheFirstReset) {
         EXPECT_EQ(calls, (std::vector<std::string>{"destroy"}));
         pool.UpdateModels(R"({"pd":1104,"name1":"a","name2":"b"})");
         EXPECT_EQ(calls.back(), "after a");
+    }
+    DataPool::featureRegistrations.pop_back();
+}
+
+TEST(DataPoolRegistration, ResetRemakesTheModelsButTheLastingOnesAndEmptiesTheBattleQueue) {
+    std::map<std::string, int> made;
+    DataPool::featureRegistrations.push_back([&](DataPool& p) {
+        p.factories.packageModel = [&] { return ++made["package"], OwnedService<PackageModel>(); };
+        p.factories.objectPool = [&] { return ++made["objectPool"], OwnedService<ObjectPool>(); };
+        p.factories.chatDaTiModel = [&] { return ++made["chatDaTi"], OwnedService<ChatDaTiModel>(); };
+        p.factories.skillZhuanJingModel = [&] { return ++made["skillZhuanJing"], OwnedService<SkillZhuanJingModel>(); };
+        p.factories.jiziModel = [&] { return ++made["jizi"], OwnedService<JiZiModel>(); };
+        // Records stand in by address only: the battle model's type lives in its feature.
+        p.hooks.makeBattleModel = [](const nlohmann::json& m) {
+            auto tag = std::make_shared<int>(m.at("n").get<int>());
+            return std::shared_ptr<BattleModel>(tag, reinterpret_cast<BattleModel*>(tag.get()));
+        };
+    });
+    {
+        DataPool pool;
+        const std::map<std::string, int> once{
+            {"package", 1}, {"objectPool", 1}, {"chatDaTi", 1}, {"skillZhuanJing", 1}, {"jizi", 1}};
+        EXPECT_EQ(made, once);
+
+        pool.UpdateModels(R"({"pd":1011,"n":1})");
+        pool.UpdateModels(R"({"pd":1011,"n":2})");
+        ASSERT_EQ(pool.battleModels.size(), 2u);
+        const BattleModel* first = pool.battleModels[0].get();
+        const BattleModel* second = pool.battleModels[1].get();
+        EXPECT_EQ(pool.GetBattleModel(false).get(), first);
+        EXPECT_EQ(pool.GetBattleModel(false).get(), first);
+        EXPECT_EQ(pool.GetBattleModel(true).get(), first);
+        EXPECT_EQ(pool.GetBattleModel(true).get(), second);
+        EXPECT_EQ(pool.GetBattleModel(true), nullptr);
+
+        pool.UpdateModels(R"({"pd":1011,"n":3})");
+        pool.Init();
+        EXPECT_EQ(pool.GetBattleModel(false), nullptr);
+        std::map<std::string, int> twice = once;
+        twice["package"] = twice["objectPool"] = 2;
+        EXPECT_EQ(made, twice);
     }
     DataPool::featureRegistrations.pop_back();
 }
