@@ -226,7 +226,12 @@ void DataPool::UpdateModels(const std::string& text) {
         }
     }
     const nlohmann::json* msg = &*tree;
-    if (EventCenter::instance) EventCenter::instance->CallEvent(pd, EventParam(msg));
+    // A listener that trips over the message must not cost the rest of the frame's messages.
+    try {
+        if (EventCenter::instance) EventCenter::instance->CallEvent(pd, EventParam(msg));
+    } catch (const std::exception& e) {
+        plat::Log::Error("pd " + std::to_string(pd) + ": a listener failed: " + e.what());
+    }
     if (GameMain::instance) GameMain::instance->receivePktTime = GameTimeNow();
 }
 

@@ -287,3 +287,17 @@ TEST_F(DataPoolTest, AScriptPatchTakesOverARouteAndTheEventStillFollows) {
     Frame();
     EXPECT_EQ(seen.back(), "1032:1");
 }
+
+TEST_F(DataPoolTest, AListenerThatThrowsCostsNoOtherMessage) {
+    game().evt->AddListener(1104, CallBackFunctionWithObject::Keyed(this, 1, [](const EventParam& p) {
+                                const auto* msg = std::any_cast<const nlohmann::json*>(p);
+                                (void)msg->at("missing"); // throws
+                            }));
+    Listen(1114, [](const nlohmann::json& m) { return m.dump(); });
+    testsupport::LogCapture log;
+    session().Inject(R"({"pd":1104,"name1":"a","name2":"b"})");
+    session().Inject(R"({"pd":1114,"a":3})");
+    Frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{R"(1114:{"a":3,"pd":1114})"}));
+    EXPECT_TRUE(log.Contains("pd 1104: a listener failed"));
+}
