@@ -208,6 +208,23 @@ TEST_F(UpdateBundleToolTest, ErrorRepliesRetryTenTimesThenAskThePlayer) {
     EXPECT_EQ(testsupport::ReadFile(game.writableBundles() / "a.ab"), "bundle a");
 }
 
+TEST_F(UpdateBundleToolTest, ListedPathsLeavingTheBundleFolderAreNeitherFetchedNorKept) {
+    Put("versiontable.txt", "version160.txt");
+    Put("version160.txt", "../evil.ab\n/abs.ab\nsub\\..\\..\\evil.ab\na.ab\n");
+    Put("evil.ab", "outside the bundle folder");
+    Put("VersionBundle/a.ab", "bundle a");
+
+    StartRun();
+    ASSERT_TRUE(RunToFinish());
+    EXPECT_EQ(LogCount("start LoadOne:"), 1u);
+    EXPECT_EQ(testsupport::ReadFile(game.writableBundles() / "a.ab"), "bundle a");
+    EXPECT_FALSE(fs::exists(game.dataDir() / "evil.ab"));
+    EXPECT_FALSE(fs::exists(game.writableBundles() / "abs.ab"));
+    // Skipped for good: a path that can never be written does not wait for the next start.
+    EXPECT_EQ(Pref("RetryPath[1]"), "");
+    EXPECT_EQ(Pref("maxVersion"), "version160");
+}
+
 TEST_F(UpdateBundleToolTest, OnlyScriptPatchesWithThePublishersSignatureRun) {
     testsupport::TempDir res;
     testsupport::WriteFile(res.path() / "luaHotFix/luatable.ab.txt", "luahotfix/good.ab#good\r\nluahotfix/bad.ab#bad\r\n");
