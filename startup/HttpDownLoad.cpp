@@ -54,9 +54,11 @@ void HttpDownLoad::Worker(std::string url, std::string saveUrl, std::function<vo
     }
     std::int64_t sum = 0;
     bool fetched = false;
+    bool complete = false;
     if (length == 0) {
         progress = 1;
         fetched = true;
+        complete = true;
     } else {
         file.seekp(0);
         plat::HttpRequestOptions opts;
@@ -76,6 +78,9 @@ void HttpDownLoad::Worker(std::string url, std::string saveUrl, std::function<vo
         };
         const plat::HttpResult result = plat::HttpClient::Perform(opts);
         fetched = true;
+        // Judged on the byte count: for a large file the fraction rounds to 1 as a float while
+        // bytes are still missing.
+        complete = sum == length;
         if (!result.Succeeded() && !isStop)
             plat::Log::Error("download failed: " + plat::HttpClient::Redact(url) + ": " +
                              (result.error.empty() ? "status " + std::to_string(result.status) : result.error));
@@ -85,7 +90,8 @@ void HttpDownLoad::Worker(std::string url, std::string saveUrl, std::function<vo
         std::error_code ec;
         std::filesystem::resize_file(saveUrl, std::uintmax_t(sum), ec);
     }
-    if (progress == 1.0f) {
+    if (complete) {
+        progress = 1;
         isDone = true;
         if (callBack) callBack();
         return;

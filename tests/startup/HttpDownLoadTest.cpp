@@ -88,4 +88,32 @@ TEST_F(HttpDownLoadTest, HeadWithoutLengthIsAFailure) {
     EXPECT_EQ(fs::file_size(target), 0u);
 }
 
+TEST_F(HttpDownLoadTest, LargeFileCutShortByOneByteIsNotDone) {
+    // So large that the fraction received rounds to 1 as a float.
+    constexpr std::int64_t kLength = 40'000'001;
+    testsupport::LoopbackServer peer([&](int fd) {
+        char buf[2048];
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        const bool head = n >= 4 && std::string(buf, 4) == "HEAD";
+        const std::string reply = std::string(head ? "HTTP/1.1 200 OK" : "HTTP/1.1 206 Partial Content") +
+                                  "\r\nContent-Length: " + std::to_string(kLength) + "\r\nConnection: close\r\n\r\n";
+        if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) < 0 || head) return;
+        const std::string block(std::size_t(1) << 16, 'b');
+        for (std::int64_t left = kLength - 1; left > 0;) {
+            const ssize_t sent = ::send(fd, block.data(), size_t(std::min<std::int64_t>(left, std::int64_t(block.size()))), MSG_NOSIGNAL);
+            if (sent <= 0) return;
+            left -= sent;
+        }
+        ::shutdown(fd, SHUT_WR); // the peer sees the body end one byte short at once
+    });
+    const fs::path target = local.path() / "large.bin";
+    std::atomic<int> calls{0};
+    HttpDownLoad d;
+    d.DownLoad("http://127.0.0.1:" + std::to_string(peer.Port()) + "/large", target.string(), [&] { ++calls; });
+    Finish(d);
+    EXPECT_EQ(fs::file_size(target), std::uintmax_t(kLength - 1));
+    EXPECT_FALSE(d.isDone);
+    EXPECT_EQ(calls, 0);
+}
+
 } // namespace
