@@ -71,6 +71,25 @@ TEST_F(UiTest, ConfirmRefillsAnOpenDialogAndShowsMarkedTextWhite) {
     EXPECT_EQ(first.ok + second.ok, 0);
 }
 
+TEST_F(UiTest, ConfirmCallbackThatAsksAgainKeepsTheDialogOpenForTheNewQuestion) {
+    struct Chain {
+        UIManager* ui;
+        int second = 0;
+        void First(const EventParam&) { ui->CreateConfirmPanel("真的吗?", CallBackFunctionWithObject(this, &Chain::Second)); }
+        void Second(const EventParam&) { ++second; }
+    } chain{ui};
+    ui->CreateConfirmPanel("确定吗?", CallBackFunctionWithObject(&chain, &Chain::First));
+    Step();
+    const std::string ok = "UIRoot/Center/ConfirmPanel/Window/btnOK";
+    ASSERT_TRUE(driver.Click(ok)) << driver.lastError();
+    ASSERT_TRUE(ui->HasConfirmPanel());
+    EXPECT_EQ(ui->nowConfirmPanel->txtDesc->text(), "真的吗?");
+
+    ASSERT_TRUE(driver.Click(ok)) << driver.lastError();
+    EXPECT_EQ(chain.second, 1);
+    EXPECT_FALSE(ui->HadOpenPanel(1054));
+}
+
 TEST_F(UiTest, SevenTipsUseTheHeightSlotsAndFreeThemAfterTwoSeconds) {
     for (int i = 0; i < 7; ++i) ui->CreateTipsPanel("tip" + std::to_string(i));
     std::vector<float> heights;

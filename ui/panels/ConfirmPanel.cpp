@@ -31,10 +31,12 @@ void ConfirmPanel::Create(const std::string& desc, const CallBackFunctionWithObj
     _paramOK = paramOK;
     _Cancel = Cancel;
     _paramCancel = paramCancel;
+    ++fills_;
 }
 
 void ConfirmPanel::BtnClick(plat::GameObject* goObj) {
     const std::string name = goObj ? goObj->name() : std::string();
+    const int fillsBefore = fills_;
     // Taken out before the call, so a callback that reopens the dialog keeps its new callbacks.
     if (name == "btnOK" && _OK) {
         CallBackFunctionWithObject cb = std::move(_OK);
@@ -47,6 +49,8 @@ void ConfirmPanel::BtnClick(plat::GameObject* goObj) {
         _Cancel = {};
         cb(param);
     }
+    // A callback that asked a follow-up question refilled this same dialog: it stays open for it.
+    if (fills_ != fillsBefore) return;
     // A dialog already closing must not close a newer one opened meanwhile.
     UIManager* ui = UIManager::instance;
     if (ui && ui->GetPanelById(PANEL_ID::ConfirmPanel) == gameObject()) ui->Destroy(PANEL_ID::ConfirmPanel);

@@ -24,4 +24,7 @@ public:
     plat::Ref<plat::GameObject> btnOK, btnCancel;
     CallBackFunctionWithObject _OK, _Cancel;
     EventParam _paramOK, _paramCancel;
+
+private:
+    int fills_ = 0; // counts Create calls, so a click can tell that its callback refilled the dialog
 };
