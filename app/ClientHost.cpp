@@ -29,8 +29,7 @@
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/UIManager.h"
-#include "ui/panels/UnlockTables.h"
+#include "ui/panels/UiRegistration.h"
 #endif
 
 namespace {
@@ -173,7 +172,7 @@ struct ClientHost::Impl {
         RegisterCoreComponents(plat::ComponentRegistry::Global());
         RegisterStartupComponents(plat::ComponentRegistry::Global());
         RegisterUiComponents();
-        InstallUnlockTableHooks(UIManager::hooks);
+        RegisterUiFeature();
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "core/DataPool.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiRegistration.h"
+
+// The UI's registration gives the player-data root its open-system model (remade by every reset,
+// still routed) and the panel manager its view of that model.
+TEST(UiRegistration, OpenSystemModelLivesInThePlayerDataAndReachesTheManager) {
+    const size_t before = DataPool::featureRegistrations.size();
+    RegisterUiFeature();
+    {
+        DataPool pool;
+        ASSERT_TRUE(pool.openSystemModel);
+        pool.UpdateModels(R"({"pd":1081,"openIds":[364],"guankaIds":[],"openBtns":[2]})");
+        EXPECT_TRUE(pool.openSystemModel->HasOpenId(364));
+        ASSERT_EQ(DataPool::instance, &pool);
+        EXPECT_EQ(UIManager::hooks.openSystemModel(), pool.openSystemModel.get());
+
+        pool.Init();
+        EXPECT_FALSE(pool.openSystemModel->HasOpenId(364));
+        pool.UpdateModels(R"({"pd":1081,"openIds":[7],"guankaIds":[],"openBtns":[]})");
+        EXPECT_TRUE(pool.openSystemModel->HasOpenId(7));
+
+        const PanelPathFacts facts = UIManager::hooks.facts();
+        EXPECT_EQ(facts.zhuanshen, 0); // no campaign yet: nothing reached
+        EXPECT_EQ(UIManager::hooks.levelName(1), ""); // no tables loaded
+    }
+    DataPool::featureRegistrations.resize(before);
+    UIManager::hooks = {};
+}

@@ -1,0 +1,50 @@
+#include "ui/panels/UiRegistration.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/OwnedService.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UnlockTables.h"
+
+namespace {
+int Call(const std::function<int()>& f) { return f ? f() : 0; }
+} // namespace
+
+void RegisterUiFeature() {
+    DataPool::featureRegistrations.push_back([](DataPool& pool) {
+        pool.factories.openSystemModel = [] { return MakeOwnedService<OpenSystemModel>(); };
+        // The model is remade by every reset, so the route finds it anew each time.
+        pool.SetRoute(OpenSystemModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+            if (p.openSystemModel) p.openSystemModel->Update(msg);
+        });
+    });
+
+    UIManagerHooks& hooks = UIManager::hooks;
+    InstallUnlockTableHooks(hooks);
+    hooks.openSystemModel = []() -> OpenSystemModel* {
+        return DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
+    };
+    hooks.levelName = [](int levelId) -> std::string {
+        const StaticDataPool* tables = StaticDataPool::instance;
+        if (!tables || !tables->staticGameLevelPool) return {};
+        const StaticGameLevelVo* row = tables->staticGameLevelPool->GetStaticDataVo(levelId);
+        return row ? row->name : std::string();
+    };
+    hooks.facts = [] {
+        PanelPathFacts facts;
+        if (const GameMain* gm = GameMain::instance) {
+            facts.inReview = gm->inReview;
+            facts.platId = static_cast<int>(gm->platId);
+        }
+        if (const DataPool* pool = DataPool::instance) {
+            facts.zhuanshen = Call(pool->hooks.zhuanshen);
+            facts.openLevel = Call(pool->hooks.guajiLevel);
+        }
+        return facts;
+    };
+}
