@@ -14,7 +14,7 @@ public:
     CallBack() = default;
 
     template <class T>
-    CallBack(T* target, void (T::*method)(Args...)) : target_(target) {
+    CallBack(T* target, void (T::*method)(Args...)) : target_(target), kind_(Kind::Member) {
         static_assert(sizeof(method) <= sizeof(key_), "member pointer too large");
         std::memcpy(key_.data(), &method, sizeof(method));
         fn_ = std::make_shared<const std::function<void(Args...)>>(
@@ -22,7 +22,7 @@ public:
     }
 
     // A free function: equal to another of the same function.
-    explicit CallBack(void (*f)(Args...)) : target_(nullptr) {
+    explicit CallBack(void (*f)(Args...)) : target_(nullptr), kind_(Kind::Free) {
         std::memcpy(key_.data(), &f, sizeof(f));
         fn_ = std::make_shared<const std::function<void(Args...)>>(f);
     }
@@ -31,6 +31,7 @@ public:
     static CallBack Keyed(const void* target, std::uintptr_t key, std::function<void(Args...)> fn) {
         CallBack c;
         c.target_ = target;
+        c.kind_ = Kind::Keyed;
         std::memcpy(c.key_.data(), &key, sizeof(key));
         c.fn_ = std::make_shared<const std::function<void(Args...)>>(std::move(fn));
         return c;
@@ -40,11 +41,14 @@ public:
         if (fn_ && *fn_) (*fn_)(std::forward<Args>(a)...);
     }
     explicit operator bool() const { return bool(fn_); }
-    bool operator==(const CallBack& o) const { return target_ == o.target_ && key_ == o.key_ && bool(fn_) == bool(o.fn_); }
+    bool operator==(const CallBack& o) const { return target_ == o.target_ && kind_ == o.kind_ && key_ == o.key_ && bool(fn_) == bool(o.fn_); }
     const void* target() const { return target_; }
 
 private:
+    // The kind keeps a key from ever matching a member pointer's bytes.
+    enum class Kind : unsigned char { None, Member, Free, Keyed };
     const void* target_ = nullptr;
+    Kind kind_ = Kind::None;
     std::array<unsigned char, 16> key_{};
     // Shared, so that copying a callback (snapshots, dispatch) never allocates and a callback
     // that removes itself while running stays alive until it returns.

@@ -95,3 +95,14 @@ TEST_F(EventCenterTest, ClearDuringADispatchDoesNotStopTheWalk) {
     bus.CallEvent(8, {});
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B"}));
 }
+
+TEST_F(EventCenterTest, AKeyedCallbackNeverEqualsAMethodOfTheSameTarget) {
+    struct Virt {
+        virtual ~Virt() = default;
+        virtual void On(const EventParam&) {}
+    } v;
+    const CallBackFunctionWithObject method(&v, &Virt::On);
+    // Keys 0..3 cover the bytes a virtual-slot member pointer holds.
+    for (uintptr_t key = 0; key < 4; ++key)
+        EXPECT_FALSE(CallBackFunctionWithObject::Keyed(&v, key, [](const EventParam&) {}) == method) << key;
+}
