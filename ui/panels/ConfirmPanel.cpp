@@ -37,6 +37,7 @@ void ConfirmPanel::Create(const std::string& desc, const CallBackFunctionWithObj
 void ConfirmPanel::BtnClick(plat::GameObject* goObj) {
     const std::string name = goObj ? goObj->name() : std::string();
     const int fillsBefore = fills_;
+    const plat::ObjRef self(this); // a callback may log out, which can destroy this dialog at once
     // Taken out before the call, so a callback that reopens the dialog keeps its new callbacks.
     if (name == "btnOK" && _OK) {
         CallBackFunctionWithObject cb = std::move(_OK);
@@ -49,6 +50,7 @@ void ConfirmPanel::BtnClick(plat::GameObject* goObj) {
         _Cancel = {};
         cb(param);
     }
+    if (!self.Alive()) return;
     // A callback that asked a follow-up question refilled this same dialog: it stays open for it.
     if (fills_ != fillsBefore) return;
     // A dialog already closing must not close a newer one opened meanwhile.
