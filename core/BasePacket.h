@@ -23,6 +23,10 @@ public:
     virtual ~BasePacket();
 
     virtual nlohmann::ordered_json GetData();
+    // The request as it is sent: GetData, unless a script patch fills "<Class>.GetData"; the
+    // script then gets the signed envelope and returns the whole request (the C++ fields are
+    // skipped). The transports call this, never GetData directly.
+    nlohmann::ordered_json WriteData();
 
     int pktId = 0;
     int keyTime = 0;   // server seconds, filled by GetData

@@ -133,7 +133,7 @@ void NetWebSocket::OnRetiredEnd(uint64_t socketId, const std::string& serverName
 
 void NetWebSocket::SendPacket(BasePacket& pkt) {
     if (!connected) return;
-    const std::string text = plat::JsonWriter::Write(pkt.GetData());
+    const std::string text = plat::JsonWriter::Write(pkt.WriteData());
     if (saveData) {
         if (!sendDatas.empty()) sendDatas += "#";
         sendDatas += SecondsText(GameTimeNow() - linkStartTime) + "|" + text;

@@ -142,7 +142,7 @@ bool SelfNetwork::DecodeData() {
 bool SelfNetwork::SendPacket(BasePacket& pkt) {
     // Checked before GetData so that a dropped request uses no counter value.
     if (!ReadyToSend()) return true;
-    return SendText(plat::JsonWriter::Write(pkt.GetData()));
+    return SendText(plat::JsonWriter::Write(pkt.WriteData()));
 }
 
 bool SelfNetwork::SendPacket(const std::string& pkt) {

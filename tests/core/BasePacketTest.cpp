@@ -8,6 +8,7 @@
 #include "core/GameSettings.h"
 #include "core/LoginPacket.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/script/PatchHooks.h"
 #include "support/ClientGame.h"
 
 using testsupport::ClientGame;
@@ -100,3 +101,26 @@ TEST_F(SigningTest, LoginKeyJoinsCodeNamePasswordAndTime) {
 }
 
 } // namespace
+
+TEST_F(SigningTest, AScriptPatchOfGetDataBuildsTheRequestOnTheSignedEnvelope) {
+    Online();
+    auto& env = plat::ScriptEnv::Shared();
+    auto& hooks = plat::PatchHooks::Shared();
+    ASSERT_TRUE(env.Run("PatchHook('NamedPacket.GetData', function(data) data.patched = 7 return data end)", "patch").ok);
+    NamedPacket pkt;
+    pkt.roleName = "ignored";
+    game().Send(pkt);
+    hooks.Clear("NamedPacket.GetData");
+    const auto sent = session().RequestJson().back();
+    EXPECT_EQ(sent["pktId"], 251);
+    EXPECT_EQ(sent["key"], Sig(game().dataPool->key, sent["keyTime"].get<int>()));
+    ASSERT_TRUE(sent.contains("patched"));
+    EXPECT_EQ(sent["patched"], 7);
+    EXPECT_FALSE(sent.contains("roleName")); // the C++ fields were skipped
+    const std::string text = session().Requests().back();
+    EXPECT_EQ(text.rfind("{\"pktId\":251,\"keyTime\":", 0), 0u) << text;
+
+    NamedPacket plain;
+    game().Send(plain);
+    EXPECT_TRUE(session().RequestJson().back().contains("roleName"));
+}
