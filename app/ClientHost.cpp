@@ -14,6 +14,7 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
+#include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
@@ -173,6 +174,7 @@ struct ClientHost::Impl {
         RegisterStartupComponents(plat::ComponentRegistry::Global());
         RegisterUiComponents();
         RegisterUiFeature();
+        RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

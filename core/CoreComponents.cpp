@@ -2,7 +2,6 @@
 
 #include "core/AudioManager.h"
 #include "core/GameMain.h"
-#include "core/PreviewComponents.h"
 #include "core/RandomTalk.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -10,5 +9,4 @@ void RegisterCoreComponents(plat::ComponentRegistry& registry) {
     registry.Register<GameMain>();
     registry.Register<AudioManager>();
     registry.Register<RandomTalk>();
-    RegisterPreviewComponents(registry);
 }

@@ -9,10 +9,7 @@
 #include "startup/BundleResManager.h"
 #include "startup/ResloadPool.h"
 #include "startup/ResourceManager.h"
-#include "startup/LuaTestScript.h"
 #include "startup/ShippedAssetsCopyToWritableData.h"
-#include "startup/Test.h"
-#include "startup/TestSkeletal.h"
 #include "startup/UpdateBundleTool.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
@@ -46,8 +43,4 @@ void RegisterStartupComponents(plat::ComponentRegistry& registry) {
     registry.Register<ResourceManager>();
     registry.Register<ShippedAssetsCopyToWritableData>();
     registry.Register<UpdateBundleTool>();
-    // The developers' preview components.
-    registry.Register<Test>();
-    registry.Register<TestSkeletal>();
-    registry.Register<LuaTestScript>();
 }

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "sandbox/Sandbox.h"
 #include "support/LoopbackServer.h"
 #include "support/WaitUntil.h"

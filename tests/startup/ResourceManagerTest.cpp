@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "platform/bundle/AssetBundle.h"
 #include "platform/bundle/AssetBundleManifest.h"
 #include "startup/BundleResManager.h"

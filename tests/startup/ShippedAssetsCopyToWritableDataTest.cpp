@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
 #include "support/LogCapture.h"

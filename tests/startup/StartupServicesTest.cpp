@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "core/AssetSource.h"
 #include "core/AudioManager.h"
 #include "platform/bundle/Asset.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"

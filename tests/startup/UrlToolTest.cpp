@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "startup/PlatConfig.h"

@@ -1,4 +1,4 @@
-#include "core/TestPosition.h"
+#include "preview/TestPosition.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "core/TestCs.h"
+#include "preview/TestCs.h"
 
 void TestCs::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);

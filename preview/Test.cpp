@@ -1,7 +1,7 @@
-#include "startup/Test.h"
+#include "preview/Test.h"
 
 #include "core/EventCenter.h"
-#include "core/TestInstance.h"
+#include "preview/TestInstance.h"
 #include "core/Tools.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/GameObject.h"

@@ -1,4 +1,4 @@
-#include "startup/TestSkeletal.h"
+#include "preview/TestSkeletal.h"
 
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"

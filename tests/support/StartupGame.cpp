@@ -1,4 +1,4 @@
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 
 #include <chrono>
 #include <fstream>

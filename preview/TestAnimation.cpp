@@ -1,6 +1,6 @@
-#include "core/TestAnimation.h"
+#include "preview/TestAnimation.h"
 
-#include "core/AnimationFactory.h"
+#include "preview/AnimationFactory.h"
 
 void TestAnimation::Start() {
     for (int type = 1; type <= 5; ++type) AnimationFactory::GetMonsterAnimationModel(type);

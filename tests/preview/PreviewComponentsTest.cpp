@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "StartupGame.h"
+#include "support/StartupGame.h"
 #include "core/EventCenter.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
-#include "startup/LuaTestScript.h"
+#include "preview/LuaTestScript.h"
 #include "startup/ResourceManager.h"
-#include "startup/Test.h"
-#include "startup/TestSkeletal.h"
+#include "preview/Test.h"
+#include "preview/TestSkeletal.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "startup/LuaTestScript.h"
+#include "preview/LuaTestScript.h"
 
 #include "core/AssetSource.h"
 #include "platform/bundle/Asset.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TestChangeAnimation.h"
+#include "preview/TestChangeAnimation.h"
 #include "platform/render/ClipAnimation.h"
 #include "platform/runtime/GameObject.h"
 #include "support/LogCapture.h"

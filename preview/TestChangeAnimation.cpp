@@ -1,4 +1,4 @@
-#include "core/TestChangeAnimation.h"
+#include "preview/TestChangeAnimation.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "core/TestInstance.h"
+#include "preview/TestInstance.h"
 
 #include "platform/runtime/Log.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TestPosition.h"
+#include "preview/TestPosition.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/AnimationFactory.h"
+#include "preview/AnimationFactory.h"
 
 #include "core/AssetSource.h"
 #include "core/Tools.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AnimationFactory.h"
+#include "preview/AnimationFactory.h"
 #include "core/AssetSource.h"
-#include "core/TestAnimation.h"
+#include "preview/TestAnimation.h"
 #include "core/localStorage.h"
 #include "platform/device/Folders.h"
 #include "platform/render/ClipAnimation.h"

@@ -1,0 +1,22 @@
+#include "preview/PreviewComponents.h"
+
+#include "preview/LuaTestScript.h"
+#include "preview/Test.h"
+#include "preview/Test2D.h"
+#include "preview/TestAnimation.h"
+#include "preview/TestChangeAnimation.h"
+#include "preview/TestCs.h"
+#include "preview/TestPosition.h"
+#include "preview/TestSkeletal.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
+    registry.Register<Test2D>();
+    registry.Register<TestCs>();
+    registry.Register<TestChangeAnimation>();
+    registry.Register<TestPosition>();
+    registry.Register<TestAnimation>();
+    registry.Register<Test>();
+    registry.Register<TestSkeletal>();
+    registry.Register<LuaTestScript>();
+}
