@@ -1,5 +1,6 @@
 #include "preview/PreviewComponents.h"
 
+#include "preview/Animation2DTest.h"
 #include "preview/LuaTestScript.h"
 #include "preview/Test.h"
 #include "preview/Test2D.h"
@@ -19,4 +20,5 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<Test>();
     registry.Register<TestSkeletal>();
     registry.Register<LuaTestScript>();
+    registry.Register<Animation2DTest>();
 }

@@ -5,6 +5,7 @@
 #include "platform/render/ClipAnimation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/TweenAlpha.h"
@@ -56,6 +57,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<ArmatureComponent>();
     r.Register<AudioSource>();
     r.Register<Renderer>();
+    r.Register<SpriteRenderer>();
     r.Register<ParticleSystem>();
     r.Register<ClipAnimation>();
     r.Register<Camera>();

@@ -375,7 +375,7 @@ struct SdlWindow::Impl {
             for (RenderBox* b : CollectRenderBoxes(*root)) {
                 const std::string_view kind = b->BoxKind();
                 auto* c = dynamic_cast<Component*>(b);
-                if (!c || (kind != "skeleton" && kind != "armature")) continue;
+                if (!c || (kind != "skeleton" && kind != "armature" && kind != "sprite")) continue;
                 boxes[UIPanel::Find(c->gameObject())].push_back({b, c->gameObject()});
             }
         }
