@@ -17,6 +17,8 @@
 #include "ui/panels/UIEffectQueue.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/WaitingPanel.h"
+#include "ui/render/ChangeRenderQ.h"
+#include "ui/render/SelfRenderQueueSorter.h"
 
 namespace {
 plat::TemplateCache* g_cache = nullptr;
@@ -55,4 +57,6 @@ void RegisterUiComponents() {
     r.Register<WaitingPanel>();
     r.Register<UIManager>();
     r.Register<UIEffectQueue>();
+    r.Register<SelfRenderQueueSorter>();
+    r.Register<ChangeRenderQ>();
 }
