@@ -77,6 +77,10 @@ void PatchHooks::Changed(const std::string& key, bool filled) {
     Log::Info("patch hook filled: " + key);
 }
 
+void PatchHooks::LogWrongKind(std::string_view key) {
+    Log::Error("patch hook " + std::string(key) + " returned a value of the wrong kind; the method's own body runs");
+}
+
 void PatchHooks::Clear(std::string_view key) {
     if (!slots_) return;
     env_.SetField(table_, key, ScriptValue{});

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,23 @@ public:
     ScriptResult Call(std::string_view key, std::initializer_list<ScriptArg> args,
                       nlohmann::json* jsonResult = nullptr);
 
+    // For a method that returns a value: the slot's first result when it is a T (text, number,
+    // flag or handle), else nothing. A failed call or a result of another kind is logged, and
+    // the caller then runs its own body, so a broken patch never yields a made-up value.
+    template <class T>
+    std::optional<T> CallFor(std::string_view key, std::initializer_list<ScriptArg> args) {
+        ScriptResult result = Call(key, args);
+        if (!result.ok) return std::nullopt;
+        if (T* value = std::get_if<T>(&result.value)) return std::move(*value);
+        LogWrongKind(key);
+        return std::nullopt;
+    }
+
     void Clear(std::string_view key);
 
 private:
     struct Slots;
+    static void LogWrongKind(std::string_view key);
     bool HasSlot(std::string_view key) const;
     void Changed(const std::string& key, bool filled);
 
@@ -60,5 +74,15 @@ private:
         if (auto* plat_hooks_ = ::plat::PatchHooks::Active(); plat_hooks_ && plat_hooks_->Has(key)) { \
             plat_hooks_->Call(key, {__VA_ARGS__});                                             \
             return;                                                                            \
+        }                                                                                      \
+    } while (0)
+
+// The same for a method returning a T (a ScriptValue kind: std::string, double, bool, ObjRef):
+// when its slot is filled and the script returns a T, the method returns that; otherwise the
+// body runs.
+#define PATCH_HOOK_RETURN(T, key, ...)                                                          \
+    do {                                                                                       \
+        if (auto* plat_hooks_ = ::plat::PatchHooks::Active(); plat_hooks_ && plat_hooks_->Has(key)) { \
+            if (auto plat_result_ = plat_hooks_->CallFor<T>(key, {__VA_ARGS__})) return std::move(*plat_result_); \
         }                                                                                      \
     } while (0)

@@ -44,6 +44,10 @@ public:
         PATCH_HOOK("Panel.OnClick", this, name);
         bodyRan = true;
     }
+    std::string Caption(int n) {
+        PATCH_HOOK_RETURN(std::string, "Panel.Caption", this, n);
+        return title;
+    }
 };
 
 class ScriptPatchHooksTest : public ::testing::Test {
@@ -165,4 +169,23 @@ TEST(PatchHookMacro, FilledSlotReplacesTheBodyWithTheObjectPassedAsHandle) {
     hooks.Clear("Panel.OnClick");
     panel->OnClick("again");
     EXPECT_TRUE(panel->bodyRan);
+}
+
+TEST(PatchHookMacro, ReturningSlotGivesItsTextAndFallsBackToTheBodyOnAnythingElse) {
+    PatchHooks& hooks = PatchHooks::Shared();
+    ScriptEnv& env = ScriptEnv::Shared();
+    auto obj = GameObject::NewInert("Bag");
+    auto* panel = obj->AddComponent<Panel>();
+    EXPECT_EQ(panel->Caption(1), "Main");
+
+    ASSERT_TRUE(env.Run("PatchHook('Panel.Caption', function(self, n) return self.title .. n end)", "fix"));
+    EXPECT_EQ(panel->Caption(2), "Main2");
+
+    testsupport::LogCapture log;
+    ASSERT_TRUE(env.Run("PatchHook('Panel.Caption', function(self, n) if n > 0 then error('bad') end end)", "fix"));
+    EXPECT_EQ(panel->Caption(0), "Main"); // nil is not a text
+    EXPECT_TRUE(log.Contains("Panel.Caption returned a value of the wrong kind"));
+    EXPECT_EQ(panel->Caption(1), "Main");
+    EXPECT_TRUE(log.Contains("fix:1: bad"));
+    hooks.Clear("Panel.Caption");
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include "startup/config/AttributeVo.h"
+#include "startup/config/SkillAttributeVo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Stateless text helpers shared by the hero, talent and equipment screens. Main thread only.
+class AITool {
+public:
+    // The player-facing name of an attribute id; empty for an id without one.
+    static std::string GetAttributeDesc(int32_t attLogic);
+    // Rounds toward minus infinity. Values beyond int32 saturate and NaN gives 0, so that no
+    // table value can make the conversion undefined.
+    static int32_t changeNoDecimal(float x);
+
+    // A talent's bonus at `lv` (level minus 1, 0 when not learned): the entries' texts joined
+    // with nothing between them.
+    static std::string GetStaticAttribute(const std::vector<SkillAttributeVo>& atts, int32_t lv);
+    // The text of a talent entry with an id GetStaticAttribute does not know: empty, unless a
+    // script fills the slot "AITool.GetOtherStaticAttribute", which is called with
+    // (type, startValue, growValue) and whose returned text is used.
+    static std::string GetOtherStaticAttribute(const SkillAttributeVo& att);
+
+    // One line per known id (1 to 38), each ending in "\n"; with ifBaifenbi every line carries "%".
+    static std::string GetAttribute(const std::vector<AttributeVo>& atts, bool ifBaifenbi);
+    // The first list as GetAttribute with shorter labels, then the second list under its own
+    // labels (percent only for rate ids). Nothing is summed.
+    static std::string GetAttributeAdd(const std::vector<AttributeVo>& atts, const std::vector<AttributeVo>& atts2,
+                                       bool ifBaifenbi);
+    // Exactly one text per attribute, empty for an id without a label, values truncated.
+    static std::vector<std::string> GetAttributeArr(const std::vector<AttributeVo>& atts);
+};
