@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "support/LogCapture.h"
+#include "ui/render/ChangeMaterialRQ.h"
+#include "ui/render/ChangeMaterialRQForChildren.h"
 #include "ui/render/ChangeRenderQ.h"
+#include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
 
 namespace {
@@ -243,4 +247,97 @@ TEST_F(RenderQueueOrderTest, TemplateCopyKeepsItsOwnFixer) {
     EXPECT_EQ(sorter->depth, 3);
     EXPECT_EQ(sorter->changeRenderQ.Get(), copy->GetComponent<ChangeRenderQ>());
     EXPECT_FALSE(sorter->changeRenderQ->destroyMat);
+}
+
+// ---- one queue for every renderer below an object ----
+
+TEST_F(RenderQueueOrderTest, ChildrenGetTheQueuePlusTheirOrderOnFreshCopiesEachWrite) {
+    plat::GameObject* fx = runtime().Create("Fx", center);
+    auto own = std::make_shared<plat::Material>("own");
+    auto* ownRenderer = fx->AddComponent<plat::Renderer>();
+    ownRenderer->SetSharedMaterials({own});
+    ownRenderer->SetSortingOrder(5);
+    auto a = std::make_shared<plat::Material>("a");
+    auto b = std::make_shared<plat::Material>("b");
+    auto* ra = runtime().Create("A", fx)->AddComponent<plat::Renderer>();
+    ra->SetSharedMaterials({a, nullptr});
+    plat::GameObject* hidden = runtime().Create("B", fx);
+    auto* rb = runtime().Create("Deep", hidden)->AddComponent<plat::Renderer>();
+    rb->SetSharedMaterials({b});
+    rb->SetSortingOrder(7);
+    hidden->SetActive(false); // inactive renderers are taken over too
+    auto* all = fx->AddComponent<ChangeMaterialRQForChildren>();
+
+    all->SetRenderQueue(3100);
+    ASSERT_EQ(all->changeRQs.size(), 2u);
+    EXPECT_TRUE(all->ifCreate);
+    EXPECT_EQ(all->MaxRenderQueue, 7);
+    EXPECT_EQ(ra->sharedMaterials()[0]->renderQueue, 3100);
+    EXPECT_EQ(ra->sharedMaterials()[1], nullptr);
+    EXPECT_EQ(rb->sharedMaterials()[0]->renderQueue, 3107);
+    EXPECT_EQ(rb->sortingOrder(), 0);
+    EXPECT_EQ(ownRenderer->sortingOrder(), 5); // the object's own renderer is not taken over
+    EXPECT_EQ(own->renderQueue, plat::Material::kDefaultRenderQueue);
+
+    const plat::Material* before = rb->sharedMaterials()[0].get();
+    all->SetRenderQueue(3200);
+    EXPECT_EQ(all->changeRQs.size(), 2u);
+    EXPECT_NE(rb->sharedMaterials()[0].get(), before);
+    EXPECT_EQ(rb->sharedMaterials()[0]->renderQueue, 3207);
+    EXPECT_EQ(ra->sharedMaterials()[0]->renderQueue, 3200);
+    EXPECT_EQ(a->renderQueue, plat::Material::kDefaultRenderQueue);
+    EXPECT_EQ(b->renderQueue, plat::Material::kDefaultRenderQueue);
+
+    // Re-applied every frame when asked, still from the taken-over sources.
+    all->ifUpdate = true;
+    all->renderQueue = 3300;
+    Step();
+    EXPECT_EQ(rb->sharedMaterials()[0]->renderQueue, 3307);
+}
+
+TEST_F(RenderQueueOrderTest, MaterialFixerWithoutRendererOrMaterialsDoesNothing) {
+    plat::GameObject* go = runtime().Create("Go", center);
+    auto* fixer = go->AddComponent<ChangeMaterialRQ>();
+    fixer->SetRenderQueue(3100); // not taken over yet
+    EXPECT_EQ(fixer->renderQueue, 3100);
+    EXPECT_TRUE(fixer->mDynamicMats.empty());
+
+    auto* bare = go->AddComponent<plat::Renderer>();
+    bare->SetSortingOrder(2);
+    fixer->Create(bare);
+    fixer->SetRenderQueue(3100);
+    EXPECT_EQ(bare->sortingOrder(), 2);
+    runtime().Destroy(bare);
+    Step();
+    fixer->SetRenderQueue(3200); // the renderer is gone
+}
+
+// ---- texture scrolling ----
+
+TEST_F(RenderQueueOrderTest, TextureScrollsWithGameTimeFromARandomWholeStart) {
+    plat::GameObject* beam = runtime().Create("Beam", center);
+    auto* r = beam->AddComponent<plat::Renderer>();
+    r->SetSharedMaterials({std::make_shared<plat::Material>("beam")});
+    auto* scroll = beam->AddComponent<MetarialChange>();
+    scroll->render = r;
+    scroll->offX = 0.5f;
+    Step();
+    const float start = scroll->initialBeamOffset;
+    EXPECT_TRUE(start == 0.0f || start == 1.0f);
+
+    const auto at = [&] {
+        return std::pair{float(runtime().clock().time), r->material()->GetTextureOffset("_MainTex")};
+    };
+    const auto [t0, o0] = at();
+    AdvanceTime(1.0);
+    const auto [t1, o1] = at();
+    EXPECT_NEAR(o0.x, t0 * 0.5f + start, 1e-4f);
+    EXPECT_NEAR(o1.x - o0.x, (t1 - t0) * 0.5f, 1e-4f);
+    EXPECT_NEAR(t1 - t0, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(o1.y, start);
+
+    testsupport::LogCapture log;
+    runtime().Create("NoRenderer", center)->AddComponent<MetarialChange>();
+    Step();
+    EXPECT_TRUE(log.Contains("has no renderer to scroll"));
 }

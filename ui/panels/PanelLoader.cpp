@@ -17,7 +17,10 @@
 #include "ui/panels/UIEffectQueue.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/WaitingPanel.h"
+#include "ui/render/ChangeMaterialRQ.h"
+#include "ui/render/ChangeMaterialRQForChildren.h"
 #include "ui/render/ChangeRenderQ.h"
+#include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
 
 namespace {
@@ -59,4 +62,7 @@ void RegisterUiComponents() {
     r.Register<UIEffectQueue>();
     r.Register<SelfRenderQueueSorter>();
     r.Register<ChangeRenderQ>();
+    r.Register<ChangeMaterialRQ>();
+    r.Register<ChangeMaterialRQForChildren>();
+    r.Register<MetarialChange>();
 }
