@@ -128,3 +128,21 @@ void Test::TestAtlas() {
 void Test::UpdateSprite() { PATCH_HOOK("Test.UpdateSprite", this); }
 
 void Test::UpdateTexture() { PATCH_HOOK("Test.UpdateTexture", this); }
+
+namespace {
+// Keyed by effect type, buff kind (param[2], param[1] being the type) and attribute type.
+constexpr const char* kSkillTextScript = R"(
+local effectTexts = { [28] = "造成目标最大生命10%的伤害;", [29] = "复活一名阵亡的友方;" }
+local buffTexts = { [58] = "附加免疫一次死亡;", [59] = "附加受到的治疗翻倍;" }
+local attributeTexts = { [40] = "技能伤害+10%", [41] = "技能免伤+10%" }
+PatchHook("SkillDefine.GetOtherEftString", function(vo, level) return effectTexts[vo.eftType] or "" end)
+PatchHook("SkillDefine.GetOtherEftBuffString", function(vo, level) return buffTexts[vo.param[2]] or "" end)
+PatchHook("AITool.GetOtherStaticAttribute", function(type, startValue, growValue) return attributeTexts[type] or "" end)
+)";
+} // namespace
+
+void Test::UpdateSkill() {
+    PATCH_HOOK("Test.UpdateSkill", this);
+    plat::PatchHooks::Shared();
+    plat::ScriptEnv::Shared().Run(kSkillTextScript, "UpdateSkill");
+}

@@ -33,6 +33,11 @@ public:
     void UpdateSprite();
     void UpdateTexture();
 
+    // Fills the text slots of SkillDefine.GetOtherEftString, SkillDefine.GetOtherEftBuffString
+    // and AITool.GetOtherStaticAttribute with fixed texts for a few effect types, buff kinds and
+    // attribute types; every other type keeps the empty text those methods give.
+    void UpdateSkill();
+
     // Defines the script globals the trials use (TestInstance, BundleResManager.LoadTemplate,
     // Tools.CreateSceneObjectByObject) in the shared environment; once per process.
     static void BindScripts();
