@@ -5,6 +5,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "preview/Test.h"
+#include "ui/text/AITool.h"
 #include "startup/config/TableCodec.h"
 
 namespace {
@@ -39,17 +40,21 @@ TEST_F(TestUpdateSkill, FillsTheTextsOfTheChosenTypesOnly) {
     EXPECT_EQ(Texts(kEffects), "造成目标最大生命10%的伤害;附加免疫一次死亡;50%概率附加受到的治疗翻倍;造成100%物理伤害;");
     EXPECT_EQ(Texts("29|0"), "复活一名阵亡的友方;");
 
-    // The attribute slot is called with type, start value and growth.
-    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
     struct Case {
-        int type;
+        const char* item;
         const char* expected;
-    } attributes[] = {{40, "技能伤害+10%"}, {41, "技能免伤+10%"}, {42, ""}, {1, ""}};
-    for (const auto& c : attributes) {
-        plat::ScriptResult r = hooks.Call("AITool.GetOtherStaticAttribute", {c.type, 1.5f, 0.5f});
-        ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(std::get<std::string>(r.value), c.expected) << c.type;
-    }
+    } attributes[] = {{"40|1.5|0.5", "技能伤害+10%"}, {"41|0|0", "技能免伤+10%"}, {"42|1|0", ""}};
+    for (const auto& c : attributes)
+        EXPECT_EQ(AITool::GetOtherStaticAttribute(SkillAttributeVo(c.item, 4)), c.expected) << c.item;
+}
+
+TEST_F(TestUpdateSkill, AttributeTextsOfOtherTypesStayAsTheyWere) {
+    const std::vector<SkillAttributeVo> atts = {SkillAttributeVo("40|1|0", 4), SkillAttributeVo("1|10|2", 4),
+                                                SkillAttributeVo("42|1|0", 4)};
+    const std::string before = AITool::GetStaticAttribute(atts, 1);
+    ASSERT_FALSE(before.empty());
+    test->UpdateSkill();
+    EXPECT_EQ(AITool::GetStaticAttribute(atts, 1), "技能伤害+10%" + before);
 }
 
 TEST_F(TestUpdateSkill, IsItselfAPatchTarget) {
