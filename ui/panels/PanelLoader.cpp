@@ -16,6 +16,7 @@
 #include "ui/panels/TipsPanel.h"
 #include "ui/panels/UIEffectQueue.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UiRegistration.h"
 #include "ui/panels/WaitingPanel.h"
 #include "ui/render/ChangeRenderQ.h"
 #include "ui/render/SelfRenderQueueSorter.h"
@@ -59,4 +60,5 @@ void RegisterUiComponents() {
     r.Register<UIEffectQueue>();
     r.Register<SelfRenderQueueSorter>();
     r.Register<ChangeRenderQ>();
+    RegisterUiWidgetComponents(r);
 }
