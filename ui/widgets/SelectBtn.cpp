@@ -1,10 +1,6 @@
 #include "ui/widgets/SelectBtn.h"
 
-namespace {
-void Show(const plat::Ref<plat::GameObject>& look, bool on) {
-    if (plat::GameObject* go = look.Get()) go->SetActive(on);
-}
-} // namespace
+#include "ui/widgets/ShowLook.h"
 
 void SelectBtn::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -19,13 +15,13 @@ void SelectBtn::Fields(plat::FieldVisitor& v) {
 
 void SelectBtn::SetEnable(bool on) {
     _enable = on;
-    Show(disable, !on);
-    Show(select, on && ifSel);
-    Show(noSelect, on && !ifSel);
+    ShowLook(disable, !on);
+    ShowLook(select, on && ifSel);
+    ShowLook(noSelect, on && !ifSel);
 }
 
 void SelectBtn::SelectChange(bool sel) {
     ifSel = sel;
-    Show(select, sel);
-    Show(noSelect, !sel);
+    ShowLook(select, sel);
+    ShowLook(noSelect, !sel);
 }

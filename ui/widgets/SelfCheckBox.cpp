@@ -1,12 +1,7 @@
 #include "ui/widgets/SelfCheckBox.h"
 
 #include "platform/widgets/UIEventListener.h"
-
-namespace {
-void Show(const plat::Ref<plat::GameObject>& look, bool on) {
-    if (plat::GameObject* go = look.Get()) go->SetActive(on);
-}
-} // namespace
+#include "ui/widgets/ShowLook.h"
 
 void SelfCheckBox::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -23,13 +18,13 @@ void SelfCheckBox::OnCreated() {
     plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
         if (SelfCheckBox* box = self.Get()) box->BtnClick(go);
     };
-    Show(disable, false);
+    ShowLook(disable, false);
     ShowTick(false);
 }
 
 void SelfCheckBox::ShowTick(bool on) {
-    Show(select, on);
-    Show(noSelect, !on);
+    ShowLook(select, on);
+    ShowLook(noSelect, !on);
 }
 
 void SelfCheckBox::SetSelected(bool on) {
@@ -39,9 +34,9 @@ void SelfCheckBox::SetSelected(bool on) {
 
 void SelfCheckBox::SetEnable(bool on) {
     enable = on;
-    Show(disable, !on);
-    Show(select, on && selected);
-    Show(noSelect, on && !selected);
+    ShowLook(disable, !on);
+    ShowLook(select, on && selected);
+    ShowLook(noSelect, on && !selected);
 }
 
 void SelfCheckBox::BtnClick(plat::GameObject* /*goObj*/) {
