@@ -61,5 +61,6 @@ using EventParam = std::any;
 
 using CallBackFunctionWithObject = CallBack<const EventParam&>;
 using CallBackFunction = CallBack<const EventParam&, int>;
+using CallBackFunctionWithInt = CallBack<int>;
 using TimeLineCall = CallBack<const EventParam&>;
 using CallFunction = CallBack<>;

@@ -1,6 +1,7 @@
 #include "preview/PreviewComponents.h"
 
 #include "preview/Animation2DTest.h"
+#include "preview/ArtComparePanel.h"
 #include "preview/LuaTestScript.h"
 #include "preview/Test.h"
 #include "preview/Test2D.h"
@@ -9,6 +10,7 @@
 #include "preview/TestCs.h"
 #include "preview/TestPosition.h"
 #include "preview/TestSkeletal.h"
+#include "preview/ViewBarTest.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
@@ -21,4 +23,6 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<TestSkeletal>();
     registry.Register<LuaTestScript>();
     registry.Register<Animation2DTest>();
+    registry.Register<ArtComparePanel>();
+    registry.Register<ViewBarTest>();
 }

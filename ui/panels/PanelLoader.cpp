@@ -16,6 +16,7 @@
 #include "ui/panels/TipsPanel.h"
 #include "ui/panels/UIEffectQueue.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UiRegistration.h"
 #include "ui/panels/WaitingPanel.h"
 #include "ui/render/ChangeMaterialRQ.h"
 #include "ui/render/ChangeMaterialRQForChildren.h"
@@ -65,4 +66,5 @@ void RegisterUiComponents() {
     r.Register<ChangeMaterialRQ>();
     r.Register<ChangeMaterialRQForChildren>();
     r.Register<MetarialChange>();
+    RegisterUiWidgetComponents(r);
 }

@@ -5,11 +5,17 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/OwnedService.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UnlockTables.h"
+#include "ui/lists/SelfScrollBar.h"
+#include "ui/widgets/RateBar.h"
+#include "ui/widgets/SelectBtn.h"
+#include "ui/widgets/SelectGroup.h"
+#include "ui/widgets/SelfCheckBox.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -47,4 +53,12 @@ void RegisterUiFeature() {
         }
         return facts;
     };
+}
+
+void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
+    registry.Register<SelectBtn>();
+    registry.Register<SelectGroup>();
+    registry.Register<SelfCheckBox>();
+    registry.Register<RateBar>();
+    registry.Register<SelfScrollBar>();
 }

@@ -1,0 +1,28 @@
+#include "ui/lists/SelfScrollBar.h"
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/widgets/UIEventListener.h"
+
+void SelfScrollBar::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("Group", Group);
+}
+
+void SelfScrollBar::Start() {
+    plat::Ref<SelfScrollBar> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (SelfScrollBar* bar = self.Get()) bar->BtnClick(go);
+    };
+}
+
+void SelfScrollBar::OnDestroyed() { Remove(); }
+
+void SelfScrollBar::BtnClick(plat::GameObject* /*goObj*/) {
+    if (EventCenter::instance)
+        EventCenter::instance->CallEvent(GameEventTypeDefine::SCROLL_BAR_CLICK, EventParam(plat::ObjRef(gameObject())));
+}
+
+void SelfScrollBar::Create(const EventParam& /*obj*/) {}
+
+void SelfScrollBar::Remove() {}

@@ -1,0 +1,27 @@
+#include "ui/widgets/SelectBtn.h"
+
+#include "ui/widgets/ShowLook.h"
+
+void SelectBtn::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("childClick", childClick);
+    v.Field("index", index);
+    v.Field("noSelect", noSelect);
+    v.Field("select", select);
+    v.Field("disable", disable);
+    v.Field("ifSel", ifSel);
+    v.Field("_enable", _enable);
+}
+
+void SelectBtn::SetEnable(bool on) {
+    _enable = on;
+    ShowLook(disable, !on);
+    ShowLook(select, on && ifSel);
+    ShowLook(noSelect, on && !ifSel);
+}
+
+void SelectBtn::SelectChange(bool sel) {
+    ifSel = sel;
+    ShowLook(select, sel);
+    ShowLook(noSelect, !sel);
+}

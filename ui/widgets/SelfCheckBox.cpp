@@ -1,0 +1,50 @@
+#include "ui/widgets/SelfCheckBox.h"
+
+#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/ShowLook.h"
+
+void SelfCheckBox::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("value", value);
+    v.Field("select", select);
+    v.Field("noSelect", noSelect);
+    v.Field("disable", disable);
+    v.Field("selected", selected);
+    v.Field("enable", enable);
+}
+
+void SelfCheckBox::OnCreated() {
+    plat::Ref<SelfCheckBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (SelfCheckBox* box = self.Get()) box->BtnClick(go);
+    };
+    ShowLook(disable, false);
+    ShowTick(false);
+}
+
+void SelfCheckBox::ShowTick(bool on) {
+    ShowLook(select, on);
+    ShowLook(noSelect, !on);
+}
+
+void SelfCheckBox::SetSelected(bool on) {
+    selected = on;
+    ShowTick(on);
+}
+
+void SelfCheckBox::SetEnable(bool on) {
+    enable = on;
+    ShowLook(disable, !on);
+    ShowLook(select, on && selected);
+    ShowLook(noSelect, on && !selected);
+}
+
+void SelfCheckBox::BtnClick(plat::GameObject* /*goObj*/) {
+    if (!enable) {
+        if (CallFunction cb = disableCallback) cb();
+        return;
+    }
+    selected = !selected;
+    ShowTick(selected);
+    if (CallBackFunctionWithInt cb = callback) cb(value);
+}
