@@ -8,6 +8,8 @@
 #include "preview/TestChangeAnimation.h"
 #include "preview/TestCs.h"
 #include "preview/TestPosition.h"
+#include "preview/TestSelfScrollerBar.h"
+#include "preview/TestSelfScrollerView.h"
 #include "preview/TestSkeletal.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -21,4 +23,6 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<TestSkeletal>();
     registry.Register<LuaTestScript>();
     registry.Register<Animation2DTest>();
+    registry.Register<TestSelfScrollerView>();
+    registry.Register<TestSelfScrollerBar>();
 }

@@ -7,6 +7,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/lists/EndlessScrollerBar.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/ClickClose.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -22,6 +24,7 @@
 #include "ui/render/ChangeRenderQ.h"
 #include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "ui/widgets/TweenScrollView.h"
 
 namespace {
 plat::TemplateCache* g_cache = nullptr;
@@ -65,4 +68,7 @@ void RegisterUiComponents() {
     r.Register<ChangeMaterialRQ>();
     r.Register<ChangeMaterialRQForChildren>();
     r.Register<MetarialChange>();
+    r.Register<EndlessScrollView>();
+    r.Register<EndlessScrollerBar>();
+    r.Register<TweenScrollView>();
 }
