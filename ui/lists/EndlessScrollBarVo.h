@@ -20,6 +20,11 @@ public:
     // The prototype's root widget, whose size is the row's extent.
     plat::Ref<plat::Widget> widget;
 
-    int Width() const { return widget ? widget->width() : 0; }
-    int Height() const { return widget ? widget->height() : 0; }
+    // Read once: the layout must not change if the template cache drops the prototype.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
 };
