@@ -8,6 +8,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIEventListener.h"
@@ -494,9 +496,19 @@ TEST_F(EndlessScrollViewTest, TheDefaultRowClickRaisesTheScrollBarEventWithTheRo
     EventCenter::instance->AddListener(GameEventTypeDefine::SCROLL_BAR_CLICK, cb);
     plat::GameObject* row = list->GetBar(1)->gameObject();
     row->GetComponent<plat::UIEventListener>()->OnUIClick();
-    EventCenter::instance->RemoveListener(GameEventTypeDefine::SCROLL_BAR_CLICK, cb);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].Get(), row);
+
+    // A script patch of the row class's click replaces the default.
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    ASSERT_TRUE(env.Run("rowTaps = 0; PatchHook('RecordingRow.BtnClick', function(self, go) rowTaps = rowTaps + 1 end)",
+                        "patch"));
+    row->GetComponent<plat::UIEventListener>()->OnUIClick();
+    hooks.Clear("RecordingRow.BtnClick");
+    EventCenter::instance->RemoveListener(GameEventTypeDefine::SCROLL_BAR_CLICK, cb);
+    EXPECT_EQ(got.size(), 1u);
+    EXPECT_EQ(env.GetField(env.Globals(), "rowTaps"), plat::ScriptValue(1.0));
 }
 
 TEST_F(EndlessScrollViewTest, BadRowTemplatesAreRefusedWithALoggedError) {

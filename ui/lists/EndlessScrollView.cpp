@@ -377,6 +377,11 @@ void EndlessScrollView::BeginTween(Vec2 to, float duration) {
     };
     t->SetOnFinished(CallFunction::Keyed(this, 1, finish));
     if (plat::SpringPanel* sp = springPanel.Get()) sp->onFinished = finish;
+    // A spring owns the motion: no coasting after it, and none left over from the release.
+    if (plat::UIScrollView* sv = scrollView.Get()) {
+        sv->momentumAmount = 0;
+        sv->currentMomentum = {};
+    }
 }
 
 void EndlessScrollView::SpringToIndex(int index, float duration) {
@@ -386,10 +391,6 @@ void EndlessScrollView::SpringToIndex(int index, float duration) {
     tween->Stop();
     const float s = BarStart(index);
     BeginTween(vertical ? Vec2(0, -s) : Vec2(s, 0), duration);
-    if (plat::UIScrollView* sv = scrollView.Get()) {
-        sv->momentumAmount = 0;
-        sv->currentMomentum = {};
-    }
 }
 
 void EndlessScrollView::SpringOffset(Vec2 delta, float duration) {
@@ -413,10 +414,6 @@ void EndlessScrollView::SpringOffset(Vec2 delta, float duration) {
     EnsureTween();
     BeginTween(c + delta, duration);
     if (cbSpringStarted) cbSpringStarted(EventParam(TopIndex()));
-    if (plat::UIScrollView* sv = scrollView.Get()) {
-        sv->momentumAmount = 0;
-        sv->currentMomentum = {};
-    }
 }
 
 void EndlessScrollView::OnSpringFinish() {
