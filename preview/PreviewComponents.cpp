@@ -9,6 +9,8 @@
 #include "preview/TestChangeAnimation.h"
 #include "preview/TestCs.h"
 #include "preview/TestPosition.h"
+#include "preview/TestSelfScrollerBar.h"
+#include "preview/TestSelfScrollerView.h"
 #include "preview/TestSkeletal.h"
 #include "preview/ViewBarTest.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -25,4 +27,6 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<Animation2DTest>();
     registry.Register<ArtComparePanel>();
     registry.Register<ViewBarTest>();
+    registry.Register<TestSelfScrollerView>();
+    registry.Register<TestSelfScrollerBar>();
 }

@@ -7,6 +7,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/lists/EndlessScrollerBar.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/ClickClose.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -23,6 +25,7 @@
 #include "ui/render/ChangeRenderQ.h"
 #include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "ui/widgets/TweenScrollView.h"
 
 namespace {
 plat::TemplateCache* g_cache = nullptr;
@@ -67,4 +70,7 @@ void RegisterUiComponents() {
     r.Register<ChangeMaterialRQForChildren>();
     r.Register<MetarialChange>();
     RegisterUiWidgetComponents(r);
+    r.Register<EndlessScrollView>();
+    r.Register<EndlessScrollerBar>();
+    r.Register<TweenScrollView>();
 }
