@@ -11,6 +11,7 @@
 
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
+#include "battle/BattleComponents.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
@@ -174,6 +175,7 @@ struct ClientHost::Impl {
         RegisterStartupComponents(plat::ComponentRegistry::Global());
         RegisterUiComponents();
         RegisterUiFeature();
+        RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
