@@ -29,6 +29,7 @@
 #if CLIENT_HAVE_SDL
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
+#include "platform/device/sdl/SdlClipboard.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UiRegistration.h"
@@ -53,6 +54,7 @@ struct ClientHost::Impl {
 #if CLIENT_HAVE_SDL
     std::unique_ptr<plat::SdlWindow> window;
     std::unique_ptr<plat::SdlAudioBackend> audio;
+    std::unique_ptr<plat::SdlClipboard> clipboard;
 #endif
     bool stop = false;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
@@ -63,6 +65,7 @@ struct ClientHost::Impl {
         MobileMessageTool::SetBridge(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
+        if (clipboard) plat::Clipboard::Install(nullptr);
 #endif
         if (sinkInstalled) plat::Log::SetSink(nullptr);
     }
@@ -127,6 +130,8 @@ struct ClientHost::Impl {
                 window.reset();
                 plat::Log::Info("client: no window, running headless");
             } else {
+                clipboard = std::make_unique<plat::SdlClipboard>();
+                plat::Clipboard::Install(clipboard.get());
                 audio = std::make_unique<plat::SdlAudioBackend>();
                 if (audio->Open()) plat::AudioBackend::Install(audio.get());
                 else audio.reset();

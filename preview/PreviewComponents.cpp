@@ -12,6 +12,7 @@
 #include "preview/TestSelfScrollerBar.h"
 #include "preview/TestSelfScrollerView.h"
 #include "preview/TestSkeletal.h"
+#include "preview/TestSpineEffectPanel.h"
 #include "preview/ViewBarTest.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -29,4 +30,5 @@ void RegisterPreviewComponents(plat::ComponentRegistry& registry) {
     registry.Register<ViewBarTest>();
     registry.Register<TestSelfScrollerView>();
     registry.Register<TestSelfScrollerBar>();
+    registry.Register<TestSpineEffectPanel>();
 }

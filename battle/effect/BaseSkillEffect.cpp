@@ -191,11 +191,12 @@ void BaseSkillEffect::DestroyEft(const EventParam&) {
     PATCH_HOOK("BaseSkillEffect.DestroyEft", this);
     plat::Runtime* rt = gameObject()->runtime();
     if (!rt) return;
+    // Taken first: outside a frame the effect is destroyed at once, and the callback may destroy
+    // what it likes.
+    const CallFunction done = cbDestroy;
     // Part 3 may have moved to a full-screen layer; it goes with the effect all the same.
     if (plat::GameObject* part = eft3.Get()) rt->Destroy(part);
     rt->Destroy(gameObject());
-    // The callback may destroy what it likes; nothing of this effect is read afterwards.
-    CallFunction done = cbDestroy;
     done();
 }
 

@@ -4,6 +4,17 @@
 
 namespace plat {
 
+namespace {
+Clipboard* g_installed = nullptr;
+} // namespace
+
+Clipboard& Clipboard::Current() {
+    static Clipboard recording;
+    return g_installed ? *g_installed : recording;
+}
+
+void Clipboard::Install(Clipboard* clipboard) { g_installed = clipboard; }
+
 void Clipboard::Copy(std::string_view text) {
     copied_.emplace_back(text);
     Log::Info("Clipboard: " + std::string(text));
