@@ -194,7 +194,7 @@ void BaseSkillEffect::DestroyEft(const EventParam&) {
     // Taken first: outside a frame the effect is destroyed at once, and the callback may destroy
     // what it likes.
     const CallFunction done = cbDestroy;
-    // Part 3 may have moved to a full-screen layer; it goes with the effect all the same.
+    // The full-screen part may have moved to its layer; it goes with the effect all the same.
     if (plat::GameObject* part = eft3.Get()) rt->Destroy(part);
     rt->Destroy(gameObject());
     done();

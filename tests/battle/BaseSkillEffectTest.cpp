@@ -161,9 +161,9 @@ TEST_F(BaseSkillEffectTest, MomentsAreTheTemplateDelaysDividedBySpeedButTheLinge
                 if (seen[i] < 0 && parts[i] && !parts[i]->IsDestroying() && parts[i]->activeSelf()) seen[i] = Since();
         }
         EXPECT_FALSE(self); // gone after its removal
-        ExpectMoment(seen[0], c.eft1, "part 1");
-        ExpectMoment(seen[1], c.eft2, "part 2");
-        ExpectMoment(seen[2], c.eft3, "part 3");
+        ExpectMoment(seen[0], c.eft1, "caster part");
+        ExpectMoment(seen[1], c.eft2, "target part");
+        ExpectMoment(seen[2], c.eft3, "full-screen part");
         ASSERT_EQ(hits.size(), 1u);
         ExpectMoment(hits[0], c.hit, "hit");
         ASSERT_EQ(removals.size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(BaseSkillEffectTest, SecondPartGoesToEveryTargetMirroredForTheEnemyCamp) 
         SCOPED_TRACE(c.camp);
         BaseSkillEffect* e = Make(R"("eft2Type": "TweenPosition", "eft2Offset": [40, 10], "eft2Duration": 0.2)");
         Start(e, ends, 1, c.camp);
-        Run(0.81); // part 2 has started; the copies are on their way
+        Run(0.81); // the target part has started; the copies are on their way
         GameObject* root = e->gameObject();
         std::vector<GameObject*> copies;
         for (const auto& ch : root->children())
@@ -213,7 +213,7 @@ TEST_F(BaseSkillEffectTest, SecondPartPlacementAndDepthsWithoutTravel) {
     Start(e, {{100, 0, 0}, {200, 5, 0}}, 1);
     Run(0.81);
     GameObject* eft2 = e->eft2.Get();
-    ASSERT_EQ(e->gameObject()->childCount(), 3u); // part 3 has left for its layer
+    ASSERT_EQ(e->gameObject()->childCount(), 3u); // the full-screen part has left for its layer
     GameObject* copy = e->gameObject()->GetChild(2);
     EXPECT_EQ(Depth(e->eft1.Get()), 8);
     EXPECT_EQ(e->eft1.Get()->localPosition().x, -100);
@@ -246,7 +246,7 @@ TEST_F(BaseSkillEffectTest, FullScreenPartMovesToItsLayerAndGoesWithTheEffect) {
     EXPECT_FALSE(part3);
     EXPECT_EQ(removals.size(), 1u);
 
-    // Destroyed early (the replay view went away): nothing more runs; part 3 stays with its layer.
+    // Destroyed early (the replay view went away): nothing more runs; the full-screen part stays with its layer.
     hits.clear();
     removals.clear();
     e = Make("");
@@ -270,7 +270,7 @@ TEST_F(BaseSkillEffectTest, PartWithoutSorterStaysHiddenAndTheRestRuns) {
     Run(0.85);
     EXPECT_FALSE(e->eft1.Get()->activeSelf());
     EXPECT_FALSE(e->eft2.Get()->activeSelf());
-    EXPECT_EQ(e->gameObject()->childCount(), 2u); // no copies of the hidden part; part 3 left
+    EXPECT_EQ(e->gameObject()->childCount(), 2u); // no copies of the hidden part; the full-screen part left
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"eft1缺少SelfRenderQueueSorter组件",
                                                       "eft2缺少SelfRenderQueueSorter组件"}));
     Run(0.5);
