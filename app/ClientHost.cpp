@@ -15,6 +15,7 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
+#include "hero/HeroComponents.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
@@ -181,6 +182,7 @@ struct ClientHost::Impl {
         RegisterUiComponents();
         RegisterUiFeature();
         RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();

@@ -3,9 +3,11 @@
 #include "core/EventCenter.h"
 #include "preview/TestInstance.h"
 #include "core/Tools.h"
+#include "hero/view/HeroActiveView.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "startup/BundleResManager.h"
@@ -79,6 +81,7 @@ void Test::Start() {
     TestLuaTemplate();
     UpdateSprite();
     UpdateTexture();
+    TestSkeletalViews();
 }
 
 void Test::OnDestroyed() {
@@ -145,4 +148,22 @@ void Test::UpdateSkill() {
     PATCH_HOOK("Test.UpdateSkill", this);
     plat::PatchHooks::Shared();
     plat::ScriptEnv::Shared().Run(kSkillTextScript, "UpdateSkill");
+}
+
+void Test::TestSkeletalViews() {
+    PATCH_HOOK("Test.TestSkeletalViews", this);
+    static const char* const kAnimations[] = {"Attack01", "Attack02", "BeAttack", "Dead", "Run", "Idle"};
+    plat::Random& random = plat::Random::Shared();
+    for (int k = 0; k < 10; ++k) {
+        const plat::Vec3 pos{float(random.Range(-200, 200)), float(random.Range(-200, 200)), 0};
+        plat::GameObject* obj = Tools::CreateSceneObject(kHeroViewTemplate, gameObject(), pos, {1, 1, 1});
+        if (!obj) return;
+        auto* view = obj->GetComponent<HeroActiveView>();
+        if (!view) {
+            plat::Log::Error(std::string("TestSkeletalViews: template ") + kHeroViewTemplate + " has no HeroActiveView");
+            return;
+        }
+        view->CreateTest(kSampleHero);
+        view->ChangeAnimate(kAnimations[k % 6], 100);
+    }
 }

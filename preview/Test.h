@@ -38,6 +38,12 @@ public:
     // attribute types; every other type keeps the empty text those methods give.
     void UpdateSkill();
 
+    // Ten skeletal hero views of the sample hero, scattered around the object, each playing
+    // the next of the six battle animations.
+    static constexpr const char* kHeroViewTemplate = "UI/BattlePanel/HeroActiveView";
+    static constexpr const char* kSampleHero = "hero0001";
+    void TestSkeletalViews();
+
     // Defines the script globals the trials use (TestInstance, BundleResManager.LoadTemplate,
     // Tools.CreateSceneObjectByObject) in the shared environment; once per process.
     static void BindScripts();
