@@ -9,6 +9,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/render/ChangeRenderQ.h"
 
 std::map<std::string, int>& HeroActiveView::Holders() {
     static std::map<std::string, int> holders;
@@ -79,7 +80,11 @@ void HeroActiveView::ChangeAnimate(const std::string& anima, int playTimes) {
     if (armature) armature->Play(nowState, nowPlayTimes);
 }
 
-void HeroActiveView::ChangeRanderQ(int /*rq*/) {}
+void HeroActiveView::ChangeRanderQ(int rq) {
+    auto* changer = gameObject()->GetComponent<ChangeRenderQ>();
+    if (!changer) changer = gameObject()->AddComponent<ChangeRenderQ>();
+    changer->SetRenderQueue(rq);
+}
 
 void HeroActiveView::ChangePos(plat::Vec3 position) { gameObject()->SetLocalPosition(position); }
 

@@ -4,7 +4,10 @@
 #include "hero/view/HeroActiveView.h"
 #include "platform/anim/ArmatureComponent.h"
 #include "platform/anim/ArmatureFactory.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
+#include "ui/render/ChangeRenderQ.h"
 
 using plat::ArmatureComponent;
 using plat::ArmatureFactory;
@@ -122,6 +125,24 @@ TEST_F(HeroActiveViewTest, MirrorStopAndResume) {
 
     view->ChangePos({3, 4, 5});
     EXPECT_EQ(view->gameObject()->localPosition(), (plat::Vec3{3, 4, 5}));
+}
+
+TEST_F(HeroActiveViewTest, ChangeRanderQMovesTheFigureToThatQueue) {
+    HeroActiveView* view = NewView();
+    view->CreateTest("hero0001");
+    ASSERT_TRUE(view->armature);
+    plat::Renderer* renderer = view->armature->gameObject()->GetComponent<plat::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    for (int rq : {3100, 3250}) {
+        SCOPED_TRACE(rq);
+        view->ChangeRanderQ(rq);
+        int changers = 0;
+        for (const auto& c : view->gameObject()->components()) changers += dynamic_cast<ChangeRenderQ*>(c.get()) != nullptr;
+        EXPECT_EQ(changers, 1); // added once, then reused
+        EXPECT_EQ(view->gameObject()->GetComponent<ChangeRenderQ>()->RenderQueue(), rq);
+        ASSERT_FALSE(renderer->sharedMaterials().empty());
+        EXPECT_EQ(renderer->sharedMaterials().front()->renderQueue, rq);
+    }
 }
 
 TEST_F(HeroActiveViewTest, DestroyFreesTheDataOnceTheLastViewOfTheResourceGoes) {
