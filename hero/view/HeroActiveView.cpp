@@ -43,8 +43,13 @@ void HeroActiveView::CreateTest(const std::string& res) {
 }
 
 void HeroActiveView::Build() {
+    plat::Runtime* rt = gameObject()->runtime();
+    if (!rt) {
+        plat::Log::Error("HeroActiveView: " + resName + " asked of a view outside the scene");
+        return;
+    }
     // A second creation replaces the figure instead of leaving the first one behind.
-    if (armature) gameObject()->runtime()->Destroy(armature->gameObject());
+    if (armature) rt->Destroy(armature->gameObject());
     armature = nullptr;
     Release();
     if (resName.empty()) return;
@@ -62,7 +67,7 @@ void HeroActiveView::Build() {
     if (texAsset && texAsset->kind == plat::AssetKind::Atlas) factory.LoadTextureAtlasData(tex, 1);
     else plat::Log::Error("HeroActiveView: no texture atlas " + tex);
 
-    plat::ArmatureComponent* arm = factory.BuildArmatureComponent(*gameObject()->runtime(), resName, "", gameObject());
+    plat::ArmatureComponent* arm = factory.BuildArmatureComponent(*rt, resName, "", gameObject());
     if (!arm) return;
     heldRes_ = resName;
     ++Holders()[heldRes_];
