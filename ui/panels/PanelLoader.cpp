@@ -25,6 +25,8 @@
 #include "ui/render/ChangeRenderQ.h"
 #include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "ui/script/LuaBasePanel.h"
+#include "ui/script/ScriptCallTool.h"
 #include "ui/widgets/TweenScrollView.h"
 
 namespace {
@@ -73,4 +75,7 @@ void RegisterUiComponents() {
     r.Register<EndlessScrollView>();
     r.Register<EndlessScrollerBar>();
     r.Register<TweenScrollView>();
+    r.Register<LuaBasePanel>();
+    // Scripts find the ScriptCallTool table from the first script of the run on.
+    ScriptCallTool::getLuaEnv();
 }
