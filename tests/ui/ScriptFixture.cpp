@@ -2,26 +2,17 @@
 
 #include "core/GameSettings.h"
 #include "support/StartupGame.h"
-#include "startup/BundleResManager.h"
 #include "ui/script/ScriptCallTool.h"
 
-namespace {
-void ResetLoader(const plat::Folders* f) {
-    BundleResManager::UnloadAll(false);
-    BundleResManager::assetBundleManifest.reset();
-    BundleResManager::Init(f);
-}
-} // namespace
-
 ScriptUiTest::ScriptUiTest() : folders(shipped.path(), dataDir()) {
-    ResetLoader(&folders);
+    testsupport::ResetLoader(&folders);
     key = *plat::Crypto::Ed25519GenerateKey();
     GameSettings::Instance().Set("publisherPublicKey", "\"" + plat::Crypto::HexEncode(key.publicKey) + "\"");
 }
 
 ScriptUiTest::~ScriptUiTest() {
     GameSettings::Instance().Set("publisherPublicKey", "\"\"");
-    ResetLoader(nullptr);
+    testsupport::ResetLoader(nullptr);
 }
 
 void ScriptUiTest::Builtin(const std::string& path, const std::string& text) {
