@@ -1,6 +1,7 @@
 #include "ui/script/LuaBasePanel.h"
 
 #include "core/EventCenter.h"
+#include "platform/runtime/Log.h"
 
 LuaBasePanel::~LuaBasePanel() {
     // A replaced Remove must not leave the bus calling a freed panel.
@@ -30,6 +31,7 @@ void LuaBasePanel::Remove() {
 
 void LuaBasePanel::AddEvent(int id, const CallBackFunctionWithObject& act) {
     if (EventCenter::instance) EventCenter::instance->AddListenerWithId(id, CallBackFunction(this, &LuaBasePanel::CallBack));
+    else plat::Log::Error("LuaBasePanel: no event bus to listen on for event " + std::to_string(id));
     events.emplace(id, act); // the first callback of an id stays
 }
 
