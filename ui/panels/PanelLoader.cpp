@@ -26,6 +26,7 @@
 #include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
 #include "ui/script/LuaBasePanel.h"
+#include "ui/script/LuaEndlessScrollBar.h"
 #include "ui/script/ScriptCallTool.h"
 #include "ui/widgets/TweenScrollView.h"
 
@@ -76,6 +77,7 @@ void RegisterUiComponents() {
     r.Register<EndlessScrollerBar>();
     r.Register<TweenScrollView>();
     r.Register<LuaBasePanel>();
+    r.Register<LuaEndlessScrollBar>();
     // Scripts find the ScriptCallTool table from the first script of the run on.
     ScriptCallTool::getLuaEnv();
 }

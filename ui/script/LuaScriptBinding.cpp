@@ -1,5 +1,8 @@
 #include "ui/script/LuaScriptBinding.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/script/ScriptCallTool.h"
 
@@ -57,4 +60,24 @@ void LuaScriptBinding::Unbind() {
     luaCreate.Release();
     luaBtnClick.Release();
     scriptEnv.Release();
+}
+
+plat::ScriptArg LuaScriptBinding::DataArg(const std::any& data, const std::string& what) {
+    if (!data.has_value()) return plat::ScriptArg(plat::ScriptValue());
+    if (const auto* v = std::any_cast<int>(&data)) return *v;
+    if (const auto* v = std::any_cast<int64_t>(&data)) return *v;
+    if (const auto* v = std::any_cast<float>(&data)) return *v;
+    if (const auto* v = std::any_cast<double>(&data)) return *v;
+    if (const auto* v = std::any_cast<bool>(&data)) return *v;
+    if (const auto* v = std::any_cast<std::string>(&data)) return *v;
+    if (const auto* v = std::any_cast<const char*>(&data)) return *v;
+    if (const auto* v = std::any_cast<plat::ObjRef>(&data)) return *v;
+    if (const auto* v = std::any_cast<plat::ScriptValue>(&data)) return *v;
+    if (const auto* v = std::any_cast<plat::GameObject*>(&data)) return static_cast<const plat::Object*>(*v);
+    if (const auto* v = std::any_cast<const plat::Object*>(&data)) return *v;
+    if (const auto* v = std::any_cast<nlohmann::json>(&data)) return *v;
+    if (const auto* v = std::any_cast<const nlohmann::json*>(&data); v && *v) return **v;
+    plat::Log::Error(std::string("LuaBasePanel: data of type ") + data.type().name() + " cannot reach the script (" +
+                     what + "); it gets nil");
+    return plat::ScriptArg(plat::ScriptValue());
 }

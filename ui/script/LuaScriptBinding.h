@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,4 +43,9 @@ public:
     plat::ScriptResult Call(const plat::ScriptRef& fn, const plat::ScriptArg& arg);
     // Forgets every function and releases the object's table.
     void Unbind();
+
+    // A record's data as a script argument: numbers, texts, flags, object handles and JSON values
+    // reach the script; anything else arrives as nil (logged, naming `what`). The argument may
+    // borrow from `data`.
+    static plat::ScriptArg DataArg(const std::any& data, const std::string& what);
 };
