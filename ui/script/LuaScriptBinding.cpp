@@ -26,7 +26,8 @@ plat::ScriptResult LuaScriptBinding::Bind(const plat::Object* self, const std::s
     std::optional<std::string> text = luaTextUrl.empty() ? std::nullopt : ScriptTextOf(luaTextUrl);
     if (!text) {
         std::string why = "no script text at " + (luaTextUrl.empty() ? std::string("(no path)") : luaTextUrl);
-        plat::Log::Error("LuaBasePanel: " + why);
+        const auto* owner = dynamic_cast<const plat::Component*>(self);
+        plat::Log::Error(std::string(owner ? owner->TypeName() : "script object") + ": " + why);
         return plat::ScriptResult{false, why, {}};
     }
     plat::ScriptResult r = luaEnv->Run(*text, kChunkName, scriptEnv);
@@ -77,7 +78,7 @@ plat::ScriptArg LuaScriptBinding::DataArg(const std::any& data, const std::strin
     if (const auto* v = std::any_cast<const plat::Object*>(&data)) return *v;
     if (const auto* v = std::any_cast<nlohmann::json>(&data)) return *v;
     if (const auto* v = std::any_cast<const nlohmann::json*>(&data); v && *v) return **v;
-    plat::Log::Error(std::string("LuaBasePanel: data of type ") + data.type().name() + " cannot reach the script (" +
-                     what + "); it gets nil");
+    plat::Log::Error(std::string("script data of type ") + data.type().name() + " cannot reach the script (" + what +
+                     "); it gets nil");
     return plat::ScriptArg(plat::ScriptValue());
 }
