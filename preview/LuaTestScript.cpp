@@ -1,9 +1,7 @@
 #include "preview/LuaTestScript.h"
 
-#include "core/AssetSource.h"
-#include "platform/bundle/Asset.h"
-#include "platform/script/ScriptEnv.h"
-#include "startup/ResourceManager.h"
+#include "platform/runtime/Log.h"
+#include "ui/script/ScriptCallTool.h"
 
 void LuaTestScript::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -16,12 +14,12 @@ void LuaTestScript::OnEnabled() { RunScripts(); }
 
 void LuaTestScript::RunScripts() {
     for (const std::string& path : scripts) {
-        AssetSource::AssetPtr builtin = AssetSource::LoadBuiltin(path);
-        if (builtin && builtin->kind == plat::AssetKind::Text) {
-            plat::ScriptEnv::Shared().Run(builtin->data, path);
-        } else {
-            // Anything else could have been downloaded: the signed road logs what it refuses.
-            ResourceManager::RunBundleScript(path);
+        // Missing, or refused for want of the publisher's signature (the loader says which).
+        std::optional<std::string> text = ScriptCallTool::GetScriptText(path);
+        if (!text) {
+            plat::Log::Error("LuaTestScript: script not run: " + path);
+            continue;
         }
+        if (!ScriptCallTool::DoLuaScript(*text)) plat::Log::Error("LuaTestScript: script failed: " + path);
     }
 }

@@ -6,7 +6,8 @@
 
 // Runs a list of script resources in the shared script environment, at start and every time
 // the object is enabled (so twice when it starts active). A shipped built-in script runs as it
-// is; one found only in a bundle runs only with the publisher's signature.
+// is; one from a bundle (which, as for every resource, wins over the built-in copy) runs only
+// with the publisher's signature.
 class LuaTestScript : public plat::Component {
 public:
     PLAT_COMPONENT(LuaTestScript)

@@ -13,6 +13,8 @@
 #include "startup/BundleResManager.h"
 #include "startup/ResourceManager.h"
 #include "startup/UpdateBundleTool.h"
+#include "core/AssetSource.h"
+#include "ui/script/ScriptCallTool.h"
 
 namespace {
 plat::GameObject* ObjectArg(std::span<const plat::ScriptValue> args, size_t i) {
@@ -166,4 +168,53 @@ void Test::TestSkeletalViews() {
         view->CreateTest(kSampleHero);
         view->ChangeAnimate(kAnimations[k % 6], 100);
     }
+}
+
+// ---- script patches of UpdateSprite and UpdateTexture
+
+namespace {
+// Resources.Load(path, kind): the name of the built-in resource at path when it is of that kind
+// ("atlas", "texture", ...), else nil.
+void BindBuiltinResources() {
+    static bool bound = false;
+    if (bound) return;
+    bound = true;
+    plat::ScriptEnv& env = ScriptCallTool::getLuaEnv();
+    plat::ScriptRef resources = env.NewTable();
+    env.SetFunction(resources, "Load", [](std::span<const plat::ScriptValue> args) {
+        AssetSource::AssetPtr asset = AssetSource::LoadBuiltin(TextArg(args, 0));
+        const auto kind = plat::AssetKindFromName(TextArg(args, 1));
+        return asset && kind && asset->kind == *kind ? plat::ScriptValue{asset->name} : plat::ScriptValue{};
+    });
+    env.SetField(env.Globals(), "Resources", resources);
+}
+
+void InstallPatch(const char* script, const char* what) {
+    plat::PatchHooks::Shared(); // the PatchHook function the script calls
+    if (!ScriptCallTool::DoLuaScript(script)) plat::Log::Error(std::string(what) + ": patch not installed");
+}
+} // namespace
+
+void Test::TestLuaPatch() {
+    PATCH_HOOK("Test.TestLuaPatch", this);
+    BindBuiltinResources();
+    InstallPatch(R"(PatchHook("Test.UpdateSprite", function(self)
+  local sp = self.sp1
+  sp.atlas = Resources.Load("Atlas/t2", "atlas") or ""
+  sp.spriteName = "BOSSjianbian"
+end))", "TestLuaPatch");
+}
+
+void Test::TestLuaChangeSprite() {
+    PATCH_HOOK("Test.TestLuaChangeSprite", this);
+    InstallPatch(R"(PatchHook("Test.UpdateSprite", function(self)
+  ScriptCallTool.ChangeSprite(self.sp1, "Atlas/t2.ab", "t2", "BOSSjianbian")
+end))", "TestLuaChangeSprite");
+}
+
+void Test::TestLuaChangeTexture() {
+    PATCH_HOOK("Test.TestLuaChangeTexture", this);
+    InstallPatch(R"(PatchHook("Test.UpdateTexture", function(self)
+  ScriptCallTool.ChangeTexture(self.texture, "t2/duishouxinxitiao.ab", "duishouxinxitiao", 0, 0)
+end))", "TestLuaChangeTexture");
 }

@@ -44,6 +44,12 @@ public:
     static constexpr const char* kSampleHero = "hero0001";
     void TestSkeletalViews();
 
+    // Script patches of UpdateSprite / UpdateTexture: sp1 shows "BOSSjianbian" of the atlas t2
+    // (the built-in one, or through ScriptCallTool), texture shows "duishouxinxitiao".
+    void TestLuaPatch();
+    void TestLuaChangeSprite();
+    void TestLuaChangeTexture();
+
     // Defines the script globals the trials use (TestInstance, BundleResManager.LoadTemplate,
     // Tools.CreateSceneObjectByObject) in the shared environment; once per process.
     static void BindScripts();

@@ -14,13 +14,11 @@
 
 namespace testsupport {
 
-namespace {
 void ResetLoader(const plat::Folders* folders) {
     BundleResManager::UnloadAll(false);
     BundleResManager::assetBundleManifest.reset();
     BundleResManager::Init(folders);
 }
-} // namespace
 
 StartupGame::StartupGame() : folders_(shipped_.path(), dataDir()) {
     localStorage::Install(&folders_);

@@ -41,6 +41,8 @@ private:
     GameMain* game_ = nullptr;
 };
 
+// The asset loader with empty caches over `folders` (nullptr: none).
+void ResetLoader(const plat::Folders* folders);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
 // One bundle file holding the given assets in order.

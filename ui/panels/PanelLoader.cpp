@@ -25,6 +25,9 @@
 #include "ui/render/ChangeRenderQ.h"
 #include "ui/render/MetarialChange.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "ui/script/LuaBasePanel.h"
+#include "ui/script/LuaEndlessScrollBar.h"
+#include "ui/script/ScriptCallTool.h"
 #include "ui/widgets/TweenScrollView.h"
 
 namespace {
@@ -73,4 +76,8 @@ void RegisterUiComponents() {
     r.Register<EndlessScrollView>();
     r.Register<EndlessScrollerBar>();
     r.Register<TweenScrollView>();
+    r.Register<LuaBasePanel>();
+    r.Register<LuaEndlessScrollBar>();
+    // Scripts find the ScriptCallTool table from the first script of the run on.
+    ScriptCallTool::getLuaEnv();
 }
