@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptArgs.h"
 #include "platform/script/ScriptEnv.h"
 #include "startup/BundleResManager.h"
 #include "startup/ResourceManager.h"
@@ -17,17 +18,8 @@
 #include "ui/script/ScriptCallTool.h"
 
 namespace {
-plat::GameObject* ObjectArg(std::span<const plat::ScriptValue> args, size_t i) {
-    if (i >= args.size()) return nullptr;
-    const auto* ref = std::get_if<plat::ObjRef>(&args[i]);
-    return ref ? dynamic_cast<plat::GameObject*>(ref->Get()) : nullptr;
-}
-
-std::string TextArg(std::span<const plat::ScriptValue> args, size_t i) {
-    if (i >= args.size()) return {};
-    const auto* s = std::get_if<std::string>(&args[i]);
-    return s ? *s : std::string();
-}
+plat::GameObject* ObjectArg(plat::ScriptArgs args, size_t i) { return plat::ObjectArg<plat::GameObject>(args, i); }
+using plat::TextArg;
 } // namespace
 
 Test::Test() = default;

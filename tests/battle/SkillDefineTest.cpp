@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/skilltext/SkillDefine.h"
+#include "battle/skilltext/SkillDefineScripts.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "startup/config/StaticSkillPool.h"
@@ -161,3 +162,21 @@ TEST(SkillDefine, MalformedEffectsAreLoggedAndStillGiveText) {
         EXPECT_TRUE(log.Contains(c.logged)) << c.efts;
     }
 }
+
+namespace {
+
+TEST(SkillDefine, ScriptsReachTheEffectAndTargetTexts) {
+    BindSkillDefineScripts();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    ASSERT_TRUE(env.Run("skillText = SkillDefine.GetEftString('1|1.2|0.05#3|6|0|0|2|80', 3, 1)\n"
+                        "noText = SkillDefine.GetEftString('', 3)\n"
+                        "targetText = SkillDefine.GetTargetString(1, 2, 'x')\n"
+                        "ok, err = pcall(SkillDefine.GetEftString, 'x', 'three')",
+                        "test"));
+    EXPECT_EQ(env.GetField(env.Globals(), "skillText"), plat::ScriptValue(std::string("造成135%物理伤害;80%概率附加2回合眩晕")));
+    EXPECT_EQ(env.GetField(env.Globals(), "noText"), plat::ScriptValue(std::string()));
+    EXPECT_EQ(env.GetField(env.Globals(), "targetText"), plat::ScriptValue(SkillDefine::GetTargetString(1, 2, "x")));
+    EXPECT_EQ(env.GetField(env.Globals(), "ok"), plat::ScriptValue(false)); // a bad level is the script's error
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "platform/bundle/BundleLocator.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
+#include "platform/script/ScriptArgs.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/BundleResManager.h"
@@ -16,23 +17,10 @@
 
 namespace {
 
-using Args = std::span<const plat::ScriptValue>;
-
-std::string TextArg(Args args, size_t i) {
-    if (i >= args.size()) return {};
-    const auto* s = std::get_if<std::string>(&args[i]);
-    return s ? *s : std::string();
-}
-
-bool Given(Args args, size_t i) { return i < args.size() && !std::holds_alternative<std::monostate>(args[i]); }
-
-// A missing number counts as ifMissing; anything else that is no int-sized number is an error.
-int IntArg(Args args, size_t i, const char* what, int ifMissing = 0) {
-    if (!Given(args, i)) return ifMissing;
-    const auto* d = std::get_if<double>(&args[i]);
-    if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e9) throw std::runtime_error(std::string(what) + " is no number");
-    return int(*d);
-}
+using Args = plat::ScriptArgs;
+using plat::IntArg;
+using plat::TextArg;
+bool Given(Args args, size_t i) { return plat::ArgGiven(args, i); }
 
 // A script handing something else than the widget gets an error at its own line.
 template <class W>
