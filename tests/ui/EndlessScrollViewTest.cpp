@@ -338,6 +338,22 @@ TEST_F(EndlessScrollViewTest, AfterADragTheListSettlesParkingRowsOutsideTheWindo
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(EndlessScrollViewTest, AHorizontalListAddsRowsAheadAndParksThoseBehindPastTheMargin) {
+    MakeList(false, 200, 300);
+    Fill(10);
+    list->barOffsetBottom = {30, 0};
+    list->Init(); // rows 0..2
+    DragBy({-320, 0}); // window 320..520
+    EXPECT_EQ(Clip(), Vec2(320, 0));
+    // Rows 0 and 1 are parked; row 2 (200..300) lies 20 before the window, within the margin of
+    // 30, so it stays though out of view; rows 4 and 5 were added ahead during the drag.
+    EXPECT_EQ(Live(), Range(2, 5));
+    EXPECT_EQ(list->TopIndex(), 3);
+    EXPECT_EQ(list->BottomIndex(), 5);
+    DragBy({-30, 0}); // now 50 before the window: parked
+    EXPECT_EQ(Live(), Range(3, 5));
+}
+
 TEST_F(EndlessScrollViewTest, SettlingAlwaysKeepsOneLiveRow) {
     MakeList(true, 200, 300);
     Fill(10);
@@ -449,6 +465,17 @@ TEST_F(EndlessPagingTest, AReleasedDragTurnsWholePagesFromWhereTheDragStarted) {
         game.Advance(0.5);
         EXPECT_EQ(Clip(), Vec2(c.expect, 0));
     }
+}
+
+TEST_F(EndlessPagingTest, APageTurnTakesLongerThanASpringBack) {
+    DragBy({-60, 0}, 5, 1);
+    ASSERT_TRUE(list->tween);
+    EXPECT_TRUE(list->tween->start);
+    EXPECT_FLOAT_EQ(list->tween->duration, 0.3f);
+    game.Advance(0.5);
+    DragBy({-10, 0}, 5, 1); // shorter than sensitive
+    EXPECT_TRUE(list->tween->start);
+    EXPECT_FLOAT_EQ(list->tween->duration, 0.2f);
 }
 
 TEST_F(EndlessPagingTest, ZeroThresholdAndPageDistanceBehaveAsOne) {
