@@ -63,14 +63,15 @@ void HeroActiveView::Build() {
         return;
     }
     if (!factory.LoadSkeletonData(skeAsset->data, kDataScale, "", ske)) return;
+    // Counted from here on, so that Destroy frees the data even when no figure comes of it.
+    heldRes_ = resName;
+    ++Holders()[heldRes_];
     AssetSource::AssetPtr texAsset = AssetSource::Load(tex);
     if (texAsset && texAsset->kind == plat::AssetKind::Atlas) factory.LoadTextureAtlasData(tex, 1);
     else plat::Log::Error("HeroActiveView: no texture atlas " + tex);
 
     plat::ArmatureComponent* arm = factory.BuildArmatureComponent(*rt, resName, "", gameObject());
     if (!arm) return;
-    heldRes_ = resName;
-    ++Holders()[heldRes_];
     armature = arm;
     arm->Play(nowState, nowPlayTimes);
     plat::GameObject* obj = arm->gameObject();

@@ -216,6 +216,20 @@ TEST_F(HeroActiveViewTest, MissingOrBrokenDataLeavesAViewWithoutFigure) {
     EXPECT_EQ(ArmatureFactory::Instance().GetSkeletonData("notex"), nullptr);
 }
 
+TEST_F(HeroActiveViewTest, DestroyFreesDataThatBuiltNoFigure) {
+    // Loaded into the factory, but its armature is not named after the resource.
+    Write("Heros/renamed/renamed_ske.skel.json",
+          R"({ "name": "other", "bones": [ { "name": "root" } ], "animations": [ { "name": "Idle", "duration": 1 } ] })");
+    Write("Heros/renamed/renamed_tex.atlas.json", R"({ "name": "renamed", "size": [8, 8], "sprites": [] })");
+    HeroActiveView* view = NewView();
+    view->CreateTest("renamed");
+    EXPECT_FALSE(view->armature);
+    ASSERT_NE(ArmatureFactory::Instance().GetSkeletonData("other"), nullptr);
+    view->Destroy();
+    EXPECT_EQ(ArmatureFactory::Instance().GetSkeletonData("other"), nullptr);
+    EXPECT_FALSE(ArmatureFactory::Instance().HasTextureAtlasData(HeroActiveView::TexPath("renamed")));
+}
+
 TEST_F(HeroActiveViewTest, CreatingAgainReplacesTheFigure) {
     HeroActiveView* view = NewView();
     view->CreateTest("hero0001");
