@@ -79,6 +79,24 @@ TEST_F(PreviewComponentsTest, TestBringsUpLoaderBusAndScriptBridge) {
     EXPECT_NE(EventCenter::instance, made); // no dangling bus once the trial is gone
 }
 
+TEST_F(PreviewComponentsTest, TestRunsItsFiveTrialsInOrderAtStart) {
+    const char* const steps[] = {"InstanceTest", "TestLuaTemplate", "UpdateSprite", "UpdateTexture",
+                                 "TestSkeletalViews"};
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    env.Run("trialOrder = ''", "reset");
+    for (const char* step : steps)
+        env.Run(std::string("PatchHook('Test.") + step + "', function(self) trialOrder = trialOrder .. '" + step +
+                    ",' end)",
+                "patch");
+    plat::GameObject* obj = game.runtime().Create("test");
+    obj->AddComponent<::Test>();
+    game.Frame();
+    EXPECT_EQ(std::get<std::string>(env.GetField(env.Globals(), "trialOrder")),
+              "InstanceTest,TestLuaTemplate,UpdateSprite,UpdateTexture,TestSkeletalViews,");
+    for (const char* step : steps) hooks.Clear(std::string("Test.") + step);
+}
+
 TEST_F(PreviewComponentsTest, TemplateTrialsCopyTheBundledTemplateUnderTheObject) {
     const std::string proto = R"({ "format": 1, "root": { "name": "test2", "pos": [5, 5, 0] } })";
     WriteBundle(game.shippedBundles() / "test2.ab", {{"test2", AssetKind::Template, proto}});
