@@ -160,7 +160,7 @@ void BaseSkillEffect::PlayEft2(const EventParam&) {
     const float offsetX = camp == 1 ? eft2Offset.x : -eft2Offset.x;
     for (size_t i = 0; i < copies.size() && i < endPos.size(); ++i) {
         if (eft2Type == EffetPathDefine::TweenPosition) {
-            const plat::Vec3 to{endPos[i].x + offsetX, endPos[i].y + eft2Offset.y, 0};
+            const plat::Vec3 to{endPos[i].x + offsetX, endPos[i].y + eft2Offset.y, endPos[i].z};
             plat::TweenPosition::Begin(copies[i], eft2Duration / timeScale, to);
         } else {
             copies[i]->SetLocalPosition(endPos[i]);

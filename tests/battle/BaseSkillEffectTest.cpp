@@ -207,6 +207,17 @@ TEST_F(BaseSkillEffectTest, SecondPartGoesToEveryTargetMirroredForTheEnemyCamp) 
     }
 }
 
+TEST_F(BaseSkillEffectTest, TravellingCopyKeepsItsEndPointsDepth) {
+    // The offset moves a copy in the plane only; the end point's own z stays.
+    BaseSkillEffect* e = Make(R"("eft2Type": "TweenPosition", "eft2Offset": [40, 10], "eft2Duration": 0.2)");
+    Start(e, {{100, 20, -5}}, 1);
+    Run(1.05);
+    const Vec3 at = e->eft2.Get()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 140);
+    EXPECT_FLOAT_EQ(at.y, 30);
+    EXPECT_FLOAT_EQ(at.z, -5);
+}
+
 TEST_F(BaseSkillEffectTest, SecondPartPlacementAndDepthsWithoutTravel) {
     // Behind the caster every copy takes depth - 2; with no targets the part stays at the caster.
     BaseSkillEffect* e = Make(R"("front1": false, "front2": false)");
