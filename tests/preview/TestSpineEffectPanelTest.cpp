@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,18 @@ TEST_F(TestSpineEffectPanelTest, OpensWithTheCharacterAndItsBoneEffectsFollowing
     EXPECT_EQ(Find("Stage/heroTrans")->childCount(), 1u);
     EXPECT_EQ(OnStage("sampleglow"), 1);
     EXPECT_EQ(OnStage("sampletrail"), 1);
+}
+
+TEST_F(TestSpineEffectPanelTest, BoneEffectTurnsWithItsBone) {
+    ASSERT_EQ(panel->eftSorterList.size(), 2u);
+    panel->anim->FindBone("body")->rotation = 30; // carries the hand round the body
+    Step();
+    GameObject* glow = panel->eftSorterList[0]->gameObject();
+    EXPECT_NEAR(glow->localEulerAngles().z, 30 - 90, 1e-3);
+    const float rad = 30 * 3.14159265f / 180;
+    const float handX = 60 * std::cos(rad) - 40 * std::sin(rad), handY = 50 + 60 * std::sin(rad) + 40 * std::cos(rad);
+    EXPECT_NEAR(glow->localPosition().x, -300 + handX * 12, 1e-2);
+    EXPECT_NEAR(glow->localPosition().y, handY * 12, 1e-2);
 }
 
 TEST_F(TestSpineEffectPanelTest, RebuildTipsEachFaultyBoneEffectAndPlacesTheOthers) {
