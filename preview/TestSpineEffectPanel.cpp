@@ -95,8 +95,10 @@ void TestSpineEffectPanel::InitIdle() {
     if (!hero) return;
     auto* player = hero->GetComponent<plat::SkeletonPlayer>();
     if (!player) {
+        // Named first: outside a frame the copy is gone as soon as it is discarded.
+        const std::string name = hero->name();
         Discard(hero);
-        Tip(hero->name() + "不是Spine角色");
+        Tip(name + "不是Spine角色");
         return;
     }
     anim = player;

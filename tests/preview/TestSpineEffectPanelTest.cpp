@@ -173,6 +173,14 @@ TEST_F(TestSpineEffectPanelTest, RebuildWithoutASkeletalCharacterTipsAndPlaysNot
     EXPECT_EQ(Find("Stage/heroTrans")->childCount(), 0u);
 }
 
+TEST_F(TestSpineEffectPanelTest, RebuildOutsideAFrameNamesTheDiscardedCharacter) {
+    // Called straight (a script, a test), the discarded copy goes at once, before the tip is made.
+    panel->heroObj = Prefab("box");
+    panel->InitIdle();
+    EXPECT_EQ(ui->tips, (std::vector<std::string>{"box不是Spine角色"}));
+    EXPECT_EQ(Find("Stage/heroTrans")->childCount(), 0u);
+}
+
 TEST_F(TestSpineEffectPanelTest, SecondPlayDestroysTheFirstEffectAndRebuildsTheTargets) {
     Click("btnPlayAttack01");
     plat::Ref<BaseSkillEffect> first = panel->skillEft;
