@@ -77,6 +77,19 @@ TEST_F(LuaBasePanelTest, AScriptWithOnlyAwakeGetsItOnce) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(LuaBasePanelTest, GlobalFunctionsOfAStepsNameAreNotThePanelsSteps) {
+    Builtin("Lua/Awake", "function awake() _G.panelSteps = _G.panelSteps .. 'awake;' end");
+    ASSERT_TRUE(Lua().Run(R"(for _, name in ipairs({ 'start', 'update', 'ondestroy' }) do
+  _G[name] = function() _G.panelSteps = _G.panelSteps .. 'global ' .. name .. ';' end
+end)", "other script").ok);
+    const bool opened = Open(4242, "Awake", "Lua/Awake") != nullptr;
+    Step();
+    Close(4242);
+    Lua().Run("start, update, ondestroy = nil, nil, nil", "cleanup");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(GlobalText("panelSteps"), "awake;");
+}
+
 TEST_F(LuaBasePanelTest, PanelsOfOneScriptKeepTheirOwnVariables) {
     Builtin("Lua/Count", "function awake() count = (count or 0) + 1; _G.panelSteps = _G.panelSteps .. count .. ';' end\n"
                          "function update() count = count + 1 end");
