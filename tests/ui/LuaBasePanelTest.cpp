@@ -147,6 +147,15 @@ TEST_F(LuaBasePanelTest, ScriptTextComesFromTheBundleFirstAndOnlySigned) {
     EXPECT_TRUE(log.Contains("script refused, its signature does not check: Lua/Evil"));
 }
 
+TEST_F(LuaBasePanelTest, TheNameWithAbIsTriedBeforeThePlainPath) {
+    Builtin("Lua/Twice.ab", "function awake() _G.panelSteps = _G.panelSteps .. 'with ab;' end");
+    Builtin("Lua/Twice", "function awake() _G.panelSteps = _G.panelSteps .. 'plain;' end");
+    Builtin("Lua/Plain", "function awake() _G.panelSteps = _G.panelSteps .. 'plain only;' end");
+    ASSERT_NE(Open(4242, "Twice", "Lua/Twice"), nullptr);
+    ASSERT_NE(Open(4243, "Plain", "Lua/Plain"), nullptr);
+    EXPECT_EQ(GlobalText("panelSteps"), "with ab;plain only;");
+}
+
 TEST_F(LuaBasePanelTest, ScriptFailuresLeaveThePanelWithoutFunctions) {
     struct Case {
         const char* url;
