@@ -387,6 +387,19 @@ ScriptRef ScriptEnv::GetFunction(const ScriptRef& table, std::string_view key) {
     return Impl::Get(*this, table, key, LUA_TFUNCTION);
 }
 
+ScriptRef ScriptEnv::GetOwnFunction(const ScriptRef& table, std::string_view key) {
+    lua_State* L = state_->L;
+    if (!Impl::PushTable(*this, table, "get own function")) return {};
+    lua_pushlstring(L, key.data(), key.size());
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return {};
+    }
+    return Impl::Take(*this);
+}
+
 ScriptRef ScriptEnv::GetTable(const ScriptRef& table, std::string_view key) {
     return Impl::Get(*this, table, key, LUA_TTABLE);
 }

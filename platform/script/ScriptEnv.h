@@ -100,6 +100,8 @@ public:
     ScriptValue GetField(const ScriptRef& table, std::string_view key);
     // Empty when the field holds no function (or no table).
     ScriptRef GetFunction(const ScriptRef& table, std::string_view key);
+    // The function set in the table itself; a panel table's globals do not count.
+    ScriptRef GetOwnFunction(const ScriptRef& table, std::string_view key);
     ScriptRef GetTable(const ScriptRef& table, std::string_view key);
 
     // A C++ function callable from Lua. Throwing std::exception raises a Lua error.

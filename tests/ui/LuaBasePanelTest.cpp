@@ -77,6 +77,19 @@ TEST_F(LuaBasePanelTest, AScriptWithOnlyAwakeGetsItOnce) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(LuaBasePanelTest, GlobalFunctionsOfAStepsNameAreNotThePanelsSteps) {
+    Builtin("Lua/Awake", "function awake() _G.panelSteps = _G.panelSteps .. 'awake;' end");
+    ASSERT_TRUE(Lua().Run(R"(for _, name in ipairs({ 'start', 'update', 'ondestroy' }) do
+  _G[name] = function() _G.panelSteps = _G.panelSteps .. 'global ' .. name .. ';' end
+end)", "other script").ok);
+    const bool opened = Open(4242, "Awake", "Lua/Awake") != nullptr;
+    Step();
+    Close(4242);
+    Lua().Run("start, update, ondestroy = nil, nil, nil", "cleanup");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(GlobalText("panelSteps"), "awake;");
+}
+
 TEST_F(LuaBasePanelTest, PanelsOfOneScriptKeepTheirOwnVariables) {
     Builtin("Lua/Count", "function awake() count = (count or 0) + 1; _G.panelSteps = _G.panelSteps .. count .. ';' end\n"
                          "function update() count = count + 1 end");
@@ -132,6 +145,15 @@ TEST_F(LuaBasePanelTest, ScriptTextComesFromTheBundleFirstAndOnlySigned) {
     EXPECT_EQ(GlobalText("panelSteps"), "bundle;shipped;");
     EXPECT_FALSE(evil->bindResult.ok);
     EXPECT_TRUE(log.Contains("script refused, its signature does not check: Lua/Evil"));
+}
+
+TEST_F(LuaBasePanelTest, TheNameWithAbIsTriedBeforeThePlainPath) {
+    Builtin("Lua/Twice.ab", "function awake() _G.panelSteps = _G.panelSteps .. 'with ab;' end");
+    Builtin("Lua/Twice", "function awake() _G.panelSteps = _G.panelSteps .. 'plain;' end");
+    Builtin("Lua/Plain", "function awake() _G.panelSteps = _G.panelSteps .. 'plain only;' end");
+    ASSERT_NE(Open(4242, "Twice", "Lua/Twice"), nullptr);
+    ASSERT_NE(Open(4243, "Plain", "Lua/Plain"), nullptr);
+    EXPECT_EQ(GlobalText("panelSteps"), "with ab;plain only;");
 }
 
 TEST_F(LuaBasePanelTest, ScriptFailuresLeaveThePanelWithoutFunctions) {

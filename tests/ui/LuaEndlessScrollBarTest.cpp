@@ -109,6 +109,21 @@ TEST_F(LuaEndlessScrollBarTest, RowsRunTheirScriptAfterEachStepOfTheRowBase) {
         << steps;
 }
 
+TEST_F(LuaEndlessScrollBarTest, RowsCallUpdateEveryFrameUntilDestroyed) {
+    WriteFile(game.shippedDir() / "Lua/Ticking.txt",
+              "function update() _G.rowSteps = _G.rowSteps .. 'update ' .. self.index .. ';' end");
+    RowTemplate("Rows/Ticking", "Lua/Ticking");
+    list->AddChild("Rows/Ticking", 1);
+    list->Init();
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(Steps(), "update 0;update 0;");
+    game.runtime().Destroy(list->gameObject());
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(Steps(), "update 0;update 0;");
+}
+
 TEST_F(LuaEndlessScrollBarTest, ARowWithoutItsScriptStillActsAsARow) {
     RowTemplate("Rows/NoScript", "Lua/Nowhere");
     testsupport::LogCapture log;

@@ -33,13 +33,15 @@ plat::ScriptResult LuaScriptBinding::Bind(const plat::Object* self, const std::s
     plat::ScriptResult r = luaEnv->Run(*text, kChunkName, scriptEnv);
     if (!r) return r;
 
-    plat::ScriptRef awake = luaEnv->GetFunction(scriptEnv, "awake");
-    luaStart = luaEnv->GetFunction(scriptEnv, "start");
-    luaUpdate = luaEnv->GetFunction(scriptEnv, "update");
-    luaOnDestroy = luaEnv->GetFunction(scriptEnv, "ondestroy");
+    // Only what this script defined: a global function of the same name (another script's
+    // "update", say) must not run as this object's step.
+    plat::ScriptRef awake = luaEnv->GetOwnFunction(scriptEnv, "awake");
+    luaStart = luaEnv->GetOwnFunction(scriptEnv, "start");
+    luaUpdate = luaEnv->GetOwnFunction(scriptEnv, "update");
+    luaOnDestroy = luaEnv->GetOwnFunction(scriptEnv, "ondestroy");
     if (row) {
-        luaCreate = luaEnv->GetFunction(scriptEnv, "create");
-        luaBtnClick = luaEnv->GetFunction(scriptEnv, "btnclick");
+        luaCreate = luaEnv->GetOwnFunction(scriptEnv, "create");
+        luaBtnClick = luaEnv->GetOwnFunction(scriptEnv, "btnclick");
     }
     return Call(awake);
 }
