@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
+#include "ui/anim/AnimComponents.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/lists/EndlessScrollerBar.h"
 #include "ui/panels/BasePanel.h"
@@ -78,6 +79,7 @@ void RegisterUiComponents() {
     r.Register<TweenScrollView>();
     r.Register<LuaBasePanel>();
     r.Register<LuaEndlessScrollBar>();
+    RegisterUiAnimComponents(r);
     // Scripts find the ScriptCallTool table from the first script of the run on.
     ScriptCallTool::getLuaEnv();
 }
