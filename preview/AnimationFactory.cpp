@@ -5,17 +5,12 @@
 #include "platform/bundle/Asset.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
-#include "platform/templates/ComponentRegistry.h"
+#include "ui/anim/AnimationCode.h"
 
 plat::GameObject* AnimationFactory::MakeModel(const std::string& url) {
     plat::GameObject* model = Tools::CreateSceneObject(url, nullptr, {0, 0, 0}, {1, 1, 1});
     if (!model) return nullptr;
-    if (auto anim = plat::ComponentRegistry::Global().Create(kAnimationComponent)) {
-        model->AddComponent(std::move(anim));
-    } else {
-        plat::Log::Error(std::string("AnimationFactory: no component ") + kAnimationComponent + " for " + url);
-    }
+    model->AddComponent<AnimationCode>();
     return model;
 }
 

@@ -8,12 +8,10 @@ class GameObject;
 }
 
 // Makes the 3-D models of the previews from built-in resources: "Model/monster" + a number is a
-// model. Every model made gets the model animation component ("AnimationCode"); the factory only
-// adds it, by its registered name, so the models work whichever layer provides it.
+// model. Every model made gets the model animation component AnimationCode, running from the start.
 class AnimationFactory {
 public:
     static constexpr const char* kModelPath = "Model/monster";
-    static constexpr const char* kAnimationComponent = "AnimationCode";
 
     // A root copy of the model, or nullptr (logged) when the resource is missing.
     static plat::GameObject* GetMonsterAnimationModel(int monsterType);

@@ -10,18 +10,11 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
+#include "ui/anim/AnimationCode.h"
 
 using plat::GameObject;
 
 namespace {
-
-// Stands in for the model animation component, which lives in another layer.
-class FakeAnimationCode : public plat::Component {
-public:
-    static constexpr const char* kTypeName = "AnimationCode";
-    const char* TypeName() const override { return kTypeName; }
-    std::unique_ptr<Component> NewInstance() const override { return std::make_unique<FakeAnimationCode>(); }
-};
 
 // The shipped box models of res/Model.
 class AnimationFactoryTest : public ::testing::Test, public testsupport::TestGame {
@@ -38,20 +31,28 @@ protected:
     testsupport::LogCapture log;
 };
 
-TEST_F(AnimationFactoryTest, ModelsComeWithClipsAndTheAnimationComponentWhenRegistered) {
-    plat::ComponentRegistry::Global().Register("AnimationCode", [] { return std::unique_ptr<plat::Component>(); });
-    GameObject* bare = AnimationFactory::GetMonsterAnimationModel(1);
-    ASSERT_NE(bare, nullptr);
-    EXPECT_TRUE(bare->GetComponent<plat::ClipAnimation>()->HasClip("Attack01"));
-    EXPECT_TRUE(log.Contains("AnimationCode")); // nobody provides it yet: said, model still made
+TEST_F(AnimationFactoryTest, ModelsComeWithClipsAndRunThroughTheirAnimationComponent) {
+    GameObject* monster = AnimationFactory::GetMonsterAnimationModel(1);
+    ASSERT_NE(monster, nullptr);
+    auto* clips = monster->GetComponent<plat::ClipAnimation>();
+    auto* code = monster->GetComponent<AnimationCode>();
+    ASSERT_NE(code, nullptr);
+    EXPECT_FLOAT_EQ(code->attackTime, clips->ClipLength("Attack01"));
+    EXPECT_FLOAT_EQ(code->beAttackTime, clips->ClipLength("Damage"));
+    EXPECT_EQ(code->nowState, "Run");
 
-    plat::ComponentRegistry::Global().Register<FakeAnimationCode>();
+    // The shipped clips carry a hit back to the run.
+    code->ChangeState("Damage");
+    Advance(clips->ClipLength("Damage") + 0.05);
+    EXPECT_EQ(code->nowState, "Run");
+    EXPECT_TRUE(clips->IsPlaying("Run"));
+
     GameObject* role = AnimationFactory::GetRoleAnimationModel(2);
     ASSERT_NE(role, nullptr);
-    EXPECT_NE(role->GetComponent<FakeAnimationCode>(), nullptr);
-    plat::ComponentRegistry::Global().Register("AnimationCode", [] { return std::unique_ptr<plat::Component>(); });
+    EXPECT_NE(role->GetComponent<AnimationCode>(), nullptr);
 
     EXPECT_EQ(AnimationFactory::GetMonsterAnimationModel(99), nullptr);
+    EXPECT_TRUE(log.Contains("monster99"));
 }
 
 TEST_F(AnimationFactoryTest, CreateMonsterTakesTheLayerFacesBackAndSitsUnderTheParent) {
