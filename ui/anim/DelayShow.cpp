@@ -1,8 +1,6 @@
 #include "ui/anim/DelayShow.h"
 
-#include "core/TimeLine.h"
-#include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
+#include "ui/anim/OwnTimer.h"
 
 void DelayShow::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -10,18 +8,11 @@ void DelayShow::Fields(plat::FieldVisitor& v) {
     v.Field("delay", delay);
 }
 
-void DelayShow::OnEnabled() {
-    TimeLine* timeLine = TimeLine::GetInstance();
-    if (!timeLine) {
-        plat::Log::Error("DelayShow " + gameObject()->name() + ": no timer list");
-        return;
-    }
-    timeLine->AddTimeEvent(TimeLineCall(this, &DelayShow::ShowComponent), delay, {}, gameObject());
-}
+void DelayShow::OnEnabled() { StartOwnTimer(*this, TimeLineCall(this, &DelayShow::ShowComponent), delay); }
 
 void DelayShow::OnDestroyed() {
     // The object may outlive this component; its pending calls must not reach it.
-    if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall(this, &DelayShow::ShowComponent));
+    StopOwnTimer(TimeLineCall(this, &DelayShow::ShowComponent));
 }
 
 void DelayShow::ShowComponent(const EventParam&) {

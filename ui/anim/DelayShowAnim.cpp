@@ -1,8 +1,7 @@
 #include "ui/anim/DelayShowAnim.h"
 
-#include "core/TimeLine.h"
+#include "ui/anim/OwnTimer.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
 #include "platform/widgets/UISpriteAnimation.h"
 
 void DelayShowAnim::Fields(plat::FieldVisitor& v) {
@@ -13,16 +12,11 @@ void DelayShowAnim::Fields(plat::FieldVisitor& v) {
 
 void DelayShowAnim::OnCreated() {
     gameObject()->SetActive(false);
-    TimeLine* timeLine = TimeLine::GetInstance();
-    if (!timeLine) {
-        plat::Log::Error("DelayShowAnim " + gameObject()->name() + ": no timer list");
-        return;
-    }
-    timeLine->AddTimeEvent(TimeLineCall(this, &DelayShowAnim::OnDelay), delay, {}, gameObject());
+    StartOwnTimer(*this, TimeLineCall(this, &DelayShowAnim::OnDelay), delay);
 }
 
 void DelayShowAnim::OnDestroyed() {
-    if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall(this, &DelayShowAnim::OnDelay));
+    StopOwnTimer(TimeLineCall(this, &DelayShowAnim::OnDelay));
 }
 
 void DelayShowAnim::Show() {

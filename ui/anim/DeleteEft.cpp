@@ -1,10 +1,10 @@
 #include "ui/anim/DeleteEft.h"
 
-#include "core/TimeLine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/anim/OwnTimer.h"
 
 void DeleteEft::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -15,24 +15,17 @@ void DeleteEft::Fields(plat::FieldVisitor& v) {
 void DeleteEft::Start() { Arm(); }
 
 void DeleteEft::Arm() {
-    TimeLine* timeLine = TimeLine::GetInstance();
-    if (!timeLine) {
-        plat::Log::Error("DeleteEft " + gameObject()->name() + ": no timer list");
-        return;
-    }
-    timeLine->AddTimeEvent(TimeLineCall(this, &DeleteEft::DestroyThis), deleteTime, {}, gameObject());
+    StartOwnTimer(*this, TimeLineCall(this, &DeleteEft::DestroyThis), deleteTime);
 }
 
-void DeleteEft::OnDestroyed() {
-    if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall(this, &DeleteEft::DestroyThis));
-}
+void DeleteEft::OnDestroyed() { StopOwnTimer(TimeLineCall(this, &DeleteEft::DestroyThis)); }
 
 void DeleteEft::DestroyThis(const EventParam&) {
     if (plat::Runtime* rt = gameObject()->runtime()) rt->Destroy(gameObject());
 }
 
 void DeleteEft::ResetDeleteTime() {
-    if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall(this, &DeleteEft::DestroyThis));
+    StopOwnTimer(TimeLineCall(this, &DeleteEft::DestroyThis));
     Arm();
 }
 
