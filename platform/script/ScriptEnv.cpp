@@ -3,6 +3,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/ScriptHandles.h"
+#include "platform/script/ScriptMembers.h"
 
 #include <lua.hpp>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@ struct ScriptRef::State {
     uint64_t used = 0;
     int depth = 0;         // entries from C++ in progress (a native function may call back in)
     bool stopping = false; // over budget: the hook now fires on every instruction
+    std::weak_ptr<State> self; // for references made where only the lua_State is at hand
 };
 
 namespace {
@@ -220,10 +222,11 @@ void ScriptRef::Release() {
 
 struct ScriptEnv::Impl {
     // Pops the value on top of the stack into a new reference.
-    static ScriptRef Take(ScriptEnv& env) {
+    static ScriptRef Take(ScriptEnv& env) { return Take(env.state_->L); }
+    static ScriptRef Take(lua_State* L) {
         ScriptRef r;
-        r.state_ = env.state_;
-        r.ref_ = luaL_ref(env.state_->L, LUA_REGISTRYINDEX);
+        r.state_ = StateOf(L)->self;
+        r.ref_ = luaL_ref(L, LUA_REGISTRYINDEX);
         return r;
     }
     // Pushes the referenced value; false (nothing pushed) for an empty or foreign reference.
@@ -299,6 +302,7 @@ ScriptEnv::ScriptEnv() : state_(std::make_shared<State>()) {
         std::abort();
     }
     state_->L = L;
+    state_->self = state_;
     *static_cast<State**>(lua_getextraspace(L)) = state_.get();
     lua_atpanic(L, Panic);
     luaL_openlibs(L);
@@ -474,10 +478,7 @@ ScriptResult ScriptEnv::CallWith(const ScriptRef& function, std::span<const Scri
         Log::Error("script: too many arguments");
         return ScriptResult{false, "too many arguments", {}};
     }
-    for (const auto& a : args) {
-        if (a.Json()) PushJson(L, *a.Json(), 0);
-        else ScriptHandles::PushValue(L, a.Value());
-    }
+    for (const auto& a : args) ScriptHandles::PushArg(L, a);
     return Impl::ProtectedCall(*this, int(args.size()), jsonResult);
 }
 
@@ -493,6 +494,31 @@ void ScriptEnv::Tick(double realNow) {
     lua_gc(state_->L, LUA_GCSTEP, 0);
     ScriptRef fn = GetFunction(Globals(), kTickFunction);
     if (fn) Call(fn, realNow);
+}
+
+void ScriptHandles::PushArg(lua_State* L, const ScriptArg& arg) {
+    if (arg.Json()) PushJson(L, *arg.Json(), 0);
+    else PushValue(L, arg.Value());
+}
+
+// ScriptMethodArgs
+
+ScriptValue ScriptMethodArgs::Value(size_t i) const {
+    if (i >= count_) return {};
+    return ScriptHandles::ToValue(L_, first_ + int(i));
+}
+
+bool ScriptMethodArgs::IsTable(size_t i) const { return i < count_ && lua_istable(L_, first_ + int(i)); }
+
+nlohmann::json ScriptMethodArgs::Json(size_t i) const {
+    if (i >= count_) return nullptr;
+    return ToJson(L_, first_ + int(i), 0);
+}
+
+ScriptRef ScriptMethodArgs::Function(size_t i) const {
+    if (i >= count_ || !lua_isfunction(L_, first_ + int(i))) return {};
+    lua_pushvalue(L_, first_ + int(i));
+    return ScriptEnv::Impl::Take(L_);
 }
 
 } // namespace plat

@@ -4,6 +4,7 @@
 #include "platform/runtime/Curve.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/script/ScriptMembers.h"
 
 #include <lua.hpp>
 
@@ -280,6 +281,53 @@ int RaiseWithPosition(lua_State* L) {
     return lua_error(L);
 }
 
+// A component method read through a handle: called as obj:Name(...), the handle comes first.
+int MethodCall(lua_State* L) {
+    const char* name = lua_tostring(L, lua_upvalueindex(1));
+    auto* ref = static_cast<ObjRef*>(luaL_testudata(L, 1, kHandleMeta));
+    bool failed = false;
+    {
+        std::string why;
+        Object* o = ref ? ref->Get() : nullptr;
+        auto* members = dynamic_cast<ScriptMembers*>(o);
+        if (!ref) {
+            why = std::string(name) + " wants the object as its first argument (call it with ':')";
+        } else if (!o) {
+            why = std::string("calling ") + name + " through a handle to a destroyed object";
+        } else if (!members || !members->HasScriptMethod(name)) {
+            why = std::string("no method ") + name + " on " + Describe(o);
+        } else {
+            try {
+                ScriptValue result = members->CallScriptMethod(name, ScriptMethodArgs(L, 2, size_t(lua_gettop(L) - 1)));
+                ScriptHandles::PushValue(L, result);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+        }
+        if (!why.empty()) {
+            lua_pushstring(L, why.c_str());
+            failed = true;
+        }
+    }
+    if (failed) return RaiseWithPosition(L);
+    return 1;
+}
+
+// After the declared fields: the component's own values and methods, if it offers any.
+void PushMember(lua_State* L, Component& c, const char* key) {
+    auto* members = dynamic_cast<ScriptMembers*>(&c);
+    if (!members) {
+        lua_pushnil(L);
+    } else if (members->HasScriptMethod(key)) {
+        lua_pushstring(L, key);
+        lua_pushcclosure(L, MethodCall, 1);
+    } else if (auto value = members->ScriptProperty(key)) {
+        ScriptHandles::PushArg(L, *value);
+    } else {
+        lua_pushnil(L);
+    }
+}
+
 int HandleIndex(lua_State* L) {
     auto* ref = static_cast<ObjRef*>(luaL_checkudata(L, 1, kHandleMeta));
     const char* key = luaL_checkstring(L, 2);
@@ -295,7 +343,7 @@ int HandleIndex(lua_State* L) {
         } else if (auto* c = dynamic_cast<Component*>(o)) {
             auto fields = FieldsOf(*c);
             if (const FieldInfo* f = FindField(fields, key)) PushField(L, *f, 0);
-            else lua_pushnil(L);
+            else PushMember(L, *c, key);
         } else {
             lua_pushnil(L);
         }
@@ -319,8 +367,11 @@ int HandleNewIndex(lua_State* L) {
         } else {
             auto fields = FieldsOf(*c);
             const FieldInfo* f = FindField(fields, key);
-            if (!f) why = std::string("no field ") + key + " on " + c->TypeName();
-            else Assign(L, 3, *f, why);
+            auto* members = dynamic_cast<ScriptMembers*>(c);
+            if (f) Assign(L, 3, *f, why);
+            else if (members && (members->HasScriptMethod(key) || members->ScriptProperty(key)))
+                why = std::string(key) + " of " + c->TypeName() + " is read-only from scripts";
+            else why = std::string("no field ") + key + " on " + c->TypeName();
         }
         if (!why.empty()) {
             lua_pushstring(L, why.c_str());

@@ -3,6 +3,12 @@
 #include "core/EventCenter.h"
 #include "platform/runtime/Log.h"
 
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
 LuaBasePanel::~LuaBasePanel() {
     // A replaced Remove must not leave the bus calling a freed panel.
     StopListening();
@@ -48,4 +54,45 @@ void LuaBasePanel::StopListening() {
         for (const auto& [id, act] : events)
             EventCenter::instance->RemoveListenerWithId(id, CallBackFunction(this, &LuaBasePanel::CallBack));
     events.clear();
+}
+
+std::optional<plat::ScriptArg> LuaBasePanel::ScriptProperty(std::string_view name) {
+    if (name == "data") return LuaScriptBinding::DataArg(data, "LuaBasePanel data");
+    return std::nullopt;
+}
+
+bool LuaBasePanel::HasScriptMethod(std::string_view name) const { return name == "SetData" || name == "AddEvent"; }
+
+namespace {
+// What a script hands to SetData, kept as the C++ side reads data elsewhere: tables as JSON.
+EventParam DataFromScript(const plat::ScriptMethodArgs& args) {
+    if (args.IsTable(0)) return args.Json(0);
+    return std::visit(
+        [](const auto& v) -> EventParam {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return {};
+            else return v;
+        },
+        args.Value(0));
+}
+} // namespace
+
+plat::ScriptValue LuaBasePanel::CallScriptMethod(std::string_view name, const plat::ScriptMethodArgs& args) {
+    if (name == "SetData") {
+        SetData(DataFromScript(args));
+        return {};
+    }
+    // AddEvent
+    const plat::ScriptValue idArg = args.Value(0);
+    const auto* id = std::get_if<double>(&idArg);
+    if (!id || *id != std::floor(*id) || std::fabs(*id) > 2e9) throw std::runtime_error("AddEvent wants a whole event id");
+    auto fn = std::make_shared<plat::ScriptRef>(args.Function(1));
+    if (!*fn) throw std::runtime_error("AddEvent wants a function");
+    if (!lua.luaEnv) throw std::runtime_error("AddEvent on a panel without its script");
+    // The function lives as long as the recorded callback: Remove empties events and so releases it.
+    plat::ScriptEnv* env = lua.luaEnv;
+    const int eventId = int(*id);
+    AddEvent(eventId, CallBackFunctionWithObject::Keyed(fn.get(), uintptr_t(eventId), [env, fn, eventId](const EventParam& obj) {
+                 if (*fn) env->Call(*fn, LuaScriptBinding::DataArg(obj, "event " + std::to_string(eventId)));
+             }));
+    return {};
 }

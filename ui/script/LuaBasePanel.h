@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "platform/script/ScriptMembers.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/script/LuaScriptBinding.h"
 
 // A panel whose behaviour is a script named by its template (luaTextUrl), opened through
 // UIManager::AddLuaPanel. The script gets "self" and the template's injections in a table of its
 // own, and is called at "awake" (the panel's set-up), "start", "update" and "ondestroy".
-class LuaBasePanel : public BasePanel {
+// Through "self" the script also reads `data` and calls self:SetData(obj) and
+// self:AddEvent(id, function(obj) ... end).
+class LuaBasePanel : public BasePanel, public plat::ScriptMembers {
 public:
     PLAT_COMPONENT(LuaBasePanel)
 
@@ -29,6 +32,10 @@ public:
     void AddEvent(int id, const CallBackFunctionWithObject& act);
     // The bus's call for event id: runs the callback kept for it, if any.
     void CallBack(const EventParam& obj, int id);
+
+    std::optional<plat::ScriptArg> ScriptProperty(std::string_view name) override;
+    bool HasScriptMethod(std::string_view name) const override;
+    plat::ScriptValue CallScriptMethod(std::string_view name, const plat::ScriptMethodArgs& args) override;
 
     std::string luaTextUrl;
     std::vector<Injection> injections;
