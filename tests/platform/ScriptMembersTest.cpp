@@ -94,7 +94,8 @@ TEST_F(ScriptMembersTest, MisuseIsAScriptErrorAtTheCallersLine) {
         testsupport::LogCapture log;
         ScriptResult r = env.Run(std::string("\n") + c.script, "members");
         EXPECT_FALSE(r.ok) << c.script;
-        EXPECT_NE(r.error.find(std::string("members:2: ") + c.expected), std::string::npos) << c.script << ": " << r.error;
+        EXPECT_NE(r.error.find(std::string("members:2: ") + c.expected), std::string::npos)
+            << c.script << ": " << r.error;
     }
     EXPECT_EQ(counter->count, 3);
 

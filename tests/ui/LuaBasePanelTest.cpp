@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "ui/script/LuaBasePanel.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class LuaBasePanelTest : public ScriptUiTest {
@@ -202,6 +204,94 @@ TEST_F(LuaBasePanelTest, AnErrorInAStepIsReportedWithItsLine) {
     ASSERT_NE(Open(4242, "UpdateFails", "Lua/UpdateFails"), nullptr);
     Step();
     EXPECT_TRUE(log.Contains("LuaBasePanel:2: tick failed"));
+}
+
+TEST_F(LuaBasePanelTest, TheScriptReadsTheDataItWasGiven) {
+    Builtin("Lua/Data", "function show() local d = self.data\n"
+                        "  if type(d) == 'table' then return d.name end\n  return d end");
+    LuaBasePanel* panel = Open(4242, "Data", "Lua/Data");
+    ASSERT_NE(panel, nullptr);
+    const nlohmann::json message = {{"name", "Ann"}};
+    const struct Case {
+        EventParam data;
+        plat::ScriptValue seen;
+    } cases[] = {
+        {EventParam(7), plat::ScriptValue(7.0)},
+        {EventParam(std::string("text")), plat::ScriptValue(std::string("text"))},
+        {EventParam(message), plat::ScriptValue(std::string("Ann"))},
+        {EventParam(&message), plat::ScriptValue(std::string("Ann"))}, // a server message as the bus carries it
+        {EventParam(plat::ObjRef(panel->gameObject())), plat::ScriptValue(plat::ObjRef(panel->gameObject()))},
+        {EventParam(), plat::ScriptValue()},
+    };
+    for (const Case& c : cases) {
+        panel->SetData(c.data);
+        plat::ScriptResult r = Lua().Call(Lua().GetOwnFunction(panel->lua.scriptEnv, "show"));
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.value, c.seen);
+    }
+}
+
+TEST_F(LuaBasePanelTest, ScriptEventsReachTheScriptOnceAndEndWithThePanel) {
+    Builtin("Lua/Events", R"(
+function awake()
+  self:SetData({ n = 3 })
+  local first = function(obj) _G.panelSteps = _G.panelSteps .. 'got ' .. obj.name .. ' ' .. self.data.n .. ';' end
+  _G.weakEvents = setmetatable({ first }, { __mode = 'v' })
+  self:AddEvent(1004, first)
+  self:AddEvent(1004, function() _G.panelSteps = _G.panelSteps .. 'second;' end)
+end)");
+    LuaBasePanel* panel = Open(4242, "Events", "Lua/Events");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->bindResult.ok) << panel->bindResult.error;
+    const auto* data = std::any_cast<nlohmann::json>(&panel->data);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(*data, (nlohmann::json{{"n", 3}}));
+
+    const nlohmann::json message = {{"name", "Ann"}};
+    events.CallEvent(1004, EventParam(&message));
+    EXPECT_EQ(GlobalText("panelSteps"), "got Ann 3;");
+    ASSERT_TRUE(Lua().Run("collectgarbage() kept = weakEvents[1] ~= nil", "check").ok);
+    EXPECT_EQ(Global("kept"), plat::ScriptValue(true));
+
+    Close(4242);
+    events.CallEvent(1004, EventParam(&message));
+    EXPECT_EQ(GlobalText("panelSteps"), "got Ann 3;");
+    // The panel held the script's function only while it lived.
+    ASSERT_TRUE(Lua().Run("collectgarbage() kept = weakEvents[1] ~= nil", "check").ok);
+    EXPECT_EQ(Global("kept"), plat::ScriptValue(false));
+}
+
+TEST_F(LuaBasePanelTest, ScriptsHandBackDataOfEveryKind) {
+    Builtin("Lua/Awake", "function awake() end");
+    LuaBasePanel* panel = Open(4242, "Back", "Lua/Awake");
+    ASSERT_NE(panel, nullptr);
+    Lua().SetField(panel->lua.scriptEnv, "panel", plat::ScriptValue(plat::ObjRef(panel)));
+    const auto run = [&](const std::string& arg) {
+        plat::ScriptResult r = Lua().Run("panel:SetData(" + arg + ") back = panel.data", "back", panel->lua.scriptEnv);
+        EXPECT_TRUE(r.ok) << arg << ": " << r.error;
+        return Lua().GetField(panel->lua.scriptEnv, "back");
+    };
+    EXPECT_EQ(run("12"), plat::ScriptValue(12.0));
+    EXPECT_EQ(std::any_cast<double>(panel->data), 12.0);
+    EXPECT_EQ(run("'x'"), plat::ScriptValue(std::string("x")));
+    EXPECT_EQ(std::any_cast<std::string>(panel->data), "x");
+    EXPECT_EQ(run("true"), plat::ScriptValue(true));
+    EXPECT_EQ(run("btn"), plat::ScriptValue(plat::ObjRef(panel->injections[0].value.Get())));
+    EXPECT_EQ(run("nil"), plat::ScriptValue());
+    EXPECT_FALSE(panel->data.has_value());
+
+    testsupport::LogCapture log;
+    const std::pair<const char*, const char*> refused[] = {
+        {"panel:AddEvent('x', print)", "bad:1: AddEvent wants a whole event id"},
+        {"panel:AddEvent(1.5, print)", "bad:1: AddEvent wants a whole event id"},
+        {"panel:AddEvent(5)", "bad:1: AddEvent wants a function"},
+        {"panel.data = 1", "bad:1: data of LuaBasePanel is read-only"},
+    };
+    for (const auto& [script, error] : refused) {
+        const std::string got = Lua().Run(script, "bad", panel->lua.scriptEnv).error;
+        EXPECT_NE(got.find(error), std::string::npos) << script << ": " << got;
+    }
+    EXPECT_TRUE(panel->events.empty());
 }
 
 } // namespace

@@ -84,15 +84,17 @@ plat::ScriptValue LuaBasePanel::CallScriptMethod(std::string_view name, const pl
     // AddEvent
     const plat::ScriptValue idArg = args.Value(0);
     const auto* id = std::get_if<double>(&idArg);
-    if (!id || *id != std::floor(*id) || std::fabs(*id) > 2e9) throw std::runtime_error("AddEvent wants a whole event id");
+    if (!id || *id != std::floor(*id) || std::fabs(*id) > 2e9)
+        throw std::runtime_error("AddEvent wants a whole event id");
     auto fn = std::make_shared<plat::ScriptRef>(args.Function(1));
     if (!*fn) throw std::runtime_error("AddEvent wants a function");
     if (!lua.luaEnv) throw std::runtime_error("AddEvent on a panel without its script");
     // The function lives as long as the recorded callback: Remove empties events and so releases it.
     plat::ScriptEnv* env = lua.luaEnv;
     const int eventId = int(*id);
-    AddEvent(eventId, CallBackFunctionWithObject::Keyed(fn.get(), uintptr_t(eventId), [env, fn, eventId](const EventParam& obj) {
-                 if (*fn) env->Call(*fn, LuaScriptBinding::DataArg(obj, "event " + std::to_string(eventId)));
-             }));
+    auto call = [env, fn, eventId](const EventParam& obj) {
+        if (*fn) env->Call(*fn, LuaScriptBinding::DataArg(obj, "event " + std::to_string(eventId)));
+    };
+    AddEvent(eventId, CallBackFunctionWithObject::Keyed(fn.get(), uintptr_t(eventId), call));
     return {};
 }
