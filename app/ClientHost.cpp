@@ -11,6 +11,7 @@
 
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
+#include "app/PreviewScene.h"
 #include "battle/BattleComponents.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -27,14 +28,15 @@
 #include "platform/runtime/NamedAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
+#include "ui/panels/PanelLoader.h"
 #if CLIENT_HAVE_SDL
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/sdl/SdlAudioBackend.h"
 #include "platform/device/sdl/SdlClipboard.h"
 #include "platform/render/sdl/SdlWindow.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
 #endif
+#include "ui/panels/UiRegistration.h"
 
 namespace {
 volatile std::sig_atomic_t gInterrupted = 0;
@@ -48,6 +50,7 @@ struct ClientHost::Impl {
     std::mutex logMutex;
     bool sinkInstalled = false;
     std::unique_ptr<plat::Folders> folders;
+    std::unique_ptr<plat::TemplateCache> panelTemplates; // the UI's templates, from the shipped folder
     plat::Runtime rt;
     plat::UrlOpener urls;
     plat::DesktopNativeHost native{urls};
@@ -64,6 +67,7 @@ struct ClientHost::Impl {
 
     ~Impl() {
         MobileMessageTool::SetBridge(nullptr);
+        if (panelTemplates) PanelLoader::SetCache(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
         if (clipboard) plat::Clipboard::Install(nullptr);
@@ -116,6 +120,8 @@ struct ClientHost::Impl {
             if (!text) return nullptr;
             return plat::SkeletonData::Parse(*text, 1, path);
         });
+        panelTemplates = std::make_unique<plat::TemplateCache>(plat::FolderTemplateSource(o.shippedFolder));
+        PanelLoader::SetCache(panelTemplates.get());
     }
 
     void OpenDisplay() {
@@ -192,7 +198,8 @@ struct ClientHost::Impl {
 
         const std::string shipped = o.shippedFolder;
         rt.RegisterScene(DemoConfirmPanel::kSceneName, [shipped](plat::Runtime& r) { DemoConfirmPanel::Build(r, shipped); });
-        rt.LoadScene(DemoConfirmPanel::kSceneName);
+        rt.RegisterScene(PreviewScene::kSceneName, PreviewScene::Build);
+        rt.LoadScene(o.scene == "preview" ? PreviewScene::kSceneName : DemoConfirmPanel::kSceneName);
         plat::Log::Info("client: scene " + rt.activeSceneName() + (HasWindow() ? " in a window" : " headless") +
                         (o.fast ? ", fast clock" : ""));
 

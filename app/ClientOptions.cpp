@@ -19,7 +19,7 @@ std::string ClientOptions::DefaultDataFolder() {
 
 const char* ClientOptions::Usage() {
     return "usage: client [--data DIR] [--shipped DIR] [--settings FILE] [--headless] [--fast]\n"
-           "              [--drive FILE] [--quit-after SECONDS] [--log FILE]\n";
+           "              [--drive FILE] [--quit-after SECONDS] [--log FILE] [--scene demo|preview]\n";
 }
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -45,6 +45,13 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
             o.settingsGiven = true;
         } else if (a == "--drive") { if (!value(o.driveFile)) return std::nullopt; }
         else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+        else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene != "demo" && o.scene != "preview") {
+                error = "--scene needs demo or preview, not \"" + o.scene + "\"";
+                return std::nullopt;
+            }
+        }
         else if (a == "--quit-after") {
             if (!value(seconds)) return std::nullopt;
             if (!DriveScript::ParseSeconds(seconds, o.quitAfter)) {

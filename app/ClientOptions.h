@@ -14,6 +14,9 @@ struct ClientOptions {
     std::string driveFile;
     double quitAfter = -1;     // seconds of clock time; < 0: never
     std::string logFile;
+    // The start scene: "demo" (the confirm dialog) or "preview" (the root object and an empty
+    // panel manager, for opening the developer panels by id).
+    std::string scene = "demo";
     bool help = false;
 
     // Reads argv (without the program name); nullopt with `error` set on a bad option.

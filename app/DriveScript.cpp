@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UiDriver.h"
+#include "ui/panels/UIManager.h"
 
 namespace {
 
@@ -66,22 +67,27 @@ struct Verb {
 };
 constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"click", Kind::Click},
                            {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
-                           {"expect", Kind::Expect}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
+                           {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
                            {"quit", Kind::Quit}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
+bool ParseWhole(std::string_view w, int& out) {
+    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+    return !w.empty() && ec == std::errc() && p == w.data() + w.size();
+}
+
 bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
     s.kind = kind;
     switch (kind) {
     case Kind::Wait:
         if (!DriveScript::ParseSeconds(rest, s.seconds)) return why = "wait needs seconds (a number >= 0)", false;
         return true;
-    case Kind::Frames: {
-        auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), s.frames);
-        if (rest.empty() || ec != std::errc() || p != rest.data() + rest.size() || s.frames < 1)
-            return why = "frames needs a whole number >= 1", false;
+    case Kind::Frames:
+        if (!ParseWhole(rest, s.frames) || s.frames < 1) return why = "frames needs a whole number >= 1", false;
         return true;
-    }
+    case Kind::Open:
+        if (!ParseWhole(rest, s.panelId) || s.panelId < 1) return why = "open needs a panel id (a whole number >= 1)", false;
+        return true;
     case Kind::Click:
         s.path = std::string(NextWord(rest));
         if (s.path.empty() || !rest.empty()) return why = "click needs one object path", false;
@@ -227,6 +233,14 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         plat::Log::Error(Where(s) + "expect " + s.path + ": wanted " + Quote(s.text) + ", printed " + Quote(printed));
         r.exitCode = 3;
         return false;
+    }
+    case Kind::Open: {
+        UIManager* panels = UIManager::instance;
+        if (!panels) return fail("open: no panel manager in this scene (start with --scene preview)");
+        if (!panels->Create(static_cast<PANEL_ID>(s.panelId)))
+            return fail("open: panel " + std::to_string(s.panelId) + " did not open");
+        host.frame();
+        return true;
     }
     case Kind::Dump: {
         std::ofstream out(s.path, std::ios::binary | std::ios::trunc);

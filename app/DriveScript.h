@@ -13,13 +13,14 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Dump, Shot, Quit };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
     std::string text;   // type/expect text, key name
     double seconds = 0; // wait
     int frames = 0;
+    int panelId = 0;    // open
     plat::Vec2 delta{}; // drag, UI units
 };
 
@@ -27,7 +28,8 @@ struct DriveStep {
 // would (pointer input at objects' places, then frames). Blank lines and lines starting with
 // '#' are skipped. Steps:
 //   wait S | frames N | click PATH | drag PATH DX DY | type PATH TEXT | key back|NAME |
-//   expect PATH TEXT | dump FILE | shot FILE.png | quit
+//   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit
+// `open` opens a panel by its id through the scene's panel manager, then runs one frame.
 // PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word. In TEXT, "\n" is a
 // line break and "\\" a backslash.
 class DriveScript {

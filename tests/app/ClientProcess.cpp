@@ -51,7 +51,7 @@ std::vector<char*> Pointers(std::vector<std::string>& v) {
 
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& env, const std::string& outputFile,
-                         std::chrono::milliseconds timeout) {
+                         std::chrono::milliseconds timeout, const std::string& errorFile) {
     ProcessResult r;
     std::vector<std::string> argv{exe};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -60,7 +60,8 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&fa, STDOUT_FILENO, STDERR_FILENO);
+    if (errorFile.empty()) posix_spawn_file_actions_adddup2(&fa, STDOUT_FILENO, STDERR_FILENO);
+    else posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);

@@ -18,17 +18,20 @@ class ClientTest : public ::testing::Test {
 protected:
     std::string File(const std::string& name) const { return (dir.path() / name).string(); }
 
-    ProcessResult Client(const std::string& drive, std::vector<std::string> args, std::map<std::string, std::string> env = {}) {
+    // With `errorFile`, the error lines go there and not into the output.
+    ProcessResult Client(const std::string& drive, std::vector<std::string> args, std::map<std::string, std::string> env = {},
+                         const std::string& errorFile = "") {
         std::ofstream(File("drive.txt"), std::ios::binary) << drive;
         args.insert(args.end(), {"--fast", "--drive", File("drive.txt"), "--data", File("data"), "--log", File("client.log")});
         env.emplace("SDL_AUDIODRIVER", "dummy");
-        return RunProcess(CLIENT_BINARY_DIR "/app/client", args, env, File("output.txt"), std::chrono::seconds(60));
+        return RunProcess(CLIENT_BINARY_DIR "/app/client", args, env, File("output.txt"), std::chrono::seconds(60), errorFile);
     }
 
-    std::string Log() const {
-        std::ifstream in(File("client.log"), std::ios::binary);
+    std::string Read(const std::string& name) const {
+        std::ifstream in(File(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::string Log() const { return Read("client.log"); }
 
     testsupport::TempDir dir;
 };
@@ -80,6 +83,48 @@ TEST_F(ClientTest, WindowClicksOKAndTakesAShot) {
     SDL_FreeSurface(img);
     // Backdrop, status text (anti-aliased) and the skeleton's box: far more than a blank frame.
     EXPECT_GT(colours.size(), 8u);
+}
+
+// The developer panels open by id in the preview scene and take clicks, with no error logged.
+TEST_F(ClientTest, PreviewSceneOpensPanelsById) {
+    struct Case {
+        int id;
+        std::string click;
+        std::vector<std::string> dumped, notDumped;
+    } cases[] = {
+        {198, "UIRoot/Center/TestSpineEffectPanel/btnPlayAttack01",
+         {"TestSpineEffectPanel/btnPlayAttack01/txt", "heroTrans/SpineSample box skeleton \"Attack01\""}, {}},
+        {369, "UIRoot/Center/ArtComparePanel/Tabs/tabSSS", {"ArtComparePanel/Bg", "groupSSS/art1"}, {"groupGuaiWu/"}},
+    };
+    for (const Case& c : cases) {
+        const std::string dump = File("tree.txt");
+        const ProcessResult r = Client("open " + std::to_string(c.id) + "\nframes 5\nclick " + c.click + "\nframes 5\ndump " +
+                                           dump + "\nquit\n",
+                                       {"--headless", "--scene", "preview"}, {}, File("errors.txt"));
+        EXPECT_EQ(r.exitCode, 0) << c.id << ":\n" << r.output << Read("errors.txt");
+        EXPECT_EQ(Read("errors.txt"), "") << c.id;
+        const std::string tree = Read("tree.txt");
+        for (const std::string& piece : c.dumped) EXPECT_NE(tree.find(piece), std::string::npos) << c.id << ": " << piece << " in\n" << tree;
+        for (const std::string& piece : c.notDumped) EXPECT_EQ(tree.find(piece), std::string::npos) << c.id << ": " << piece << " in\n" << tree;
+    }
+}
+
+TEST_F(ClientTest, OpenFailsWithoutAPanel) {
+    struct Case {
+        std::string name, drive;
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {"unknown id", "open 99999\nquit\n", {"--scene", "preview"}, "drive.txt:1: open: panel 99999 did not open"},
+        {"demo scene", "open 198\nquit\n", {}, "drive.txt:1: open: no panel manager in this scene"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessResult r = Client(c.drive, args);
+        EXPECT_EQ(r.exitCode, 1) << c.name << ":\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.name << ":\n" << r.output;
+    }
 }
 
 } // namespace

@@ -6,12 +6,12 @@ TEST(DriveScriptTest, ReadsEveryStep) {
     std::string error;
     auto s = DriveScript::Parse("# a comment\n\nwait 0.5\nframes 3\nclick UIRoot/A/BtnOK\ndrag UIRoot/List -10 250.5\n"
                                 "type UIRoot/Name 张三 and you\nkey S\nkey back\nexpect UIRoot/Title Line one\\nline two\n"
-                                "expect UIRoot/Empty\ndump out/tree.txt\nshot out/a b.png\nquit\n",
+                                "expect UIRoot/Empty\ndump out/tree.txt\nshot out/a b.png\nopen 369\nquit\n",
                                 "f", error);
     ASSERT_TRUE(s) << error;
     using K = DriveStep::Kind;
     const auto& st = s->steps();
-    ASSERT_EQ(st.size(), 12u);
+    ASSERT_EQ(st.size(), 13u);
     EXPECT_EQ(st[0].kind, K::Wait);
     EXPECT_DOUBLE_EQ(st[0].seconds, 0.5);
     EXPECT_EQ(st[0].line, 3);
@@ -27,8 +27,10 @@ TEST(DriveScriptTest, ReadsEveryStep) {
     EXPECT_EQ(st[8].kind, K::Expect);
     EXPECT_EQ(st[8].text, "");
     EXPECT_EQ(st[10].path, "out/a b.png");
-    EXPECT_EQ(st[11].kind, K::Quit);
-    EXPECT_EQ(st[11].line, 14);
+    EXPECT_EQ(st[11].kind, K::Open);
+    EXPECT_EQ(st[11].panelId, 369);
+    EXPECT_EQ(st[12].kind, K::Quit);
+    EXPECT_EQ(st[12].line, 15);
 }
 
 TEST(DriveScriptTest, BadLineNamesFileAndLine) {
@@ -48,6 +50,9 @@ TEST(DriveScriptTest, BadLineNamesFileAndLine) {
         {"drag A 10 x", "drag needs an object path and two numbers"},
         {"type", "type needs an object path"},
         {"key", "key needs one key name"},
+        {"open", "open needs a panel id"},
+        {"open 0", "open needs a panel id"},
+        {"open 198 2", "open needs a panel id"},
         {"expect", "expect needs an object path"},
         {"dump", "dump needs a file name"},
         {"shot out.bmp", "shot needs a .png file name"},
