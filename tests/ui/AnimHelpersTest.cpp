@@ -218,6 +218,20 @@ TEST_F(SpineAnimQueueTest, KeptObjectLeavesTheLastAnimationRunningAndNeverStarts
     EXPECT_EQ(player->GetCurrent(0)->animationName, "A"); // held at its end, not replayed
 }
 
+// The next play-to-end entry starts from inside the end notice of the one before it.
+TEST_F(SpineAnimQueueTest, PlayToEndEntriesFollowOneAnotherAndEndTheQueue) {
+    plat::ObjRef ref(fx);
+    queue->anims = {{"A", true, 0}, {"A", true, 0}, {"B", true, 0}};
+    Step();
+    AdvanceTime(1.1);
+    EXPECT_EQ(Current(), "A");
+    EXPECT_EQ(queue->nowIndex, 2);
+    AdvanceTime(1.0);
+    EXPECT_EQ(Current(), "B");
+    AdvanceTime(0.6);
+    EXPECT_TRUE(Gone(ref));
+}
+
 TEST_F(SpineAnimQueueTest, AnAnimationTheDataLacksIsSkipped) {
     testsupport::LogCapture log;
     queue->anims = {{"Missing", true, 0}, {"B", false, 1}};
@@ -275,6 +289,7 @@ TEST_F(AnimationCodeTest, TimedStatesEndAfterTheirClipOverTheSpeed) {
         code->ChangeSpeed(1);
         code->ChangeState(c.from);
         code->ChangeSpeed(c.speed);
+        EXPECT_FLOAT_EQ(clips->GetState(c.from)->speed, float(c.speed)); // the clip playing now
         code->ChangeState(c.state);
         EXPECT_FLOAT_EQ(clips->GetState(c.state)->speed, float(c.speed));
         EXPECT_TRUE(clips->GetState(c.state)->loop);
