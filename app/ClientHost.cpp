@@ -12,7 +12,9 @@
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
 #include "app/PreviewScene.h"
+#include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
+#include "boot/RegisterBoot.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
@@ -187,6 +189,8 @@ struct ClientHost::Impl {
         RegisterStartupComponents(plat::ComponentRegistry::Global());
         RegisterUiComponents();
         RegisterUiFeature();
+        RegisterAccountFeature(plat::ComponentRegistry::Global());
+        RegisterBootFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());

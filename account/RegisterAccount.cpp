@@ -1,0 +1,6 @@
+#include "account/RegisterAccount.h"
+
+void RegisterAccountFeature(plat::ComponentRegistry& registry) {
+    RegisterLoginParts(registry);
+    RegisterRoleParts(registry);
+}

@@ -1,0 +1,34 @@
+#include "account/login/LoginManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "account/login/StaticServerListPool.h"
+
+LoginManager* LoginManager::loginInstance = nullptr;
+bool LoginManager::ReLogin = false;
+std::shared_ptr<StaticServerListPool> LoginManager::staticServerListPool;
+
+LoginManager::LoginManager() = default;
+LoginManager::~LoginManager() {
+    if (loginInstance == this) loginInstance = nullptr;
+}
+
+void LoginManager::StartUIManager() {
+    UIManager::StartUIManager();
+    loginInstance = this;
+}
+
+void LoginManager::OnDestroyManager() {
+    if (loginInstance == this) loginInstance = nullptr;
+}
+
+std::string LoginManager::GetLoginUrl() { return {}; }
+void LoginManager::CheckServerState() {}
+void LoginManager::CallSDKLogin(const EventParam&) {}
+void LoginManager::SendLoginPkt(const std::string&, const std::string&, const std::string&) {}
+void LoginManager::CheckZhuXiao(const CallFunction& okAction, const CallFunction&) {
+    if (okAction) okAction();
+}
+void LoginManager::CheckRealName(const EventParam&) {}
+void LoginManager::LinkServer() {}
+void LoginManager::SaveServerInfoFromLoginServer(const nlohmann::json&, const nlohmann::json&, const nlohmann::json&) {}

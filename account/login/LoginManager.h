@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/CallBack.h"
+#include "ui/panels/UIManager.h"
+
+class Login;
+class StaticServerListPool;
+
+// The start scene's panel manager, which also runs the account side of the start scene: the
+// server-state notice, the channel SDK sign-in, the account-server sign-in and its reply, the
+// deletion check, the real-name gate and the link to the game server.
+class LoginManager : public UIManager {
+public:
+    PLAT_COMPONENT(LoginManager)
+
+    // The start scene's manager while it exists (none after its scene is gone).
+    static LoginManager* loginInstance;
+    static bool ReLogin;
+    // The server list outlives the start scene's manager: main-scene screens keep reading it.
+    static std::shared_ptr<StaticServerListPool> staticServerListPool;
+
+    LoginManager();
+    ~LoginManager() override;
+
+    void StartUIManager() override;
+
+    static std::string GetLoginUrl();
+    void CheckServerState();
+    void CallSDKLogin(const EventParam& obj);
+    void SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg);
+    void CheckZhuXiao(const CallFunction& okAction, const CallFunction& cancelAction);
+    // Continues the real-name gate: obj empty (no check needed) or a nlohmann::json object.
+    void CheckRealName(const EventParam& obj);
+    void LinkServer();
+    // serverIds, levels, names: JSON arrays of equal length.
+    static void SaveServerInfoFromLoginServer(const nlohmann::json& serverIds, const nlohmann::json& levels,
+                                              const nlohmann::json& names);
+
+    bool quickLogin = false;
+    int64_t zxTime = 0;
+    Login* login = nullptr; // the account panel a registration panel opened last; not owned
+
+protected:
+    void OnDestroyManager() override;
+};

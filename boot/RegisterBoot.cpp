@@ -1,0 +1,6 @@
+#include "boot/RegisterBoot.h"
+
+void RegisterBootFeature(plat::ComponentRegistry& registry) {
+    RegisterStartParts(registry);
+    RegisterLoadingParts(registry);
+}

@@ -1,0 +1,3 @@
+#include "boot/RegisterBoot.h"
+
+void RegisterLoadingParts(plat::ComponentRegistry&) {}
