@@ -1,3 +1,6 @@
 #include "account/RegisterAccount.h"
 
-void RegisterLoginParts(plat::ComponentRegistry&) {}
+#include "account/login/LoginManager.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterLoginParts(plat::ComponentRegistry& registry) { registry.Register<LoginManager>(); }
