@@ -30,13 +30,14 @@ public:
     void StartUIManager() override;
 
     static std::string GetLoginUrl();
-    void CheckServerState();
+    // Virtual so that the screens which call these can be tested without an account server.
+    virtual void CheckServerState();
     void CallSDKLogin(const EventParam& obj);
-    void SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg);
+    virtual void SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg);
     void CheckZhuXiao(const CallFunction& okAction, const CallFunction& cancelAction);
     // Continues the real-name gate: obj empty (no check needed) or a nlohmann::json object.
     void CheckRealName(const EventParam& obj);
-    void LinkServer();
+    virtual void LinkServer();
     // serverIds, levels, names: JSON arrays of equal length.
     static void SaveServerInfoFromLoginServer(const nlohmann::json& serverIds, const nlohmann::json& levels,
                                               const nlohmann::json& names);
