@@ -302,7 +302,7 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
                 if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
                 plat::Log::Error(Where(s) + "waittext " + s.path + ": wanted " + Quote(s.text) + ", printed " +
-                                 (shown() ? Quote(ui.LabelText(s.path)) : std::string("nothing (no object)")) + after);
+                                 (shown() ? Quote(ui.LabelText(s.path)) : std::string("nothing (not shown)")) + after);
                 r.exitCode = 3;
                 return false;
             }
