@@ -1,0 +1,135 @@
+#include "SandboxClient.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/crypto/Crypto.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+std::vector<json> Parsed(const std::vector<std::string>& lines) {
+    std::vector<json> out;
+    for (const auto& line : lines) out.push_back(json::parse(line, nullptr, false));
+    return out;
+}
+
+} // namespace
+
+SandboxClient::SandboxClient() : SandboxClient(Options{}) {}
+
+SandboxClient::SandboxClient(Options options) : options_(std::move(options)) {}
+
+SandboxClient::~SandboxClient() {
+    if (client_.Running()) client_.Wait(std::chrono::milliseconds(0));
+    if (sandbox_) sandbox_->Stop();
+}
+
+bool SandboxClient::Start() {
+    const std::string content = CLIENT_BINARY_DIR "/sandbox-content";
+    const std::string publicKey = Trimmed(ReadFile(CLIENT_BINARY_DIR "/sandbox-publisher.pub"));
+    if (publicKey.empty()) {
+        error_ = "no development key in " CLIENT_BINARY_DIR ": build the target sandbox_content";
+        return false;
+    }
+    sandbox::SandboxConfig config;
+    config.root = content;
+    config.world = options_.world;
+    config.player = options_.player;
+    config.gameScript = options_.gameScript;
+    config.contentFaults = options_.contentFaults;
+    config.accountReplies = options_.accountReplies;
+    sandbox_ = std::make_unique<sandbox::Sandbox>(config);
+    if (!sandbox_->Start(&error_)) return false;
+
+    settings_ = json::parse(ReadFile(CLIENT_SOURCE_DIR "/res/settings.json"), nullptr, false);
+    if (!settings_.is_object()) {
+        error_ = "res/settings.json is not a JSON object";
+        return false;
+    }
+    settings_["cdnUrl"] = sandbox_->ContentUrl();
+    settings_["loginUrl"] = sandbox_->AccountUrl();
+    settings_["loginUrlReview"] = sandbox_->AccountUrl();
+    settings_["loadServerFromServer"] = true;
+    settings_["publisherPublicKey"] = publicKey;
+    settings_.update(options_.settings);
+    std::ofstream out(File("settings.json"), std::ios::binary | std::ios::trunc);
+    out << settings_.dump(2);
+    if (!out.flush()) {
+        error_ = "cannot write " + File("settings.json");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SandboxClient::ClientArgs() const {
+    std::vector<std::string> args{"--headless", "--fast",          "--drive", File("drive.txt"), "--data",
+                                  File("data"), "--settings", File("settings.json"), "--log",   File("client.log")};
+    args.insert(args.end(), options_.clientArgs.begin(), options_.clientArgs.end());
+    return args;
+}
+
+bool SandboxClient::Launch(const std::string& drive) {
+    if (!sandbox_) {
+        error_ = "Start the sandbox first";
+        return false;
+    }
+    std::ofstream(File("drive.txt"), std::ios::binary | std::ios::trunc) << drive;
+    if (!client_.Spawn(CLIENT_BINARY_DIR "/app/client", ClientArgs(), {{"SDL_AUDIODRIVER", "dummy"}}, File("output.txt"))) {
+        error_ = client_.startError();
+        return false;
+    }
+    return true;
+}
+
+ProcessResult SandboxClient::Wait() { return client_.Wait(options_.timeout); }
+
+ProcessResult SandboxClient::Run(const std::string& drive) {
+    if (!Launch(drive)) return ProcessResult{-1, error_};
+    return Wait();
+}
+
+std::vector<json> SandboxClient::GameRequests() const { return Parsed(sandbox_->GameRequests()); }
+
+std::vector<int> SandboxClient::GamePktIds() const {
+    std::vector<int> ids;
+    for (const auto& line : GameRequests()) {
+        const json* id = line.contains("request") ? &line["request"]["pktId"] : nullptr;
+        if (id && id->is_number_integer() && id->get<int>() != -1) ids.push_back(id->get<int>());
+    }
+    return ids;
+}
+
+std::vector<json> SandboxClient::AccountRequests() const { return Parsed(sandbox_->AccountRequests()); }
+
+std::vector<std::string> SandboxClient::AccountPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& line : AccountRequests()) paths.push_back(line.value("path", ""));
+    return paths;
+}
+
+std::string SandboxClient::Log() const { return ReadFile(File("client.log")); }
+
+std::string SandboxClient::File(const std::string& name) const { return (dir_.path() / name).string(); }
+
+std::string SandboxClient::DefaultKey() const { return settings_.value("defaultKey", ""); }
+
+bool SandboxClient::SignedWith(const json& request, const std::string& key) {
+    if (!request.is_object() || !request.contains("keyTime") || !request.contains("key")) return false;
+    const json& time = request["keyTime"];
+    const json& signature = request["key"];
+    if (!time.is_number_integer() || !signature.is_string()) return false;
+    return plat::Crypto::Sha1Hex(key + std::to_string(time.get<long long>()), true).substr(0, 6) ==
+           signature.get<std::string>();
+}

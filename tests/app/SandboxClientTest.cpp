@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "SandboxClient.h"
+
+namespace {
+
+// The harness's plumbing: the client reads the generated settings, which name the running
+// sandbox and the development key of the content tree it serves, and a drive file runs to its end.
+TEST(SandboxClientTest, ClientRunsAgainstTheSandboxWithTheGeneratedSettings) {
+    SandboxClient road(SandboxClient::Options{.clientArgs = {"--scene", "demo"}});
+    ASSERT_TRUE(road.Start()) << road.error();
+    const auto& s = road.settings();
+    EXPECT_EQ(s["cdnUrl"], road.sandbox().ContentUrl());
+    EXPECT_EQ(s["loginUrl"], road.sandbox().AccountUrl());
+    EXPECT_EQ(s["loginUrlReview"], road.sandbox().AccountUrl());
+    EXPECT_EQ(s["loadServerFromServer"], true);
+    EXPECT_EQ(s["publisherPublicKey"].get<std::string>().size(), 64u);
+    EXPECT_EQ(road.DefaultKey().size(), 29u);
+
+    const ProcessResult r = road.Run("waitfor UIRoot/DemoConfirm/Window/BtnOK\n"
+                                     "click UIRoot/DemoConfirm/Window/BtnOK\n"
+                                     "waittext UIRoot/DemoConfirm/Status 5 OK clicked\n"
+                                     "quit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(road.Log().find("settings from " + road.File("settings.json")), std::string::npos) << road.Log();
+    EXPECT_TRUE(road.GameRequests().empty()); // the demo scene connects nowhere
+}
+
+} // namespace
