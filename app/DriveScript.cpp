@@ -295,9 +295,12 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         };
         const double until = rt.clock().realtimeSinceStartup + s.seconds;
         const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(s.seconds);
-        while (!done()) {
+        // At least one frame, so that what was waited for has been laid out and drawn once
+        // before the next step clicks it.
+        for (bool framed = false;; framed = true) {
+            if (framed && done()) return true;
             if (stopped()) return true;
-            if (rt.clock().realtimeSinceStartup >= until && std::chrono::steady_clock::now() >= wallUntil) {
+            if (framed && rt.clock().realtimeSinceStartup >= until && std::chrono::steady_clock::now() >= wallUntil) {
                 const std::string after = " after " + FormatSeconds(s.seconds) + " s";
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
                 if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
@@ -308,7 +311,6 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
             }
             host.frame();
         }
-        return true;
     }
     }
     return true;

@@ -32,7 +32,8 @@ struct DriveStep {
 //   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT
 // `open` opens a panel by its id through the scene's panel manager, then runs one frame.
 // `waitfor` runs frames until an active object is at PATH, `waitgone` until none is, `waittext`
-// until the label at PATH shows TEXT. Their time-out (default kWaitSeconds) counts the client's
+// until the label at PATH shows TEXT; each runs at least one frame, so what it waited for has been
+// laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
 // clock, so game timers inside it still run out under --fast, and lasts at least as long in real
 // time, since a server's reply takes real time however fast the frames run.
 // PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word. In TEXT, "\n" is a

@@ -98,6 +98,7 @@ TEST(DriveScriptTest, WaitStepsRunFramesUntilTheSceneShowsItOrTimeOut) {
         int exitCode;
         long framesAtLeast, framesAtMost;
     } cases[] = {
+        {"waitfor Root/Leaving\n", 0, 1, 1},           // there already: one frame all the same
         {"waitfor Root/Late 5\n", 0, 30, 31},          // appears on frame 30
         {"waitfor Root/Never 0.25\n", 1, 15, 16},      // gives up after 0.25 s
         {"waitfor Root/Hidden 0.1\n", 1, 6, 7},        // there but inactive
@@ -130,7 +131,9 @@ TEST(DriveScriptTest, WaitStepsRunFramesUntilTheSceneShowsItOrTimeOut) {
         const DriveScript::Result r = script->Run(host);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_GE(rt.clock().frameCount, c.framesAtLeast);
-        // Never more than one frame past the time-out, unless real time is still short of it.
-        if (c.exitCode == 0) EXPECT_LE(rt.clock().frameCount, c.framesAtMost);
+        // A wait that succeeds stops on the frame that showed what it waited for.
+        if (c.exitCode == 0) {
+            EXPECT_LE(rt.clock().frameCount, c.framesAtMost);
+        }
     }
 }
