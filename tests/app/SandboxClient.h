@@ -16,11 +16,16 @@
 // file that points the client at it; the client run headless on the fast clock with a drive file,
 // in a temp folder of its own (data folder, log, drive file, settings).
 //
-//   SandboxClient road;                      // or SandboxClient road(options)
+//   SandboxClient::Options options;          // all optional
+//   options.player = "new";
+//   SandboxClient road(options);
 //   ASSERT_TRUE(road.Start()) << road.error();
 //   auto r = road.Run("waitfor UIRoot/MainPanel 30\nquit\n");
 //   EXPECT_EQ(r.exitCode, 0) << r.output;
 //   auto requests = road.GameRequests();     // {"conn", "key", "request": {...}} each
+//   EXPECT_TRUE(SandboxClient::InOrder(road.GamePktIds(), {0, 2}));
+//   EXPECT_TRUE(SandboxClient::SignedWith(requests[0]["request"], road.DefaultKey())); // the login
+//   EXPECT_TRUE(SandboxClient::SignedWith(requests[1]["request"], requests[1]["key"])); // after pd 1006
 class SandboxClient {
 public:
     struct Options {
@@ -69,6 +74,14 @@ public:
 
     // Whether a game request's 6-character "key" is the signature of its "keyTime" with `key`.
     static bool SignedWith(const nlohmann::json& request, const std::string& key);
+    // Whether `wanted` appears in `seen` in this order, other entries between them allowed.
+    template <class T>
+    static bool InOrder(const std::vector<T>& seen, const std::vector<T>& wanted) {
+        std::size_t at = 0;
+        for (const T& item : seen)
+            if (at < wanted.size() && item == wanted[at]) ++at;
+        return at == wanted.size();
+    }
 
 private:
     std::vector<std::string> ClientArgs() const;

@@ -7,7 +7,9 @@ namespace {
 // The harness's plumbing: the client reads the generated settings, which name the running
 // sandbox and the development key of the content tree it serves, and a drive file runs to its end.
 TEST(SandboxClientTest, ClientRunsAgainstTheSandboxWithTheGeneratedSettings) {
-    SandboxClient road(SandboxClient::Options{.clientArgs = {"--scene", "demo"}});
+    SandboxClient::Options options;
+    options.clientArgs = {"--scene", "demo"};
+    SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
     const auto& s = road.settings();
     EXPECT_EQ(s["cdnUrl"], road.sandbox().ContentUrl());
@@ -24,6 +26,17 @@ TEST(SandboxClientTest, ClientRunsAgainstTheSandboxWithTheGeneratedSettings) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(road.Log().find("settings from " + road.File("settings.json")), std::string::npos) << road.Log();
     EXPECT_TRUE(road.GameRequests().empty()); // the demo scene connects nowhere
+}
+
+// Road tests check requests in order with other requests (heartbeats, start requests) between.
+TEST(SandboxClientTest, InOrderAllowsOthersBetweenButNotAnotherOrder) {
+    const std::vector<int> seen{0, -1, 2, 33, 2};
+    EXPECT_TRUE(SandboxClient::InOrder(seen, {0, 2}));
+    EXPECT_TRUE(SandboxClient::InOrder(seen, {0, 2, 2}));
+    EXPECT_TRUE(SandboxClient::InOrder(seen, {}));
+    EXPECT_FALSE(SandboxClient::InOrder(seen, {2, 0}));
+    EXPECT_FALSE(SandboxClient::InOrder(seen, {0, 2, 2, 2}));
+    EXPECT_TRUE(SandboxClient::InOrder(std::vector<std::string>{"/ServerTime", "/"}, {"/"}));
 }
 
 } // namespace
