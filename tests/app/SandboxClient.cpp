@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/crypto/Crypto.h"
+#include "sandbox/WorldScript.h"
 
 namespace {
 
@@ -17,6 +18,27 @@ std::string ReadFile(const std::string& path) {
 std::string Trimmed(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
     return s;
+}
+
+// "scheme://host:port" of an address; empty when it has none.
+std::string Origin(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    return url.substr(0, url.find('/', scheme + 3));
+}
+
+// Every address setting on the build's content or account server moves to the sandbox's.
+void MoveAddresses(json& settings, const std::map<std::string, std::string>& moves) {
+    for (auto& [key, value] : settings.items()) {
+        if (!value.is_string()) continue;
+        const std::string text = value.get<std::string>();
+        for (const auto& [from, to] : moves) {
+            if (text == from || text.rfind(from + "/", 0) == 0) {
+                value = to + text.substr(from.size());
+                break;
+            }
+        }
+    }
 }
 
 std::vector<json> Parsed(const std::vector<std::string>& lines) {
@@ -45,7 +67,7 @@ bool SandboxClient::Start() {
     }
     sandbox::SandboxConfig config;
     config.root = content;
-    config.world = options_.world;
+    config.world = options_.world.empty() ? sandbox::DefaultWorldFolder() : options_.world;
     config.player = options_.player;
     config.gameScript = options_.gameScript;
     config.contentFaults = options_.contentFaults;
@@ -58,6 +80,12 @@ bool SandboxClient::Start() {
         error_ = "res/settings.json is not a JSON object";
         return false;
     }
+    std::map<std::string, std::string> moves;
+    for (const char* key : {"cdnUrl", "loginUrl", "loginUrlReview"}) {
+        const std::string from = Origin(settings_.value(key, ""));
+        if (!from.empty()) moves[from] = Origin(key == std::string("cdnUrl") ? sandbox_->ContentUrl() : sandbox_->AccountUrl());
+    }
+    MoveAddresses(settings_, moves);
     settings_["cdnUrl"] = sandbox_->ContentUrl();
     settings_["loginUrl"] = sandbox_->AccountUrl();
     settings_["loginUrlReview"] = sandbox_->AccountUrl();

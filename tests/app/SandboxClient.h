@@ -13,7 +13,9 @@
 // The built client played against the in-process sandbox, for tests of the whole road: the
 // sandbox on ports the system chooses, serving the build's content tree (build/sandbox-content,
 // signed with the development key, the same tree ./x run serves) and a sample world; a settings
-// file that points the client at it; the client run headless on the fast clock with a drive file,
+// file that points the client at it (res/settings.json with the sandbox's addresses, every other
+// address on the build's content or account server moved along, loadServerFromServer true and
+// the development publisherPublicKey); the client run headless on the fast clock with a drive file,
 // in a temp folder of its own (data folder, log, drive file, settings).
 //
 //   SandboxClient::Options options;          // all optional

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "SandboxClient.h"
 
 namespace {
@@ -18,6 +20,15 @@ TEST(SandboxClientTest, ClientRunsAgainstTheSandboxWithTheGeneratedSettings) {
     EXPECT_EQ(s["loadServerFromServer"], true);
     EXPECT_EQ(s["publisherPublicKey"].get<std::string>().size(), 64u);
     EXPECT_EQ(road.DefaultKey().size(), 29u);
+    // Other addresses on the build's content server (notices, say) move to the sandbox's.
+    std::ifstream in(CLIENT_SOURCE_DIR "/res/settings.json");
+    const auto built = nlohmann::json::parse(in);
+    const std::string cdn = built.value("cdnUrl", "");
+    for (const auto& [key, value] : built.items()) {
+        if (value.is_string() && !cdn.empty() && value.get<std::string>().rfind(cdn, 0) == 0) {
+            EXPECT_EQ(s[key], road.sandbox().ContentUrl() + value.get<std::string>().substr(cdn.size())) << key;
+        }
+    }
 
     const ProcessResult r = road.Run("waitfor UIRoot/DemoConfirm/Window/BtnOK\n"
                                      "click UIRoot/DemoConfirm/Window/BtnOK\n"
