@@ -161,3 +161,12 @@ bool SandboxClient::SignedWith(const json& request, const std::string& key) {
     return plat::Crypto::Sha1Hex(key + std::to_string(time.get<long long>()), true).substr(0, 6) ==
            signature.get<std::string>();
 }
+
+std::string SandboxClient::WorldScriptWith(const std::string& firstRules, const std::string& player) {
+    json first = json::parse(firstRules, nullptr, false);
+    json script = json::parse(sandbox::LoadWorldScript(sandbox::DefaultWorldFolder(), player, nullptr), nullptr, false);
+    if (!first.is_array() || !script.is_object() || !script["rules"].is_array()) return {};
+    for (auto& rule : script["rules"]) first.push_back(std::move(rule));
+    script["rules"] = std::move(first);
+    return script.dump();
+}

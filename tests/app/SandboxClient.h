@@ -74,6 +74,11 @@ public:
     // The settings' built-in session key, which signs every request before pd 1006.
     std::string DefaultKey() const;
 
+    // The sample world's script for `player` with `firstRules` (a JSON list of rules) tried before
+    // its own, for options.gameScript; e.g. the first connection dropped at its first
+    // heartbeat: R"([{"on": -1, "times": 1, "do": [{"drop": true}]}])". Empty when either is bad.
+    static std::string WorldScriptWith(const std::string& firstRules, const std::string& player = "returning");
+
     // Whether a game request's 6-character "key" is the signature of its "keyTime" with `key`.
     static bool SignedWith(const nlohmann::json& request, const std::string& key);
     // Whether `wanted` appears in `seen` in this order, other entries between them allowed.

@@ -50,4 +50,14 @@ TEST(SandboxClientTest, InOrderAllowsOthersBetweenButNotAnotherOrder) {
     EXPECT_TRUE(SandboxClient::InOrder(std::vector<std::string>{"/ServerTime", "/"}, {"/"}));
 }
 
+// A road test's own rules come before the world's, so they can change one answer of the road.
+TEST(SandboxClientTest, WorldScriptWithPutsTheTestsRulesFirst) {
+    const auto script = nlohmann::json::parse(SandboxClient::WorldScriptWith(R"([{"on": 2, "times": 1, "do": [{"drop": true}]}])"));
+    ASSERT_GE(script["rules"].size(), 3u);
+    EXPECT_EQ(script["rules"][0]["times"], 1);
+    EXPECT_EQ(script["rules"][1]["on"], 0); // then the world's login answer
+    EXPECT_EQ(SandboxClient::WorldScriptWith("{"), "");
+    EXPECT_EQ(SandboxClient::WorldScriptWith("[]", "ghost"), "");
+}
+
 } // namespace
