@@ -102,8 +102,9 @@ bool SandboxClient::Start() {
 }
 
 std::vector<std::string> SandboxClient::ClientArgs() const {
-    std::vector<std::string> args{"--headless", "--fast",          "--drive", File("drive.txt"), "--data",
-                                  File("data"), "--settings", File("settings.json"), "--log",   File("client.log")};
+    std::vector<std::string> args{"--fast", "--drive", File("drive.txt"), "--data", File("data"),
+                                  "--settings", File("settings.json"), "--log", File("client.log")};
+    if (options_.headless) args.insert(args.begin(), "--headless");
     args.insert(args.end(), options_.clientArgs.begin(), options_.clientArgs.end());
     return args;
 }
@@ -114,7 +115,9 @@ bool SandboxClient::Launch(const std::string& drive) {
         return false;
     }
     std::ofstream(File("drive.txt"), std::ios::binary | std::ios::trunc) << drive;
-    if (!client_.Spawn(CLIENT_BINARY_DIR "/app/client", ClientArgs(), {{"SDL_AUDIODRIVER", "dummy"}}, File("output.txt"))) {
+    std::map<std::string, std::string> env = options_.env;
+    env.emplace("SDL_AUDIODRIVER", "dummy");
+    if (!client_.Spawn(CLIENT_BINARY_DIR "/app/client", ClientArgs(), env, File("output.txt"))) {
         error_ = client_.startError();
         return false;
     }

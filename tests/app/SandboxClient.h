@@ -16,7 +16,8 @@
 // file that points the client at it (res/settings.json with the sandbox's addresses, every other
 // address on the build's content or account server moved along, loadServerFromServer true and
 // the development publisherPublicKey); the client run headless on the fast clock with a drive file,
-// in a temp folder of its own (data folder, log, drive file, settings).
+// in a temp folder of its own (data folder, log, drive file, settings). The data folder stays for
+// every run of one SandboxClient, so a second Run starts with what the first saved (the account).
 //
 //   SandboxClient::Options options;          // all optional
 //   options.player = "new";
@@ -38,6 +39,9 @@ public:
         std::map<std::string, std::string> accountReplies;           // by command path, JSON text
         nlohmann::json settings = nlohmann::json::object();          // more settings, over the generated ones
         std::vector<std::string> clientArgs;  // more client options, e.g. {"--scene", "preview"}
+        // For screenshots (drive step shot): false, with DISPLAY of a VirtualDisplay in env.
+        bool headless = true;
+        std::map<std::string, std::string> env; // more environment for the client
         std::chrono::milliseconds timeout{60000}; // the whole client run; it is killed after it
     };
 
