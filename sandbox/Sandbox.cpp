@@ -135,6 +135,8 @@ bool Sandbox::SetAccountReply(const std::string& path, const std::string& json) 
     return impl_->account.SetReply(path, json);
 }
 
+void Sandbox::SetServerListGamePort(std::uint16_t port) { impl_->content.SetGamePort(port); }
+
 bool Sandbox::SetGameScript(const std::string& json, std::string* error) {
     auto script = GameScript::Parse(json, error);
     if (!script) return false;

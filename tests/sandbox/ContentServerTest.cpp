@@ -105,6 +105,8 @@ TEST_F(ContentServerTest, ServerListsNameTheGamePort) {
     EXPECT_EQ(tail.status, 206);
     EXPECT_EQ(tail.body, port + "\n");
     EXPECT_EQ(Get("/p/1/other.csv").body, csv);
+    sb->SetServerListGamePort(1); // a test's unreachable game server
+    EXPECT_EQ(Get("/p/1/ServerList/ServerList_Plat_NONE.csv").body, "plat,serverId,name,ip,port\n0,1,沙盒,127.0.0.1,1\n");
 }
 
 TEST_F(ContentServerTest, KeepsTheConnectionForTheNextRequest) {
