@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
 #include "platform/render/headless/HeadlessRenderer.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UiDriver.h"
@@ -61,6 +63,12 @@ std::string Quote(const std::string& s) {
     return out + "\"";
 }
 
+std::string FormatSeconds(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
+}
+
 struct Verb {
     const char* word;
     Kind kind;
@@ -68,7 +76,8 @@ struct Verb {
 constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"click", Kind::Click},
                            {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
                            {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
-                           {"quit", Kind::Quit}};
+                           {"quit", Kind::Quit},   {"waitfor", Kind::WaitFor}, {"waitgone", Kind::WaitGone},
+                           {"waittext", Kind::WaitText}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
 bool ParseWhole(std::string_view w, int& out) {
@@ -120,6 +129,21 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
         return true;
     case Kind::Quit:
         if (!rest.empty()) return why = "quit takes nothing after it", false;
+        return true;
+    case Kind::WaitFor:
+    case Kind::WaitGone: {
+        const char* name = kind == Kind::WaitFor ? "waitfor" : "waitgone";
+        s.path = std::string(NextWord(rest));
+        s.seconds = DriveScript::kWaitSeconds;
+        if (s.path.empty() || (!rest.empty() && !DriveScript::ParseSeconds(rest, s.seconds)))
+            return why = std::string(name) + " needs an object path and, optionally, seconds", false;
+        return true;
+    }
+    case Kind::WaitText:
+        s.path = std::string(NextWord(rest));
+        if (s.path.empty() || !DriveScript::ParseSeconds(NextWord(rest), s.seconds))
+            return why = "waittext needs an object path, seconds and the text", false;
+        s.text = Unescape(rest);
         return true;
     }
     return false;
@@ -257,6 +281,37 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
     case Kind::Quit:
         r.exitCode = 0;
         return false;
+    case Kind::WaitFor:
+    case Kind::WaitGone:
+    case Kind::WaitText: {
+        auto shown = [&] {
+            const plat::GameObject* go = ui.Find(s.path);
+            return go && go->activeInHierarchy() && !go->IsDestroying();
+        };
+        auto done = [&] {
+            if (s.kind == Kind::WaitFor) return shown();
+            if (s.kind == Kind::WaitGone) return !shown();
+            return shown() && ui.LabelText(s.path) == s.text;
+        };
+        const double until = rt.clock().realtimeSinceStartup + s.seconds;
+        const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(s.seconds);
+        // At least one frame, so that what was waited for has been laid out and drawn once
+        // before the next step clicks it.
+        for (bool framed = false;; framed = true) {
+            if (framed && done()) return true;
+            if (stopped()) return true;
+            if (framed && rt.clock().realtimeSinceStartup >= until && std::chrono::steady_clock::now() >= wallUntil) {
+                const std::string after = " after " + FormatSeconds(s.seconds) + " s";
+                if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
+                if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
+                plat::Log::Error(Where(s) + "waittext " + s.path + ": wanted " + Quote(s.text) + ", printed " +
+                                 (shown() ? Quote(ui.LabelText(s.path)) : std::string("nothing (not shown)")) + after);
+                r.exitCode = 3;
+                return false;
+            }
+            host.frame();
+        }
+    }
     }
     return true;
 }

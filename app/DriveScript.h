@@ -13,12 +13,12 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
-    std::string text;   // type/expect text, key name
-    double seconds = 0; // wait
+    std::string text;   // type/expect/waittext text, key name
+    double seconds = 0; // wait; the time-out of waitfor, waitgone and waittext
     int frames = 0;
     int panelId = 0;    // open
     plat::Vec2 delta{}; // drag, UI units
@@ -28,12 +28,20 @@ struct DriveStep {
 // would (pointer input at objects' places, then frames). Blank lines and lines starting with
 // '#' are skipped. Steps:
 //   wait S | frames N | click PATH | drag PATH DX DY | type PATH TEXT | key back|NAME |
-//   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit
+//   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit |
+//   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT
 // `open` opens a panel by its id through the scene's panel manager, then runs one frame.
+// `waitfor` runs frames until an active object is at PATH, `waitgone` until none is, `waittext`
+// until the label at PATH shows TEXT; each runs at least one frame, so what it waited for has been
+// laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
+// clock, so game timers inside it still run out under --fast, and lasts at least as long in real
+// time, since a server's reply takes real time however fast the frames run.
 // PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word. In TEXT, "\n" is a
 // line break and "\\" a backslash.
 class DriveScript {
 public:
+    static constexpr double kWaitSeconds = 10;
+
     // What the script runs against. `frame` runs one frame of the host (input, game, drawing);
     // `stopped` says the host is closing (window closed); `shot` saves the window as PNG (null
     // without a window).

@@ -99,6 +99,11 @@ Range ParseRange(const std::string& header, std::size_t size) {
     return r;
 }
 
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 HttpReply Plain(int status, std::string text) {
     HttpReply reply;
     reply.status = status;
@@ -121,6 +126,11 @@ ContentServer::ContentServer(std::string root, std::map<std::string, ContentFaul
 void ContentServer::SetFault(const std::string& path, const ContentFault& fault) {
     std::lock_guard<std::mutex> lock(mutex_);
     faults_[path] = fault;
+}
+
+void ContentServer::SetGamePort(std::uint16_t port) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    gamePort_ = port;
 }
 
 void ContentServer::ClearFault(const std::string& path) {
@@ -179,6 +189,15 @@ HttpReply ContentServer::Handle(const HttpRequest& request) {
     if (!in.good() && !in.eof()) {
         plat::Log::Error("sandbox content: cannot read " + canonical.string());
         return finish(Plain(500, "read error\n"));
+    }
+
+    if (("/" + *relative).find("/ServerList/") != std::string::npos) {
+        std::uint16_t port;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            port = gamePort_;
+        }
+        ReplaceAll(data, "$gamePort", std::to_string(port));
     }
 
     HttpReply reply;

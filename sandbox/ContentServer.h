@@ -2,6 +2,7 @@
 #include "sandbox/HttpSession.h"
 #include "sandbox/SandboxConfig.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -9,7 +10,9 @@
 namespace sandbox {
 
 // Serves a folder tree by path, with byte ranges and per-path faults. Queries are ignored: the
-// client appends cache breakers ("?a=", "?version=") that do not name another file.
+// client appends cache breakers ("?a=", "?version=") that do not name another file. In files
+// below a "ServerList/" folder the text "$gamePort" becomes the game server's port, so the
+// server list names this sandbox whatever port it was given.
 class ContentServer {
 public:
     ContentServer(std::string root, std::map<std::string, ContentFault> faults);
@@ -18,6 +21,7 @@ public:
 
     void SetFault(const std::string& path, const ContentFault& fault);
     void ClearFault(const std::string& path);
+    void SetGamePort(std::uint16_t port);
 
 private:
     bool TakeFault(const std::string& path, ContentFault& fault);
@@ -25,6 +29,7 @@ private:
     std::string root_; // canonical, no trailing separator
     std::mutex mutex_;
     std::map<std::string, ContentFault> faults_;
+    std::uint16_t gamePort_ = 0;
 };
 
 } // namespace sandbox

@@ -37,7 +37,7 @@ GameConnection::GameConnection(GameShared& shared, GameTransport& transport)
 void GameConnection::OnOpen() {
     plat::Log::Info("sandbox game: connection " + std::to_string(id_) + " open (" + transport_.Via() + ")");
     if (!script_) return;
-    for (const auto* rule : script_->ConnectRules()) Run(rule, 0);
+    for (const auto* rule : script_->ConnectRules()) Run(rule, 0, nullptr);
 }
 
 void GameConnection::OnText(const std::string& text) {
@@ -58,13 +58,14 @@ void GameConnection::OnText(const std::string& text) {
     Record({{"request", request}});
     if (stopped_ || ended_ || !script_) return;
     const int id = pktId->get<int>();
-    const auto* rule = script_->FindRequestRule(id, request);
+    const auto* rule =
+        script_->FindRequestRule(id, request, [this](const GameScript::Rule& r) { return shared_.TakeRuleUse(r); });
     if (!rule) {
         if (id != -1) // heartbeats are expected to go unanswered
             plat::Log::Info("sandbox game: no scripted answer for pktId " + std::to_string(id));
         return;
     }
-    Run(rule, 0);
+    Run(rule, 0, std::make_shared<const json>(std::move(request)));
 }
 
 void GameConnection::OnBadFrame(const std::string& reason, bool fatal) {
@@ -79,7 +80,7 @@ void GameConnection::OnClosed() {
     ended_ = true;
 }
 
-void GameConnection::Run(const GameScript::Rule* rule, std::size_t from) {
+void GameConnection::Run(const GameScript::Rule* rule, std::size_t from, std::shared_ptr<const json> request) {
     using Kind = GameScript::Step::Kind;
     for (std::size_t i = from; i < rule->steps.size(); ++i) {
         if (ended_ || stopped_) return;
@@ -91,6 +92,7 @@ void GameConnection::Run(const GameScript::Rule* rule, std::size_t from) {
             values.nowMs = NowMs();
             values.key = &key_;
             values.counter = [this](const std::string& name) { return shared_.NextCounter(name); };
+            values.request = request.get();
             ExpandPlaceholders(message, values);
             transport_.SendText(message.dump());
             break;
@@ -99,7 +101,7 @@ void GameConnection::Run(const GameScript::Rule* rule, std::size_t from) {
             transport_.SendText(step.text);
             break;
         case Kind::Wait:
-            transport_.After(step.seconds, [this, rule, i] { Run(rule, i + 1); });
+            transport_.After(step.seconds, [this, rule, i, request] { Run(rule, i + 1, request); });
             return;
         case Kind::Close:
             ended_ = true;

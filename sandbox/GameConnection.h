@@ -26,7 +26,8 @@ public:
     const std::string& Key() const { return key_; }
 
 private:
-    void Run(const GameScript::Rule* rule, std::size_t from);
+    // Plays a rule's steps from `from`; `request` is what is being answered (null on connect).
+    void Run(const GameScript::Rule* rule, std::size_t from, std::shared_ptr<const nlohmann::json> request);
     // Appends one line to the request log: time, connection, transport, key, then the fields.
     void Record(const nlohmann::json& fields);
 

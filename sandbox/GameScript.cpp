@@ -78,6 +78,13 @@ bool ParseRule(const json& in, GameScript::Rule& rule, std::string& why) {
         }
         rule.match = std::make_shared<const json>(*match);
     }
+    if (auto times = in.find("times"); times != in.end()) {
+        if (!times->is_number_integer() || times->get<int>() < 1 || rule.onConnect) {
+            why = "\"times\" is a whole number of 1 or more, on request rules only";
+            return false;
+        }
+        rule.times = times->get<int>();
+    }
     auto steps = in.find("do");
     if (steps == in.end() || !steps->is_array()) {
         why = "a rule needs a \"do\" list";
@@ -120,7 +127,8 @@ std::vector<const GameScript::Rule*> GameScript::ConnectRules() const {
     return out;
 }
 
-const GameScript::Rule* GameScript::FindRequestRule(int pktId, const json& request) const {
+const GameScript::Rule* GameScript::FindRequestRule(int pktId, const json& request,
+                                                    const std::function<bool(const Rule&)>& take) const {
     for (const auto& r : rules_) {
         if (r.onConnect || r.pktId != pktId) continue;
         bool fits = true;
@@ -133,7 +141,7 @@ const GameScript::Rule* GameScript::FindRequestRule(int pktId, const json& reque
                 }
             }
         }
-        if (fits) return &r;
+        if (fits && (!take || take(r))) return &r;
     }
     return nullptr;
 }

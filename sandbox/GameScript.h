@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -22,6 +23,7 @@ public:
         bool onConnect = false;
         int pktId = 0;                                  // when !onConnect
         std::shared_ptr<const nlohmann::json> match;    // fields the request must hold; may be null
+        int times = -1;                                 // answers this many requests in all; -1: every one
         std::vector<Step> steps;
     };
 
@@ -29,14 +31,14 @@ public:
     static std::shared_ptr<const GameScript> Parse(const std::string& text, std::string* error);
 
     std::vector<const Rule*> ConnectRules() const;
-    // The first rule for this request, or nullptr.
-    const Rule* FindRequestRule(int pktId, const nlohmann::json& request) const;
+    // The first rule for this request, or nullptr. A rule that fits is taken only when `take`
+    // (if given) agrees; that is where a rule's use count is kept.
+    const Rule* FindRequestRule(int pktId, const nlohmann::json& request,
+                                const std::function<bool(const Rule&)>& take = nullptr) const;
 
 private:
     std::vector<Rule> rules_;
 };
 
-// The script the sandbox uses when none is configured: it logs a player in.
-const std::string& DefaultGameScript();
 
 } // namespace sandbox

@@ -25,6 +25,16 @@ public:
     void SetScript(std::shared_ptr<const GameScript> script) {
         std::lock_guard<std::mutex> lock(mutex_);
         script_ = std::move(script);
+        uses_.clear();
+    }
+    // Counts one use of a rule with a limited number of answers; false once they are used up.
+    bool TakeRuleUse(const GameScript::Rule& rule) {
+        if (rule.times < 0) return true;
+        std::lock_guard<std::mutex> lock(mutex_);
+        int& used = uses_[&rule];
+        if (used >= rule.times) return false;
+        ++used;
+        return true;
     }
     std::int64_t NextCounter(const std::string& name) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -40,6 +50,7 @@ private:
     RequestLog log_;
     std::shared_ptr<const GameScript> script_;
     std::map<std::string, std::int64_t> counters_;
+    std::map<const GameScript::Rule*, int> uses_; // of the current script's limited rules
     int connections_ = 0;
 };
 

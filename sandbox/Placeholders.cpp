@@ -39,6 +39,12 @@ void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values) 
         value = values.counter(text.substr(inc.size()));
         return;
     }
+    static const std::string req = "$req:";
+    if (text.rfind(req, 0) == 0 && values.request) {
+        auto field = values.request->find(text.substr(req.size()));
+        value = field == values.request->end() ? nlohmann::json() : *field;
+        return;
+    }
     ReplaceAll(text, "$now", std::to_string(values.nowMs));
     if (values.key) ReplaceAll(text, "$key", *values.key);
     value = text;

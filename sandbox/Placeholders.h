@@ -8,11 +8,13 @@ namespace sandbox {
 
 // Values that scripted replies may name. A text that is exactly "$now" becomes the number of
 // milliseconds since the epoch, "$key" the connection's session key, "$inc:NAME" the next value
-// of counter NAME (1, 2, ...). Inside a longer text, "$now" and "$key" are replaced as text.
+// of counter NAME (1, 2, ...), "$req:NAME" the value of field NAME of the request being answered
+// (null when it has none). Inside a longer text, "$now" and "$key" are replaced as text.
 struct PlaceholderValues {
     std::int64_t nowMs = 0;
     const std::string* key = nullptr;                       // none: "$key" stays as written
     std::function<std::int64_t(const std::string&)> counter; // none: "$inc:..." stays as written
+    const nlohmann::json* request = nullptr;                 // none: "$req:..." stays as written
 };
 
 void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values);

@@ -8,6 +8,7 @@
 #include "sandbox/GameShared.h"
 #include "sandbox/HttpSession.h"
 #include "sandbox/Listener.h"
+#include "sandbox/WorldScript.h"
 
 #include <boost/asio.hpp>
 #include <optional>
@@ -42,7 +43,15 @@ bool Sandbox::Start(std::string* error) {
     auto& d = *impl_;
     if (d.io) return true;
     std::string why;
-    auto script = GameScript::Parse(d.config.gameScript.empty() ? DefaultGameScript() : d.config.gameScript, &why);
+    std::string text = d.config.gameScript;
+    if (text.empty()) {
+        text = LoadWorldScript(d.config.WorldFolder(), d.config.player, &why);
+        if (text.empty()) {
+            if (error) *error = why;
+            return false;
+        }
+    }
+    auto script = GameScript::Parse(text, &why);
     if (!script) {
         if (error) *error = "game script: " + why;
         return false;
@@ -70,6 +79,7 @@ bool Sandbox::Start(std::string* error) {
         Stop();
         return false;
     }
+    d.content.SetGamePort(d.gamePort);
     d.work.emplace(d.io->get_executor());
     d.thread = std::thread([io = d.io.get()] {
         for (;;) {
@@ -124,6 +134,8 @@ void Sandbox::ClearContentFault(const std::string& path) { impl_->content.ClearF
 bool Sandbox::SetAccountReply(const std::string& path, const std::string& json) {
     return impl_->account.SetReply(path, json);
 }
+
+void Sandbox::SetServerListGamePort(std::uint16_t port) { impl_->content.SetGamePort(port); }
 
 bool Sandbox::SetGameScript(const std::string& json, std::string* error) {
     auto script = GameScript::Parse(json, error);

@@ -53,6 +53,9 @@ public:
     void ClearContentFault(const std::string& path);
     bool SetAccountReply(const std::string& path, const std::string& json);
     bool SetGameScript(const std::string& json, std::string* error = nullptr);
+    // The port that served server lists name for "$gamePort" (the game port from Start on); a
+    // port nothing listens on makes the listed game server unreachable.
+    void SetServerListGamePort(std::uint16_t port);
 
 private:
     struct Impl;

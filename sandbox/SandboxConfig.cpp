@@ -1,6 +1,7 @@
 #include "sandbox/SandboxConfig.h"
 
 #include "sandbox/GameScript.h"
+#include "sandbox/WorldScript.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,5 +84,11 @@ bool SandboxConfig::LoadJson(const std::string& text, std::string* error) {
     gameScript = std::move(script);
     return true;
 }
+
+} // namespace sandbox
+
+namespace sandbox {
+
+std::string SandboxConfig::WorldFolder() const { return world.empty() ? DefaultWorldFolder() : world; }
 
 } // namespace sandbox

@@ -24,12 +24,16 @@ struct SandboxConfig {
     std::uint16_t tcpPort = 0;    // length-prefixed frames
     std::map<std::string, ContentFault> contentFaults; // by request path, e.g. "/a/b.txt"
     std::map<std::string, std::string> accountReplies; // by command path, JSON text each
-    std::string gameScript;       // JSON text; empty: the default login script
+    std::string gameScript;       // JSON text; empty: the world's script for `player`
+    std::string world;            // the sample world's folder (game/, account/); empty: sandbox/world
+    std::string player = "returning"; // the world's player variant: game/<player>.json
     std::string requestLogFile;   // game requests are also appended here, one JSON line each
 
     // Reads a config file's sections ("content", "account", "game") into this record; keeps what
     // the text does not mention. False with a reason when the text is malformed.
     bool LoadJson(const std::string& text, std::string* error);
+    // `world`, or sandbox/world of the source tree when it is empty.
+    std::string WorldFolder() const;
 };
 
 } // namespace sandbox

@@ -1,5 +1,5 @@
 // sandbox --root DIR [--content-port P] [--account-port P] [--game-port P] [--tcp-port P]
-//         [--config FILE] [--log FILE]
+//         [--world DIR] [--player NAME] [--config FILE] [--log FILE]
 // Prints one line with the chosen addresses, then serves until SIGTERM/SIGINT or until stdin
 // (when it is a pipe or a terminal) closes.
 #include "platform/runtime/Log.h"
@@ -20,7 +20,7 @@ namespace {
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "sandbox: %s\nusage: sandbox --root DIR [--content-port P] [--account-port P] [--game-port P] "
-                 "[--tcp-port P] [--config FILE] [--log FILE]\n",
+                 "[--tcp-port P]\n               [--world DIR] [--player NAME] [--config FILE] [--log FILE]\n",
                  why.c_str());
     return 2;
 }
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
             config.root = value;
         } else if (arg == "--config") {
             configFile = value;
+        } else if (arg == "--world") {
+            config.world = value;
+        } else if (arg == "--player") {
+            config.player = value;
         } else if (arg == "--log") {
             config.requestLogFile = value;
         } else {

@@ -52,7 +52,22 @@ std::vector<char*> Pointers(std::vector<std::string>& v) {
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& env, const std::string& outputFile,
                          std::chrono::milliseconds timeout, const std::string& errorFile) {
-    ProcessResult r;
+    ChildProcess child;
+    if (!child.Spawn(exe, args, env, outputFile, errorFile)) return ProcessResult{-1, child.startError()};
+    return child.Wait(timeout);
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0) WaitFor(pid_, std::chrono::milliseconds(0)); // kills it
+}
+
+bool ChildProcess::Spawn(const std::string& exe, const std::vector<std::string>& args,
+                         const std::map<std::string, std::string>& env, const std::string& outputFile,
+                         const std::string& errorFile) {
+    if (pid_ > 0) {
+        startError_ = "a process is running already";
+        return false;
+    }
     std::vector<std::string> argv{exe};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envv = Environment(env);
@@ -66,11 +81,23 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     const int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) {
-        r.output = "cannot start " + exe + ": " + std::strerror(rc);
+        startError_ = "cannot start " + exe + ": " + std::strerror(rc);
+        return false;
+    }
+    pid_ = pid;
+    outputFile_ = outputFile;
+    return true;
+}
+
+ProcessResult ChildProcess::Wait(std::chrono::milliseconds timeout) {
+    ProcessResult r;
+    if (pid_ <= 0) {
+        r.output = startError_.empty() ? "no process started" : startError_;
         return r;
     }
-    r.exitCode = WaitFor(pid, timeout);
-    std::ifstream in(outputFile, std::ios::binary);
+    r.exitCode = WaitFor(pid_, timeout);
+    pid_ = -1;
+    std::ifstream in(outputFile_, std::ios::binary);
     r.output.assign(std::istreambuf_iterator<char>(in), {});
     return r;
 }

@@ -89,6 +89,26 @@ TEST_F(ContentServerTest, ServesRangesAndIgnoresCacheQueries) {
     EXPECT_EQ(Get("/a/file.bin", "", "POST").status, 405);
 }
 
+// A server list names the sandbox's own game port, whatever the system gave it; other files and
+// the placeholder's neighbours are served as stored.
+TEST_F(ContentServerTest, ServerListsNameTheGamePort) {
+    const std::string csv = "plat,serverId,name,ip,port\n0,1,沙盒,127.0.0.1,$gamePort\n";
+    Write("root/p/1/ServerList/ServerList_Plat_NONE.csv", csv);
+    Write("root/p/1/other.csv", csv);
+    const std::string port = std::to_string(sb->GamePort());
+    const std::string expected = "plat,serverId,name,ip,port\n0,1,沙盒,127.0.0.1," + port + "\n";
+    auto list = Get("/p/1/ServerList/ServerList_Plat_NONE.csv?a=1");
+    EXPECT_EQ(list.status, 200);
+    EXPECT_EQ(list.body, expected);
+    EXPECT_EQ(list.Header("content-length"), std::to_string(expected.size()));
+    auto tail = Get("/p/1/ServerList/ServerList_Plat_NONE.csv", "Range: bytes=-" + std::to_string(port.size() + 1) + "\r\n");
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_EQ(tail.body, port + "\n");
+    EXPECT_EQ(Get("/p/1/other.csv").body, csv);
+    sb->SetServerListGamePort(1); // a test's unreachable game server
+    EXPECT_EQ(Get("/p/1/ServerList/ServerList_Plat_NONE.csv").body, "plat,serverId,name,ip,port\n0,1,沙盒,127.0.0.1,1\n");
+}
+
 TEST_F(ContentServerTest, KeepsTheConnectionForTheNextRequest) {
     TestSocket s;
     ASSERT_TRUE(s.Connect(sb->ContentPort()));

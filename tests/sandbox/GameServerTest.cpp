@@ -5,7 +5,10 @@
 #include "sandbox/TcpFrames.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace sandboxtest {
@@ -66,6 +69,25 @@ std::vector<std::string> ReadTcp(TestSocket& s, std::size_t count) {
     return out;
 }
 
+// The pd of every message up to and including the end of the start-up data (at most 100).
+std::vector<int> PdsUntilStartEnd(const std::function<std::optional<std::string>()>& next) {
+    std::vector<int> pds;
+    while (pds.size() < 100) {
+        auto text = next();
+        if (!text) break;
+        pds.push_back(Pd(*text));
+        if (pds.back() == 1139) break;
+    }
+    return pds;
+}
+
+// The sample world's start-up data: its own messages first, the end marker last.
+void ExpectStartData(const std::vector<int>& pds) {
+    ASSERT_FALSE(pds.empty());
+    EXPECT_EQ(pds.back(), 1139);
+    EXPECT_NE(std::find(pds.begin(), pds.end(), 1032), pds.end()); // from world/game/start/
+}
+
 TEST(GameServerTest, WebSocketLoginGetsTheScriptedMessagesInOrderAndIsRecorded) {
     auto sb = StartSandbox();
     const auto before = sandbox::NowMs();
@@ -75,9 +97,10 @@ TEST(GameServerTest, WebSocketLoginGetsTheScriptedMessagesInOrderAndIsRecorded) 
     auto frames = ReadWs(ws, 3);
     ExpectLoginAnswers(frames, before);
     ASSERT_TRUE(ws.Send(kEnterWorld));
-    auto end = ws.Read();
-    ASSERT_TRUE(end.ok);
-    EXPECT_EQ(Pd(end.text), 1139);
+    ExpectStartData(PdsUntilStartEnd([&]() -> std::optional<std::string> {
+        auto f = ws.Read();
+        return f.ok ? std::optional(f.text) : std::nullopt;
+    }));
 
     ASSERT_TRUE(sb->WaitForGameRequests(2, 2s));
     auto lines = sb->GameRequests();
@@ -101,9 +124,10 @@ TEST(GameServerTest, TcpPortDeliversTheSameScriptInLengthPrefixedFrames) {
     const std::string enter = TestSocket::Int32(-1) + TestSocket::ClientFrame(kEnterWorld);
     ASSERT_TRUE(s.Write(enter.substr(0, 6)));
     ASSERT_TRUE(s.Write(enter.substr(6)));
-    auto end = ReadTcp(s, 1);
-    ASSERT_EQ(end.size(), 1u);
-    EXPECT_EQ(Pd(end[0]), 1139);
+    ExpectStartData(PdsUntilStartEnd([&]() -> std::optional<std::string> {
+        std::string text;
+        return s.ReadServerFrame(text) ? std::optional(text) : std::nullopt;
+    }));
     ASSERT_TRUE(sb->WaitForGameRequests(2, 2s));
     EXPECT_EQ(json::parse(sb->GameRequests()[0])["via"], "tcp");
 }
@@ -175,6 +199,57 @@ TEST(GameServerTest, ScriptRulesMatchFieldsWaitCountAndStop) {
     ASSERT_TRUE(sb->WaitForGameRequests(6, 2s)); // but still recording
 }
 
+// A brand-new player's role carries its id as its name; naming it answers with the chosen name.
+TEST(GameServerTest, NewPlayerLogsInWithAnUnnamedRoleAndNamesIt) {
+    sandbox::SandboxConfig config;
+    config.root = CLIENT_SOURCE_DIR "/sandbox/content";
+    config.player = "new";
+    sandbox::Sandbox sb(config);
+    std::string error;
+    ASSERT_TRUE(sb.Start(&error)) << error;
+    TestWsClient ws;
+    ASSERT_TRUE(ws.Connect(sb.GamePort()));
+    ASSERT_TRUE(ws.Send(kLogin));
+    auto frames = ReadWs(ws, 3);
+    ASSERT_EQ(frames.size(), 3u);
+    auto login = json::parse(frames[1]);
+    auto role = json::parse(frames[2]);
+    EXPECT_EQ(login["pd"], 1000);
+    EXPECT_EQ(login["a"], true);
+    EXPECT_EQ(role["pd"], 1001);
+    EXPECT_EQ(role["c"], role["b"]);
+    EXPECT_EQ(login["roleName"], role["b"]);
+
+    ASSERT_TRUE(ws.Send(R"({"pktId":1,"keyTime":1,"key":"ABCDEF","pIn":2,"userName":"小明","templateId":80000001})"));
+    auto named = json::parse(ws.Read().text);
+    EXPECT_EQ(named["pd"], 1002);
+    EXPECT_EQ(named["ok"], true);
+    EXPECT_EQ(named["roleName"], "小明");
+    EXPECT_EQ(named["templateId"], 80000001);
+}
+
+// "times" limits a rule to its first answers in all connections; later requests fall through.
+TEST(GameServerTest, LimitedRuleAnswersItsFirstRequestsOnlyAndReqCopiesRequestFields) {
+    auto sb = StartSandbox(R"({"rules": [
+        {"on": 2, "times": 1, "do": [{"send": {"pd": 1, "echo": "$req:pIn", "none": "$req:missing"}}]},
+        {"on": 2, "do": [{"send": {"pd": 2}}]}]})");
+    std::vector<int> pds;
+    for (int conn = 0; conn < 2; ++conn) {
+        TestWsClient ws;
+        ASSERT_TRUE(ws.Connect(sb->GamePort()));
+        ASSERT_TRUE(ws.Send(R"({"pktId":2,"pIn":7})"));
+        auto first = json::parse(ws.Read().text);
+        if (conn == 0) {
+            EXPECT_EQ(first["echo"], 7);
+            EXPECT_TRUE(first["none"].is_null());
+        }
+        pds.push_back(first["pd"].get<int>());
+        ASSERT_TRUE(ws.Send(R"({"pktId":2})"));
+        pds.push_back(Pd(ws.Read().text));
+    }
+    EXPECT_EQ(pds, (std::vector<int>{1, 2, 2, 2}));
+}
+
 TEST(GameServerTest, MalformedRequestsAreLoggedAndTheServerKeepsServing) {
     testsupport::LogCapture log;
     auto sb = StartSandbox();
@@ -240,6 +315,8 @@ TEST(GameServerTest, BadScriptIsRefusedWithItsReason) {
         {R"({"rules": [{"on": 1, "do": [{"send": [1]}]}]})", "message object"},
         {R"({"rules": [{"on": 1, "do": [{"wait": -1}]}]})", "\"wait\""},
         {R"({"rules": [{"on": 1, "do": [{"close": 99}]}]})", "close code"},
+        {R"({"rules": [{"on": 1, "times": 0, "do": []}]})", "\"times\""},
+        {R"({"rules": [{"on": "connect", "times": 1, "do": []}]})", "\"times\""},
     };
     sandbox::SandboxConfig config;
     config.root = CLIENT_SOURCE_DIR "/sandbox/content";

@@ -1,0 +1,96 @@
+#include "sandbox/GameScript.h"
+#include "sandbox/WorldScript.h"
+#include "support/TestGame.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace sandboxtest {
+namespace {
+
+using nlohmann::json;
+
+class WorldScriptTest : public ::testing::Test {
+protected:
+    void Write(const std::string& relative, const std::string& text) {
+        auto path = world.path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string Load(const std::string& player, std::string* error) {
+        return sandbox::LoadWorldScript(world.path().string(), player, error);
+    }
+
+    testsupport::TempDir world;
+};
+
+TEST_F(WorldScriptTest, PlayerRulesThenSharedRulesWithFolderMessagesInNameOrder) {
+    Write("game/p.json", R"({"rules": [
+        {"on": 0, "do": [{"send": {"pd": 1}}]},
+        {"on": 2, "do": [{"sendFiles": "start"}, {"send": {"pd": 1139}}]}]})");
+    Write("game/start/20-b.json", R"({"messages": [{"pd": 20}, {"pd": 21}]})");
+    Write("game/start/10-a.json", R"({"messages": [{"pd": 10}]})");
+    Write("game/start/notes.txt", "not a message file");
+    Write("game/rules/50-feature.json", R"({"rules": [{"on": 33, "do": [{"sendFiles": "start"}]}]})");
+
+    std::string error;
+    const std::string text = Load("p", &error);
+    ASSERT_FALSE(text.empty()) << error;
+    ASSERT_TRUE(sandbox::GameScript::Parse(text, &error)) << error;
+    const json rules = json::parse(text)["rules"];
+    ASSERT_EQ(rules.size(), 3u);
+    auto pds = [](const json& rule) {
+        std::vector<int> out;
+        for (const auto& step : rule["do"]) out.push_back(step["send"]["pd"].get<int>());
+        return out;
+    };
+    EXPECT_EQ(pds(rules[0]), (std::vector<int>{1}));
+    EXPECT_EQ(pds(rules[1]), (std::vector<int>{10, 20, 21, 1139}));
+    EXPECT_EQ(rules[2]["on"], 33);
+    EXPECT_EQ(pds(rules[2]), (std::vector<int>{10, 20, 21}));
+}
+
+TEST_F(WorldScriptTest, BadWorldFilesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::string player, says;
+    } cases[] = {
+        {"no such player", {}, "ghost", "no player \"ghost\""},
+        {"player outside the folder", {}, "../p", "not a plain name"},
+        {"player file not JSON", {{"game/p.json", "{"}}, "p", "not a JSON object"},
+        {"no rules", {{"game/p.json", "{}"}}, "p", "\"rules\" list"},
+        {"folder outside game/", {{"game/p.json", R"({"rules": [{"on": 2, "do": [{"sendFiles": "../x"}]}]})"}}, "p",
+         "folder below game/"},
+        {"messages not a list",
+         {{"game/p.json", R"({"rules": [{"on": 2, "do": [{"sendFiles": "s"}]}]})"}, {"game/s/a.json", R"({"messages": 1})"}},
+         "p", "a.json: needs a \"messages\" list"},
+        {"message not an object",
+         {{"game/p.json", R"({"rules": [{"on": 2, "do": [{"sendFiles": "s"}]}]})"}, {"game/s/a.json", R"({"messages": [1]})"}},
+         "p", "a message is an object"},
+        {"shared rules malformed", {{"game/p.json", R"({"rules": []})"}, {"game/rules/x.json", "[]"}}, "p", "x.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(world.path() / "game");
+        for (const auto& [file, text] : c.files) Write(file, text);
+        std::string error;
+        EXPECT_EQ(Load(c.player, &error), "");
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+// The sample world of the source tree gives both players a script the game server accepts.
+TEST_F(WorldScriptTest, SampleWorldPlayersLoad) {
+    for (const char* player : {"returning", "new"}) {
+        std::string error;
+        const std::string text = sandbox::LoadWorldScript(sandbox::DefaultWorldFolder(), player, &error);
+        ASSERT_FALSE(text.empty()) << player << ": " << error;
+        EXPECT_TRUE(sandbox::GameScript::Parse(text, &error)) << player << ": " << error;
+    }
+}
+
+} // namespace
+} // namespace sandboxtest
