@@ -26,6 +26,7 @@ struct SandboxConfig {
     std::map<std::string, std::string> accountReplies; // by command path, JSON text each
     std::string gameScript;       // JSON text; empty: the default login script
     std::string requestLogFile;   // game requests are also appended here, one JSON line each
+    std::string world;            // the sample world folder (account/*.json rules); empty: none
 
     // Reads a config file's sections ("content", "account", "game") into this record; keeps what
     // the text does not mention. False with a reason when the text is malformed.

@@ -1,5 +1,6 @@
 // sandbox --root DIR [--content-port P] [--account-port P] [--game-port P] [--tcp-port P]
-//         [--config FILE] [--log FILE]
+//         [--config FILE] [--log FILE] [--world DIR]
+// --world defaults to the folder "world" beside the content root, when there is one.
 // Prints one line with the chosen addresses, then serves until SIGTERM/SIGINT or until stdin
 // (when it is a pipe or a terminal) closes.
 #include "platform/runtime/Log.h"
@@ -7,6 +8,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,7 +22,7 @@ namespace {
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "sandbox: %s\nusage: sandbox --root DIR [--content-port P] [--account-port P] [--game-port P] "
-                 "[--tcp-port P] [--config FILE] [--log FILE]\n",
+                 "[--tcp-port P] [--config FILE] [--log FILE] [--world DIR]\n",
                  why.c_str());
     return 2;
 }
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
             configFile = value;
         } else if (arg == "--log") {
             config.requestLogFile = value;
+        } else if (arg == "--world") {
+            config.world = value;
         } else {
             return Usage("unknown option " + arg);
         }
@@ -68,6 +72,12 @@ int main(int argc, char** argv) {
     if (config.root.empty()) return Usage("--root is required");
     struct stat st{};
     if (stat(config.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Usage("no folder " + config.root);
+    if (config.world.empty()) {
+        const std::string beside = (std::filesystem::path(config.root) / ".." / "world").lexically_normal().string();
+        if (stat(beside.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) config.world = beside;
+    } else if (stat(config.world.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return Usage("no folder " + config.world);
+    }
     if (!configFile.empty()) {
         std::ifstream in(configFile, std::ios::binary);
         std::stringstream text;
