@@ -3,7 +3,7 @@
 
 #include "core/CallBack.h"
 #include "platform/runtime/Task.h"
-#include "platform/widgets/Widget.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -33,7 +33,7 @@ public:
 
     std::string openid; // the default open id of test builds (a setting)
     plat::Ref<plat::GameObject> btnYouKe, btnLogin, btnQQLogin, btnWeixinLogin;
-    plat::Ref<plat::Widget> container;
+    plat::Ref<plat::UISprite> container; // the column the sign-in buttons stack in
     plat::Ref<plat::GameObject> objLogin, btnQuDaoLogin, groupAgreement;
     plat::Ref<SelfCheckBox> checkAgreement;
     plat::Ref<plat::GameObject> btnAgreement, btnPrivateRule;
