@@ -28,7 +28,7 @@ public:
 private:
     void Run(const GameScript::Rule* rule, std::size_t from);
     // Appends one line to the request log: time, connection, transport, key, then the fields.
-    void Record(const nlohmann::json& fields);
+    void Record(const nlohmann::ordered_json& fields);
 
     GameShared& shared_;
     GameTransport& transport_;
