@@ -198,6 +198,60 @@ TEST_F(LoginFlowTest, NoticeWithAOneInItsFirstLineOpensTheStatePanel) {
     EXPECT_FALSE(IsOpen(PANEL_ID::ServerStatePanel)); // no request in review builds
 }
 
+TEST_F(LoginFlowTest, ScreensFromTheChoiceOfSignInToTheLinkAsAPlayerTapsThem) {
+    ChooseServer(1, "一区");
+    ASSERT_NE(manager->Create(PANEL_ID::NewLoginPanel), nullptr);
+    Frame(0.0);
+    ASSERT_TRUE(driver.Click("UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin")) << driver.lastError();
+    ASSERT_TRUE(IsOpen(PANEL_ID::LoginPanel));
+    Frame(0.0);
+    const std::string login = "UIRoot/Center/LoginPanel/Window/";
+    ASSERT_TRUE(driver.Type(login + "roleName", "player1")) << driver.lastError();
+    ASSERT_TRUE(driver.Type(login + "passWord", "pass1234")) << driver.lastError();
+    // The typed password is never on screen.
+    EXPECT_EQ(driver.LabelText(login + "passWord/Mask"), "********");
+    EXPECT_EQ(driver.Dump().find("pass1234"), std::string::npos);
+    ASSERT_TRUE(driver.Click(login + "BtnLogin")) << driver.lastError();
+    ASSERT_TRUE(Pump([&] { return IsOpen(PANEL_ID::LoginPanel2); }));
+    EXPECT_FALSE(IsOpen(PANEL_ID::LoginPanel));
+    Advance(0.7); // the account panel's closing fade
+    ASSERT_TRUE(driver.Click("UIRoot/Center/LoginPanel2/Window/BtnLogin")) << driver.lastError();
+    Advance(0.2);
+    ASSERT_TRUE(Pump([&] { return !sb->GameRequests().empty(); }));
+    EXPECT_EQ(nlohmann::json::parse(sb->GameRequests()[0])["request"]["userName"], "player1");
+}
+
+TEST_F(LoginFlowTest, AccountPanelRefusesPlaceholdersAndNamesTheFileCannotHold) {
+    plat::GameObject* go = manager->Create(PANEL_ID::LoginPanel);
+    ASSERT_NE(go, nullptr);
+    Frame(0.0);
+    auto* panel = go->GetComponent<Login>();
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* tip;
+    } cases[] = {
+        {"", "x", "用户名密码输入有误"},
+        {"请输入用户名", "x", "用户名密码输入有误"},
+        {"u", "*********", "用户名密码输入有误"},
+        {"a|b", "x", "用户名不能包含“|”或换行"},
+    };
+    for (const Case& c : cases) {
+        manager->tips.clear();
+        panel->ChangeUserName(c.user, c.password);
+        ASSERT_TRUE(driver.Click("UIRoot/Center/LoginPanel/Window/BtnLogin")) << driver.lastError();
+        EXPECT_TRUE(HasTip(c.tip)) << c.user;
+    }
+    Advance(0.2);
+    EXPECT_TRUE(AccountQueries("/").empty());
+    Login::blAgreement = false;
+    panel->checkAgreement->SetSelected(false);
+    panel->ChangeUserName("player1", "pass1234");
+    manager->tips.clear();
+    ASSERT_TRUE(driver.Click("UIRoot/Center/LoginPanel/Window/BtnLogin"));
+    EXPECT_TRUE(HasTip("请勾选并同意下方的用户协议，方可进入游戏。"));
+}
+
 TEST(LoginNotice, TextIsTheLinesAfterAFirstLineHoldingOne) {
     struct Case {
         const char* body;
