@@ -14,6 +14,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/widgets/UILabel.h"
+#include "sandbox/AccountServer.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -192,6 +193,15 @@ TEST_F(LoginFlowTest, NoticeWithAOneInItsFirstLineOpensTheStatePanel) {
     EXPECT_EQ(panel->txtDesc->text(), "今晚维护\n十点开服\n");
 
     manager->Destroy(PANEL_ID::ServerStatePanel);
+    // A new start scene's manager fetches it as it is made.
+    runtime().Destroy(manager->gameObject());
+    Frame(0.0);
+    plat::GameObject* root = runtime().Create("UIRoot");
+    manager = root->AddComponent<RecordingLoginManager>();
+    manager->center = runtime().Create("Center", root);
+    EXPECT_EQ(LoginManager::loginInstance, manager);
+    ASSERT_TRUE(Pump([&] { return IsOpen(PANEL_ID::ServerStatePanel); }));
+    manager->Destroy(PANEL_ID::ServerStatePanel);
     game().inReview = true;
     manager->CheckServerState();
     Advance(0.2);
@@ -250,6 +260,33 @@ TEST_F(LoginFlowTest, AccountPanelRefusesPlaceholdersAndNamesTheFileCannotHold) 
     manager->tips.clear();
     ASSERT_TRUE(driver.Click("UIRoot/Center/LoginPanel/Window/BtnLogin"));
     EXPECT_TRUE(HasTip("请勾选并同意下方的用户协议，方可进入游戏。"));
+}
+
+TEST_F(LoginFlowTest, TypedIdentityDetailsAreReportedWithTheAgeAndLinkOnlyWhenVerified) {
+    game().platId = PlatDefine::Plat_IOS_Offical;
+    game().userName = "player1";
+    // The real-name panel hands the legal name percent-encoded; it must reach the server as typed.
+    manager->CheckRealName(EventParam(nlohmann::json{{"IdCard", "000000000000000000"}, {"RealName", "%E5%BC%A0%E4%B8%89"}}));
+    ASSERT_TRUE(Pump([&] { return HasTip("实名认证失败"); }));
+    EXPECT_EQ(game().age, 0);
+    EXPECT_EQ(AccountQueries("/ShiMingRenZheng").size(), 1u);
+
+    manager->CheckRealName(EventParam(nlohmann::json{{"IdCard", "110101199003070011"}, {"RealName", "%E5%BC%A0%E4%B8%89"}}));
+    ASSERT_TRUE(Pump([&] { return AccountQueries("/ShiMingRenZheng").size() == 2; }));
+    const auto values = sandbox::AccountServer::ParseQuery(AccountQueries("/ShiMingRenZheng")[1]["query"]);
+    EXPECT_EQ(values.at("nickName"), "player1");
+    EXPECT_EQ(values.at("sfz"), "110101199003070011");
+    EXPECT_EQ(values.at("trueName"), "张三");
+    const int age = std::stoi(values.at("year"));
+    EXPECT_GE(age, 30);
+    ASSERT_TRUE(Pump([&] { return game().age == age; }));
+    Advance(0.2);
+    ASSERT_TRUE(Pump([&] { return !sb->GameRequests().empty(); }));
+
+    // An empty identity number stops the gate without a request.
+    manager->CheckRealName(EventParam(nlohmann::json{{"IdCard", ""}, {"RealName", ""}}));
+    Advance(0.2);
+    EXPECT_EQ(AccountQueries("/ShiMingRenZheng").size(), 2u);
 }
 
 TEST(LoginNotice, TextIsTheLinesAfterAFirstLineHoldingOne) {
