@@ -3,6 +3,9 @@
 
 #include "account/login/Login.h"
 #include "account/login/LoginPanel2.h"
+#include "account/login/NewLoginPanel.h"
+#include "core/GameSettings.h"
+#include "core/SDKManager.h"
 #include "account/login/ServerStatePanel.h"
 #include "account/login/StaticServerListPool.h"
 #include "core/DataPool.h"
@@ -287,6 +290,42 @@ TEST_F(LoginFlowTest, TypedIdentityDetailsAreReportedWithTheAgeAndLinkOnlyWhenVe
     manager->CheckRealName(EventParam(nlohmann::json{{"IdCard", ""}, {"RealName", ""}}));
     Advance(0.2);
     EXPECT_EQ(AccountQueries("/ShiMingRenZheng").size(), 2u);
+}
+
+TEST_F(LoginFlowTest, ServerPanelAsksAboutAPendingDeletionAndCancelGoesBackToTheChoice) {
+    manager->zxTime = 1709596800000;
+    ASSERT_NE(manager->Create(PANEL_ID::LoginPanel2), nullptr);
+    Frame(0.0);
+    ASSERT_EQ(manager->dialogs.size(), 1u);
+    manager->dialogs[0].cancel(EventParam{});
+    EXPECT_FALSE(IsOpen(PANEL_ID::LoginPanel2));
+    EXPECT_TRUE(IsOpen(PANEL_ID::NewLoginPanel));
+}
+
+TEST_F(LoginFlowTest, ChannelBuildSignsInAgainAfterALogoutAndShowsOnlyTheChannelButton) {
+    std::vector<std::string> calls;
+    game().sdkManager->norvel = [&](const std::string& method, const std::string& text) { calls.push_back(method + ":" + text); };
+    game().platId = PlatDefine::Plat_QuDao;
+    LoginManager::ReLogin = true;
+    EventCenter::instance->CallEvent(GameEventTypeDefine::CallSDKLogin, EventParam{});
+    LoginManager::ReLogin = false;
+    EXPECT_EQ(calls, std::vector<std::string>{"ReLogin:Login"});
+    ASSERT_TRUE(IsOpen(PANEL_ID::NewLoginPanel));
+    Frame(0.0);
+    const std::string panel = "UIRoot/Center/NewLoginPanel/Window/";
+    EXPECT_TRUE(driver.Find(panel + "btnQuDaoLogin")->activeInHierarchy());
+    EXPECT_FALSE(driver.Find(panel + "objLogin")->activeInHierarchy());
+    // On the channel build the account button is never offered; QQ and WeChat always are.
+    EXPECT_FALSE(driver.Find(panel + "objLogin/container/btnLogin")->activeSelf());
+    EXPECT_TRUE(driver.Find(panel + "objLogin/container/btnQQLogin")->activeSelf());
+}
+
+TEST(LoginOpenIds, ChannelAggregatorAccountsAreNamedByChannel) {
+    GameSettings::Instance().Set("channel.UC", "\"00000000000000UC\"");
+    EXPECT_EQ(NewLoginPanel::QuDaoOpenId("00000000000000UC", "77", ""), "qudaoopenid_00000000000000UC77_ALI");
+    EXPECT_EQ(NewLoginPanel::QuDaoOpenId("00000000000000AB", "77", "m1"), "qudaoopenid_00000000000000AB77");
+    EXPECT_EQ(NewLoginPanel::QuDaoOpenId("oppo", "77", "m1"), "shangyouopenid_oppo_m1");
+    EXPECT_EQ(NewLoginPanel::QuDaoOpenId("vivo", "77", ""), "qudaoopenid_vivo77");
 }
 
 TEST(LoginNotice, TextIsTheLinesAfterAFirstLineHoldingOne) {
