@@ -47,6 +47,10 @@ TEST_F(AccountCommandTest, ValuesArriveWholeAndTheSignFollows) {
     const std::string digest = plat::Crypto::Sha1Hex(game().dataPool->defaultKey + "1700000000", true);
     EXPECT_EQ(values.at("sign"), digest.substr(1, 6));
     EXPECT_EQ(query.find("sign="), query.find("&quickReg=login&") + 16);
+
+    const std::string named = Sent(AccountCommand::SignedUrl("", {{"nickName", "玩家 一"}, {"password", "p"}, {"quickReg", "login"}}));
+    EXPECT_EQ(named.rfind("nickName=%E7%8E%A9%E5%AE%B6%20%E4%B8%80&password=p&", 0), 0u) << named;
+    EXPECT_EQ(sandbox::AccountServer::ParseQuery(named).at("nickName"), "玩家 一");
 }
 
 TEST_F(AccountCommandTest, TimeCommandIsUnsignedAndTheReportKeepsItsEmptyKeys) {
