@@ -213,6 +213,7 @@ TEST_F(LoginFlowTest, NoticeWithAOneInItsFirstLineOpensTheStatePanel) {
 
 TEST_F(LoginFlowTest, ScreensFromTheChoiceOfSignInToTheLinkAsAPlayerTapsThem) {
     ChooseServer(1, "一区");
+    Login::blAgreement = false;
     ASSERT_NE(manager->Create(PANEL_ID::NewLoginPanel), nullptr);
     Frame(0.0);
     ASSERT_TRUE(driver.Click("UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin")) << driver.lastError();
@@ -221,6 +222,9 @@ TEST_F(LoginFlowTest, ScreensFromTheChoiceOfSignInToTheLinkAsAPlayerTapsThem) {
     const std::string login = "UIRoot/Center/LoginPanel/Window/";
     ASSERT_TRUE(driver.Type(login + "roleName", "player1")) << driver.lastError();
     ASSERT_TRUE(driver.Type(login + "passWord", "pass1234")) << driver.lastError();
+    // A fresh device: the agreement box starts unticked; ticking it here carries over to panel 19.
+    ASSERT_TRUE(driver.Click(login + "groupAgreement/checkAgreement")) << driver.lastError();
+    EXPECT_TRUE(Login::blAgreement);
     // The typed password is never on screen.
     EXPECT_EQ(driver.LabelText(login + "passWord/Mask"), "********");
     EXPECT_EQ(driver.Dump().find("pass1234"), std::string::npos);
