@@ -126,14 +126,18 @@ bool AccountServer::ParseRules(const std::string& text, const std::string& origi
 }
 
 bool AccountServer::LoadRules(const std::string& worldFolder, std::string* error) {
-    if (worldFolder.empty()) return true;
+    if (worldFolder.empty()) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        rules_.clear();
+        return true;
+    }
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(worldFolder) / "account";
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return true;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (fs::is_directory(folder, ec))
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<Rule> rules;
     for (const fs::path& file : files) {
@@ -147,7 +151,7 @@ bool AccountServer::LoadRules(const std::string& worldFolder, std::string* error
         if (!ParseRules(text.str(), file.filename().string(), rules, error)) return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    rules_.insert(rules_.end(), rules.begin(), rules.end());
+    rules_ = std::move(rules); // a restart reads the folder afresh
     return true;
 }
 
