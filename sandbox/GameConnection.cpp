@@ -55,7 +55,8 @@ void GameConnection::OnText(const std::string& text) {
         Record({{"error", "no pktId"}, {"text", text}});
         return;
     }
-    Record({{"request", request}});
+    // Recorded in the order the client wrote its keys, so a log reader sees the request as sent.
+    Record({{"request", nlohmann::ordered_json::parse(text, nullptr, false)}});
     if (stopped_ || ended_ || !script_) return;
     const int id = pktId->get<int>();
     const auto* rule =
@@ -118,11 +119,11 @@ void GameConnection::Run(const GameScript::Rule* rule, std::size_t from, std::sh
     }
 }
 
-void GameConnection::Record(const nlohmann::json& fields) {
-    json line = {{"time", NowMs()}, {"conn", id_}, {"via", transport_.Via()}, {"key", key_}};
-    line.update(fields);
+void GameConnection::Record(const nlohmann::ordered_json& fields) {
+    nlohmann::ordered_json line = {{"time", NowMs()}, {"conn", id_}, {"via", transport_.Via()}, {"key", key_}};
+    for (const auto& [name, value] : fields.items()) line[name] = value;
     // Raw text may hold invalid UTF-8; the log must still be one valid JSON line.
-    shared_.Log().Add(line.dump(-1, ' ', false, json::error_handler_t::replace));
+    shared_.Log().Add(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 } // namespace sandbox

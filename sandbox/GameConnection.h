@@ -29,7 +29,7 @@ private:
     // Plays a rule's steps from `from`; `request` is what is being answered (null on connect).
     void Run(const GameScript::Rule* rule, std::size_t from, std::shared_ptr<const nlohmann::json> request);
     // Appends one line to the request log: time, connection, transport, key, then the fields.
-    void Record(const nlohmann::json& fields);
+    void Record(const nlohmann::ordered_json& fields);
 
     GameShared& shared_;
     GameTransport& transport_;

@@ -57,6 +57,10 @@ bool Sandbox::Start(std::string* error) {
         return false;
     }
     d.game.SetScript(script);
+    if (!d.account.LoadRules(d.config.WorldFolder(), &why)) {
+        if (error) *error = "account rules: " + why;
+        return false;
+    }
 
     d.io = std::make_unique<net::io_context>(1);
     auto& io = *d.io;

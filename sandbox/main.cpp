@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -72,6 +73,12 @@ int main(int argc, char** argv) {
     if (config.root.empty()) return Usage("--root is required");
     struct stat st{};
     if (stat(config.root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Usage("no folder " + config.root);
+    if (config.world.empty()) {
+        const std::string beside = (std::filesystem::path(config.root) / ".." / "world").lexically_normal().string();
+        if (stat(beside.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) config.world = beside;
+    } else if (stat(config.world.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return Usage("no folder " + config.world);
+    }
     if (!configFile.empty()) {
         std::ifstream in(configFile, std::ios::binary);
         std::stringstream text;

@@ -6,9 +6,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/CallBack.h"
+#include "platform/runtime/Task.h"
 #include "ui/panels/UIManager.h"
 
 class Login;
+class LoginReply;
 class StaticServerListPool;
 
 // The start scene's panel manager, which also runs the account side of the start scene: the
@@ -42,10 +44,27 @@ public:
     static void SaveServerInfoFromLoginServer(const nlohmann::json& serverIds, const nlohmann::json& levels,
                                               const nlohmann::json& names);
 
+    // The server-state notice of a "config.txt" body: the lines after the first when the first
+    // holds a "1", each ended by "\n"; empty when nothing is to be shown.
+    static std::string NoticeText(const std::string& body);
+    // The ban dialogs of the sign-in replies: true when `state` is a ban and the dialog showed.
+    static bool ShowBanDialog(const std::string& state);
+    // The names of a sign-in reply that make it an open-id account.
+    static bool IsOpenIdName(const std::string& name);
+
     bool quickLogin = false;
     int64_t zxTime = 0;
     Login* login = nullptr; // the account panel a registration panel opened last; not owned
 
 protected:
+    void Start() override;
     void OnDestroyManager() override;
+
+private:
+    plat::Task SendPkt(std::string url);
+    plat::Task SendServerStatePkt(std::string url);
+    void OnSignedIn(const LoginReply& reply);
+    void OnRegistered(const LoginReply& reply);
+    void DoLink(const EventParam&);
+    bool listening_ = false;
 };

@@ -1,0 +1,286 @@
+#include "account/login/Login.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "account/login/LoginManager.h"
+#include "account/login/StaticServerListPool.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/Tools.h"
+#include "core/localStorage.h"
+#include "platform/device/CredentialStore.h"
+#include "platform/runtime/Log.h"
+#include "platform/text/Utf.h"
+#include "ui/panels/UIManager.h"
+
+bool Login::blAgreement = false;
+
+namespace {
+constexpr const char* kRoleData = "roleData";
+constexpr const char* kAgreementTip = "请勾选并同意下方的用户协议，方可进入游戏。";
+constexpr const char* kNamePlaceholder = "请输入用户名";
+constexpr const char* kPasswordPlaceholder = "*********";
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+bool StorePassword(const std::string& userName, const std::string& password) {
+    const plat::Folders* folders = localStorage::folders();
+    if (!folders) {
+        plat::Log::Error("Saved account: no data folder for the credential store");
+        return false;
+    }
+    plat::CredentialStore store(*folders);
+    if (!store.SetPassword(userName, password)) {
+        plat::Log::Error("Saved account: the credential store could not be written");
+        return false;
+    }
+    return true;
+}
+
+void Tip(const std::string& text) {
+    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
+}
+
+bool IsFirstServer(const StaticServerListVo& vo) {
+    const auto& pool = LoginManager::staticServerListPool;
+    if (!pool || pool->serverList.empty()) return false;
+    const StaticServerListVo& first = pool->serverList.front();
+    return first.platId == vo.platId && first.serverId == vo.serverId;
+}
+} // namespace
+
+bool Login::NameFitsFile(const std::string& name) { return name.find_first_of("|\r\n") == std::string::npos; }
+
+std::string Login::RandString() {
+    static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    // Quick registration uses these as the new account's password: never from a seeded source.
+    std::random_device device;
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string out;
+    for (int i = 0; i < 8; ++i) out += kSymbols[pick(device)];
+    return out;
+}
+
+void Login::WriteConfig(bool withOpenId) {
+    DataPool* pool = DataPool::instance;
+    if (!pool) return;
+    const ConfigVo& c = pool->configVo;
+    if (!NameFitsFile(c.userName) || !NameFitsFile(c.openId)) {
+        plat::Log::Error("Saved account: the name holds \"|\" or a line break; roleData left as it was");
+        return;
+    }
+    if (!c.userName.empty()) StorePassword(c.userName, c.password);
+    const std::string line1 = c.userName + "||" + std::to_string(c.serverId) + (withOpenId ? "|" + c.openId : "");
+    const std::string text =
+        line1 + "\r\n" + c.lockCamare + "\r\n" + c.uiLeftRight + "\r\n" + c.useYaogan + "\r\n" + c.tuijianIndex;
+    if (!Tools::CreateFile("", kRoleData, text)) plat::Log::Error("Saved account: roleData could not be written");
+}
+
+bool Login::LoadConfig() {
+    DataPool* pool = DataPool::instance;
+    if (!pool) return false;
+    const std::vector<std::string> lines = Tools::LoadFile("", kRoleData);
+    if (lines.empty()) return false;
+    const std::vector<std::string> fields = Split(lines[0], '|');
+    int serverId = 0;
+    bool ok = fields.size() >= 3;
+    if (ok) {
+        const std::string& s = fields[2];
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), serverId);
+        ok = ec == std::errc() && p == s.data() + s.size();
+    }
+    if (!ok) {
+        plat::Log::Error("Saved account: roleData is damaged; read as no saved account");
+        return false;
+    }
+    ConfigVo& c = pool->configVo;
+    c.userName = fields[0];
+    c.serverId = serverId;
+    c.openId = fields.size() > 3 ? fields[3] : std::string();
+    if (lines.size() > 1) c.lockCamare = lines[1];
+    if (lines.size() > 2) c.uiLeftRight = lines[2];
+    if (lines.size() > 3) c.useYaogan = lines[3];
+    if (lines.size() > 4) c.tuijianIndex = lines[4];
+    if (!fields[1].empty()) {
+        // Written in the clear by an earlier version: used once more, then kept only in the store.
+        c.password = fields[1];
+        SaveConfig();
+    } else {
+        c.password = c.userName.empty() ? std::string() : SavedPassword(c.userName);
+    }
+    return !c.userName.empty();
+}
+
+std::string Login::SavedPassword(const std::string& userName) {
+    const plat::Folders* folders = localStorage::folders();
+    if (!folders || userName.empty()) return {};
+    return plat::CredentialStore(*folders).GetPassword(userName);
+}
+
+void Login::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("serverList", serverList);
+    v.Field("serverName", serverName);
+    v.Field("txtState", txtState);
+    v.Field("roleName", roleName);
+    v.Field("passWord", passWord);
+    v.Field("passWordMask", passWordMask);
+    v.Field("btnLogin", btnLogin);
+    v.Field("btnReg", btnReg);
+    v.Field("btnForget", btnForget);
+    v.Field("btnReturn", btnReturn);
+    v.Field("btnYouKe", btnYouKe);
+    v.Field("checkAgreement", checkAgreement);
+    v.Field("btnAgreement", btnAgreement);
+    v.Field("btnPrivateRule", btnPrivateRule);
+    v.Field("noteId", noteId);
+    v.Field("ip", ip);
+    v.Field("port", port);
+}
+
+void Login::OnCreated() {
+    BasePanel::OnCreated();
+    if (checkAgreement) {
+        plat::Ref<SelfCheckBox> box = checkAgreement;
+        checkAgreement->callback = CallBackFunctionWithInt::Keyed(this, 1, [box](int) {
+            if (SelfCheckBox* b = box.Get()) blAgreement = b->Selected();
+        });
+    }
+    for (plat::GameObject* b : {serverList.Get(), btnReturn.Get(), btnAgreement.Get(), btnPrivateRule.Get(),
+                                btnLogin.Get(), btnReg.Get(), btnForget.Get(), btnYouKe.Get()})
+        if (b) BindClick(b, "BtnClick", &Login::BtnClick);
+    ChangeServerState();
+    const GameMain* gm = GameMain::instance;
+    if (roleName) roleName->characterLimit = gm && gm->platId == PlatDefine::Plat_Test ? 200 : 16;
+    if (passWord) {
+        plat::Ref<Login> self(this);
+        passWord->onChange = [self](const std::string&) {
+            if (Login* l = self.Get()) l->ShowMask();
+        };
+    }
+    if (DataPool* pool = DataPool::instance) {
+        const ConfigVo& c = pool->configVo;
+        const bool openIdAccount = c.openId.find("weixinopenid_") != std::string::npos ||
+                                   c.openId.find("qqopenid_") != std::string::npos;
+        const std::string password = c.password.empty() ? SavedPassword(c.userName) : c.password;
+        if (!openIdAccount && !c.userName.empty() && !password.empty()) ChangeUserName(c.userName, password);
+    }
+    ShowMask();
+    if (btnLogin) btnLogin->SetActive(true);
+}
+
+void Login::Start() {
+    if (checkAgreement) checkAgreement->SetSelected(blAgreement);
+}
+
+void Login::Update() {
+    // The server choice closes by itself once a server is picked: show the pick then.
+    if (choosingServer_ && UIManager::instance && !UIManager::instance->HadOpenPanel(ToInt(PANEL_ID::SelectServerPanel))) {
+        choosingServer_ = false;
+        ChangeServerState();
+    }
+}
+
+void Login::ShowMask() {
+    if (!passWordMask) return;
+    const std::string value = passWord ? passWord->value() : std::string();
+    passWordMask->SetText(value.empty() ? std::string("请输入密码") : std::string(plat::Utf::Utf16Length(value), '*'));
+}
+
+void Login::ChangeUserName(const std::string& uname, const std::string& password) {
+    if (roleName) roleName->SetValue(uname);
+    if (passWord) passWord->SetValue(password);
+    ShowMask();
+}
+
+void Login::ChangeServerState() {
+    const GameMain* gm = GameMain::instance;
+    if (!gm || (gm->serverVo.serverId == 0 && gm->serverVo.serverName.empty())) return;
+    if (txtState) {
+        const bool isNew = IsFirstServer(gm->serverVo);
+        txtState->SetText(isNew ? "新服" : "爆满");
+        txtState->SetColor(isNew ? plat::Color{115 / 255.f, 214 / 255.f, 56 / 255.f, 1}
+                                 : plat::Color{212 / 255.f, 67 / 255.f, 67 / 255.f, 1});
+    }
+    if (serverName) serverName->SetText(gm->serverVo.serverName);
+}
+
+void Login::Create(const nlohmann::json& serverlist) {
+    if (!serverlist.is_array() || serverlist.empty()) return;
+    const nlohmann::json* pick = nullptr;
+    if (noteId == 0) pick = &serverlist.back();
+    for (const auto& s : serverlist)
+        if (!pick && s.is_object() && s.value("id", -1) == noteId) pick = &s;
+    if (!pick) pick = &serverlist.front();
+    if (!pick->is_object()) return;
+    const auto text = [&](const char* k) {
+        auto it = pick->find(k);
+        return it != pick->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const auto number = [&](const char* k) {
+        auto it = pick->find(k);
+        return it != pick->end() && it->is_number_integer() ? it->get<int>() : 0;
+    };
+    ChangeIpPort(text("ip"), number("port"), number("id"), text("name"));
+}
+
+void Login::ChangeIpPort(const std::string& newIp, int newPort, int newNoteId, const std::string& serName) {
+    ip = newIp;
+    port = newPort;
+    noteId = newNoteId;
+    if (DataPool* pool = DataPool::instance) {
+        pool->logicIp = newIp;
+        pool->logicPort = newPort;
+        pool->configVo.loginNote = newNoteId;
+    }
+    if (serverName) serverName->SetText(serName);
+}
+
+void Login::BtnClick(plat::GameObject* go) {
+    const std::string name = go ? go->name() : std::string();
+    UIManager* ui = UIManager::instance;
+    LoginManager* lm = LoginManager::loginInstance;
+    const GameMain* gm = GameMain::instance;
+    if (name == "BtnLogin") {
+        if (checkAgreement && !checkAgreement->Selected()) return Tip(kAgreementTip);
+        if (lm) lm->CheckServerState();
+        const std::string user = roleName ? roleName->value() : std::string();
+        const std::string password = passWord ? passWord->value() : std::string();
+        if (user.empty() || password.empty() || user == kNamePlaceholder || password == kPasswordPlaceholder)
+            return Tip("用户名密码输入有误");
+        // The account file has one line of "|"-separated fields: such a name could not be saved.
+        if (!NameFitsFile(user)) return Tip("用户名不能包含“|”或换行");
+        const bool ios = gm && (gm->platId == PlatDefine::Plat_Test ||
+                                (gm->platId == PlatDefine::Plat_IOS_Offical && gm->inReview));
+        if (lm) lm->SendLoginPkt(user, password, ios ? "ioslogin" : "login");
+    } else if (name == "BtnReg") {
+        if (!ui) return;
+        ui->Create(PANEL_ID::RegisterMobilePanel);
+        if (gm && gm->adTag == "douyinxiazai1") ui->Create(PANEL_ID::PrivateRulePanel);
+    } else if (name == "BtnYouKe") {
+        if (lm) lm->SendLoginPkt(RandString(), RandString(), "reg");
+    } else if (name == "ServerList") {
+        if (ui && ui->Create(PANEL_ID::SelectServerPanel)) choosingServer_ = true;
+    } else if (name == "btnForget") {
+        if (ui) ui->Create(PANEL_ID::PasswordResetPanel);
+    } else if (name == "btnReturn") {
+        if (!ui) return;
+        ui->Destroy(PANEL_ID::LoginPanel);
+        ui->Create(PANEL_ID::NewLoginPanel);
+    } else if (name == "btnAgreement") {
+        if (ui) ui->Create(PANEL_ID::AgreementPanel);
+    } else if (name == "btnPrivateRule") {
+        if (ui) ui->AddLuaPanel(ToInt(PANEL_ID::PrivateRulePanel), "UI/SystemGongGaoPanel/PrivateRulePanel");
+    }
+}

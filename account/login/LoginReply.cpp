@@ -1,0 +1,54 @@
+#include "account/login/LoginReply.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "platform/net/HttpRequest.h"
+
+LoginReply::LoginReply(const plat::HttpRequest& request) : body_(std::make_unique<nlohmann::json>()) {
+    if (!request.Error().empty()) {
+        error = request.Error();
+        return;
+    }
+    if (request.Status() != 0 && (request.Status() < 200 || request.Status() >= 300)) {
+        error = "HTTP " + std::to_string(request.Status());
+        return;
+    }
+    *body_ = nlohmann::json::parse(request.Body(), nullptr, false);
+    if (body_->is_discarded()) *body_ = nullptr;
+}
+
+LoginReply::LoginReply(const nlohmann::json& parsed) : body_(std::make_unique<nlohmann::json>(parsed)) {}
+LoginReply::~LoginReply() = default;
+
+bool LoginReply::IsObject() const { return body_->is_object(); }
+
+bool LoginReply::Has(const char* key) const {
+    return body_->is_object() && body_->contains(key) && !(*body_)[key].is_null();
+}
+
+const nlohmann::json& LoginReply::Field(const char* key) const {
+    static const nlohmann::json none;
+    if (!body_->is_object()) return none;
+    auto it = body_->find(key);
+    return it == body_->end() ? none : *it;
+}
+
+std::optional<std::string> LoginReply::Text(const char* key) const {
+    const nlohmann::json& v = Field(key);
+    if (!v.is_string()) return std::nullopt;
+    return v.get<std::string>();
+}
+
+std::optional<int64_t> LoginReply::Int(const char* key) const {
+    const nlohmann::json& v = Field(key);
+    if (v.is_number_integer()) return v.get<int64_t>();
+    if (v.is_number_float()) return int64_t(v.get<double>());
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        int64_t out = 0;
+        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return out;
+    }
+    return std::nullopt;
+}

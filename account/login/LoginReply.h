@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace plat {
+class HttpRequest;
+}
+
+// An account-server reply as the handlers read it: the error text of a failed request, or the
+// parsed body (null when it is no JSON). Getters give nothing for a missing or mistyped field,
+// so a damaged reply ends its handling quietly instead of throwing.
+class LoginReply {
+public:
+    explicit LoginReply(const plat::HttpRequest& request);
+    explicit LoginReply(const nlohmann::json& parsed);
+    ~LoginReply();
+
+    bool IsObject() const;
+    const nlohmann::json& Body() const { return *body_; }
+    std::string Code() const { return Text("code").value_or(""); }
+    std::string State() const { return Text("state").value_or(""); }
+    std::optional<std::string> Text(const char* key) const;
+    // A number, or a text holding one.
+    std::optional<int64_t> Int(const char* key) const;
+    bool Has(const char* key) const;
+    // The field itself (null when missing).
+    const nlohmann::json& Field(const char* key) const;
+
+    std::string error;
+
+private:
+    std::unique_ptr<nlohmann::json> body_;
+};
