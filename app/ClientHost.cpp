@@ -176,7 +176,6 @@ struct ClientHost::Impl {
 
     // The developer link: straight to a game server, without the sign-in screens.
     void LinkAtStart() {
-        if (o.linkHost.empty()) return;
         if (!GameMain::instance) {
             plat::Log::Error("client: --link needs a scene with the root object");
             return;
@@ -224,10 +223,14 @@ struct ClientHost::Impl {
         rt.RegisterScene(DemoConfirmPanel::kSceneName, [shipped](plat::Runtime& r) { DemoConfirmPanel::Build(r, shipped); });
         rt.RegisterScene(PreviewScene::kSceneName, PreviewScene::Build);
         SceneFile::RegisterAll(rt, plat::FolderTemplateSource(o.shippedFolder));
+        rt.AddSceneLoadedListener([](const std::string& name) { plat::Log::Info("client: scene " + name + " loaded"); });
         if (o.scene == "preview") rt.LoadScene(PreviewScene::kSceneName);
         else if (o.scene == "demo") rt.LoadScene(DemoConfirmPanel::kSceneName);
         else rt.LoadScene(o.scene);
-        LinkAtStart();
+        if (!o.linkHost.empty()) {
+            Step(); // the root object's first frame: it listens for the socket's opening from then on
+            LinkAtStart();
+        }
         plat::Log::Info("client: scene " + rt.activeSceneName() + (HasWindow() ? " in a window" : " headless") +
                         (o.fast ? ", fast clock" : ""));
 
