@@ -53,6 +53,8 @@ SceneGame::SceneGame() : folders_(kRes, dataDir()) {
     localStorage::Install(&folders_);
     MobileMessageTool::SetBridge(&native());
     ResetLoader(&folders_);
+    panels_ = std::make_unique<plat::TemplateCache>(plat::FolderTemplateSource(kRes));
+    PanelLoader::SetCache(panels_.get());
     sandbox::SandboxConfig config;
     config.root = content_.path().string();
     sandbox_ = std::make_unique<sandbox::Sandbox>(config);
@@ -77,6 +79,7 @@ SceneGame::~SceneGame() {
     UrlTool::cdnUrl.clear();
     sandbox_->Stop();
     ResetLoader(nullptr);
+    PanelLoader::SetCache(nullptr);
     MobileMessageTool::SetBridge(nullptr);
     localStorage::Install(nullptr);
 }

@@ -9,6 +9,9 @@
 class GameMain;
 class LoadingPanel;
 class UIManager;
+namespace plat {
+class TemplateCache;
+}
 namespace sandbox {
 class Sandbox;
 }
@@ -41,6 +44,7 @@ private:
     plat::Folders folders_;
     FakeSession session_;
     std::unique_ptr<sandbox::Sandbox> sandbox_;
+    std::unique_ptr<plat::TemplateCache> panels_;
 };
 
 } // namespace testsupport
