@@ -18,6 +18,9 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/localStorage.h"
 #include "hero/HeroComponents.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
@@ -38,6 +41,7 @@
 #include "platform/device/sdl/SdlClipboard.h"
 #include "platform/render/sdl/SdlWindow.h"
 #endif
+#include "ui/SceneFile.h"
 #include "ui/panels/UiRegistration.h"
 
 namespace {
@@ -69,6 +73,7 @@ struct ClientHost::Impl {
 
     ~Impl() {
         MobileMessageTool::SetBridge(nullptr);
+        localStorage::Install(nullptr);
         if (panelTemplates) PanelLoader::SetCache(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
@@ -169,6 +174,18 @@ struct ClientHost::Impl {
         if (o.quitAfter >= 0 && rt.clock().realtimeSinceStartup >= o.quitAfter) stop = true;
     }
 
+    // The developer link: straight to a game server, without the sign-in screens.
+    void LinkAtStart() {
+        if (!GameMain::instance) {
+            plat::Log::Error("client: --link needs a scene with the root object");
+            return;
+        }
+        GameMain::instance->dataPool->logicIp = o.linkHost;
+        GameMain::instance->dataPool->logicPort = o.linkPort;
+        GameMain::instance->LinkServer();
+        plat::Log::Info("client: linking to the game server at " + o.linkHost + ":" + std::to_string(o.linkPort));
+    }
+
     int Run() {
         if (!OpenLog()) return 2;
         std::optional<DriveScript> script;
@@ -181,12 +198,14 @@ struct ClientHost::Impl {
             }
         }
         folders = std::make_unique<plat::Folders>(o.shippedFolder, o.dataFolder);
+        localStorage::Install(folders.get());
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
         plat::RegisterPlatformComponents();
         RegisterCoreComponents(plat::ComponentRegistry::Global());
         RegisterStartupComponents(plat::ComponentRegistry::Global());
+        RegisterStartupServices();
         RegisterUiComponents();
         RegisterUiFeature();
         RegisterAccountFeature(plat::ComponentRegistry::Global());
@@ -203,7 +222,15 @@ struct ClientHost::Impl {
         const std::string shipped = o.shippedFolder;
         rt.RegisterScene(DemoConfirmPanel::kSceneName, [shipped](plat::Runtime& r) { DemoConfirmPanel::Build(r, shipped); });
         rt.RegisterScene(PreviewScene::kSceneName, PreviewScene::Build);
-        rt.LoadScene(o.scene == "preview" ? PreviewScene::kSceneName : DemoConfirmPanel::kSceneName);
+        SceneFile::RegisterAll(rt, plat::FolderTemplateSource(o.shippedFolder));
+        rt.AddSceneLoadedListener([](const std::string& name) { plat::Log::Info("client: scene " + name + " loaded"); });
+        if (o.scene == "preview") rt.LoadScene(PreviewScene::kSceneName);
+        else if (o.scene == "demo") rt.LoadScene(DemoConfirmPanel::kSceneName);
+        else rt.LoadScene(o.scene);
+        if (!o.linkHost.empty()) {
+            Step(); // the root object's first frame: it listens for the socket's opening from then on
+            LinkAtStart();
+        }
         plat::Log::Info("client: scene " + rt.activeSceneName() + (HasWindow() ? " in a window" : " headless") +
                         (o.fast ? ", fast clock" : ""));
 

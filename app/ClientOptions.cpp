@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/DriveScript.h"
+#include "core/SceneName.h"
 
 #ifndef CLIENT_RES_DIR
 #define CLIENT_RES_DIR "res"
@@ -19,8 +20,31 @@ std::string ClientOptions::DefaultDataFolder() {
 
 const char* ClientOptions::Usage() {
     return "usage: client [--data DIR] [--shipped DIR] [--settings FILE] [--headless] [--fast]\n"
-           "              [--drive FILE] [--quit-after SECONDS] [--log FILE] [--scene demo|preview]\n";
+           "              [--drive FILE] [--quit-after SECONDS] [--log FILE] [--scene demo|preview|NAME]\n"
+           "              [--link HOST:PORT]\n";
 }
+
+namespace {
+bool IsGameScene(const std::string& name) {
+    for (const char* scene : {SceneName::StartScene, SceneName::RestartScene, SceneName::PreLoadScene,
+                              SceneName::MainScene, SceneName::BattleScene, SceneName::CreateRoleScene,
+                              SceneName::BattleLoadScene, SceneName::MovieScene})
+        if (name == scene) return true;
+    return false;
+}
+
+bool ParseLink(const std::string& text, std::string& host, int& port) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
+    const std::string digits = text.substr(colon + 1);
+    if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int p = std::stoi(digits);
+    if (p < 1 || p > 65535) return false;
+    host = text.substr(0, colon);
+    port = p;
+    return true;
+}
+} // namespace
 
 std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     ClientOptions o;
@@ -47,8 +71,15 @@ std::optional<ClientOptions> ClientOptions::Parse(const std::vector<std::string>
         else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
         else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
-            if (o.scene != "demo" && o.scene != "preview") {
-                error = "--scene needs demo or preview, not \"" + o.scene + "\"";
+            if (o.scene != "demo" && o.scene != "preview" && !IsGameScene(o.scene)) {
+                error = "--scene needs demo, preview or a scene name, not \"" + o.scene + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--link") {
+            std::string link;
+            if (!value(link)) return std::nullopt;
+            if (!ParseLink(link, o.linkHost, o.linkPort)) {
+                error = "--link needs HOST:PORT, not \"" + link + "\"";
                 return std::nullopt;
             }
         }

@@ -14,9 +14,12 @@ struct ClientOptions {
     std::string driveFile;
     double quitAfter = -1;     // seconds of clock time; < 0: never
     std::string logFile;
-    // The start scene: "demo" (the confirm dialog) or "preview" (the root object and an empty
-    // panel manager, for opening the developer panels by id).
+    // The start scene: "demo" (the confirm dialog), "preview" (the root object and an empty
+    // panel manager, for opening the developer panels by id) or one of the game's scenes by name.
     std::string scene = "demo";
+    // Developer link to a game server at start ("HOST:PORT"); empty: none.
+    std::string linkHost;
+    int linkPort = 0;
     bool help = false;
 
     // Reads argv (without the program name); nullopt with `error` set on a bad option.

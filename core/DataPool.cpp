@@ -9,6 +9,7 @@
 #include "core/FeiJiGetRoleDataPacket.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
+#include "core/IUIManager.h"
 #include "core/JjcPacket.h"
 #include "core/KuangYeZhanChangDataPacket.h"
 #include "core/MsgReader.h"
@@ -105,6 +106,8 @@ DataPool::~DataPool() {
 
 void DataPool::RegisterCoreRoutes() {
     SetRoute(Opcodes::RESPONSE_LOGIN_MSG, [](DataPool& p, const nlohmann::json& m) {
+        // The login reply ends a re-link, whatever it says.
+        if (IUIManager::instance) IUIManager::instance->RemoveRelinkPanel();
         p.CallLogin(m);
         Call(p.hooks.initPivateChat);
         Call(p.hooks.initTDGAAccount);

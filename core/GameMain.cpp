@@ -235,6 +235,8 @@ void GameMain::LinkAgain(const EventParam&) {
     firstInit = false;
     dataPool->Init();
     LinkServer();
+    // The player sees that the game is re-linking until the login reply or the next question.
+    if (IUIManager::instance) IUIManager::instance->AddRelinkPanel();
 }
 
 void GameMain::DestroyNet() {
@@ -263,6 +265,7 @@ void GameMain::CheckNet() {
 }
 
 void GameMain::CheckRelink(const EventParam&) {
+    if (IUIManager::instance) IUIManager::instance->RemoveRelinkPanel();
     if (dataPool->tixiaxian) return;
     if (ifLinkAgain && IUIManager::instance)
         IUIManager::instance->CreateConfirmPanel("网络连接断开,是否重新连接？", CallBackFunctionWithObject(this, &GameMain::LinkAgain),

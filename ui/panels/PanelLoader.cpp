@@ -7,6 +7,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
+#include "ui/BaseScene.h"
+#include "ui/ReLinkPanel.h"
+#include "ui/RestartScene.h"
 #include "ui/anim/AnimComponents.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/lists/EndlessScrollerBar.h"
@@ -67,6 +70,9 @@ void RegisterUiComponents() {
     r.Register<PublicTipPanel>();
     r.Register<WaitingPanel>();
     r.Register<UIManager>();
+    r.Register<ReLinkPanel>();
+    r.Register<BaseScene>();
+    r.Register<RestartScene>();
     r.Register<UIEffectQueue>();
     r.Register<SelfRenderQueueSorter>();
     r.Register<ChangeRenderQ>();
