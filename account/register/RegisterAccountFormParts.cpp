@@ -1,0 +1,4 @@
+#include "platform/templates/ComponentRegistry.h"
+
+
+void RegisterAccountFormParts(plat::ComponentRegistry&) {}
