@@ -30,9 +30,13 @@ void ServerSelectPanel::Fields(plat::FieldVisitor& v) {
 
 void ServerSelectPanel::Start() {
     if (selectGroup) selectGroup->callBack = CallBackFunctionWithInt(this, &ServerSelectPanel::OnTab);
+    // Opened by id alone (no opener called Create): it still lists the servers.
+    if (!created_) Create({});
 }
 
 void ServerSelectPanel::Create(const CallBackFunctionWithObject& callback) {
+    if (created_) return;
+    created_ = true;
     func = callback;
     Init();
     FirstCheck();

@@ -58,4 +58,5 @@ private:
     const std::vector<StaticServerListVo>& Servers() const;
 
     std::vector<plat::Ref<ServerTabBar>> tabs_;
+    bool created_ = false;
 };

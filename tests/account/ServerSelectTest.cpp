@@ -86,7 +86,9 @@ protected:
         }
     }
     ServerSelectPanel* OpenPanel() {
-        auto* p = Open<ServerSelectPanel>(PANEL_ID::SelectServerPanel);
+        // The opener calls Create right after opening, before the panel's first frame.
+        plat::GameObject* go = ui->Create(PANEL_ID::SelectServerPanel);
+        auto* p = go ? go->GetComponent<ServerSelectPanel>() : nullptr;
         if (p) p->Create(CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++chosen; }));
         Frame();
         return p;
@@ -184,7 +186,7 @@ TEST_F(ServerSelectTest, OwnServersOnOldServersShowOnlyAfterEveryRoleCheckAnswer
         {{"serverId", 6}, {"loginName", "other"}, {"name", "F"}, {"level", 50}},
         {{"serverId", 99}, {"loginName", "acc1"}, {"name", "G"}, {"level", 50}},
     }));
-    auto* p = Open<ServerSelectPanel>(PANEL_ID::SelectServerPanel);
+    auto* p = ui->Create(PANEL_ID::SelectServerPanel)->GetComponent<ServerSelectPanel>();
     p->Create({});
     EXPECT_EQ(p->nowIndex, 0);
     EXPECT_EQ(p->totalCount, 3);
