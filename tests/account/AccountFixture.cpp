@@ -1,5 +1,8 @@
 #include "AccountFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -7,13 +10,27 @@
 #include "account/RegisterAccount.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/GameSettings.h"
+#include "sandbox/Sandbox.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/StartupGame.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/PanelTemplateTable.h"
+#include "ui/panels/PANEL_ID.h"
+
+namespace {
+plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
+    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
+    return [&files, res](const std::string& path) -> std::optional<std::string> {
+        if (auto it = files.find(path); it != files.end()) return it->second;
+        return res(path);
+    };
+}
+} // namespace
 
 AccountTest::AccountTest()
-    : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
+    : cache(FilesThenRes(files)),
       driver(runtime(), [this] { Frame(); }) {
     plat::RegisterPlatformComponents();
     RegisterUiComponents();
@@ -63,4 +80,52 @@ bool AccountTest::Pump(const std::function<bool()>& done) {
         std::this_thread::yield();
     }
     return true;
+}
+
+void AccountTest::AddStubPanel(int id) {
+    const std::string name(PanelIdName(id));
+    files[std::string(PanelTemplateTable::TablePath(id))] =
+        R"({ "format": 1, "root": { "name": ")" + name + R"(", "layer": 20, "components": [
+        { "type": "UIPanel", "depth": 0 }, { "type": "BasePanel", "panelIdString": ")" + name + R"(" } ] } })";
+}
+
+SandboxAccountTest::SandboxAccountTest() {
+    sandbox::SandboxConfig config;
+    config.root = CLIENT_SOURCE_DIR "/sandbox/content";
+    sb = std::make_unique<sandbox::Sandbox>(config);
+    std::string error;
+    EXPECT_TRUE(sb->Start(&error)) << error;
+    GameSettings::Instance().Set("loginUrl", nlohmann::json(sb->AccountUrl()).dump());
+    game().platId = PlatDefine::Plat_NONE;
+}
+
+SandboxAccountTest::~SandboxAccountTest() {
+    sb->Stop();
+    GameSettings::Instance().Load(GameSettings::DefaultFile());
+}
+
+void SandboxAccountTest::Reply(const std::string& path, const std::string& json) {
+    EXPECT_TRUE(sb->SetAccountReply(path, json)) << path;
+}
+
+std::vector<std::string> SandboxAccountTest::Queries(const std::string& path) const {
+    std::vector<std::string> out;
+    for (const std::string& line : sb->AccountRequests()) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["path"] == path) out.push_back(j["query"].get<std::string>());
+    }
+    return out;
+}
+
+size_t SandboxAccountTest::RequestCount() const { return sb->AccountRequests().size(); }
+
+bool SandboxAccountTest::WaitRequests(size_t n) {
+    // The reply of the n-th request is handled a few frames after it was recorded.
+    const bool ok = Pump([&] { return RequestCount() >= n; });
+    for (int i = 0; i < 3; ++i) Pump([] { return true; }), Frame(0.0);
+    return ok;
+}
+
+bool SandboxAccountTest::WaitTip(const std::string& text) {
+    return Pump([&] { return std::find(ui->tips.begin(), ui->tips.end(), text) != ui->tips.end(); });
 }

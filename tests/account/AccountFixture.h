@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,9 +45,35 @@ protected:
     // Frames of 0 s until `done` (real sockets deliver between them) or 5 s of wall time.
     bool Pump(const std::function<bool()>& done);
 
+    // A bare panel template at the id's table path (panels of other folders the screens open).
+    void AddStubPanel(int id);
+
+    std::map<std::string, std::string> files; // templates read before res/
     plat::TemplateCache cache;
     plat::GameObject* center = nullptr;
     AccountSceneManager* ui = nullptr;
     testsupport::UiDriver driver;
     std::unique_ptr<StaticDataPool> tables;
+};
+
+namespace sandbox {
+class Sandbox;
+}
+
+// The same with the sandbox's account server on 127.0.0.1 as the account-server address.
+class SandboxAccountTest : public AccountTest {
+protected:
+    SandboxAccountTest();
+    ~SandboxAccountTest() override;
+
+    void Reply(const std::string& path, const std::string& json);
+    // Queries of every request to `path` so far, in order.
+    std::vector<std::string> Queries(const std::string& path) const;
+    // Frames until `n` account requests are recorded and the frame after has run.
+    bool WaitRequests(size_t n);
+    // Frames until a tip equal to `text` showed.
+    bool WaitTip(const std::string& text);
+    size_t RequestCount() const;
+
+    std::unique_ptr<sandbox::Sandbox> sb;
 };
