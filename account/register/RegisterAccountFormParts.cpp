@@ -1,4 +1,7 @@
+#include "account/register/AccountFindPanel.h"
 #include "account/register/PasswordResetPanel.h"
+#include "account/register/RegConfirm.h"
+#include "account/register/RegPanel.h"
 #include "account/register/RegisterMobilePanel.h"
 #include "account/register/RegisterPanel.h"
 #include "account/register/VisitorConfirmPanel.h"
@@ -15,4 +18,7 @@ void RegisterAccountFormParts(plat::ComponentRegistry& registry) {
     registry.Register<VisitorConfirmPanel>();
     registry.Register<VisitorLoginPanel>();
     registry.Register<PasswordResetPanel>();
+    registry.Register<RegPanel>();
+    registry.Register<RegConfirm>();
+    registry.Register<AccountFindPanel>();
 }
