@@ -86,6 +86,7 @@ void ServerSelectPanel::Init() {
             break;
         }
         AddChild(go);
+        go->SetName("ServerTabBar" + std::to_string(i)); // one name per tab, so a path reaches each
         tab->index = int(i);
         if (tab->objNew) tab->objNew->SetActive(false);
         if (tab->txt) tab->txt->SetText(labels[i]);

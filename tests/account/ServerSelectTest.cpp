@@ -132,6 +132,10 @@ TEST_F(ServerSelectTest, PageTabsSplitTwentyFiveServersFiveTenTen) {
     // Each tab sits below the one before it.
     EXPECT_EQ(p->Tab(1)->gameObject()->localPosition().y, -float(p->Tab(0)->widget->height()));
     EXPECT_EQ(p->container->height(), 4 * p->Tab(0)->widget->height());
+    // A tap on the second page's tab lists it.
+    ASSERT_TRUE(driver.Click("UIRoot/Center/SelectServerPanel/Window/Tabs/ServerTabBar2")) << driver.lastError();
+    EXPECT_EQ(p->nowIndex, 2);
+    EXPECT_EQ(p->scroller->datas.size(), 5u);
 }
 
 TEST_F(ServerSelectTest, TwentyServersMakeTwoFullPages) {
