@@ -48,7 +48,9 @@ void RegisterRoleParts(plat::ComponentRegistry& registry) {
 
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.hooks.fangChenMiSetAge = [](int age) {
-            if (FangChenMiHelper* helper = FangChenMiHelper::Ensure()) helper->SetAge(age);
+            // A reset (age 0) needs no helper made for it: it may run while the root object goes.
+            FangChenMiHelper* helper = age == 0 ? FangChenMiHelper::instance : FangChenMiHelper::Ensure();
+            if (helper) helper->SetAge(age);
         };
         // The naming answer has no model; the route only turns away a message without its flag,
         // so the panel never reads a half message.

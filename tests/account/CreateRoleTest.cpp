@@ -25,12 +25,20 @@ protected:
         Frame();
         session().ClearRequests();
         game().dataPool->roleVo.guideId = 5;
-        CreateRolePanel::hooks.sendGuide = [this](int id) { guides.push_back(id); };
+        savedHooks = CreateRolePanel::hooks;
         game().evt->AddListener(GameEventTypeDefine::GuideEvent,
                                 CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++guideEvents; }));
         panel = Open<CreateRolePanel>(PANEL_ID::CreateRolePanel);
     }
-    ~CreateRoleTest() override { CreateRolePanel::hooks = {}; }
+    ~CreateRoleTest() override { CreateRolePanel::hooks = savedHooks; }
+
+    // The tutorial step requests sent, by their guideId.
+    std::vector<int> Guides() {
+        std::vector<int> ids;
+        for (const auto& r : session().RequestJson())
+            if (r["pktId"] == 33) ids.push_back(r["guideId"].get<int>());
+        return ids;
+    }
 
     void Press(const std::string& name) {
         panel->txtUserName->SetValue(name);
@@ -42,7 +50,7 @@ protected:
     }
 
     CreateRolePanel* panel = nullptr;
-    std::vector<int> guides;
+    CreateRolePanel::Hooks savedHooks;
     int guideEvents = 0;
 };
 
@@ -91,17 +99,22 @@ TEST_F(CreateRoleTest, ARefusalShowsTheWarningAndAnAcceptedNameHandsTheTutorialO
     Answer(false);
     EXPECT_TRUE(panel->txtWarn->activeSelf());
     EXPECT_TRUE(ui->HadOpenPanel(3002));
-    EXPECT_TRUE(guides.empty());
+    EXPECT_TRUE(Guides().empty());
 
     Press("Hero_2");
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1, 1}));
+    std::vector<std::string> voices;
+    CreateRolePanel::hooks.playGuideAudio = [&](const std::string& path, const std::string& name) {
+        voices.push_back(path + name);
+    };
     Answer(true);
     EXPECT_EQ(LastTip(), "创建成功");
     Advance(1.0);
     EXPECT_FALSE(ui->HadOpenPanel(3002));
-    EXPECT_EQ(guides, (std::vector<int>{5}));
+    EXPECT_EQ(Guides(), (std::vector<int>{5}));
     EXPECT_EQ(game().dataPool->roleVo.guideId, 4);
     EXPECT_EQ(guideEvents, 1);
+    EXPECT_EQ(voices, (std::vector<std::string>{"GuideTip/dianjitiaozhanboss"}));
 
     Answer(true); // with the panel gone nothing happens
     EXPECT_EQ(guideEvents, 1);
@@ -111,7 +124,7 @@ TEST_F(CreateRoleTest, ClosingWithoutANameLeavesTheTutorialWhereItWas) {
     ui->Destroy(PANEL_ID::CreateRolePanel);
     Advance(1.0);
     EXPECT_FALSE(ui->HadOpenPanel(3002));
-    EXPECT_TRUE(guides.empty());
+    EXPECT_TRUE(Guides().empty());
     EXPECT_EQ(game().dataPool->roleVo.guideId, 5);
     EXPECT_EQ(guideEvents, 0);
 }

@@ -117,6 +117,7 @@ TEST_F(RegisterTest, AnUnknownCodeStateLeavesTheWaitOff) {
 
 TEST_F(RegisterTest, APhoneRegistrationSavesTheAccountAndOpensTheAccountPanel) {
     Reply("/LoginMobileCheck", R"({"code":"yanzhengcheck","state":"success","userName":"13800000000","passWord":"pw9"})");
+    game().dataPool->SetServerTime(1700000000000LL);
     ui->Create(PANEL_ID::RegisterPanel);
     auto* p = Open<RegisterMobilePanel>(PANEL_ID::RegisterMobilePanel);
     p->inputPhone->SetValue(kPhone);
@@ -125,7 +126,8 @@ TEST_F(RegisterTest, APhoneRegistrationSavesTheAccountAndOpensTheAccountPanel) {
     p->inputConfirm->SetValue("secret&1");
     p->BtnClick(p->btnReg.Get());
     ASSERT_TRUE(WaitTip("注册成功"));
-    EXPECT_EQ(Queries("/LoginMobileCheck")[0].rfind("MOBILE=13800000000&CODE=1234&password=secret%261&sign=", 0), 0u);
+    EXPECT_EQ(Queries("/LoginMobileCheck")[0],
+              "MOBILE=13800000000&CODE=1234&password=secret%261&sign=" + Sign("1700000000") + "&keyTime=1700000000");
     EXPECT_EQ(game().userName, kPhone);
     EXPECT_EQ(game().loginName, kPhone);
     EXPECT_EQ(game().dataPool->configVo.userName, kPhone);
