@@ -5,6 +5,8 @@
 #include "account/login/LoginPanel2.h"
 #include "account/login/NewLoginPanel.h"
 #include "account/login/ServerStatePanel.h"
+#include "account/register/AccountFormHooks.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterLoginParts(plat::ComponentRegistry& registry) {
@@ -13,4 +15,14 @@ void RegisterLoginParts(plat::ComponentRegistry& registry) {
     registry.Register<NewLoginPanel>();
     registry.Register<LoginPanel2>();
     registry.Register<ServerStatePanel>();
+
+    // The registration and guest panels fill and save the account panel they came from.
+    AccountFormHooks& forms = AccountFormHooks::Get();
+    forms.saveConfig = [] { Login::SaveConfig(); };
+    forms.changeUserName = [](plat::GameObject* go, const std::string& userName, const std::string& password) {
+        if (Login* login = go ? go->GetComponent<Login>() : nullptr) login->ChangeUserName(userName, password);
+    };
+    forms.setCurrentLogin = [](plat::GameObject* go) {
+        if (LoginManager::loginInstance) LoginManager::loginInstance->login = go ? go->GetComponent<Login>() : nullptr;
+    };
 }

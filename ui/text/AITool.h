@@ -31,4 +31,10 @@ public:
                                        bool ifBaifenbi);
     // Exactly one text per attribute, empty for an id without a label, values truncated.
     static std::vector<std::string> GetAttributeArr(const std::vector<AttributeVo>& atts);
+
+    // A well-formed resident identity number: 18 characters (with its check character) or the
+    // older 15-digit form; any other length is false.
+    static bool CheckIDCard(const std::string& idNumber);
+    static bool CheckIDCard15(const std::string& idNumber);
+    static bool CheckIDCard18(const std::string& idNumber);
 };

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace plat {
+class GameObject;
+}
+
+// What the registration, guest and password panels need of the account panel and the reports,
+// which live in other folders: filled at their registration; an empty slot does nothing.
+struct AccountFormHooks {
+    // Writes the saved account (DataPool::configVo) to its file.
+    std::function<void()> saveConfig;
+    // Puts a user name and password into the account panel's inputs.
+    std::function<void(plat::GameObject* loginPanel, const std::string& userName, const std::string& password)>
+        changeUserName;
+    // Makes the account panel the login flow's current one.
+    std::function<void(plat::GameObject* loginPanel)> setCurrentLogin;
+    std::function<void()> adReportRegister;
+
+    static AccountFormHooks& Get();
+};

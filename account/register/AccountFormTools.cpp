@@ -1,0 +1,33 @@
+#include "account/register/AccountFormTools.h"
+
+#include "account/register/AccountFormHooks.h"
+#include "ui/panels/UIManager.h"
+
+void AccountFormTools::Tip(const std::string& text) {
+    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
+}
+
+void AccountFormTools::Show(const plat::Ref<plat::UILabel>& label, bool on) {
+    if (label) label->gameObject()->SetActive(on);
+}
+
+void AccountFormTools::Warn(const plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (!label) return;
+    label->SetText(text);
+    label->gameObject()->SetActive(true);
+}
+
+void AccountFormTools::CloseRegistrationPanels() {
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    for (PANEL_ID id : {PANEL_ID::RegisterPanel, PANEL_ID::VisitorLoginPanel, PANEL_ID::VisitorConfirmPanel,
+                        PANEL_ID::SetPanel})
+        if (ui->HadOpenPanel(ToInt(id))) ui->Destroy(id);
+}
+
+plat::GameObject* AccountFormTools::OpenLoginPanel() {
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->Create(PANEL_ID::LoginPanel) : nullptr;
+    if (go && AccountFormHooks::Get().setCurrentLogin) AccountFormHooks::Get().setCurrentLogin(go);
+    return go;
+}

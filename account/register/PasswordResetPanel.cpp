@@ -1,0 +1,120 @@
+#include "account/register/PasswordResetPanel.h"
+
+#include "account/login/AccountCommand.h"
+#include "account/register/AccountFormHooks.h"
+#include "account/register/AccountFormTools.h"
+#include "account/register/SmsCodeCommand.h"
+#include "account/register/SmsCountdown.h"
+#include "platform/net/HttpClient.h"
+#include "platform/text/Utf.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+constexpr const char* kCodePath = "/FindMobileMiMa";
+}
+
+void PasswordResetPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("inputPhone", inputPhone);
+    v.Field("inputCode", inputCode);
+    v.Field("inputPassword", inputPassword);
+    v.Field("inputConfirm", inputConfirm);
+    v.Field("btnYanZhengMa", btnYanZhengMa);
+    v.Field("btnReg", btnReg);
+    v.Field("txtWarn1", txtWarn1);
+    v.Field("txtWarn2", txtWarn2);
+}
+
+void PasswordResetPanel::Start() {
+    BindClick(btnYanZhengMa.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
+    BindClick(btnReg.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
+    AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
+                                &PasswordResetPanel::InputSelect);
+    AccountFormTools::Show(txtWarn1, false);
+    AccountFormTools::Show(txtWarn2, false);
+}
+
+void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
+    const std::string name = obj ? obj->name() : std::string();
+    const std::string phone = AccountFormTools::Value(inputPhone);
+    if (name == "btnYanZhengMa") {
+        if (plat::Utf::Utf16Length(phone) != 11) return AccountFormTools::Tip("手机号格式不正确");
+        const int left = SmsCountdown::SecondsLeft();
+        if (left >= 0) return AccountFormTools::Tip(std::to_string(left) + "秒后才能再次接收验证码");
+        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        return;
+    }
+    if (name != "btnReg") return;
+    const std::string password = AccountFormTools::Value(inputPassword);
+    if (password.empty()) return AccountFormTools::Tip("密码不能为空");
+    if (password != AccountFormTools::Value(inputConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    StartTask(SendPkt(AccountCommand::SignedUrl(
+        "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormTools::Value(inputCode)}, {"password", password}})));
+}
+
+plat::Task PasswordResetPanel::PasswordResetGetCode1(std::string url) {
+    auto request = plat::HttpClient::Instance().Get(url);
+    co_await plat::WaitFor(request);
+    const AccountReply reply = AccountReply::Read(*request);
+    if (!reply.error.empty()) {
+        AccountFormTools::Tip(reply.error);
+        co_return;
+    }
+    if (reply.Code() != "find") co_return;
+    codedate = reply.Text("codedata");
+    PasswordResetGetCode2();
+}
+
+void PasswordResetPanel::PasswordResetGetCode2() {
+    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
+}
+
+plat::Task PasswordResetPanel::SendPkt(std::string url) {
+    auto request = plat::HttpClient::Instance().Get(url);
+    co_await plat::WaitFor(request);
+    OnReply(AccountReply::Read(*request));
+}
+
+void PasswordResetPanel::OnReply(const AccountReply& reply) {
+    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    const std::string code = reply.Code(), state = reply.State();
+    if (code == "find") {
+        // Only a code the server reports as sent starts the wait; any other answer says why not.
+        if (state == "success") {
+            AccountFormTools::Tip("验证码已发送");
+            SmsCountdown::Start();
+        } else {
+            const std::string reason = reply.Text("reason");
+            AccountFormTools::Tip(reason.empty() ? state : reason);
+        }
+        return;
+    }
+    if (code != "findcheck") return;
+    if (state != "success") return AccountFormTools::Tip("验证码有误");
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* login = ui ? ui->GetPanelById(PANEL_ID::LoginPanel) : nullptr;
+    if (login && AccountFormHooks::Get().changeUserName)
+        AccountFormHooks::Get().changeUserName(login, reply.Text("userName"), reply.Text("passWord"));
+    AccountFormTools::Tip("修改密码成功");
+    if (ui) ui->Destroy(PANEL_ID::PasswordResetPanel);
+}
+
+void PasswordResetPanel::InputSelect(plat::GameObject* obj, bool status) {
+    const std::string name = obj ? obj->name() : std::string();
+    const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
+    if (name == "inputPassword") {
+        if (status) {
+            AccountFormTools::Show(txtWarn1, false);
+            if (AccountFormTools::Value(inputPassword).empty())
+                AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
+            return;
+        }
+        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
+        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
+        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
+        if (differ) AccountFormTools::Show(txtWarn2, true);
+    } else if (name == "inputConfirm") {
+        if (status) AccountFormTools::Show(txtWarn2, false);
+        else if (differ) AccountFormTools::Show(txtWarn2, true);
+    }
+}

@@ -1,0 +1,148 @@
+#include "account/register/RegisterMobilePanel.h"
+
+#include "account/login/AccountCommand.h"
+#include "account/register/AccountFormHooks.h"
+#include "account/register/AccountFormTools.h"
+#include "account/register/SmsCodeCommand.h"
+#include "account/register/SmsCountdown.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "platform/net/HttpClient.h"
+#include "platform/text/Utf.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+constexpr const char* kCodePath = "/LoginMobileYanZheng";
+}
+
+void RegisterMobilePanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("inputPhone", inputPhone);
+    v.Field("inputCode", inputCode);
+    v.Field("inputPassword", inputPassword);
+    v.Field("inputConfirm", inputConfirm);
+    v.Field("btnCode", btnCode);
+    v.Field("btnReg", btnReg);
+    v.Field("txtWarn1", txtWarn1);
+    v.Field("txtWarn2", txtWarn2);
+}
+
+void RegisterMobilePanel::Start() {
+    BindClick(btnCode.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
+    BindClick(btnReg.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
+    AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm}, &RegisterMobilePanel::InputSelect);
+    AccountFormTools::Show(txtWarn1, false);
+    AccountFormTools::Show(txtWarn2, false);
+}
+
+void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
+    const std::string name = obj ? obj->name() : std::string();
+    const std::string phone = AccountFormTools::Value(inputPhone);
+    if (name == "btnCode") {
+        const int left = SmsCountdown::SecondsLeft();
+        if (left >= 0) return AccountFormTools::Tip(std::to_string(left) + "秒后才能再次接收验证码");
+        if (plat::Utf::Utf16Length(phone) != 11) return AccountFormTools::Tip("手机号输入有误");
+        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        return;
+    }
+    if (name != "btnReg") return;
+    const std::string password = AccountFormTools::Value(inputPassword);
+    if (password.empty()) return AccountFormTools::Tip("密码不能为空");
+    if (password != AccountFormTools::Value(inputConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    const std::string code = AccountFormTools::Value(inputCode);
+    if (!nickName.empty())
+        StartTask(SendPkt(AccountCommand::SignedUrl(
+            "/YouKePhoneCheck", {{"MOBILE", phone}, {"CODE", code}, {"password", password}, {"nickName", nickName}})));
+    else
+        StartTask(SendPkt(
+            AccountCommand::SignedUrl("/LoginMobileCheck", {{"MOBILE", phone}, {"CODE", code}, {"password", password}})));
+}
+
+plat::Task RegisterMobilePanel::PasswordResetGetCode1(std::string url) {
+    auto request = plat::HttpClient::Instance().Get(url);
+    co_await plat::WaitFor(request);
+    const AccountReply reply = AccountReply::Read(*request);
+    if (!reply.error.empty()) {
+        AccountFormTools::Tip(reply.error);
+        co_return;
+    }
+    if (reply.Code() != "yanzheng") co_return;
+    codedate = reply.Text("codedata");
+    PasswordResetGetCode2();
+}
+
+void RegisterMobilePanel::PasswordResetGetCode2() {
+    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
+}
+
+plat::Task RegisterMobilePanel::SendPkt(std::string url) {
+    auto request = plat::HttpClient::Instance().Get(url);
+    co_await plat::WaitFor(request);
+    OnReply(AccountReply::Read(*request));
+}
+
+void RegisterMobilePanel::OnReply(const AccountReply& reply) {
+    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    const std::string code = reply.Code(), state = reply.State();
+    if (code == "yanzheng" || code == "YouKePhoneYanZheng") {
+        if (state == "success") {
+            AccountFormTools::Tip("验证码已发送，请等待短信");
+            SmsCountdown::Start();
+        } else if (state == "hadUser") {
+            AccountFormTools::Tip("该手机已注册");
+        }
+        return;
+    }
+    if (code != "yanzhengcheck" && code != "YouKePhoneCheck") return;
+    if (state == "success") OnRegistered(reply);
+    else if (state == "hadUser") AccountFormTools::Tip("验证码获取失败，手机号已存在");
+    else if (state == "error") AccountFormTools::Tip("验证码有误");
+    else if (state == "nicknameerror") AccountFormTools::Tip("游客账号有误");
+}
+
+void RegisterMobilePanel::OnRegistered(const AccountReply& reply) {
+    const std::string userName = reply.Text("userName");
+    const std::string password = reply.Text("passWord");
+    AccountFormTools::Tip("注册成功");
+    UIManager* ui = UIManager::instance;
+    if (ui) {
+        AccountFormTools::CloseRegistrationPanels();
+        ui->Destroy(PANEL_ID::RegisterMobilePanel);
+        if (!ui->HadOpenPanel(ToInt(PANEL_ID::MainPanel))) AccountFormTools::OpenLoginPanel();
+    }
+    if (GameMain* gm = GameMain::instance) {
+        gm->userName = userName;
+        gm->loginName = userName;
+    }
+    if (DataPool* pool = DataPool::instance) {
+        pool->configVo.userName = userName;
+        pool->configVo.password = password;
+    }
+    AccountFormHooks& hooks = AccountFormHooks::Get();
+    if (hooks.saveConfig) hooks.saveConfig();
+    if (hooks.adReportRegister) hooks.adReportRegister();
+}
+
+void RegisterMobilePanel::ShowWarn2IfDiffers() {
+    if (AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm))
+        AccountFormTools::Show(txtWarn2, true);
+}
+
+void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
+    const std::string name = obj ? obj->name() : std::string();
+    if (name == "inputPassword") {
+        const std::string password = AccountFormTools::Value(inputPassword);
+        if (status) {
+            if (password.empty()) AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
+            else AccountFormTools::Show(txtWarn1, false);
+            return;
+        }
+        const size_t length = plat::Utf::Utf16Length(password);
+        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
+        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
+        ShowWarn2IfDiffers();
+    } else if (name == "inputConfirm") {
+        if (status) AccountFormTools::Show(txtWarn2, false);
+        else AccountFormTools::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
+    }
+}

@@ -1,0 +1,98 @@
+#include "account/register/ZhuCePanel.h"
+
+#include "account/login/AccountCommand.h"
+#include "account/register/AccountFormTools.h"
+#include "core/DataPool.h"
+#include "platform/net/HttpClient.h"
+#include "platform/text/Utf.h"
+#include "ui/panels/UIManager.h"
+
+void ZhuCePanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("inputUserName", inputUserName);
+    v.Field("inputPassword", inputPassword);
+    v.Field("inputConfirm", inputConfirm);
+    v.Field("btnZhuChe", btnZhuChe);
+    v.Field("txtWarn1", txtWarn1);
+    v.Field("txtWarn2", txtWarn2);
+}
+
+void ZhuCePanel::Start() {
+    BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCePanel::BtnClick);
+    AccountFormTools::BindFocus(this, {inputUserName, inputPassword, inputConfirm}, &ZhuCePanel::InputSelect);
+    AccountFormTools::Show(txtWarn1, false);
+    AccountFormTools::Show(txtWarn2, false);
+}
+
+std::string ZhuCePanel::Check() const {
+    const std::string name = AccountFormTools::Value(inputUserName);
+    if (name.empty()) return "用户名不能为空";
+    bool space = false, hanzi = false, fullWidth = false;
+    for (size_t pos = 0; pos < name.size();) {
+        const char32_t c = plat::Utf::Decode(name, pos);
+        space = space || c == ' ';
+        hanzi = hanzi || (c >= 0x4E00 && c <= 0x9FA5) || (c >= 0xF900 && c <= 0xFA2D);
+        fullWidth = fullWidth || (c >= 0xFF00 && c <= 0xFFEF);
+    }
+    if (space) return "用户名中不能含有空格";
+    if (hanzi) return "用户名中不能含有中文";
+    if (fullWidth) return "用户名中不能含有标点符号";
+    const std::string password = AccountFormTools::Value(inputPassword);
+    if (password.empty()) return "密码不能为空";
+    if (plat::Utf::Utf16Length(password) < 6) return "密码长度不足";
+    if (password != AccountFormTools::Value(inputConfirm)) return "密码与确认密码不同";
+    return {};
+}
+
+void ZhuCePanel::BtnClick(plat::GameObject* goObj) {
+    if (!goObj || goObj->name() != "btnZhuChe") return;
+    const std::string tip = Check();
+    if (!tip.empty()) return AccountFormTools::Tip(tip);
+    const std::string name = AccountFormTools::Value(inputUserName);
+    const std::string password = AccountFormTools::Value(inputPassword);
+    if (!nickName.empty())
+        StartTask(SendPkt(AccountCommand::SignedUrl(
+            "/YouKeZhangHaoCheck",
+            {{"nickName", name}, {"password", password}, {"quickReg", "reg"}, {"oldnickName", nickName}})));
+    else
+        StartTask(SendPkt(AccountCommand::SignedUrl("", {{"nickName", name}, {"password", password}, {"quickReg", "reg"}})));
+}
+
+plat::Task ZhuCePanel::SendPkt(std::string url) {
+    auto request = plat::HttpClient::Instance().Get(url);
+    co_await plat::WaitFor(request);
+    OnReply(AccountReply::Read(*request));
+}
+
+void ZhuCePanel::OnReply(const AccountReply& reply) {
+    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    const std::string code = reply.Code();
+    if (code != "reg" && code != "YouKeZhangHaoCheck") return;
+    const std::string state = reply.State();
+    if (state == "nicknameerror") return AccountFormTools::Tip("游客账号不存在");
+    if (state != "success") return AccountFormTools::Tip("注册失败，用户名已存在");
+    AccountFormTools::Tip("注册成功");
+    if (UIManager* ui = UIManager::instance) {
+        ui->Destroy(PANEL_ID::ZhuCePanel);
+        AccountFormTools::CloseRegistrationPanels();
+        AccountFormTools::OpenLoginPanel();
+    }
+    if (DataPool* pool = DataPool::instance) {
+        pool->configVo.userName = reply.Text("userName");
+        pool->configVo.password = reply.Text("passWord");
+    }
+}
+
+void ZhuCePanel::InputSelect(plat::GameObject* obj, bool status) {
+    const std::string name = obj ? obj->name() : std::string();
+    const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
+    if (name == "inputPassword") {
+        if (status) return AccountFormTools::Show(txtWarn1, false);
+        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
+        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不能少于六位");
+        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
+        AccountFormTools::Show(txtWarn2, differ);
+    } else if (name == "inputConfirm") {
+        AccountFormTools::Show(txtWarn2, !status && differ);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/CallBack.h"
+#include "platform/widgets/Tween.h"
+#include "platform/widgets/UIInput.h"
+#include "ui/panels/BasePanel.h"
+
+// Names the new role: checks the name on the client, sends it and waits for the server's
+// answer (pd 1002); an accepted name closes the panel and hands the tutorial on.
+class CreateRolePanel : public BasePanel {
+public:
+    PLAT_COMPONENT(CreateRolePanel)
+
+    static constexpr int kTemplateId = 80000001;
+    static constexpr int kAnswerPd = 1002;
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Start() override;
+
+    void BtnClick(plat::GameObject* btn);
+    // Listener of pd 1002 (the parsed message).
+    void CreateRole(const EventParam& obj);
+    void PlayAnim();
+    void ResetAnim();
+
+    // The first rule the name breaks, as its tip; empty when the name may be sent.
+    std::string CheckName(const std::string& name);
+
+    std::vector<plat::Ref<plat::Tween>> tw;
+    plat::Ref<plat::UIInput> txtUserName;
+    plat::Ref<plat::GameObject> btnCreate, btnRandom, txtWarn;
+
+    // Calls into layers above this one (the tutorial, the attribution and store reports), filled
+    // at their registration; an empty slot does nothing.
+    struct Hooks {
+        std::function<void(int guideId)> sendGuide;
+        std::function<void(const std::string& path, const std::string& name)> playGuideAudio;
+        std::function<void(const std::string& loginName, const std::string& serverId)> redovEdaReportRegister;
+        std::function<void()> adReportCreateRole;
+        std::function<void()> tapReportSetName;
+    };
+    static Hooks hooks;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void Report();
+    void HandOffTutorial();
+
+    std::unordered_set<std::string> banned_;
+    bool bannedLoaded_ = false;
+    bool listening_ = false;
+    bool waiting_ = false; // a request is out: a second press waits for its answer
+    bool named_ = false;
+};

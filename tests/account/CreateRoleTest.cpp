@@ -1,0 +1,195 @@
+// Naming the new role: the client's checks, the request, the server's answer and the tutorial.
+#include <nlohmann/json.hpp>
+
+#include "AccountFixture.h"
+#include "account/role/CreateRolePanel.h"
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
+#include "core/SDKManager.h"
+#include "platform/runtime/GameObject.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticRandomNamePool.h"
+
+namespace {
+
+const char* const kPanel = "UIRoot/Center/CreateRolePanel/Window/";
+
+class CreateRoleTest : public AccountTest {
+protected:
+    CreateRoleTest() {
+        for (const char* w : {"坏", "ab", "a", "坏蛋", "蛋"}) tables->AddPbz(w);
+        Connect();
+        session().AcceptOpen();
+        Frame();
+        session().ClearRequests();
+        game().dataPool->roleVo.guideId = 5;
+        savedHooks = CreateRolePanel::hooks;
+        game().evt->AddListener(GameEventTypeDefine::GuideEvent,
+                                CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++guideEvents; }));
+        panel = Open<CreateRolePanel>(PANEL_ID::CreateRolePanel);
+    }
+    ~CreateRoleTest() override { CreateRolePanel::hooks = savedHooks; }
+
+    // The tutorial step requests sent, by their guideId.
+    std::vector<int> Guides() {
+        std::vector<int> ids;
+        for (const auto& r : session().RequestJson())
+            if (r["pktId"] == 33) ids.push_back(r["guideId"].get<int>());
+        return ids;
+    }
+
+    void Press(const std::string& name) {
+        panel->txtUserName->SetValue(name);
+        ASSERT_TRUE(driver.Click(std::string(kPanel) + "btnCreate")) << driver.lastError();
+    }
+    void Answer(bool ok) {
+        session().Inject(std::string(R"({"pd":1002,"ok":)") + (ok ? "true" : "false") + "}");
+        Frame();
+    }
+
+    CreateRolePanel* panel = nullptr;
+    CreateRolePanel::Hooks savedHooks;
+    int guideEvents = 0;
+};
+
+TEST_F(CreateRoleTest, NamesAreCheckedInOrderAndOnlyAGoodOneIsSent) {
+    ASSERT_TRUE(panel);
+    struct Case {
+        std::string name, tip;
+    } cases[] = {
+        {"", "用户名不能为空"},
+        {"一二三四五六七", "用户名长度不能超过6"},
+        {"坏一二三四五六", "用户名长度不能超过6"}, // length comes before banned words
+        {"你好坏", "存在敏感字符:坏"},             // the last character
+        {"ab", "存在敏感字符:ab"},                // whole name before its first letter
+        {"xa", "存在敏感字符:a"},
+        {"坏蛋x", "存在敏感字符:坏蛋"},           // earliest start, then longest
+        {"x蛋坏", "存在敏感字符:蛋"},
+        {"a b", "存在敏感字符:a"},
+        {"x y", "昵称只能输入中文、英文、数字以及下划线"},
+        {"x-y", "昵称只能输入中文、英文、数字以及下划线"},
+        {"Ｘy", "昵称只能输入中文、英文、数字以及下划线"},  // full-width letter
+        {"\xF0\xA0\x80\x80", "昵称只能输入中文、英文、数字以及下划线"}, // an extension-block ideograph
+    };
+    for (const Case& c : cases) {
+        Press(c.name);
+        EXPECT_EQ(LastTip(), c.tip) << c.name;
+        EXPECT_EQ(panel->txtUserName->value(), c.name);
+    }
+    EXPECT_TRUE(session().Requests().empty());
+
+    ui->tips.clear();
+    Press("一二三四五六");
+    EXPECT_TRUE(ui->tips.empty());
+    const auto sent = session().RequestJson();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pktId"], 1);
+    EXPECT_EQ(sent[0]["userName"], "一二三四五六");
+    EXPECT_EQ(sent[0]["templateId"], 80000001);
+    const std::string& raw = session().Requests()[0];
+    EXPECT_LT(raw.find("\"userName\""), raw.find("\"templateId\""));
+}
+
+TEST_F(CreateRoleTest, ARefusalShowsTheWarningAndAnAcceptedNameHandsTheTutorialOn) {
+    Press("Hero_1");
+    Press("Hero_1"); // still waiting for the answer: nothing more goes out
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
+    Answer(false);
+    EXPECT_TRUE(panel->txtWarn->activeSelf());
+    EXPECT_TRUE(ui->HadOpenPanel(3002));
+    EXPECT_TRUE(Guides().empty());
+
+    Press("Hero_2");
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1, 1}));
+    std::vector<std::string> voices;
+    CreateRolePanel::hooks.playGuideAudio = [&](const std::string& path, const std::string& name) {
+        voices.push_back(path + name);
+    };
+    Answer(true);
+    EXPECT_EQ(LastTip(), "创建成功");
+    Advance(1.0);
+    EXPECT_FALSE(ui->HadOpenPanel(3002));
+    EXPECT_EQ(Guides(), (std::vector<int>{5}));
+    EXPECT_EQ(game().dataPool->roleVo.guideId, 4);
+    EXPECT_EQ(guideEvents, 1);
+    EXPECT_EQ(voices, (std::vector<std::string>{"GuideTip/dianjitiaozhanboss"}));
+
+    Answer(true); // with the panel gone nothing happens
+    EXPECT_EQ(guideEvents, 1);
+}
+
+TEST_F(CreateRoleTest, ClosingWithoutANameLeavesTheTutorialWhereItWas) {
+    ui->Destroy(PANEL_ID::CreateRolePanel);
+    Advance(1.0);
+    EXPECT_FALSE(ui->HadOpenPanel(3002));
+    EXPECT_TRUE(Guides().empty());
+    EXPECT_EQ(game().dataPool->roleVo.guideId, 5);
+    EXPECT_EQ(guideEvents, 0);
+}
+
+TEST_F(CreateRoleTest, ARandomNameIsCheckedOnlyWhenSent) {
+    tables->staticRandomNamePool = std::make_unique<StaticRandomNamePool>();
+    tables->staticRandomNamePool->xingrongci = {"勇敢的"};
+    tables->staticRandomNamePool->names = {"小坏蛋"};
+    tables->staticRandomNamePool->pick = [](size_t) { return size_t(0); };
+    ASSERT_TRUE(driver.Click(std::string(kPanel) + "btnRandom"));
+    EXPECT_EQ(panel->txtUserName->value(), "勇敢的小坏蛋");
+    EXPECT_TRUE(ui->tips.empty());
+    ASSERT_TRUE(driver.Click(std::string(kPanel) + "btnCreate"));
+    EXPECT_EQ(LastTip(), "存在敏感字符:坏蛋");
+}
+
+TEST_F(CreateRoleTest, WhileTheLinkIsDownAPressCanBeRepeated) {
+    game().DestroyLogicNet();
+    Frame();
+    Press("Hero_1");
+    EXPECT_TRUE(session().PktIds().empty()); // dropped by the session
+    Connect();
+    session().AcceptOpen();
+    Frame();
+    session().ClearRequests();
+    Press("Hero_1"); // the dropped request does not hold this one back
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
+}
+
+TEST_F(CreateRoleTest, TheNewRoleIsReported) {
+    std::vector<std::string> norvel;
+    SDKManager::Instance()->norvelSetData = [&](const std::string& type, const std::string& name, const std::string& level,
+                                                const std::string& zone, const std::string& zoneName,
+                                                const std::string& balance, const std::string& created) {
+        norvel = {type, name, level, zone, zoneName, balance, created};
+    };
+    std::string leWanRoleId;
+    SDKManager::Instance()->leWanSetData = [&](const std::string&, const std::string&, const std::string&,
+                                               const std::string& roleId, const std::string&, int) { leWanRoleId = roleId; };
+    std::vector<std::string> order;
+    CreateRolePanel::hooks.redovEdaReportRegister = [&](const std::string& login, const std::string& server) {
+        order.push_back("redov " + login + " " + server);
+    };
+    CreateRolePanel::hooks.adReportCreateRole = [&] { order.push_back("ad"); };
+    CreateRolePanel::hooks.tapReportSetName = [&] { order.push_back("tap"); };
+    game().loginName = "acc1";
+    game().serverVo.serverId = 12;
+    game().serverVo.serverName = "s12";
+    game().dataPool->roleVo.roleName = "Hero_1";
+    game().dataPool->roleVo.level = 3;
+    game().dataPool->roleVo.rmb = 50;
+    game().dataPool->SetServerTime(1700000000123LL);
+    Press("Hero_1");
+    Answer(true);
+    ASSERT_EQ(norvel.size(), 7u);
+    EXPECT_EQ(norvel, (std::vector<std::string>{"createrole", "Hero_1", "3", "12", "s12", "50", "1700000000"}));
+    EXPECT_EQ(leWanRoleId, "acc1");
+    EXPECT_EQ(order, (std::vector<std::string>{"redov acc1 12", "ad", "tap"}));
+}
+
+TEST_F(CreateRoleTest, AnAnswerWithoutItsFlagIsTurnedAwayByTheRoute) {
+    session().Inject(R"({"pd":1002})");
+    Frame();
+    EXPECT_FALSE(panel->txtWarn->activeSelf());
+    EXPECT_TRUE(ui->HadOpenPanel(3002));
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The server panel: tabs, pages of ten, the account's own servers and their role check, a choice.
+#include <nlohmann/json.hpp>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "AccountFixture.h"
+#include "account/login/LoginManager.h"
+#include "account/login/StaticServerListPool.h"
+#include "account/role/ServerListBar.h"
+#include "account/role/ServerSelectPanel.h"
+#include "account/role/ServerTabBar.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/localStorage.h"
+#include "platform/runtime/GameObject.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+// A game server's role check: answers every request with one fixed body and keeps the paths.
+class CheckRolePeer {
+public:
+    explicit CheckRolePeer(std::string body)
+        : body_(std::move(body)), server_([this](int fd) { Serve(fd); }) {}
+    int Port() const { return server_.Port(); }
+    std::vector<std::string> Paths() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return paths_;
+    }
+
+private:
+    void Serve(int fd) {
+        std::string req;
+        char buf[1024];
+        while (req.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) return;
+            req.append(buf, size_t(n));
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            paths_.push_back(req.substr(4, req.find(' ', 4) - 4));
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body_;
+        (void)!::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+    std::string body_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> paths_;
+    testsupport::LoopbackServer server_;
+};
+
+StaticServerListVo Server(int id, const std::string& name, int payport = 1) {
+    StaticServerListVo vo;
+    vo.platId = 0;
+    vo.serverId = id;
+    vo.serverName = name;
+    vo.ip = "127.0.0.1";
+    vo.port = 12000 + id;
+    vo.payport = payport;
+    return vo;
+}
+
+class ServerSelectTest : public AccountTest {
+protected:
+    ServerSelectTest() {
+        pool = std::make_shared<StaticServerListPool>();
+        LoginManager::staticServerListPool = pool;
+        game().loginName = "acc1";
+        game().userName = "user 1&x";
+        game().serverType = 0;
+    }
+    ~ServerSelectTest() override { LoginManager::staticServerListPool.reset(); }
+
+    // `n` servers "s1".."sn" (or zone names), newest first as the pool keeps them.
+    void MakeServers(int n, const std::function<std::string(int)>& name = nullptr) {
+        for (int id = n; id >= 1; --id) {
+            StaticServerListVo vo = Server(id, name ? name(id) : "s" + std::to_string(id));
+            pool->datapool.push_back(vo);
+            pool->serverList.push_back(vo);
+        }
+    }
+    ServerSelectPanel* OpenPanel() {
+        // The opener calls Create right after opening, before the panel's first frame.
+        plat::GameObject* go = ui->Create(PANEL_ID::SelectServerPanel);
+        auto* p = go ? go->GetComponent<ServerSelectPanel>() : nullptr;
+        if (p) p->Create(CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++chosen; }));
+        Frame();
+        return p;
+    }
+    std::vector<std::string> Labels(ServerSelectPanel* p) {
+        std::vector<std::string> out;
+        for (int i = 0; i < p->TabCount(); ++i) out.push_back(p->Tab(i)->txt->text());
+        return out;
+    }
+    static std::vector<int> Ids(const std::vector<std::shared_ptr<ServerCellData>>& cells) {
+        std::vector<int> ids;
+        for (const auto& c : cells) ids.push_back(c->server.serverId);
+        return ids;
+    }
+    static std::vector<int> Range(int from, int to) { // from down to `to`
+        std::vector<int> v;
+        for (int i = from; i >= to; --i) v.push_back(i);
+        return v;
+    }
+    void SetOwn(const nlohmann::json& entries) { localStorage::setItem(RoleVo::kMyServerKey, entries.dump()); }
+
+    std::shared_ptr<StaticServerListPool> pool;
+    int chosen = 0;
+};
+
+TEST_F(ServerSelectTest, PageTabsSplitTwentyFiveServersFiveTenTen) {
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(25);
+    ServerSelectPanel* p = OpenPanel();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Labels(p), (std::vector<std::string>{"我的服务器", "s21-s30", "s11-s20", "s1-s10"}));
+    EXPECT_EQ(p->nowIndex, 1); // no own servers: the newest page
+    EXPECT_EQ(Ids(p->CellsOf(1)), Range(25, 21));
+    EXPECT_EQ(p->scroller->datas.size(), 3u); // 5 servers in 3 rows
+    const auto& lastRow = std::any_cast<const ServerRowData&>(p->scroller->datas.back()->data);
+    EXPECT_FALSE(lastRow.right);
+    EXPECT_EQ(Ids(p->CellsOf(2)), Range(20, 11));
+    EXPECT_EQ(Ids(p->CellsOf(3)), Range(10, 1));
+    EXPECT_TRUE(p->Tab(1)->objNew->activeSelf());
+    EXPECT_FALSE(p->Tab(2)->objNew->activeSelf());
+    // Each tab sits below the one before it.
+    EXPECT_EQ(p->Tab(1)->gameObject()->localPosition().y, -float(p->Tab(0)->widget->height()));
+    EXPECT_EQ(p->container->height(), 4 * p->Tab(0)->widget->height());
+    // A tap on the second page's tab lists it.
+    ASSERT_TRUE(driver.Click("UIRoot/Center/SelectServerPanel/Window/Tabs/ServerTabBar2")) << driver.lastError();
+    EXPECT_EQ(p->nowIndex, 2);
+    EXPECT_EQ(p->scroller->datas.size(), 5u);
+}
+
+TEST_F(ServerSelectTest, TwentyServersMakeTwoFullPages) {
+    game().platId = PlatDefine::Plat_RedovEda;
+    MakeServers(20);
+    ServerSelectPanel* p = OpenPanel();
+    EXPECT_EQ(Labels(p), (std::vector<std::string>{"我的服务器", "s11-s20", "s1-s10"}));
+    EXPECT_EQ(Ids(p->CellsOf(1)), Range(20, 11));
+    EXPECT_EQ(Ids(p->CellsOf(2)), Range(10, 1));
+}
+
+TEST_F(ServerSelectTest, ZoneTabsByPlatformAndTheNewestZone) {
+    MakeServers(4, [](int id) { return std::string(id % 2 ? "天启" : "费伦") + std::to_string(id); });
+    game().platId = PlatDefine::Plat_Test;
+    ServerSelectPanel* p = OpenPanel();
+    EXPECT_EQ(Labels(p), (std::vector<std::string>{"我的服务器", "天启", "费伦", "测试"}));
+    EXPECT_EQ(Ids(p->CellsOf(1)), (std::vector<int>{3, 1}));
+    EXPECT_EQ(Ids(p->CellsOf(2)), (std::vector<int>{4, 2}));
+    EXPECT_EQ(Ids(p->CellsOf(3)), (std::vector<int>{4, 3, 2, 1}));
+    // The newest server is "费伦4": the panel opens on tab 2 and marks it.
+    EXPECT_EQ(p->nowIndex, 2);
+    EXPECT_TRUE(p->Tab(2)->objNew->activeSelf());
+    EXPECT_FALSE(p->Tab(1)->objNew->activeSelf());
+    ui->Destroy(PANEL_ID::SelectServerPanel);
+    Advance(1.0);
+
+    game().platId = PlatDefine::Plat_NONE;
+    p = OpenPanel();
+    EXPECT_EQ(p->TabCount(), 3);
+}
+
+TEST_F(ServerSelectTest, OwnServersOnOldServersShowOnlyAfterEveryRoleCheckAnswered) {
+    CheckRolePeer no("no"), yes("yes");
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(25);
+    auto setPay = [&](int id, int port) {
+        for (auto* list : {&pool->datapool, &pool->serverList})
+            for (auto& s : *list)
+                if (s.serverId == id) s.payport = port;
+    };
+    setPay(3, no.Port());
+    setPay(4, yes.Port());
+    setPay(5, 1); // nothing listens there: the check fails
+    StaticServerListVo far = Server(127, "s127");
+    pool->datapool.push_back(far);
+    SetOwn(nlohmann::json::array({
+        {{"serverId", 3}, {"loginName", "acc1"}, {"name", "A"}, {"level", 10}},
+        {{"serverId", 7}, {"loginName", "acc1"}, {"name", "B"}, {"level", 39}},
+        {{"serverId", 4}, {"loginName", "acc1"}, {"name", "C"}, {"level", 38}},
+        {{"serverId", 127}, {"loginName", "acc1"}, {"name", "D"}, {"level", 10}},
+        {{"serverId", 5}, {"loginName", "acc1"}, {"name", "E"}, {"level", 1}},
+        {{"serverId", 6}, {"loginName", "other"}, {"name", "F"}, {"level", 50}},
+        {{"serverId", 99}, {"loginName", "acc1"}, {"name", "G"}, {"level", 50}},
+    }));
+    auto* p = ui->Create(PANEL_ID::SelectServerPanel)->GetComponent<ServerSelectPanel>();
+    p->Create({});
+    EXPECT_EQ(p->nowIndex, 0);
+    EXPECT_EQ(p->totalCount, 3);
+    EXPECT_EQ(Ids(p->myServerArr), (std::vector<int>{7, 127})); // shown at once, never checked
+    ASSERT_TRUE(Pump([&] { return p->finishCount == p->totalCount; }));
+    EXPECT_EQ(Ids(p->myServerArr), (std::vector<int>{7, 4, 127, 5}));
+    EXPECT_EQ(Ids(p->CellsOf(0)), (std::vector<int>{7, 4, 127, 5}));
+    EXPECT_EQ(p->scroller->datas.size(), 2u);
+    EXPECT_EQ(no.Paths(), (std::vector<std::string>{"/CheckRole?userName=user%201%26x"}));
+    EXPECT_EQ(yes.Paths().size(), 1u);
+    // Another tab carries the role of an own server.
+    const auto page3 = p->CellsOf(3);
+    const auto it = std::find_if(page3.begin(), page3.end(), [](const auto& c) { return c->server.serverId == 4; });
+    ASSERT_NE(it, page3.end());
+    EXPECT_TRUE((*it)->hasRole);
+    EXPECT_EQ((*it)->roleName, "C");
+}
+
+TEST_F(ServerSelectTest, TappingACellChoosesTheServerAndCloses) {
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(3);
+    ServerSelectPanel* p = OpenPanel();
+    ASSERT_EQ(p->scroller->bars.size(), 2u);
+    ASSERT_TRUE(driver.Click("UIRoot/Center/SelectServerPanel/Window/Scroller/Anchor/0: ServerListBar/cell1"))
+        << driver.lastError();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(game().serverVo.serverId, 2);
+    EXPECT_EQ(game().dataPool->logicIp, "127.0.0.1");
+    EXPECT_EQ(game().dataPool->logicPort, 12002);
+    Advance(1.0);
+    EXPECT_FALSE(ui->HadOpenPanel(148));
+}
+
+TEST_F(ServerSelectTest, CellsShowRoleNewestAndBusyMarks) {
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(3);
+    SetOwn(nlohmann::json::array({{{"serverId", 2}, {"loginName", "acc1"}, {"name", "Hero"}, {"level", 50}}}));
+    ServerSelectPanel* p = OpenPanel();
+    p->OnSelect(1);
+    Frame();
+    auto* bar = p->scroller->bars[0].Get();
+    ASSERT_TRUE(bar);
+    ServerListBar* row = static_cast<ServerListBar*>(bar);
+    EXPECT_EQ(row->cell0->txtName->text(), "s3");
+    EXPECT_TRUE(row->cell0->groupXin->activeSelf());
+    EXPECT_FALSE(row->cell0->groupHuo->activeSelf());
+    EXPECT_TRUE(row->cell0->objLine->activeSelf());
+    EXPECT_FALSE(row->cell0->txtRoleName->gameObject()->activeSelf());
+    EXPECT_TRUE(row->cell1->groupHuo->activeSelf());
+    EXPECT_EQ(row->cell1->txtRoleName->text(), "Hero");
+    EXPECT_EQ(row->cell1->txtLevel->text(), "Lv.50");
+    EXPECT_FALSE(row->cell1->objLine->activeSelf());
+    auto* second = static_cast<ServerListBar*>(p->scroller->bars[1].Get());
+    EXPECT_FALSE(second->cell1->gameObject()->activeSelf());
+}
+
+} // namespace
