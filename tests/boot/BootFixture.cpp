@@ -139,7 +139,7 @@ FirstPanel* BootTest::OpenBoot() {
 
 void BootTest::NetFrame() {
     auto& queue = plat::MainQueue::Instance();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
     while (queue.Empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     Frame();
 }
