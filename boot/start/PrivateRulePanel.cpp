@@ -50,7 +50,10 @@ plat::Task PrivateRulePanel::GetText(std::string url) {
     co_await plat::WaitFor(request);
     if (!RemoteText::Fetched(*request, "Privacy rules")) co_return;
     if (!RemoteText::Usable(request->Body(), "Privacy rules")) co_return;
-    if (txtContent) txtContent->SetText(request->Body());
+    // The file's CR LF line ends read as line feeds: a label prints a lone CR as a glyph.
+    std::string text = request->Body();
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    if (txtContent) txtContent->SetText(text);
 }
 
 void PrivateRulePanel::BtnClick(plat::GameObject* btn) {

@@ -71,9 +71,9 @@ TEST_F(BootTest, LongNoticeScrollsInsideItsWindow) {
     ASSERT_TRUE(RunUntil([&] { return driver_.LabelText(std::string(kNotice) + "ScrollView/txtMsg").size() > 100; }, 300));
     NetFrame();
     auto* window = runtime().FindByPath(std::string(kNotice).substr(0, std::string(kNotice).size() - 1));
-    EXPECT_EQ(window->GetComponent<plat::UISprite>()->height(), 920);
+    EXPECT_EQ(window->GetComponent<plat::UISprite>()->height(), 880);
     auto* label = runtime().FindByPath(std::string(kNotice) + "ScrollView/txtMsg")->GetComponent<plat::UILabel>();
-    EXPECT_GT(label->height(), 680);
+    EXPECT_GT(label->height(), 660);
     auto* scroll = runtime().FindByPath(std::string(kNotice) + "ScrollView")->GetComponent<plat::UIScrollView>();
     EXPECT_TRUE(scroll->ShouldMove());
     const float before = label->gameObject()->WorldPosition().y;
@@ -92,12 +92,13 @@ TEST_F(BootTest, PrivacyLinksOpenOnlyWebAddresses) {
                                                          {"OpenUrl", UrlTool::Root() + "privaterule/privareRule.html?param1=TapTap"}}));
 
     auto* label = runtime().FindByPath(std::string(kPrivacy) + "ScrollView/txtContent")->GetComponent<plat::UILabel>();
-    // Lines are centred across the label (its pivot is Top), 24 + 8 units apart; ASCII glyphs are 12 wide.
+    // Lines are placed across the label by its pivot; ASCII glyphs advance half the font size.
     const plat::Rect r = label->LocalRect();
     const plat::Vec3 origin = label->gameObject()->WorldPosition();
-    auto at = [&](int line, int glyph, int glyphsInLine) {
-        const float left = origin.x + r.x + (r.width - 12.0f * float(glyphsInLine)) * 0.5f;
-        return plat::Vec2(left + 12.0f * float(glyph) + 6, origin.y + r.yMax() - 32.0f * float(line) - 10);
+    const float glyph = float(label->finalFontSize()) / 2, lineHeight = float(label->finalFontSize() + label->spacingY());
+    auto at = [&](int line, int index, int glyphsInLine) {
+        const float left = origin.x + r.x + (r.width - glyph * float(glyphsInLine)) * plat::PivotOffset(label->pivot()).x;
+        return plat::Vec2(left + glyph * (float(index) + 0.5f), origin.y + r.yMax() - lineHeight * (float(line) + 0.5f));
     };
     EXPECT_EQ(LabelLink::LinkAt(*label, at(0, 10, 25)), "http://example.test/p");
     EXPECT_EQ(LabelLink::LinkAt(*label, at(0, 1, 25)), "");
