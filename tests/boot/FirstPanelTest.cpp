@@ -290,6 +290,18 @@ TEST_F(BootTest, LaterStartSkipsLogoPrivacyAndUpdate) {
     EXPECT_TRUE(NativeNames().empty());
 }
 
+TEST_F(BootTest, UpdateProgressShowsTheBarWithItsPhase) {
+    game().firstInit = false;
+    ASSERT_NE(OpenBoot(), nullptr);
+    NetFrame();
+    EXPECT_FALSE(Shown("rateBar"));
+    panel_->UpdateProgress(std::string("0#1#4"));
+    EXPECT_TRUE(Shown("rateBar"));
+    EXPECT_EQ(driver_.LabelText(std::string(kPanel) + "rateBar/txtRate"), "正在检查配置: 25%");
+    panel_->UpdateProgress(std::string("1#x#4")); // unreadable: ignored
+    EXPECT_EQ(driver_.LabelText(std::string(kPanel) + "rateBar/txtRate"), "正在检查配置: 25%");
+}
+
 TEST(FirstPanelProgress, LabelsOfTheUpdateProgress) {
     EXPECT_EQ(FirstPanel::ProgressLabel("1#0#0"), "正在下载更新: 0%");
     EXPECT_EQ(FirstPanel::ProgressLabel("0#1#4"), "正在检查配置: 25%");

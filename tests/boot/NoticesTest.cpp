@@ -10,6 +10,7 @@
 #include "core/GameSettings.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/TextMeasurer.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
@@ -104,6 +105,19 @@ TEST_F(BootTest, PrivacyLinksOpenOnlyWebAddresses) {
     EXPECT_EQ(LabelLink::LinkAt(*label, at(0, 1, 25)), "");
     EXPECT_EQ(LabelLink::LinkAt(*label, at(1, 3, 18)), "file:///etc/passwd");
     EXPECT_EQ(LabelLink::LinkAt(*label, at(3, 3, 18)), "");
+
+    // A tap on the text opens the web address under it and nothing else.
+    auto tap = [&](plat::Vec2 ui) {
+        native().ClearRequests();
+        runtime().input().PointerDown(plat::UICamera::UIToScreen(runtime().input(), ui));
+        NetFrame();
+        runtime().input().PointerUp(plat::UICamera::UIToScreen(runtime().input(), ui));
+        NetFrame();
+        return native().Requests();
+    };
+    EXPECT_EQ(tap(at(0, 10, 25)), (std::vector<Request>{{"OpenUrl", "http://example.test/p"}}));
+    EXPECT_TRUE(tap(at(1, 3, 18)).empty());
+    EXPECT_TRUE(tap(at(0, 1, 25)).empty());
 
     testsupport::LogCapture log;
     native().ClearRequests();
