@@ -468,7 +468,10 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
         const ConfigVo* c = DataPool::instance ? &DataPool::instance->configVo : nullptr;
         if (!c) return;
         if (!c->password.empty()) {
-            if (!login) return;
+            if (!login) {
+                plat::Log::Error("FirstPanel: no login manager in this scene, cannot sign in");
+                return;
+            }
             if (!c->openId.empty()) {
                 login->SendLoginPkt(c->openId, c->password, "login");
             } else {
