@@ -14,9 +14,10 @@ struct ClientOptions {
     std::string driveFile;
     double quitAfter = -1;     // seconds of clock time; < 0: never
     std::string logFile;
-    // The start scene: "demo" (the confirm dialog), "preview" (the root object and an empty
-    // panel manager, for opening the developer panels by id) or one of the game's scenes by name.
-    std::string scene = "demo";
+    // The first scene: one of the game's scenes by name (the boot screen's "StartScene" by
+    // default), "demo" (the confirm dialog) or "preview" (the root object and an empty panel
+    // manager, for opening the developer panels by id).
+    std::string scene = "StartScene";
     // Developer link to a game server at start ("HOST:PORT"); empty: none.
     std::string linkHost;
     int linkPort = 0;

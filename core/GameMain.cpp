@@ -9,6 +9,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/FrameCenterManager.h"
+#include "core/GameSettings.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/IUIManager.h"
 #include "core/LoginPacket.h"
@@ -71,6 +72,20 @@ GameMain::GameMain() {
     timeLine = std::make_unique<TimeLine>();
     talkingDataManager = Made(serviceFactories.talkingDataManager);
     net = std::make_unique<NetWebSocket>(kSessionName);
+    ReadBuildFacts();
+}
+
+void GameMain::ReadBuildFacts() {
+    // The build's platform and content facts; a build without the key keeps the built-in value.
+    GameSettings& s = GameSettings::Instance();
+    const int plat = s.GetInt("platId", int(platId));
+    if (plat >= int(PlatDefine::Plat_NONE) && plat <= int(PlatDefine::Plat_HuYu)) platId = PlatDefine(plat);
+    else plat::Log::Error("Setting platId " + std::to_string(plat) + " is no platform; keeping " + std::to_string(int(platId)));
+    serverType = s.GetInt("serverType", serverType);
+    packageVersion = s.GetInt("packageVersion", packageVersion);
+    iosSmallVersion = s.GetInt("iosSmallVersion", iosSmallVersion);
+    startVersion = s.GetString("startVersion", startVersion);
+    loadServerFromServer = s.GetBool("loadServerFromServer", loadServerFromServer);
 }
 
 GameMain::~GameMain() {

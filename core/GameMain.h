@@ -165,5 +165,7 @@ protected:
 
 private:
     static plat::Task Fetch(std::string url);
+    // platId, serverType, packageVersion, iosSmallVersion, startVersion, loadServerFromServer.
+    void ReadBuildFacts();
     bool listening_ = false;
 };

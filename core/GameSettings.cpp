@@ -1,5 +1,6 @@
 #include "core/GameSettings.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,17 @@ bool GameSettings::GetBool(std::string_view key, bool fallback) {
     auto it = values_.find(key);
     if (it != values_.end())
         if (auto v = plat::JsonParse(it->second); v && v->is_boolean()) return v->get<bool>();
+    return fallback;
+}
+
+int GameSettings::GetInt(std::string_view key, int fallback) {
+    EnsureLoaded();
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto v = plat::JsonParse(it->second); v && v->is_number_integer()) {
+            const auto n = v->get<long long>();
+            if (n >= INT_MIN && n <= INT_MAX) return int(n);
+        }
     return fallback;
 }
 

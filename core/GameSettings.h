@@ -19,6 +19,8 @@ public:
 
     std::string GetString(std::string_view key, std::string_view fallback = {});
     bool GetBool(std::string_view key, bool fallback = false);
+    // A whole number that fits an int; anything else reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0);
     // For tests and tools: one value, as JSON text ("true", "\"abc\"").
     void Set(std::string_view key, std::string_view jsonValue);
 

@@ -16,6 +16,12 @@ public:
     static constexpr const char* Request_GetDeviceID = "getDeviceID";
     static constexpr const char* Request_GetCAID = "getCAID";
     static constexpr const char* Request_GetChannelID = "getChannelID";
+    static constexpr const char* Request_InitSDK = "InitSDK";
+    static constexpr const char* Request_GetOAID = "getOAID";
+    static constexpr const char* Request_OpenUrl = "OpenUrl";
+    static constexpr const char* Request_OpenTapTap = "OpenTapTap";
+    static constexpr const char* Request_JumpToStore = "JumpToStore";
+    static constexpr const char* Request_JumpAndroidStore = "JumpAndroidStore";
 
     using Handler = std::function<void(const std::string& code, const std::string& param)>;
 

@@ -16,7 +16,9 @@ bool SignInButton(bool installed) {
     return g && installed && SharePlatform(g->platId) && !g->inReview && g->adTag != kTagPelu;
 }
 
-const char* PlatName(PlatDefine p) {
+} // namespace
+
+const char* PlatConfig::PlatDefineName(PlatDefine p) {
     switch (p) {
     case PlatDefine::Plat_NONE: return "Plat_NONE";
     case PlatDefine::Plat_360: return "Plat_360";
@@ -31,7 +33,6 @@ const char* PlatName(PlatDefine p) {
     }
     return "Plat_NONE";
 }
-} // namespace
 
 bool PlatConfig::ShowQQ() { return GameMain::instance && SignInButton(GameMain::instance->ifQQinstalled); }
 
@@ -51,5 +52,5 @@ std::string PlatConfig::LoadSetPanelIndex() {
 
 std::string PlatConfig::ServerUrl() {
     const PlatDefine p = GameMain::instance ? GameMain::instance->platId : PlatDefine::Plat_NONE;
-    return UrlTool::GetUpdateUrl() + "ServerList/ServerList_" + PlatName(p) + ".csv";
+    return UrlTool::GetUpdateUrl() + "ServerList/ServerList_" + PlatDefineName(p) + ".csv";
 }

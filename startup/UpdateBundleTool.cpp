@@ -36,6 +36,20 @@ constexpr const char* kPatchList = "luaHotFix/luatable.ab";
 constexpr const char* kPoorNetworkHint =
     "温馨提示：当先网络连接状况较差，建议重启手机以获得最佳体验。（本提示仅为建议,不影响手机与游戏下载过程）。";
 
+// Bundle names may hold spaces, brackets or Chinese text, which a request address cannot carry
+// as they are: each path segment is percent-encoded, the separators kept.
+std::string UrlPath(const std::string& relative) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = relative.find('/', start);
+        out += plat::HttpClient::UrlEncode(std::string_view(relative).substr(start, slash - start));
+        if (slash == std::string::npos) return out;
+        out += '/';
+        start = slash + 1;
+    }
+}
+
 double RealNow() {
     plat::Runtime* rt = plat::Runtime::Current();
     return rt ? rt->clock().realtimeSinceStartup : 0.0;
@@ -185,7 +199,7 @@ void UpdateBundleTool::StartLoad() {
         UpdateFinish();
         return;
     }
-    StartTask(LoadOne2(BundleLoadUrl + needLoad[loadIndex], needLoad[loadIndex]));
+    StartTask(LoadOne2(BundleLoadUrl + UrlPath(needLoad[loadIndex]), needLoad[loadIndex]));
 }
 
 std::string UpdateBundleTool::InstalledAfterRun() const {

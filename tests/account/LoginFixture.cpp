@@ -86,5 +86,7 @@ std::vector<nlohmann::json> LoginFixture::AccountQueries(const std::string& path
 std::vector<std::string> LoginFixture::RoleDataLines() const { return Tools::LoadFile("", "roleData"); }
 
 void LoginFixture::WriteNotice(const std::string& text) const {
-    std::ofstream(content.path() / "qvtDravikIOSOffical" / "config.txt", std::ios::binary) << text;
+    const std::filesystem::path folder = content.path() / UrlTool::BuildFolderOf(GameMain::instance->platId);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config.txt", std::ios::binary) << text;
 }

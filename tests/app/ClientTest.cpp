@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ protected:
     ProcessResult Client(const std::string& drive, std::vector<std::string> args, std::map<std::string, std::string> env = {},
                          const std::string& errorFile = "") {
         std::ofstream(File("drive.txt"), std::ios::binary) << drive;
+        // These drive the demo dialog; the client starts on the boot screen otherwise.
+        if (std::find(args.begin(), args.end(), "--scene") == args.end()) args.insert(args.end(), {"--scene", "demo"});
         args.insert(args.end(), {"--fast", "--drive", File("drive.txt"), "--data", File("data"), "--log", File("client.log")});
         env.emplace("SDL_AUDIODRIVER", "dummy");
         return RunProcess(CLIENT_BINARY_DIR "/app/client", args, env, File("output.txt"), std::chrono::seconds(60), errorFile);

@@ -11,6 +11,7 @@ namespace {
 TEST(SandboxClientTest, ClientRunsAgainstTheSandboxWithTheGeneratedSettings) {
     SandboxClient::Options options;
     options.clientArgs = {"--scene", "demo"};
+    options.clientArgs = {"--scene", "demo"};
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
     const auto& s = road.settings();

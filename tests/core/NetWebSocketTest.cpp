@@ -164,7 +164,8 @@ TEST_F(SessionTest, LateClosesOfReleasedConnectionsStillReportTheLoss) {
     EXPECT_EQ(lossEvents.size(), 1u);
     EXPECT_TRUE(ui().confirms.empty());
 
-    // A silent connection: nothing came back for more than 5 s after a request.
+    // A silent connection: nothing came back for more than 5 s after a request (an iOS build's rule).
+    game().platId = PlatDefine::Plat_IOS_Offical;
     Online();
     game().dataPool->UpdateModels(R"({"pd":1009})");
     Advance(0.5);
