@@ -125,6 +125,7 @@ PlaceholderLook PlaceholderLook::Of(const std::string& name, float width, float 
     look.edge = Luminance(base) < 0.08f ? Shade(base, 0.25f) : Shade(base, -0.45f);
     look.edge.a = tint.a;
     look.edgeWidth = button || look.shape == Shape::Tile || look.shape == Shape::Disc ? 2 : 1.5f;
+    if (look.radius == 0) look.edge = look.bottom; // a screen-wide backdrop: no frame at the screen's rim
     return look;
 }
 

@@ -530,36 +530,38 @@ struct SceneDrawer::Impl {
         drawn.push_back({&l, l.gameObject()->Path(), l.KindName(), target});
 
         const Vec2 d = l.effectDistance();
-        switch (l.effectStyle()) {
-        case LabelEffect::Shadow: Glyphs(placed, alpha, {d.x, d.y}, &l.effectColor()); break;
-        case LabelEffect::Outline: Ring(placed, alpha, std::max(std::abs(d.x), std::abs(d.y)), l.effectColor()); break;
-        case LabelEffect::None: {
-            // A platform choice: text the player could not tell from what lies under it gets a
-            // thin outline in black or white, whichever stands out more from the text.
-            Color under{0, 0, 0, 1};
-            float worst = 21;
-            for (const PlacedGlyph& g : placed) {
-                if (g.cp == ' ') continue;
-                const Color bg = Under(g.centre);
-                const float ratio = ContrastRatio(g.style.color, bg);
-                if (ratio < worst) worst = ratio, under = bg;
-            }
-            if (worst < kReadableContrast) {
-                const Color text = l.color();
-                const Color ink = ContrastRatio(text, Color::Black()) >= ContrastRatio(text, Color::White())
-                                      ? Color{0.05f, 0.05f, 0.07f, 1}
-                                      : Color{1, 1, 1, 1};
-                Ring(placed, alpha, std::max(1.5f, float(placed.front().px) / 14), ink);
-                const std::string path = l.gameObject()->Path();
-                if (outlinedLogged.insert(path).second) {
-                    char ratio[16];
-                    std::snprintf(ratio, sizeof ratio, "%.1f", double(worst));
-                    Log::Info("window: label " + path + " is too close in colour to what lies under it (" + ratio +
-                              ":1), drawn with an outline");
-                }
-            }
-            break;
+        if (l.effectStyle() == LabelEffect::Shadow) Glyphs(placed, alpha, {d.x, d.y}, &l.effectColor());
+        if (l.effectStyle() == LabelEffect::Outline)
+            Ring(placed, alpha, std::max(std::abs(d.x), std::abs(d.y)), l.effectColor());
+        else
+            OutlineIfHardToRead(l, placed, alpha);
+        Glyphs(placed, alpha, {}, nullptr);
+    }
+
+    // A platform choice: text the player could not tell from what lies under it (its own alpha
+    // taken into account) gets a thin outline in black or white, whichever stands out more from
+    // the text. A shadow alone does not make such text readable, an outline of the template does.
+    void OutlineIfHardToRead(UILabel& l, const std::vector<PlacedGlyph>& placed, float alpha) {
+        float worst = 21;
+        for (const PlacedGlyph& g : placed) {
+            if (g.cp == ' ' || g.cp == '\t') continue;
+            const Color bg = Under(g.centre);
+            const Color seen = Lerp(bg, {g.style.color.r, g.style.color.g, g.style.color.b, 1},
+                                    std::clamp(g.style.color.a * alpha, 0.0f, 1.0f));
+            worst = std::min(worst, ContrastRatio(seen, bg));
         }
+        if (worst >= kReadableContrast) return;
+        const Color text = l.color();
+        const Color ink = ContrastRatio(text, Color::Black()) >= ContrastRatio(text, Color::White())
+                              ? Color{0.05f, 0.05f, 0.07f, 1}
+                              : Color{1, 1, 1, 1};
+        Ring(placed, std::max(alpha, 0.8f), std::max(1.5f, float(placed.front().px) / 14), ink);
+        const std::string path = l.gameObject()->Path();
+        if (outlinedLogged.insert(path).second) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.1f", double(worst));
+            Log::Info("window: label " + path + " is too close in colour to what lies under it (" + ratio +
+                      ":1), drawn with an outline");
         }
         Glyphs(placed, alpha, {}, nullptr);
     }
