@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/PlaceholderLook.h"
+#include "platform/render/sdl/OffscreenCanvas.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using plat::Color;
+
+// One panel at the screen's centre holding whatever sprites a test puts there, drawn off screen.
+class DrawingTest : public ::testing::Test, public testsupport::TestGame {
+protected:
+    DrawingTest() {
+        root = runtime().Create("UIRoot");
+        root->AddComponent<plat::UIPanel>();
+    }
+    plat::UISprite* Sprite(const std::string& name, int w, int h, plat::Vec3 pos = {}) {
+        plat::GameObject* go = runtime().Create(name, root);
+        go->SetLocalPosition(pos);
+        auto* s = go->AddComponent<plat::UISprite>();
+        s->SetAtlas("Common");
+        s->SetSpriteName(name);
+        s->SetDimensions(w, h);
+        return s;
+    }
+    // Target pixels: origin at the top left, y down; the screen's centre is (360, 640).
+    Color At(int x, int y) {
+        return canvas.Pixel(x, y);
+    }
+    bool Lit(int x, int y) { return plat::Luminance(At(x, y)) > 0.4f; }
+
+    plat::GameObject* root = nullptr;
+    plat::OffscreenCanvas canvas;
+};
+
+TEST_F(DrawingTest, RotationAndFillsPutThePictureWhereExpected) {
+    struct Case {
+        std::string name;
+        std::function<void(plat::UISprite&)> setUp;
+        std::vector<std::pair<int, int>> lit, dark;
+    } cases[] = {
+        {"a long bar turned by 90 degrees stands upright",
+         [](plat::UISprite& s) {
+             s.SetDimensions(400, 100);
+             s.gameObject()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {{360, 640}, {360, 470}, {360, 810}},
+         {{530, 640}, {190, 640}}},
+        {"radial fill at a quarter: the upper right quarter, clockwise from twelve",
+         [](plat::UISprite& s) {
+             s.SetType(plat::SpriteType::Filled);
+             s.SetFillDirection(plat::FillDirection::Radial360);
+             s.SetFillAmount(0.25f);
+         },
+         {{460, 540}, {370, 460}, {540, 630}},
+         {{260, 540}, {460, 740}, {260, 740}, {350, 460}, {540, 650}}},
+        {"vertical fill at a half: the lower half",
+         [](plat::UISprite& s) {
+             s.SetType(plat::SpriteType::Filled);
+             s.SetFillDirection(plat::FillDirection::Vertical);
+             s.SetFillAmount(0.5f);
+         },
+         {{360, 660}, {250, 820}},
+         {{360, 620}, {250, 460}}},
+        {"vertical fill at a half, inverted: the upper half",
+         [](plat::UISprite& s) {
+             s.SetType(plat::SpriteType::Filled);
+             s.SetFillDirection(plat::FillDirection::Vertical);
+             s.SetFillAmount(0.5f);
+             s.SetInvert(true);
+         },
+         {{360, 620}, {250, 460}},
+         {{360, 660}, {250, 820}}},
+    };
+    for (const Case& c : cases) {
+        plat::UISprite* s = Sprite("white", 400, 400);
+        c.setUp(*s);
+        Frame();
+        canvas.Draw(runtime());
+        for (auto [x, y] : c.lit) EXPECT_TRUE(Lit(x, y)) << c.name << ": (" << x << "," << y << ") should be drawn";
+        for (auto [x, y] : c.dark) EXPECT_FALSE(Lit(x, y)) << c.name << ": (" << x << "," << y << ") should be empty";
+        runtime().Destroy(s->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(DrawingTest, PlaceholdersFollowThePictureName) {
+    Sprite("btn_ok", 200, 64, {-200, 300, 0});
+    plat::UISprite* again = Sprite("btn_ok", 200, 64, {200, 300, 0});
+    again->gameObject()->SetName("btn_ok_again");
+    Sprite("btn_cancel", 200, 64, {-200, -300, 0});
+    Frame();
+    canvas.Draw(runtime());
+    // The same name twice: the same pixels across the whole button; another name: another look.
+    int same = 0, total = 0;
+    for (int y = 340 - 30; y <= 340 + 30; y += 6)
+        for (int x = 160 - 95; x <= 160 + 95; x += 10, ++total) same += At(x, y) == At(x + 400, y);
+    EXPECT_EQ(same, total);
+    EXPECT_NE(At(160, 340), At(160, 940));
+
+    struct Hue {
+        std::string name;
+        std::function<bool(const Color&)> looks;
+    } hues[] = {
+        {"btn_yellow", [](const Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }},
+        {"black", [](const Color& c) { return plat::Luminance(c) < 0.02f; }},
+        {"bg_red_frame", [](const Color& c) { return c.r > 0.6f && c.g < 0.4f && c.b < 0.4f; }},
+    };
+    for (const Hue& h : hues) EXPECT_TRUE(h.looks(plat::PlaceholderLook::HueOf(h.name))) << h.name;
+    // Small squares are icons with the name's first letter; big ones are panels.
+    EXPECT_EQ(plat::PlaceholderLook::Of("icon_sword", 80, 80, Color::White(), false).letter, "S");
+    EXPECT_EQ(plat::PlaceholderLook::Of("宝箱", 96, 96, Color::White(), false).letter, "宝");
+    EXPECT_EQ(plat::PlaceholderLook::Of("dialog_bg", 560, 400, Color::White(), false).shape,
+              plat::PlaceholderLook::Shape::Panel);
+    // A sliced picture keeps its corners however far it is stretched.
+    EXPECT_EQ(plat::PlaceholderLook::Of("frame", 200, 200, Color::White(), true).radius,
+              plat::PlaceholderLook::Of("frame", 600, 500, Color::White(), true).radius);
+}
+
+} // namespace
