@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,31 @@ TEST_F(DrawingTest, PlaceholdersFollowThePictureName) {
     // A sliced picture keeps its corners however far it is stretched.
     EXPECT_EQ(plat::PlaceholderLook::Of("frame", 200, 200, Color::White(), true).radius,
               plat::PlaceholderLook::Of("frame", 600, 500, Color::White(), true).radius);
+}
+
+// A template made for a wider screen is drawn whole, scaled round the centre; its layout (and
+// so the headless dump) stays as it is. A backdrop made for a landscape screen covers this one.
+TEST_F(DrawingTest, TemplatesMadeForAnotherScreenFitWhole) {
+    plat::GameObject* screen = runtime().Create("Wide", root);
+    screen->AddComponent<plat::UIPanel>();
+    plat::GameObject* bg = runtime().Create("Bg", screen);
+    bg->AddComponent<plat::UISprite>()->SetDimensions(1280, 720);
+    plat::GameObject* bar = runtime().Create("Bar", screen);
+    bar->SetLocalPosition({0, -300, 0});
+    auto* wide = bar->AddComponent<plat::UISprite>();
+    wide->SetDimensions(1000, 80);
+    Frame();
+    canvas.Draw(runtime());
+    EXPECT_EQ(wide->WorldRect(), plat::Rect(-500, -340, 1000, 80));
+    std::map<std::string, plat::Rect> at;
+    for (const plat::DrawnItem& item : canvas.drawn()) at[item.path] = item.screen;
+    const plat::Rect b = at["UIRoot/Wide/Bar"];
+    EXPECT_NEAR(b.x, 0, 1);
+    EXPECT_NEAR(b.width, 720, 1);
+    EXPECT_NEAR(b.height, 80 * 0.72, 1);
+    EXPECT_NEAR(b.y, 640 + 300 * 0.72 - 40 * 0.72, 1);
+    const plat::Rect g = at["UIRoot/Wide/Bg"];
+    EXPECT_EQ(g, plat::Rect(0, 0, 720, 1280));
 }
 
 } // namespace

@@ -46,8 +46,25 @@ Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// UI space (origin at the centre, y up) to the 720 x 1280 target (origin top left, y down).
-Vec2 ToTarget(Vec3 w) { return {w.x + kW / 2.0f, kH / 2.0f - w.y}; }
+// UI space (origin at the centre, y up) to the 720 x 1280 target (origin top left, y down),
+// scaled by `fit` round the screen's centre.
+Vec2 ToTarget(Vec3 w, float fit) { return {w.x * fit + kW / 2.0f, kH / 2.0f - w.y * fit}; }
+
+bool IsLandscapeBackdrop(const Rect& world) {
+    return std::abs(world.width - 1280) < 0.5f && std::abs(world.height - 720) < 0.5f && std::abs(world.center().x) < 1 &&
+           std::abs(world.center().y) < 1;
+}
+
+// The panel that stands for a whole template on the screen: the one right below the top panel
+// (the UI root's); nullptr for the top panel itself.
+UIPanel* ScreenOf(UIPanel* panel) {
+    UIPanel* below = nullptr;
+    for (UIPanel* p = panel; p; p = p->gameObject()->parent() ? UIPanel::Find(p->gameObject()->parent()) : nullptr) {
+        if (!p->gameObject()->parent() || !UIPanel::Find(p->gameObject()->parent())) return below;
+        below = p;
+    }
+    return below;
+}
 
 std::string Utf8Of(uint32_t cp) {
     std::string s;
@@ -260,7 +277,14 @@ struct SceneDrawer::Impl {
     std::vector<DrawnItem> drawn;
     // What the frame filled so far (target rectangle and colour), to judge what lies under a label.
     std::vector<std::pair<Rect, Color>> fills;
-    std::map<const UILabel*, Color> autoOutline; // labels given an outline in the last frame
+    // The scale the current panel's template is drawn at, so that one made for a larger
+    // screen fits whole; per template, and for the topmost one, which pointer input follows.
+    float fit = 1;
+    std::map<UIPanel*, float> fits;
+    float topFit = 1;
+    std::set<std::string> fitLogged;
+
+    Vec2 T(Vec3 w) const { return ToTarget(w, fit); }
 
     Impl(SDL_Renderer* r, std::string font, std::string images_)
         : renderer(r), fontFile(std::move(font)), imageFolder(std::move(images_)) {}
@@ -358,15 +382,13 @@ struct SceneDrawer::Impl {
     // A widget's local rectangle (y up) mapped to the target: by its transform, or over the
     // whole screen for a backdrop made for a landscape screen.
     std::function<Vec2(Vec2)> Mapper(const Widget& w, const Rect& local, bool& backdrop) const {
-        const Rect world = w.WorldRect();
-        backdrop = std::abs(world.width - 1280) < 0.5f && std::abs(world.height - 720) < 0.5f &&
-                   std::abs(world.center().x) < 1 && std::abs(world.center().y) < 1;
+        backdrop = IsLandscapeBackdrop(w.WorldRect());
         if (backdrop)
             return [local](Vec2 p) {
                 return Vec2{(p.x - local.x) / local.width * kW, (1 - (p.y - local.y) / local.height) * kH};
             };
         const GameObject* go = w.gameObject();
-        return [go](Vec2 p) { return ToTarget(go->TransformPoint({p.x, p.y, 0})); };
+        return [go, k = fit](Vec2 p) { return ToTarget(go->TransformPoint({p.x, p.y, 0}), k); };
     }
 
     void DrawPicture(Widget& w, const std::string& name, const std::string& file, SpriteType type, FillDirection dir,
@@ -450,9 +472,9 @@ struct SceneDrawer::Impl {
         const Rect local = l.LocalRect();
         const Vec2 pivot = PivotOffset(l.pivot());
         const GameObject* go = l.gameObject();
-        const Vec2 o = ToTarget(go->TransformPoint({0, 0, 0}));
-        const Vec2 ex = ToTarget(go->TransformPoint({1, 0, 0})) - o;
-        const Vec2 ey = ToTarget(go->TransformPoint({0, 1, 0})) - o;
+        const Vec2 o = T(go->TransformPoint({0, 0, 0}));
+        const Vec2 ex = T(go->TransformPoint({1, 0, 0})) - o;
+        const Vec2 ey = T(go->TransformPoint({0, 1, 0})) - o;
         const float kx = std::hypot(ex.x, ex.y), ky = std::hypot(ey.x, ey.y);
         const float angle = std::atan2(ex.y, ex.x) * 180 / kPi;
         std::vector<GlyphStyle> styles;
@@ -479,7 +501,7 @@ struct SceneDrawer::Impl {
                 const float cell = TextMeasurer::Advance(cp, size);
                 PlacedGlyph g;
                 g.cp = cp;
-                g.centre = ToTarget(go->TransformPoint({x + cell / 2, midY, 0}));
+                g.centre = T(go->TransformPoint({x + cell / 2, midY, 0}));
                 g.cellW = (cell + float(l.spacingX())) * kx;
                 g.lineH = float(size) * ky;
                 g.px = int(std::lround(float(size) * ky));
@@ -526,7 +548,8 @@ struct SceneDrawer::Impl {
         if (placed.empty()) return;
         const float alpha = l.FinalAlpha() / std::max(l.color().a, 1e-6f);
         const Rect world = l.WorldRect();
-        const Rect target{world.x + kW / 2.0f, kH / 2.0f - world.yMax(), world.width, world.height};
+        const Vec2 corner = T({world.x, world.yMax(), 0});
+        const Rect target{corner.x, corner.y, world.width * fit, world.height * fit};
         drawn.push_back({&l, l.gameObject()->Path(), l.KindName(), target});
 
         const Vec2 d = l.effectDistance();
@@ -574,8 +597,8 @@ struct SceneDrawer::Impl {
         Vec2 size = box.BoxSize();
         if (size.x <= 0 || size.y <= 0) size = {120, 160};
         const Vec3 up = go.parent() ? go.parent()->LossyScale() : Vec3{1, 1, 1};
-        const float w = size.x * std::abs(up.x), h = size.y * std::abs(up.y);
-        const Vec2 feet = ToTarget(go.WorldPosition());
+        const float w = size.x * std::abs(up.x) * fit, h = size.y * std::abs(up.y) * fit;
+        const Vec2 feet = T(go.WorldPosition());
         const float top = feet.y - h;
         const Color body = PlaceholderLook::HueOf(go.name());
         const Color dark{body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, 1};
@@ -633,9 +656,9 @@ struct SceneDrawer::Impl {
         Vec2 size = box.BoxSize();
         if (size.x <= 0 || size.y <= 0) size = {80, 80};
         const Vec3 s = go.LossyScale();
-        const Vec2 c = ToTarget(go.WorldPosition());
-        const Rect r{c.x - size.x * std::abs(s.x) / 2, c.y - size.y * std::abs(s.y) / 2, size.x * std::abs(s.x),
-                     size.y * std::abs(s.y)};
+        const Vec2 c = T(go.WorldPosition());
+        const float w = size.x * std::abs(s.x) * fit, h = size.y * std::abs(s.y) * fit;
+        const Rect r{c.x - w / 2, c.y - h / 2, w, h};
         const Color hue = PlaceholderLook::HueOf(box.BoxName());
         FillFlat(RoundedRect(r, 6), {hue.r * 0.5f, hue.g * 0.5f, hue.b * 0.5f, 1}, 0.8f);
         FillFlat(RoundedRect({r.x + 2, r.y + 2, r.width - 4, r.height - 4}, 4), hue, 0.8f);
@@ -646,7 +669,7 @@ struct SceneDrawer::Impl {
     void DrawParticles(ParticleSystem& ps, const GameObject& go) {
         const int count = std::min(ps.particleCount(), 7);
         if (count <= 0) return;
-        const Vec2 c = ToTarget(go.WorldPosition());
+        const Vec2 c = T(go.WorldPosition());
         const Color hue = PlaceholderLook::HueOf(go.name());
         const Color glow{std::min(1.0f, hue.r + 0.35f), std::min(1.0f, hue.g + 0.35f), std::min(1.0f, hue.b + 0.35f), 1};
         const float t = ps.time();
@@ -670,15 +693,60 @@ struct SceneDrawer::Impl {
         }
     }
 
+    // Each template's extent on the screen (backdrops made for a landscape screen left out, clipped
+    // lists cut to their clip) and the scale that brings it whole onto the 720 x 1280 screen.
+    void ComputeFits(const Runtime& rt) {
+        std::map<UIPanel*, Rect> extent;
+        VisitDrawOrder(rt, [&](UIPanel& panel, const DrawCall&, Widget&, const Rect& world) {
+            if (IsLandscapeBackdrop(world)) return;
+            float x0 = world.x, y0 = world.y, x1 = world.xMax(), y1 = world.yMax();
+            for (UIPanel* p = &panel; p; p = p->gameObject()->parent() ? UIPanel::Find(p->gameObject()->parent()) : nullptr) {
+                if (!p->hasClipping()) continue;
+                const Rect c = p->WorldClipRect();
+                x0 = std::max(x0, c.x), y0 = std::max(y0, c.y), x1 = std::min(x1, c.xMax()), y1 = std::min(y1, c.yMax());
+            }
+            if (x1 <= x0 || y1 <= y0) return;
+            UIPanel* screen = ScreenOf(&panel);
+            auto [it, fresh] = extent.try_emplace(screen, Rect{x0, y0, x1 - x0, y1 - y0});
+            if (!fresh) {
+                Rect& e = it->second;
+                const float ex0 = std::min(e.x, x0), ey0 = std::min(e.y, y0);
+                e = {ex0, ey0, std::max(e.xMax(), x1) - ex0, std::max(e.yMax(), y1) - ey0};
+            }
+        });
+        fits.clear();
+        for (const auto& [screen, e] : extent) {
+            const float halfW = std::max(std::abs(e.x), std::abs(e.xMax())), halfH = std::max(std::abs(e.y), std::abs(e.yMax()));
+            float k = 1;
+            if (halfW > kW / 2.0f + 1) k = std::min(k, kW / 2.0f / halfW);
+            if (halfH > kH / 2.0f + 1) k = std::min(k, kH / 2.0f / halfH);
+            if (!screen || k >= 1) continue;
+            fits[screen] = k;
+            const std::string path = screen->gameObject()->Path();
+            if (fitLogged.insert(path).second) {
+                char text[96];
+                std::snprintf(text, sizeof text, " reaches %.0f x %.0f, drawn at %.2f of its size to fit the screen",
+                              double(2 * halfW), double(2 * halfH), double(k));
+                Log::Info("window: " + path + text);
+            }
+        }
+    }
+
+    float FitOf(UIPanel* panel) const {
+        auto it = fits.find(ScreenOf(panel));
+        return it == fits.end() ? 1.0f : it->second;
+    }
+
     void ClipTo(UIPanel* panel) {
         float x0 = 0, y0 = 0, x1 = kW, y1 = kH;
         for (UIPanel* p = panel; p; p = p->gameObject()->parent() ? UIPanel::Find(p->gameObject()->parent()) : nullptr) {
             if (!p->hasClipping()) continue;
             const Rect c = p->WorldClipRect();
-            x0 = std::max(x0, c.x + kW / 2.0f);
-            y0 = std::max(y0, kH / 2.0f - c.yMax());
-            x1 = std::min(x1, c.xMax() + kW / 2.0f);
-            y1 = std::min(y1, kH / 2.0f - c.y);
+            const Vec2 a = T({c.x, c.yMax(), 0}), b = T({c.xMax(), c.y, 0});
+            x0 = std::max(x0, a.x);
+            y0 = std::max(y0, a.y);
+            x1 = std::min(x1, b.x);
+            y1 = std::min(y1, b.y);
         }
         const SDL_Rect r{int(std::floor(x0)), int(std::floor(y0)), std::max(0, int(std::ceil(x1 - x0))),
                          std::max(0, int(std::ceil(y1 - y0)))};
@@ -706,11 +774,16 @@ struct SceneDrawer::Impl {
             }
         }
 
+        ComputeFits(rt);
+        topFit = 1;
         UIPanel* clipped = nullptr;
         VisitDrawOrder(
             rt,
             [&](UIPanel& panel, const DrawCall&, Widget& w, const Rect&) {
-                if (clipped != &panel) ClipTo(clipped = &panel);
+                if (clipped != &panel) {
+                    fit = topFit = FitOf(&panel);
+                    ClipTo(clipped = &panel);
+                }
                 if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(*l);
                 else if (auto* s = dynamic_cast<UISprite*>(&w))
                     DrawPicture(*s, s->spriteName(), s->atlas() + "/" + s->spriteName() + ".png", s->type(),
@@ -726,10 +799,12 @@ struct SceneDrawer::Impl {
             [&](UIPanel& panel) {
                 auto it = boxes.find(&panel);
                 if (it == boxes.end()) return;
+                fit = FitOf(&panel);
                 ClipTo(clipped = &panel);
                 DrawBoxes(it->second);
             });
         SDL_RenderSetClipRect(renderer, nullptr);
+        fit = 1;
         if (auto it = boxes.find(nullptr); it != boxes.end()) DrawBoxes(it->second);
     }
 };
@@ -742,11 +817,14 @@ SceneDrawer::~SceneDrawer() = default;
 void SceneDrawer::Draw(const Runtime& rt) { impl_->Draw(rt); }
 
 void SceneDrawer::DrawLabelGlyphs(UILabel& label) {
+    impl_->fit = impl_->FitOf(label.panel());
     const auto placed = impl_->Layout(label);
     impl_->Glyphs(placed, label.FinalAlpha() / std::max(label.color().a, 1e-6f), {}, nullptr);
 }
 
 const std::vector<DrawnItem>& SceneDrawer::drawn() const { return impl_->drawn; }
+
+float SceneDrawer::topScale() const { return impl_->topFit; }
 
 bool SceneDrawer::hasFont() const { return impl_->Font(20) != nullptr; }
 

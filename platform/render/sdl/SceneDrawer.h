@@ -26,9 +26,11 @@ struct DrawnItem {
 // placeholders (PlaceholderLook), labels with their shadow or outline, skeletons and armatures
 // as small figures at their bounds, particles as a few moving dots.
 //
-// Two choices of this backend, never seen by the layout (the headless dump is the same):
-// a label whose colour is too close to what lies under it gets a thin contrasting outline, and
-// a backdrop made for a landscape screen (1280 x 720, centred) is drawn over the whole screen.
+// Choices of this backend, never seen by the layout (the headless dump is the same): a label
+// whose colour is too close to what lies under it gets a thin contrasting outline; a backdrop
+// made for a landscape screen (1280 x 720, centred) is drawn over the whole screen; and a
+// template (a panel right below the UI root's) that reaches past the screen is drawn scaled
+// round the screen's centre until it fits whole.
 class SceneDrawer {
 public:
     static constexpr int kWidth = 720;
@@ -47,6 +49,8 @@ public:
     void DrawLabelGlyphs(UILabel& label);
 
     const std::vector<DrawnItem>& drawn() const;
+    // The scale the topmost template was drawn at (1 when it fits): pointer input follows it.
+    float topScale() const;
     bool hasFont() const;
 
 private:

@@ -63,7 +63,10 @@ struct SdlWindow::Impl {
         const SDL_FRect box = Letterbox(ww, wh);
         const float lx = (float(wx) - box.x) * kW / box.w;
         const float ly = (float(wy) - box.y) * kH / box.h;
-        return {lx, float(kH) - ly}; // the runtime's screen has its origin at the lower left
+        // A template drawn smaller to fit is touched where it is drawn.
+        const float k = drawer ? drawer->topScale() : 1.0f;
+        const float x = (lx - kW / 2.0f) / k + kW / 2.0f, y = (ly - kH / 2.0f) / k + kH / 2.0f;
+        return {x, float(kH) - y}; // the runtime's screen has its origin at the lower left
     }
 
     void Draw(Runtime& rt) {
