@@ -667,24 +667,31 @@ struct SceneDrawer::Impl {
     }
 
     void DrawParticles(ParticleSystem& ps, const GameObject& go) {
-        const int count = std::min(ps.particleCount(), 7);
+        const int count = ps.particleCount() > 0 ? std::clamp(ps.particleCount(), 3, 7) : 0;
         if (count <= 0) return;
         const Vec2 c = T(go.WorldPosition());
         const Color hue = PlaceholderLook::HueOf(go.name());
-        const Color glow{std::min(1.0f, hue.r + 0.35f), std::min(1.0f, hue.g + 0.35f), std::min(1.0f, hue.b + 0.35f), 1};
+        const Color glow{std::min(1.0f, hue.r * 1.3f + 0.2f), std::min(1.0f, hue.g * 1.3f + 0.2f),
+                         std::min(1.0f, hue.b * 1.3f + 0.2f), 1};
         const float t = ps.time();
-        const float reach = 24 + 10 * std::min(ps.startSpeed, 6.0f);
+        const float reach = (30 + 12 * std::min(ps.startSpeed, 6.0f)) * fit;
         for (int i = 0; i < count; ++i) {
             // Each dot leaves the centre on its own ray and fades as it goes.
             const float phase = std::fmod(t * 0.9f + float(i) * 0.37f, 1.0f);
             const float a = float(i) * 2.39996f + t * 0.8f;
             const Vec2 p{c.x + std::cos(a) * reach * phase, c.y + std::sin(a) * reach * phase};
-            FillFlat(Disc(p, 7 - 3 * phase, 12), {glow.r, glow.g, glow.b, 0.9f * (1 - phase) + 0.1f}, 1);
+            const float fade = 0.95f * (1 - phase) + 0.2f;
+            const float r = (11 - 5 * phase) * fit;
+            FillFlat(Disc(p, r, 16), {glow.r, glow.g, glow.b, fade * 0.6f}, 1);
+            FillFlat(Disc(p, r * 0.5f, 12), {1, 1, 1, fade}, 1);
         }
         drawn.push_back({nullptr, go.Path(), "particles", {c.x - reach, c.y - reach, 2 * reach, 2 * reach}});
     }
 
-    void DrawBoxes(const std::vector<std::pair<RenderBox*, GameObject*>>& list) {
+    void DrawBoxes(std::vector<std::pair<RenderBox*, GameObject*>> list) {
+        // Effects in front of the figures they play on.
+        std::stable_partition(list.begin(), list.end(),
+                              [](const auto& e) { return std::string_view(e.first->BoxKind()) != "particles"; });
         for (auto& [b, go] : list) {
             const std::string kind = b->BoxKind();
             if (kind == "particles") DrawParticles(*static_cast<ParticleSystem*>(b), *go);
