@@ -8,8 +8,10 @@
 #include "platform/render/PlaceholderLook.h"
 #include "platform/render/sdl/OffscreenCanvas.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
+#include "support/LogCapture.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -124,6 +126,53 @@ TEST_F(DrawingTest, PlaceholdersFollowThePictureName) {
     // A sliced picture keeps its corners however far it is stretched.
     EXPECT_EQ(plat::PlaceholderLook::Of("frame", 200, 200, Color::White(), true).radius,
               plat::PlaceholderLook::Of("frame", 600, 500, Color::White(), true).radius);
+}
+
+// A label's shadow or outline is drawn in its colour round the glyphs; a label the player could
+// not read on what lies under it gets an outline of the window's own, said once in the log.
+TEST_F(DrawingTest, LabelsDrawTheirEffectAndStayReadable) {
+    ASSERT_TRUE(canvas.ready());
+    struct Case {
+        std::string name;
+        plat::LabelEffect effect;
+        Color text, under;
+        bool red, dark; // red effect pixels near the glyphs; near-black ones
+    } cases[] = {
+        {"plain white on dark", plat::LabelEffect::None, Color::White(), {0.3f, 0.3f, 0.5f, 1}, false, false},
+        {"red shadow", plat::LabelEffect::Shadow, Color::White(), {0.3f, 0.3f, 0.5f, 1}, true, false},
+        {"red outline", plat::LabelEffect::Outline, Color::White(), {0.3f, 0.3f, 0.5f, 1}, true, false},
+        {"white on white", plat::LabelEffect::None, Color::White(), Color::White(), false, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        plat::UISprite* bg = Sprite("plate", 600, 200);
+        bg->SetColor(c.under);
+        plat::GameObject* go = runtime().Create("Text", bg->gameObject());
+        auto* label = go->AddComponent<plat::UILabel>();
+        label->SetDimensions(560, 60);
+        label->SetFontSize(48);
+        label->SetText("Readable 字");
+        label->SetColor(c.text);
+        label->SetDepth(1);
+        label->SetEffect(c.effect, {1, 0, 0, 1}, {3, 3});
+        Frame();
+        canvas.Draw(runtime());
+        canvas.Draw(runtime());
+        bool red = false, dark = false;
+        for (int y = 600; y < 680; ++y)
+            for (int x = 80; x < 640; ++x) {
+                const Color p = At(x, y);
+                red |= p.r > 0.7f && p.g < 0.3f && p.b < 0.3f;
+                dark |= plat::Luminance(p) < 0.05f;
+            }
+        EXPECT_EQ(red, c.red) << c.name;
+        EXPECT_EQ(dark, c.dark) << c.name;
+        int said = 0;
+        for (const std::string& line : log.Lines()) said += line.find("UIRoot/plate/Text is too close in colour") != std::string::npos;
+        EXPECT_EQ(said, c.dark ? 1 : 0) << c.name;
+        runtime().Destroy(bg->gameObject());
+        Frame();
+    }
 }
 
 // A template made for a wider screen is drawn whole, scaled round the centre; its layout (and

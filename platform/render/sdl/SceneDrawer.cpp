@@ -173,7 +173,6 @@ std::vector<Poly> FillRegions(const Rect& r, FillDirection dir, float amount, bo
     else if (dir == FillDirection::Radial90) c = {r.x, r.y}, start = invert ? 90 : 0, sweep = 90;
     sweep *= amount;
     const float sign = invert ? -1.0f : 1.0f;
-    if (dir == FillDirection::Radial360 && invert) start = 0;
     const float reach = 2 * (r.width + r.height);
     auto at = [&](float deg) {
         const float a = deg * kPi / 180;
@@ -446,7 +445,7 @@ struct SceneDrawer::Impl {
             Fill(toTarget(i), shade(i), alpha);
             Remember(toTarget(i), look.fill, alpha);
         }
-        if (!look.letter.empty() && regions.size() == 1 && amount >= 1) {
+        if (!look.letter.empty() && (type != SpriteType::Filled || amount >= 1)) {
             const Color ink = Luminance(look.fill) > 0.35f ? Color{0.1f, 0.1f, 0.12f, 1} : Color{1, 1, 1, 1};
             const float size = std::min(local.width, local.height) * 0.55f;
             const Vec2 c = map(local.center());
