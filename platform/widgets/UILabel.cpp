@@ -14,6 +14,13 @@ const int kOverflowValues[] = {0, 1, 2, 3};
 
 const EnumInfo kOverflowEnum{kOverflowNames, kOverflowValues, 4};
 
+namespace {
+const char* const kEffectNames[] = {"None", "Shadow", "Outline"};
+const int kEffectValues[] = {0, 1, 2};
+} // namespace
+
+const EnumInfo kLabelEffectEnum{kEffectNames, kEffectValues, 3};
+
 void UILabel::Fields(FieldVisitor& v) {
     Widget::Fields(v);
     v.Field("text", text_);
@@ -24,6 +31,16 @@ void UILabel::Fields(FieldVisitor& v) {
     v.Field("overflow", overflow_, kOverflowEnum);
     v.Field("supportEncoding", supportEncoding_);
     v.Field("maxLineCount", maxLineCount_);
+    v.Field("effectStyle", effectStyle_, kLabelEffectEnum);
+    v.Field("effectColor", effectColor_);
+    v.Field("effectDistance", effectDistance_);
+}
+
+void UILabel::SetEffect(LabelEffect style, const Color& color, Vec2 distance) {
+    effectStyle_ = style;
+    effectColor_ = color;
+    effectDistance_ = distance;
+    MarkChanged();
 }
 
 void UILabel::SetText(const std::string& t) {

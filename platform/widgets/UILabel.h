@@ -9,6 +9,10 @@ namespace plat {
 // What a label does when its text does not fit its rectangle.
 enum class Overflow : int { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
 extern const EnumInfo kOverflowEnum;
+// A second pass of the glyphs behind the text, in effectColor: moved by effectDistance (Shadow)
+// or around the glyphs at that distance (Outline). Layout is unchanged by it.
+enum class LabelEffect : int { None, Shadow, Outline };
+extern const EnumInfo kLabelEffectEnum;
 
 // A block of text. With supportEncoding, "[RRGGBB]..[-]" colours and "[u]..[/u]" underlines are
 // markup, not printed. Layout uses the one shared text measurer, so sizes are the same in tests
@@ -34,6 +38,10 @@ public:
     void SetSupportEncoding(bool on);
     int maxLineCount() const { return maxLineCount_; }
     void SetMaxLineCount(int n);
+    LabelEffect effectStyle() const { return effectStyle_; }
+    const Color& effectColor() const { return effectColor_; }
+    Vec2 effectDistance() const { return effectDistance_; }
+    void SetEffect(LabelEffect style, const Color& color, Vec2 distance);
 
     // The text as shown: markup removed (when encoding is on), wrapped into lines joined by
     // '\n', clamped where the overflow mode clamps.
@@ -62,6 +70,9 @@ private:
     Overflow overflow_ = Overflow::ShrinkContent;
     bool supportEncoding_ = true;
     int maxLineCount_ = 0;
+    LabelEffect effectStyle_ = LabelEffect::None;
+    Color effectColor_ = Color::Black();
+    Vec2 effectDistance_{1, 1};
 
     bool dirty_ = true;
     bool inLayout_ = false;

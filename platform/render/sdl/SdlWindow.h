@@ -12,17 +12,16 @@ struct SdlWindowOptions {
     int width = 405;
     int height = 720;
     // Where sprite and texture pictures are looked for: <imageFolder>/<atlas>/<sprite>.png and
-    // <imageFolder>/<texture>.png. Without a picture a sprite is a filled rectangle.
+    // <imageFolder>/<texture>.png. Without a picture a sprite is drawn as a placeholder.
     std::string imageFolder;
     // A TrueType font with CJK glyphs; empty: FindCjkFont().
     std::string fontFile;
 };
 
 // A real window that draws a runtime's widget tree after every frame, panels by depth and
-// widgets in their draw order, and feeds pointer, key and text input to the runtime. Text is
-// drawn glyph by glyph where the shared text measurer placed it. Skeletons and armatures are
-// boxes with the animation they play. The scene is drawn at 720 x 1280 and letterboxed into the
-// window, so pointer positions are in that space whatever the window's size.
+// widgets in their draw order (SceneDrawer), and feeds pointer, key and text input to the
+// runtime. The scene is drawn at 720 x 1280 and letterboxed into the window, so pointer positions
+// are in that space whatever the window's size.
 class SdlWindow : public FrameHook {
 public:
     static constexpr int kLogicalWidth = 720;
