@@ -39,10 +39,12 @@ std::vector<std::string> SdkFixture::RequestLines() const {
     return lines;
 }
 
-nlohmann::json SdkFixture::LastJson(const std::string& request) const {
+std::string SdkFixture::LastText(const std::string& request) const {
     const auto& all = const_cast<SdkFixture*>(this)->native().Requests();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->name == request) return nlohmann::json::parse(it->text);
+        if (it->name == request) return it->text;
     ADD_FAILURE() << "no request " << request;
-    return nullptr;
+    return "null";
 }
+
+nlohmann::json SdkFixture::LastJson(const std::string& request) const { return nlohmann::json::parse(LastText(request)); }

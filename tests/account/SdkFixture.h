@@ -24,6 +24,7 @@ protected:
     void Record(std::initializer_list<int> events);
     std::vector<std::string> RequestLines() const; // "name|text"
     nlohmann::json LastJson(const std::string& request) const;
+    std::string LastText(const std::string& request) const; // keys in the order sent
 
     std::vector<std::string> events;
 
