@@ -29,13 +29,17 @@ void SharePanel::Start() {
     shareMsg = GameSettings::Instance().GetString("sharePageUrl");
 }
 
-void SharePanel::OnDestroyed() {
-    // A share answered after the panel is gone is not seen (and claims nothing).
+void SharePanel::StopListening() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
         ev->RemoveListener(GameEventTypeDefine::ShareSuccess, CallBackFunctionWithObject(this, &SharePanel::OnShareSuccess));
         ev->RemoveListener(GameEventTypeDefine::ShareFail, CallBackFunctionWithObject(this, &SharePanel::OnShareFail));
     }
     listening_ = false;
+}
+
+void SharePanel::OnDestroyed() {
+    // A share answered after the panel is gone is not seen (and claims nothing).
+    StopListening();
     BasePanel::OnDestroyed();
 }
 
@@ -57,6 +61,8 @@ void SharePanel::BtnClick(plat::GameObject* btn) {
 }
 
 void SharePanel::OnShareSuccess(const EventParam&) {
+    // The panel is done: a repeated answer during its closing animation must not claim again.
+    StopListening();
     SdkCommon::Tip("分享成功");
     if (!SdkPayFacts::Share()) {
         ShouChongPacket pkt;

@@ -29,5 +29,6 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void StopListening();
     bool listening_ = false;
 };
