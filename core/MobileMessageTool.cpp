@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/IUIManager.h"
+#include "core/StaticServerListVo.h"
 #include "core/localStorage.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/net/HttpClient.h"
@@ -202,6 +203,13 @@ bool MobileMessageTool::JoinQQGroup(const std::string& body) {
     if (OnAndroid()) SendMessage(Request_AddQQGroup, lines[0]);
     else if (OnIOS()) SendMessage(Request_AddQQGroup, lines[1] + "|" + lines[2]);
     return true;
+}
+
+std::string MobileMessageTool::PayText(const StaticServerListVo& server, std::string_view route,
+                                       std::string_view orderText) {
+    const std::string scheme = GameSettings::Instance().GetString("payScheme", "http") == "https" ? "https" : "http";
+    return scheme + "://" + server.ip + ":" + std::to_string(server.payport) + "/" + std::string(route) + "|" +
+           std::string(orderText);
 }
 
 std::string MobileMessageTool::Masked(std::string_view secret) {

@@ -5,6 +5,8 @@
 
 #include "platform/runtime/Task.h"
 
+struct StaticServerListVo;
+
 namespace plat {
 class Component;
 class NativeBridge;
@@ -118,6 +120,11 @@ public:
     static plat::Task GetText();
     // Sends the join request for the downloaded group file; false when it has fewer than three lines.
     static bool JoinQQGroup(const std::string& body);
+
+    // The text of a store payment ("IAP" "ziji", "WeChatPay" "wx", "Alipay" "zfb"): the game
+    // server's pay address, "/", the route, "|", the order text. The scheme is the build's
+    // setting "payScheme" (http unless it says https).
+    static std::string PayText(const StaticServerListVo& server, std::string_view route, std::string_view orderText);
 
     // A device id, token or user id for a log line: its last four characters at most.
     static std::string Masked(std::string_view secret);

@@ -144,4 +144,16 @@ TEST_F(NativeBridgeTest, GroupFileJoinsByThePhoneSystem) {
     EXPECT_EQ(game().dataPool->QQGroupNumber, "123456789");
 }
 
+TEST_F(NativeBridgeTest, PayTextsNameTheServersPayPortAndFollowTheSchemeSetting) {
+    StaticServerListVo server;
+    server.ip = "10.0.0.5";
+    server.payport = 12001;
+    EXPECT_EQ(MobileMessageTool::PayText(server, "ziji", "u1ABCDE1ABCDE6ABCDE3"), "http://10.0.0.5:12001/ziji|u1ABCDE1ABCDE6ABCDE3");
+    GameSettings::Instance().Set("payScheme", "\"https\"");
+    EXPECT_EQ(MobileMessageTool::PayText(server, "wx", "o"), "https://10.0.0.5:12001/wx|o");
+    GameSettings::Instance().Set("payScheme", "\"gopher\""); // anything else: plain http
+    EXPECT_EQ(MobileMessageTool::PayText(server, "zfb", "o"), "http://10.0.0.5:12001/zfb|o");
+    GameSettings::Instance().Set("payScheme", "\"http\"");
+}
+
 } // namespace
