@@ -161,7 +161,8 @@ void MobileMessageTool::GetNotchSize(const std::string& param) {
     }
     const double h = *pixels * 720.0 / double(width);
     if (gm) gm->notchSize = {0, float(h), 0};
-    localStorage::setItem(kNotchKey, DecimalText(h));
+    // Without a preference store (the developer preview) the height holds for this run only.
+    if (localStorage::folders()) localStorage::setItem(kNotchKey, DecimalText(h));
 }
 
 void MobileMessageTool::AddQQGroupKey(plat::Component* owner) {
