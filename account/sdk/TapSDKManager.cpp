@@ -52,6 +52,11 @@ void TapSDKManager::Init() {
     StartTask(Activate(SdkCommon::ServerTimeMs() / 1000));
 }
 
+namespace {
+// The callback address carries the device's ids in its query: the log keeps the part before it.
+std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
+} // namespace
+
 plat::Task TapSDKManager::Activate(long long timeStamp) {
     const std::string server = GameSettings::Instance().GetString("tapActivationUrl");
     const std::string oaid = GameMain::instance ? GameMain::instance->oaid : std::string();
@@ -59,12 +64,14 @@ plat::Task TapSDKManager::Activate(long long timeStamp) {
     auto lookup = plat::HttpClient::Instance().Get(server + "/jihuo?oaid=" + plat::HttpClient::UrlEncode(oaid));
     co_await plat::WaitFor(lookup);
     if (!lookup->Error().empty()) co_return;
-    plat::Log::Info(lookup->Body());
     const nlohmann::json reply = nlohmann::json::parse(lookup->Body(), nullptr, false);
-    if (SdkCommon::Text(reply, "state") != "1") co_return;
+    const std::string state = SdkCommon::Text(reply, "state");
+    plat::Log::Info("Activation lookup state " + (state.empty() ? std::string("(none)") : state));
+    if (state != "1") co_return;
     deepcallbackurl = SdkCommon::Text(reply, "DEEP_CALLBACK_URL");
+    if (deepcallbackurl.empty()) co_return;
     const std::string suffix = "&event_type=1&event_timestamp=" + std::to_string(timeStamp);
-    plat::Log::Info("deep call back :" + deepcallbackurl + suffix);
+    plat::Log::Info("deep call back :" + WithoutQuery(deepcallbackurl) + " at " + std::to_string(timeStamp));
     auto callback = plat::HttpClient::Instance().Get(deepcallbackurl + suffix);
     co_await plat::WaitFor(callback);
     plat::Log::Info("deep call back result:" + (callback->Error().empty() ? callback->Body() : callback->Error()));

@@ -14,6 +14,7 @@ SdkFixture::~SdkFixture() {
     MobileMessageTool::hostOs = MobileMessageTool::HostOs::None;
     MobileMessageTool::raisePayCover = {};
     MobileMessageTool::onAdvertisingId = {};
+    MobileMessageTool::packageUrl = {};
 }
 
 void SdkFixture::OnPhone(PlatDefine plat, MobileMessageTool::HostOs os) {
