@@ -29,13 +29,13 @@
 namespace {
 // The wrappers of one SDK manager, made in this order when the root object is created.
 struct SdkFamily {
-    SDKHelper yijieHelper;
-    LeWanSDKHelper leWanHelper;
-    RedovEdaSDKHelper redovEdaHelper;
-    HuaWeiSDKManager huaWeiSDKManager;
-    YSDKManager ysdkManager;
-    BiliBiliSDKManager biliBiliSDKManager;
-    NorvelSDKHelper norvelSDKHelper;
+    SDKHelper _yijieHelper;
+    LeWanSDKHelper _leWanHelper;
+    RedovEdaSDKHelper _redovEdaHelper;
+    HuaWeiSDKManager _huaWeiSDKManager;
+    YSDKManager _ysdkManager;
+    BiliBiliSDKManager _biliBiliSDKManager;
+    NorvelSDKHelper _norvelSDKHelper;
 };
 
 void Norvel(NorvelSDKHelper& h, const std::string& method, const std::string& text) {
@@ -64,20 +64,20 @@ void LeWan(LeWanSDKHelper& h, const std::string& method, const std::string& text
 std::shared_ptr<void> MakeWrappers(SDKManager& manager) {
     auto family = std::make_shared<SdkFamily>();
     SdkFamily* f = family.get();
-    manager.norvel = [f](const std::string& m, const std::string& t) { Norvel(f->norvelSDKHelper, m, t); };
-    manager.leWan = [f](const std::string& m, const std::string& t) { LeWan(f->leWanHelper, m, t); };
+    manager.norvel = [f](const std::string& m, const std::string& t) { Norvel(f->_norvelSDKHelper, m, t); };
+    manager.leWan = [f](const std::string& m, const std::string& t) { LeWan(f->_leWanHelper, m, t); };
     manager.redovEdaSetData = [f](const std::string& roleId, const std::string& roleName, const std::string& level,
                                   const std::string& serverId, const std::string& serverName) {
-        f->redovEdaHelper.SetData(roleId, roleName, level, serverId, serverName);
+        f->_redovEdaHelper.SetData(roleId, roleName, level, serverId, serverName);
     };
     manager.leWanSetData = [f](const std::string& type, const std::string& serverId, const std::string& serverName,
                                const std::string& roleId, const std::string& roleName, int level) {
-        f->leWanHelper.SetData(type, serverId, serverName, roleId, roleName, level);
+        f->_leWanHelper.SetData(type, serverId, serverName, roleId, roleName, level);
     };
     manager.norvelSetData = [f](const std::string& type, const std::string& rolename, const std::string& level,
                                 const std::string& zoneId, const std::string& zoneName, const std::string& balance,
                                 const std::string& roleCTime) {
-        f->norvelSDKHelper.SetData(type, rolename, level, zoneId, zoneName, balance, roleCTime);
+        f->_norvelSDKHelper.SetData(type, rolename, level, zoneId, zoneName, balance, roleCTime);
     };
     return family;
 }

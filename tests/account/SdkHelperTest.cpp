@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "account/RegisterAccount.h"
 #include "account/sdk/AggregatorLibrary.h"
 #include "account/sdk/BiliBiliSDKManager.h"
 #include "account/sdk/HuaWeiSDKManager.h"
@@ -14,7 +15,9 @@
 #include "account/sdk/YSDKManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/SDKManager.h"
 #include "core/TimeLine.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
@@ -366,6 +369,23 @@ TEST_F(SdkHelperTest, RedovEdaAsksForDeviceIdsAndShortensLongRoleNames) {
     redovEda.Pay("皮肤", 1001, 600, "https://notify", "ext", "acc9", "2");
     EXPECT_EQ(LastText("WeChatPay"),
               R"({"AutoPay":"1","ProductName":"皮肤","ProductId":"1001","ProductDesc":"皮肤","Amount":"600","BuyNum":"1","Price":"600","NotifyUrl":"https://notify","CpExtra":"ext","UserId":"u1","RoleId":"acc9","ServerId":"2"})");
+}
+
+TEST_F(SdkHelperTest, RegisteredManagerMakesTheWrappersBehindTheRootsEntries) {
+    RegisterSdkParts(plat::ComponentRegistry::Global());
+    OnPhone(PlatDefine::Plat_QuDao);
+    game().sdkManager.reset();
+    game().sdkManager = std::make_unique<SDKManager>();
+    Record({Ev::PaySuccess});
+    native().Inject("GameMain", "OnSDKPayResult", R"({"result":"0"})");
+    EXPECT_EQ(events, std::vector<std::string>{std::to_string(Ev::PaySuccess)});
+    GameMain::EscClick(); // the channel SDK asks its own exit question
+    game().sdkManager->NorvelSDKHelper("ReLogin", "");
+    EXPECT_EQ(Did(), (std::vector<std::string>{"EXIT|", "WeixinLogin|"}));
+    EXPECT_NE(SDKHelper::Instance, nullptr);
+    EXPECT_TRUE(SDKHelper::Instance->enable);
+    game().sdkManager.reset();
+    EXPECT_EQ(SDKHelper::Instance, nullptr);
 }
 
 class TpfSdkCallbackTest : public SdkFixture {
