@@ -3,4 +3,5 @@
 void RegisterAccountFeature(plat::ComponentRegistry& registry) {
     RegisterLoginParts(registry);
     RegisterRoleParts(registry);
+    RegisterSdkParts(registry);
 }

@@ -11,3 +11,5 @@ void RegisterAccountFeature(plat::ComponentRegistry& registry);
 // The two halves, each in its own folder: sign-in (login/) and what follows it (role/, realname/).
 void RegisterLoginParts(plat::ComponentRegistry& registry);
 void RegisterRoleParts(plat::ComponentRegistry& registry);
+// The channel SDK wrappers, reports and the share and store panels (sdk/, share/).
+void RegisterSdkParts(plat::ComponentRegistry& registry);

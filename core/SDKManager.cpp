@@ -2,9 +2,21 @@
 
 SDKManager* SDKManager::instance_ = nullptr;
 
-SDKManager::SDKManager() { instance_ = this; }
+std::function<std::shared_ptr<void>(SDKManager&)> SDKManager::makeWrappers;
+
+SDKManager::SDKManager() {
+    instance_ = this;
+    if (makeWrappers) wrappers = makeWrappers(*this);
+}
 
 SDKManager::~SDKManager() {
+    // The entries may point into the wrappers: both go before the instance does.
+    norvel = {};
+    leWan = {};
+    redovEdaSetData = {};
+    leWanSetData = {};
+    norvelSetData = {};
+    wrappers.reset();
     if (instance_ == this) instance_ = nullptr;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
-// The channel SDK wrappers, reached through SDKManager::Instance(). Minimal for now: the
-// account work installs the helpers; until then the calls do nothing.
+// The channel SDK wrappers, reached through SDKManager::Instance(). The wrappers live in the
+// account layer: its registration sets `makeWrappers`, which the constructor runs to make
+// them (they are kept in `wrappers` for the manager's life) and to fill the entries below.
+// Without it every call does nothing.
 class SDKManager {
 public:
     // One helper's entry: a method name ("OnSDKPayResult", "Exit", ...) and its text.
@@ -35,6 +38,10 @@ public:
     void NorvelSetData(const std::string& type, const std::string& rolename, const std::string& level,
                        const std::string& zoneId, const std::string& zoneName, const std::string& balance,
                        const std::string& roleCTime);
+
+    // Makes the wrappers of the account layer and fills the entries of this manager.
+    static std::function<std::shared_ptr<void>(SDKManager&)> makeWrappers;
+    std::shared_ptr<void> wrappers;
 
     Helper norvel;
     Helper leWan;

@@ -16,6 +16,8 @@
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/MyDateTime.h"
+#include "account/sdk/ADManager.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/SDKManager.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
@@ -137,7 +139,7 @@ void LoginManager::CallSDKLogin(const EventParam&) {
         if (sdk) sdk->LeWanSDKHelper("Login", "");
         break;
     case PlatDefine::Plat_RedovEda:
-        plat::Log::Info("RedovEda sign-in requested");
+        if (RedovEdaSDKHelper* redovEda = RedovEdaSDKHelper::Instance) redovEda->Login();
         break;
     default:
         return;
@@ -260,6 +262,7 @@ void LoginManager::OnRegistered(const LoginReply& reply) {
     // A quick registration links at once: no deletion check and no real-name gate.
     gm->LinkServer();
     gm->loginName = *userName;
+    ADManager::Instance().ReportRegister();
 }
 
 // ---- Deletion check ------------------------------------------------------------------------

@@ -22,7 +22,7 @@ constexpr const char* kAgreementTip = "请勾选并同意下方的用户协议�
 
 plat::Color Rgb(int r, int g, int b) { return plat::Color{r / 255.f, g / 255.f, b / 255.f, 1}; }
 
-void OpenPage(const std::string& url) { MobileMessageTool::SendMessage("OpenUrl", url); }
+void OpenPage(const std::string& url) { MobileMessageTool::SendMessage(MobileMessageTool::Request_OpenUrl, url); }
 } // namespace
 
 void LoginPanel2::Fields(plat::FieldVisitor& v) {

@@ -14,6 +14,9 @@
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
+#include "account/sdk/ADManager.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/SDKHelper.h"
 #include "core/SDKManager.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/net/HttpClient.h"
@@ -167,9 +170,9 @@ void NewLoginPanel::BtnClick(plat::GameObject* go) {
             else OnWeixinLogin(EventParam(openid));
         }
         if (yingYongBao) {
-            if (sdk) sdk->NorvelSDKHelper("Login", qq ? "Login" : "Loginwx");
+            if (SDKHelper* aggregator = SDKHelper::Instance) aggregator->Login(qq ? "Login" : "Loginwx");
         } else {
-            MobileMessageTool::SendMessage(qq ? "QQLogin" : "WeixinLogin", "");
+            MobileMessageTool::SendMessage(qq ? MobileMessageTool::Request_QQLogin : MobileMessageTool::Request_WeixinLogin, "");
         }
     } else if (name == "btnLogin") {
         if (AgreementMissing() || !ui) return;
@@ -180,7 +183,7 @@ void NewLoginPanel::BtnClick(plat::GameObject* go) {
     } else if (name == "btnQuDaoLogin") {
         if (plat == 6 && sdk) sdk->NorvelSDKHelper(LoginManager::ReLogin ? "ReLogin" : "Login", "Login");
         else if (plat == 7 && sdk) sdk->LeWanSDKHelper("Login", "");
-        else if (plat == 8) plat::Log::Info("RedovEda sign-in requested");
+        else if (RedovEdaSDKHelper* redovEda = RedovEdaSDKHelper::Instance; plat == 8 && redovEda) redovEda->Login();
     } else if (name == "btnAgreement") {
         if (ui) ui->Create(PANEL_ID::AgreementPanel);
     } else if (name == "btnPrivateRule") {
@@ -201,8 +204,11 @@ void NewLoginPanel::OnLeWanLogin(const EventParam& userId) {
     SignInWithOpenId("lewanopenid_" + GameSettings::Instance().GetString("leWanChannelCode") + "_" + IdText(userId));
 }
 void NewLoginPanel::OnRedovEdaLogin(const EventParam& userId) {
-    // The RedovEda helper's channel id is the channel SDK's; until it exists the build's own.
-    const std::string channel = GameSettings::Instance().GetString("redovEdaChannelId");
+    // The store the SDK signed in through; before its first answer the build's own.
+    const RedovEdaSDKHelper* redovEda = RedovEdaSDKHelper::Instance;
+    const std::string channel = redovEda && !redovEda->channelId.empty()
+                                    ? redovEda->channelId
+                                    : GameSettings::Instance().GetString("redovEdaChannelId");
     SignInWithOpenId("shangyouopenid_" + channel + "_" + IdText(userId));
 }
 
@@ -340,4 +346,5 @@ void NewLoginPanel::OnRegistered(const LoginReply& reply) {
         ui->Destroy(PANEL_ID::NewLoginPanel);
     }
     gm->age = 0;
+    ADManager::Instance().ReportRegister();
 }

@@ -27,6 +27,10 @@ void DesktopNativeHost::Call(std::string_view name, std::string_view text) {
     if (name == "GetClientVer") return Answer("OnClientVer", facts_.clientVer);
     if (name == "CheckPaymentQueue") return Answer("OnCheckPaymentQueue", "");  // no unfinished order
     if (name == "OpenUrl") return urls_.Open(text);
+    // A phone without the share apps or a store's pay screen: the attempt fails at once.
+    if (name == "shareQQ" || name == "shareQzone" || name == "shareTimeLine" || name == "shareMsg")
+        return Answer("OnShareFail", "");
+    if (name == "IAP" || name == "Alipay" || name == "WeChatPay") return Answer("OnPayFail", "");
     if (name == "InitSDK") return Log::Info("Native request InitSDK: nothing to start on the desktop");
     Log::Info("Native request " + std::string(name) + " has no desktop answer");
 }

@@ -23,8 +23,9 @@ struct DesktopDeviceFacts {
 
 // The native layer on the desktop: answers the game's device questions with desktop values,
 // as "code%%param" texts to the root object's general callback (later, between frames, as a
-// phone does), passes web addresses to the URL opener, and logs every request it cannot serve
-// (sign-in, payment, share and store SDKs do not exist here).
+// phone does), passes web addresses to the URL opener, fails shares and store payments as a
+// phone without those apps does, and logs every other request it cannot serve (sign-in and
+// store SDKs do not exist here). Only the request name is logged: texts may hold tokens.
 class DesktopNativeHost : public NativeBridge {
 public:
     explicit DesktopNativeHost(UrlOpener& urls, DesktopDeviceFacts facts = {},

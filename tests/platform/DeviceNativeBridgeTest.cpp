@@ -71,7 +71,7 @@ TEST_F(NativeBridgeTest, DesktopHostAnswersStartUpQuestionsAndOpensUrls) {
     Install(host);
     testsupport::LogCapture log;
     for (const char* name : {"GetNotchSize", "GetQQInstalled", "GetWeiXinInstalled", "getDeviceID",
-                             "getCAID", "getChannelID", "getOAID", "InitSDK", "IAP"})
+                             "getCAID", "getChannelID", "getOAID", "InitSDK", "IAP", "shareQQ", "QQLogin"})
         host.Call(name, "");
     host.Call("OpenUrl", "https://example.com/privaterule/agreement.html");
     EXPECT_TRUE(received.empty());
@@ -86,9 +86,9 @@ TEST_F(NativeBridgeTest, DesktopHostAnswersStartUpQuestionsAndOpensUrls) {
     EXPECT_EQ(texts, (std::vector<std::string>{"OnGetNotchSize%%0", "OnQQInstalled%%false",
                                                "OnWeiXinInstalled%%false", "OnDeviceID%%dev-1",
                                                "OnGetCAID%%desktop-caid", "OnChannelID%%0",
-                                               "OnGetOAID%%desktop-oaid"}));
+                                               "OnGetOAID%%desktop-oaid", "OnPayFail%%", "OnShareFail%%"}));
     EXPECT_EQ(urls.Opened(), (std::vector<std::string>{"https://example.com/privaterule/agreement.html"}));
-    EXPECT_TRUE(log.Contains("Native request IAP has no desktop answer"));
+    EXPECT_TRUE(log.Contains("Native request QQLogin has no desktop answer"));
 }
 
 TEST(DeviceClipboard, RecordsWhatWasCopied) {

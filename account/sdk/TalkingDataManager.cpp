@@ -1,0 +1,105 @@
+#include "account/sdk/TalkingDataManager.h"
+
+#include "account/sdk/ADManager.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/SdkCommon.h"
+#include "account/sdk/SdkPayFacts.h"
+#include "account/sdk/TapSDKManager.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/localStorage.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "startup/config/StaticChongZhiPool.h"
+#include "startup/config/StaticDataPool.h"
+
+TalkingDataManager* TalkingDataManager::instance = nullptr;
+
+namespace {
+constexpr const char* kSplit = "ABCDE";
+
+std::vector<std::string> SplitOn(const std::string& text, const std::string& sep) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(sep, from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return parts;
+        from = at + sep.size();
+    }
+}
+
+const StaticChongZhiVo* Product(const std::string& idText) {
+    const StaticDataPool* pool = StaticDataPool::instance;
+    if (!pool || !pool->staticChongZhiPool) return nullptr;
+    try {
+        size_t used = 0;
+        const int id = std::stoi(idText, &used);
+        return used == idText.size() ? pool->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::string RoleId() { return DataPool::instance ? DataPool::instance->roleVo.roleId : std::string(); }
+} // namespace
+
+TalkingDataManager::TalkingDataManager() {
+    if (!instance) instance = this;
+}
+
+TalkingDataManager::~TalkingDataManager() {
+    if (instance == this) instance = nullptr;
+}
+
+std::string TalkingDataManager::OrderId(int n) {
+    return "pay##" + std::to_string(SdkCommon::ServerTimeMs()) + std::to_string(plat::Random::Shared().Range(0, 9999999)) +
+           "#" + std::to_string(n);
+}
+
+std::string TalkingDataManager::IndexKey(int n) { return "paylog" + RoleId() + std::to_string(n); }
+
+std::vector<std::string> TalkingDataManager::PendingOrders(int n) {
+    std::vector<std::string> ids;
+    for (std::string& id : SplitOn(localStorage::getItem(IndexKey(n)), ","))
+        if (!id.empty()) ids.push_back(std::move(id));
+    return ids;
+}
+
+std::string TalkingDataManager::AddPayment(const std::string& ext, const std::string& type) {
+    const std::vector<std::string> parts = SplitOn(ext, kSplit);
+    const StaticChongZhiVo* vo = parts.size() > 1 ? Product(parts[1]) : nullptr;
+    if (!vo) {
+        plat::Log::Error("Pending order not recorded: no recharge product " + (parts.size() > 1 ? parts[1] : ext));
+        return {};
+    }
+    const int n = SdkPayFacts::Pays() + 1;
+    const std::string orderId = OrderId(n);
+    const std::string index = localStorage::getItem(IndexKey(n));
+    localStorage::setItem(IndexKey(n), index.empty() ? orderId : index + "," + orderId);
+    localStorage::setItem("paylog" + orderId + "info", orderId + kSplit + type + kSplit + std::to_string(vo->rmb));
+    localStorage::setItem("paylog" + orderId + "product", std::to_string(vo->id));
+    if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) {
+        const GameMain* gm = GameMain::instance;
+        h->ReportAddOrder(gm ? gm->loginName : std::string(), parts.size() > 3 ? parts[3] : std::string(), orderId,
+                          std::to_string(vo->rmb), std::to_string(vo->id));
+    }
+    return orderId;
+}
+
+void TalkingDataManager::PaySuccess() {
+    const int n = SdkPayFacts::Pays();
+    for (const std::string& orderId : PendingOrders(n)) {
+        if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportFinishOrder(orderId);
+        const std::vector<std::string> info = SplitOn(localStorage::getItem("paylog" + orderId + "info"), kSplit);
+        const StaticChongZhiVo* vo = Product(localStorage::getItem("paylog" + orderId + "product"));
+        if (info.size() >= 2 && vo) {
+            const int moneyType = vo->id < 17 ? 1 : 5;
+            ADManager::Instance().ReportPay(moneyType, info[0], info[1], *vo);
+            if (TapSDKManager* tap = TapSDKManager::Instance) tap->ReportPay(moneyType, info[0], info[1], vo);
+        }
+        localStorage::setItem("paylog" + orderId + "info", "");
+        localStorage::setItem("paylog" + orderId + "product", "");
+    }
+    localStorage::setItem(IndexKey(n), "");
+}

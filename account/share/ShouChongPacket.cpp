@@ -1,0 +1,9 @@
+#include "account/share/ShouChongPacket.h"
+
+#include <nlohmann/json.hpp>
+
+nlohmann::ordered_json ShouChongPacket::GetData() {
+    nlohmann::ordered_json data = BasePacket::GetData();
+    data["oprate"] = oprate;
+    return data;
+}
