@@ -162,16 +162,20 @@ struct ClientHost::Impl {
 #endif
         if (gInterrupted) stop = true;
         double dt = kFrame;
+        double wall = -1;
         if (!o.fast) {
             const auto target = last + std::chrono::duration<double>(kFrame);
             std::this_thread::sleep_until(target);
-            const auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-            last = now;
         }
-        rt.Frame(dt);
+        const auto now = std::chrono::steady_clock::now();
+        if (o.fast) wall = std::chrono::duration<double>(now - last).count();
+        else dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        // The fast clock runs game time ahead, but real time stays real: network time-outs and
+        // the server clock measure the wall clock, and a reply takes as long as it takes.
+        rt.Frame(dt, wall);
         if (rt.quitRequested()) stop = true;
-        if (o.quitAfter >= 0 && rt.clock().realtimeSinceStartup >= o.quitAfter) stop = true;
+        if (o.quitAfter >= 0 && rt.clock().unscaledTime >= o.quitAfter) stop = true;
     }
 
     // The developer link: straight to a game server, without the sign-in screens.

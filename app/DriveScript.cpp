@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -227,8 +228,8 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
     plat::UiDriver ui(rt, host.frame);
     switch (s.kind) {
     case Kind::Wait: {
-        const double until = rt.clock().realtimeSinceStartup + s.seconds;
-        while (rt.clock().realtimeSinceStartup < until && !stopped()) host.frame();
+        const double until = rt.clock().unscaledTime + s.seconds;
+        while (rt.clock().unscaledTime < until && !stopped()) host.frame();
         return true;
     }
     case Kind::Frames:
@@ -293,14 +294,14 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
             if (s.kind == Kind::WaitGone) return !shown();
             return shown() && ui.LabelText(s.path) == s.text;
         };
-        const double until = rt.clock().realtimeSinceStartup + s.seconds;
+        const double until = rt.clock().unscaledTime + s.seconds;
         const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(s.seconds);
         // At least one frame, so that what was waited for has been laid out and drawn once
         // before the next step clicks it.
         for (bool framed = false;; framed = true) {
             if (framed && done()) return true;
             if (stopped()) return true;
-            if (framed && rt.clock().realtimeSinceStartup >= until && std::chrono::steady_clock::now() >= wallUntil) {
+            if (framed && rt.clock().unscaledTime >= until && std::chrono::steady_clock::now() >= wallUntil) {
                 const std::string after = " after " + FormatSeconds(s.seconds) + " s";
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
                 if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
@@ -310,6 +311,10 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
                 return false;
             }
             host.frame();
+            // Waiting is mostly for replies of servers: on the fast clock, a short pause a frame
+            // keeps game time from running thousands of times ahead of them (timers of a minute
+            // would fire before a reply of a few milliseconds).
+            if (framed) std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
     }

@@ -6,6 +6,7 @@
 #include "account/login/NewLoginPanel.h"
 #include "account/login/ServerStatePanel.h"
 #include "account/register/AccountFormHooks.h"
+#include "core/DataPool.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -15,6 +16,9 @@ void RegisterLoginParts(plat::ComponentRegistry& registry) {
     registry.Register<NewLoginPanel>();
     registry.Register<LoginPanel2>();
     registry.Register<ServerStatePanel>();
+
+    // The role record reports the server and level played to the same account server.
+    DataPool::featureRegistrations.push_back([](DataPool& pool) { pool.hooks.getLoginUrl = [] { return LoginManager::GetLoginUrl(); }; });
 
     // The registration and guest panels fill and save the account panel they came from.
     AccountFormHooks& forms = AccountFormHooks::Get();

@@ -2,11 +2,11 @@
 
 namespace plat {
 
-int Clock::Advance(double realDelta) {
+int Clock::Advance(double realDelta, double wallDelta) {
     if (realDelta < 0) realDelta = 0;
     ++frameCount;
     unscaledDeltaTime = realDelta;
-    realtimeSinceStartup += realDelta;
+    realtimeSinceStartup += wallDelta >= 0 ? wallDelta : realDelta;
     unscaledTime += realDelta;
     deltaTime = realDelta * timeScale;
     time += deltaTime;

@@ -17,8 +17,11 @@ struct Clock {
     long frameCount = 0;
     bool inFixedStep = false;
 
-    // Advances by one frame of `realDelta` seconds; returns how many fixed steps are due.
-    int Advance(double realDelta);
+    // Advances by one frame of `realDelta` seconds; returns how many fixed steps are due. A host
+    // that runs game time faster than the wall clock (the desktop's fast mode) passes the wall
+    // time that passed as `wallDelta`, so that real-time measures (network stalls, the server
+    // clock, the heartbeat) stay real; otherwise real time follows `realDelta`.
+    int Advance(double realDelta, double wallDelta = -1);
 };
 
 } // namespace plat

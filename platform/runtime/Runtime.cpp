@@ -364,10 +364,10 @@ void Runtime::Impl::RunFixedSteps(int steps) {
 
 // ---- frame ----
 
-void Runtime::Frame(double realDelta) {
+void Runtime::Frame(double realDelta, double wallDelta) {
     gCurrent = this;
     inFrame_ = true;
-    const int fixedSteps = clock_.Advance(realDelta);
+    const int fixedSteps = clock_.Advance(realDelta, wallDelta);
 
     RunSceneLoads();
     for (size_t i = 0; i < impl_->hooks.size(); ++i) impl_->hooks[i]->OnInput(*this);

@@ -47,7 +47,8 @@ public:
     Input& input() { return input_; }
 
     // Runs one frame of realDelta seconds.
-    void Frame(double realDelta);
+    // `wallDelta`: see Clock::Advance.
+    void Frame(double realDelta, double wallDelta = -1);
     bool InFrame() const { return inFrame_; }
 
     // Objects.
