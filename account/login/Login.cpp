@@ -12,6 +12,7 @@
 #include "core/localStorage.h"
 #include "platform/device/CredentialStore.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
 
@@ -22,17 +23,6 @@ constexpr const char* kRoleData = "roleData";
 constexpr const char* kAgreementTip = "请勾选并同意下方的用户协议，方可进入游戏。";
 constexpr const char* kNamePlaceholder = "请输入用户名";
 constexpr const char* kPasswordPlaceholder = "*********";
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 
 bool StorePassword(const std::string& userName, const std::string& password) {
     const plat::Folders* folders = localStorage::folders();
@@ -92,7 +82,7 @@ bool Login::LoadConfig() {
     if (!pool) return false;
     const std::vector<std::string> lines = Tools::LoadFile("", kRoleData);
     if (lines.empty()) return false;
-    const std::vector<std::string> fields = Split(lines[0], '|');
+    const std::vector<std::string> fields = plat::Split(lines[0], "|");
     int serverId = 0;
     bool ok = fields.size() >= 3;
     if (ok) {

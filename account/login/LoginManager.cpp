@@ -150,9 +150,8 @@ void LoginManager::CallSDKLogin(const EventParam&) {
 
 // ---- Sign-in -------------------------------------------------------------------------------
 
-void LoginManager::SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg) {
-    DataPool* pool = DataPool::instance;
-    if (pool) {
+std::string LoginManager::StartSignIn(const std::string& nickName, const std::string& password, const std::string& quickReg) {
+    if (DataPool* pool = DataPool::instance) {
         pool->roleName = nickName;
         pool->configVo.userName = nickName;
         pool->configVo.password = password;
@@ -160,7 +159,11 @@ void LoginManager::SendLoginPkt(const std::string& nickName, const std::string& 
     const std::string url =
         AccountCommand::SignedUrl("", {{"nickName", nickName}, {"password", password}, {"quickReg", quickReg}});
     if (GameMain::instance) GameMain::instance->age = -1;
-    StartTask(SendPkt(url));
+    return url;
+}
+
+void LoginManager::SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg) {
+    StartTask(SendPkt(StartSignIn(nickName, password, quickReg)));
 }
 
 plat::Task LoginManager::SendPkt(std::string url) {

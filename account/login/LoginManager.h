@@ -35,6 +35,9 @@ public:
     // Virtual so that the screens which call these can be tested without an account server.
     virtual void CheckServerState();
     void CallSDKLogin(const EventParam& obj);
+    // The sign-in's first steps, shared with the open-id screen: the name and password into the
+    // saved account, the age unknown until a reply says it; returns the command's address.
+    static std::string StartSignIn(const std::string& nickName, const std::string& password, const std::string& quickReg);
     virtual void SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg);
     void CheckZhuXiao(const CallFunction& okAction, const CallFunction& cancelAction);
     // Continues the real-name gate: obj empty (no check needed) or a nlohmann::json object.

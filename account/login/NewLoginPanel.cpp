@@ -253,15 +253,7 @@ plat::Task NewLoginPanel::SendAuth(std::string token) {
 }
 
 void NewLoginPanel::SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg) {
-    if (DataPool* pool = DataPool::instance) {
-        pool->roleName = nickName;
-        pool->configVo.userName = nickName;
-        pool->configVo.password = password;
-    }
-    const std::string url =
-        AccountCommand::SignedUrl("", {{"nickName", nickName}, {"password", password}, {"quickReg", quickReg}});
-    if (GameMain::instance) GameMain::instance->age = -1;
-    StartTask(SendPkt(url));
+    StartTask(SendPkt(LoginManager::StartSignIn(nickName, password, quickReg)));
 }
 
 plat::Task NewLoginPanel::SendPkt(std::string url) {

@@ -6,19 +6,9 @@
 #include "core/GameSettings.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Split.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 
 bool ReadInt(const std::string& text, int& out) {
     const char* b = text.data();
@@ -90,7 +80,7 @@ void StaticServerListPool::AddData(const std::vector<std::string>& lineArray) {
         if (line.size() <= 2) continue;
         std::erase(line, '\r');
         StaticServerListVo vo;
-        if (!FromColumns(Split(line, ','), vo)) {
+        if (!FromColumns(plat::Split(line, ","), vo)) {
             plat::Log::Error("StaticServerListPool: server list line " + std::to_string(i + 1) + " skipped: " + line);
             continue;
         }

@@ -9,23 +9,13 @@
 #include "core/MobileMessageTool.h"
 #include "account/sdk/SdkCommon.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 
 RedovEdaSDKHelper* RedovEdaSDKHelper::Instance = nullptr;
 
 namespace {
 void Send(const char* request, const std::string& text) { MobileMessageTool::SendMessage(request, text); }
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        const size_t at = text.find(sep, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
 
 bool ReadInt(const std::string& text, int64_t& out) {
     if (text.empty()) return false;
@@ -193,9 +183,9 @@ void RedovEdaSDKHelper::ReportSuccessTip(const std::string& dropItem, int reques
     if (!enable) return;
     const std::string tradeType = TradeType(requestId);
     if (tradeType.empty()) return;
-    for (const std::string& entry : Split(dropItem, '#')) {
+    for (const std::string& entry : plat::Split(dropItem, "#")) {
         if (entry.empty()) continue;
-        const std::vector<std::string> f = Split(entry, '|');
+        const std::vector<std::string> f = plat::Split(entry, "|");
         int64_t type = 0, itemId = 0, count = 0;
         if (f.size() < 3 || !ReadInt(f[0], type) || !ReadInt(f[1], itemId) || !ReadInt(f[2], count)) {
             plat::Log::Error("Reward report: skipped a malformed entry: " + entry);

@@ -27,6 +27,7 @@
 #include "platform/json/JsonParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Split.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UILabel.h"
@@ -53,16 +54,6 @@ std::string_view Trim(std::string_view s) {
     if (b == std::string_view::npos) return {};
     const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, const std::string& sep) {
-    std::vector<std::string> out;
-    for (size_t at = 0;;) {
-        const size_t end = text.find(sep, at);
-        out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos) return out;
-        at = end + sep.size();
-    }
 }
 
 UIManager* Ui() { return UIManager::instance; }
@@ -220,9 +211,9 @@ void FirstPanel::OnPrivateRulePanelClose() {
 
 bool FirstPanel::ParseReview(const std::string& body, bool& inReview, bool& if18) {
     if (plat::Utf::Utf16Length(body) > 3) {
-        const std::vector<std::string> lines = Split(body, "\r\n");
+        const std::vector<std::string> lines = plat::Split(body, "\r\n");
         if (lines.size() >= 2) {
-            const std::vector<std::string> fields = Split(lines[1], ",");
+            const std::vector<std::string> fields = plat::Split(lines[1], ",");
             if (fields.size() >= 2) {
                 inReview = fields[0] == "true";
                 if18 = fields[1] == "true";
@@ -312,7 +303,7 @@ void FirstPanel::Init(plat::GameObject*) {
 }
 
 std::string FirstPanel::ProgressLabel(const std::string& progress, int* current, int* total) {
-    const std::vector<std::string> parts = Split(progress, "#");
+    const std::vector<std::string> parts = plat::Split(progress, "#");
     int kind = 0, now = 0, all = 0;
     if (parts.size() != 3 || !ParseWhole(std::string_view(parts[0]), kind) || !ParseWhole(std::string_view(parts[1]), now) ||
         !ParseWhole(std::string_view(parts[2]), all))
