@@ -12,6 +12,9 @@
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UnlockTables.h"
 #include "ui/lists/SelfScrollBar.h"
+#include "ui/panels/BaseDropMenuBar.h"
+#include "ui/panels/BaseDropMenuPanel.h"
+#include "ui/panels/BaseEffect.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -61,4 +64,7 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfCheckBox>();
     registry.Register<RateBar>();
     registry.Register<SelfScrollBar>();
+    registry.Register<BaseDropMenuPanel>();
+    registry.Register<BaseDropMenuBar>();
+    registry.Register<BaseEffect>();
 }

@@ -1,0 +1,121 @@
+#include "UiFixture.h"
+
+#include <filesystem>
+
+#include "core/GameEventTypeDefine.h"
+#include "platform/device/Folders.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/BundleResManager.h"
+#include "support/StartupGame.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/BaseDropMenuBar.h"
+#include "ui/panels/BaseDropMenuPanel.h"
+#include "ui/panels/BaseEffect.h"
+#include "ui/rewards/DropMenuVo.h"
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(CLIENT_SOURCE_DIR) / "tests/ui/DropMenuSample";
+
+// A menu of five entries, as the city menus fill theirs.
+class SampleDropMenuPanel : public BaseDropMenuPanel {
+public:
+    PLAT_COMPONENT(SampleDropMenuPanel)
+    void ShowView() override {
+        shownType = menuType;
+        if (!myScroller) return;
+        for (const char* name : {"北京", "上海", "广州", "深圳", "杭州"})
+            myScroller->AddChild("UI/DropMenuSample/DropMenuBar", DropMenuVo{name, menuType});
+        myScroller->Init();
+    }
+    std::string shownType = "(not shown)";
+};
+
+class SampleDropMenuBar : public BaseDropMenuBar {
+public:
+    PLAT_COMPONENT(SampleDropMenuBar)
+    void Fields(plat::FieldVisitor& v) override {
+        BaseDropMenuBar::Fields(v);
+        v.Field("txtName", txtName);
+    }
+    void Create(const std::any& obj) override {
+        BaseDropMenuBar::Create(obj);
+        if (txtName) txtName->SetText(std::any_cast<DropMenuVo>(data).name);
+    }
+    plat::Ref<plat::UILabel> txtName;
+};
+
+class DropMenuTest : public UiTest {
+protected:
+    DropMenuTest() : folders(kSample, dataDir()) {
+        auto& registry = plat::ComponentRegistry::Global();
+        registry.Register<SampleDropMenuPanel>();
+        registry.Register<SampleDropMenuBar>();
+        testsupport::ResetLoader(&folders);
+        files[PathOf(ToInt(PANEL_ID::CityDropMenuPanel))] =
+            testsupport::ReadFile(kSample / "UI/DropMenuSample/DropMenuPanel.json");
+        events.AddListener(GameEventTypeDefine::SCROLL_BAR_CLICK, CallBackFunctionWithObject(this, &DropMenuTest::OnRow));
+        events.AddListener(GameEventTypeDefine::DropMenuEvent, CallBackFunctionWithObject(this, &DropMenuTest::OnEntry));
+    }
+    ~DropMenuTest() override { testsupport::ResetLoader(nullptr); }
+
+    void OnRow(const EventParam&) { seen.push_back("row"); }
+    void OnEntry(const EventParam& p) { seen.push_back("entry " + std::any_cast<DropMenuVo>(p).name); }
+
+    SampleDropMenuPanel* Open(const std::string& type) {
+        plat::GameObject* go = ui->Create(PANEL_ID::CityDropMenuPanel);
+        if (!go) return nullptr;
+        auto* menu = go->GetComponent<SampleDropMenuPanel>();
+        menu->Create(type);
+        Step();
+        return menu;
+    }
+
+    plat::Folders folders;
+    std::vector<std::string> seen;
+};
+
+TEST_F(DropMenuTest, EntryPressAnnouncesTheRowThenTheEntry) {
+    SampleDropMenuPanel* menu = Open("cityname1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->shownType, "cityname1");
+    ASSERT_EQ(menu->myScroller->datas.size(), 5u);
+    auto* third = menu->myScroller->GetBar(2);
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(driver.Click(third->gameObject()->Path())) << driver.lastError();
+    EXPECT_EQ(seen, (std::vector<std::string>{"row", "entry 广州"}));
+}
+
+TEST_F(DropMenuTest, AnyStageClickClosesTheMenu) {
+    ASSERT_NE(Open("cityname2"), nullptr);
+    EXPECT_TRUE(ui->HadOpenPanel(ToInt(PANEL_ID::CityDropMenuPanel)));
+    events.CallEvent(GameEventTypeDefine::ClickStage, EventParam());
+    EXPECT_FALSE(ui->HadOpenPanel(ToInt(PANEL_ID::CityDropMenuPanel)));
+    AdvanceTime(1.0);
+    // Once gone, the menu listens no more: a later stage click reaches nothing of it.
+    events.CallEvent(GameEventTypeDefine::ClickStage, EventParam());
+    EXPECT_TRUE(center->GetComponentsInChildren<BaseDropMenuPanel>(true).empty());
+}
+
+TEST_F(UiTest, BaseEffectRemovesItselfOrLeavesNoTimerWhenDestroyedEarly) {
+    plat::GameObject* timed = runtime().Create("Eft");
+    timed->AddComponent<BaseEffect>()->eftTime = 0.5f;
+    plat::ObjRef timedRef(timed);
+    Step();
+    EXPECT_EQ(timeLine.PendingCount(), 1u);
+    AdvanceTime(0.45);
+    EXPECT_TRUE(bool(timedRef));
+    AdvanceTime(0.1);
+    EXPECT_FALSE(bool(timedRef));
+
+    plat::GameObject* early = runtime().Create("Early");
+    early->AddComponent<BaseEffect>();
+    Step();
+    EXPECT_EQ(timeLine.PendingCount(), 1u);
+    runtime().Destroy(early);
+    Step();
+    EXPECT_EQ(timeLine.PendingCount(), 0u);
+}
+
+} // namespace
