@@ -19,6 +19,16 @@
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "ui/widgets/AttackLightConfig.h"
+#include "ui/widgets/CameraView.h"
+#include "ui/widgets/DragRect.h"
+#include "ui/widgets/DragonEffect.h"
+#include "ui/widgets/EffectPlayReserve.h"
+#include "ui/widgets/EffectRandomSound.h"
+#include "ui/widgets/EffectSound.h"
+#include "ui/widgets/LightBase.h"
+#include "ui/widgets/ShowAnimation.h"
+#include "ui/widgets/ShowModelConfig.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -67,4 +77,14 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<BaseDropMenuPanel>();
     registry.Register<BaseDropMenuBar>();
     registry.Register<BaseEffect>();
+    registry.Register<AttackLightConfig>();
+    registry.Register<CameraView>();
+    registry.Register<DragRect>();
+    registry.Register<DragonEffect>();
+    registry.Register<EffectPlayReserve>();
+    registry.Register<EffectRandomSound>();
+    registry.Register<EffectSound>();
+    registry.Register<LightBase>();
+    registry.Register<ShowAnimation>();
+    registry.Register<ShowModelConfig>();
 }
