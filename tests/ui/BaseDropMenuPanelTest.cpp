@@ -2,9 +2,21 @@
 
 #include <filesystem>
 
+#include "core/AssetSource.h"
+#include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
+#include "platform/anim/ArmatureComponent.h"
+#include "platform/anim/ArmatureFactory.h"
+#include "platform/bundle/BuiltinResources.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/text/AITool.h"
+#include "ui/text/EquipVo.h"
+#include "ui/widgets/DragonEffect.h"
 #include "platform/device/Folders.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/BundleResManager.h"
 #include "support/StartupGame.h"
@@ -95,6 +107,82 @@ TEST_F(DropMenuTest, AnyStageClickClosesTheMenu) {
     AdvanceTime(1.0);
     // Once gone, the menu listens no more: a later stage click reaches nothing of it.
     events.CallEvent(GameEventTypeDefine::ClickStage, EventParam());
+    EXPECT_TRUE(center->GetComponentsInChildren<BaseDropMenuPanel>(true).empty());
+}
+
+// The sample screen: a menu button with a label for the choice, a sealed piece's card and a
+// DragonBones effect, wired the way a feature screen wires them.
+class SampleScreenTest : public DropMenuTest {
+protected:
+    SampleScreenTest() {
+        const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
+        AssetSource::Install({[res](const std::string& path) { return plat::BuiltinResources(res).Load(path); }, {}});
+        tables.staticEquipPool = std::make_unique<StaticEquipPool>();
+        StaticEquipVo& row = tables.staticEquipPool->datapool.emplace_back();
+        row.id = 6001;
+        row.zhuangdeng = 80;
+        pool.roleVo.level = 60;
+        files["UI/DropMenuSample/SampleScreen"] = testsupport::ReadFile(kSample / "UI/DropMenuSample/SampleScreen.json");
+        events.AddListener(GameEventTypeDefine::DropMenuEvent, CallBackFunctionWithObject(this, &SampleScreenTest::OnChoice));
+    }
+    ~SampleScreenTest() override {
+        AssetSource::Install({});
+        plat::ArmatureFactory::Instance().Clear();
+    }
+    void Build() {
+        screen = PanelLoader::Instantiate("UI/DropMenuSample/SampleScreen", center);
+        ASSERT_NE(screen, nullptr);
+        plat::UIEventListener::Get(screen->Find("btnMenu"))->onClick = [this](plat::GameObject*) { Open("cityname1"); };
+        EquipVo piece;
+        piece.equipTemlateId = 6001;
+        piece.strengLevel = 20;
+        piece.fengying = true;
+        AttributeVo life;
+        life.attLogic = 6;
+        life.attValue = 1000;
+        const std::vector<std::string> texts = AITool::GetAttributeArr(life, &piece, false);
+        ASSERT_EQ(texts.size(), 2u);
+        Label("Card/txtAttName")->SetText(texts[0]);
+        Label("Card/txtAttValue")->SetText(texts[1]);
+        TaozhuangAttributeVo set;
+        AttributeVo hp;
+        hp.attLogic = 22;
+        hp.attValue = 5;
+        set.ParseValue(4, hp);
+        Label("Card/txtSet")->SetText(AITool::GetTaozhuangAttribute(set));
+        effect = runtime().Create("Dragon", screen->Find("Effect"))->AddComponent<DragonEffect>();
+        effect->Create("eft_sample", 0);
+        Step();
+    }
+    void OnChoice(const EventParam& p) {
+        Label("txtChoice")->SetText(std::any_cast<DropMenuVo>(p).name);
+        ui->Destroy(PANEL_ID::CityDropMenuPanel);
+    }
+    plat::UILabel* Label(const std::string& path) { return screen->Find(path)->GetComponent<plat::UILabel>(); }
+
+    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
+    DataPool pool;
+    plat::GameObject* screen = nullptr;
+    DragonEffect* effect = nullptr;
+};
+
+TEST_F(SampleScreenTest, ChoosingTheThirdEntryShowsItAndClosesTheMenu) {
+    Build();
+    const std::string at = "UIRoot/Center/SampleScreen/";
+    EXPECT_EQ(driver.LabelText(at + "Card/txtAttValue"), "900(1200)");
+    EXPECT_EQ(driver.LabelText(at + "Card/txtSet"), "4件  生命百分比+5%");
+    ASSERT_TRUE(effect->armatureComponent);
+    EXPECT_TRUE(effect->armatureComponent->isPlaying());
+
+    ASSERT_TRUE(driver.Click(at + "btnMenu")) << driver.lastError();
+    Step();
+    ASSERT_TRUE(ui->HadOpenPanel(ToInt(PANEL_ID::CityDropMenuPanel)));
+    auto* menu = ui->GetPanelById(PANEL_ID::CityDropMenuPanel)->GetComponent<SampleDropMenuPanel>();
+    ASSERT_NE(menu->myScroller->GetBar(2), nullptr);
+    ASSERT_TRUE(driver.Click(menu->myScroller->GetBar(2)->gameObject()->Path())) << driver.lastError();
+    EXPECT_EQ(driver.LabelText(at + "txtChoice"), "广州");
+    EXPECT_FALSE(ui->HadOpenPanel(ToInt(PANEL_ID::CityDropMenuPanel)));
+    AdvanceTime(1);
     EXPECT_TRUE(center->GetComponentsInChildren<BaseDropMenuPanel>(true).empty());
 }
 
