@@ -44,6 +44,15 @@ TEST_F(UiTest, ShowAnimationWithABadIndexLogsAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("ShowAnimation"));
     EXPECT_FALSE(show->gameObject()->GetComponent<plat::ClipAnimation>()->isPlaying());
     EXPECT_EQ(show->index, 3);
+
+    // A clip the animation lacks is reported once, not every frame.
+    log.Clear();
+    ShowAnimation* missing = MakeSequence(runtime(), 0);
+    missing->animations = {"a", "zz"};
+    AdvanceTime(2);
+    int lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find("zz") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(UiTest, CameraViewCornersAtADistance) {

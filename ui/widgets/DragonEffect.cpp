@@ -49,6 +49,9 @@ void DragonEffect::Create(const std::string& res, float playTime) {
     }
 
     plat::Runtime* rt = gameObject()->runtime();
+    // A second Create replaces the figure instead of leaving the first one behind.
+    if (armatureComponent && rt) rt->Destroy(armatureComponent->gameObject());
+    armatureComponent = nullptr;
     plat::ArmatureComponent* arm = loadedSke_ && rt ? factory.BuildArmatureComponent(*rt, resName, "", gameObject()) : nullptr;
     if (arm) {
         armatureComponent = arm;

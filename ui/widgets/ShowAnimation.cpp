@@ -29,7 +29,8 @@ void ShowAnimation::PlayCurrent() {
     nowState = animations[size_t(index)];
     if (plat::AnimationState* st = anim->GetState(nowState)) st->loop = false;
     anim->Stop(nowState);
-    anim->Play(nowState);
+    // A clip the animation lacks would be asked for again every frame.
+    if (!anim->Play(nowState)) bad_ = true;
 }
 
 bool ShowAnimation::AnimationStillPlaying(const std::string& animationName) {
