@@ -25,10 +25,28 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v.Field("maxParticles", maxParticles);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) const {
-    if (!withChildren || !gameObject()) return {const_cast<ParticleSystem*>(this)};
-    return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
+namespace {
+
+// Every emitter of the object and its descendants (inactive included), in hierarchy order,
+// without building a list: effects call these every frame.
+template <class F>
+void EachInTree(const GameObject& go, F& f) {
+    for (auto& c : go.components())
+        if (!c->IsDestroying())
+            if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) f(ps);
+    for (auto& ch : go.children()) EachInTree(*ch, f);
 }
+
+template <class F>
+void ForSystems(const ParticleSystem* self, bool withChildren, F&& f) {
+    if (!withChildren || !self->gameObject()) {
+        f(const_cast<ParticleSystem*>(self));
+        return;
+    }
+    EachInTree(*self->gameObject(), f);
+}
+
+} // namespace
 
 void ParticleSystem::Restart() {
     time_ = 0;
@@ -37,32 +55,33 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* ps : Systems(withChildren)) {
+    ForSystems(this, withChildren, [](ParticleSystem* ps) {
         if (ps->state_ == State::Stopped) ps->Restart();
         ps->state_ = State::Playing;
-    }
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* ps : Systems(withChildren))
+    ForSystems(this, withChildren, [](ParticleSystem* ps) {
         if (ps->state_ == State::Playing) ps->state_ = State::Paused;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
-    for (ParticleSystem* ps : Systems(withChildren)) {
+    ForSystems(this, withChildren, [clear](ParticleSystem* ps) {
         ps->state_ = State::Stopped;
         ps->emitting_ = false;
         if (clear) ps->births_.clear();
-    }
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* ps : Systems(withChildren)) ps->births_.clear();
+    ForSystems(this, withChildren, [](ParticleSystem* ps) { ps->births_.clear(); });
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart, bool fixedTimeStep) {
     constexpr double kFixedStep = 0.02;
-    for (ParticleSystem* ps : Systems(withChildren)) {
+    ForSystems(this, withChildren, [&](ParticleSystem* ps) {
         if (restart) {
             ps->births_.clear();
             ps->Restart();
@@ -73,20 +92,20 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart, bool fix
         double left = std::isfinite(t) && t > 0 ? t : 0;
         if (!fixedTimeStep) {
             ps->Step(left);
-            continue;
+            return;
         }
         while (left > 1e-9) {
             const double dt = std::min(kFixedStep, left);
             ps->Step(dt);
             left -= dt;
         }
-    }
+    });
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    for (ParticleSystem* ps : Systems(withChildren))
-        if (ps->isEmitting() || !ps->births_.empty()) return true;
-    return false;
+    bool alive = false;
+    ForSystems(this, withChildren, [&](ParticleSystem* ps) { alive = alive || ps->isEmitting() || !ps->births_.empty(); });
+    return alive;
 }
 
 float ParticleSystem::time() const {

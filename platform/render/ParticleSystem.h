@@ -60,7 +60,6 @@ public:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    std::vector<ParticleSystem*> Systems(bool withChildren) const;
     void Restart();
     void Step(double dt);
 

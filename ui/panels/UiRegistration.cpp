@@ -12,10 +12,23 @@
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UnlockTables.h"
 #include "ui/lists/SelfScrollBar.h"
+#include "ui/panels/BaseDropMenuBar.h"
+#include "ui/panels/BaseDropMenuPanel.h"
+#include "ui/panels/BaseEffect.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "ui/widgets/AttackLightConfig.h"
+#include "ui/widgets/CameraView.h"
+#include "ui/widgets/DragRect.h"
+#include "ui/widgets/DragonEffect.h"
+#include "ui/widgets/EffectPlayReserve.h"
+#include "ui/widgets/EffectRandomSound.h"
+#include "ui/widgets/EffectSound.h"
+#include "ui/widgets/LightBase.h"
+#include "ui/widgets/ShowAnimation.h"
+#include "ui/widgets/ShowModelConfig.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -61,4 +74,17 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfCheckBox>();
     registry.Register<RateBar>();
     registry.Register<SelfScrollBar>();
+    registry.Register<BaseDropMenuPanel>();
+    registry.Register<BaseDropMenuBar>();
+    registry.Register<BaseEffect>();
+    registry.Register<AttackLightConfig>();
+    registry.Register<CameraView>();
+    registry.Register<DragRect>();
+    registry.Register<DragonEffect>();
+    registry.Register<EffectPlayReserve>();
+    registry.Register<EffectRandomSound>();
+    registry.Register<EffectSound>();
+    registry.Register<LightBase>();
+    registry.Register<ShowAnimation>();
+    registry.Register<ShowModelConfig>();
 }

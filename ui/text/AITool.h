@@ -1,10 +1,14 @@
 #pragma once
 #include "startup/config/AttributeVo.h"
 #include "startup/config/SkillAttributeVo.h"
+#include "startup/config/TaozhuangAttributeVo.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class EquipVo;
+struct StaticEquipVo;
 
 // Stateless text helpers shared by the hero, talent and equipment screens. Main thread only.
 class AITool {
@@ -31,6 +35,31 @@ public:
                                        bool ifBaifenbi);
     // Exactly one text per attribute, empty for an id without a label, values truncated.
     static std::vector<std::string> GetAttributeArr(const std::vector<AttributeVo>& atts);
+
+    // Equipment texts. A piece whose equipment row is missing is logged and shows nothing.
+    // The label and the value text of one attribute of a piece (null: no piece), with the
+    // strengthening bonus (never for a set bonus) and the cut of a sealed piece worn below its
+    // level requirement; empty for an id the equipment screens do not show.
+    static std::vector<std::string> GetAttributeArr(const AttributeVo& atts, const EquipVo* vo, bool ifTaoZhuang);
+    // One line per shown attribute of the piece.
+    static std::string GetEquipAttribute(const EquipVo& vo);
+    // "N件  label+value", or empty for an id not shown.
+    static std::string GetTaozhuangAttribute(const TaozhuangAttributeVo& atts);
+
+    // Equipment orders: -1 when h1 sorts first, 1 when after, 0 when the keys tie. Pieces
+    // without an equipment row sort after those with one.
+    static int SortEquip(const EquipVo& h1, const EquipVo& h2);
+    static int SortEquipDesc(const EquipVo& h1, const EquipVo& h2);
+    static int SortByZhuangDeng(const EquipVo& h1, const EquipVo& h2);
+    static int SortEquipByStrenth(const EquipVo& h1, const EquipVo& h2);
+    static int SortEquipByZhanLi(const EquipVo& h1, const EquipVo& h2);
+    // SortEquip's keys with the strengthen level as a proper last key (higher first): a strict
+    // weak order for std::sort and std::stable_sort. SortEquip itself never yields -1 on that key.
+    static bool SortEquipLess(const EquipVo& h1, const EquipVo& h2);
+    // One-click equipping's choice among one slot's candidates; nullptr for an empty list.
+    static EquipVo* GetPowerfulEquip(const std::vector<EquipVo*>& arr);
+    static std::string GetBodyWareType(const StaticEquipVo& staticEquip);
+    static std::string GetBodyWareSprite(int type);
 
     // A well-formed resident identity number: 18 characters (with its check character) or the
     // older 15-digit form; any other length is false.
