@@ -48,15 +48,24 @@ std::string SignIn(const std::string& name, const std::string& password) {
 }
 
 // The server panel's enter button, then the loading screen until the main screen shows.
-const std::string kEnterWorld =
+const std::string kToMainScene =
     "waitfor UIRoot/Center/LoginPanel2/Window/BtnLogin 20\n"
     "wait 1\n"
     "click UIRoot/Center/LoginPanel2/Window/BtnLogin\n"
     "waitfor UIRoot/Center/LoadingPanel 20\n"
-    "waitfor UIRoot/Center/MainPanel 60\n"
-    "waittext UIRoot/Center/MainPanel/top/txtName 5 沙盒勇者\n";
+    "waitfor UIRoot/Center/MainPanel 60\n";
 
-const std::string kReturningToMain = kToSignIn + SignIn("player1", "pass1234") + kEnterWorld;
+const std::string kReturningToMain = kToSignIn + SignIn("player1", "pass1234") + kToMainScene +
+                                     "waittext UIRoot/Center/MainPanel/top/txtName 5 沙盒勇者\n";
+
+const std::string kRoleName = "UIRoot/Center/CreateRolePanel/Window/txtUserName";
+
+// Types a name into the naming panel in place of what it holds, and presses create.
+std::string NameRole(const std::string& name, int clear) {
+    std::string steps = "type " + kRoleName + "\n";
+    for (int i = 0; i < clear; ++i) steps += "key backspace\n";
+    return steps + "type " + kRoleName + " " + name + "\n" + "click UIRoot/Center/CreateRolePanel/Window/btnCreate\n";
+}
 
 // What the client sends once the start-up data has ended (pd 1139), for a role of no progress.
 std::vector<int> StartRequests() {
@@ -223,4 +232,43 @@ TEST(RoadTest, StalledBundleIsFetchedAgainAndTheRoadEndsInTheMainScene) {
     const size_t retry = log.find("Timeout and retring: ");
     ASSERT_NE(retry, std::string::npos) << log;
     EXPECT_NE(log.substr(retry, log.find('\n', retry) - retry).find("mainpanel.ab"), std::string::npos);
+}
+
+// A new player's road: the role still carries its id as its name, so the main screen covers
+// itself and opens the naming panel. A name too long for the client's own check and one the
+// server refuses keep the panel; a good one closes it and the cover, and the name shows.
+TEST(RoadTest, NewPlayerNamesTheRoleOnTheMainScreen) {
+    SandboxClient::Options options = Bounded();
+    options.player = "new";
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(kToSignIn + SignIn("newcomer", "pass1234") + kToMainScene +
+                                     "waitfor UIRoot/Center/BlackPanel 5\n"
+                                     "waitfor UIRoot/Center/CreateRolePanel/Window/btnCreate 10\n"
+                                     "wait 1\n" + NameRole("一二三四五六七", 0) +
+                                     "waittext UIRoot/Center/TipsPanel/txtDesc 5 用户名长度不能超过6\n" +
+                                     NameRole("已有名字", 7) +
+                                     "waitfor UIRoot/Center/CreateRolePanel/Window/txtWarn 10\n" +
+                                     NameRole("新勇者", 4) +
+                                     "waitgone UIRoot/Center/CreateRolePanel 10\n"
+                                     "waitgone UIRoot/Center/BlackPanel 5\n"
+                                     "waittext UIRoot/Center/MainPanel/top/txtName 5 新勇者\n"
+                                     "wait 2\n"
+                                     "waitgone UIRoot/Center/CreateRolePanel 1\n"
+                                     "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+
+    std::vector<std::string> names;
+    for (const json& req : road.GameRequests()) {
+        const json& request = req["request"];
+        if (request.value("pktId", -99) != 1) continue;
+        names.push_back(request.value("userName", ""));
+        EXPECT_EQ(request["templateId"], 80000001);
+        EXPECT_TRUE(SandboxClient::SignedWith(request, req["key"].get<std::string>()));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"已有名字", "新勇者"}));
+    std::vector<int> wanted{0, 2};
+    for (int id : StartRequests()) wanted.push_back(id);
+    wanted.insert(wanted.end(), {1, 1});
+    EXPECT_TRUE(SandboxClient::InOrder(road.GamePktIds(), wanted)) << json(road.GamePktIds()).dump();
 }
