@@ -4,6 +4,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/UIManager.h"
@@ -16,6 +17,7 @@ void MainPanel::Fields(plat::FieldVisitor& v) {
 void MainPanel::Start() {
     if (EventCenter::instance) {
         EventCenter::instance->AddListener(GameEventTypeDefine::GuideEvent, CallBackFunctionWithObject(this, &MainPanel::ShowGuide));
+        EventCenter::instance->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &MainPanel::ShowName));
         listening_ = true;
     }
     ShowName();
@@ -48,13 +50,15 @@ void MainPanel::ShowGuide(const EventParam&) {
         pool->uiData->showSkillYinXiao = false;
 }
 
-void MainPanel::ShowName() {
+void MainPanel::ShowName(const EventParam&) {
     if (txtName && DataPool::instance) txtName->SetText(DataPool::instance->roleVo.roleName);
 }
 
 void MainPanel::OnDestroyed() {
-    if (listening_ && EventCenter::instance)
+    if (listening_ && EventCenter::instance) {
         EventCenter::instance->RemoveListener(GameEventTypeDefine::GuideEvent, CallBackFunctionWithObject(this, &MainPanel::ShowGuide));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &MainPanel::ShowName));
+    }
     listening_ = false;
     BasePanel::OnDestroyed();
 }

@@ -7,7 +7,8 @@ class UILabel;
 }
 
 // The main screen, opened by the main scene's manager for as long as the scene lives. For now
-// it shows the player's name and runs the intro steps that name a new role.
+// it shows the player's name (as each role record brings it) and runs the intro steps that
+// name a new role.
 class MainPanel : public BasePanel {
 public:
     PLAT_COMPONENT(MainPanel)
@@ -25,7 +26,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void ShowName();
+    void ShowName(const EventParam& obj = {});
 
     bool listening_ = false;
 };

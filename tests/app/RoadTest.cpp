@@ -144,10 +144,17 @@ TEST(RoadTest, ReturningPlayerReachesTheMainSceneWithEachRequestSignedWithTheRig
 // The sandbox drops the link a while after the start data: one question, OK links again, logs in
 // again with the packet counter going on, and the main screen stays.
 TEST(RoadTest, DroppedLinkInTheMainSceneAsksOnceAndOkLogsInAgain) {
+    // The first connection is dropped a while after its start requests; the second login brings
+    // the role under another name, so the main screen shows when the client has logged in again.
+    json firstLogin = json::parse(SandboxClient::WorldScriptWith("[]"))["rules"][0];
+    ASSERT_EQ(firstLogin["on"], 0);
+    json relogin = firstLogin;
+    for (json& step : relogin["do"])
+        if (step["send"].value("pd", 0) == 1001) step["send"]["c"] = "重连勇者";
+    firstLogin["times"] = 1;
+    const json drop = {{"on", FeiJiGetRoleDataPacket().pktId}, {"times", 1}, {"do", {{{"wait", 3}}, {{"drop", true}}}}};
     SandboxClient::Options options = Bounded();
-    options.gameScript = SandboxClient::WorldScriptWith(
-        R"([{"on": )" + std::to_string(FeiJiGetRoleDataPacket().pktId) +
-        R"(, "times": 1, "do": [{"wait": 3}, {"drop": true}]}])");
+    options.gameScript = SandboxClient::WorldScriptWith(json{drop, firstLogin, relogin}.dump());
     ASSERT_FALSE(options.gameScript.empty());
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
@@ -158,15 +165,19 @@ TEST(RoadTest, DroppedLinkInTheMainSceneAsksOnceAndOkLogsInAgain) {
                                      "click UIRoot/Center/ConfirmPanel/Window/btnOK\n"
                                      "waitgone UIRoot/Center/ConfirmPanel 10\n"
                                      "waitfor UIRoot/Center/ReLinkPanel 10\n"
-                                     "waitgone UIRoot/Center/ReLinkPanel 20\n"
-                                     "wait 3\n"
+                                     "waittext UIRoot/Center/MainPanel/top/txtName 20 重连勇者\n"
+                                     "waitgone UIRoot/Center/ReLinkPanel 1\n"
+                                     "wait 2\n"
                                      "waitgone UIRoot/Center/ConfirmPanel 1\n"
-                                     "waitfor UIRoot/Center/MainPanel 1\n"
-                                     "waittext UIRoot/Center/MainPanel/top/txtName 5 沙盒勇者\n"
                                      "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
 
-    const std::vector<json> requests = road.GameRequests();
+    std::vector<json> requests = road.GameRequests();
+    // The enter-world request went out with the role's name shown; give the sandbox its moment.
+    for (int i = 0; i < 50 && !FirstWithPktId(OfConnection(requests, 2), 2); ++i) {
+        road.sandbox().WaitForGameRequests(requests.size() + 1, std::chrono::milliseconds(100));
+        requests = road.GameRequests();
+    }
     const std::vector<json> first = OfConnection(requests, 1);
     const std::vector<json> second = OfConnection(requests, 2);
     ASSERT_FALSE(first.empty());
