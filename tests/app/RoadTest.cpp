@@ -196,6 +196,31 @@ TEST(RoadTest, DroppedLinkInTheMainSceneAsksOnceAndOkLogsInAgain) {
     EXPECT_EQ(log.find("client: scene MainScene loaded"), log.rfind("client: scene MainScene loaded"));
 }
 
+// Cancel on the same question leaves the game: the restart scene hands back to the boot screen.
+TEST(RoadTest, DroppedLinkCancelReturnsToTheBootScreen) {
+    SandboxClient::Options options = Bounded();
+    options.gameScript = SandboxClient::WorldScriptWith(
+        json{{{"on", FeiJiGetRoleDataPacket().pktId}, {"times", 1}, {"do", {{{"wait", 3}}, {{"drop", true}}}}}}.dump());
+    ASSERT_FALSE(options.gameScript.empty());
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(kReturningToMain +
+                                     "waitfor UIRoot/Center/ConfirmPanel/Window/btnCancel 30\n"
+                                     "wait 1\n"
+                                     "click UIRoot/Center/ConfirmPanel/Window/btnCancel\n"
+                                     "waitfor UIRoot/Center/FirstPanel 30\n"
+                                     "waitgone UIRoot/Center/MainPanel 1\n"
+                                     "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    const std::string log = road.Log();
+    const size_t main = log.find("client: scene MainScene loaded");
+    ASSERT_NE(main, std::string::npos);
+    const size_t restart = log.find("client: scene RestartScene loaded", main);
+    ASSERT_NE(restart, std::string::npos) << log;
+    EXPECT_NE(log.find("client: scene StartScene loaded", restart), std::string::npos);
+    EXPECT_TRUE(OfConnection(road.GameRequests(), 2).empty());
+}
+
 // Failures on the road end on a screen that says what happened.
 TEST(RoadTest, WrongPasswordStaysOnTheSignInScreenWithItsTip) {
     SandboxClient road(Bounded());
