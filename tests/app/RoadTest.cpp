@@ -21,8 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kCenter = "UIRoot/Center/";
-
 // From the boot screen to the account panel's user-name form.
 const std::string kToSignIn =
     "waitfor UIRoot/Center/PrivateRulePanel/Window/btnAgree 20\n"
@@ -53,7 +51,7 @@ const std::string kToMainScene =
     "wait 1\n"
     "click UIRoot/Center/LoginPanel2/Window/BtnLogin\n"
     "waitfor UIRoot/Center/LoadingPanel 20\n"
-    "waitfor UIRoot/Center/MainPanel 60\n";
+    "waitfor UIRoot/Center/MainPanel 30\n";
 
 const std::string kReturningToMain = kToSignIn + SignIn("player1", "pass1234") + kToMainScene +
                                      "waittext UIRoot/Center/MainPanel/top/txtName 5 沙盒勇者\n";
@@ -102,8 +100,9 @@ int ClosedPort() {
     return ntohs(addr.sin_port);
 }
 
+// Each road is killed when it runs past its bound, so a hung client cannot hold up the suite.
 SandboxClient::Options Bounded(SandboxClient::Options options = {}) {
-    options.timeout = std::chrono::seconds(90);
+    options.timeout = std::chrono::seconds(45);
     return options;
 }
 
@@ -115,7 +114,9 @@ SandboxClient::Options Bounded(SandboxClient::Options options = {}) {
 TEST(RoadTest, ReturningPlayerReachesTheMainSceneWithEachRequestSignedWithTheRightKey) {
     SandboxClient road(Bounded());
     ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(kReturningToMain + "quit\n");
+    // A named role past the naming step: the intro's black cover opens and closes at once.
+    const ProcessResult r = road.Run(kReturningToMain + "waitgone UIRoot/Center/BlackPanel 1\n"
+                                                        "waitgone UIRoot/Center/CreateRolePanel 1\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     EXPECT_NE(road.Log().find("client: scene MainScene loaded"), std::string::npos);
 
