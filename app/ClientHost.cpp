@@ -15,6 +15,7 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
+#include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
@@ -214,6 +215,7 @@ struct ClientHost::Impl {
         RegisterUiFeature();
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
+        RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());

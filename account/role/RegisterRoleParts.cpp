@@ -52,8 +52,14 @@ void RegisterRoleParts(plat::ComponentRegistry& registry) {
             FangChenMiHelper* helper = age == 0 ? FangChenMiHelper::instance : FangChenMiHelper::Ensure();
             if (helper) helper->SetAge(age);
         };
-        // The naming answer has no model; the route only turns away a message without its flag,
-        // so the panel never reads a half message.
-        pool.SetRoute(CreateRolePanel::kAnswerPd, [](DataPool&, const nlohmann::json& msg) { MsgReader(msg).Bool("ok"); });
+        // A message without its flag is turned away, so the panel never reads a half message.
+        // An accepted name goes into the role record, which the main screen's intro reads to
+        // know the role is named; an answer that leaves out the name or portrait keeps them.
+        pool.SetRoute(CreateRolePanel::kAnswerPd, [](DataPool& p, const nlohmann::json& msg) {
+            const MsgReader r(msg);
+            if (!r.Bool("ok")) return;
+            if (std::optional<std::string> name = r.OptString("roleName")) p.roleVo.roleName = std::move(*name);
+            if (std::optional<int32_t> templateId = r.OptInt32("templateId")) p.roleVo.templateId = *templateId;
+        });
     });
 }

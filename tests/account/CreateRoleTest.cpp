@@ -192,4 +192,29 @@ TEST_F(CreateRoleTest, AnAnswerWithoutItsFlagIsTurnedAwayByTheRoute) {
     EXPECT_TRUE(ui->HadOpenPanel(3002));
 }
 
+// The main screen's intro tells a named role by its record: an accepted answer writes the name
+// and portrait into it, a refusal leaves the id standing as the name.
+TEST_F(CreateRoleTest, AnAcceptedNameGoesIntoTheRoleRecordARefusalDoesNot) {
+    struct Case {
+        const char* answer;
+        std::string name;
+        int templateId;
+    };
+    const Case cases[] = {
+        {R"({"pd":1002,"ok":false,"roleName":"Hero_1","templateId":80000001})", "10002", 0},
+        {R"({"pd":1002,"ok":true})", "10002", 0},
+        {R"({"pd":1002,"ok":true,"roleName":"Hero_1","templateId":80000001})", "Hero_1", 80000001},
+    };
+    RoleVo& role = game().dataPool->roleVo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        role.roleId = role.roleName = "10002";
+        role.templateId = 0;
+        session().Inject(c.answer);
+        Frame();
+        EXPECT_EQ(role.roleName, c.name);
+        EXPECT_EQ(role.templateId, c.templateId);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "account/RegisterAccount.h"
 #include "boot/RegisterBoot.h"
+#include "hub/RegisterHub.h"
 #include "boot/loading/LoadingPanel.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -45,6 +46,7 @@ void RegisterEverythingOnce() {
     RegisterUiFeature();
     RegisterAccountFeature(r);
     RegisterBootFeature(r);
+    RegisterHubFeature(r);
 }
 } // namespace
 

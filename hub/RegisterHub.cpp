@@ -1,0 +1,10 @@
+#include "hub/RegisterHub.h"
+
+#include "hub/MainPanel.h"
+#include "hub/MainSceneManager.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterHubFeature(plat::ComponentRegistry& registry) {
+    registry.Register<MainSceneManager>();
+    registry.Register<MainPanel>();
+}
