@@ -71,6 +71,7 @@ TEST_F(BootTest, LongNoticeScrollsInsideItsWindow) {
     ASSERT_NE(login_->Create(PANEL_ID::SystemGongGaoPanel), nullptr);
     ASSERT_TRUE(RunUntil([&] { return driver_.LabelText(std::string(kNotice) + "ScrollView/txtMsg").size() > 100; }, 300));
     NetFrame();
+    Advance(1); // the opening tween has ended, so only the drag can move the text
     auto* window = runtime().FindByPath(std::string(kNotice).substr(0, std::string(kNotice).size() - 1));
     EXPECT_EQ(window->GetComponent<plat::UISprite>()->height(), 880);
     auto* label = runtime().FindByPath(std::string(kNotice) + "ScrollView/txtMsg")->GetComponent<plat::UILabel>();
