@@ -12,6 +12,13 @@
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UnlockTables.h"
 #include "ui/lists/SelfScrollBar.h"
+#include "ui/lists/SelfScrollView.h"
+#include "ui/lists/SelfSlideBar.h"
+#include "ui/lists/SelfProgressBar.h"
+#include "ui/lists/AdaptiveUI.h"
+#include "ui/lists/AdaptiveScroll.h"
+#include "ui/widgets/TweenFinished.h"
+#include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -61,4 +68,11 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfCheckBox>();
     registry.Register<RateBar>();
     registry.Register<SelfScrollBar>();
+    registry.Register<SelfScrollView>();
+    registry.Register<SelfSlideBar>();
+    registry.Register<SelfProgressBar>();
+    registry.Register<AdaptiveUI>();
+    registry.Register<AdaptiveScroll>();
+    registry.Register<TweenFinished>();
+    plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
