@@ -17,6 +17,8 @@
 #include "ui/lists/SelfProgressBar.h"
 #include "ui/lists/AdaptiveUI.h"
 #include "ui/lists/AdaptiveScroll.h"
+#include "ui/lists/SelfScrollerBar.h"
+#include "ui/lists/SelfWrapContent.h"
 #include "ui/widgets/TweenFinished.h"
 #include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
@@ -74,5 +76,7 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<AdaptiveUI>();
     registry.Register<AdaptiveScroll>();
     registry.Register<TweenFinished>();
+    registry.Register<SelfScrollerBar>();
+    registry.Register<SelfWrapContent>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
