@@ -19,6 +19,7 @@
 #include "ui/lists/AdaptiveScroll.h"
 #include "ui/lists/SelfScrollerBar.h"
 #include "ui/lists/SelfWrapContent.h"
+#include "ui/lists/SelfScrollerView.h"
 #include "ui/widgets/TweenFinished.h"
 #include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
@@ -78,5 +79,6 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<TweenFinished>();
     registry.Register<SelfScrollerBar>();
     registry.Register<SelfWrapContent>();
+    registry.Register<SelfScrollerView>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
