@@ -20,6 +20,7 @@
 #include "ui/lists/SelfScrollerBar.h"
 #include "ui/lists/SelfWrapContent.h"
 #include "ui/lists/SelfScrollerView.h"
+#include "ui/lists/SelfScrollView2.h"
 #include "ui/widgets/TweenFinished.h"
 #include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
@@ -80,5 +81,6 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfScrollerBar>();
     registry.Register<SelfWrapContent>();
     registry.Register<SelfScrollerView>();
+    registry.Register<SelfScrollView2>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
