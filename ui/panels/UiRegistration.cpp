@@ -22,6 +22,7 @@
 #include "ui/lists/SelfScrollerView.h"
 #include "ui/lists/SelfScrollView2.h"
 #include "ui/widgets/TweenFinished.h"
+#include "ui/widgets/WidgetAlign.h"
 #include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
@@ -82,5 +83,6 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfWrapContent>();
     registry.Register<SelfScrollerView>();
     registry.Register<SelfScrollView2>();
+    registry.Register<WidgetAlign>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
