@@ -23,6 +23,10 @@
 #include "ui/lists/SelfScrollView2.h"
 #include "ui/widgets/TweenFinished.h"
 #include "ui/widgets/WidgetAlign.h"
+#include "ui/widgets/TweenController.h"
+#include "ui/widgets/TweenOffset.h"
+#include "ui/widgets/TweenNumber.h"
+#include "ui/widgets/MeTweenPostion.h"
 #include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
@@ -84,5 +88,9 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<SelfScrollerView>();
     registry.Register<SelfScrollView2>();
     registry.Register<WidgetAlign>();
+    registry.Register<TweenController>();
+    registry.Register<TweenOffset>();
+    registry.Register<TweenNumber>();
+    registry.Register<MeTweenPostion>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
