@@ -293,7 +293,7 @@ void SelfScrollView::Remove() {
     viewSize = 0;
     instant = nullptr;
     draging = false;
-    if (GameObject* d = dragObject.Get())
+    if (GameObject* d = dragObject.Get(); d && rt)
         if (plat::TweenPosition* tw = d->GetComponent<plat::TweenPosition>()) rt->Destroy(tw);
 }
 
