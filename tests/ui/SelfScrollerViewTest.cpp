@@ -108,6 +108,8 @@ TEST_F(SelfScrollerViewTest, MoveToEndPutsTheLastFullPageInTheWindow) {
     EXPECT_EQ(items[0], std::make_pair(2, 7));
     EXPECT_EQ(items[1], std::make_pair(1, 8));
     EXPECT_EQ(items[2], std::make_pair(0, 9));
+    // The spare item: the toolkit's wrap pass keeps it on the window's other side, above.
+    EXPECT_EQ(items[3], std::make_pair(3, 6));
     EXPECT_EQ(InView(), (std::set<int>{7, 8, 9}));
 }
 
