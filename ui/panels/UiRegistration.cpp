@@ -15,6 +15,22 @@
 #include "ui/panels/BaseDropMenuBar.h"
 #include "ui/panels/BaseDropMenuPanel.h"
 #include "ui/panels/BaseEffect.h"
+#include "ui/lists/SelfScrollView.h"
+#include "ui/lists/SelfSlideBar.h"
+#include "ui/lists/SelfProgressBar.h"
+#include "ui/lists/AdaptiveUI.h"
+#include "ui/lists/AdaptiveScroll.h"
+#include "ui/lists/SelfScrollerBar.h"
+#include "ui/lists/SelfWrapContent.h"
+#include "ui/lists/SelfScrollerView.h"
+#include "ui/lists/SelfScrollView2.h"
+#include "ui/widgets/TweenFinished.h"
+#include "ui/widgets/WidgetAlign.h"
+#include "ui/widgets/TweenController.h"
+#include "ui/widgets/TweenOffset.h"
+#include "ui/widgets/TweenNumber.h"
+#include "ui/widgets/MeTweenPostion.h"
+#include "platform/runtime/Messages.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -87,4 +103,20 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<LightBase>();
     registry.Register<ShowAnimation>();
     registry.Register<ShowModelConfig>();
+    registry.Register<SelfScrollView>();
+    registry.Register<SelfSlideBar>();
+    registry.Register<SelfProgressBar>();
+    registry.Register<AdaptiveUI>();
+    registry.Register<AdaptiveScroll>();
+    registry.Register<TweenFinished>();
+    registry.Register<SelfScrollerBar>();
+    registry.Register<SelfWrapContent>();
+    registry.Register<SelfScrollerView>();
+    registry.Register<SelfScrollView2>();
+    registry.Register<WidgetAlign>();
+    registry.Register<TweenController>();
+    registry.Register<TweenOffset>();
+    registry.Register<TweenNumber>();
+    registry.Register<MeTweenPostion>();
+    plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
 }
