@@ -204,13 +204,7 @@ void LoginManager::OnSignedIn(const LoginReply& reply) {
     gm->userName = *userName;
     gm->loginName = *loginName;
     if (auto year = reply.Int("year")) gm->age = int(*year);
-    FangChenMiHelper* fcm = FangChenMiHelper::instance;
-    if ((!fcm || fcm->realNameEnable) && reply.Has("status")) {
-        const auto status = reply.Int("status");
-        plat::Log::Info("实名认证状态:" + (status ? std::to_string(*status) : reply.Field("status").dump()));
-        if (status == 1) RealNameGate::SendReport();
-        else if (status == 2 || status == -1) gm->age = 0;
-    }
+    RealNameGate::ReadSignInStatus(reply);
     ConfigVo& c = pool->configVo;
     c.userName = gm->userName;
     c.password = *passWord;

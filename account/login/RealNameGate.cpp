@@ -192,3 +192,13 @@ void RealNameGate::Continue(plat::Component& owner, const EventParam& obj, const
         if (options.link) options.link();
     }
 }
+
+void RealNameGate::ReadSignInStatus(const LoginReply& reply) {
+    FangChenMiHelper* fcm = FangChenMiHelper::instance;
+    GameMain* gm = GameMain::instance;
+    if (!gm || (fcm && !fcm->realNameEnable) || !reply.Has("status")) return;
+    const auto status = reply.Int("status");
+    plat::Log::Info("实名认证状态:" + (status ? std::to_string(*status) : reply.Field("status").dump()));
+    if (status == 1) SendReport();
+    else if (status == 2 || status == -1) gm->age = 0;
+}

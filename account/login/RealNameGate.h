@@ -5,6 +5,8 @@
 #include "core/CallBack.h"
 #include "platform/runtime/Component.h"
 
+class LoginReply;
+
 // The step after the real-name rules: turns the typed identity details (or the channel SDK's
 // result) into an age, reports it to the account server and links on success. The login
 // manager and the server panel each run it, with the differences their screens need.
@@ -30,4 +32,7 @@ public:
     static int AgeFromSdkStatus(const std::string& status);
     // The report the account server asks for with status 1; its reply is not read.
     static void SendReport();
+    // A sign-in reply's identity-check state, when the checks are on: status 1 sends the
+    // report, 2 or -1 mark the player unverified (age 0).
+    static void ReadSignInStatus(const LoginReply& reply);
 };
