@@ -29,6 +29,7 @@
 #include "ui/widgets/LightBase.h"
 #include "ui/widgets/ShowAnimation.h"
 #include "ui/widgets/ShowModelConfig.h"
+#include "ui/rewards/GetRewardTips.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -54,6 +55,7 @@ void RegisterUiFeature() {
         const StaticGameLevelVo* row = tables->staticGameLevelPool->GetStaticDataVo(levelId);
         return row ? row->name : std::string();
     };
+    hooks.rewardTips = [](const std::string& rewards) { GetRewardTips::ShowTips(rewards, false); };
     hooks.facts = [] {
         PanelPathFacts facts;
         if (const GameMain* gm = GameMain::instance) {
