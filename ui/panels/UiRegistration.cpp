@@ -30,6 +30,7 @@
 #include "ui/widgets/ShowAnimation.h"
 #include "ui/widgets/ShowModelConfig.h"
 #include "ui/rewards/GetRewardTips.h"
+#include "ui/widgets/TweenPositionBezier.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -89,4 +90,5 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<LightBase>();
     registry.Register<ShowAnimation>();
     registry.Register<ShowModelConfig>();
+    registry.Register<TweenPositionBezier>();
 }
