@@ -31,6 +31,9 @@
 #include "ui/widgets/ShowModelConfig.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/widgets/TweenPositionBezier.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/rewards/DropItemFlyPanel.h"
+#include "ui/rewards/ZuanShiEffect.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -91,4 +94,7 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<ShowAnimation>();
     registry.Register<ShowModelConfig>();
     registry.Register<TweenPositionBezier>();
+    registry.Register<DropItem>();
+    registry.Register<DropItemFlyPanel>();
+    registry.Register<ZuanShiEffect>();
 }
