@@ -34,6 +34,10 @@
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/DropItemFlyPanel.h"
 #include "ui/rewards/ZuanShiEffect.h"
+#include "ui/rewards/BattleFourResultBar.h"
+#include "ui/rewards/DropItemPanel.h"
+#include "ui/rewards/GetRewardLightPanel.h"
+#include "ui/rewards/GetRewardPanel.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -60,6 +64,12 @@ void RegisterUiFeature() {
         return row ? row->name : std::string();
     };
     hooks.rewardTips = [](const std::string& rewards) { GetRewardTips::ShowTips(rewards, false); };
+    hooks.openRewardPanel = [] {
+        GetRewardPanel::Open(DataPool::instance ? DataPool::instance->tipData.param2 : std::string());
+    };
+    hooks.fillLightPanel = [](plat::GameObject* panel, const std::string& rewards) {
+        if (auto* light = panel ? panel->GetComponent<GetRewardLightPanel>() : nullptr) light->Create(rewards);
+    };
     hooks.facts = [] {
         PanelPathFacts facts;
         if (const GameMain* gm = GameMain::instance) {
@@ -97,4 +107,9 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<DropItem>();
     registry.Register<DropItemFlyPanel>();
     registry.Register<ZuanShiEffect>();
+    registry.Register<BattleResultBar>();
+    registry.Register<BattleFourResultBar>();
+    registry.Register<GetRewardPanel>();
+    registry.Register<GetRewardLightPanel>();
+    registry.Register<DropItemPanel>();
 }

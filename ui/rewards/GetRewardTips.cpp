@@ -7,6 +7,7 @@
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/rewards/DropItemPanel.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/rewards/RewardText.h"
 
@@ -137,11 +138,14 @@ std::vector<std::string> GetRewardTips::GetItemDesc(std::string_view reward) {
     return out;
 }
 
-void GetRewardTips::ShowTips(std::string_view rewards, bool /*ifShowIcon*/) {
+void GetRewardTips::ShowTips(std::string_view rewards, bool ifShowIcon) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     for (const auto& e : RewardText::Merge(rewards)) {
         if (auto line = TipLine(e)) ui->CreateTipsPanel(*line);
+        if (!ifShowIcon) continue;
+        plat::GameObject* go = ui->Create(PANEL_ID::DropItemPanel);
+        if (auto* panel = go ? go->GetComponent<DropItemPanel>() : nullptr) panel->Create(e.ToString(), e.type);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Math.h"
 
@@ -20,6 +21,11 @@ struct RewardHooks {
     // The local point (in the fly panel's space) of the main screen's bottom-bar button at a
     // place of its list; none without the bar.
     std::function<std::optional<plat::Vec3>(int slot)> bottomBarIcon;
+
+    // The quiz box just opened (item id, count), cleared by the call; none: (0, 0).
+    std::function<std::pair<int, int>()> takeDatiBox;
+    // The first-obtain display of a top-grade hero bought in the shop.
+    std::function<void(int heroId)> showGetHero;
 
     static RewardHooks hooks;
 
