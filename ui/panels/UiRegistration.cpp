@@ -38,6 +38,9 @@
 #include "ui/rewards/DropItemPanel.h"
 #include "ui/rewards/GetRewardLightPanel.h"
 #include "ui/rewards/GetRewardPanel.h"
+#include "ui/rewards/FlyEffect.h"
+#include "ui/rewards/NumberEffect.h"
+#include "ui/rewards/ResultGoldFly.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -112,4 +115,7 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<GetRewardPanel>();
     registry.Register<GetRewardLightPanel>();
     registry.Register<DropItemPanel>();
+    registry.Register<FlyEffect>();
+    registry.Register<ResultGoldFly>();
+    registry.Register<NumberEffect>();
 }
