@@ -7,7 +7,9 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/rewards/DropItemFlyPanel.h"
 #include "ui/rewards/DropItemPanel.h"
+#include "ui/rewards/ZuanShiEffect.h"
 #include "ui/rewards/GetRewardLightPanel.h"
 #include "ui/rewards/GetRewardPanel.h"
 #include "ui/rewards/GetRewardTips.h"
@@ -123,4 +125,25 @@ TEST_F(RewardPanelsTest, DropItemPanelShowsEveryEntryInTurn) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1|-1|5", "3|-3|6", "19|-19|7"}));
     EXPECT_FALSE(ui->HadOpenPanel(1006));
+}
+
+TEST_F(RewardPanelsTest, FlightsAskedBeforeTheFlyPanelStartsPlayInOrder) {
+    plat::GameObject* go = ui->Create(PANEL_ID::DropItemFlyPanel);
+    ASSERT_TRUE(go);
+    auto* fly = go->GetComponent<DropItemFlyPanel>();
+    fly->Create("3|0|60", {0, 0, 0}, {});
+    fly->Create("19|0|5", {0, 0, 0}, {});
+    EXPECT_EQ(fly->drops, (std::vector<std::string>{"3|0|60", "19|0|5"}));
+    Step();
+    EXPECT_TRUE(fly->ifStarted);
+    EXPECT_TRUE(fly->drops.empty());
+    plat::GameObject* holder = fly->tsEft.Get();
+    ASSERT_EQ(holder->childCount(), 2u);
+    EXPECT_EQ(holder->GetChild(0)->name(), "ZuanShiEft");
+    EXPECT_EQ(holder->GetChild(1)->name(), "XueJingEft");
+    // The currency icons start 40 right of and 40 below the given point.
+    auto* eft = holder->GetChild(0)->GetComponent<ZuanShiEffect>();
+    EXPECT_EQ(eft->from, (plat::Vec3{40, -40, 0}));
+    AdvanceTime(2.5);
+    EXPECT_FALSE(ui->HadOpenPanel(3014));
 }

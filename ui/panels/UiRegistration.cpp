@@ -39,6 +39,7 @@
 #include "ui/rewards/GetRewardLightPanel.h"
 #include "ui/rewards/GetRewardPanel.h"
 #include "ui/rewards/FlyEffect.h"
+#include "ui/rewards/IconScrollCell.h"
 #include "ui/rewards/NumberEffect.h"
 #include "ui/rewards/ResultGoldFly.h"
 
@@ -118,4 +119,5 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<FlyEffect>();
     registry.Register<ResultGoldFly>();
     registry.Register<NumberEffect>();
+    registry.Register<IconScrollCell>();
 }
