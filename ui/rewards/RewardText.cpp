@@ -17,16 +17,17 @@ bool ReadNumber(std::string_view s, T& out) {
     return ec == std::errc() && ptr == last;
 }
 
-std::vector<std::string_view> Fields(std::string_view piece) {
-    std::vector<std::string_view> out;
+// The first three fields of a piece, without allocating; the count of fields up to three.
+int FirstFields(std::string_view piece, std::string_view (&f)[3]) {
+    int n = 0;
     size_t start = 0;
-    while (true) {
+    while (n < 3) {
         size_t bar = piece.find('|', start);
-        out.push_back(piece.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        f[n++] = piece.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
-    return out;
+    return n;
 }
 
 // Type-merged entries and id-merged entries live in one index: the type joins the key so that an
@@ -42,8 +43,8 @@ std::string RewardText::Entry::ToString() const {
 }
 
 std::optional<RewardText::Piece> RewardText::ReadPiece(std::string_view piece) {
-    auto f = Fields(piece);
-    if (f.size() < 3) return std::nullopt;
+    std::string_view f[3];
+    if (FirstFields(piece, f) < 3) return std::nullopt;
     Piece p;
     if (!ReadNumber(f[0], p.type) || !ReadNumber(f[1], p.id) || !ReadNumber(f[2], p.num)) return std::nullopt;
     return p;
@@ -75,9 +76,12 @@ bool RewardText::MergesByType(int32_t type) {
 std::vector<RewardText::Entry> RewardText::Merge(std::string_view text) {
     std::vector<Entry> out;
     std::unordered_map<uint64_t, size_t> index;
+    index.reserve(text.size() / 16);
     for (auto piece : SplitList(text)) {
-        if (Fields(piece).size() < 3) continue;
-        auto p = ReadPiece(piece);
+        std::string_view f[3];
+        if (FirstFields(piece, f) < 3) continue;
+        std::optional<Piece> p;
+        if (Piece q; ReadNumber(f[0], q.type) && ReadNumber(f[1], q.id) && ReadNumber(f[2], q.num)) p = q;
         if (!p) {
             plat::Log::Error("RewardText: skipped malformed reward piece \"" + std::string(piece) + "\"");
             continue;
