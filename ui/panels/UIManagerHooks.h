@@ -41,6 +41,8 @@ struct UIManagerHooks {
     // collection panel (1155) just opened, given their reward string.
     std::function<void(const std::string& rewards)> rewardTips;
     std::function<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
+    // Opens the full reward panel (1002) on the last result's rewards; empty: opened unfilled.
+    std::function<void()> openRewardPanel;
     std::function<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
     // Data read or changed by the result messages.
     std::function<std::string(int itemId)> itemName;

@@ -46,7 +46,10 @@ void UIManager::ShowRewardTips(const std::string& rewards) {
     if (hooks.rewardTips) hooks.rewardTips(rewards);
 }
 
-void UIManager::OpenRewardPanel() { Create(PANEL_ID::GetRewardPanel); }
+void UIManager::OpenRewardPanel() {
+    if (hooks.openRewardPanel) hooks.openRewardPanel();
+    else Create(PANEL_ID::GetRewardPanel);
+}
 
 void UIManager::OpenLightPanel(const std::string& rewards) {
     plat::GameObject* go = Create(PANEL_ID::GetRewardLightPanel);

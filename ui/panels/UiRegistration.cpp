@@ -45,6 +45,19 @@
 #include "ui/widgets/LightBase.h"
 #include "ui/widgets/ShowAnimation.h"
 #include "ui/widgets/ShowModelConfig.h"
+#include "ui/rewards/GetRewardTips.h"
+#include "ui/widgets/TweenPositionBezier.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/rewards/DropItemFlyPanel.h"
+#include "ui/rewards/ZuanShiEffect.h"
+#include "ui/rewards/BattleFourResultBar.h"
+#include "ui/rewards/DropItemPanel.h"
+#include "ui/rewards/GetRewardLightPanel.h"
+#include "ui/rewards/GetRewardPanel.h"
+#include "ui/rewards/FlyEffect.h"
+#include "ui/rewards/IconScrollCell.h"
+#include "ui/rewards/NumberEffect.h"
+#include "ui/rewards/ResultGoldFly.h"
 
 namespace {
 int Call(const std::function<int()>& f) { return f ? f() : 0; }
@@ -69,6 +82,13 @@ void RegisterUiFeature() {
         if (!tables || !tables->staticGameLevelPool) return {};
         const StaticGameLevelVo* row = tables->staticGameLevelPool->GetStaticDataVo(levelId);
         return row ? row->name : std::string();
+    };
+    hooks.rewardTips = [](const std::string& rewards) { GetRewardTips::ShowTips(rewards, false); };
+    hooks.openRewardPanel = [] {
+        GetRewardPanel::Open(DataPool::instance ? DataPool::instance->tipData.param2 : std::string());
+    };
+    hooks.fillLightPanel = [](plat::GameObject* panel, const std::string& rewards) {
+        if (auto* light = panel ? panel->GetComponent<GetRewardLightPanel>() : nullptr) light->Create(rewards);
     };
     hooks.facts = [] {
         PanelPathFacts facts;
@@ -119,4 +139,17 @@ void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
     registry.Register<TweenNumber>();
     registry.Register<MeTweenPostion>();
     plat::Messages::Register<TweenFinished>("FinishTween", &TweenFinished::FinishTween);
+    registry.Register<TweenPositionBezier>();
+    registry.Register<DropItem>();
+    registry.Register<DropItemFlyPanel>();
+    registry.Register<ZuanShiEffect>();
+    registry.Register<BattleResultBar>();
+    registry.Register<BattleFourResultBar>();
+    registry.Register<GetRewardPanel>();
+    registry.Register<GetRewardLightPanel>();
+    registry.Register<DropItemPanel>();
+    registry.Register<FlyEffect>();
+    registry.Register<ResultGoldFly>();
+    registry.Register<NumberEffect>();
+    registry.Register<IconScrollCell>();
 }

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "platform/runtime/Math.h"
+
+namespace plat {
+class GameObject;
+}
 class EquipVo;
 struct StaticEquipVo;
 
@@ -66,4 +73,32 @@ public:
     static bool CheckIDCard(const std::string& idNumber);
     static bool CheckIDCard15(const std::string& idNumber);
     static bool CheckIDCard18(const std::string& idNumber);
+
+    // Display helpers.
+    // The store-channel name of this build.
+    static std::string GetPlatName();
+    // Tints every sprite and texture under obj, inactive ones too: black (locked) or white.
+    static void SetImgGrey(plat::GameObject* obj, bool bl);
+    // Colours every active sprite and texture under obj.
+    static void SetImgColor(plat::GameObject* obj, const plat::Color& color);
+    // Quality frame sprite by colour grade; empty for an unknown grade.
+    static std::string GetColorBg(int color);
+    // Set pieces take the set frames, other pieces GetColorBg of their colour.
+    static std::string GetEquipColorBg(const StaticEquipVo& staticEquip);
+    static std::string GetHeroTypeIcon(int type);
+    static plat::Color GetHeroNameColor(int color);
+    static plat::Color GetRareColor(int rare);
+    // Short texts with "万" or "亿" from six characters on.
+    static std::string ZipNumber(int32_t num);
+    static std::string ZipNumber(int64_t num);
+    // "," between groups of three digits.
+    static std::string SplitNumber(int64_t num);
+    // A single character gets a leading "0".
+    static std::string SetNumTo2Lenth(int num);
+    static std::string GetMapName(int charpterId);
+    // Midnight of the last day of the month before (server date in `timezone` + deltaMonth
+    // months), in ms since the epoch.
+    static int64_t GetDay1Tick(int deltaMonth, int timezone);
+    // Runs action and logs "tag : N ms".
+    static void LogCallBackCostTime(const std::function<void()>& action, const std::string& tag);
 };

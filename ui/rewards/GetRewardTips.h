@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts of rewards: the floating "获得..." tips of a result and plain description lines.
+class GetRewardTips {
+public:
+    // The tips of the last result message's rewards, one per merged entry; with ifShowIcon every
+    // merged entry is also shown on the drop-item panel.
+    static void DropItem(bool ifShowIcon);
+    // As DropItem, for a given reward string.
+    static void ShowTips(std::string_view rewards, bool ifShowIcon);
+    // The tip lines of a reward string, in merge order; entries without a line give none.
+    static std::vector<std::string> TipLines(std::string_view rewards);
+    // The description lines of a reward string, in merge order; empty for an empty text.
+    static std::vector<std::string> GetItemDesc(std::string_view reward);
+};
