@@ -309,3 +309,27 @@ TEST(RoadTest, NewPlayerNamesTheRoleOnTheMainScreen) {
     wanted.insert(wanted.end(), {1, 1});
     EXPECT_TRUE(SandboxClient::InOrder(road.GamePktIds(), wanted)) << json(road.GamePktIds()).dump();
 }
+
+namespace {
+
+// The sample world's reward messages after the start data: a tip, the light panel, then two full
+// reward panels, the second queued while the first is open.
+TEST(RoadTest, RewardResultsAfterTheStartDataOpenTheirPanelsInTurn) {
+    SandboxClient::Options options = Bounded();
+    options.player = "rewards";
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const std::string full = "UIRoot/Center/GetRewardPanel";
+    const ProcessResult r = road.Run(kReturningToMain + "waittext UIRoot/Center/TipsPanel/txtDesc 10 获得金币+150\n"
+                                     "waitfor UIRoot/Center/GetRewardLightPanel 5\n"
+                                     "waitfor " + full + " 10\n"
+                                     "wait 0.5\n"
+                                     "expect " + full + "/Window/scroller/rewardGroup/BattleFourResultBar/grid/item0/txtNum 2\n"
+                                     "click " + full + "/Mask\n"
+                                     "wait 1\n"
+                                     "waitfor " + full + " 5\n"
+                                     "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+}
+
+} // namespace
