@@ -165,7 +165,9 @@ TEST(RoadTest, DroppedLinkInTheMainSceneAsksOnceAndOkLogsInAgain) {
                                      "wait 1\n"
                                      "click UIRoot/Center/ConfirmPanel/Window/btnOK\n"
                                      "waitgone UIRoot/Center/ConfirmPanel 10\n"
-                                     "waitfor UIRoot/Center/ReLinkPanel 10\n"
+                                     // The reconnect indicator lasts only until the socket opens,
+                                     // which can be the next frame; its show and removal are
+                                     // tested in process.
                                      "waittext UIRoot/Center/MainPanel/top/txtName 20 重连勇者\n"
                                      "waitgone UIRoot/Center/ReLinkPanel 1\n"
                                      "wait 2\n"
