@@ -192,22 +192,20 @@ plat::Task LoginManager::SendPkt(std::string url) {
 void LoginManager::OnSignedIn(const LoginReply& reply) {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    const auto userName = reply.Text("userName");
-    const auto loginName = reply.Text("loginName");
-    const auto passWord = reply.Text("passWord");
-    if (!gm || !pool || !userName || !loginName || !passWord) {
+    const auto account = reply.AccountOf();
+    if (!gm || !pool || !account) {
         plat::Log::Error("Sign-in: the reply lacks its account names");
         return;
     }
     CreateTipsPanel("登录成功");
-    gm->openId = IsOpenIdName(*userName) || IsOpenIdName(*loginName) ? *userName : std::string();
-    gm->userName = *userName;
-    gm->loginName = *loginName;
+    gm->openId = IsOpenIdName(account->userName) || IsOpenIdName(account->loginName) ? account->userName : std::string();
+    gm->userName = account->userName;
+    gm->loginName = account->loginName;
     if (auto year = reply.Int("year")) gm->age = int(*year);
     RealNameGate::ReadSignInStatus(reply);
     ConfigVo& c = pool->configVo;
     c.userName = gm->userName;
-    c.password = *passWord;
+    c.password = account->passWord;
     c.openId = gm->openId;
     Login::SaveConfig();
     Destroy(PANEL_ID::LoginPanel);
@@ -240,25 +238,24 @@ void LoginManager::OnSignedIn(const LoginReply& reply) {
 void LoginManager::OnRegistered(const LoginReply& reply) {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    const auto userName = reply.Text("userName");
-    const auto passWord = reply.Text("passWord");
-    if (!gm || !pool || !userName || !passWord) {
+    const auto account = reply.AccountOf(false);
+    if (!gm || !pool || !account) {
         plat::Log::Error("Registration: the reply lacks the new account");
         return;
     }
     CreateTipsPanel("注册成功");
     ConfigVo& c = pool->configVo;
     c.openId.clear();
-    c.userName = *userName;
-    c.password = *passWord;
+    c.userName = account->userName;
+    c.password = account->passWord;
     pool->roleId = int(reply.Int("roleId").value_or(0));
-    pool->roleName = *userName;
+    pool->roleName = account->userName;
     Login::SaveConfig();
     Destroy(PANEL_ID::LoginPanel);
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShowLoginEft, EventParam(this));
     // A quick registration links at once: no deletion check and no real-name gate.
     gm->LinkServer();
-    gm->loginName = *userName;
+    gm->loginName = account->userName;
     ADManager::Instance().ReportRegister();
 }
 

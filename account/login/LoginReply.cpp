@@ -52,3 +52,11 @@ std::optional<int64_t> LoginReply::Int(const char* key) const {
     }
     return std::nullopt;
 }
+
+std::optional<LoginReply::Account> LoginReply::AccountOf(bool withLoginName) const {
+    auto userName = Text("userName");
+    auto passWord = Text("passWord");
+    auto loginName = Text("loginName");
+    if (!userName || !passWord || (withLoginName && !loginName)) return std::nullopt;
+    return Account{std::move(*userName), loginName.value_or(std::string()), std::move(*passWord)};
+}

@@ -30,6 +30,13 @@ public:
     // The field itself (null when missing).
     const nlohmann::json& Field(const char* key) const;
 
+    // The account a sign-in or registration reply names; none when its user name or password
+    // (or, when asked for, its login name) is missing or not text.
+    struct Account {
+        std::string userName, loginName, passWord;
+    };
+    std::optional<Account> AccountOf(bool withLoginName = true) const;
+
     std::string error;
 
 private:

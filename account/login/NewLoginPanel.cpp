@@ -282,23 +282,21 @@ plat::Task NewLoginPanel::SendPkt(std::string url) {
 void NewLoginPanel::OnSignedIn(const LoginReply& reply) {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    const auto userName = reply.Text("userName");
-    const auto loginName = reply.Text("loginName");
-    const auto passWord = reply.Text("passWord");
-    if (!gm || !pool || !userName || !loginName || !passWord) {
+    const auto account = reply.AccountOf();
+    if (!gm || !pool || !account) {
         plat::Log::Error("Open-id sign-in: the reply lacks its account names");
         return;
     }
-    gm->loginName = *loginName;
-    gm->userName = *userName;
+    gm->loginName = account->loginName;
+    gm->userName = account->userName;
     if (auto year = reply.Int("year")) gm->age = int(*year);
     RealNameGate::ReadSignInStatus(reply);
     ConfigVo& c = pool->configVo;
     c.openId = gm->openId;
     c.userName = gm->userName;
-    c.password = *passWord;
+    c.password = account->passWord;
     pool->roleId = int(reply.Int("roleId").value_or(0));
-    pool->roleName = *loginName;
+    pool->roleName = account->loginName;
     // The account file is written when the server panel links.
     if (UIManager* ui = UIManager::instance) {
         ui->Create(PANEL_ID::LoginPanel2);
@@ -312,21 +310,19 @@ void NewLoginPanel::OnSignedIn(const LoginReply& reply) {
 void NewLoginPanel::OnRegistered(const LoginReply& reply) {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    const auto userName = reply.Text("userName");
-    const auto loginName = reply.Text("loginName");
-    const auto passWord = reply.Text("passWord");
-    if (!gm || !pool || !userName || !loginName || !passWord) {
+    const auto account = reply.AccountOf();
+    if (!gm || !pool || !account) {
         plat::Log::Error("Open-id registration: the reply lacks the new account");
         return;
     }
-    gm->loginName = *loginName;
-    gm->userName = *userName;
+    gm->loginName = account->loginName;
+    gm->userName = account->userName;
     ConfigVo& c = pool->configVo;
     c.openId = gm->openId;
-    c.userName = *userName;
-    c.password = *passWord;
+    c.userName = account->userName;
+    c.password = account->passWord;
     pool->roleId = int(reply.Int("roleId").value_or(0));
-    pool->roleName = *userName;
+    pool->roleName = account->userName;
     if (UIManager* ui = UIManager::instance) {
         ui->Create(PANEL_ID::LoginPanel2);
         ui->Destroy(PANEL_ID::NewLoginPanel);
