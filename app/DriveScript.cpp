@@ -10,6 +10,7 @@
 
 #include "platform/render/headless/HeadlessRenderer.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/text/ParseWhole.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UiDriver.h"
@@ -81,11 +82,6 @@ constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"c
                            {"waittext", Kind::WaitText}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
-bool ParseWhole(std::string_view w, int& out) {
-    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return !w.empty() && ec == std::errc() && p == w.data() + w.size();
-}
-
 bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
     s.kind = kind;
     switch (kind) {
@@ -93,10 +89,10 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
         if (!DriveScript::ParseSeconds(rest, s.seconds)) return why = "wait needs seconds (a number >= 0)", false;
         return true;
     case Kind::Frames:
-        if (!ParseWhole(rest, s.frames) || s.frames < 1) return why = "frames needs a whole number >= 1", false;
+        if (!plat::ParseWhole(rest, s.frames) || s.frames < 1) return why = "frames needs a whole number >= 1", false;
         return true;
     case Kind::Open:
-        if (!ParseWhole(rest, s.panelId) || s.panelId < 1) return why = "open needs a panel id (a whole number >= 1)", false;
+        if (!plat::ParseWhole(rest, s.panelId) || s.panelId < 1) return why = "open needs a panel id (a whole number >= 1)", false;
         return true;
     case Kind::Click:
         s.path = std::string(NextWord(rest));

@@ -21,12 +21,12 @@
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/ParseWhole.h"
 #include "platform/runtime/Messages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/ScriptEnv.h"
 #include "platform/text/Utf.h"
 
-#include <charconv>
 
 GameMain* GameMain::instance = nullptr;
 std::string GameMain::CurLoadLevelName;
@@ -320,12 +320,6 @@ void WriteLines(const char* file, std::initializer_list<std::string_view> lines)
 
 std::string TimesFile(const DataPool& pool) { return std::to_string(pool.roleId) + "timesConfig"; }
 
-template <class T>
-bool ParseWhole(const std::string& text, T& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 bool SameDay(const MyDateTime& a, const MyDateTime& b) {
     return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
@@ -377,7 +371,7 @@ void GameMain::LoadTimesConfig() {
     const auto lines = Tools::LoadFile("", file);
     if (lines.size() < 4) return;
     int64_t saved = 0;
-    if (!ParseWhole(lines[3], saved)) {
+    if (!plat::ParseWhole(lines[3], saved)) {
         plat::Log::Error("Settings file " + file + ": save time unreadable, counters kept");
         return;
     }
@@ -391,7 +385,7 @@ void GameMain::LoadTimesConfig() {
     int v[7] = {c.shuaxinTimes, c.chouquGoldTimes, c.chouquRmbTimes, 0, c.chouquGoldOneTimes, c.chouquRmbOneTimes, 3};
     for (size_t i = 0; i < lines.size() && i < 7; ++i) {
         if (i == 3 || (i == 6 && lines[i].empty())) continue;
-        if (!ParseWhole(lines[i], v[i])) {
+        if (!plat::ParseWhole(lines[i], v[i])) {
             plat::Log::Error("Settings file " + file + ": line " + std::to_string(i + 1) + " unreadable, counters kept");
             return;
         }

@@ -1,23 +1,19 @@
 #include "account/login/StaticServerListPool.h"
 
-#include <charconv>
-
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/ParseWhole.h"
 #include "platform/text/Split.h"
 
 namespace {
 
 bool ReadInt(const std::string& text, int& out) {
-    const char* b = text.data();
-    const char* e = b + text.size();
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-    if (b == e) return false;
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
+    std::string_view v(text);
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+    return plat::ParseWhole(v, out);
 }
 
 struct Legacy {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -28,6 +27,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
+#include "platform/text/ParseWhole.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UILabel.h"
@@ -42,12 +42,6 @@
 #include "ui/widgets/SelfCheckBox.h"
 
 namespace {
-
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
 
 std::string_view Trim(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
@@ -258,12 +252,12 @@ plat::Task FirstPanel::CheckPackageVersion() {
         OfferVersionRetry();
         co_return;
     }
-    if (!ParseWhole(Trim(request->Body()), version)) version = 1;
+    if (!plat::ParseWhole(Trim(request->Body()), version)) version = 1;
 
     const int packageVersion = GameMain::instance ? GameMain::instance->packageVersion : 1;
     const std::string last = localStorage::getItem("lastVersion");
     int lastVersion = 0;
-    if (!last.empty() && (!ParseWhole(std::string_view(last), lastVersion) || lastVersion != packageVersion)) {
+    if (!last.empty() && (!plat::ParseWhole(std::string_view(last), lastVersion) || lastVersion != packageVersion)) {
         localStorage::setItem("maxVersion", GameMain::instance ? GameMain::instance->startVersion : "");
         localStorage::setItem("streamVersion", "");
     }
@@ -305,8 +299,8 @@ void FirstPanel::Init(plat::GameObject*) {
 std::string FirstPanel::ProgressLabel(const std::string& progress, int* current, int* total) {
     const std::vector<std::string> parts = plat::Split(progress, "#");
     int kind = 0, now = 0, all = 0;
-    if (parts.size() != 3 || !ParseWhole(std::string_view(parts[0]), kind) || !ParseWhole(std::string_view(parts[1]), now) ||
-        !ParseWhole(std::string_view(parts[2]), all))
+    if (parts.size() != 3 || !plat::ParseWhole(std::string_view(parts[0]), kind) || !plat::ParseWhole(std::string_view(parts[1]), now) ||
+        !plat::ParseWhole(std::string_view(parts[2]), all))
         return {};
     if (current) *current = now;
     if (total) *total = all;
