@@ -1,0 +1,3 @@
+#include "equip/model/EquipHeroSource.h"
+
+EquipHeroSource* EquipHeroSource::current = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class EquipVo;
+
+// What the equipment code reads of the owned heroes, without depending on the hero feature
+// (which stands above it): the hero feature sets `current` when it registers; tests set their own.
+class EquipHeroSource {
+public:
+    struct Hero {
+        int32_t index = 0;          // the hero's key ("heroIndex")
+        int32_t savePageIndex = 0;  // the wardrobe configuration bound to it, 0 for none
+        int32_t weaponType = 0;     // the hero table's weapon type
+        std::vector<std::shared_ptr<EquipVo>> equips; // worn pieces
+    };
+
+    virtual ~EquipHeroSource() = default;
+    // The owned heroes in hero-list order.
+    virtual std::vector<Hero> Heroes() const = 0;
+    virtual std::optional<Hero> GetHero(int32_t heroIndex) const = 0;
+
+    static EquipHeroSource* current; // none before the hero feature registers
+};

@@ -1,0 +1,3 @@
+#include "equip/model/EquipJianDingModel.h"
+
+void EquipJianDingModel::Update(const nlohmann::json&) {}
