@@ -14,6 +14,7 @@
 #include "hub/bag/RewardString.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
 
 BagHooks BagHooks::hooks;
@@ -61,6 +62,10 @@ void RegisterBagParts(plat::ComponentRegistry& registry) {
         });
     });
 
+    InstallBagHooks();
+}
+
+void InstallBagHooks() {
     // The icon's detail dialogs that are the bag's; any other id goes to the filler there was.
     RewardHooks& rewards = RewardHooks::hooks;
     rewards.fillDetail = [before = rewards.fillDetail](plat::GameObject* panel, int panelId, const std::string& drop) {
@@ -76,4 +81,5 @@ void RegisterBagParts(plat::ComponentRegistry& registry) {
         BuyPanel::datiboxNum = 0;
         return box;
     };
+    UIManager::hooks.datiboxType = [] { return int(BuyPanel::datiboxType); };
 }

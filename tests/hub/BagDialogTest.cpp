@@ -156,7 +156,8 @@ TEST_F(BagDialogTest, QuizBoxUseIsKeptForTheRewardDisplay) {
     BuyPanel* p = OpenEntry(BuyPanel::kDaTiBoxSilver, 5);
     Press(p, "btnBig");
     Press(p, "btnUse");
-    ASSERT_TRUE(RewardHooks::hooks.takeDatiBox);
+    ASSERT_TRUE(UIManager::hooks.datiboxType && RewardHooks::hooks.takeDatiBox);
+    EXPECT_EQ(UIManager::hooks.datiboxType(), BuyPanel::kDaTiBoxSilver); // the result opens the reward panel
     EXPECT_EQ(RewardHooks::hooks.takeDatiBox(), (std::pair<int, int>{BuyPanel::kDaTiBoxSilver, 2}));
     EXPECT_EQ(RewardHooks::hooks.takeDatiBox(), (std::pair<int, int>{0, 0}));
 }

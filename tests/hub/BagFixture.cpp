@@ -46,6 +46,8 @@ BagTest::BagTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Fram
     pool.roleVo.level = 10;
     PanelLoader::SetCache(&cache);
     UIManager::hooks = {};
+    RewardHooks::hooks = {};
+    InstallBagHooks();
     BagHooks::hooks = {};
     BuyPanel::datiboxType = BuyPanel::datiboxNum = 0;
     runtime().input().SetScreenSize(720, 1280);
@@ -64,6 +66,8 @@ BagTest::BagTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Fram
 BagTest::~BagTest() {
     PanelLoader::SetCache(nullptr);
     BagHooks::hooks = {};
+    UIManager::hooks = {};
+    RewardHooks::hooks = {};
 }
 
 PackageModel& BagTest::bag() { return *game().dataPool->packageModel; }
