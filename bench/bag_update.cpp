@@ -21,6 +21,9 @@
 #include "platform/templates/TemplateCache.h"
 #include "platform/widgets/UICamera.h"
 #include "startup/config/StaticDataPool.h"
+#include "support/StartupGame.h"
+#include "support/TestGame.h"
+#include "platform/device/Folders.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelLoader.h"
@@ -44,6 +47,8 @@ nlohmann::json Deltas(int round) {
 }
 
 struct BagScene {
+    testsupport::TempDir data;
+    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
     plat::Runtime rt;
     plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
     EventCenter events;
@@ -60,6 +65,7 @@ struct BagScene {
         }();
         (void)registered;
         PanelLoader::SetCache(&cache);
+        testsupport::ResetLoader(&folders); // list rows load through the asset loader
         rt.input().SetScreenSize(720, 1280);
         rt.Create("Camera")->AddComponent<plat::UICamera>();
         pool = std::make_unique<DataPool>();
@@ -97,7 +103,10 @@ struct BagScene {
         rt.Frame(0);
         panel = go ? go->GetComponent<PackagePanel>() : nullptr;
     }
-    ~BagScene() { PanelLoader::SetCache(nullptr); }
+    ~BagScene() {
+        PanelLoader::SetCache(nullptr);
+        testsupport::ResetLoader(nullptr);
+    }
 };
 
 void BM_BagDeltasAndVisibleGridRedraw(benchmark::State& state) {

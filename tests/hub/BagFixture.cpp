@@ -12,6 +12,7 @@
 #include "hub/bag/RegisterBagParts.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticItemPool.h"
+#include "support/StartupGame.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelLoader.h"
@@ -45,6 +46,7 @@ BagTest::BagTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Fram
     pool.packageModel = pool.factories.packageModel();
     pool.roleVo.level = 10;
     PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
     UIManager::hooks = {};
     RewardHooks::hooks = {};
     InstallBagHooks();
@@ -65,6 +67,7 @@ BagTest::BagTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Fram
 
 BagTest::~BagTest() {
     PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
     BagHooks::hooks = {};
     UIManager::hooks = {};
     RewardHooks::hooks = {};

@@ -152,7 +152,7 @@ TEST_F(BagPanelTest, CellsOpenTheirDetailAndClosingRaisesCloseMainBtns) {
 
     PackagePanel* p = OpenBag();
     ASSERT_TRUE(p);
-    const std::string grid = "UIRoot/Center/PackagePanel/Window/groupItem/itemScroller/Anchor/";
+    ASSERT_FALSE(p->itemScroller->bars.empty());
     auto* first = static_cast<PackageBar*>(p->itemScroller->bars.front().Get());
     first->cell1->BtnClick(nullptr);
     Frame();
@@ -166,6 +166,7 @@ TEST_F(BagPanelTest, CellsOpenTheirDetailAndClosingRaisesCloseMainBtns) {
     EXPECT_FALSE(ui->GetPanelById(PANEL_ID::BuyPanel));
 
     ASSERT_TRUE(driver.Click("UIRoot/Center/PackagePanel/Window/Tabs/tab12"));
+    ASSERT_FALSE(p->myScroller->bars.empty());
     static_cast<PackageBar*>(p->myScroller->bars.front().Get())->cell1->BtnClick(nullptr);
     Frame();
     EXPECT_TRUE(ui->GetPanelById(PANEL_ID::EquipInfoOnePanel));
