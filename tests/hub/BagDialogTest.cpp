@@ -83,6 +83,9 @@ TEST_F(BagDialogTest, UseSendsTheItemIdAndAnAmountWithinWhatIsHeld) {
     EXPECT_EQ(uses[0]["operate"], 2);
     EXPECT_EQ(uses[0]["recordId"], 20001);
     EXPECT_EQ(uses[0]["num"], 7);
+    // The three fields follow the envelope, in this order.
+    const std::string& text = session().Requests().back();
+    EXPECT_NE(text.find(R"("operate":2,"recordId":20001,"num":7})"), std::string::npos) << text;
     EXPECT_FALSE(ui->GetPanelById(PANEL_ID::BuyPanel));
     Advance(1);
 
