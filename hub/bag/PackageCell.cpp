@@ -1,5 +1,9 @@
 #include "hub/bag/PackageCell.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyPanel.h"
 #include "platform/runtime/Log.h"
@@ -25,6 +29,13 @@ void ShowWidget(const plat::Ref<W>& ref, bool on) {
 
 void SetLabel(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
     if (plat::UILabel* l = ref.Get()) l->SetText(text);
+}
+
+// Cells redraw on every bag message and scroll: a missing row is named once, not each time.
+void LogMissingOnce(const char* table, int32_t id) {
+    static std::set<std::pair<std::string, int32_t>> named;
+    if (named.emplace(table, id).second)
+        plat::Log::Error("PackageCell: " + std::to_string(id) + " has no row in " + table);
 }
 
 } // namespace
@@ -72,7 +83,7 @@ void PackageCell::ShowItem(const PackageVo& entry) {
         tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(entry.recordId) : nullptr;
     if (!row) {
         // The amount still shows, so the player sees the entry is there.
-        plat::Log::Error("PackageCell: item " + std::to_string(entry.recordId) + " has no row in Config/item");
+        LogMissingOnce("Config/item", entry.recordId);
         SetLabel(txtName, "");
         return;
     }
@@ -99,7 +110,7 @@ void PackageCell::ShowEquip(const EquipVo& piece) {
     ShowWidget(txtLevel, true);
     SetLabel(txtLevel, "+" + std::to_string(piece.strengLevel));
     if (!row) {
-        plat::Log::Error("PackageCell: equipment " + std::to_string(piece.equipTemlateId) + " has no row in Config/Equip");
+        LogMissingOnce("Config/Equip", piece.equipTemlateId);
         ShowWidget(txtJie, false);
         SetLabel(txtName, "");
         return;

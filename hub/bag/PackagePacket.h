@@ -2,12 +2,13 @@
 #include <cstdint>
 
 #include "core/BasePacket.h"
+#include "core/Opcodes.h"
 
 // Request 3: use (or sell) an amount of one item. "recordId" is the item's id, not the entry's
 // index.
 class PackagePacket : public BasePacket {
 public:
-    static constexpr int REQUEST_PACKAGE = 3;
+    static constexpr int REQUEST_PACKAGE = Opcodes::REQUEST_PACKAGE;
     static constexpr int32_t SELL = 1;
     static constexpr int32_t USE = 2;
 

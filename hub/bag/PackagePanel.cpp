@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/PackageModel.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // The bag, the equipment, and the two war-book messages, which also change what the bag shows.
-constexpr int kListenedPds[] = {PackageModel::kPd, 1007, 1063, 1064};
+constexpr int kListenedPds[] = {Opcodes::RESPONSE_PACKAGE, Opcodes::RESPONSE_EQUIP, Opcodes::RESPONSE_BINGFA_INFO,
+                                 Opcodes::RESPONSE_BINGFA_DELETE};
 
 bool Shown(const plat::Ref<plat::GameObject>& go) { return go && go->activeSelf(); }
 
