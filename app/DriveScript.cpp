@@ -36,6 +36,13 @@ std::string_view NextWord(std::string_view& s) {
     return word;
 }
 
+// An object path is one word; "\s" in it stands for a space (list rows are named "0: Bar").
+std::string PathWord(std::string_view& s) {
+    std::string path(NextWord(s));
+    for (size_t at = path.find("\\s"); at != std::string::npos; at = path.find("\\s", at + 1)) path.replace(at, 2, " ");
+    return path;
+}
+
 bool ParseFloat(std::string_view w, float& out) {
     if (w.empty()) return false;
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
@@ -95,11 +102,11 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
         if (!plat::ParseWhole(rest, s.panelId) || s.panelId < 1) return why = "open needs a panel id (a whole number >= 1)", false;
         return true;
     case Kind::Click:
-        s.path = std::string(NextWord(rest));
+        s.path = PathWord(rest);
         if (s.path.empty() || !rest.empty()) return why = "click needs one object path", false;
         return true;
     case Kind::Drag: {
-        s.path = std::string(NextWord(rest));
+        s.path = PathWord(rest);
         std::string_view dx = NextWord(rest), dy = NextWord(rest);
         if (s.path.empty() || !rest.empty() || !ParseFloat(dx, s.delta.x) || !ParseFloat(dy, s.delta.y))
             return why = "drag needs an object path and two numbers (DX DY)", false;
@@ -107,7 +114,7 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
     }
     case Kind::Type:
     case Kind::Expect:
-        s.path = std::string(NextWord(rest));
+        s.path = PathWord(rest);
         if (s.path.empty()) return why = std::string(kind == Kind::Type ? "type" : "expect") + " needs an object path", false;
         s.text = Unescape(rest);
         return true;
@@ -130,14 +137,14 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
     case Kind::WaitFor:
     case Kind::WaitGone: {
         const char* name = kind == Kind::WaitFor ? "waitfor" : "waitgone";
-        s.path = std::string(NextWord(rest));
+        s.path = PathWord(rest);
         s.seconds = DriveScript::kWaitSeconds;
         if (s.path.empty() || (!rest.empty() && !DriveScript::ParseSeconds(rest, s.seconds)))
             return why = std::string(name) + " needs an object path and, optionally, seconds", false;
         return true;
     }
     case Kind::WaitText:
-        s.path = std::string(NextWord(rest));
+        s.path = PathWord(rest);
         if (s.path.empty() || !DriveScript::ParseSeconds(NextWord(rest), s.seconds))
             return why = "waittext needs an object path, seconds and the text", false;
         s.text = Unescape(rest);

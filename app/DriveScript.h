@@ -36,7 +36,8 @@ struct DriveStep {
 // laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
 // clock, so game timers inside it still run out under --fast, and lasts at least as long in real
 // time, since a server's reply takes real time however fast the frames run.
-// PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word. In TEXT, "\n" is a
+// PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word; "\s" in it is a space
+// (the rows of a scrolling list are named "0: Bar"). In TEXT, "\n" is a
 // line break and "\\" a backslash.
 class DriveScript {
 public:

@@ -137,3 +137,16 @@ TEST(DriveScriptTest, WaitStepsRunFramesUntilTheSceneShowsItOrTimeOut) {
         }
     }
 }
+
+TEST(DriveScriptTest, PathsNameObjectsWithSpacesThroughBackslashS) {
+    plat::Runtime rt;
+    plat::GameObject* root = rt.Create("Root");
+    rt.Create("0: Bar", root)->AddComponent<plat::UILabel>()->SetText("ok");
+    DriveScript::Host host;
+    host.runtime = &rt;
+    host.frame = [&] { rt.Frame(1.0 / 60); };
+    std::string error;
+    auto script = DriveScript::Parse("waitfor Root/0:\\sBar 1\nexpect Root/0:\\sBar ok\n", "drive.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Run(host).exitCode, 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+namespace plat {
+class GameObject;
+}
+class EquipVo;
+
+// What the bag needs of features that stand above it or beside it (the home, the equipment
+// detail). The bag opens their panels by id; an empty slot means the feature is not there.
+struct BagHooks {
+    // The street of the player's home; 0 while the player has none. Empty: no home.
+    std::function<int()> jieIndex;
+    // Runs Create(type) of a home screen the bag just opened (1106 or 1100).
+    std::function<void(plat::GameObject* panel, int panelId, int type)> createHomePanel;
+    // Runs Create(no hero, piece, false) of the equipment detail (1050) the bag just opened.
+    std::function<void(plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece)> fillEquipDetail;
+
+    static BagHooks hooks;
+};

@@ -1,0 +1,158 @@
+#include "hub/bag/PackageCell.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "hub/bag/BagHooks.h"
+#include "hub/bag/BuyPanel.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticItemPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/text/AITool.h"
+
+namespace {
+
+std::string TextureName(const AssetPtr& asset) {
+    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
+}
+
+template <typename W>
+void ShowWidget(const plat::Ref<W>& ref, bool on) {
+    if (W* w = ref.Get()) w->gameObject()->SetActive(on);
+}
+
+void SetLabel(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
+    if (plat::UILabel* l = ref.Get()) l->SetText(text);
+}
+
+// Cells redraw on every bag message and scroll: a missing row is named once, not each time.
+void LogMissingOnce(const char* table, int32_t id) {
+    static std::set<std::pair<std::string, int32_t>> named;
+    if (named.emplace(table, id).second)
+        plat::Log::Error("PackageCell: " + std::to_string(id) + " has no row in " + table);
+}
+
+} // namespace
+
+void PackageCell::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("icon", icon);
+    v.Field("txtNum", txtNum);
+    v.Field("txtLevel", txtLevel);
+    v.Field("txtName", txtName);
+    v.Field("txtJie", txtJie);
+    v.Field("laxiangKuang", laxiangKuang);
+    v.Field("equipBg", equipBg);
+}
+
+void PackageCell::Start() {
+    plat::Ref<PackageCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (PackageCell* cell = self.Get()) cell->BtnClick(go);
+    };
+}
+
+void PackageCell::Create(const std::shared_ptr<EquipVo>& equip, const std::shared_ptr<PackageVo>& package) {
+    equipVo = equip;
+    packageVo = package;
+    Show();
+}
+
+void PackageCell::Show() {
+    ShowWidget(equipBg, true);
+    if (plat::UITexture* t = icon.Get()) t->SetColor(plat::Color(1, 1, 1, 1));
+    if (packageVo) ShowItem(*packageVo);
+    else if (equipVo) ShowEquip(*equipVo);
+    else ShowEmpty();
+}
+
+void PackageCell::ShowItem(const PackageVo& entry) {
+    ShowWidget(txtNum, true);
+    SetLabel(txtNum, std::to_string(entry.num));
+    ShowWidget(txtLevel, false);
+    ShowWidget(txtJie, false);
+    ShowWidget(laxiangKuang, false);
+    const StaticDataPool* tables = StaticDataPool::instance;
+    const StaticItemVo* row =
+        tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(entry.recordId) : nullptr;
+    if (!row) {
+        // The amount still shows, so the player sees the entry is there.
+        LogMissingOnce("Config/item", entry.recordId);
+        SetLabel(txtName, "");
+        return;
+    }
+    SetLabel(txtName, row->name);
+    plat::UITexture* t = icon.Get();
+    if (DropItem::GetLaXiangIdList(entry.recordId)) {
+        ShowWidget(laxiangKuang, true);
+        if (t) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+    } else if (t) {
+        t->SetTexture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+    }
+    if (plat::UISprite* bg = equipBg.Get()) {
+        bg->SetSpriteName(AITool::GetColorBg(row->color));
+        bg->MakePixelPerfect();
+    }
+}
+
+void PackageCell::ShowEquip(const EquipVo& piece) {
+    ShowWidget(laxiangKuang, false);
+    ShowWidget(txtNum, false);
+    const StaticDataPool* tables = StaticDataPool::instance;
+    const StaticEquipVo* row =
+        tables && tables->staticEquipPool ? tables->staticEquipPool->GetStaticDataVo(piece.equipTemlateId) : nullptr;
+    ShowWidget(txtLevel, true);
+    SetLabel(txtLevel, "+" + std::to_string(piece.strengLevel));
+    if (!row) {
+        LogMissingOnce("Config/Equip", piece.equipTemlateId);
+        ShowWidget(txtJie, false);
+        SetLabel(txtName, "");
+        return;
+    }
+    ShowWidget(txtJie, true);
+    SetLabel(txtJie, "R." + std::to_string(row->zhuangdeng));
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
+    SetLabel(txtName, row->name);
+    if (plat::UISprite* bg = equipBg.Get()) {
+        bg->SetSpriteName(AITool::GetEquipColorBg(*row));
+        bg->MakePixelPerfect();
+    }
+}
+
+void PackageCell::ShowEmpty() {
+    ShowWidget(equipBg, false);
+    ShowWidget(laxiangKuang, false);
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetPicRes("kong")));
+    SetLabel(txtName, "");
+    SetLabel(txtLevel, "");
+    ShowWidget(txtNum, false);
+    ShowWidget(txtLevel, false);
+    ShowWidget(txtJie, false);
+}
+
+void PackageCell::BtnClick(plat::GameObject*) {
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    if (packageVo) {
+        plat::GameObject* go = ui->Create(PANEL_ID::BuyPanel);
+        BuyPanel* panel = go ? go->GetComponent<BuyPanel>() : nullptr;
+        if (!panel) {
+            plat::Log::Error("PackageCell: the item dialog (2003) could not be opened");
+            return;
+        }
+        panel->Create(packageVo);
+    } else if (equipVo) {
+        plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+        if (!go) {
+            plat::Log::Error("PackageCell: the equipment detail (1050) could not be opened");
+            return;
+        }
+        if (BagHooks::hooks.fillEquipDetail) BagHooks::hooks.fillEquipDetail(go, equipVo);
+    }
+}

@@ -1,0 +1,31 @@
+// The bag's drive file against the sample world: the bag opened after the main road, the chest's
+// contents, a use of three and the amount the server's delta leaves, the equipment tab.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "SandboxClient.h"
+
+using nlohmann::json;
+
+TEST(BagDriveTest, TheBagDriveUsesThreeAndShowsTheServersAmount) {
+    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/bag.drive");
+    ASSERT_TRUE(in);
+    std::stringstream drive;
+    drive << in.rdbuf();
+    SandboxClient::Options options;
+    options.timeout = std::chrono::milliseconds(120000);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+
+    std::vector<json> uses;
+    for (const json& req : road.GameRequests())
+        if (req["request"].value("pktId", 0) == 3) uses.push_back(req["request"]);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0]["operate"], 2);
+    EXPECT_EQ(uses[0]["recordId"], 20001);
+    EXPECT_EQ(uses[0]["num"], 3);
+}
