@@ -15,6 +15,7 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
+#include "equip/RegisterEquip.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -215,6 +216,8 @@ struct ClientHost::Impl {
         RegisterUiFeature();
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
+        RegisterEquipFeature();
+        RegisterEquipComponents(plat::ComponentRegistry::Global());
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
