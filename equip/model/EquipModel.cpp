@@ -117,7 +117,10 @@ std::shared_ptr<EquipVo> EquipModel::GetEquipByIndex(int32_t index) const {
 std::shared_ptr<EquipVo> EquipModel::GetEquip(int32_t index) const { return GetEquipByIndex(index); }
 
 EquipList EquipModel::GetEquipByType(int32_t wareType) const {
-    return Filter(items, [&](const EquipVo& e) { return EquipTableRows::WareType(e) == wareType; });
+    return Filter(items, [&](const EquipVo& e) {
+        const StaticEquipVo* row = EquipTableRows::Row(e);
+        return row && row->wareType == wareType;
+    });
 }
 
 EquipList EquipModel::GetEquipByPos(int warePos) const {
@@ -129,7 +132,10 @@ EquipList EquipModel::GetEquipByPos(int warePos) const {
 
 EquipList EquipModel::GetAllEquipByType(int32_t wareType, const EquipHeroSource::Hero& hero) const {
     EquipList out = GetEquipByType(wareType);
-    for (const auto& e : Filter(hero.equips, [&](const EquipVo& e) { return EquipTableRows::WareType(e) == wareType; }))
+    for (const auto& e : Filter(hero.equips, [&](const EquipVo& e) {
+             const StaticEquipVo* row = EquipTableRows::Row(e);
+             return row && row->wareType == wareType;
+         }))
         out.push_back(e);
     return out;
 }
