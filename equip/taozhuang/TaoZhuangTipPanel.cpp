@@ -19,6 +19,7 @@ void TaoZhuangTipPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void TaoZhuangTipPanel::Start() {
+    if (closed_) return; // closed by Create before its first frame
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(kSound, nullptr, true);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &TaoZhuangTipPanel::DestroyPanel), destroyTime, {}, plat::ObjRef(gameObject()));
@@ -82,6 +83,8 @@ bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTa
 void TaoZhuangTipPanel::DestroyPanel(const EventParam&) { Close(); }
 
 void TaoZhuangTipPanel::Close() {
+    if (closed_) return;
+    closed_ = true;
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(plat::ObjRef(gameObject()));
     UIManager* ui = UIManager::instance;
     if (ui && ui->GetPanelById(panelId) == gameObject()) ui->Destroy(panelId);

@@ -51,4 +51,5 @@ protected:
 
 private:
     void Close();
+    bool closed_ = false;
 };
