@@ -2,10 +2,13 @@
 
 #include "core/AudioManager.h"
 #include "core/TimeLine.h"
+#include "equip/model/EquipTableRows.h"
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
 #include "platform/runtime/Log.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -53,6 +56,7 @@ bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTa
             plat::Log::Error(std::string("TaoZhuangTipPanel: no row from ") + kRowTemplate);
             continue;
         }
+        go->SetName("TaoZhuangTip" + std::to_string(i)); // one path per row
         rows.emplace_back(row);
         int type = TaoZhuangTip::kBeyond;
         if (step.num <= lastJiHuo) {
@@ -103,4 +107,16 @@ bool TaoZhuangTipPanel::Open(const StaticEquipVo* equipVo, const StaticEquipTaoZ
     TaoZhuangTipPanel* panel = go ? go->GetComponent<TaoZhuangTipPanel>() : nullptr;
     if (!panel) return false;
     return panel->Create(equipVo, set, lastJiHuo, nowJiHuo);
+}
+
+bool TaoZhuangTipPanel::OpenForSet(int32_t taozhuangId, int lastJiHuo, int nowJiHuo) {
+    const StaticEquipTaoZhuangVo* set = EquipTableRows::Set(taozhuangId);
+    if (!set) {
+        plat::Log::Error("TaoZhuangTipPanel: no set " + std::to_string(taozhuangId));
+        return false;
+    }
+    const StaticDataPool* tables = StaticDataPool::instance;
+    std::vector<const StaticEquipVo*> pieces;
+    if (tables && tables->staticEquipPool) pieces = tables->staticEquipPool->GetTaoZhuangData(taozhuangId);
+    return Open(pieces.empty() ? nullptr : pieces.front(), set, lastJiHuo, nowJiHuo);
 }

@@ -36,6 +36,9 @@ public:
 
     // Opens the pop-up through the panel manager for a set and fills it; false when it does not stay.
     static bool Open(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo, int nowJiHuo);
+    // The same for a set of the loaded tables, shown with its first piece in table order; false
+    // (logged) for a set the tables do not hold.
+    static bool OpenForSet(int32_t taozhuangId, int lastJiHuo, int nowJiHuo);
 
     plat::Ref<plat::UILabel> txtTaoZhuangName;
     plat::Ref<plat::UISprite> imgBg;
