@@ -30,3 +30,41 @@ TEST(EquipRoadTest, TheSetPopUpOpensOnTheSampleSetAfterTheMainRoad) {
 }
 
 } // namespace
+
+#include "app/DriveScript.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+TEST(DriveCallTest, RunsTheNamedHostActionWithTheRestOfTheLine) {
+    std::vector<std::string> got;
+    DriveScript::Calls()["record"] = [&](const std::string& args) {
+        got.push_back(args);
+        return args != "no";
+    };
+    struct Case {
+        const char* drive;
+        int exitCode;
+    } cases[] = {
+        {"call record 4 3 4\nquit\n", 0},
+        {"call record no\nquit\n", 1},
+        {"call missing 1\nquit\n", 1},
+    };
+    for (const Case& c : cases) {
+        plat::Runtime rt;
+        DriveScript::Host host;
+        host.runtime = &rt;
+        host.frame = [&] { rt.Frame(1.0 / 60); };
+        std::string error;
+        auto script = DriveScript::Parse(c.drive, "drive.txt", error);
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ(script->Run(host).exitCode, c.exitCode) << c.drive;
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"4 3 4", "no"}));
+    std::string error;
+    EXPECT_FALSE(DriveScript::Parse("call\n", "f", error));
+    EXPECT_NE(error.find("call needs an action name"), std::string::npos) << error;
+    DriveScript::Calls().erase("record");
+}
+
+} // namespace
