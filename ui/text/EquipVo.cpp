@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/MsgReader.h"
 #include "platform/json/JsonGet.h"
@@ -27,13 +28,11 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
 }
 
 // "atts": [{"l": id, "v": value}, ...]; throws MessageError on any bad entry.
-std::vector<AttributeVo> ReadAtts(const nlohmann::json& o) {
-    const nlohmann::json* arr = plat::GetMember(o, "atts");
-    if (!arr) throw MessageError("field \"atts\" missing");
-    if (!arr->is_array()) MsgReader::Fail("atts", "a list");
+std::vector<AttributeVo> ReadAtts(const nlohmann::json& arr) {
+    if (!arr.is_array()) MsgReader::Fail("atts", "a list");
     std::vector<AttributeVo> out;
-    out.reserve(arr->size());
-    for (const nlohmann::json& a : *arr) {
+    out.reserve(arr.size());
+    for (const nlohmann::json& a : arr) {
         AttributeVo att;
         if (!plat::GetInt32(a, "l", att.attLogic)) MsgReader::Fail("atts.l", "a 32-bit integer");
         if (!plat::GetDouble(a, "v", att.attValue)) MsgReader::Fail("atts.v", "a number");
@@ -96,25 +95,61 @@ bool EquipVo::Update(const nlohmann::json& o) {
 }
 
 bool EquipVo::Update(const nlohmann::json& o, std::string& why) {
-    // Read everything into a copy first, so a bad element leaves this record untouched.
-    EquipVo next = *this;
-    const bool ok = Guarded(o, why, [&](const MsgReader& r) {
-        next.suo = r.Bool("suo");
-        next.index = r.Int32("a");
-        next.equipTemlateId = r.Int32("b");
-        next.minAttack = r.Int32("c");
-        next.maxAttack = r.Int32("d");
-        next.strengLevel = r.Int32("e");
-        next.xilianTimes = r.Int32("f");
-        next.xilianIndex = r.Int32("g");
-        next.xilianAttLogic = r.Int32("h");
-        if (auto j = r.OptBool("j")) next.fengying = *j;
-        if (auto k = r.OptBool("k")) next.strengSuo = *k;
-        next.attributes = ReadAtts(o);
-    });
-    if (!ok) return false;
-    next.zhanli = ComputeZhanLi(next.attributes, next.strengLevel);
-    *this = std::move(next);
+    if (!o.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    // One pass over the members (a bag arrives with hundreds of pieces), into locals first, so
+    // a bad element leaves this record untouched.
+    enum : unsigned { kSuo = 1, kAtts = 2, kInts = 4 }; // kInts << i for "a".."h"
+    static constexpr char kIntKeys[] = "abcdefgh";
+    int32_t ints[8] = {};
+    bool nextSuo = false;
+    std::optional<bool> j, k;
+    std::vector<AttributeVo> atts;
+    unsigned seen = 0;
+    try {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string& key = it.key();
+            const nlohmann::json& v = it.value();
+            if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'h') {
+                const int i = key[0] - 'a';
+                if (!plat::AsInt32(v, ints[i])) MsgReader::Fail(key, "a 32-bit integer");
+                seen |= kInts << i;
+            } else if (key == "j" || key == "k") {
+                if (v.is_null()) continue;
+                bool b = false;
+                if (!plat::AsBool(v, b)) MsgReader::Fail(key, "a flag");
+                (key == "j" ? j : k) = b;
+            } else if (key == "suo") {
+                if (!plat::AsBool(v, nextSuo)) MsgReader::Fail(key, "a flag");
+                seen |= kSuo;
+            } else if (key == "atts") {
+                atts = ReadAtts(v);
+                seen |= kAtts;
+            }
+        }
+        if (!(seen & kSuo)) throw MessageError("field \"suo\" missing");
+        for (int i = 0; i < 8; ++i)
+            if (!(seen & (kInts << i))) throw MessageError(std::string("field \"") + kIntKeys[i] + "\" missing");
+        if (!(seen & kAtts)) throw MessageError("field \"atts\" missing");
+    } catch (const MessageError& e) {
+        why = e.what();
+        return false;
+    }
+    suo = nextSuo;
+    index = ints[0];
+    equipTemlateId = ints[1];
+    minAttack = ints[2];
+    maxAttack = ints[3];
+    strengLevel = ints[4];
+    xilianTimes = ints[5];
+    xilianIndex = ints[6];
+    xilianAttLogic = ints[7];
+    if (j) fengying = *j;
+    if (k) strengSuo = *k;
+    attributes = std::move(atts);
+    zhanli = ComputeZhanLi(attributes, strengLevel);
     return true;
 }
 
@@ -131,7 +166,9 @@ bool EquipVo::UpdateJianDing(const nlohmann::json& o, std::string& why) {
         next.minAttack = r.Int32("c");
         next.maxAttack = r.Int32("d");
         next.strengLevel = r.Int32("e");
-        next.attributes = ReadAtts(o);
+        const nlohmann::json* arr = plat::GetMember(o, "atts");
+        if (!arr) throw MessageError("field \"atts\" missing");
+        next.attributes = ReadAtts(*arr);
     });
     if (!ok) return false;
     next.zhanli = 0;
