@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/AssetSource.h"
 #include "core/TimeLine.h"
 #include "equip/RegisterEquip.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
@@ -33,6 +34,8 @@ protected:
         RegisterUiComponents();
         RegisterEquipComponents(plat::ComponentRegistry::Global());
         PanelLoader::SetCache(&cache);
+        // Rows and effects come from the same shipped templates, whatever folder the test runs in.
+        AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
         UIManager::hooks = {};
         runtime().input().SetScreenSize(720, 1280);
         driver.EnsureCamera();
@@ -41,7 +44,10 @@ protected:
         ui->center = runtime().Create("Center", root);
         Step();
     }
-    ~TaoZhuangTest() override { PanelLoader::SetCache(nullptr); }
+    ~TaoZhuangTest() override {
+        AssetSource::Install({});
+        PanelLoader::SetCache(nullptr);
+    }
 
     void Step(double dt = kFrame) {
         runtime().Frame(dt);
