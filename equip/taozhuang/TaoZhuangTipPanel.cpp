@@ -84,7 +84,9 @@ bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTa
     return true;
 }
 
-void TaoZhuangTipPanel::DestroyPanel(const EventParam&) { Close(); }
+void TaoZhuangTipPanel::DestroyPanel(const EventParam&) {
+    Dispatch("DestroyPanel", [this] { Close(); });
+}
 
 void TaoZhuangTipPanel::Close() {
     if (closed_) return;
