@@ -248,3 +248,19 @@ TEST(EquipPageTest, PositionsAndTheFirstEmptyOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EquipModelTest, AResetOfThePlayerDataGivesEmptyModelsStillRouted) {
+    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {})}}});
+    pool->Init();
+    ASSERT_NE(pool->equipModel, nullptr);
+    EXPECT_TRUE(model().items.empty());
+    EXPECT_FALSE(model().bl);
+    ASSERT_NE(pool->equipJianDingModel, nullptr);
+    ASSERT_NE(pool->equipSaveModel, nullptr);
+    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(2, 100, {})}}});
+    EXPECT_EQ(Indices(model().items), (std::vector<int32_t>{2}));
+}
+
+} // namespace

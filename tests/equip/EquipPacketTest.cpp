@@ -53,7 +53,7 @@ TEST_F(EquipPacketTest, EveryRequestKeepsItsKeyOrderAndDefaults) {
     EquipSaveHeroPacket p261;
     EquipSaveIndexsPacket p274;
     p274.indexs = {2, 1, 3};
-    EquipSavePacket hundred = EquipSavePacket::JianDing100(2, "false|true|true");
+    EquipSavePacket hundred = EquipSavePacket::JianDing100(2, "true|false|true");
     EquipSavePacket hundredNone = EquipSavePacket::JianDing100(7, "");
 
     struct Case {
@@ -76,7 +76,7 @@ TEST_F(EquipPacketTest, EveryRequestKeepsItsKeyOrderAndDefaults) {
         {&p257, R"({"pktId":257,"heroIndex":0,"pageIndex":0})"},
         {&p261, R"({"pktId":261,"operate":0,"index":0,"heroIndex":0,"pageName":""})"},
         {&p274, R"({"pktId":274,"indexs":[2,1,3]})"},
-        {&hundred, R"({"pktId":105,"operate":3,"index":2,"name":"","equipIndexs":[2,3]})"},
+        {&hundred, R"({"pktId":105,"operate":3,"index":2,"name":"","equipIndexs":[1,3]})"},
         {&hundredNone, R"({"pktId":105,"operate":3,"index":7,"name":"","equipIndexs":[]})"},
     };
     for (const Case& c : cases) EXPECT_EQ(Wire(*c.pkt), c.wire);
