@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "app/DemoConfirmPanel.h"
@@ -15,6 +16,8 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
+#include "equip/RegisterEquip.h"
+#include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -215,6 +218,14 @@ struct ClientHost::Impl {
         RegisterUiFeature();
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
+        RegisterEquipFeature();
+        RegisterEquipComponents(plat::ComponentRegistry::Global());
+        // "call taozhuang SET LAST NOW": the set pop-up for a set of the tables.
+        DriveScript::Calls()["taozhuang"] = [](const std::string& args) {
+            std::istringstream in(args);
+            int set = 0, last = 0, now = 0;
+            return bool(in >> set >> last >> now) && TaoZhuangTipPanel::OpenForSet(set, last, now);
+        };
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());

@@ -86,7 +86,7 @@ constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"c
                            {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
                            {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
                            {"quit", Kind::Quit},   {"waitfor", Kind::WaitFor}, {"waitgone", Kind::WaitGone},
-                           {"waittext", Kind::WaitText}};
+                           {"waittext", Kind::WaitText}, {"call", Kind::Call}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
 bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
@@ -134,6 +134,11 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
     case Kind::Quit:
         if (!rest.empty()) return why = "quit takes nothing after it", false;
         return true;
+    case Kind::Call:
+        s.path = std::string(NextWord(rest));
+        if (s.path.empty()) return why = "call needs an action name", false;
+        s.text = std::string(rest);
+        return true;
     case Kind::WaitFor:
     case Kind::WaitGone: {
         const char* name = kind == Kind::WaitFor ? "waitfor" : "waitgone";
@@ -154,6 +159,11 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
 }
 
 } // namespace
+
+std::map<std::string, DriveScript::Action>& DriveScript::Calls() {
+    static std::map<std::string, Action> calls;
+    return calls;
+}
 
 bool DriveScript::ParseSeconds(std::string_view word, double& out) {
     word = Trim(word);
@@ -267,6 +277,13 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         if (!panels) return fail("open: no panel manager in this scene (start with --scene preview)");
         if (!panels->Create(static_cast<PANEL_ID>(s.panelId)))
             return fail("open: panel " + std::to_string(s.panelId) + " did not open");
+        host.frame();
+        return true;
+    }
+    case Kind::Call: {
+        const auto it = Calls().find(s.path);
+        if (it == Calls().end() || !it->second) return fail("call: no action " + Quote(s.path));
+        if (!it->second(s.text)) return fail("call " + s.path + " " + s.text + ": not done");
         host.frame();
         return true;
     }

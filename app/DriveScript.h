@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
@@ -31,6 +32,8 @@ struct DriveStep {
 //   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit |
 //   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT
 // `open` opens a panel by its id through the scene's panel manager, then runs one frame.
+// `call NAME [ARGS]` runs an action the host registered under NAME (Calls()) with the rest of
+// the line, then one frame; an unknown name or an action that answers false fails the step.
 // `waitfor` runs frames until an active object is at PATH, `waitgone` until none is, `waittext`
 // until the label at PATH shows TEXT; each runs at least one frame, so what it waited for has been
 // laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
@@ -42,6 +45,10 @@ struct DriveStep {
 class DriveScript {
 public:
     static constexpr double kWaitSeconds = 10;
+
+    // Host actions for `call`, by name: they get the rest of the line and say whether they did it.
+    using Action = std::function<bool(const std::string& args)>;
+    static std::map<std::string, Action>& Calls();
 
     // What the script runs against. `frame` runs one frame of the host (input, game, drawing);
     // `stopped` says the host is closing (window closed); `shot` saves the window as PNG (null

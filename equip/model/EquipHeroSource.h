@@ -23,4 +23,10 @@ public:
     virtual std::optional<Hero> GetHero(int32_t heroIndex) const = 0;
 
     static EquipHeroSource* current; // none before the hero feature registers
+
+    // The index of the first hero, in hero-list order, that wears a piece with this piece's
+    // index; 0 when nobody does (or no hero source is set).
+    static int32_t GetWareHeroIndex(const EquipVo& equip);
+    // Whether some hero is bound to that wardrobe configuration.
+    static bool IsSavePageBound(int32_t pageIndex);
 };

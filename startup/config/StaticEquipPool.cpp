@@ -27,6 +27,13 @@ StaticEquipVo::StaticEquipVo(const TableCells& c) {
 }
 
 const StaticEquipVo* StaticEquipPool::GetStaticDataVo(int32_t id) const {
+    if (indexed_ > datapool.size()) {
+        byId_.clear();
+        indexed_ = 0;
+    }
+    for (; indexed_ < datapool.size(); ++indexed_) byId_.try_emplace(datapool[indexed_].id, indexed_);
+    if (auto it = byId_.find(id); it != byId_.end() && it->second < datapool.size() && datapool[it->second].id == id)
+        return &datapool[it->second];
     return TableLookup::FirstMatch(datapool, [&](const StaticEquipVo& r) { return r.id == id; });
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One equipment template with its attribute lines, wear position and set.
@@ -32,8 +33,17 @@ struct StaticEquipVo {
 
 class StaticEquipPool : public StaticRowPool<StaticEquipVo> {
 public:
+    // The first row with that id. Looked up through an index of the rows, since combat-power
+    // sorts and bag filters ask for a row per piece per comparison.
     const StaticEquipVo* GetStaticDataVo(int32_t id) const;
     std::vector<const StaticEquipVo*> GetTaoZhuangData(int32_t taoZhuangId) const;
     // Set pieces of a wear position for the player's current reincarnation count.
     std::vector<const StaticEquipVo*> GetTaoZhuangByPos(int32_t pos) const;
+
+private:
+    // Positions by id. The loader only appends rows, so the index takes in the rows added since
+    // the last lookup; an entry whose row no longer carries its id (rows edited or replaced in
+    // place) sends the lookup back to the scan.
+    mutable std::unordered_map<int32_t, size_t> byId_;
+    mutable size_t indexed_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "startup/config/AttributeVo.h"
@@ -27,7 +28,19 @@ public:
     bool newEquip = false;
     bool fengying = false;
 
-    // Fills the piece from its message form. False (the record left as it was) when a key that
-    // is always sent is missing or of the wrong type; the caller logs and skips the element.
+    // Fills the piece from its full message form and recomputes `zhanli`; "j" and "k", when
+    // absent, keep what the record held. False (the record left as it was) when a key that is
+    // always sent is missing or of the wrong type; the caller logs and skips the element.
     bool Update(const nlohmann::json& o);
+    bool Update(const nlohmann::json& o, std::string& why);
+    // The appraisal form: index, template, attack range, strengthen level and attributes only;
+    // `zhanli` becomes 0 and every other field keeps its value. False as Update.
+    bool UpdateJianDing(const nlohmann::json& o);
+    bool UpdateJianDing(const nlohmann::json& o, std::string& why);
+
+    // The combat-power estimate of these attributes at this strengthen level: the strengthen
+    // bonus counts for the first attribute only, each weighted value truncated.
+    static int32_t ComputeZhanLi(const std::vector<AttributeVo>& atts, int32_t strengLevel);
+    // The weight of an attribute id in the estimate; 0 for an id that does not count.
+    static double ZhanLiWeight(int32_t attLogic);
 };

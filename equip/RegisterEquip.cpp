@@ -1,0 +1,37 @@
+#include "equip/RegisterEquip.h"
+
+#include "core/DataPool.h"
+#include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
+#include "equip/save/EquipSaveModel.h"
+#include "equip/taozhuang/SuitAttributeBar.h"
+#include "equip/taozhuang/TaoZhuangTip.h"
+#include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterEquipFeature() {
+    DataPool::featureRegistrations.push_back([](DataPool& pool) {
+        pool.factories.equipModel = [] { return MakeOwnedService<EquipModel>(); };
+        pool.factories.equipJianDingModel = [] { return MakeOwnedService<EquipJianDingModel>(); };
+        pool.factories.equipSaveModel = [] { return MakeOwnedService<EquipSaveModel>(); };
+        // The models are remade by every reset, so each route finds its model anew.
+        pool.SetRoute(EquipModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+            if (p.equipModel) p.equipModel->Update(msg);
+        });
+        pool.SetRoute(EquipModel::kXiLianPd, [](DataPool& p, const nlohmann::json& msg) {
+            if (p.equipModel) p.equipModel->UpdateXiLian(msg);
+        });
+        pool.SetRoute(EquipJianDingModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+            if (p.equipJianDingModel) p.equipJianDingModel->Update(msg);
+        });
+        pool.SetRoute(EquipSaveModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+            if (p.equipSaveModel) p.equipSaveModel->Update(msg);
+        });
+    });
+}
+
+void RegisterEquipComponents(plat::ComponentRegistry& registry) {
+    registry.Register<TaoZhuangTipPanel>();
+    registry.Register<TaoZhuangTip>();
+    registry.Register<SuitAttributeBar>();
+}
