@@ -1,0 +1,65 @@
+#include "hero/screen/RegisterHeroTabs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+#include "core/DataPool.h"
+#include "hero/attr/HeroAttrHooks.h"
+#include "hero/attr/HeroShuXing.h"
+#include "hero/attr/HeroShuXingBtn.h"
+#include "hero/attr/HeroShuXingDescPanel.h"
+#include "hero/attr/HeroShuXingInfoPanel.h"
+#include "hero/attr/HeroShuXingMeshViewer.h"
+#include "hero/info/HeroDetailsPanel.h"
+#include "hero/info/HeroInfoPanel.h"
+#include "hero/info/HeroInfoSkillBar.h"
+#include "hero/info/HeroLiHuiPanel.h"
+#include "hero/info/HeroTypeInfoPanel.h"
+#include "hero/screen/HeroPanelShuXingComponent.h"
+#include "hero/screen/HeroPanelTiShengComponent.h"
+#include "platform/templates/ComponentRegistry.h"
+
+namespace {
+
+// Until the campaign (pd 1008) and the talents (pd 1077) register their models, the tabs still
+// see the idle level and the skill discount the server sends. A feature that registers later
+// replaces both the route and the hook.
+void InstallStandIns() {
+    DataPool::featureRegistrations.push_back([](DataPool& pool) {
+        if (!pool.HasRoute(1008) && !pool.hooks.guajiLevel) {
+            auto level = std::make_shared<int>(0);
+            pool.SetRoute(1008, [level](DataPool&, const nlohmann::json& msg) {
+                if (msg.contains("guajiLevel") && msg["guajiLevel"].is_number_integer())
+                    *level = msg["guajiLevel"].get<int>();
+            });
+            pool.hooks.guajiLevel = [level] { return *level; };
+        }
+        if (!pool.HasRoute(1077) && !HeroAttrHooks::hooks.upSkillGoldPricePercent) {
+            auto percent = std::make_shared<int>(0);
+            pool.SetRoute(1077, [percent](DataPool&, const nlohmann::json& msg) {
+                if (msg.contains("o") && msg["o"].is_number_integer()) *percent = msg["o"].get<int>();
+            });
+            HeroAttrHooks::hooks.upSkillGoldPricePercent = [percent] { return *percent; };
+        }
+    });
+}
+
+} // namespace
+
+void RegisterHeroTabs(plat::ComponentRegistry& registry) {
+    registry.Register<HeroPanelShuXingComponent>();
+    registry.Register<HeroPanelTiShengComponent>();
+    registry.Register<HeroShuXing>();
+    registry.Register<HeroShuXingBtn>();
+    registry.Register<HeroShuXingMeshViewer>();
+    registry.Register<HeroShuXingInfoPanel>();
+    registry.Register<HeroShuXingDescPanel>();
+    registry.Register<HeroInfoPanel>();
+    registry.Register<HeroInfoSkillBar>();
+    registry.Register<HeroDetailsPanel>();
+    registry.Register<HeroTypeInfoPanel>();
+    registry.Register<HeroLiHuiPanel>();
+    static const bool standIns = (InstallStandIns(), true);
+    (void)standIns;
+}
