@@ -48,6 +48,15 @@ protected:
     // A bare panel template at the id's table path.
     void AddStubPanel(int id);
     plat::GameObject* Instantiate(const std::string& path);
+    // Opens a panel and runs its start step; a failure to load names the logged errors.
+    template <class P>
+    P* OpenPanel(PANEL_ID id) {
+        plat::GameObject* go = ui->Create(id);
+        Frame();
+        if (!go)
+            for (const auto& e : log.Errors()) ADD_FAILURE() << e;
+        return go ? go->GetComponent<P>() : nullptr;
+    }
     std::string LastTip() const { return ui->tips.empty() ? std::string() : ui->tips.back(); }
     bool IsOpen(PANEL_ID id) const { return ui->GetPanelById(id) != nullptr; }
     // Requests sent with that pktId.
