@@ -1,5 +1,6 @@
 #include "hero/attr/HeroShuXingMeshViewer.h"
 
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -34,4 +35,14 @@ void HeroShuXingMeshViewer::ShowView() {
         {-kRadius * f(0), 0, 0},       centre, {-kHalf * f(1), kHigh * f(1), 0}, {-kHalf * f(5), -kHigh * f(5), 0},
         {kHalf * f(4), -kHigh * f(4), 0}, {kRadius * f(3), 0, 0}, {kHalf * f(2), kHigh * f(2), 0},
     };
+}
+
+std::vector<plat::Vec3> HeroShuXingMeshViewer::OutlineWorld(plat::Vec3& centre, plat::Color& color) const {
+    if (vertices.size() < 7) return {};
+    const plat::GameObject* holder = mesh.Get() ? mesh.Get() : gameObject();
+    color = lineColor;
+    centre = holder->TransformPoint(vertices[1]);
+    std::vector<plat::Vec3> ring;
+    for (size_t i : {0, 2, 6, 5, 4, 3}) ring.push_back(holder->TransformPoint(vertices[i]));
+    return ring;
 }
