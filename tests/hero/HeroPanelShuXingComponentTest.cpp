@@ -1,7 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "HeroTabFixture.h"
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/runtime/NamedAssets.h"
 #include "core/GameMain.h"
 #include "startup/config/StaticDataPool.h"
 #include "hero/attr/HeroAttrHooks.h"
@@ -94,6 +99,14 @@ TEST_F(HeroPanelShuXingComponentTest, SkillButtonsWaitForIdleLevel36) {
 }
 
 TEST_F(HeroPanelShuXingComponentTest, OneClickUpgradeSendsOperate4InSkillOrder) {
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    plat::GameObject* audio = runtime().Create("Audio");
+    auto* channel = runtime().Create("yinxiao1", audio)->AddComponent<plat::AudioSource>();
+    auto* manager = audio->AddComponent<AudioManager>();
+    manager->yinxiaoSource = {channel};
+    manager->clips = {plat::AudioClip::Silent("music/12_SkillUpgrade", 1)};
+    Frame();
     guaji = 36;
     hero->skills = {Skill(1, 1), Skill(2, 2, true, true), Skill(3, 3)};
     Show();
@@ -110,6 +123,12 @@ TEST_F(HeroPanelShuXingComponentTest, OneClickUpgradeSendsOperate4InSkillOrder) 
     EXPECT_TRUE(effect(0));
     EXPECT_FALSE(effect(1));
     EXPECT_TRUE(effect(2));
+    int sounds = 0;
+    for (const auto& p : backend.Plays()) sounds += p.clip == "12_SkillUpgrade";
+    EXPECT_EQ(sounds, 1);
+    runtime().Destroy(audio);
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 
     // Gold below the first level's price still asks: the affordable total is 0.
     session().ClearRequests();
