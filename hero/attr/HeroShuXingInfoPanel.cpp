@@ -122,9 +122,17 @@ void HeroShuXingInfoPanel::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_)
         ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroShuXingInfoPanel::OnHeroes));
     listening_ = false;
-    if (heroShuXingDescPanel)
-        if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::HeroShuXingDescPanel);
+    CloseDesc(); // destroyed without closing (a scene change)
     BasePanel::OnDestroyed();
+}
+
+void HeroShuXingInfoPanel::RemovePanel() { CloseDesc(); }
+
+void HeroShuXingInfoPanel::CloseDesc() {
+    UIManager* ui = UIManager::instance;
+    if (heroShuXingDescPanel && ui && ui->GetPanelById(PANEL_ID::HeroShuXingDescPanel) == heroShuXingDescPanel->gameObject())
+        ui->Destroy(PANEL_ID::HeroShuXingDescPanel);
+    heroShuXingDescPanel = {};
 }
 
 void HeroShuXingInfoPanel::OnHeroes(const EventParam& obj) { ShowView(obj); }

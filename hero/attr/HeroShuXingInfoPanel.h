@@ -29,6 +29,8 @@ public:
     void ShowView(const EventParam& obj);
     void ShowLeYuanAdd(float leYuanAdd);
     void BtnClick(plat::GameObject* btn);
+    // Closing takes the description panel along.
+    void RemovePanel() override;
     // The description type a click target stands for; 0 for any other object.
     int TypeOf(const plat::GameObject* btn) const;
 
@@ -59,5 +61,6 @@ protected:
 
 private:
     void OnHeroes(const EventParam& obj);
+    void CloseDesc();
     bool listening_ = false;
 };

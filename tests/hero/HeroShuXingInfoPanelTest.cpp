@@ -82,6 +82,9 @@ TEST_F(HeroShuXingInfoPanelTest, DescriptionPanelMovesAndIsNeverASecond) {
     EXPECT_FLOAT_EQ(desc->group.Get()->WorldPosition().y, at.y);
     desc->Create(16, {0, 0, 0}); // unknown: unchanged
     EXPECT_EQ(desc->title.Get()->text(), "力量");
+    ui->Destroy(PANEL_ID::HeroShuXingInfoPanel); // the description goes with the sheet
+    Advance(1);
+    EXPECT_FALSE(IsOpen(PANEL_ID::HeroShuXingDescPanel));
 }
 
 TEST_F(HeroShuXingInfoPanelTest, HeroLeavingTheModelClosesOnTheNextPush) {

@@ -4,8 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "core/AssetSource.h"
 #include "core/DataPool.h"
+#include "platform/anim/ArmatureFactory.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/runtime/NamedAssets.h"
+#include "platform/bundle/BuiltinResources.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "hero/attr/HeroAttrHooks.h"
@@ -41,6 +48,14 @@ HeroTabTest::HeroTabTest() : cache(FilesThenRes(files)), driver(runtime(), [this
     plat::ComponentRegistry::Global().Register<HeroTabSceneManager>();
     PanelLoader::SetCache(&cache);
     testsupport::ResetLoader(&folders());
+    const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
+    AssetSource::Install({[res](const std::string& path) { return plat::BuiltinResources(res).Load(path); }, {}});
+    plat::NamedAssets<plat::SkeletonData>::SetLoader([res](const std::string& path) {
+        std::ifstream in(std::filesystem::path(res) / path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return plat::SkeletonData::Parse(text.str(), 1, path);
+    });
     UIManager::hooks = {};
     HeroAttrHooks::hooks = {};
     HeroAttrHooks::hooks.isJueXing = [this](int id) {
@@ -73,6 +88,9 @@ HeroTabTest::HeroTabTest() : cache(FilesThenRes(files)), driver(runtime(), [this
 HeroTabTest::~HeroTabTest() {
     HeroAttrHooks::hooks = {};
     PanelLoader::SetCache(nullptr);
+    AssetSource::Install({});
+    plat::NamedAssets<plat::SkeletonData>::Clear();
+    plat::ArmatureFactory::Instance().Clear();
     testsupport::ResetLoader(nullptr);
 }
 
