@@ -9,6 +9,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/rewards/RewardHooks.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -126,6 +127,20 @@ TEST_F(HeroInfoPanelTest, SkillBarFromText) {
     bar->CreateInfo("only|two");
     EXPECT_TRUE(log.Contains("four fields"));
     EXPECT_EQ(bar->txtName.Get()->text(), "大招");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroInfoPanelTest, HeroRewardIconFillsThePanel) {
+    ASSERT_TRUE(RewardHooks::hooks.fillDetail);
+    RewardHooks::hooks.fillDetail(panel->gameObject(), ToInt(PANEL_ID::HeroInfoPanel), "8|200|1");
+    EXPECT_EQ(panel->nowHero, full);
+    log.Clear();
+    RewardHooks::hooks.fillDetail(panel->gameObject(), ToInt(PANEL_ID::HeroInfoPanel), "8|x");
+    EXPECT_EQ(panel->nowHero, full);
+    EXPECT_TRUE(log.Contains("no hero row for reward 8|x"));
 }
 
 } // namespace
