@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/TimeLine.h"
 #include "platform/templates/TemplateCache.h"
 #include "support/ClientGame.h"
 #include "support/LogCapture.h"
@@ -63,7 +62,6 @@ protected:
     // Requests sent with that pktId.
     std::vector<nlohmann::json> Sent(int pktId);
 
-    TimeLine timeLine; // effects schedule their end on it
     int guaji = 0, zhuanshen = 0;
     std::vector<int> awakened;
     std::map<std::string, std::string> files;
