@@ -1,5 +1,6 @@
 #include "hero/HeroComponents.h"
 
+#include "hero/screen/RegisterHeroTabs.h"
 #include "hero/view/HeroActiveView.h"
 #include "hero/view/McActiveView.h"
 #include "hero/view/McAnimation.h"
@@ -9,4 +10,5 @@ void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<HeroActiveView>();
     registry.Register<McAnimation>();
     registry.Register<McActiveView>();
+    RegisterHeroTabs(registry);
 }

@@ -24,6 +24,13 @@ public:
     // The render queue it is drawn at, -1 when it has none.
     virtual int BoxRenderQueue() const { return -1; }
 
+    // A closed outline in world space around a centre, for boxes of kind "outline" (charts): the
+    // window backend fills the fan from the centre lightly and draws the edge. Empty: nothing.
+    virtual std::vector<Vec3> OutlineWorld(Vec3& centre, Color& color) const {
+        (void)centre, (void)color;
+        return {};
+    }
+
     // `kind "name" size=(w,h) rq=N` (rq left out when there is none).
     std::string DescribeBox() const;
 };

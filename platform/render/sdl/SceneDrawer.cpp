@@ -687,6 +687,24 @@ struct SceneDrawer::Impl {
         drawn.push_back({nullptr, go.Path(), "particles", {c.x - reach, c.y - reach, 2 * reach, 2 * reach}});
     }
 
+    void DrawOutline(RenderBox& box, const GameObject& go) {
+        Vec3 centre{};
+        Color color{1, 1, 1, 1};
+        const std::vector<Vec3> ring = box.OutlineWorld(centre, color);
+        if (ring.size() < 2) return;
+        const Vec2 c = T(centre);
+        Poly screen;
+        for (Vec3 p : ring) screen.push_back(T(p));
+        for (size_t i = 0; i < screen.size(); ++i) FillFlat({c, screen[i], screen[(i + 1) % screen.size()]}, color, 0.35f);
+        const SDL_Color edge = Sdl(color);
+        SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
+        for (size_t i = 0; i < screen.size(); ++i) {
+            const Vec2 a = screen[i], b = screen[(i + 1) % screen.size()];
+            for (float d : {-1.0f, 0.0f, 1.0f}) SDL_RenderDrawLineF(renderer, a.x + d, a.y, b.x + d, b.y);
+        }
+        drawn.push_back({nullptr, go.Path(), "outline", Bounds(screen)});
+    }
+
     void DrawBoxes(std::vector<std::pair<RenderBox*, GameObject*>> list) {
         // Effects in front of the figures they play on.
         std::stable_partition(list.begin(), list.end(),
@@ -695,6 +713,7 @@ struct SceneDrawer::Impl {
             const std::string kind = b->BoxKind();
             if (kind == "particles") DrawParticles(*static_cast<ParticleSystem*>(b), *go);
             else if (kind == "sprite") SpriteBox(*b, *go);
+            else if (kind == "outline") DrawOutline(*b, *go);
             else DrawFigure(*b, *go, kind);
         }
     }
@@ -775,7 +794,7 @@ struct SceneDrawer::Impl {
             for (RenderBox* b : CollectRenderBoxes(*root)) {
                 const std::string_view kind = b->BoxKind();
                 auto* c = dynamic_cast<Component*>(b);
-                if (!c || (kind != "skeleton" && kind != "armature" && kind != "particles")) continue;
+                if (!c || (kind != "skeleton" && kind != "armature" && kind != "particles" && kind != "outline")) continue;
                 boxes[UIPanel::Find(c->gameObject())].push_back({b, c->gameObject()});
             }
         }

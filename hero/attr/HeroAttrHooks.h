@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <string>
+
+struct StaticSkillVo;
+
+// What the hero screen's tabs and the hero info panels read of features that stand above the
+// heroes (awakening, talents, skill mastery, skill texts). An empty slot means the feature is not
+// there: nothing is awakened or mastered, no discount, the skill row's own text.
+struct HeroAttrHooks {
+    // JueXingModel.heros holds the template.
+    std::function<bool(int templateId)> isJueXing;
+    // JueXingModel.heros is not empty.
+    std::function<bool()> anyJueXing;
+    // TianFuModel.upskill_goldprice_percent.
+    std::function<int()> upSkillGoldPricePercent;
+    // SkillZhuanJingModel.heros holds the template.
+    std::function<bool(int templateId)> isZhuanJing;
+    // SkillDefine.GetSkillDesc.
+    std::function<std::string(const StaticSkillVo& skill, int lv, float addPercent)> skillDesc;
+
+    static HeroAttrHooks hooks;
+
+    // The campaign idle level and the reincarnation count (the player-data root's hooks; 0
+    // without player data).
+    static int GuaJiLevel();
+    static int ZhuanShen();
+    static bool IsJueXing(int templateId) { return hooks.isJueXing && hooks.isJueXing(templateId); }
+    static bool AnyJueXing() { return hooks.anyJueXing && hooks.anyJueXing(); }
+    static int UpSkillGoldPricePercent() { return hooks.upSkillGoldPricePercent ? hooks.upSkillGoldPricePercent() : 0; }
+    static bool IsZhuanJing(int templateId) { return hooks.isZhuanJing && hooks.isZhuanJing(templateId); }
+    static std::string SkillDesc(const StaticSkillVo& skill, int lv, float addPercent);
+};

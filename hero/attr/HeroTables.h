@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+struct StaticHeroVo;
+struct StaticSkillVo;
+struct StaticJueXingVo;
+struct StaticShenQiVo;
+struct StaticEnemyVo;
+
+// Row lookups of the tables the hero tabs and panels read; none when the table is not loaded or
+// has no such row.
+class HeroTables {
+public:
+    static const StaticHeroVo* Hero(int32_t templateId);
+    static const StaticSkillVo* Skill(int32_t skillId);
+    static const StaticJueXingVo* JueXing(int32_t templateId);
+    static const StaticShenQiVo* ShenQi(int32_t templateId);
+    static bool HasSkin(int32_t templateId);
+    static bool HasZhuanSheng6(int32_t templateId);
+    // The price of exactly (costId, level): none when the table lacks that level.
+    static const int32_t* SkillPrice(int32_t costId, int32_t level);
+};

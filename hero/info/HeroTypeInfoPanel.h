@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/panels/BasePanel.h"
+
+namespace plat {
+class UILabel;
+}
+struct StaticHeroVo;
+
+// Race, role and battle duty of a hero row (panel 2010).
+class HeroTypeInfoPanel : public BasePanel {
+public:
+    PLAT_COMPONENT(HeroTypeInfoPanel)
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Create(const StaticHeroVo& staticHeroVo);
+
+    plat::Ref<plat::UILabel> txtZhongZu, txtDingWei, txtZhiZe;
+    const StaticHeroVo* staticHeroVo = nullptr;
+};
