@@ -13,7 +13,7 @@
 #include "ui/panels/UIManager.h"
 
 class HeroVo;
-class SkillVo;
+struct SkillVo;
 class StaticDataPool;
 struct StaticHeroVo;
 struct StaticSkillVo;
