@@ -23,6 +23,7 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "hero/HeroComponents.h"
+#include "hero/RegisterHero.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
@@ -216,6 +217,7 @@ struct ClientHost::Impl {
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
         RegisterHubFeature(plat::ComponentRegistry::Global());
+        RegisterHero();
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
