@@ -3,10 +3,12 @@
 #include "hero/view/HeroActiveView.h"
 #include "hero/view/McActiveView.h"
 #include "hero/view/McAnimation.h"
+#include "hero/view/SpineHeroView.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<HeroActiveView>();
     registry.Register<McAnimation>();
     registry.Register<McActiveView>();
+    registry.Register<SpineHeroView>();
 }

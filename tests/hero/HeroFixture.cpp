@@ -1,8 +1,12 @@
 #include "HeroFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "core/AssetSource.h"
 #include "hero/HeroComponents.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/runtime/NamedAssets.h"
 #include "hero/RegisterHero.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
@@ -30,6 +34,13 @@ HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { St
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterHero();
     PanelLoader::SetCache(&cache);
+    AssetSource::Install({nullptr, [this](const std::string& path) { return cache.Load(path); }});
+    plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
+        std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "res" / path, std::ios::binary);
+        if (!in) return nullptr;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return plat::SkeletonData::Parse(text, 1, path);
+    });
     UIManager::hooks = {};
     runtime().input().SetScreenSize(720, 1280);
     driver.EnsureCamera();
@@ -50,6 +61,7 @@ HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { St
         row.icon = "hero_" + std::to_string(id);
     };
     addHero(80000001, "主角", 6, 0);
+    addHero(10009, "青岚·暮色", 5, 1);
     addHero(10001, "青岚", 5, 1);
     addHero(10002, "赤羽", 5, 2);
     addHero(10003, "墨川", 4, 3);
@@ -74,6 +86,9 @@ HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { St
 HeroTest::~HeroTest() {
     pool.reset();
     PanelLoader::SetCache(nullptr);
+    AssetSource::Install({});
+    plat::NamedAssets<plat::SkeletonData>::SetLoader(nullptr);
+    plat::NamedAssets<plat::SkeletonData>::Clear();
     UIManager::hooks = {};
 }
 
