@@ -1,5 +1,7 @@
 #include "hero/HeroComponents.h"
 
+#include "hero/screen/HeroPanel.h"
+#include "hero/screen/HeroViewBar.h"
 #include "hero/view/HeroActiveView.h"
 #include "hero/view/McActiveView.h"
 #include "hero/view/McAnimation.h"
@@ -11,4 +13,6 @@ void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<McAnimation>();
     registry.Register<McActiveView>();
     registry.Register<SpineHeroView>();
+    registry.Register<HeroViewBar>();
+    registry.Register<HeroPanel>();
 }

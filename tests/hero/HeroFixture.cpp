@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/AssetSource.h"
+#include "core/localStorage.h"
 #include "hero/HeroComponents.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/runtime/NamedAssets.h"
@@ -28,7 +29,10 @@ plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
 
 } // namespace
 
-HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
+HeroTest::HeroTest()
+    : folders(std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()), cache(FilesThenRes(files)),
+      driver(runtime(), [this] { Step(); }) {
+    localStorage::Install(&folders);
     plat::RegisterPlatformComponents();
     RegisterUiComponents();
     RegisterHeroComponents(plat::ComponentRegistry::Global());
@@ -46,7 +50,7 @@ HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { St
     driver.EnsureCamera();
     root = runtime().Create("UIRoot");
     plat::GameObject* center = runtime().Create("Center", root);
-    ui = root->AddComponent<UIManager>();
+    ui = root->AddComponent<HeroTestUi>();
     ui->center = center;
 
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
@@ -86,6 +90,7 @@ HeroTest::HeroTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { St
 HeroTest::~HeroTest() {
     pool.reset();
     PanelLoader::SetCache(nullptr);
+    localStorage::Install(nullptr);
     AssetSource::Install({});
     plat::NamedAssets<plat::SkeletonData>::SetLoader(nullptr);
     plat::NamedAssets<plat::SkeletonData>::Clear();

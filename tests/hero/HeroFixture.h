@@ -9,6 +9,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
+#include "platform/device/Folders.h"
 #include "platform/templates/TemplateCache.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/LogCapture.h"
@@ -17,6 +18,14 @@
 #include "ui/panels/UIManager.h"
 
 class HeroModel;
+
+// The scene's panel manager, keeping the tips it is asked to show.
+class HeroTestUi : public UIManager {
+public:
+    PLAT_COMPONENT(HeroTestUi)
+    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
+    std::vector<std::string> tips;
+};
 
 // A headless scene with the panel manager, the bus and delayed calls on a hand-driven clock,
 // hand-made tables (heroes 10001 to 10006 and the main role 80000001, a skin of 10001, one
@@ -38,6 +47,7 @@ protected:
     void Step(double dt = kFrame);
     void AdvanceTime(double seconds);
 
+    plat::Folders folders;
     EventCenter events;
     TimeLine timeLine;
     std::map<std::string, std::string> files;
@@ -46,6 +56,6 @@ protected:
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     testsupport::LogCapture log;
     plat::GameObject* root = nullptr;
-    UIManager* ui = nullptr;
+    HeroTestUi* ui = nullptr;
     std::unique_ptr<DataPool> pool;
 };
