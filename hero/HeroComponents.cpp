@@ -3,6 +3,10 @@
 #include "hero/screen/HeroPanel.h"
 #include "hero/screen/HeroViewBar.h"
 #include "hero/view/HeroActiveView.h"
+#include "hero/view/HeroIcon.h"
+#include "hero/view/HeroStarComponent.h"
+#include "hero/view/NowHeroInfo.h"
+#include "hero/view/SimpleHeroInfo.h"
 #include "hero/view/McActiveView.h"
 #include "hero/view/McAnimation.h"
 #include "hero/view/SpineHeroView.h"
@@ -15,4 +19,8 @@ void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<SpineHeroView>();
     registry.Register<HeroViewBar>();
     registry.Register<HeroPanel>();
+    registry.Register<HeroIcon>();
+    registry.Register<NowHeroInfo>();
+    registry.Register<SimpleHeroInfo>();
+    registry.Register<HeroStarComponent>();
 }

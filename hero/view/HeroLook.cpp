@@ -1,5 +1,9 @@
 #include "hero/view/HeroLook.h"
 
+#include "core/Tools.h"
+#include "hero/view/SpineHeroView.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
 namespace {
@@ -40,4 +44,31 @@ bool HeroLook::SetSprite(plat::UISprite* sprite, const std::string& name) {
     sprite->SetSpriteName(name);
     sprite->MakePixelPerfect();
     return true;
+}
+
+SpineHeroView* HeroPlate::EnsureFigure(plat::Ref<SpineHeroView>& view, plat::GameObject* parent, int templateId,
+                                       int pifuId, int renderQ) {
+    if (SpineHeroView* v = view.Get(); v && (v->heroId != templateId || v->pifuId != pifuId)) {
+        v->Destroy();
+        view = nullptr;
+    }
+    if (view || !parent) return view.Get();
+    plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", parent, {}, {1, 1, 1});
+    SpineHeroView* v = go ? go->GetComponent<SpineHeroView>() : nullptr;
+    if (!v) return nullptr;
+    v->Create(templateId, -1, pifuId);
+    v->ChangeRanderQ(renderQ);
+    view = v;
+    return v;
+}
+
+void HeroPlate::ShowStars(const std::vector<plat::Ref<plat::GameObject>>& stars, int star) {
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (plat::GameObject* s = stars[i].Get()) s->SetActive(int(i) < star);
+}
+
+void HeroPlate::PlaceName(plat::UILabel* name, const plat::UISprite* letter) {
+    if (!name || !letter) return;
+    const plat::Vec3 at = letter->gameObject()->localPosition();
+    name->gameObject()->SetLocalPosition({at.x + float(letter->width() / 2), name->gameObject()->localPosition().y, 0});
 }
