@@ -18,6 +18,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/device/Folders.h"
+#include "startup/BundleResManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
@@ -72,6 +73,7 @@ struct World : testsupport::TestGame {
     World() {
         plat::Log::SetSink([](bool, std::string_view) {});
         localStorage::Install(&folders);
+        BundleResManager::Init(&folders);
         plat::RegisterPlatformComponents();
         RegisterUiComponents();
         RegisterHeroComponents(plat::ComponentRegistry::Global());
@@ -100,6 +102,7 @@ struct World : testsupport::TestGame {
         pool.reset();
         PanelLoader::SetCache(nullptr);
         localStorage::Install(nullptr);
+        BundleResManager::Init(nullptr);
         plat::Log::SetSink(nullptr);
     }
 };

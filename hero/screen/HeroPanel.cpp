@@ -145,12 +145,6 @@ void HeroPanel::Remove() {
         ev->RemoveListener(GameEventTypeDefine::ChangeHeroView, CallBackFunctionWithObject(this, &HeroPanel::OnChangeHeroView));
     }
     listening_ = false;
-    // The shared screen state must not point at the shown hero once the screen is gone.
-    if (DataPool::instance && DataPool::instance->uiData && nowHero) {
-        UIDataModel& ui = *DataPool::instance->uiData;
-        if (ui.nowHeroPanelHero == nowHero.get()) ui.nowHeroPanelHero = nullptr;
-        if (ui.nowTipHero == nowHero.get()) ui.nowTipHero = nullptr;
-    }
 }
 
 void HeroPanel::ClosePanel() {

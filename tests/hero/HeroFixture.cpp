@@ -5,6 +5,7 @@
 
 #include "core/AssetSource.h"
 #include "core/localStorage.h"
+#include "startup/BundleResManager.h"
 #include "hero/HeroComponents.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/runtime/NamedAssets.h"
@@ -33,6 +34,8 @@ HeroTest::HeroTest()
     : folders(std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()), cache(FilesThenRes(files)),
       driver(runtime(), [this] { Step(); }) {
     localStorage::Install(&folders);
+    // Row templates come through the bundle manager, which must read this test's folders.
+    BundleResManager::Init(&folders);
     plat::RegisterPlatformComponents();
     RegisterUiComponents();
     RegisterHeroComponents(plat::ComponentRegistry::Global());
@@ -91,6 +94,8 @@ HeroTest::~HeroTest() {
     pool.reset();
     PanelLoader::SetCache(nullptr);
     localStorage::Install(nullptr);
+    BundleResManager::UnloadAll(false);
+    BundleResManager::Init(nullptr);
     AssetSource::Install({});
     plat::NamedAssets<plat::SkeletonData>::SetLoader(nullptr);
     plat::NamedAssets<plat::SkeletonData>::Clear();
