@@ -180,9 +180,12 @@ void SpineHeroView::ChangeRanderQ(int rq) {
 }
 
 void SpineHeroView::ChangeAnimate(const std::string& anima, int playTimes, bool ifClear, std::function<void()> cb) {
-    if (!cb) return ChangeAnimate(anima, playTimes, ifClear, CallFunction(), plat::ObjRef());
-    // A plain function has no identity: each one given is a listener of its own, bound to this view.
-    ChangeAnimate(anima, playTimes, ifClear, CallFunction::Keyed(this, nextKey_++, std::move(cb)), gameObject());
+    if (!cb || !anim || anima == nowState) return ChangeAnimate(anima, playTimes, ifClear, CallFunction(), plat::ObjRef());
+    // A plain function has no identity to tell a repeat by: the view keeps the latest one only, so
+    // callers that pass one with every request do not pile listeners up.
+    const CallFunction plain = CallFunction::Keyed(this, kPlainKey, std::move(cb));
+    RemoveAnimCallBack("Complete", plain);
+    ChangeAnimate(anima, playTimes, ifClear, plain, gameObject());
 }
 
 void SpineHeroView::ChangeAnimate(const std::string& anima, int /*playTimes*/, bool ifClear, const CallFunction& cb,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -117,5 +118,5 @@ private:
     std::vector<plat::Ref<plat::GameObject>> efts_;
     std::vector<Listener> listeners_[4]; // Start, End, Interrupt, Complete
     int eventListener_ = -1;
-    uint64_t nextKey_ = 1;
+    static constexpr std::uintptr_t kPlainKey = 1;
 };

@@ -160,6 +160,15 @@ TEST_F(SpineHeroViewTest, CompletionCallbacksDoNotPileUpAndDieWithTheirOwner) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(ownedRuns, 1);
 
+    // Of plain callbacks the latest one stays.
+    int first = 0, second = 0;
+    v->ChangeAnimate("Attack01", 1, false, [&] { ++first; });
+    v->ChangeAnimate("Idle", -1, false);
+    v->ChangeAnimate("Attack01", 1, false, [&] { ++second; });
+    AdvanceTime(0.55);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
     // Attack events reach the attack callback once each, however often it was set.
     int hits = 0;
     v->Attack02([&] { ++hits; });
