@@ -165,3 +165,16 @@ TEST_F(HeroPanelTest, MissingTabTemplateIsLoggedAndTheTabStaysEmpty) {
     Click(p->selectGroup->selects[HeroPanel::kTabTiSheng]->gameObject());
     EXPECT_EQ(p->nowSelectTab, HeroPanel::kTabTiSheng);
 }
+
+TEST_F(HeroPanelTest, SwipeSettlesOnTheNeighbour) {
+    HeroPanel* p = Open(2);
+    ASSERT_TRUE(p);
+    AdvanceTime(0.2);
+    auto* bar = p->heroViewScroll->GetBar(1);
+    ASSERT_TRUE(bar);
+    // Dragging the content left brings the next page in.
+    ASSERT_TRUE(driver.Drag(bar->gameObject()->Path(), {-420, 0}, 8)) << driver.lastError();
+    AdvanceTime(1);
+    EXPECT_EQ(p->nowHeroIndex, 3);
+    EXPECT_EQ(Strip(p), (std::vector<int>{2, 3, 4}));
+}
