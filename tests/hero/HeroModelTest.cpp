@@ -18,7 +18,11 @@ std::vector<int> Indexes(const Heroes& list) {
     return out;
 }
 
-nlohmann::json Piece(int index, int templateId) { return {{"a", index}, {"b", templateId}, {"e", 0}}; }
+// A worn piece in its full message form.
+nlohmann::json Piece(int index, int templateId) {
+    return {{"suo", false}, {"a", index}, {"b", templateId}, {"c", 1}, {"d", 2}, {"e", 0}, {"f", 0},
+            {"g", 0},       {"h", 0},     {"atts", nlohmann::json::array()}};
+}
 
 class HeroModelTest : public HeroTest {
 protected:
@@ -185,7 +189,6 @@ TEST_F(HeroModelTest, WeaponSlotLookupsAndWornTemplatesSeen) {
     EXPECT_EQ(model().GetHero(2)->GetEquip(8), nullptr);
     EXPECT_TRUE(model().GetHero(1)->ContainEquipById(30008));
     // The bag's seen list: once per template; without the equipment model the parse goes on.
-    ASSERT_TRUE(pool->equipModel || true);
     if (pool->equipModel) {
         EXPECT_EQ(pool->equipModel->itemsWare, (std::vector<int32_t>{30007, 30008, 30009}));
     }

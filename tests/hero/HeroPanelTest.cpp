@@ -161,7 +161,9 @@ TEST_F(HeroPanelTest, MissingTabTemplateIsLoggedAndTheTabStaysEmpty) {
     files.erase(HeroPanel::kShuXingTemplate);
     HeroPanel* p = Open(2);
     ASSERT_TRUE(p);
-    if (!p->shuXingObj) EXPECT_TRUE(log.Contains(HeroPanel::kShuXingTemplate));
+    if (!p->shuXingObj) {
+        EXPECT_TRUE(log.Contains(HeroPanel::kShuXingTemplate));
+    }
     Click(p->selectGroup->selects[HeroPanel::kTabTiSheng]->gameObject());
     EXPECT_EQ(p->nowSelectTab, HeroPanel::kTabTiSheng);
 }
