@@ -112,6 +112,7 @@ private:
     void OnZhuanShen(const EventParam&);
     void OnJueXing(const EventParam&);
     void OnDotEvent(const EventParam&);
+    void OnTitle(const EventParam&);
     void OnChangeHeroView(const EventParam&);
     void OnHeroRemoved(const EventParam&);
 

@@ -181,6 +181,11 @@ TEST_F(HeroModelTest, IdleQueriesLeaveOutLineUpsHallsAndLocks) {
 }
 
 TEST_F(HeroModelTest, WeaponSlotLookupsAndWornTemplatesSeen) {
+    // The bag model, as the equipment feature makes it.
+    if (!pool->factories.equipModel) {
+        pool->factories.equipModel = [] { return MakeOwnedService<EquipModel>(); };
+        pool->Init();
+    }
     PushHeroes({Hero(1, 10001, {{"equips", {Piece(71, 30007), Piece(72, 30008)}}}), Hero(2, 10002, {{"equips", nlohmann::json::array({Piece(81, 30009)})}}),
                 Hero(3, 10003, {{"equips", nlohmann::json::array({Piece(91, 30007)})}})});
     EXPECT_EQ(model().GetHero(3)->GetEquip(9)->index, 91);
@@ -188,10 +193,9 @@ TEST_F(HeroModelTest, WeaponSlotLookupsAndWornTemplatesSeen) {
     EXPECT_EQ(model().GetHero(1)->GetEquip(8)->index, 72);
     EXPECT_EQ(model().GetHero(2)->GetEquip(8), nullptr);
     EXPECT_TRUE(model().GetHero(1)->ContainEquipById(30008));
-    // The bag's seen list: once per template; without the equipment model the parse goes on.
-    if (pool->equipModel) {
-        EXPECT_EQ(pool->equipModel->itemsWare, (std::vector<int32_t>{30007, 30008, 30009}));
-    }
+    // The bag's seen list: once per template.
+    ASSERT_TRUE(pool->equipModel);
+    EXPECT_EQ(pool->equipModel->itemsWare, (std::vector<int32_t>{30007, 30008, 30009}));
     ASSERT_NE(EquipHeroSource::current, nullptr);
     const auto seen = EquipHeroSource::current->GetHero(1);
     ASSERT_TRUE(seen);
