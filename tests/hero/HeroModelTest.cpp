@@ -5,6 +5,8 @@
 #include "equip/model/EquipHeroSource.h"
 #include "equip/model/EquipModel.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
+#include "hero/growth/HeroTuJianGuanPacket.h"
+#include "hero/model/HeroSuoPacket.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/SortTool.h"
 
@@ -243,4 +245,24 @@ TEST_F(HeroModelTest, HallsUpdateInPlaceAndFreshDefaultsAreNotStored) {
     fresh->heroIndex[0] = 5;
     EXPECT_FALSE(halls.HadHero(5));
     EXPECT_EQ(halls.cells.size(), 1u);
+}
+
+TEST_F(HeroModelTest, RequestsCarryTheirKeysInOrder) {
+    HeroTuJianGuanPacket hall;
+    hall.id = 3;
+    hall.operate = HeroTuJianGuanPacket::DOWN;
+    hall.caoId = 6;
+    hall.heroIndex = 42;
+    std::vector<std::string> keys;
+    const nlohmann::ordered_json data = hall.GetData();
+    for (const auto& [k, v] : data.items()) keys.push_back(k);
+    ASSERT_GE(keys.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+              (std::vector<std::string>{"id", "operate", "caoId", "heroIndex"}));
+    EXPECT_EQ(data["pktId"], 111);
+    EXPECT_EQ(data["operate"], 3);
+    HeroSuoPacket lock;
+    lock.heroIndex = 7;
+    EXPECT_EQ(lock.GetData()["pktId"], 252);
+    EXPECT_EQ(lock.GetData()["heroIndex"], 7);
 }

@@ -3,7 +3,6 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
-#include "hero/model/HeroSuoPacket.h"
 #include "hero/screen/HeroPanel.h"
 #include "hero/screen/HeroViewBar.h"
 #include "hero/view/SpineHeroView.h"
@@ -119,10 +118,6 @@ TEST_F(HeroPanelTest, LockTapAsksAndWaitsForTheServer) {
     EXPECT_EQ(p->imgLock->spriteName(), "btn_suo2");
     Click(p->imgLock->gameObject());
     EXPECT_EQ(ui->tips.back(), "英雄已上锁");
-    HeroSuoPacket pkt;
-    pkt.heroIndex = 5;
-    EXPECT_EQ(pkt.GetData()["pktId"], 252);
-    EXPECT_EQ(pkt.GetData()["heroIndex"], 5);
 }
 
 TEST_F(HeroPanelTest, PagingNeverLeavesTheLineUp) {
