@@ -150,16 +150,15 @@ void HeroPanel::Remove() {
     listening_ = false;
 }
 
+// Reached through the base's patch lookup (the close background dispatches it).
 void HeroPanel::ClosePanel() {
-    Dispatch("ClosePanel", [this] {
-        BasePanel::ClosePanel();
-        if (endCall) {
-            auto call = std::move(endCall);
-            endCall = nullptr;
-            call();
-        }
-        if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroEquipInfoPanel);
-    });
+    BasePanel::ClosePanel();
+    if (endCall) {
+        auto call = std::move(endCall);
+        endCall = nullptr;
+        call();
+    }
+    if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroEquipInfoPanel);
 }
 
 bool HeroPanel::IsMainRole() const { return nowHero && nowHero->isMainRole; }

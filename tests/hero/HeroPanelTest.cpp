@@ -175,3 +175,15 @@ TEST_F(HeroPanelTest, SwipeSettlesOnTheNeighbour) {
     EXPECT_EQ(p->nowHeroIndex, 3);
     EXPECT_EQ(Strip(p), (std::vector<int>{2, 3, 4}));
 }
+
+TEST_F(HeroPanelTest, OpenedFromALineUpClosesByItsBackgroundAndRunsEndCall) {
+    HeroPanel* p = Open(3, -1, true);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->btnCloseBg->activeSelf());
+    int ended = 0;
+    p->endCall = [&] { ++ended; };
+    p->ClickCloseBg(p->btnCloseBg.Get());
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
+}
