@@ -26,6 +26,7 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "hero/HeroComponents.h"
+#include "hero/RegisterHero.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
@@ -227,6 +228,7 @@ struct ClientHost::Impl {
             return bool(in >> set >> last >> now) && TaoZhuangTipPanel::OpenForSet(set, last, now);
         };
         RegisterHubFeature(plat::ComponentRegistry::Global());
+        RegisterHero();
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());

@@ -13,7 +13,13 @@
 #include "platform/text/ParseWhole.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/widgets/UiDriver.h"
+#include "core/DataPool.h"
+#include "hero/model/HeroLineUps.h"
+#include "hero/model/HeroModel.h"
+#include "hero/screen/HeroPanel.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -78,6 +84,13 @@ std::string FormatSeconds(double s) {
     return out.str();
 }
 
+// What an object shows as text: its label's text, else its sprite's name.
+std::string Shown(plat::UiDriver& ui, const std::string& path) {
+    if (const plat::GameObject* go = ui.Find(path); go && !go->GetComponent<plat::UILabel>())
+        if (const auto* sprite = go->GetComponent<plat::UISprite>()) return sprite->spriteName();
+    return ui.LabelText(path);
+}
+
 struct Verb {
     const char* word;
     Kind kind;
@@ -86,7 +99,8 @@ constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"c
                            {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
                            {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
                            {"quit", Kind::Quit},   {"waitfor", Kind::WaitFor}, {"waitgone", Kind::WaitGone},
-                           {"waittext", Kind::WaitText}, {"call", Kind::Call}};
+                           {"waittext", Kind::WaitText}, {"call", Kind::Call},
+                           {"hero", Kind::Hero}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
 bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
@@ -100,6 +114,9 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
         return true;
     case Kind::Open:
         if (!plat::ParseWhole(rest, s.panelId) || s.panelId < 1) return why = "open needs a panel id (a whole number >= 1)", false;
+        return true;
+    case Kind::Hero:
+        if (!plat::ParseWhole(rest, s.heroIndex)) return why = "hero needs a hero index (a whole number)", false;
         return true;
     case Kind::Click:
         s.path = PathWord(rest);
@@ -266,7 +283,7 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         return true;
     case Kind::Expect: {
         if (!ui.Find(s.path)) return fail("expect: no object at " + s.path);
-        const std::string printed = ui.LabelText(s.path);
+        const std::string printed = Shown(ui, s.path);
         if (printed == s.text) return true;
         plat::Log::Error(Where(s) + "expect " + s.path + ": wanted " + Quote(s.text) + ", printed " + Quote(printed));
         r.exitCode = 3;
@@ -284,6 +301,19 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         const auto it = Calls().find(s.path);
         if (it == Calls().end() || !it->second) return fail("call: no action " + Quote(s.path));
         if (!it->second(s.text)) return fail("call " + s.path + " " + s.text + ": not done");
+        host.frame();
+        return true;
+    }
+    case Kind::Hero: {
+        UIManager* panels = UIManager::instance;
+        if (!panels) return fail("hero: no panel manager in this scene");
+        HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+        std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(s.heroIndex) : nullptr;
+        if (!hero) return fail("hero: no owned hero with index " + std::to_string(s.heroIndex));
+        plat::GameObject* go = panels->Create(PANEL_ID::HeroPanel);
+        HeroPanel* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+        if (!screen) return fail("hero: the hero screen did not open");
+        screen->Create(hero, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0);
         host.frame();
         return true;
     }
@@ -312,7 +342,7 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         auto done = [&] {
             if (s.kind == Kind::WaitFor) return shown();
             if (s.kind == Kind::WaitGone) return !shown();
-            return shown() && ui.LabelText(s.path) == s.text;
+            return shown() && Shown(ui, s.path) == s.text;
         };
         const double until = rt.clock().unscaledTime + s.seconds;
         const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(s.seconds);
@@ -326,7 +356,7 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
                 if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
                 plat::Log::Error(Where(s) + "waittext " + s.path + ": wanted " + Quote(s.text) + ", printed " +
-                                 (shown() ? Quote(ui.LabelText(s.path)) : std::string("nothing (not shown)")) + after);
+                                 (shown() ? Quote(Shown(ui, s.path)) : std::string("nothing (not shown)")) + after);
                 r.exitCode = 3;
                 return false;
             }

@@ -14,7 +14,7 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call, Hero };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
@@ -22,6 +22,7 @@ struct DriveStep {
     double seconds = 0; // wait; the time-out of waitfor, waitgone and waittext
     int frames = 0;
     int panelId = 0;    // open
+    int heroIndex = 0;  // hero
     plat::Vec2 delta{}; // drag, UI units
 };
 
@@ -30,12 +31,15 @@ struct DriveStep {
 // '#' are skipped. Steps:
 //   wait S | frames N | click PATH | drag PATH DX DY | type PATH TEXT | key back|NAME |
 //   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit |
-//   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT
+//   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT | hero INDEX
 // `open` opens a panel by its id through the scene's panel manager, then runs one frame.
 // `call NAME [ARGS]` runs an action the host registered under NAME (Calls()) with the rest of
 // the line, then one frame; an unknown name or an action that answers false fails the step.
+// `hero` opens the hero screen on the owned hero with that index, paging through the campaign's
+// line-up as the main screen's hero tab does, then runs one frame.
 // `waitfor` runs frames until an active object is at PATH, `waitgone` until none is, `waittext`
-// until the label at PATH shows TEXT; each runs at least one frame, so what it waited for has been
+// until the label at PATH shows TEXT (`expect` and `waittext` read a sprite's name on an object
+// without a label); each runs at least one frame, so what it waited for has been
 // laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
 // clock, so game timers inside it still run out under --fast, and lasts at least as long in real
 // time, since a server's reply takes real time however fast the frames run.

@@ -7,7 +7,8 @@
 
 #include "hero/model/HeroVo.h"
 
-// The owned heroes (pd 1025 upserts, pd 1053 removes) and the cached idle lists.
+// The owned heroes (pd 1025 upserts, pd 1053 removes) and the cached idle lists. The model owns
+// the records; every list handed out holds the same records.
 class HeroModel {
 public:
     std::vector<std::shared_ptr<HeroVo>> cells; // in order of first arrival
@@ -27,4 +28,8 @@ public:
     std::vector<std::shared_ptr<HeroVo>> GetNoShangZhenHero(bool notujianGuan, bool ifCheckLock, int sysId);
     std::vector<std::shared_ptr<HeroVo>> GetNoShangZhenHeroByBuZhenIndex(bool ifCheckLock, int buzhenIndex);
     void SetAllOld();
+
+private:
+    // The heroes outside `placed` and outside every collection hall, in cells order.
+    std::vector<std::shared_ptr<HeroVo>> Idle(const std::vector<int32_t>& placed, bool ifCheckLock) const;
 };

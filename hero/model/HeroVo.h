@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "hero/model/SkillVo.h"
@@ -46,6 +47,8 @@ public:
     // Fills the record from one hero object, then CloneHero. False (the record left exactly as
     // it was) when a required key is missing or of the wrong type or width.
     bool Update(const nlohmann::json& o);
+    // The same; `why` names the first key that failed.
+    bool Update(const nlohmann::json& o, std::string* why);
     void CloneHero();
     void ResetDelta();
     int32_t GetZhanLi() const { return zhanli; }
@@ -56,4 +59,13 @@ public:
     // The worn piece of a slot kind (table wareType): 7 main hand, 8 off hand, 9 two-handed.
     std::shared_ptr<EquipVo> GetEquip(int wareType) const;
     std::shared_ptr<SkillVo> GetSkill(int32_t skillId) const;
+    // The first empty active / passive slot; -1 when all are filled or there are none.
+    int GetNoneZhuDongPos() const;
+    int GetNoneBeiDongPos() const;
+    // The pill lock of a primary by pill item type (21 strength, 22 intelligence, 23 agility,
+    // 24 constitution, 25 toughness); 0 for any other type.
+    int32_t GetDanYaoLock(int type) const;
+
+private:
+    void Read(const nlohmann::json& o);
 };

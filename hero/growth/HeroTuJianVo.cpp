@@ -1,0 +1,7 @@
+#include "hero/growth/HeroTuJianVo.h"
+
+#include <algorithm>
+
+bool HeroTuJianVo::HasHero(int32_t index) const {
+    return std::find(heroIndex.begin(), heroIndex.end(), index) != heroIndex.end();
+}

@@ -1,0 +1,3 @@
+#include "hero/model/HeroLineUps.h"
+
+HeroLineUps* HeroLineUps::current = nullptr;

@@ -1,0 +1,3 @@
+#include "hero/screen/HeroGuideTips.h"
+
+HeroGuideTips::Hooks HeroGuideTips::hooks;

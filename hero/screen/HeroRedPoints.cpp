@@ -1,0 +1,3 @@
+#include "hero/screen/HeroRedPoints.h"
+
+HeroRedPoints::Hooks HeroRedPoints::hooks;

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+class HeroVo;
+struct StaticHeroVo;
+
+// The red-dot predicates the hero screen asks (the red-dot hub's), reached through one seam:
+// the hub fills the hooks when it lands; an empty hook reads false.
+class HeroRedPoints {
+public:
+    struct Hooks {
+        std::function<bool(const HeroVo&)> zhuangBeiUp, zhuangBeiStrength, skillLevelUp, danYao;
+        std::function<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
+        // Star-up or rank-up possible.
+        std::function<bool(const HeroVo&)> shengXingShengJie;
+        std::function<bool(int templateId)> jueXing, shenQi, zhuZhanCell;
+        // The hub's own flags: talents, main-role skills, reincarnation, main-role artifact,
+        // main-role pills, paradise.
+        std::function<bool()> tianFu, mainRoleSkill, zhuanSheng, mainShenQi, mainDanYao, leYuan;
+    };
+    static Hooks hooks;
+
+    template <class F, class... A>
+    static bool Ask(const F& f, const A&... a) {
+        return f && f(a...);
+    }
+};

@@ -1,0 +1,152 @@
+#include "hero/view/HeroIcon.h"
+
+#include "hero/model/HeroVo.h"
+#include "hero/model/SimpleHeroVo.h"
+#include "hero/view/HeroLook.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticPiFuPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+std::function<void(plat::GameObject*, const StaticHeroVo&)> HeroIcon::infoCreate;
+
+namespace {
+
+template <class W>
+void SetShown(const plat::Ref<W>& w, bool on) {
+    if (w) w->gameObject()->SetActive(on);
+}
+
+const StaticDataPool* Tables() { return StaticDataPool::instance; }
+
+const StaticHeroVo* HeroRow(int id) {
+    const StaticDataPool* t = Tables();
+    return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
+}
+
+} // namespace
+
+void HeroIcon::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("showInfo", showInfo);
+    v.Field("txtLevel", txtLevel);
+    v.Field("txtJie", txtJie);
+    v.Field("txtName", txtName);
+    v.Field("imgColor", imgColor);
+    v.Field("icon", icon);
+    v.Field("iconBg", iconBg);
+    v.Field("imgType", imgType);
+    v.Field("xxs", xxs);
+}
+
+void HeroIcon::OnCreated() {
+    if (showInfo) {
+        plat::Ref<HeroIcon> self(this);
+        plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+            if (HeroIcon* i = self.Get()) i->Click(go);
+        };
+    }
+    SetShown(imgColor, false);
+    SetShown(icon, false);
+    SetShown(txtLevel, false);
+    ShowStars(0);
+}
+
+void HeroIcon::CreateHeroVo(std::shared_ptr<HeroVo> vo) {
+    heroVo = std::move(vo);
+    Show();
+}
+
+void HeroIcon::CreateRankIcon(std::shared_ptr<SimpleHeroVo> vo) {
+    simpleVo = std::move(vo);
+    if (simpleVo) {
+        gameObject()->SetActive(true);
+        Show();
+        return;
+    }
+    if (icon) icon->SetTexture("PicRes/kong");
+    SetShown(imgColor, false);
+    SetShown(txtLevel, false);
+    SetShown(txtJie, false);
+    SetShown(imgType, false);
+    gameObject()->SetActive(false);
+}
+
+void HeroIcon::HideInfo() {
+    ShowStars(0);
+    SetShown(txtJie, false);
+    SetShown(txtLevel, false);
+}
+
+void HeroIcon::ShowStars(int star) {
+    for (size_t i = 0; i < xxs.size(); ++i)
+        if (plat::GameObject* s = xxs[i].Get()) s->SetActive(int(i) < star);
+}
+
+void HeroIcon::Show() {
+    if (!heroVo && !simpleVo) {
+        ShowStars(0);
+        for (auto* w : {static_cast<plat::Widget*>(txtJie.Get()), static_cast<plat::Widget*>(txtLevel.Get()),
+                        static_cast<plat::Widget*>(imgColor.Get()), static_cast<plat::Widget*>(icon.Get()),
+                        static_cast<plat::Widget*>(iconBg.Get()), static_cast<plat::Widget*>(imgType.Get())})
+            if (w) w->gameObject()->SetActive(false);
+        if (txtName) txtName->SetText("");
+        staticHero = nullptr;
+        return;
+    }
+    SetShown(imgColor, true);
+    SetShown(iconBg, true);
+    SetShown(icon, true);
+    SetShown(txtLevel, true);
+    SetShown(txtJie, true);
+    ShowStars(0);
+    int templateId = 0;
+    const StaticHeroVo* skinHero = nullptr;
+    if (simpleVo) {
+        templateId = simpleVo->templateId;
+        SetShown(txtLevel, false);
+        if (txtJie) txtJie->SetText(HeroLook::RankText(simpleVo->pinjie));
+        ShowStars(simpleVo->star);
+    } else {
+        templateId = heroVo->templateId;
+        ShowStars(heroVo->star);
+        if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
+        if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+        const StaticDataPool* t = Tables();
+        if (heroVo->pifuId != 0 && t && t->staticPiFuPool)
+            if (const StaticPiFuVo* skin = t->staticPiFuPool->GetStaticDataVo(heroVo->pifuId, templateId))
+                skinHero = HeroRow(skin->templateId);
+    }
+    staticHero = HeroRow(templateId);
+    if (!staticHero) {
+        SetShown(imgColor, false);
+        SetShown(icon, false);
+        return;
+    }
+    if (txtName) {
+        txtName->SetText(staticHero->shortName);
+        txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
+    }
+    if (icon) icon->SetTexture("PicRes/heroIcon/" + (skinHero ? skinHero->icon : staticHero->icon));
+    HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+    if (iconBg) iconBg->SetSpriteName(AITool::GetColorBg(staticHero->color));
+    if (staticHero->templeteId == HeroLook::kMainRoleTemplate) SetShown(imgColor, false);
+    if (imgType) {
+        SetShown(imgType, true);
+        imgType->SetSpriteName(AITool::GetHeroTypeIcon(staticHero->type));
+        imgType->MakePixelPerfect();
+    }
+}
+
+void HeroIcon::Click(plat::GameObject*) {
+    // An icon that never showed a hero, and the main role, open nothing.
+    if (!staticHero || staticHero->templeteId == HeroLook::kMainRoleTemplate) return;
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
+    if (panel && infoCreate) infoCreate(panel, *staticHero);
+}

@@ -1,0 +1,108 @@
+#include "hero/view/NowHeroInfo.h"
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/Opcodes.h"
+#include "hero/model/HeroModel.h"
+#include "hero/view/HeroLook.h"
+#include "hero/view/SpineHeroView.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+namespace {
+template <class W>
+void SetShown(const plat::Ref<W>& w, bool on) {
+    if (w) w->gameObject()->SetActive(on);
+}
+} // namespace
+
+void NowHeroInfo::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("txtName", txtName);
+    v.Field("xx", xx);
+    v.Field("txtJie", txtJie);
+    v.Field("txtLevel", txtLevel);
+    v.Field("imgColor", imgColor);
+    v.Field("imgNameBg", imgNameBg);
+    v.Field("imgType", imgType);
+    v.Field("txtXingXing", txtXingXing);
+    v.Field("txtDingWei", txtDingWei);
+    v.Field("heroViewParent", heroViewParent);
+    v.Field("nameCenter", nameCenter);
+}
+
+void NowHeroInfo::Start() {
+    if (EventCenter::instance) {
+        EventCenter::instance->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &NowHeroInfo::OnHeroPush));
+        listening_ = true;
+    }
+}
+
+void NowHeroInfo::OnDestroyed() {
+    if (listening_ && EventCenter::instance)
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &NowHeroInfo::OnHeroPush));
+    listening_ = false;
+}
+
+void NowHeroInfo::OnHeroPush(const EventParam&) { Show(); }
+
+void NowHeroInfo::Create(std::shared_ptr<HeroVo> obj) {
+    heroVo = std::move(obj);
+    Show();
+}
+
+void NowHeroInfo::ChangeRenderQ(int rq) {
+    renderQ = rq;
+    if (SpineHeroView* v = heroView.Get()) v->ChangeRanderQ(rq);
+}
+
+void NowHeroInfo::Show() {
+    if (!heroVo) return;
+    // The latest server values, except in the friend panel, which shows a friend's hero. A hero
+    // that has left the hero model keeps showing as it was last seen.
+    const UIManager* ui = UIManager::instance;
+    const bool friendPanel = ui && ui->GetPanelById(PANEL_ID::FriendInfoPanel);
+    if (!friendPanel && DataPool::instance && DataPool::instance->heroModel)
+        if (auto latest = DataPool::instance->heroModel->GetHero(heroVo->index)) heroVo = latest;
+    const StaticDataPool* t = StaticDataPool::instance;
+    staticHero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(heroVo->templateId) : nullptr;
+
+    HeroPlate::EnsureFigure(heroView, heroViewParent.Get(), heroVo->templateId, heroVo->pifuId, renderQ);
+    HeroPlate::ShowStars(xx, 0);
+    if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
+    if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+    if (staticHero) {
+        HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
+        HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+        if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
+    }
+    if (heroVo->isMainRole) {
+        if (txtName) {
+            txtName->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
+            txtName->SetColor(AITool::GetHeroNameColor(0));
+        }
+        SetShown(imgColor, false);
+        SetShown(txtJie, false);
+        SetShown(txtXingXing, false);
+        SetShown(txtDingWei, false);
+    } else {
+        if (txtName) {
+            txtName->SetText(staticHero ? staticHero->heroName : std::string());
+            txtName->SetColor(AITool::GetHeroNameColor(staticHero ? staticHero->color : 0));
+        }
+        SetShown(imgColor, true);
+        SetShown(txtJie, true);
+        HeroPlate::ShowStars(xx, heroVo->star);
+        if (txtXingXing) {
+            SetShown(txtXingXing, true);
+            txtXingXing->SetText("x" + std::to_string(heroVo->star));
+        }
+        SetShown(txtDingWei, true);
+    }
+    if (!nameCenter) HeroPlate::PlaceName(txtName.Get(), imgColor.Get());
+    if (txtDingWei && staticHero) txtDingWei->SetText(staticHero->GetAttackTypeDesc() + staticHero->GetHeroTypeDesc());
+}

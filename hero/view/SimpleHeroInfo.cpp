@@ -1,0 +1,75 @@
+#include "hero/view/SimpleHeroInfo.h"
+
+#include "core/DataPool.h"
+#include "hero/model/SimpleHeroVo.h"
+#include "hero/view/HeroLook.h"
+#include "hero/view/SpineHeroView.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/text/AITool.h"
+
+namespace {
+template <class W>
+void SetShown(const plat::Ref<W>& w, bool on) {
+    if (w) w->gameObject()->SetActive(on);
+}
+} // namespace
+
+void SimpleHeroInfo::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("txtName", txtName);
+    v.Field("xx", xx);
+    v.Field("txtJie", txtJie);
+    v.Field("txtLevel", txtLevel);
+    v.Field("imgColor", imgColor);
+    v.Field("imgNameBg", imgNameBg);
+    v.Field("imgType", imgType);
+    v.Field("txtDingWei", txtDingWei);
+    v.Field("heroViewParent", heroViewParent);
+    v.Field("nameCenter", nameCenter);
+}
+
+void SimpleHeroInfo::Create(std::shared_ptr<SimpleHeroVo> vo, const StaticHeroVo* row) {
+    heroVo = std::move(vo);
+    staticHero = row;
+    Show();
+}
+
+void SimpleHeroInfo::ChangeRenderQ(int rq) {
+    renderQ = rq;
+    if (SpineHeroView* v = heroView.Get()) v->ChangeRanderQ(rq);
+}
+
+void SimpleHeroInfo::Show() {
+    if (!heroVo) return;
+    HeroPlate::EnsureFigure(heroView, heroViewParent.Get(), heroVo->templateId, heroVo->pifuId, renderQ);
+    HeroPlate::ShowStars(xx, 0);
+    if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
+    if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+    if (staticHero) {
+        HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
+        HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+        if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
+    }
+    if (heroVo->templateId == HeroLook::kMainRoleTemplate) {
+        if (txtName) {
+            txtName->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
+            txtName->SetColor(AITool::GetHeroNameColor(0));
+        }
+        SetShown(imgColor, false);
+        SetShown(txtJie, false);
+        SetShown(txtDingWei, false);
+    } else {
+        if (txtName) {
+            txtName->SetText(staticHero ? staticHero->heroName : std::string());
+            txtName->SetColor(AITool::GetHeroNameColor(staticHero ? staticHero->color : 0));
+        }
+        SetShown(imgColor, true);
+        SetShown(txtJie, true);
+        HeroPlate::ShowStars(xx, heroVo->star);
+        SetShown(txtDingWei, true);
+    }
+    if (!nameCenter) HeroPlate::PlaceName(txtName.Get(), imgColor.Get());
+    if (txtDingWei && staticHero) txtDingWei->SetText(staticHero->GetAttackTypeDesc() + staticHero->GetHeroTypeDesc());
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "SandboxClient.h"
+#include "app/DriveScript.h"
+
+// The hero screen's drive file against the sample world: the main role's screen from the main
+// scene, a page to the next line-up hero, and a lock the sandbox answers.
+TEST(HeroScreenDriveTest, MainRoleThenNextHeroAndItsLock) {
+    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/hero-screen.drive", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream drive;
+    drive << in.rdbuf();
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(60);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    int locks = 0;
+    for (const nlohmann::json& req : road.GameRequests()) {
+        const nlohmann::json& request = req["request"];
+        if (request.value("pktId", -99) != 252) continue;
+        ++locks;
+        EXPECT_EQ(request["heroIndex"], 2);
+    }
+    EXPECT_EQ(locks, 1);
+}
+
+TEST(HeroScreenDriveTest, HeroStepNeedsAWholeIndex) {
+    std::string error;
+    auto ok = DriveScript::Parse("hero 12\nquit\n", "drive.txt", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->steps()[0].kind, DriveStep::Kind::Hero);
+    EXPECT_EQ(ok->steps()[0].heroIndex, 12);
+    for (const char* bad : {"hero\n", "hero main\n", "hero 3 4\n"}) {
+        EXPECT_FALSE(DriveScript::Parse(bad, "drive.txt", error)) << bad;
+        EXPECT_EQ(error, "drive.txt:1: hero needs a hero index (a whole number)") << bad;
+    }
+}
