@@ -647,8 +647,16 @@ void MainPanel::ScrollView(float x, float y) {
     if (!scroller || !tpScroller || !toScroller) return;
     ifMapTwFinish = false;
     plat::Ref<MainPanel> self(this);
+    // The clip tween moves in whole steps and may stop short: the end puts the clip where the
+    // map is, so the visible window stays over the screen.
     tpScroller->SetOnFinished([self] {
-        if (MainPanel* p = self.Get()) p->ifMapTwFinish = true;
+        MainPanel* p = self.Get();
+        if (!p) return;
+        p->ifMapTwFinish = true;
+        if (p->toScroller && p->scroller) {
+            p->toScroller->Stop();
+            p->scroller->SetClipOffset(p->toScroller->to);
+        }
     }, gameObject());
     toScroller->duration = tpScroller->duration;
     const plat::Vec3 from = scroller->gameObject()->localPosition();

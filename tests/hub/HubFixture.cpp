@@ -86,8 +86,8 @@ void HubTest::StartScene() {
     ui->center = center;
     ui->bottom = bottom;
     root->SetActive(true);
-    Step();
-    Step();
+    // The manager starts, then the main screen, then the bars it attached.
+    for (int i = 0; i < 3; ++i) Step();
 }
 
 void HubTest::EndScene() {
