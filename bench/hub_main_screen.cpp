@@ -25,6 +25,7 @@ namespace {
 struct Scene : testsupport::ClientGame {
     plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
     MainHubData hub;
+    MainHubData* previousHub = MainHubData::current;
     MainSceneManager* ui = nullptr;
 
     Scene() {
@@ -55,7 +56,7 @@ struct Scene : testsupport::ClientGame {
         runtime().Destroy(ui->gameObject());
         Frame();
         PanelLoader::SetCache(nullptr);
-        MainHubData::current = nullptr;
+        MainHubData::current = previousHub;
     }
     MainPanel* main() const { return ui->GetPanelById(PANEL_ID::MainPanel)->GetComponent<MainPanel>(); }
 };

@@ -262,8 +262,8 @@ void MainDownPanel::radioChangeHandler(int pg) {
     const auto gate = [&](int above, const char* tip) {
         if (h.guajiLevel > above || reborn) return true;
         Tip(tip);
-        // The tab group already shows the refused tab: it goes back to the current page.
-        ChoosePage(nowPage);
+        // A refused tap leaves the tab group on the current page.
+        if (selectGroup) selectGroup->SetIndex(nowPage);
         return false;
     };
     if (pg == City && !gate(7, "通关1 - 8解锁")) return;

@@ -75,6 +75,8 @@ bool VeteranGate() {
 
 } // namespace
 
+MainPanel::Hooks MainPanel::hooks;
+
 void MainPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("battleGroup", battleGroup);
@@ -141,6 +143,7 @@ const std::vector<MainPanel::Listener>& MainPanel::Listeners() {
         {1134, &M::UpdateWeiMianZhanPt}, {1132, &M::UpdateWeiMianZhanPt}, {1133, &M::UpdateWeiMianZhanPt},
         {1141, &M::UpdateZhanChangPt},
         {1001, &M::UpdateXinYangShenXiangPt}, {1147, &M::UpdateXinYangShenXiangPt},
+        {GameEventTypeDefine::QuDaoLogout, &M::QuDaoLogout},
         {GameEventTypeDefine::GuideEvent, &M::ShowGuide},
         {1001, &M::ShowName},
     };
@@ -192,8 +195,7 @@ void MainPanel::Start() {
         if (mapTw) mapTw->SetOnFinished([self] {
             if (MainPanel* p = self.Get()) p->MapTwOnFinish();
         }, gameObject());
-        // The leftover word items of an ended word-collect event are turned in by the activity
-        // feature, which is not built yet.
+        if (hooks.sendJiZiGuiQi) hooks.sendJiZiGuiQi();
     });
 }
 
@@ -203,6 +205,10 @@ void MainPanel::OnDestroyed() {
             EventCenter::instance->RemoveListener(l.id, CallBackFunctionWithObject(this, l.handler));
     listening_ = false;
     BasePanel::OnDestroyed();
+}
+
+void MainPanel::QuDaoLogout(const EventParam& obj) {
+    if (GameMain::instance) GameMain::instance->Quit(obj);
 }
 
 void MainPanel::ShowName(const EventParam&) {
@@ -341,8 +347,8 @@ void MainPanel::ShowGuide(const EventParam&) {
         if (role.guideId <= 1) {
             step = ui->Create(PANEL_ID::SiGePanel);
         } else if (role.guideId == 2) {
-            // The story row of system -1 is played by the story dialog when it is built.
             step = ui->Create(PANEL_ID::JuQingDialogPanel);
+            if (step && hooks.playIntroStory) hooks.playIntroStory(step);
         } else if (role.roleName == role.roleId) {
             step = ui->Create(PANEL_ID::CreateRolePanel);
         } else {
@@ -369,8 +375,9 @@ void MainPanel::ShowAchievement(const EventParam&) {
         if (row && (row->groupId == 1 || row->groupId == 5)) {
             pool->zhandouAchId.push_back(id);
         } else {
-            // The pop-up shows the achievement once the activity feature builds it.
-            Open(PANEL_ID::AchievementProgressPanel);
+            plat::GameObject* popup =
+                UIManager::instance ? UIManager::instance->Create(PANEL_ID::AchievementProgressPanel) : nullptr;
+            if (popup && hooks.showAchievement) hooks.showAchievement(popup, id);
         }
     }
     pool->achId.clear();
@@ -516,8 +523,8 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
     for (const Row& r : table) {
         if (name != r.name) continue;
         for (auto tip : r.tips) Click(this->*tip);
-        // The card panel shows all card types once the shop feature builds it.
-        Open(r.id);
+        plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(r.id) : nullptr;
+        if (panel && r.id == PANEL_ID::QiYuePanel && hooks.showAllCards) hooks.showAllCards(panel);
         return;
     }
 }
@@ -536,8 +543,8 @@ void MainPanel::OpenZhenYingZhan() {
 void MainPanel::OpenJiaYuan() {
     if (Hub().jieIndex != 0) {
         plat::GameObject* home = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JiaYuanPanel) : nullptr;
-        // The own home is shown by the home feature's panel once it is built.
         if (!home) return;
+        if (hooks.showOwnHome) hooks.showOwnHome(home);
     } else {
         Open(PANEL_ID::JiaYuanStreetPanel);
     }

@@ -30,6 +30,17 @@ public:
     PLAT_COMPONENT(MainPanel)
 
     static constexpr const char* splitString = "ABCDE";
+
+    // What the main screen asks of panels of other features, which this layer opens by id only;
+    // the host fills them as those features are built. An empty hook leaves the panel as opened.
+    struct Hooks {
+        std::function<void(plat::GameObject* storyPanel)> playIntroStory; // the story row of system -1
+        std::function<void(plat::GameObject* popup, int achievementId)> showAchievement;
+        std::function<void(plat::GameObject* cardPanel)> showAllCards; // every card type
+        std::function<void(plat::GameObject* homePanel)> showOwnHome;
+        std::function<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
+    };
+    static Hooks hooks;
     static constexpr float kDragFactor = 1.75f;
     static constexpr float kClipMin = -664.0f;
     static constexpr float kClipMax = 1434.0f;
@@ -50,6 +61,8 @@ public:
     void RongLian(const EventParam& obj = {});
     void MapTwOnFinish();
     void ClickChongZhi(const EventParam&) {}
+    // A channel SDK's logout quits to the restart scene.
+    void QuDaoLogout(const EventParam& obj = {});
     void OpenSystem(const EventParam&) {}
 
     // City view.

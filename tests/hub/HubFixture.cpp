@@ -45,6 +45,7 @@ HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
     MainDownPanel::hooks = {};
+    MainPanel::hooks = {};
     runtime().input().SetScreenSize(720, 1280);
     driver.EnsureCamera();
     DataPool& p = pool();
@@ -68,9 +69,10 @@ HubTest::~HubTest() {
     Frame();
     AssetSource::Install({});
     PanelLoader::SetCache(nullptr);
-    MainHubData::current = nullptr;
+    MainHubData::current = previousHub;
     GuideTipPanel::checkRule = nullptr;
     MainDownPanel::hooks = {};
+    MainPanel::hooks = {};
     *RedPointManager::Instance() = RedPointManager();
 }
 

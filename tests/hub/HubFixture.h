@@ -78,6 +78,7 @@ protected:
     DataPool& pool() const;
 
     MainHubData hub;
+    MainHubData* previousHub = MainHubData::current;
     std::map<std::string, std::string> files;
     plat::TemplateCache cache;
     testsupport::UiDriver driver;

@@ -2,6 +2,7 @@
 // prompts, achievements, the refining timer, the views and the payment overlay.
 #include "HubFixture.h"
 
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -13,6 +14,10 @@
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
 #include "hub/RoleResPanel.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/runtime/NamedAssets.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticAchievementPool.h"
 
@@ -38,7 +43,22 @@ protected:
     }
 };
 
-TEST_F(MainPanelTest, OpensInTheBattleViewWithTheBarsAttached) {
+TEST_F(MainPanelTest, OpensInTheBattleViewWithTheBarsAttachedAndTheMusicSilent) {
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    plat::NamedAssets<plat::AudioClip>::SetLoader(
+        [](const std::string& path) -> std::shared_ptr<plat::AudioClip> {
+            if (path.back() == '/') return nullptr; // the empty track name
+            return plat::AudioClip::Silent(path, 2.0f);
+        });
+    plat::GameObject* audio = runtime().Create("Audio");
+    plat::AudioSource* music = runtime().Create("yinyue", audio)->AddComponent<plat::AudioSource>();
+    AudioManager* manager = audio->AddComponent<AudioManager>();
+    manager->yinyueSource = music;
+    Step();
+    manager->PlayYinYue("tlogin");
+    ASSERT_TRUE(music->isPlaying());
+    pool().roleVo.guideId = 1; // the playlist waits for a later intro step
     StartScene();
     ASSERT_NE(main(), nullptr);
     EXPECT_TRUE(Find("battleGroup")->activeSelf());
@@ -49,8 +69,14 @@ TEST_F(MainPanelTest, OpensInTheBattleViewWithTheBarsAttached) {
     EXPECT_EQ(bar()->gameObject()->parent()->name(), "Bottom");
     EXPECT_EQ(bar()->GetNowPage(), 2);
     ASSERT_NE(res(), nullptr);
+    EXPECT_FALSE(music->isPlaying());
     const int mainDepth = main()->gameObject()->GetComponent<plat::UIPanel>()->depth();
     EXPECT_EQ(res()->gameObject()->GetComponent<plat::UIPanel>()->depth(), mainDepth + 301);
+    EndScene();
+    runtime().Destroy(audio);
+    Step();
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 }
 
 TEST_F(MainPanelTest, IntroStepsOpenTheirPanelByGuideStep) {
