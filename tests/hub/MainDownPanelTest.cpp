@@ -65,6 +65,25 @@ TEST_F(MainDownPanelTest, PageGatesRefuseWithTheirTips) {
     }
 }
 
+TEST_F(MainDownPanelTest, ASecondTapOnTheHeroesTabOnlyClosesWhatLiesAboveTheHeroScreen) {
+    hub.guajiLevel = 20;
+    StubPanel(-99);
+    StubPanel(156);
+    int shown = 0;
+    MainDownPanel::hooks.showMainRole = [&](plat::GameObject*) { ++shown; };
+    StartScene();
+    Menu(3);
+    ASSERT_EQ(shown, 1);
+    ASSERT_NE(ui->Create(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
+    Step();
+    bar()->Reclick(3);
+    AdvanceTime(1.0);
+    EXPECT_EQ(ui->GetPanelById(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
+    EXPECT_NE(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(bar()->keep);
+}
+
 TEST_F(MainDownPanelTest, AReincarnatedPlayerHasNoCoversAndNoGates) {
     hub.zhuanshen = 1;
     StartScene();
