@@ -296,6 +296,8 @@ void MainPanel::ShowGuaJi(const EventParam&) {
 // One confirm dialog serves every prompt, and asking for it while it shows would refill it: the
 // prompts wait in order and each shows once the one before it is answered.
 void MainPanel::QueuePrompt(std::string text, std::function<void()> ok, std::function<void()> onShow) {
+    // A dialog closed without an answer (a view switch closes every upper panel) frees the queue.
+    if (promptShown_ && !(UIManager::instance && UIManager::instance->HasConfirmPanel())) promptShown_ = false;
     for (const Prompt& p : prompts_)
         if (p.text == text) return; // the same prompt asked again by a later message
     if (promptShown_ && shownText_ == text) return;

@@ -41,11 +41,22 @@ public:
         MainSceneManager::Destroy(id);
     }
     void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
+    // The dialog stays "open" until one of its answers is called, or the test drops it.
     void CreateConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK, const EventParam&,
                             const CallBackFunctionWithObject& Cancel, const EventParam&, const std::string&,
                             const std::string&, const std::string&) override {
-        confirms.push_back({desc, OK, Cancel});
+        const auto answer = [this](CallBackFunctionWithObject cb) {
+            return CallBackFunctionWithObject::Keyed(this, ++answers, [this, cb](const EventParam& v) {
+                confirmOpen = false;
+                cb(v);
+            });
+        };
+        confirmOpen = true;
+        confirms.push_back({desc, answer(OK), answer(Cancel)});
     }
+    bool HasConfirmPanel() override { return confirmOpen; }
+    bool confirmOpen = false;
+    std::uintptr_t answers = 0;
     bool Asked(int id) const { return std::find(asked.begin(), asked.end(), id) != asked.end(); }
     std::vector<int> asked, closed;
     std::vector<std::string> tips;

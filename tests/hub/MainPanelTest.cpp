@@ -147,6 +147,17 @@ TEST_F(MainPanelTest, HeroOverflowIsNotAskedWhileRecruitmentIsOpen) {
     EXPECT_TRUE(ui->Asked(1055));
 }
 
+TEST_F(MainPanelTest, APromptClosedWithoutAnAnswerDoesNotHoldUpTheNext) {
+    FillHeroes(500);
+    StartScene();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    Raise(1025);
+    EXPECT_EQ(ui->confirms.size(), 1u); // the same prompt is on screen
+    ui->confirmOpen = false;            // closed by a view switch
+    Raise(1025);
+    EXPECT_EQ(ui->confirms.size(), 2u);
+}
+
 TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScreenClose) {
     pool().roleVo.level = 1;
     hub.lastGuaJiTime = -1;
