@@ -14,6 +14,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
 
 namespace {
 
@@ -134,6 +135,27 @@ TEST_F(MainCityViewTest, ButtonsOpenTheirPanelsByNameAndUnknownNamesNothing) {
     ui->asked.clear();
     main()->OpenPanel(runtime().Create("btnNothing"));
     EXPECT_TRUE(ui->asked.empty());
+}
+
+TEST_F(MainCityViewTest, AButtonClicksItsTutorialTipBeforeItOpens) {
+    GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 15; };
+    std::vector<int> raised;
+    EventCenter::instance->AddListener(1081, CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
+                                           if (const int* id = std::any_cast<int>(&v)) raised.push_back(*id);
+                                       }));
+    EnterCity();
+    AdvanceTime(1.0); // the guide scroll checks the tips once the map has opened
+    GuideTipPanel* tip = main()->guideTip15.Get();
+    ASSERT_TRUE(tip->active);
+    Click("btnLianZhi");
+    EXPECT_EQ(raised, std::vector<int>{15});
+    EXPECT_FALSE(tip->active);
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(pool().openSystemModel->openBtns, std::vector<int>{15});
+    EXPECT_EQ(pool().openSystemModel->openBtnsTemp, std::vector<int>{15});
+    EXPECT_TRUE(ui->Asked(165));
+    Click("btnLianZhi"); // a hidden tip is not clicked again
+    EXPECT_EQ(raised.size(), 1u);
 }
 
 TEST_F(MainCityViewTest, TheMapDragStopsAtItsClamps) {
