@@ -2,16 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "core/DataPool.h"
 
 namespace {
 
 MainHubData defaultData;
 
+// A value of the wrong type or too wide for the field is left out; the field keeps its value.
 template <class T>
 void Take(const nlohmann::json& msg, const char* key, T& out) {
     auto it = msg.find(key);
-    if (it != msg.end() && it->is_number_integer()) out = it->get<T>();
+    if (it == msg.end() || !it->is_number_integer()) return;
+    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())) return;
+    const int64_t v = it->get<int64_t>();
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) return;
+    out = T(v);
 }
 
 } // namespace

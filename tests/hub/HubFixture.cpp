@@ -32,6 +32,12 @@ plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
     };
 }
 
+// The hub registers before any root object makes its player data, as the host does.
+const bool kHubRegistered = [] {
+    RegisterHubFeature(plat::ComponentRegistry::Global());
+    return true;
+}();
+
 } // namespace
 
 HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {

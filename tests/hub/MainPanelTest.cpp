@@ -293,3 +293,25 @@ TEST_F(MainPanelTest, PaymentOverlayHidesOnEveryEndOfTheHandOver) {
 }
 
 } // namespace
+
+namespace {
+
+// The hub keeps progress, idle time and rebirth count from the start-up messages until the
+// campaign and rebirth features own them; a login starts afresh and a malformed value is skipped.
+TEST_F(MainPanelTest, StartUpMessagesFeedTheHubsFacts) {
+    DataPool& p = pool();
+    p.UpdateModels(R"({"pd":1008,"guajiLevel":1250,"lastGuaJiTime":1700000000000})");
+    p.UpdateModels(R"({"pd":1105,"zhuanshen":2})");
+    EXPECT_EQ(hub.guajiLevel, 1250);
+    EXPECT_EQ(hub.lastGuaJiTime, 1700000000000);
+    EXPECT_EQ(hub.zhuanshen, 2);
+    p.UpdateModels(R"({"pd":1008,"guajiLevel":4294967296,"lastGuaJiTime":"x"})");
+    EXPECT_EQ(hub.guajiLevel, 1250);
+    EXPECT_EQ(hub.lastGuaJiTime, 1700000000000);
+    hub.openGuaJi = true;
+    p.UpdateModels(R"({"pd":1000,"a":true,"roleName":"x"})");
+    EXPECT_FALSE(hub.openGuaJi);
+    EXPECT_EQ(hub.guajiLevel, 0);
+}
+
+} // namespace
