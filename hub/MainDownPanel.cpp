@@ -71,7 +71,7 @@ bool HasJianDing(int wareType) {
 
 const std::vector<MainDownPanel::Entry>& MainDownPanel::CityEntries() {
     using R = const RedPointManager&;
-    static const std::vector<Entry> t = {
+    static const std::vector<Entry>& t = *new std::vector<Entry>{
         {8, false, [](R d) { return d.blLaXiang || d.blLaXiangFuBen; }, {1003, 1092, 1093}},
         {8, false, [](R d) { return d.blBoss; }, {1022, 1023}},
         {8, false, [](R d) { return d.blFuBen; }, {1079}},
@@ -101,7 +101,7 @@ const std::vector<MainDownPanel::Entry>& MainDownPanel::CityEntries() {
 
 const std::vector<MainDownPanel::Entry>& MainDownPanel::ZhuJueEntries() {
     using R = const RedPointManager&;
-    static const std::vector<Entry> t = {
+    static const std::vector<Entry>& t = *new std::vector<Entry>{
         {kMainRole, false, [](R d) { return d.blMainZhuangBeiStrength; }, {1007}},
         {kMainRole, false, [](R d) { return d.blMainZhuangBeiUp; }, {}},
         {kMainRole, false, [](R d) { return d.blMainDanYao; }, {1003}},
@@ -115,7 +115,7 @@ const std::vector<MainDownPanel::Entry>& MainDownPanel::ZhuJueEntries() {
 
 const std::vector<MainDownPanel::Entry>& MainDownPanel::HuoBanEntries() {
     using R = const RedPointManager&;
-    static const std::vector<Entry> t = {
+    static const std::vector<Entry>& t = *new std::vector<Entry>{
         {kNoGate, false, [](R d) { return d.blHeroJiBan; }, {}},
         {kNoGate, false, [](R d) { return d.blHeroDanYao; }, {1003}},
         {kNoGate, false, [](R d) { return d.blHeroShengXing; }, {}},

@@ -114,7 +114,8 @@ void MainPanel::Fields(plat::FieldVisitor& v) {
 
 const std::vector<MainPanel::Listener>& MainPanel::Listeners() {
     using M = MainPanel;
-    static const std::vector<Listener> table = {
+    // Never destroyed: a screen torn down late in the process still finds its listeners.
+    static const std::vector<Listener>& table = *new std::vector<Listener>{
         {1001, &M::RoleInfo}, {1025, &M::RoleInfo}, {1008, &M::RoleInfo},
         {1082, &M::UpdateBtnState}, {1134, &M::UpdateBtnState}, {1054, &M::UpdateBtnState}, {1025, &M::UpdateBtnState},
         {1109, &M::UpdateBtnState}, {1111, &M::UpdateBtnState}, {1008, &M::UpdateBtnState}, {1084, &M::UpdateBtnState},
@@ -469,7 +470,7 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
         std::vector<plat::Ref<GuideTipPanel> MainPanel::*> tips;
     };
     using M = MainPanel;
-    static const std::vector<Row> table = {
+    static const std::vector<Row>& table = *new std::vector<Row>{
         {"btnActive7", PANEL_ID::Active7Panel, {}},
         {"btnActive15", PANEL_ID::Active15Panel, {}},
         {"btnBossHuoDong", PANEL_ID::BossHuoDongPanel, {}},

@@ -24,7 +24,7 @@
 namespace {
 
 const std::vector<int>& RiChangEvents() {
-    static const std::vector<int> ids = {1033, 1088, 1008, 1022, 1023, 1012, 1106, 1054, 1082, 1109, 1083, 1089,
+    static const std::vector<int>& ids = *new std::vector<int>{1033, 1088, 1008, 1022, 1023, 1012, 1106, 1054, 1082, 1109, 1083, 1089,
                                          1090, 1129, 1130, 1111, 1121, 1126, 1128, 1026, 1050, 1143, 1086, 2004};
     return ids;
 }
