@@ -32,18 +32,15 @@ plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
     };
 }
 
-// The hub registers before any root object makes its player data, as the host does.
-const bool kHubRegistered = [] {
-    RegisterHubFeature(plat::ComponentRegistry::Global());
-    return true;
-}();
-
 } // namespace
 
-HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
+HubRegistration::HubRegistration() {
     plat::RegisterPlatformComponents();
     RegisterUiComponents();
     RegisterHubFeature(plat::ComponentRegistry::Global());
+}
+
+HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
     plat::ComponentRegistry::Global().Register<RecordingSceneManager>();
     PanelLoader::SetCache(&cache);
     AssetSource::Install({.load = {}, .loadTemplate = [this](const std::string& path) { return cache.Load(path); }});

@@ -63,10 +63,15 @@ public:
     std::vector<Confirm> confirms;
 };
 
+// The hub registers before the root object makes its player data, as the host does.
+struct HubRegistration {
+    HubRegistration();
+};
+
 // The main scene on the hand-driven clock: the root object with its session fake, the real
 // templates of res/ (a test may add or replace files), the hub's facts owned by the test, the
 // red-dot flags and tutorial tips cleared, and the manager on a UI root with its anchors.
-class HubTest : public ::testing::Test, public testsupport::ClientGame {
+class HubTest : public ::testing::Test, protected HubRegistration, public testsupport::ClientGame {
 protected:
     HubTest();
     ~HubTest() override;
