@@ -8,6 +8,7 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UnlockTables.h"
@@ -105,6 +106,7 @@ void RegisterUiFeature() {
 }
 
 void RegisterUiWidgetComponents(plat::ComponentRegistry& registry) {
+    registry.Register<GuideTipPanel>();
     registry.Register<SelectBtn>();
     registry.Register<SelectGroup>();
     registry.Register<SelfCheckBox>();

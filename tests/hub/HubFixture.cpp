@@ -1,0 +1,144 @@
+#include "HubFixture.h"
+
+#include <filesystem>
+
+#include "core/AssetSource.h"
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameMain.h"
+#include "core/TimeLine.h"
+#include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
+#include "hero/model/HeroModel.h"
+#include "hub/MainDownPanel.h"
+#include "hub/MainPanel.h"
+#include "hub/RegisterHub.h"
+#include "hub/RoleResPanel.h"
+#include "hub/reddot/RedPointManager.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/PanelTemplateTable.h"
+#include "ui/panels/PANEL_ID.h"
+
+namespace {
+
+plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
+    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
+    return [&files, res](const std::string& path) -> std::optional<std::string> {
+        if (auto it = files.find(path); it != files.end()) return it->second;
+        return res(path);
+    };
+}
+
+} // namespace
+
+HubRegistration::HubRegistration() {
+    plat::RegisterPlatformComponents();
+    RegisterUiComponents();
+    RegisterHubFeature(plat::ComponentRegistry::Global());
+}
+
+HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
+    plat::ComponentRegistry::Global().Register<RecordingSceneManager>();
+    PanelLoader::SetCache(&cache);
+    AssetSource::Install({.load = {}, .loadTemplate = [this](const std::string& path) { return cache.Load(path); }});
+    MainHubData::current = &hub;
+    *RedPointManager::Instance() = RedPointManager();
+    GuideTipPanel::checkRule = nullptr;
+    MainDownPanel::hooks = {};
+    MainPanel::hooks = {};
+    runtime().input().SetScreenSize(720, 1280);
+    driver.EnsureCamera();
+    DataPool& p = pool();
+    p.equipModel = MakeOwnedService<EquipModel>();
+    p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
+    p.heroModel = MakeOwnedService<HeroModel>();
+    if (!p.openSystemModel) p.openSystemModel = MakeOwnedService<OpenSystemModel>();
+    p.roleVo.roleId = "10001";
+    p.roleVo.roleName = "勇者";
+    p.roleVo.level = 10;
+    p.roleVo.guideId = 4;
+    game().loginName = "acc";
+    game().serverVo.serverId = 7;
+    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
+    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
+    tables.staticAchievementPool = std::make_unique<StaticAchievementPool>();
+}
+
+HubTest::~HubTest() {
+    if (root) runtime().Destroy(root);
+    Frame();
+    AssetSource::Install({});
+    PanelLoader::SetCache(nullptr);
+    MainHubData::current = previousHub;
+    GuideTipPanel::checkRule = nullptr;
+    MainDownPanel::hooks = {};
+    MainPanel::hooks = {};
+    *RedPointManager::Instance() = RedPointManager();
+}
+
+DataPool& HubTest::pool() const { return *DataPool::instance; }
+
+void HubTest::StartScene() {
+    root = runtime().Create("UIRoot");
+    root->SetActive(false);
+    plat::GameObject* center = runtime().Create("Center", root);
+    plat::GameObject* bottom = runtime().Create("Bottom", root);
+    bottom->SetLocalPosition({0, -640, 0});
+    ui = root->AddComponent<RecordingSceneManager>();
+    ui->center = center;
+    ui->bottom = bottom;
+    root->SetActive(true);
+    // The manager starts, then the main screen, then the bars it attached.
+    for (int i = 0; i < 3; ++i) Step();
+}
+
+void HubTest::EndScene() {
+    if (!root) return;
+    runtime().Destroy(root);
+    root = nullptr;
+    ui = nullptr;
+    Step();
+}
+
+void HubTest::Step(double dt) { Frame(dt); } // the root object runs the delayed calls
+
+void HubTest::AdvanceTime(double seconds) {
+    while (seconds > 1e-9) {
+        const double dt = seconds < kFrame ? seconds : kFrame;
+        Step(dt);
+        seconds -= dt;
+    }
+}
+
+void HubTest::StubPanel(int id) {
+    const std::string name(PanelIdName(id));
+    files[std::string(PanelTemplateTable::TablePath(id))] =
+        R"({"format":1,"root":{"name":")" + name +
+        R"(","layer":20,"components":[{"type":"UIPanel","depth":0},{"type":"BasePanel","useTween":false,"panelIdString":")" +
+        name + R"("}]}})";
+}
+
+void HubTest::Raise(int pd, nlohmann::json msg) {
+    msg["pd"] = pd;
+    EventCenter::instance->CallEvent(pd, static_cast<const nlohmann::json*>(&msg));
+}
+
+MainPanel* HubTest::main() const {
+    plat::GameObject* go = ui ? ui->GetPanelById(PANEL_ID::MainPanel) : nullptr;
+    return go ? go->GetComponent<MainPanel>() : nullptr;
+}
+
+MainDownPanel* HubTest::bar() const { return MainDownPanel::instance; }
+
+RoleResPanel* HubTest::res() const {
+    plat::GameObject* go = Find("RoleResPanel");
+    return go ? go->GetComponent<RoleResPanel>() : nullptr;
+}
+
+plat::GameObject* HubTest::Find(const std::string& pathFromMain) const {
+    MainPanel* m = main();
+    return m ? m->gameObject()->Find(pathFromMain) : nullptr;
+}

@@ -1,0 +1,170 @@
+// The bottom tab bar: page gates and covers, the tutorial refusal, tab dots and the tip flag.
+#include "HubFixture.h"
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "equip/model/EquipJianDingModel.h"
+#include "hero/model/HeroModel.h"
+#include "hub/MainDownPanel.h"
+#include "hub/MainPanel.h"
+#include "hub/reddot/RedPointManager.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
+#include "ui/widgets/SelectGroup.h"
+
+namespace {
+
+class MainDownPanelTest : public HubTest {
+protected:
+    void Menu(int page) { EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainMenu, page); }
+    void JianDing(int templateId, int wareType) {
+        StaticEquipVo& row = tables.staticEquipPool->datapool.emplace_back();
+        row.id = templateId;
+        row.wareType = wareType;
+        auto e = std::make_shared<EquipVo>();
+        e->equipTemlateId = templateId;
+        pool().equipJianDingModel->items.push_back(e);
+    }
+};
+
+TEST_F(MainDownPanelTest, CoversLieOneAboveThePageGates) {
+    hub.guajiLevel = 17;
+    StubPanel(-99);
+    StartScene();
+    EXPECT_TRUE(bar()->imgJueSeHui->activeSelf());
+    EXPECT_FALSE(bar()->imgZhuChengHui->activeSelf());
+    bar()->BtnClick(bar()->imgJueSeHui.Get());
+    EXPECT_EQ(ui->tips.back(), "通关1-17解锁");
+    plat::GameObject* shown = nullptr;
+    MainDownPanel::hooks.showMainRole = [&](plat::GameObject* p) { shown = p; };
+    Menu(3);
+    EXPECT_TRUE(ui->Asked(-99));
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(bar()->GetNowPage(), 3);
+}
+
+TEST_F(MainDownPanelTest, PageGatesRefuseWithTheirTips) {
+    struct Case {
+        int guajiLevel, page;
+        const char* tip; // nullptr: accepted
+    };
+    const Case cases[] = {{7, 1, "通关1 - 8解锁"}, {8, 1, nullptr},       {16, 3, "通关1 - 17解锁"},
+                          {0, 4, "通关1 - 1解锁"}, {1, 4, nullptr},       {45, 5, "通关1 - 46解锁"},
+                          {46, 5, nullptr},        {5, 4, "正在引导中"}};
+    StartScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.guajiLevel) + "/" + std::to_string(c.page));
+        hub.guajiLevel = c.guajiLevel;
+        ui->tips.clear();
+        Menu(2);
+        Menu(c.page);
+        EXPECT_EQ(bar()->GetNowPage(), c.tip ? 2 : c.page);
+        EXPECT_EQ(ui->tips, c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(bar()->selectGroup->nowSelect, bar()->GetNowPage());
+    }
+}
+
+TEST_F(MainDownPanelTest, ASecondTapOnTheHeroesTabOnlyClosesWhatLiesAboveTheHeroScreen) {
+    hub.guajiLevel = 20;
+    StubPanel(-99);
+    StubPanel(156);
+    int shown = 0;
+    MainDownPanel::hooks.showMainRole = [&](plat::GameObject*) { ++shown; };
+    StartScene();
+    Menu(3);
+    ASSERT_EQ(shown, 1);
+    ASSERT_NE(ui->Create(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
+    Step();
+    bar()->Reclick(3);
+    AdvanceTime(1.0);
+    EXPECT_EQ(ui->GetPanelById(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
+    EXPECT_NE(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(bar()->keep);
+}
+
+TEST_F(MainDownPanelTest, AReincarnatedPlayerHasNoCoversAndNoGates) {
+    hub.zhuanshen = 1;
+    StartScene();
+    for (const auto& c : {bar()->imgZhuChengHui, bar()->imgJueSeHui, bar()->imgBuzhenHui, bar()->imgDaZaoHui})
+        EXPECT_FALSE(c->activeSelf());
+    Menu(5);
+    EXPECT_EQ(bar()->GetNowPage(), 5);
+    EXPECT_TRUE(ui->tips.empty());
+}
+
+TEST_F(MainDownPanelTest, CityAndBattlePagesSwitchTheMainScreensView) {
+    hub.guajiLevel = 100;
+    StartScene();
+    Menu(1);
+    EXPECT_TRUE(main()->inMainCityView);
+    Menu(2);
+    EXPECT_FALSE(main()->inMainCityView);
+}
+
+TEST_F(MainDownPanelTest, AWaitingTwoHandedAppraisalPieceLightsTheForgeDot) {
+    StartScene();
+    JianDing(5001, 10);
+    Raise(1072);
+    EXPECT_FALSE(bar()->zhaohuanPT->activeSelf());
+    JianDing(5002, 9);
+    Raise(1072);
+    EXPECT_TRUE(bar()->zhaohuanPT->activeSelf());
+}
+
+TEST_F(MainDownPanelTest, CityDotFollowsItsEntriesAndTheirGates) {
+    hub.guajiLevel = 1000;
+    StartScene();
+    RedPointManager& d = *RedPointManager::Instance();
+    d.blJiaYuan = true; // the home entry opens above 1450
+    Raise(1116);
+    EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
+    d.blJueXing = true;
+    Raise(1105);
+    EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
+    EXPECT_TRUE(bar()->zhuChengPT1->activeSelf());
+    hub.guajiLevel = 1;
+    d.blJueXing = false;
+    Raise(1105); // closed gate: the entry keeps its value
+    EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
+    hub.guajiLevel = 1000;
+    Raise(1105);
+    EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
+    d.blZhanChang = true; // no gate at all
+    hub.guajiLevel = 1;
+    Raise(1141);
+    EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
+}
+
+TEST_F(MainDownPanelTest, HeroesDotNeedsProgressAndTheOwnCharacter) {
+    hub.guajiLevel = 18;
+    StartScene();
+    RedPointManager::Instance()->blMainZhuangBeiStrength = true;
+    Raise(1007);
+    EXPECT_FALSE(bar()->juesePT->activeSelf()); // no own character yet
+    auto me = std::make_shared<HeroVo>();
+    me->isMainRole = true;
+    pool().heroModel->cells.push_back(me);
+    Raise(1007);
+    EXPECT_TRUE(bar()->juesePT->activeSelf());
+}
+
+TEST_F(MainDownPanelTest, TheTipFlagLeavesOutTheLateTips) {
+    GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 120 || t.id == 130; };
+    pool().openSystemModel->openBtns = {91, 129};
+    std::vector<bool> flags;
+    EventCenter::instance->AddListener(GameEventTypeDefine::MainDownTipActive,
+                                       CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
+                                           if (const bool* b = std::any_cast<bool>(&v)) flags.push_back(*b);
+                                       }));
+    StartScene();
+    ASSERT_TRUE(bar()->GetTip(120)->active);
+    ASSERT_FALSE(flags.empty());
+    EXPECT_FALSE(flags.back());
+    GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 12; };
+    Raise(1081);
+    EXPECT_TRUE(flags.back());
+}
+
+} // namespace
