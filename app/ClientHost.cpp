@@ -14,6 +14,7 @@
 #include "app/PreviewScene.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
+#include "battle/RegisterBattle.h"
 #include "boot/RegisterBoot.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
@@ -217,6 +218,7 @@ struct ClientHost::Impl {
         RegisterBootFeature(plat::ComponentRegistry::Global());
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterBattleFeature();
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
