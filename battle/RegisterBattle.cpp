@@ -1,9 +1,11 @@
 #include "battle/RegisterBattle.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/record/BattleModel.h"
 #include "battle/record/BattleTypeDefine.h"
+#include "battle/replay/BattlePanel.h"
 #include "battle/screens/BattlePanel2.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr float kAfterSceneLoad = 0.5f; // lets the main screen open first, so the battle lies above it
+constexpr float kRetry = 1.0f;         // while a replay still runs, the next record waits for its end
 
 bool OwnScreen(int type) {
     return type == BattleTypeDefine::FUBEN || type == BattleTypeDefine::MONIZHAN ||
@@ -24,7 +27,8 @@ bool OwnScreen(int type) {
 
 // Until the campaign screen takes the records, the battle layer opens the full-screen panel with
 // the oldest one that no screen of its own replays. A record that arrives while the loading
-// screen still shows stays queued for the main scene.
+// screen still shows stays queued for the main scene; one that arrives during a replay waits
+// for that replay's end.
 void OpenQueuedBattle(const EventParam& = {}) {
     DataPool* pool = DataPool::instance;
     UIManager* ui = UIManager::instance;
@@ -32,7 +36,19 @@ void OpenQueuedBattle(const EventParam& = {}) {
     if (!pool || !ui || !rt) return;
     if (!GameMain::CurLoadLevelName.empty() && rt->activeSceneName() != GameMain::CurLoadLevelName) return;
     auto& queue = pool->battleModels;
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
+    auto next = std::find_if(queue.begin(), queue.end(), [](const auto& r) { return r && !OwnScreen(r->battleType); });
+    if (next == queue.end()) return;
+    TimeLine* tl = TimeLine::GetInstance();
+    if (tl) tl->RemoveTimeEvent(TimeLineCall(&OpenQueuedBattle));
+    if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::BattlePanel2)) {
+        const BattlePanel2* shown = open->GetComponent<BattlePanel2>();
+        const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
+        if (view && view->battleModel && !view->battleModel->end) {
+            if (tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, open);
+            return;
+        }
+    }
+    for (auto it = next; it != queue.end(); ++it) {
         if (!*it || OwnScreen((*it)->battleType)) continue;
         std::shared_ptr<BattleModel> record = *it;
         plat::GameObject* panel = ui->Create(PANEL_ID::BattlePanel2);
@@ -43,6 +59,8 @@ void OpenQueuedBattle(const EventParam& = {}) {
         }
         queue.erase(it);
         screen->Create(record);
+        const bool more = std::any_of(queue.begin(), queue.end(), [](const auto& r) { return r && !OwnScreen(r->battleType); });
+        if (more && tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, panel);
         return;
     }
 }

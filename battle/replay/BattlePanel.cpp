@@ -120,6 +120,7 @@ void BattlePanel::Clear() {
     nowRun = 0;
     tiaoGuo = false;
     runs.clear();
+    ++replay_;
     missingSkills_.clear();
 }
 
@@ -269,7 +270,7 @@ bool BattlePanel::RunLogic(const BattleLogCell& cell) {
     if (!actor) return false;
     if (row->templateId == BattleLogCell::kNormalAttackSkill) return NormalAttack(cell, actor);
     ZhenPing();
-    BattleSkillData data{actor, &cell, row};
+    BattleSkillData data{battleModel, actor, &cell, row};
     Schedule(TimeLineCall(this, &BattlePanel::SkillCast), kCast, data);
     return true;
 }
@@ -289,7 +290,7 @@ bool BattlePanel::NormalAttack(const BattleLogCell& cell, BattleHeroCell* actor)
     }
     plat::Vec3 to = target->gameObject()->localPosition();
     to.x += target->meCamp == 1 ? kTargetGap : -kTargetGap;
-    BattleAttackData data{actor, target, &cell, actor->startPoint, to};
+    BattleAttackData data{battleModel, actor, target, &cell, actor->startPoint, to};
     Trace("Run " + Who(actor->meCamp, actor->mePos));
     plat::TweenPosition::Begin(actor->gameObject(), kRunUp / timeScale, to);
     Schedule(TimeLineCall(this, &BattlePanel::AttackStrike), kStrike, data);
@@ -326,8 +327,8 @@ void BattlePanel::AttackStrike(const EventParam& obj) {
         AudioManager::instance->PlayYinXiao(BaseSkillEffect::kSoundFolder, "zhujuePT", true);
     const BattleAttackData copy = *d;
     plat::Ref<BattlePanel> self(this);
-    CallFunction hit = CallFunction::Keyed(this, 1, [self, copy] {
-        if (BattlePanel* p = self.Get()) p->AttackHit(copy);
+    CallFunction hit = CallFunction::Keyed(this, 1, [self, copy, replay = replay_] {
+        if (BattlePanel* p = self.Get(); p && p->replay_ == replay) p->AttackHit(copy);
     });
     if (!LaunchEffect(eft, nullptr, actor, std::move(ends), hit)) {
         plat::Log::Error(std::string("Battle: no effect ") + kNormalAttackEffect + ", the hit follows at once");
@@ -417,8 +418,8 @@ void BattlePanel::SkillCast(const EventParam& obj) {
     }
     const BattleSkillData copy = *d;
     plat::Ref<BattlePanel> self(this);
-    CallFunction hit = CallFunction::Keyed(this, 2, [self, copy] {
-        if (BattlePanel* p = self.Get()) p->SkillHit(copy);
+    CallFunction hit = CallFunction::Keyed(this, 2, [self, copy, replay = replay_] {
+        if (BattlePanel* p = self.Get(); p && p->replay_ == replay) p->SkillHit(copy);
     });
     if (!LaunchEffect(eft, sound, actor, std::move(ends), hit)) {
         plat::Log::Error("Battle: no effect for skill " + std::to_string(row.templateId) + ", the hit follows at once");

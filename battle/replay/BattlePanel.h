@@ -23,6 +23,7 @@ struct StaticSkillVo;
 
 // The payload of a normal-attack chain.
 struct BattleAttackData {
+    std::shared_ptr<BattleModel> record; // keeps the action alive while its chain runs
     plat::Ref<BattleHeroCell> cell;
     plat::Ref<BattleHeroCell> cell1;
     const BattleLogCell* logCell = nullptr;
@@ -32,6 +33,7 @@ struct BattleAttackData {
 
 // The payload of a skill chain.
 struct BattleSkillData {
+    std::shared_ptr<BattleModel> record;
     plat::Ref<BattleHeroCell> cell;
     const BattleLogCell* logCell = nullptr;
     const StaticSkillVo* staticSkill = nullptr;
@@ -129,5 +131,8 @@ private:
     static void Trace(const std::string& step);
 
     std::set<int> missingSkills_;
+    // Counts the replays this view has begun: an effect still in flight from an earlier record
+    // finds another number and its hit is dropped.
+    int replay_ = 0;
     plat::Vec3 restPosition_{};
 };

@@ -22,6 +22,8 @@ void BossHpBar::Fields(plat::FieldVisitor& v) {
 }
 
 void BossHpBar::Start() {
+    // The bar's part shows through the fill amount, which only a filled sprite draws.
+    if (plat::UISprite* s = imgBar.Get()) s->SetType(plat::SpriteType::Filled);
     if (!ifCreate) gameObject()->SetActive(false);
 }
 
