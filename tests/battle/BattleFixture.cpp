@@ -8,6 +8,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
+#include "hero/view/SpineHeroView.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticBuffPool.h"
@@ -61,6 +62,8 @@ BattleFixture::BattleFixture()
     RegisterUiComponents();
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterHeroComponents(plat::ComponentRegistry::Global());
+    // The figure the combatant views create (its own feature registers it once it is filled in).
+    plat::ComponentRegistry::Global().Register<SpineHeroView>();
     plat::ComponentRegistry::Global().Register<BattleSceneManager>();
     PanelLoader::SetCache(&cache);
     AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
