@@ -74,18 +74,21 @@ void OnSceneLoaded(const std::string& name) {
 } // namespace
 
 void RegisterBattleFeature() {
+    static const DataPool::Registration registration = [](DataPool& pool) {
+        pool.hooks.makeBattleModel = [](const nlohmann::json& msg) {
+            auto record = std::make_shared<BattleModel>();
+            record->UpdateResult(msg); // a bad record throws: the route logs it and queues nothing
+            return record;
+        };
+        pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT, [](DataPool&, const nlohmann::json&) { OpenQueuedBattle(); });
+    };
     static bool registered = false;
     if (!registered) {
         registered = true;
-        DataPool::featureRegistrations.push_back([](DataPool& pool) {
-            pool.hooks.makeBattleModel = [](const nlohmann::json& msg) {
-                auto record = std::make_shared<BattleModel>();
-                record->UpdateResult(msg); // a bad record throws: the route logs it and queues nothing
-                return record;
-            };
-            pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT, [](DataPool&, const nlohmann::json&) { OpenQueuedBattle(); });
-        });
+        DataPool::featureRegistrations.push_back(registration);
     }
+    // A player-data root made before the registration takes it too.
+    if (DataPool* pool = DataPool::instance; pool && !pool->hooks.makeBattleModel) registration(*pool);
     static plat::Runtime* listened = nullptr;
     if (plat::Runtime* rt = plat::Runtime::Current(); rt && rt != listened) {
         listened = rt;

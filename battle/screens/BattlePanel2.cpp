@@ -114,8 +114,8 @@ void BattlePanel2::ShowZhenYingZhanRound(int index) {
     }
 }
 
-void BattlePanel2::Start() {
-    BasePanel::Start();
+void BattlePanel2::OnCreated() {
+    BasePanel::OnCreated();
     DataPool* pool = DataPool::instance;
     if (pool) {
         if (pool->lianXuTiaoZhanTime > 0 && UIManager::instance) UIManager::instance->CreateTipsPanel("主线战斗连续挑战取消");

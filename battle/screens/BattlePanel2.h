@@ -62,7 +62,9 @@ public:
     int maxSpeed = 1;
 
 protected:
-    void Start() override;
+    // The first showing: the panel listens before its first record arrives, so the record's
+    // first round and its boss's first HP reach it.
+    void OnCreated() override;
     void OnDestroyed() override;
 
 private:
