@@ -4,6 +4,9 @@
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
 #include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattleSpeedComponent.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -145,4 +148,38 @@ TEST_F(BattlePanel2Test, ABossEventBuildsItsGaugeAtTheFirstHpEvent) {
     EXPECT_TRUE(bar->ifPercent);
     EXPECT_EQ(bar->txtHp->text(), "95%");
     EXPECT_EQ(Text("hud/top/imgMap"), "BOSS来袭");
+}
+
+// The speed button of other templates follows the same table and cycle, and only its own object
+// clicks it.
+TEST_F(BattlePanel2Test, TheSpeedButtonComponentCyclesAsThePanelDoes) {
+    level = 11; // maximum 2
+    plat::GameObject* go = runtime().Create("speed", stage);
+    auto* container = go->AddComponent<plat::UISprite>();
+    container->SetDimensions(120, 40);
+    auto* speed = go->AddComponent<BattleSpeedComponent>();
+    speed->container = container;
+    speed->txtX = runtime().Create("x", go)->AddComponent<plat::UILabel>();
+    speed->txtBattleSpeed = runtime().Create("n", go)->AddComponent<plat::UILabel>();
+    Frame();
+    EXPECT_EQ(speed->maxSpeed, 2);
+    EXPECT_TRUE(go->activeSelf());
+    speed->BtnClick(stage);
+    EXPECT_EQ(pool().uiData->nowBattleSpeed, 1);
+    for (int want : {2, 1, 2}) {
+        speed->BtnClick(go);
+        EXPECT_EQ(speed->txtBattleSpeed->text(), std::to_string(want));
+        EXPECT_EQ(localStorage::getItem("10001nowBattleSpeed"), std::to_string(want));
+    }
+}
+
+// The tower's backdrop takes its floor mod 10, kept non-negative for a floor below 0.
+TEST_F(BattlePanel2Test, TheTowerBackdropFollowsItsFloor) {
+    for (auto [floor, bg] : {std::pair{37, "gamelevelMap/wujinMAP/wujinFB7"}, {-3, "gamelevelMap/wujinMAP/wujinFB7"}}) {
+        json record = Record(3, {});
+        record["b"] = floor;
+        BattlePanel2* panel = Arrive(record);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->imgBg->texture(), bg);
+    }
 }
