@@ -4,6 +4,7 @@
 
 #include "battle/record/RecordLists.h"
 #include "core/MsgReader.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 std::vector<LogHero> LogHeros(const nlohmann::json& obj, std::string_view key) {
@@ -37,6 +38,10 @@ void BattleLogCell::Update(const nlohmann::json& obj) {
     if (r.Has("numIndexs")) {
         numIndexs = RecordLists::Int32s(obj, "numIndexs");
         hps = RecordLists::Int64s(obj, "hps");
+        if (numIndexs.size() != hps.size())
+            plat::Log::Error("Battle record: HP table of skill " + std::to_string(skillId) + " has " +
+                             std::to_string(numIndexs.size()) + " keys and " + std::to_string(hps.size()) +
+                             " values; the shorter length is read");
     }
 }
 

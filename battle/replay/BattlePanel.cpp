@@ -54,6 +54,11 @@ std::string Who(int camp, int pos) { return std::to_string(camp) + " " + std::to
 } // namespace
 
 void BattlePanel::SetTimeScale(int speedSetting) {
+    // A setting below 1 (a damaged preference) would stop every delay or run them backwards.
+    if (speedSetting < 1) {
+        plat::Log::Error("Battle: speed setting " + std::to_string(speedSetting) + " taken as 1");
+        speedSetting = 1;
+    }
     timeScale = float(speedSetting + 1);
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::BattleSpeedChange, {});
 }

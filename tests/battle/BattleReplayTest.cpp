@@ -154,3 +154,15 @@ TEST_F(BattleFixture, DepthsFollowTheOwnersPanel) {
     EXPECT_EQ(BattlePanel::GetHeroRenderQ(5), 28);
     EXPECT_EQ(BattlePanel::GetHeroRenderQ(6), 0);
 }
+
+// A damaged speed preference below 1 plays at setting 1 rather than stopping the replay.
+TEST_F(BattleFixture, ASpeedSettingBelowOneIsTakenAsOne) {
+    testsupport::LogCapture log;
+    for (int bad : {0, -5}) {
+        BattlePanel::SetTimeScale(bad);
+        EXPECT_EQ(BattlePanel::timeScale, 2);
+    }
+    BattlePanel::SetTimeScale(9); // above the table's range: used as stored
+    EXPECT_EQ(BattlePanel::timeScale, 10);
+    EXPECT_EQ(Lines(log, "taken as 1"), 2);
+}
