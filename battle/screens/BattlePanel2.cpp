@@ -96,7 +96,6 @@ void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {
             return;
         }
         type = battleModel->battleType;
-        ifCreateHp = false;
         if (BattlePanel* view = battlePanel.Get()) {
             view->Clear();
             view->SetRanderQ(gameObject());
