@@ -166,3 +166,37 @@ TEST_F(BattleFixture, ASpeedSettingBelowOneIsTakenAsOne) {
     EXPECT_EQ(BattlePanel::timeScale, 10);
     EXPECT_EQ(Lines(log, "taken as 1"), 2);
 }
+
+// A skill shakes the view by frames, whatever the speed: nine offsets, then back to rest.
+TEST_F(BattleFixture, ASkillShakesTheViewNineFramesWhenShakingIsOn) {
+    game().dataPool->ifShake = true;
+    BattlePanel* view = Replay(Parse(Record(10, {Round({Act(1, 1, 61000002, {Change(2, 0, {1}, {1})})})})));
+    std::vector<float> ys;
+    for (int i = 0; i < 11; ++i) {
+        Frame(kStep);
+        ys.push_back(view->gameObject()->localPosition().y);
+    }
+    EXPECT_EQ(ys, (std::vector<float>{-8, 8, -6, 6, -4, 4, -2, 2, 0, 0, 0}));
+    EXPECT_EQ(view->zpIndex, 0);
+    EXPECT_FALSE(view->zp);
+}
+
+// A campaign boss replay tells the level screens when it goes, with the view.
+TEST_F(BattleFixture, ACampaignBossReplayAnnouncesItsEndWhenDestroyed) {
+    std::vector<int> raised;
+    for (int id : {GameEventTypeDefine::ShowGuanQia, GameEventTypeDefine::ShowGuanQiaMiaoShu})
+        EventCenter::instance->AddListener(id, CallBackFunctionWithObject::Keyed(this, uintptr_t(id), [&raised, id](const EventParam&) {
+                                               raised.push_back(id);
+                                           }));
+    json record = Record(1, {});
+    record["operate"] = 2;
+    BattlePanel* view = Replay(Parse(record));
+    runtime().Destroy(view->gameObject());
+    Frame();
+    EXPECT_EQ(raised, (std::vector<int>{GameEventTypeDefine::ShowGuanQia, GameEventTypeDefine::ShowGuanQiaMiaoShu}));
+    raised.clear();
+    Replay(Parse(Record(1, {})));
+    runtime().Destroy(stage->GetChild(stage->childCount() - 1));
+    Frame();
+    EXPECT_TRUE(raised.empty());
+}
