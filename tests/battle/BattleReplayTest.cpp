@@ -200,3 +200,19 @@ TEST_F(BattleFixture, ACampaignBossReplayAnnouncesItsEndWhenDestroyed) {
     Frame();
     EXPECT_TRUE(raised.empty());
 }
+
+// A new record on a view whose effect is still in flight: the old hit is dropped, the old record
+// stays readable until then, and the new replay runs alone.
+TEST_F(BattleFixture, AnEffectInFlightFromTheLastRecordIsDroppedOnANewOne) {
+    BattlePanel* view = Replay(Parse(Record(10, {Round({Act(1, 0, 61000001, {Change(2, 0, {7}, {1})})})})));
+    Run(0.1); // struck; the hit is due at 0.175
+    ASSERT_GE(When("Attack 1 0"), 0);
+    view->Clear();
+    trace.clear();
+    view->SetBattleModel(Parse(Record(10, {Round({Act(2, 1, 61000001, {Change(1, 1, {3}, {1})})})})));
+    Run(1);
+    EXPECT_EQ(Count("BeAttack 2 0"), 0);
+    EXPECT_EQ(Count("BeAttack 1 1"), 1);
+    EXPECT_EQ(view->GetHero(0, 2)->nowHp, 5000);
+    EXPECT_EQ(Count("WaitResuet"), 1);
+}
