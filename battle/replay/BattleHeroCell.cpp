@@ -82,10 +82,8 @@ void BattleHeroCell::Fields(plat::FieldVisitor& v) {
 }
 
 void BattleHeroCell::OnDestroyed() {
-    if (plat::GameObject* fig = heroView ? heroView->gameObject() : nullptr) {
-        heroView->Destroy();
-        if (plat::Runtime* rt = gameObject()->runtime()) rt->Destroy(fig);
-    }
+    // The figure is released; its object goes with this view's.
+    if (SpineHeroView* v = heroView.Get()) v->Destroy();
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(gameObject());
     if (listening_ && EventCenter::instance)
         EventCenter::instance->RemoveListener(GameEventTypeDefine::BattleSpeedChange,
