@@ -6,7 +6,7 @@
 
 #include "SandboxClient.h"
 
-// The sample world's battles after the start data, played by the drive file people use to see
+// The sample world's battle player: its battles after the start data, played by the drive file people use to see
 // them: the sparring record with its banner, numbers and skip, then the blood-arena record with a
 // reserve drawer open. Without a window the drive's shots are skipped.
 TEST(BattleDrive, TheSampleBattlesPlayThroughTheirDriveFile) {
@@ -15,6 +15,7 @@ TEST(BattleDrive, TheSampleBattlesPlayThroughTheirDriveFile) {
     std::stringstream drive;
     drive << file.rdbuf();
     SandboxClient::Options options;
+    options.player = "battle";
     options.timeout = std::chrono::seconds(60);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
