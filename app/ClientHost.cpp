@@ -15,6 +15,7 @@
 #include "app/PreviewScene.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
+#include "battle/RegisterBattle.h"
 #include "boot/RegisterBoot.h"
 #include "equip/RegisterEquip.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
@@ -230,6 +231,7 @@ struct ClientHost::Impl {
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterHero();
         RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterBattleFeature();
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
