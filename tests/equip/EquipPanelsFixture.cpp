@@ -16,7 +16,9 @@
 #include "startup/config/StaticEquipStrengPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "support/StartupGame.h"
+#include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/PanelTemplateTable.h"
 
 namespace {
 plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
@@ -150,3 +152,10 @@ void EquipPanelsTest::SetGold(long long g) { game().dataPool->roleVo.gold = g; }
 void EquipPanelsTest::SetLevel(int l) { game().dataPool->roleVo.level = l; }
 void EquipPanelsTest::SetRmb(int r) { game().dataPool->roleVo.rmb = r; }
 EquipModel& EquipPanelsTest::Model() { return *game().dataPool->equipModel; }
+
+void EquipPanelsTest::AddStubPanel(int id) {
+    const std::string name(PanelIdName(id));
+    files[std::string(PanelTemplateTable::TablePath(id))] =
+        R"({ "format": 1, "root": { "name": ")" + name + R"(", "layer": 20, "components": [
+        { "type": "UIPanel", "depth": 0 }, { "type": "BasePanel", "panelIdString": ")" + name + R"(", "useTween": false } ] } })";
+}

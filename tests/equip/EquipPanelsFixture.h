@@ -62,6 +62,8 @@ protected:
         plat::GameObject* go = ui->Create(id);
         return go ? go->GetComponent<P>() : nullptr;
     }
+    // A bare panel at the id's table path (panels of other features these screens open or close).
+    void AddStubPanel(int id);
     bool Click(const std::string& path) { return driver.Click(path); }
     std::string Text(const std::string& path) { return driver.LabelText(path); }
     bool Active(const std::string& path);
