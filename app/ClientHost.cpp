@@ -15,6 +15,7 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
+#include "equip/cells/RegisterEquipPanels.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -215,6 +216,7 @@ struct ClientHost::Impl {
         RegisterUiFeature();
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
+        RegisterEquipPanels(plat::ComponentRegistry::Global()); // folded into the equipment registration at merge
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());

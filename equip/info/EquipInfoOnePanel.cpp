@@ -37,6 +37,19 @@ void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::s
     ShowView();
 }
 
+bool EquipInfoOnePanel::OpenForBagPiece(int32_t equipIndex) {
+    auto vo = EquipPanelEnv::BagPiece(equipIndex);
+    UIManager* ui = UIManager::instance;
+    if (!vo || !ui) {
+        plat::Log::Error("EquipInfo: no bag piece " + std::to_string(equipIndex));
+        return false;
+    }
+    plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+    auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr;
+    if (p) p->Create(std::nullopt, vo, false);
+    return p != nullptr;
+}
+
 void EquipInfoOnePanel::Start() {
     std::vector<plat::GameObject*> buttons = side.Buttons(BindsXiLian());
     for (auto* b : {btnZb.Get(), btnXieXia.Get()})

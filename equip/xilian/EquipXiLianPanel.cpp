@@ -68,6 +68,19 @@ void EquipXiLianPanel::Create(std::shared_ptr<EquipVo> vo, int hero) {
     Show({});
 }
 
+bool EquipXiLianPanel::OpenForBagPiece(int32_t equipIndex) {
+    auto vo = EquipPanelEnv::BagPiece(equipIndex);
+    UIManager* ui = UIManager::instance;
+    if (!vo || !ui) {
+        plat::Log::Error("EquipXiLian: no bag piece " + std::to_string(equipIndex));
+        return false;
+    }
+    plat::GameObject* go = ui->Create(PANEL_ID::EquipXiLianPanel);
+    auto* p = go ? go->GetComponent<EquipXiLianPanel>() : nullptr;
+    if (p) p->Create(vo, 0);
+    return p != nullptr;
+}
+
 void EquipXiLianPanel::Start() {
     for (plat::GameObject* b : ChooseButtons())
         if (b) BindClick(b, "BtnClick", &EquipXiLianPanel::BtnClick);
