@@ -65,8 +65,15 @@ void EquipInfoSide::Draw() {
     const EquipVo& vo = *equipVo;
     const StaticEquipVo* row = EquipPanelEnv::Row(vo.equipTemlateId);
     const bool refinable = row && row->color > 4 && !EquipPanelEnv::IsCampaignReward(row->id);
-    Active(btnXiLianZhong, refinable && vo.xilianIndex != 0);
-    Active(btnXiLian, refinable && vo.xilianIndex == 0);
+    // A chosen line the piece cannot have counts as none chosen.
+    bool chosen = vo.xilianIndex != 0;
+    if (chosen && (vo.xilianIndex < 1 || vo.xilianIndex > 4 || size_t(vo.xilianIndex) >= vo.attributes.size())) {
+        plat::Log::Error("EquipInfo: piece " + std::to_string(vo.index) + " has refine line " +
+                         std::to_string(vo.xilianIndex) + ", which it cannot have; drawn as none chosen");
+        chosen = false;
+    }
+    Active(btnXiLianZhong, refinable && chosen);
+    Active(btnXiLian, refinable && !chosen);
 
     const bool discount = EquipPanelEnv::Streng9Zhe();
     Active(groupSale, discount);

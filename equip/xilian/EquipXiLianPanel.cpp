@@ -106,7 +106,7 @@ int EquipXiLianPanel::ChosenLine() const {
     if (!equipVo) return 0;
     const int line = equipVo->xilianIndex;
     if (line == 0) return 0;
-    if (line < 1 || line > 4 || size_t(line) >= equipVo->attributes.size()) {
+    if (line < 1 || line > 4 || size_t(line) >= equipVo->attributes.size() || !ChooseButtons()[size_t(line - 1)]) {
         plat::Log::Error("EquipXiLian: piece " + std::to_string(equipVo->index) + " has refine line " +
                          std::to_string(line) + ", which it cannot show; taken as none chosen");
         return 0;
@@ -132,10 +132,12 @@ void EquipXiLianPanel::Show(const EventParam&) {
         heroIndex = 0;
     }
     if (!now) {
-        // Smelted or given away meanwhile: keep the last drawing; the buttons check the record.
+        // Smelted or given away meanwhile: the last drawing stays and the buttons do nothing.
         plat::Log::Error("EquipXiLian: piece " + std::to_string(equipVo->index) + " is neither worn nor in the bag");
+        pieceGone = true;
         return;
     }
+    pieceGone = false;
     equipVo = now;
 
     const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
@@ -215,6 +217,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
 
 void EquipXiLianPanel::BtnClick(plat::GameObject* evt) {
     if (!evt || !equipVo) return;
+    if (pieceGone) return plat::Log::Error("EquipXiLian: button of a piece that is gone");
     const auto buttons = ChooseButtons();
     for (int n = 0; n < 4; ++n)
         if (evt == buttons[size_t(n)]) {
@@ -229,7 +232,7 @@ void EquipXiLianPanel::BtnClick(plat::GameObject* evt) {
 
 void EquipXiLianPanel::OnChoose(const EventParam& obj) {
     const int* line = std::any_cast<int>(&obj);
-    if (!line || !equipVo) return;
+    if (!line || !equipVo || pieceGone) return;
     EquipXiLianPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = heroIndex;
@@ -270,7 +273,7 @@ void EquipXiLianPanel::Reset() {
 }
 
 void EquipXiLianPanel::OnReset(const EventParam&) {
-    if (!equipVo) return;
+    if (!equipVo || pieceGone) return;
     EquipXiLianPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = heroIndex;

@@ -51,6 +51,8 @@ public:
     std::optional<EquipHeroSource::Hero> nowHero;
     const StaticStrengPriceVo* staticStrengPriceVo = nullptr;
     plat::Ref<plat::GameObject> tsEft;
+    // The piece is neither on the hero nor in the bag any more.
+    bool pieceGone = false;
 
 protected:
     void Start() override;

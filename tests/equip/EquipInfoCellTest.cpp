@@ -114,6 +114,7 @@ TEST_F(EquipInfoCellTest, RefiningButtonsByQualityChoiceAndCampaignReward) {
         {4201, 4, 0, false, false},    // purple and below are not refined
         {4202, 5, 0, true, false},     // orange
         {4203, 6, 2, false, true},     // a line chosen
+        {4204, 6, 5, true, false},     // a line the piece cannot have: none chosen
         {10000012, 6, 0, false, false}, // a campaign reward piece
         {1000001, 6, 0, true, false},  // only part of a reward's id: no match
     };
@@ -121,6 +122,7 @@ TEST_F(EquipInfoCellTest, RefiningButtonsByQualityChoiceAndCampaignReward) {
         SCOPED_TRACE(c.id);
         AddRow(c.id, c.color, 1);
         auto vo = BagPiece(70, c.id);
+        vo->attributes = {{35, 100}, {2, 40}, {3, 30}};
         vo->xilianIndex = c.line;
         auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
         ASSERT_TRUE(p);

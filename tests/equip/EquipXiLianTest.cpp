@@ -154,4 +154,13 @@ TEST_F(EquipXiLianTest, FourthLineButtonByQualityAndBadChosenLine) {
     }
 }
 
+TEST_F(EquipXiLianTest, APieceGoneKeepsTheDrawingAndSendsNothing) {
+    ASSERT_TRUE(Open1056(Orange(2)));
+    Model().items.clear(); // smelted meanwhile
+    game().dataPool->UpdateModels(R"({"pd":1007,"a":1,"b":[]})");
+    EXPECT_EQ(Text(kWin + "txtPriceXiLian"), "50");
+    ASSERT_TRUE(Click(kWin + "btnXiLian"));
+    EXPECT_TRUE(Sent(267).empty());
+}
+
 } // namespace
