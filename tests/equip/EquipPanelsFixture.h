@@ -28,7 +28,7 @@ public:
 };
 
 // The owned heroes as the hero feature would offer them to equipment.
-class FakeHeroes : public EquipHeroSource {
+class PanelHeroes : public EquipHeroSource {
 public:
     std::vector<Hero> Heroes() const override { return heroes; }
     std::optional<Hero> GetHero(int32_t heroIndex) const override {
@@ -80,7 +80,7 @@ protected:
     testsupport::UiDriver driver;
     EquipSceneManager* ui = nullptr;
     std::unique_ptr<StaticDataPool> tables;
-    FakeHeroes heroes;
+    PanelHeroes heroes;
     std::vector<std::string> sounds;
     struct Report {
         std::string trade, coin;
