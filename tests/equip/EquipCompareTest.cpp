@@ -7,6 +7,7 @@
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/info/EquipInfoTwoPanel.h"
+#include "equip/xilian/EquipXiLianPanel.h"
 #include "equip/model/EquipModel.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
@@ -86,6 +87,45 @@ TEST_F(EquipCompareTest, ReplaceWearsTheBagPieceAndTakeOffOnlyRemoves) {
     Advance(1);
     EXPECT_TRUE(ui->HadOpenPanel(303));
     EXPECT_FALSE(ui->HadOpenPanel(1051));
+}
+
+TEST_F(EquipCompareTest, DetailWearsForTheHeroAndOpensRefiningWithIt) {
+    std::vector<int> guide;
+    CallBackFunctionWithObject onGuide = CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& p) {
+        if (auto* v = std::any_cast<int>(&p)) guide.push_back(*v);
+    });
+    EventCenter::instance->AddListener(GameEventTypeDefine::ClickEquipItem, onGuide);
+    AddRow(3005, 5, 7);
+    auto orange = BagPiece(43, 3005);
+    ui->Create(PANEL_ID::HeroEquipSelectPanel);
+    auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
+    ASSERT_TRUE(p);
+    p->Create(heroes.heroes[0], orange, false);
+    Frame();
+    EXPECT_TRUE(Active(kOne + "btnZb"));
+    ASSERT_TRUE(Click(kOne + "btnXiLian"));
+    auto* xilian = ui->GetPanelById(PANEL_ID::EquipXiLianPanel);
+    ASSERT_TRUE(xilian);
+    // Given the hero; the bag piece it does not wear is refined with hero index 0.
+    auto* panel = xilian->GetComponent<EquipXiLianPanel>();
+    ASSERT_TRUE(panel && panel->nowHero);
+    EXPECT_EQ(panel->nowHero->index, 5);
+    EXPECT_EQ(panel->heroIndex, 0);
+    ui->Destroy(PANEL_ID::EquipXiLianPanel);
+    Advance(1);
+    ASSERT_TRUE(Click(kOne + "btnZb"));
+    const auto sent = Sent(214);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["operate"], 1);
+    EXPECT_EQ(sent[0]["equipIndex"], 43);
+    EXPECT_EQ(sent[0]["heroIndex"], 5);
+    EXPECT_EQ(sounds, std::vector<std::string>{"8_YiJianEquip"});
+    EXPECT_EQ(guide, std::vector<int>{2});
+    EXPECT_EQ(setRows, std::vector<int>{3005});
+    Advance(1);
+    EXPECT_FALSE(ui->HadOpenPanel(303));
+    EXPECT_FALSE(ui->HadOpenPanel(1050));
+    EventCenter::instance->RemoveListener(GameEventTypeDefine::ClickEquipItem, onGuide);
 }
 
 TEST_F(EquipCompareTest, EachSideStrengthensForItsOwner) {
