@@ -18,7 +18,11 @@
 #include "battle/RegisterBattle.h"
 #include "boot/RegisterBoot.h"
 #include "equip/RegisterEquip.h"
+#include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "equip/xilian/EquipXiLianPanel.h"
+#include "hub/bag/BagHooks.h"
+#include "platform/text/ParseWhole.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -227,6 +231,20 @@ struct ClientHost::Impl {
             std::istringstream in(args);
             int set = 0, last = 0, now = 0;
             return bool(in >> set >> last >> now) && TaoZhuangTipPanel::OpenForSet(set, last, now);
+        };
+        // "call equipinfo INDEX" / "call equipxilian INDEX": the detail or refining panel of a bag piece.
+        DriveScript::Calls()["equipinfo"] = [](const std::string& args) {
+            int32_t index = 0;
+            return plat::ParseWhole(args, index) && EquipInfoOnePanel::OpenForBagPiece(index);
+        };
+        DriveScript::Calls()["equipxilian"] = [](const std::string& args) {
+            int32_t index = 0;
+            return plat::ParseWhole(args, index) && EquipXiLianPanel::OpenForBagPiece(index);
+        };
+        // The bag opens the equipment detail by id; the host, which sees both, fills it.
+        BagHooks::hooks.fillEquipDetail = [](plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece) {
+            if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
+                info->Create(std::nullopt, piece, false);
         };
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterHero();

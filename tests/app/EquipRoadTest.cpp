@@ -29,6 +29,19 @@ TEST(EquipRoadTest, TheSetPopUpOpensOnTheSampleSetAfterTheMainRoad) {
     EXPECT_EQ(road.Log().find("pd 1087"), std::string::npos);
 }
 
+// The detail panel strengthens a sample bag piece once against the sandbox and refining opens
+// on the sample orange piece (tests/drives/equip-panels.drive).
+TEST(EquipRoadTest, TheDetailPanelStrengthensASamplePieceAndRefiningOpens) {
+    const std::string drive = DriveFile("equip-panels.drive");
+    ASSERT_FALSE(drive.empty());
+    SandboxClient::Options options;
+    options.timeout = std::chrono::milliseconds(120000);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive);
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+}
+
 } // namespace
 
 #include "app/DriveScript.h"

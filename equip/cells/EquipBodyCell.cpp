@@ -1,0 +1,192 @@
+#include "equip/cells/EquipBodyCell.h"
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "equip/info/EquipInfoOnePanel.h"
+#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipStrengCost.h"
+#include "platform/bundle/Asset.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/FieldVisitor.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/EquipVo.h"
+
+EquipBodyCell::Hooks EquipBodyCell::hooks;
+
+namespace {
+const char* SlotLabel(int pos) {
+    static const char* const kLabels[] = {"img_buwei_toukui", "img_buwei_yifu",     "img_buwei_jianjia",
+                                          "img_buwei_xiezi",  "img_buwei_xianglian", "img_buwei_jiezhi",
+                                          "img_buwei_wuqi",   "img_buwei_fushou"};
+    return pos >= 1 && pos <= 8 ? kLabels[pos - 1] : nullptr;
+}
+std::string FramePrefix(int pos) {
+    static const char* const kPrefix[] = {"img_zuo2_", "img_zuo3_", "img_zuo4_", "img_zuo4_",
+                                          "img_zuo3_", "img_zuo2_", "img_zuo1_", "img_zuo1_"};
+    return pos >= 1 && pos <= 8 ? kPrefix[pos - 1] : "";
+}
+const char* ColorWord(int color) {
+    static const char* const kWords[] = {"bai", "lv", "lan", "zi", "cheng", "hong", "yin"};
+    return color >= 1 && color <= 7 ? kWords[color - 1] : nullptr;
+}
+std::string IconTexture(const std::string& icon) {
+    auto asset = ResourceManager::GetEquipIcon(icon);
+    return asset ? asset->name : icon;
+}
+} // namespace
+
+void EquipBodyCell::Fields(plat::FieldVisitor& v) {
+    v.Field("skillIcon", skillIcon);
+    v.Field("txtWare", txtWare);
+    v.Field("txtName", txtName);
+    v.Field("txtLevel", txtLevel);
+    v.Field("pos", pos);
+    v.Field("objFuShouSuo", objFuShouSuo);
+    v.Field("txtZhuangDeng", txtZhuangDeng);
+    v.Field("redPoint", redPoint);
+    v.Field("bg", bg);
+    v.Field("imgZhuanSheng", imgZhuanSheng);
+}
+
+void EquipBodyCell::Start() {
+    plat::Ref<EquipBodyCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (EquipBodyCell* c = self.Get()) c->ClickBtn(go);
+    };
+    if (EventCenter* ev = EventCenter::instance) {
+        ev->AddListener(GameEventTypeDefine::YiJianEquipUp, CallBackFunctionWithObject(this, &EquipBodyCell::ShowEft));
+        listening = true;
+    }
+}
+
+void EquipBodyCell::OnDestroyed() {
+    if (EventCenter* ev = EventCenter::instance; ev && listening)
+        ev->RemoveListener(GameEventTypeDefine::YiJianEquipUp, CallBackFunctionWithObject(this, &EquipBodyCell::ShowEft));
+    listening = false;
+}
+
+void EquipBodyCell::Create(std::shared_ptr<EquipVo> vo, std::optional<EquipHeroSource::Hero> hero, bool fly) {
+    equipVo = std::move(vo);
+    nowHero = std::move(hero);
+    ifShowFly = fly;
+    Show();
+}
+
+void EquipBodyCell::Lock(bool iflock) {
+    plat::GameObject* marker = objFuShouSuo.Get();
+    if (!marker) return;
+    marker->SetActive(iflock);
+    if (auto* w = txtWare.Get()) w->gameObject()->SetActive(iflock ? false : equipVo == nullptr);
+}
+
+void EquipBodyCell::PlayFly() {
+    UIManager* ui = UIManager::instance;
+    if (!ui || !ui->GetPanelById(PANEL_ID::HeroPanel) || !hooks.fly) return;
+    hooks.fly(*this, skillIcon.Get() ? skillIcon.Get()->texture() : std::string());
+}
+
+void EquipBodyCell::Show() {
+    if (const char* label = SlotLabel(pos))
+        if (auto* w = txtWare.Get()) w->SetSpriteName(label);
+    const std::string prefix = FramePrefix(pos);
+    staticEquipVo = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
+    if (equipVo && staticEquipVo) {
+        const StaticEquipVo& row = *staticEquipVo;
+        if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(true);
+        if (auto* z = txtZhuangDeng.Get()) {
+            z->gameObject()->SetActive(true);
+            z->SetText("R." + std::to_string(row.zhuangdeng));
+        }
+        if (firstInit) {
+            lastIndex = equipVo->index;
+            lastEquipSourse = row.icon;
+            firstInit = false;
+        } else if (ifEquipInConfig && !lastEquipSourse.empty() && lastIndex != equipVo->index && ifShowFly) {
+            // The icon still shows the piece that goes back to the wardrobe.
+            PlayFly();
+            lastEquipSourse = row.icon;
+        }
+        lastIndex = equipVo->index;
+        ifEquipInConfig = EquipPanelEnv::InAnySave(equipVo->index);
+        lastEquipSourse = row.icon;
+        if (auto* t = skillIcon.Get()) t->SetTexture(IconTexture(row.icon));
+        if (auto* w = txtWare.Get()) w->gameObject()->SetActive(false);
+        if (auto* n = txtName.Get()) n->SetText(row.name);
+        if (auto* l = txtLevel.Get()) l->SetText("+" + std::to_string(equipVo->strengLevel));
+        if (auto* frame = bg.Get()) {
+            plat::GameObject* fo = frame->gameObject();
+            std::vector<plat::GameObject*> old;
+            for (const auto& ch : fo->children()) old.push_back(ch.get());
+            for (plat::GameObject* ch : old)
+                if (fo->runtime()) fo->runtime()->Destroy(ch);
+            if (row.color < 8) {
+                frame->SetEnabled(true);
+                if (const char* word = ColorWord(row.color)) frame->SetSpriteName(prefix + word);
+                frame->MakePixelPerfect();
+            } else {
+                frame->SetEnabled(false);
+                const std::string path = "Effects/zhuansheng/" + prefix + "xuancai" + std::to_string(row.color);
+                if (plat::GameObject* eft = PanelLoader::Instantiate(path, fo)) {
+                    eft->SetLocalPosition({0, 0, 0});
+                    for (auto* w : eft->GetComponentsInChildren<plat::Widget>(true)) w->SetDepth(frame->depth());
+                }
+            }
+        }
+        if (auto* z = imgZhuanSheng.Get()) {
+            z->gameObject()->SetActive(row.zhuanshen != 0);
+            if (row.zhuanshen != 0) z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));
+        }
+    } else {
+        if (auto* frame = bg.Get()) {
+            frame->SetSpriteName(prefix + "bai");
+            frame->MakePixelPerfect();
+        }
+        staticEquipVo = nullptr;
+        if (auto* z = imgZhuanSheng.Get()) z->gameObject()->SetActive(false);
+        if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(false);
+        if (auto* n = txtName.Get()) n->SetText("");
+        if (auto* l = txtLevel.Get()) l->SetText("");
+        if (auto* w = txtWare.Get()) w->gameObject()->SetActive(true);
+        if (auto* z = txtZhuangDeng.Get()) z->gameObject()->SetActive(false);
+        if (ifEquipInConfig && !lastEquipSourse.empty() && lastIndex != 0 && ifShowFly) PlayFly();
+        firstInit = false;
+        lastIndex = 0;
+        ifEquipInConfig = false;
+        lastEquipSourse.clear();
+    }
+    UpdateRedPoint();
+}
+
+void EquipBodyCell::UpdateRedPoint() {
+    plat::GameObject* dot = redPoint.Get();
+    if (!dot) return;
+    dot->SetActive(equipVo && EquipStrengCost::BodyDot(*equipVo, EquipPanelEnv::RoleLevel(), EquipPanelEnv::Gold()));
+}
+
+void EquipBodyCell::ShowEft(const EventParam&) {
+    // The main role's level caps strengthening; it is the role's level.
+    if (!equipVo || equipVo->strengSuo || equipVo->strengLevel >= EquipPanelEnv::RoleLevel()) return;
+    if (plat::GameObject* eft = PanelLoader::Instantiate("Effects/jinengSJ/shengjitexiao", gameObject())) {
+        eft->SetLocalPosition({0, 0, 0});
+        eft->SetLocalScale({1, 1, 1});
+    }
+}
+
+void EquipBodyCell::ClickBtn(plat::GameObject*) {
+    UIManager* ui = UIManager::instance;
+    if (equipVo) {
+        if (!ui) return;
+        plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+        if (auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) p->Create(nowHero, equipVo, false);
+        return;
+    }
+    if (plat::GameObject* marker = objFuShouSuo.Get(); marker && marker->activeSelf())
+        return EquipPanelEnv::Tip("您已装备了双手武器，不可装备副手");
+    if (!nowHero) return;
+    if (hooks.openSelect) hooks.openSelect(pos, *nowHero, gameObject()->WorldPosition());
+    else if (ui) ui->Create(PANEL_ID::HeroEquipSelectPanel);
+}

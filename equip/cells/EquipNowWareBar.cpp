@@ -1,0 +1,28 @@
+#include "equip/cells/EquipNowWareBar.h"
+
+#include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UIEventListener.h"
+
+std::function<std::string(int)> EquipNowWareBar::heroName;
+
+void EquipNowWareBar::Fields(plat::FieldVisitor& v) { v.Field("txtName", txtName); }
+
+void EquipNowWareBar::Start() {
+    plat::Ref<EquipNowWareBar> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject*) {
+        if (EquipNowWareBar* b = self.Get()) b->cb(b->heroIndex);
+    };
+}
+
+void EquipNowWareBar::Create(int hero, int save, const std::string& name, CallBackFunctionWithInt f) {
+    heroIndex = hero;
+    saveIndex = save;
+    configName = name;
+    cb = std::move(f);
+    Show();
+}
+
+void EquipNowWareBar::Show() {
+    if (auto* l = txtName.Get()) l->SetText(heroName ? heroName(heroIndex) : std::string());
+}
