@@ -21,6 +21,10 @@
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
+#include "hero/model/HeroLineUps.h"
+#include "hero/model/HeroModel.h"
+#include "hero/screen/HeroPanel.h"
+#include "hub/MainDownPanel.h"
 #include "hub/bag/BagHooks.h"
 #include "platform/text/ParseWhole.h"
 #include "hub/RegisterHub.h"
@@ -240,6 +244,15 @@ struct ClientHost::Impl {
         DriveScript::Calls()["equipxilian"] = [](const std::string& args) {
             int32_t index = 0;
             return plat::ParseWhole(args, index) && EquipXiLianPanel::OpenForBagPiece(index);
+        };
+        // The heroes tab opens the hero screen by id on the own character, paging through the
+        // campaign line-up.
+        MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
+            auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
+            HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+            std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
+            if (!screen || !role) return;
+            screen->Create(role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0);
         };
         // The bag opens the equipment detail by id; the host, which sees both, fills it.
         BagHooks::hooks.fillEquipDetail = [](plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece) {

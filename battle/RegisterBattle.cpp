@@ -7,10 +7,12 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/screens/BattlePanel2.h"
+#include "battle/skilltext/SkillDefine.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/Opcodes.h"
 #include "core/TimeLine.h"
+#include "hero/attr/HeroAttrHooks.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/UIManager.h"
@@ -74,6 +76,10 @@ void OnSceneLoaded(const std::string& name) {
 } // namespace
 
 void RegisterBattleFeature() {
+    // The hero screens show skill texts, which live here, above the heroes.
+    HeroAttrHooks::hooks.skillDesc = [](const StaticSkillVo& skill, int lv, float addPercent) {
+        return SkillDefine::GetSkillDesc(skill, lv, addPercent);
+    };
     static const DataPool::Registration registration = [](DataPool& pool) {
         pool.hooks.makeBattleModel = [](const nlohmann::json& msg) {
             auto record = std::make_shared<BattleModel>();

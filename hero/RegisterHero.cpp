@@ -5,9 +5,12 @@
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
+#include "hero/info/HeroInfoPanel.h"
 #include "hero/model/HeroEquipSource.h"
 #include "hero/model/HeroLineUpsStandIn.h"
 #include "hero/model/HeroModel.h"
+#include "hero/view/HeroIcon.h"
+#include "platform/runtime/GameObject.h"
 
 void RegisterHero() {
     static bool done = false;
@@ -15,6 +18,10 @@ void RegisterHero() {
     done = true;
     if (!EquipHeroSource::current) EquipHeroSource::current = &HeroEquipSource::Instance();
     if (!HeroLineUps::current) HeroLineUps::current = &HeroLineUpsStandIn::Instance();
+    // A hero icon opens the hero info panel (2009) on its row.
+    HeroIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero) {
+        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
+    };
 
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.factories.heroModel = [] {

@@ -176,11 +176,14 @@ TEST_F(HeroIconsTest, BadgePicksItsArtByPlaceAndReplaysLowCounts) {
     EXPECT_EQ(inScreen->eft->depth(), 33);
     elsewhere->Create(3);
     EXPECT_EQ(elsewhere->tex->texture(), "PicRes/ZhuanSheng/3Z");
-    const plat::UISprite* first = inScreen->eft.Get();
-    const plat::UISprite* once = elsewhere->eft.Get();
+    // Handles, not addresses: a remade effect may take the freed one's address.
+    const plat::ObjRef first(inScreen->eft.Get());
+    const plat::ObjRef once(elsewhere->eft.Get());
     AdvanceTime(5.1);
-    EXPECT_NE(inScreen->eft.Get(), first); // made again
-    EXPECT_EQ(elsewhere->eft.Get(), once);
+    EXPECT_FALSE(plat::ObjRef(inScreen->eft.Get()) == first); // made again
+    EXPECT_TRUE(inScreen->eft);
+    EXPECT_TRUE(plat::ObjRef(elsewhere->eft.Get()) == once);
+    EXPECT_TRUE(once.Alive());
     inScreen->Create(0);
     Step();
     EXPECT_EQ(inScreen->gameObject()->childCount(), 0u);
