@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/ClientFeatures.h"
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
 #include "app/PreviewScene.h"
@@ -207,18 +208,7 @@ struct ClientHost::Impl {
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
-        plat::RegisterPlatformComponents();
-        RegisterCoreComponents(plat::ComponentRegistry::Global());
-        RegisterStartupComponents(plat::ComponentRegistry::Global());
-        RegisterStartupServices();
-        RegisterUiComponents();
-        RegisterUiFeature();
-        RegisterAccountFeature(plat::ComponentRegistry::Global());
-        RegisterBootFeature(plat::ComponentRegistry::Global());
-        RegisterHubFeature(plat::ComponentRegistry::Global());
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterClientFeatures();
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });
