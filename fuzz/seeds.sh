@@ -25,8 +25,10 @@ for f in res/Config/*.txt; do
   { printf 'Config/%s\n' "$name"; cat "$f"; } >"$OUT/tables/$name"
 done
 # Bundles as the sandbox serves them: the smallest few of each kind keep the runs fast.
-find "$1/sandbox-content" -name '*.ab' -size -16k 2>/dev/null | head -n 40 | while read -r f; do cp "$f" "$OUT/bundle/"; done
-find "$1/sandbox-content" -name AssetBundle -type f 2>/dev/null | head -n 1 | while read -r f; do cp "$f" "$OUT/bundle/AssetBundle"; done
+mapfile -t bundles < <(find "$1/sandbox-content" -name '*.ab' -size -16k 2>/dev/null | sort)
+for f in "${bundles[@]:0:40}"; do cp "$f" "$OUT/bundle/"; done
+mapfile -t manifests < <(find "$1/sandbox-content" -name AssetBundle -type f 2>/dev/null)
+for f in "${manifests[@]:0:1}"; do cp "$f" "$OUT/bundle/AssetBundle"; done
 
 python3 - "$ROOT" "$OUT" "$1/sandbox-content" <<'PY'
 import glob, json, os, sys, zipfile
