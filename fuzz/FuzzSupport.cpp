@@ -22,6 +22,14 @@ const std::string& ScratchFolder() {
         std::filesystem::create_directories(dir);
         return dir.string();
     }();
+    static const bool removedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+        return true;
+    }();
+    (void)removedAtExit;
     return folder;
 }
 

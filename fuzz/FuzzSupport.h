@@ -18,7 +18,7 @@ inline std::string_view Text(const uint8_t* data, size_t size) {
 // The checkout's res/ folder (the shipped files templates and tables include).
 std::string ResFolder();
 
-// A fresh folder under the temp folder, made once per process.
+// A fresh folder under the temp folder, made once per process and removed when it ends.
 const std::string& ScratchFolder();
 
 } // namespace fuzz
