@@ -140,7 +140,9 @@ TEST(Deserializer, AnArrayEndsWhereTheDataCannotHoldAnElement) {
     Deserializer d = Over(s);
     testsupport::LogCapture log;
     SerialList got = d.DeserializerData(ReadTemplate{DataType::Array, ReadTemplate{DataType::INT32, DataType::INT16}});
-    EXPECT_EQ(got, (SerialList{int32_t(5), SerialList{SerialList{int32_t(7), int16_t(8)}}}));
+    // One element: the wrapping in SerialValue keeps {list} from reading as a copy of the list.
+    const SerialList pairs{SerialValue(SerialList{int32_t(7), int16_t(8)})};
+    EXPECT_EQ(got, (SerialList{int32_t(5), pairs}));
     EXPECT_TRUE(log.Contains("array of 5 elements ends after 1: 4 of 14 bytes left, an element needs 6"));
     EXPECT_EQ(log.Errors().size(), 1u);
 }
