@@ -10,22 +10,16 @@
 #include <sstream>
 #include <thread>
 
+#include "app/ClientFeatures.h"
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
 #include "app/PreviewScene.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
-#include "battle/RegisterBattle.h"
 #include "boot/RegisterBoot.h"
-#include "equip/RegisterEquip.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
-#include "hero/model/HeroLineUps.h"
-#include "hero/model/HeroModel.h"
-#include "hero/screen/HeroPanel.h"
-#include "hub/MainDownPanel.h"
-#include "hub/bag/BagHooks.h"
 #include "platform/text/ParseWhole.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
@@ -35,7 +29,6 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "hero/HeroComponents.h"
-#include "hero/RegisterHero.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
@@ -220,16 +213,7 @@ struct ClientHost::Impl {
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
-        plat::RegisterPlatformComponents();
-        RegisterCoreComponents(plat::ComponentRegistry::Global());
-        RegisterStartupComponents(plat::ComponentRegistry::Global());
-        RegisterStartupServices();
-        RegisterUiComponents();
-        RegisterUiFeature();
-        RegisterAccountFeature(plat::ComponentRegistry::Global());
-        RegisterBootFeature(plat::ComponentRegistry::Global());
-        RegisterEquipFeature();
-        RegisterEquipComponents(plat::ComponentRegistry::Global());
+        RegisterClientFeatures();
         // "call taozhuang SET LAST NOW": the set pop-up for a set of the tables.
         DriveScript::Calls()["taozhuang"] = [](const std::string& args) {
             std::istringstream in(args);
@@ -245,26 +229,6 @@ struct ClientHost::Impl {
             int32_t index = 0;
             return plat::ParseWhole(args, index) && EquipXiLianPanel::OpenForBagPiece(index);
         };
-        // The heroes tab opens the hero screen by id on the own character, paging through the
-        // campaign line-up.
-        MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
-            auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
-            HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-            std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
-            if (!screen || !role) return;
-            screen->Create(role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0);
-        };
-        // The bag opens the equipment detail by id; the host, which sees both, fills it.
-        BagHooks::hooks.fillEquipDetail = [](plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece) {
-            if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
-                info->Create(std::nullopt, piece, false);
-        };
-        RegisterHubFeature(plat::ComponentRegistry::Global());
-        RegisterHero();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterBattleFeature();
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

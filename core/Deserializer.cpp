@@ -13,10 +13,17 @@ void Deserializer::DeserializerData(std::vector<uint8_t> bytes, const TextSink& 
 SerialList Deserializer::DeserializerData(const ReadTemplate& ary) { return ReadArray(ary); }
 
 SerialList Deserializer::ReadArray(const ReadTemplate& ary) {
+    if (depth_ == 0) {
+        budget_ = kBudgetFloor + kBudgetPerByte * static_cast<int64_t>(ReadBuff.size());
+        stopped_ = false;
+        reported_ = false;
+    }
+    ++depth_;
     SerialList result;
-    for (size_t i = 0; i < ary.size(); ++i) {
+    for (size_t i = 0; i < ary.size() && !stopped_; ++i) {
         const auto* tag = std::get_if<DataType>(&ary[i].v);
         if (!tag || *tag != DataType::Array) {
+            if (!Spend()) break;
             result.push_back(ReadData(ary[i]));
             continue;
         }
@@ -27,21 +34,76 @@ SerialList Deserializer::ReadArray(const ReadTemplate& ary) {
                              std::to_string(count) + " elements not read");
         } else {
             ++i;
-            // A count from the wire far beyond what the bytes can hold would only build a huge
-            // list of empty values; zero-width elements still get some room.
-            int64_t cap = static_cast<int64_t>(ReadBuff.size() - nowReadIndex) + 65536;
-            int64_t reads = count;
-            if (reads > cap) {
-                plat::Log::Error("Deserializer: array count " + std::to_string(count) +
-                                 " exceeds the data; reading " + std::to_string(cap));
-                reads = cap;
-            }
-            for (int64_t k = 0; k < reads; ++k) items.push_back(ReadData(ary[i]));
+            items = ReadElements(count, ary[i]);
         }
         result.emplace_back(count);
         result.emplace_back(std::move(items));
     }
+    --depth_;
     return result;
+}
+
+SerialList Deserializer::ReadElements(int32_t count, const ReadEntry& element) {
+    SerialList items;
+    const int64_t width = MinWidth(element);
+    for (int32_t k = 0; k < count && !stopped_; ++k) {
+        const int64_t left = static_cast<int64_t>(ReadBuff.size()) - nowReadIndex;
+        if (width > left) {
+            ReportOnce("array of " + std::to_string(count) + " elements ends after " + std::to_string(k) +
+                       ": " + std::to_string(left) + " of " + std::to_string(ReadBuff.size()) +
+                       " bytes left, an element needs " + std::to_string(width));
+            break;
+        }
+        if (!Spend()) break;
+        items.push_back(ReadData(element));
+    }
+    return items;
+}
+
+bool Deserializer::Spend() {
+    if (stopped_) return false;
+    if (budget_ <= 0) {
+        stopped_ = true;
+        ReportOnce("decode stopped at its budget of " +
+                   std::to_string(kBudgetFloor + kBudgetPerByte * static_cast<int64_t>(ReadBuff.size())) +
+                   " values for " + std::to_string(ReadBuff.size()) + " bytes, at byte " +
+                   std::to_string(nowReadIndex));
+        return false;
+    }
+    --budget_;
+    return true;
+}
+
+void Deserializer::ReportOnce(const std::string& why) {
+    if (reported_) return;
+    reported_ = true;
+    plat::Log::Error("Deserializer.ReadArray: " + why);
+}
+
+int64_t Deserializer::MinWidth(const ReadEntry& entry) {
+    if (const auto* nested = std::get_if<ReadTemplate>(&entry.v)) return MinWidth(*nested);
+    switch (std::get<DataType>(entry.v)) {
+    case DataType::INT16: return 2;
+    case DataType::INT32: return 4;
+    case DataType::INT64:
+    case DataType::Number: return 8;
+    case DataType::Boolean: return 1;
+    case DataType::String: return 4;
+    case DataType::Array: return 4; // within a template: its count
+    case DataType::Null:
+    case DataType::ArrayList: return 0;
+    }
+    return 0;
+}
+
+int64_t Deserializer::MinWidth(const ReadTemplate& ary) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < ary.size(); ++i) {
+        sum += MinWidth(ary[i]);
+        const auto* tag = std::get_if<DataType>(&ary[i].v);
+        if (tag && *tag == DataType::Array) ++i; // its element may be read zero times
+    }
+    return sum;
 }
 
 SerialValue Deserializer::ReadData(const ReadEntry& type) {

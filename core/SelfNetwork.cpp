@@ -125,7 +125,7 @@ bool SelfNetwork::DecodeData() {
             if (length < -1 || length > buffSize) {
                 // The stream cannot be resynchronised after a length that cannot be right.
                 plat::Log::Error("网络数据长度错误:" + std::to_string(length) + ",关闭连接:" + serverName);
-                socket->Shutdown();
+                if (socket) socket->Shutdown();
                 return false;
             }
             nowPktLength = length;

@@ -46,6 +46,10 @@ public:
     void Destroy();
     // Writes the captured frames to copydata.byte in the data folder (capture on only).
     void SaveData();
+    // Cuts the complete messages out of allReceiveByte[nowReadIndex, nowWriteIndex) and queues
+    // them; false (the socket shut, if any) after a length that cannot be right. The worker
+    // calls it after each receive; the frame fuzzer feeds it directly.
+    bool DecodeData();
 
     std::string serverName;
     std::unique_ptr<plat::TcpSocket> socket;
@@ -71,7 +75,6 @@ private:
     void Work();
     // False when the connection ended (end of stream, error, malformed length).
     bool ReceiveData();
-    bool DecodeData();
     // False when the request is dropped (not open) or the loss was just reported.
     bool ReadyToSend();
     bool SendText(const std::string& text);

@@ -36,8 +36,18 @@ GameConnection::GameConnection(GameShared& shared, GameTransport& transport)
 
 void GameConnection::OnOpen() {
     plat::Log::Info("sandbox game: connection " + std::to_string(id_) + " open (" + transport_.Via() + ")");
+    const double drop = shared_.NextDropDelay();
+    if (drop >= 0) transport_.After(drop, [this] { DropNow("timed"); });
     if (!script_) return;
     for (const auto* rule : script_->ConnectRules()) Run(rule, 0, nullptr);
+}
+
+void GameConnection::DropNow(const char* why) {
+    if (ended_ || !shared_.TakeDrop()) return;
+    ended_ = true;
+    plat::Log::Info("sandbox game: connection " + std::to_string(id_) + " dropped (" + why + ")");
+    Record({{"drop", why}});
+    transport_.Drop();
 }
 
 void GameConnection::OnText(const std::string& text) {
@@ -65,6 +75,10 @@ void GameConnection::OnText(const std::string& text) {
         if (id != -1) // heartbeats are expected to go unanswered
             plat::Log::Info("sandbox game: no scripted answer for pktId " + std::to_string(id));
         return;
+    }
+    if (shared_.DropBeforeAnswer()) {
+        DropNow("before its answer");
+        if (ended_) return;
     }
     Run(rule, 0, std::make_shared<const json>(std::move(request)));
 }

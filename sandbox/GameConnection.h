@@ -28,6 +28,8 @@ public:
 private:
     // Plays a rule's steps from `from`; `request` is what is being answered (null on connect).
     void Run(const GameScript::Rule* rule, std::size_t from, std::shared_ptr<const nlohmann::json> request);
+    // A reset without a close, when the drop count allows; recorded as {"drop": why}.
+    void DropNow(const char* why);
     // Appends one line to the request log: time, connection, transport, key, then the fields.
     void Record(const nlohmann::ordered_json& fields);
 

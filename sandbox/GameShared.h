@@ -1,11 +1,13 @@
 #pragma once
 #include "sandbox/GameScript.h"
 #include "sandbox/RequestLog.h"
+#include "sandbox/SandboxConfig.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 
 namespace sandbox {
@@ -45,6 +47,30 @@ public:
         return ++connections_;
     }
 
+    // Random drops: the settings, the delay of a new connection's timed drop (negative: none),
+    // whether this request is met by a drop, and the taking of one drop from the count.
+    void SetDrops(const GameDrops& drops) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        drops_ = drops;
+        dropRng_.seed(drops.seed);
+    }
+    double NextDropDelay() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (drops_.count <= 0 || drops_.maxSeconds <= 0) return -1;
+        return std::uniform_real_distribution<double>(drops_.minSeconds, drops_.maxSeconds)(dropRng_);
+    }
+    bool DropBeforeAnswer() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (drops_.count <= 0 || drops_.onRequest <= 0) return false;
+        return std::uniform_real_distribution<double>(0, 1)(dropRng_) < drops_.onRequest;
+    }
+    bool TakeDrop() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (drops_.count <= 0) return false;
+        --drops_.count;
+        return true;
+    }
+
 private:
     mutable std::mutex mutex_;
     RequestLog log_;
@@ -52,6 +78,8 @@ private:
     std::map<std::string, std::int64_t> counters_;
     std::map<const GameScript::Rule*, int> uses_; // of the current script's limited rules
     int connections_ = 0;
+    GameDrops drops_;
+    std::mt19937 dropRng_;
 };
 
 } // namespace sandbox

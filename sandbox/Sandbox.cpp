@@ -57,6 +57,7 @@ bool Sandbox::Start(std::string* error) {
         return false;
     }
     d.game.SetScript(script);
+    d.game.SetDrops(d.config.gameDrops);
     if (!d.account.LoadRules(d.config.WorldFolder(), &why)) {
         if (error) *error = "account rules: " + why;
         return false;
@@ -140,6 +141,8 @@ bool Sandbox::SetAccountReply(const std::string& path, const std::string& json) 
 }
 
 void Sandbox::SetServerListGamePort(std::uint16_t port) { impl_->content.SetGamePort(port); }
+
+void Sandbox::SetGameDrops(const GameDrops& drops) { impl_->game.SetDrops(drops); }
 
 bool Sandbox::SetGameScript(const std::string& json, std::string* error) {
     auto script = GameScript::Parse(json, error);

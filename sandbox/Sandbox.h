@@ -53,6 +53,8 @@ public:
     void ClearContentFault(const std::string& path);
     bool SetAccountReply(const std::string& path, const std::string& json);
     bool SetGameScript(const std::string& json, std::string* error = nullptr);
+    // Random drops from now on (a timed drop is planned when a connection opens).
+    void SetGameDrops(const GameDrops& drops);
     // The port that served server lists name for "$gamePort" (the game port from Start on); a
     // port nothing listens on makes the listed game server unreachable.
     void SetServerListGamePort(std::uint16_t port);

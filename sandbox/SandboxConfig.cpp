@@ -39,6 +39,33 @@ bool ReadFault(const json& in, ContentFault& fault, std::string& why) {
     return true;
 }
 
+bool ReadDrops(const json& in, GameDrops& drops, std::string& why) {
+    if (!in.is_object()) {
+        why = "drops is an object";
+        return false;
+    }
+    for (const auto& [name, value] : in.items()) {
+        if (!value.is_number() || value.get<double>() < 0) {
+            why = "\"" + name + "\" takes a number, 0 or more";
+            return false;
+        }
+        if (name == "count") drops.count = value.get<int>();
+        else if (name == "minSeconds") drops.minSeconds = value.get<double>();
+        else if (name == "maxSeconds") drops.maxSeconds = value.get<double>();
+        else if (name == "onRequest") drops.onRequest = value.get<double>();
+        else if (name == "seed") drops.seed = value.get<unsigned>();
+        else {
+            why = "unknown drops field \"" + name + "\"";
+            return false;
+        }
+    }
+    if (drops.onRequest > 1 || drops.minSeconds > drops.maxSeconds) {
+        why = "onRequest is a chance (0 to 1) and minSeconds is at most maxSeconds";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SandboxConfig::LoadJson(const std::string& text, std::string* error) {
@@ -52,6 +79,7 @@ bool SandboxConfig::LoadJson(const std::string& text, std::string* error) {
     auto faults = contentFaults;
     auto replies = accountReplies;
     std::string script = gameScript;
+    GameDrops drops = gameDrops;
     if (auto content = doc.find("content"); content != doc.end()) {
         auto list = content->find("faults");
         if (list != content->end()) {
@@ -78,10 +106,15 @@ bool SandboxConfig::LoadJson(const std::string& text, std::string* error) {
             if (!GameScript::Parse(s->dump(), &why)) return fail("game.script: " + why);
             script = s->dump();
         }
+        if (auto d = game->find("drops"); d != game->end()) {
+            std::string why;
+            if (!ReadDrops(*d, drops, why)) return fail("game.drops: " + why);
+        }
     }
     contentFaults = std::move(faults);
     accountReplies = std::move(replies);
     gameScript = std::move(script);
+    gameDrops = drops;
     return true;
 }
 

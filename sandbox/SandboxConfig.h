@@ -15,6 +15,16 @@ struct ContentFault {
     int times = -1;               // apply to this many requests, then serve normally; -1: always
 };
 
+// Drops of game connections at random moments, for soaks of the client's reconnect. Each drop is
+// a reset without a close; `count` bounds them over the sandbox's life.
+struct GameDrops {
+    int count = 0;            // drops in all; 0: none
+    double minSeconds = 0;    // each connection is dropped at a random moment this long
+    double maxSeconds = 0;    //   after it opens (maxSeconds 0: no timed drops)
+    double onRequest = 0;     // chance that a request with a scripted answer gets a drop instead
+    unsigned seed = 1;        // the same seed gives the same moments and choices
+};
+
 // Everything the sandbox needs to start. Ports 0 let the system choose.
 struct SandboxConfig {
     std::string root;             // content folder served by the content server
@@ -28,6 +38,7 @@ struct SandboxConfig {
     std::string world;            // the sample world's folder (game/, account/); empty: sandbox/world
     std::string player = "returning"; // the world's player variant: game/<player>.json
     std::string requestLogFile;   // game requests are also appended here, one JSON line each
+    GameDrops gameDrops;
 
     // Reads a config file's sections ("content", "account", "game") into this record; keeps what
     // the text does not mention. False with a reason when the text is malformed.

@@ -167,6 +167,39 @@ TEST(GameServerTest, ScriptedCloseAndDropAreSeenAsClosedAndAsError) {
     EXPECT_EQ(tcpDropping.Ended(), TestSocket::End::Error);
 }
 
+// Random drops: a request is met by a drop in place of its answer, a connection by a drop at a
+// moment after it opens, and the count bounds them all (the next connection is answered).
+TEST(GameServerTest, RandomDropsComeBeforeAnswersOrAfterTheOpeningUntilTheirCountIsUsed) {
+    auto sb = StartSandbox();
+    sandbox::GameDrops drops;
+    drops.count = 1;
+    drops.onRequest = 1;
+    sb->SetGameDrops(drops);
+    TestWsClient first;
+    ASSERT_TRUE(first.Connect(sb->GamePort()));
+    ASSERT_TRUE(first.Send(kLogin));
+    EXPECT_TRUE(first.Read().error);
+    TestWsClient second;
+    ASSERT_TRUE(second.Connect(sb->GamePort()));
+    ASSERT_TRUE(second.Send(kLogin));
+    EXPECT_EQ(ReadWs(second, 3).size(), 3u);
+
+    drops = {};
+    drops.count = 1;
+    drops.minSeconds = drops.maxSeconds = 0.05;
+    sb->SetGameDrops(drops);
+    TestSocket timed;
+    ASSERT_TRUE(timed.Connect(sb->TcpPort()));
+    timed.ReadToEnd();
+    EXPECT_EQ(timed.Ended(), TestSocket::End::Error);
+
+    ASSERT_TRUE(sb->WaitForGameRequests(4, 2s));
+    std::vector<std::string> reasons;
+    for (const auto& line : sb->GameRequests())
+        if (auto j = json::parse(line); j.contains("drop")) reasons.push_back(j["drop"]);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"before its answer", "timed"}));
+}
+
 TEST(GameServerTest, ScriptRulesMatchFieldsWaitCountAndStop) {
     auto sb = StartSandbox(R"({"rules": [
         {"on": "connect", "do": [{"wait": 0.1}, {"send": {"pd": 10, "n": "$inc:pushes"}}]},

@@ -2,10 +2,7 @@
 #include <vector>
 
 #include "platform/runtime/Component.h"
-
-namespace plat {
-class GameObject;
-}
+#include "platform/runtime/GameObject.h" // the reference's field reader needs the whole type
 
 // One particle object and the delay the designers noted for it.
 struct DelayParam {

@@ -1,0 +1,60 @@
+#include "app/ClientFeatures.h"
+
+#include <memory>
+#include <optional>
+
+#include "account/RegisterAccount.h"
+#include "battle/BattleComponents.h"
+#include "battle/RegisterBattle.h"
+#include "boot/RegisterBoot.h"
+#include "core/CoreComponents.h"
+#include "core/DataPool.h"
+#include "equip/RegisterEquip.h"
+#include "equip/info/EquipInfoOnePanel.h"
+#include "hero/HeroComponents.h"
+#include "hero/RegisterHero.h"
+#include "hero/model/HeroLineUps.h"
+#include "hero/model/HeroModel.h"
+#include "hero/screen/HeroPanel.h"
+#include "hub/MainDownPanel.h"
+#include "hub/RegisterHub.h"
+#include "hub/bag/BagHooks.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "preview/PreviewComponents.h"
+#include "startup/StartupServices.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UiRegistration.h"
+
+void RegisterClientFeatures() {
+    plat::RegisterPlatformComponents();
+    RegisterCoreComponents(plat::ComponentRegistry::Global());
+    RegisterStartupComponents(plat::ComponentRegistry::Global());
+    RegisterStartupServices();
+    RegisterUiComponents();
+    RegisterUiFeature();
+    RegisterAccountFeature(plat::ComponentRegistry::Global());
+    RegisterBootFeature(plat::ComponentRegistry::Global());
+    RegisterEquipFeature();
+    RegisterEquipComponents(plat::ComponentRegistry::Global());
+    // The heroes tab opens the hero screen by id on the own character, paging through the
+    // campaign line-up.
+    MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
+        auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
+        HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+        std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
+        if (!screen || !role) return;
+        screen->Create(role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0);
+    };
+    // The bag opens the equipment detail by id; the host, which sees both, fills it.
+    BagHooks::hooks.fillEquipDetail = [](plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece) {
+        if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
+            info->Create(std::nullopt, piece, false);
+    };
+    RegisterHubFeature(plat::ComponentRegistry::Global());
+    RegisterHero();
+    RegisterBattleComponents(plat::ComponentRegistry::Global());
+    RegisterBattleFeature();
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterPreviewComponents(plat::ComponentRegistry::Global());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The one list of what the client registers at start-up: the platform's and core's components,
+// the start-up services, the UI, and every feature (its model factories, routes and components).
+// The desktop host and the fuzz targets both run it, so a feature listed here has its server
+// messages fuzzed as soon as it lands.
+void RegisterClientFeatures();
