@@ -16,6 +16,7 @@
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
 #include "hub/RegisterHub.h"
+#include "herocraft/RegisterHeroCraft.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
@@ -216,6 +217,7 @@ struct ClientHost::Impl {
         RegisterAccountFeature(plat::ComponentRegistry::Global());
         RegisterBootFeature(plat::ComponentRegistry::Global());
         RegisterHubFeature(plat::ComponentRegistry::Global());
+        RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
