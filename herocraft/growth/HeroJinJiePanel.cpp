@@ -41,6 +41,8 @@ void HeroJinJiePanel::Start() {
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::ShowHero));
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::UpdatePt));
+        // The plate shows the hero as the server now has it.
+        bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroJinJiePanel::OnHeroInfo));
     }
     BindClick(btnLeft.Get(), "BtnClick", &HeroJinJiePanel::BtnClick);
     BindClick(btnRight.Get(), "BtnClick", &HeroJinJiePanel::BtnClick);
@@ -50,6 +52,7 @@ void HeroJinJiePanel::OnDestroyed() {
     if (started_ && EventCenter::instance) {
         EventCenter::instance->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::ShowHero));
         EventCenter::instance->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::UpdatePt));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroJinJiePanel::OnHeroInfo));
     }
     BasePanel::OnDestroyed();
 }
@@ -139,6 +142,11 @@ void HeroJinJiePanel::ChangeSelect(int index) {
         }
         ShowHero();
     }, plat::ScriptArg(index));
+}
+
+void HeroJinJiePanel::OnHeroInfo(const EventParam&) {
+    ShowView();
+    UpdatePt();
 }
 
 void HeroJinJiePanel::ShowView() {

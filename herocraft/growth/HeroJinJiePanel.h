@@ -33,6 +33,7 @@ public:
     void ShowView();
     void ShowHero(const EventParam& = {});
     void UpdatePt(const EventParam& = {});
+    void OnHeroInfo(const EventParam& obj);
     void BtnClick(plat::GameObject* btn);
     void AddLaXiangLeveUpEft(int obj);
     std::vector<HeroVo*> GetHeroList() const;

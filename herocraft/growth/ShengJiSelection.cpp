@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
+#include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "hub/bag/PackageVo.h"
 
@@ -20,7 +22,12 @@ void ShengJiSelection::ResetHeros(int limit) {
 std::vector<HeroVo*> ShengJiSelection::Heros() {
     UIDataModel* d = Data();
     if (!d) return {};
-    std::erase_if(d->shengjiSelectHeros, [](HeroVo* h) { return !GrowthHeroes::Owned(h); });
+    if (d->shengjiSelectHeros.empty()) return {};
+    // One pass over the model, so a select-all of hundreds stays linear.
+    std::unordered_set<const HeroVo*> owned;
+    if (const HeroModel* m = GrowthHeroes::Model())
+        for (const auto& c : m->cells) owned.insert(c.get());
+    std::erase_if(d->shengjiSelectHeros, [&](HeroVo* h) { return !owned.count(h); });
     return d->shengjiSelectHeros;
 }
 
