@@ -10,6 +10,7 @@
 #include "herocraft/growth/ShengJiPackageHeroBar.h"
 #include "herocraft/growth/ShengJiPackageHeroNew.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
+#include "herocraft/growth/ShengJiSelectHeroNew.h"
 #include "herocraft/growth/ShengJiSelectItem.h"
 #include "herocraft/growth/YiJianShengXingPanel.h"
 #include "herocraft/picker/NormalSelectHero.h"
@@ -22,6 +23,7 @@ void RegisterHeroCraftFeature(plat::ComponentRegistry& registry) {
     registry.Register<ShengJiPackageHeroNew>();
     registry.Register<ShengJiPackageHeroBar>();
     registry.Register<ShengJiSelectHero>();
+    registry.Register<ShengJiSelectHeroNew>();
     registry.Register<ShengJiItemCell>();
     registry.Register<ShengJiItemBar>();
     registry.Register<ShengJiSelectItem>();

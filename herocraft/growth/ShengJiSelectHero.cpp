@@ -43,6 +43,13 @@ void ShengJiSelectHero::Show() {
     GrowthUi::Stars(xxs, 0);
     if (!heroVo) {
         GrowthUi::Show(container, false);
+        // Slots without a container (the expedition's) show an empty picture instead.
+        if (!container) {
+            GrowthUi::Show(colorImage, false);
+            GrowthUi::Show(txtJie, false);
+            GrowthUi::Show(txtLevel, false);
+            GrowthUi::Kong(icon);
+        }
         return;
     }
     const StaticHeroVo* row = GrowthHeroes::Row(heroVo->templateId);

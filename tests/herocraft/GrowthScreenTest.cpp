@@ -10,6 +10,8 @@
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/growth/ShengJiItemBar.h"
 #include "herocraft/growth/ShengJiPackageHeroBar.h"
+#include "herocraft/growth/ShengJiPackageHeroNew.h"
+#include "herocraft/growth/ShengJiSelectHeroNew.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/bag/PackageModel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -172,4 +174,32 @@ TEST_F(GrowthScreenTest, PagingKeepsBothSelectionsAndRecomputesThePreview) {
     page->UpdateItem();
     EXPECT_EQ(page->txtAddLevel->text(), "+2");
     EXPECT_EQ(entry->num, 4); // the bag's own count never moves
+}
+
+TEST_F(GrowthScreenTest, TheExpeditionCardsTakeOneHeroPerTemplateAndKeepTheMainRole) {
+    AddHero(10, 20001, 3);
+    AddHero(11, 20001, 3);
+    plat::GameObject* go = runtime().Create("cards", center);
+    auto* first = go->AddComponent<ShengJiPackageHeroNew>();
+    auto* second = runtime().Create("second", center)->AddComponent<ShengJiPackageHeroNew>();
+    auto* slot = runtime().Create("slot", center)->AddComponent<ShengJiSelectHeroNew>();
+    Frame();
+    ShengJiSelection::ResetHeros(18);
+    first->Create(heroes().GetHero(10).get());
+    second->Create(heroes().GetHero(11).get());
+    first->ClickBtn(nullptr);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{10}));
+    second->ClickBtn(nullptr);
+    EXPECT_EQ(ui->tips.back(), "只能上阵不同的伙伴");
+    first->ClickBtn(nullptr); // its own template is selected too: it leaves only through its slot
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{10}));
+    slot->Create(heroes().GetHero(10).get(), false);
+    slot->BtnClick(nullptr);
+    EXPECT_TRUE(Selected().empty());
+
+    ShengJiSelection::SetHeros({heroes().GetHero(1).get()});
+    slot->Create(heroes().GetHero(1).get(), false);
+    slot->BtnClick(nullptr);
+    EXPECT_EQ(ui->tips.back(), "主角必须上阵");
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
 }
