@@ -126,6 +126,7 @@ void HeroJinJiePanel::PlaceList(bool levelTab) {
 void HeroJinJiePanel::ChangeSelect(int index) {
     Dispatch("ChangeSelect", [&] {
         nowType = index;
+        if (SelectGroup* g = selectGroup.Get()) g->SetIndex(index);
         if (index == 2 || index == 3) {
             if (HeroShengJiPanel* p = shengJiPanel.Get()) {
                 p->ResetItem();

@@ -56,6 +56,9 @@ void HeroShengJiPanel::Fields(plat::FieldVisitor& v) {
 
 void HeroShengJiPanel::Start() {
     started_ = true;
+    // Both bars show their share of the next level.
+    for (plat::UISprite* bar : {progress.Get(), progressPre.Get()})
+        if (bar) bar->SetType(plat::SpriteType::Filled);
     if (SelectGroup* g = selectGroup.Get()) {
         g->callBack = CallBackFunctionWithInt(this, &HeroShengJiPanel::ChangeSelect);
         g->SetIndex(1);
