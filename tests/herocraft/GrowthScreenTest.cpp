@@ -174,6 +174,14 @@ TEST_F(GrowthScreenTest, PagingKeepsBothSelectionsAndRecomputesThePreview) {
     page->UpdateItem();
     EXPECT_EQ(page->txtAddLevel->text(), "+2");
     EXPECT_EQ(entry->num, 4); // the bag's own count never moves
+
+    // The hero selection stays too, and its preview is for the hero now shown.
+    page->ChangeSelect(2);
+    ShengJiSelection::SetHeros({heroes().GetHero(10).get()});
+    p->BtnClick(p->btnLeft.Get());
+    EXPECT_EQ(p->nowHeroIndex, 2);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{10}));
+    EXPECT_EQ(page->cells[0]->heroVo, heroes().GetHero(10).get());
 }
 
 TEST_F(GrowthScreenTest, TheExpeditionCardsTakeOneHeroPerTemplateAndKeepTheMainRole) {
