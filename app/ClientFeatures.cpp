@@ -16,6 +16,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
+#include "herocraft/RegisterHeroCraft.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
@@ -53,6 +54,7 @@ void RegisterClientFeatures() {
     };
     RegisterHubFeature(plat::ComponentRegistry::Global());
     RegisterHero();
+    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterHeroComponents(plat::ComponentRegistry::Global());

@@ -38,6 +38,10 @@ public:
     int shengjiSelectMaxNum = 0;
     std::vector<HeroVo*> shengjiSelectHeros;
     std::vector<PackageVo*> shengjiSelectItems;
+    // The entries shengjiSelectItems points at are made by the first pick and owned here.
+    std::vector<std::shared_ptr<PackageVo>> shengjiSelectItemRecords;
+    // The most item kinds the calling page has slots for (0: no limit).
+    int shengjiSelectItemMaxKinds = 0;
     int nowSelectNormalHeroPanel = 0; // a panel id
     ParamData nowSelectNormalParam;
     int nowTanSuoGroup = 0;

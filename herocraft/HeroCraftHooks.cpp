@@ -1,0 +1,3 @@
+#include "herocraft/HeroCraftHooks.h"
+
+HeroCraftHooks HeroCraftHooks::hooks;

@@ -1,0 +1,205 @@
+#include "herocraft/growth/HeroJinJiePanel.h"
+
+#include "core/EventCenter.h"
+#include "core/Opcodes.h"
+#include "hero/model/HeroLineUps.h"
+#include "hero/model/HeroModel.h"
+#include "herocraft/HeroCraftHooks.h"
+#include "herocraft/growth/GrowthHeroes.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "herocraft/growth/ShengJiSelection.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UIPanel.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelLoader.h"
+
+void HeroJinJiePanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("txtTitle", txtTitle);
+    v.Field("btnLeft", btnLeft);
+    v.Field("btnRight", btnRight);
+    v.Field("nowHeroInfo", nowHeroInfo);
+    v.Field("txtHeroName", txtHeroName);
+    v.Field("leveUpEftTrs", leveUpEftTrs);
+    v.Field("selectGroup", selectGroup);
+    v.Field("scrollView", scrollView);
+    v.Field("shengJiPanel", shengJiPanel);
+    v.Field("shengXingPanel", shengXingPanel);
+    v.Field("shengJiePanel", shengJiePanel);
+    v.Field("ptShengXing", ptShengXing);
+    v.Field("ptShengJie", ptShengJie);
+    v.Field("bgTexture", bgTexture);
+}
+
+void HeroJinJiePanel::Start() {
+    started_ = true;
+    if (SelectGroup* g = selectGroup.Get()) {
+        g->callBack = CallBackFunctionWithInt(this, &HeroJinJiePanel::ChangeSelect);
+        g->SetIndex(1);
+    }
+    ChangeSelect(1);
+    if (EventCenter* bus = EventCenter::instance) {
+        bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::ShowHero));
+        bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::UpdatePt));
+        // The plate shows the hero as the server now has it.
+        bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroJinJiePanel::OnHeroInfo));
+    }
+    BindClick(btnLeft.Get(), "BtnClick", &HeroJinJiePanel::BtnClick);
+    BindClick(btnRight.Get(), "BtnClick", &HeroJinJiePanel::BtnClick);
+}
+
+void HeroJinJiePanel::OnDestroyed() {
+    if (started_ && EventCenter::instance) {
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::ShowHero));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroJinJiePanel::UpdatePt));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroJinJiePanel::OnHeroInfo));
+    }
+    BasePanel::OnDestroyed();
+}
+
+HeroVo* HeroJinJiePanel::Hero() const {
+    const HeroModel* m = GrowthHeroes::Model();
+    const auto h = m ? m->GetHero(nowHeroIndex) : nullptr;
+    return h.get();
+}
+
+void HeroJinJiePanel::Create(HeroVo* hero, int id) {
+    Dispatch("Create", [&] {
+        if (!hero) return;
+        nowHero = hero;
+        nowHeroIndex = hero->index;
+        sysId = id;
+        buzhenHero.clear();
+        const HeroModel* m = GrowthHeroes::Model();
+        if (HeroLineUps::current && m)
+            for (int32_t index : HeroLineUps::current->GetZhenRong(sysId)) {
+                const auto h = m->GetHero(index);
+                if (!h || h->isMainRole) continue;
+                if (h->index == hero->index) nowPos = int(buzhenHero.size());
+                buzhenHero.push_back(h->index);
+            }
+        ShowPages(false);
+        PlaceList(nowType == 1);
+        ShowView();
+        ShowHero();
+        UpdatePt();
+    });
+}
+
+void HeroJinJiePanel::ShowPages(bool changePage) {
+    HeroVo* h = Hero();
+    if (HeroShengJiPanel* p = shengJiPanel.Get()) p->gameObject()->SetActive(nowType == 1);
+    if (HeroShengXingPanel* p = shengXingPanel.Get()) p->gameObject()->SetActive(nowType == 2);
+    if (HeroPinJiePanel* p = shengJiePanel.Get()) p->gameObject()->SetActive(nowType == 3);
+    plat::GameObject* list = scrollView ? scrollView->gameObject() : nullptr;
+    if (nowType == 1) {
+        if (HeroShengJiPanel* p = shengJiPanel.Get()) {
+            if (changePage) p->ChangePage(h, Effect());
+            else p->ChangeHero(h, list, Effect());
+        }
+    } else if (nowType == 2) {
+        if (HeroShengXingPanel* p = shengXingPanel.Get()) {
+            if (changePage) p->ChangePage(h, Effect());
+            else p->ChangeHero(h, Effect());
+        }
+    } else if (nowType == 3) {
+        if (HeroPinJiePanel* p = shengJiePanel.Get()) {
+            if (changePage) p->ChangePage(h, Effect());
+            else p->ChangeHero(h, Effect());
+        }
+    }
+}
+
+void HeroJinJiePanel::PlaceList(bool levelTab) {
+    EndlessScrollView* list = scrollView.Get();
+    if (!list) return;
+    plat::GameObject* go = list->gameObject();
+    const plat::Vec3 p = go->localPosition();
+    go->SetLocalPosition({p.x, levelTab ? -286.f : -253.f, p.z});
+    if (plat::UIPanel* panel = list->panel.Get()) {
+        const plat::Vec4 r = panel->baseClipRegion();
+        panel->SetBaseClipRegion({r.x, r.y, 564.f, levelTab ? 346.f : 398.f});
+    }
+    list->Resize();
+}
+
+void HeroJinJiePanel::ChangeSelect(int index) {
+    Dispatch("ChangeSelect", [&] {
+        nowType = index;
+        if (SelectGroup* g = selectGroup.Get()) g->SetIndex(index);
+        if (index == 2 || index == 3) {
+            if (HeroShengJiPanel* p = shengJiPanel.Get()) {
+                p->ResetItem();
+                ShengJiSelection::ClearItems();
+            }
+            ShowPages(true);
+            GrowthUi::Text(txtTitle, index == 2 ? "升星" : "升阶");
+            GrowthUi::Show(scrollView, true);
+            PlaceList(false);
+        } else if (index == 1) {
+            ShowPages(true);
+            GrowthUi::Text(txtTitle, "升级");
+            PlaceList(true);
+        }
+        ShowHero();
+    }, plat::ScriptArg(index));
+}
+
+void HeroJinJiePanel::OnHeroInfo(const EventParam&) {
+    ShowView();
+    UpdatePt();
+}
+
+void HeroJinJiePanel::ShowView() {
+    const HeroVo* h = Hero();
+    if (!h) return;
+    if (ShengJiSelectHero* plate = nowHeroInfo.Get()) plate->Create(Hero(), false);
+    const StaticHeroVo* row = GrowthHeroes::Row(h->templateId);
+    GrowthUi::Text(txtHeroName, row ? row->heroName : std::string());
+}
+
+std::vector<HeroVo*> HeroJinJiePanel::GetHeroList() const {
+    const HeroVo* h = Hero();
+    return h ? GrowthHeroes::Candidates(nowType, *h) : std::vector<HeroVo*>{};
+}
+
+void HeroJinJiePanel::ShowHero(const EventParam&) {
+    EndlessScrollView* list = scrollView.Get();
+    if (!list) return;
+    list->Remove();
+    for (const HeroRow& row : GrowthHeroes::Rows(GetHeroList(), kMinRows)) list->AddChild(kBarPath, row);
+    list->Init();
+}
+
+void HeroJinJiePanel::UpdatePt(const EventParam&) {
+    const HeroVo* h = Hero();
+    std::pair<bool, bool> dots{false, false};
+    if (h && HeroCraftHooks::hooks.shengXingShengJie) dots = HeroCraftHooks::hooks.shengXingShengJie(*h);
+    GrowthUi::Show(ptShengXing, dots.first);
+    GrowthUi::Show(ptShengJie, dots.second);
+}
+
+void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {
+    // An empty paging list, or a hero outside it: the buttons do nothing.
+    const int n = int(buzhenHero.size());
+    if (n == 0 || nowPos < 0 || nowPos >= n || buzhenHero[size_t(nowPos)] != nowHeroIndex) return;
+    if (btn == btnLeft.Get()) nowPos = nowPos == 0 ? n - 1 : nowPos - 1;
+    else if (btn == btnRight.Get()) nowPos = nowPos == n - 1 ? 0 : nowPos + 1;
+    else return;
+    const HeroModel* m = GrowthHeroes::Model();
+    const auto next = m ? m->GetHero(buzhenHero[size_t(nowPos)]) : nullptr;
+    if (next) Create(next.get(), sysId);
+}
+
+void HeroJinJiePanel::AddLaXiangLeveUpEft(int) {
+    plat::GameObject* holder = leveUpEftTrs.Get();
+    if (!holder) return;
+    plat::GameObject* eft = PanelLoader::Instantiate("Effects/shengji/laxiangshengji", holder);
+    if (!eft) return;
+    eft->SetLocalPosition({0, 0, 0});
+    eft->SetLocalScale({1, 1, 1});
+    plat::ObjRef ref(eft);
+    GrowthUi::After(kEftTime, eft, [ref] {
+        if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
+    });
+}

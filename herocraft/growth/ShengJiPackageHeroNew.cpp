@@ -1,0 +1,3 @@
+#include "herocraft/growth/ShengJiPackageHeroNew.h"
+
+void ShengJiPackageHeroNew::ClickBtn(plat::GameObject*) { Toggle(true); }

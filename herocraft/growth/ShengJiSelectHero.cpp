@@ -1,0 +1,80 @@
+#include "herocraft/growth/ShengJiSelectHero.h"
+
+#include <string>
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "hero/model/HeroVo.h"
+#include "herocraft/growth/GrowthHeroes.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "herocraft/growth/ShengJiSelection.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/text/AITool.h"
+
+void ShengJiSelectHero::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("container", container);
+    v.Field("bg", bg);
+    v.Field("icon", icon);
+    v.Field("colorImage", colorImage);
+    v.Field("imgBg", imgBg);
+    v.Field("txtName", txtName);
+    v.Field("txtLevel", txtLevel);
+    v.Field("txtJie", txtJie);
+    v.Field("xxs", xxs);
+    v.Field("showEft", showEft);
+}
+
+void ShengJiSelectHero::Start() {
+    plat::Ref<ShengJiSelectHero> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (ShengJiSelectHero* c = self.Get()) c->BtnClick(go);
+    };
+}
+
+void ShengJiSelectHero::Create(HeroVo* hero, bool eft) {
+    heroVo = hero;
+    showEft = eft;
+    Show();
+}
+
+void ShengJiSelectHero::Show() {
+    GrowthUi::Stars(xxs, 0);
+    if (!heroVo) {
+        GrowthUi::Show(container, false);
+        // Slots without a container (the expedition's) show an empty picture instead.
+        if (!container) {
+            GrowthUi::Show(colorImage, false);
+            GrowthUi::Show(txtJie, false);
+            GrowthUi::Show(txtLevel, false);
+            GrowthUi::Kong(icon);
+        }
+        return;
+    }
+    const StaticHeroVo* row = GrowthHeroes::Row(heroVo->templateId);
+    const int color = row ? row->color : 0;
+    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    GrowthUi::Show(icon, true);
+    if (!heroVo->isMainRole) GrowthUi::Stars(xxs, heroVo->star);
+    if (plat::UILabel* l = txtName.Get()) {
+        l->SetText(row ? row->shortName : std::string());
+        l->SetColor(AITool::GetHeroNameColor(color));
+    }
+    GrowthUi::ColorLetter(colorImage, color);
+    GrowthUi::Show(colorImage, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
+    GrowthUi::ColorFrame(imgBg, heroVo->templateId == GrowthHeroes::kMainRoleTemplate ? 6 : color);
+    GrowthUi::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
+    GrowthUi::Show(txtLevel, !GrowthHeroes::IsExpHero(*heroVo));
+    if (!heroVo->isMainRole) GrowthUi::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
+    GrowthUi::Show(txtJie, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
+    GrowthUi::Show(bg, true);
+    GrowthUi::Show(container, true);
+}
+
+void ShengJiSelectHero::BtnClick(plat::GameObject*) {
+    HeroVo* hero = heroVo;
+    if (!hero) return;
+    ShengJiSelection::RemoveHero(hero);
+    if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShengJiSelectHero, hero);
+}

@@ -1,0 +1,145 @@
+#include "GrowthFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/UIDataModel.h"
+#include "hero/model/HeroModel.h"
+#include "herocraft/HeroCraftHooks.h"
+#include "herocraft/RegisterHeroCraft.h"
+#include "hub/bag/PackageModel.h"
+#include "hub/bag/RegisterBagParts.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "startup/config/StaticExpPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticItemPool.h"
+#include "support/FakeSession.h"
+#include "support/StartupGame.h"
+#include "ui/panels/PanelLoader.h"
+
+std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
+    if (sysId != -1) {
+        auto it = lineUps.find(sysId);
+        return it == lineUps.end() ? std::vector<int32_t>{} : it->second;
+    }
+    std::vector<int32_t> all;
+    for (const auto& [id, list] : lineUps) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+std::vector<int32_t> FakeLineUps::GetZhuXianHeros() const { return GetZhenRong(0); }
+
+GrowthTest::GrowthTest()
+    : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
+      driver(runtime(), [this] { Frame(); }) {
+    plat::RegisterPlatformComponents();
+    RegisterUiComponents();
+    static const bool registered = [] {
+        plat::ComponentRegistry::Global().Register<GrowthSceneManager>();
+        RegisterBagParts(plat::ComponentRegistry::Global());
+        RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+        return true;
+    }();
+    (void)registered;
+    DataPool& pool = *game().dataPool;
+    for (const auto& reg : DataPool::featureRegistrations) reg(pool);
+    pool.packageModel = pool.factories.packageModel();
+    pool.heroModel = MakeOwnedService<HeroModel>();
+    pool.roleVo.level = 100;
+    HeroCraftHooks::hooks = {};
+    HeroLineUps::current = &lineUps;
+    PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders());
+    UIManager::hooks = {};
+    runtime().input().SetScreenSize(720, 1280);
+    driver.EnsureCamera();
+    plat::GameObject* root = runtime().Create("UIRoot");
+    center = runtime().Create("Center", root);
+    ui = root->AddComponent<GrowthSceneManager>();
+    ui->center = center;
+    tables.staticItemPool = std::make_unique<StaticItemPool>();
+    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
+    tables.staticExpPool = std::make_unique<StaticExpPool>();
+    Connect();
+    session().AcceptOpen();
+    Frame();
+    session().ClearRequests();
+}
+
+GrowthTest::~GrowthTest() {
+    HeroLineUps::current = nullptr;
+    HeroCraftHooks::hooks = {};
+    PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
+    UIManager::hooks = {};
+}
+
+HeroModel& GrowthTest::heroes() { return *game().dataPool->heroModel; }
+PackageModel& GrowthTest::bag() { return *game().dataPool->packageModel; }
+
+StaticHeroVo& GrowthTest::AddTemplate(int32_t id, int color, int star) {
+    for (auto& r : tables.staticHeroPool->datapool)
+        if (r.templeteId == id) return r;
+    StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
+    row.templeteId = id;
+    row.color = color;
+    row.star = star;
+    row.heroName = "英雄" + std::to_string(id);
+    row.shortName = "英" + std::to_string(id % 1000);
+    return row;
+}
+
+HeroVo& GrowthTest::AddHero(int32_t index, int32_t templateId, int star, int level) {
+    AddTemplate(templateId, 3);
+    auto h = std::make_shared<HeroVo>();
+    h->index = index;
+    h->templateId = templateId;
+    h->star = star;
+    h->level = level;
+    h->nextExp = 100 * level;
+    heroes().cells.push_back(h);
+    return *h;
+}
+
+void GrowthTest::AddExpRows(int levels) {
+    for (int l = 1; l <= levels; ++l) {
+        StaticExpVo& r = tables.staticExpPool->datapool.emplace_back();
+        r.level = l;
+        r.heroExp = 100 * l;
+        r.exp1 = 10, r.exp2 = 20, r.exp3 = 30, r.exp4 = 40, r.exp5 = 50, r.exp6 = 60, r.exp7 = 70;
+        r.expMid = 500;
+    }
+}
+
+std::shared_ptr<PackageVo> GrowthTest::AddExpItem(int32_t bagIndex, int32_t itemId, int32_t value, int32_t num) {
+    bool have = false;
+    for (const auto& r : tables.staticItemPool->datapool) have = have || r.recordId == itemId;
+    if (!have) {
+        StaticItemVo& row = tables.staticItemPool->datapool.emplace_back();
+        row.recordId = itemId;
+        row.itemValue = value;
+        row.itemType = 14;
+        row.name = "经验" + std::to_string(itemId);
+    }
+    auto e = std::make_shared<PackageVo>();
+    e->index = bagIndex;
+    e->recordId = itemId;
+    e->num = num;
+    bag().items.push_back(e);
+    return e;
+}
+
+void GrowthTest::Receive(const std::string& text) {
+    game().dataPool->AddServerData(text);
+    Frame();
+}
+
+std::vector<nlohmann::json> GrowthTest::Sent(int pktId) {
+    std::vector<nlohmann::json> out;
+    for (auto& j : session().RequestJson())
+        if (j.value("pktId", 0) == pktId) out.push_back(j);
+    return out;
+}
