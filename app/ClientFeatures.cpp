@@ -13,9 +13,13 @@
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
+#include "hero/attr/HeroAttrHooks.h"
+#include "herocraft/HeroCraftHooks.h"
+#include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/RegisterHeroCraft.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
@@ -55,6 +59,15 @@ void RegisterClientFeatures() {
     RegisterHubFeature(plat::ComponentRegistry::Global());
     RegisterHero();
     RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+    // The growth tab's button opens the growth screen on the shown hero.
+    HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
+        if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
+    };
+    // The growth pickers leave out heroes placed in a collection hall.
+    HeroCraftHooks::hooks.inHall = [](int32_t heroIndex) {
+        HeroTuJianGuanModel* halls = DataPool::instance ? DataPool::instance->heroTuJianGuanModel.get() : nullptr;
+        return halls && halls->HadHero(heroIndex);
+    };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterHeroComponents(plat::ComponentRegistry::Global());

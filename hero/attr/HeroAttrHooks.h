@@ -3,6 +3,10 @@
 #include <string>
 
 struct StaticSkillVo;
+class HeroVo;
+namespace plat {
+class GameObject;
+}
 
 // What the hero screen's tabs and the hero info panels read of features that stand above the
 // heroes (awakening, talents, skill mastery, skill texts). An empty slot means the feature is not
@@ -18,6 +22,9 @@ struct HeroAttrHooks {
     std::function<bool(int templateId)> isZhuanJing;
     // SkillDefine.GetSkillDesc.
     std::function<std::string(const StaticSkillVo& skill, int lv, float addPercent)> skillDesc;
+
+    // Fills the growth screen (354) the growth tab just opened with its hero and line-up id.
+    std::function<void(plat::GameObject* panel, HeroVo* hero, int sysId)> createJinJie;
 
     static HeroAttrHooks hooks;
 

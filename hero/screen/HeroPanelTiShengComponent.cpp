@@ -157,7 +157,11 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     auto is = [btn](plat::Ref<plat::GameObject>& r) { return r.Get() == btn; };
     // The panels below belong to other features; they fill themselves from the shown hero
     // (UIDataModel) when they land.
-    if (is(btnJinJie)) return OpenById(PANEL_ID::HeroJinJiePanel);
+    if (is(btnJinJie)) {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HeroJinJiePanel) : nullptr;
+        if (go && HeroAttrHooks::hooks.createJinJie) HeroAttrHooks::hooks.createJinJie(go, nowHero.get(), sysId);
+        return;
+    }
     if (is(btnJiBan)) return OpenById(PANEL_ID::HERO_JIBAN_Panel);
     if (is(btnYaoJi) || is(btnYaoJiMain)) return OpenById(PANEL_ID::HERO_DANYAO_PANEL);
     if (is(btnJueXing)) {

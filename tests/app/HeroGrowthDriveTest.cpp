@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "SandboxClient.h"
+
+// The growth screen's drive file against the sample world: from the hero screen's growth tab,
+// two material heroes fed to a line-up hero through both questions, the level the sandbox's
+// answer brings, then the star-up page.
+TEST(HeroGrowthDriveTest, TwoMaterialsLevelTheHeroUpThenTheStarPage) {
+    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/hero-growth.drive", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream drive;
+    drive << in.rdbuf();
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(90);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    int feeds = 0;
+    for (const nlohmann::json& req : road.GameRequests()) {
+        const nlohmann::json& request = req["request"];
+        if (request.value("pktId", -99) != 110) continue;
+        ++feeds;
+        EXPECT_EQ(request["targetIndex"], 2);
+        EXPECT_EQ(request["heros"], nlohmann::json::array({109, 110}));
+    }
+    EXPECT_EQ(feeds, 1);
+}
