@@ -1,6 +1,7 @@
 #include "equip/RegisterEquip.h"
 
 #include "core/DataPool.h"
+#include "equip/forge/RegisterForgeParts.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
@@ -34,4 +35,5 @@ void RegisterEquipComponents(plat::ComponentRegistry& registry) {
     registry.Register<TaoZhuangTipPanel>();
     registry.Register<TaoZhuangTip>();
     registry.Register<SuitAttributeBar>();
+    RegisterForgeParts(registry);
 }
