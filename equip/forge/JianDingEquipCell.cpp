@@ -121,7 +121,7 @@ void JianDingEquipCell::Show(const EventParam&) {
         if (!ifAnim) {
             ForgeView::Show(kabao, false);
         } else if (owner && owner->lastEftPos == wareType) {
-            if (!eft.empty()) Tools::CreateSceneObject("Effects/EquipJianDing/" + eft, gameObject(), {0, 0, 0}, {1, 1, 1});
+            if (!eft.empty()) ForgeView::Effect("Effects/EquipJianDing/" + eft, gameObject(), {0, 0, 0});
             plat::Ref<plat::GameObject> back = kabao;
             if (!tws.empty() && tws[0])
                 tws[0]->SetOnFinished([back] { ForgeView::Show(back, false); }, plat::ObjRef(gameObject()));

@@ -95,8 +95,8 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
             }
         } else if (frame) {
             frame->gameObject()->SetActive(false);
-            Tools::CreateSceneObject("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
-                                     {50, -50, 0}, {1, 1, 1});
+            ForgeView::Effect("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
+                                     {50, -50, 0});
         }
         if (row.zhuanshen != 0) {
             ForgeView::Show(imgZhuanSheng, true);
@@ -126,8 +126,8 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
 void RongLianEquipSelectCell::ShowEft(const EventParam&) {
     if (!selectbool || !equipVo || !staticEquipVo) return;
     plat::GameObject* parent = bg.Get() ? bg.Get()->gameObject() : gameObject();
-    Tools::CreateSceneObject("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
-                             {50, -50, 0}, {1, 1, 1});
+    ForgeView::Effect("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
+                             {50, -50, 0});
 }
 
 int RongLianEquipSelectCell::ScrollY() const {
