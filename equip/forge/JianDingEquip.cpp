@@ -1,5 +1,7 @@
 #include "equip/forge/JianDingEquip.h"
 
+#include <set>
+
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -12,7 +14,9 @@
 #include "equip/forge/RongLianSetPanel.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
+#include "equip/model/EquipTableRows.h"
 #include "equip/model/EquipYiJianSuoPacket.h"
+#include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -82,6 +86,15 @@ void JianDingEquip::OnDestroyed() {
 }
 
 void JianDingEquip::ShowView(const EventParam&) {
+    // A waiting piece the tables do not know has no position: no card shows it.
+    if (const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr)
+        for (const auto& e : model->items)
+            if (e && !EquipTableRows::Row(*e)) {
+                static std::set<int32_t> named;
+                if (named.insert(e->equipTemlateId).second)
+                    plat::Log::Error("JianDingEquip: waiting piece " + std::to_string(e->equipTemlateId) +
+                                     " has no row in Config/Equip; no card shows it");
+            }
     ForgeView::SetLabel(txtPrice, std::to_string(JianDingRules::ShownPrice()));
     for (int pos = 1; pos <= 8; ++pos)
         if (JianDingEquipCell* c = Cell(pos)) c->Create(pos, anim);

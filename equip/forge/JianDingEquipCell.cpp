@@ -1,7 +1,5 @@
 #include "equip/forge/JianDingEquipCell.h"
 
-#include <set>
-
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -19,7 +17,6 @@
 #include "equip/model/EquipJianDingPacket.h"
 #include "equip/model/EquipTableRows.h"
 #include "equip/save/EquipSavePacket.h"
-#include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
@@ -95,12 +92,6 @@ void JianDingEquipCell::Show(const EventParam&) {
     const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr;
     equipVo = model ? model->GetEquip(wareType) : nullptr;
     const StaticEquipVo* row = equipVo ? EquipTableRows::Row(*equipVo) : nullptr;
-    if (equipVo && !row) {
-        static std::set<int32_t> named;
-        if (named.insert(equipVo->equipTemlateId).second)
-            plat::Log::Error("JianDingEquipCell: waiting piece " + std::to_string(equipVo->equipTemlateId) +
-                             " has no row in Config/Equip; its card shows empty");
-    }
     int stop = -1;
     if (row) {
         ForgeView::Show(imgTip, true);
