@@ -18,6 +18,7 @@
 #include "boot/RegisterBoot.h"
 #include "equip/RegisterEquip.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "ui/panels/UIManager.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -225,6 +226,13 @@ struct ClientHost::Impl {
             std::istringstream in(args);
             int set = 0, last = 0, now = 0;
             return bool(in >> set >> last >> now) && TaoZhuangTipPanel::OpenForSet(set, last, now);
+        };
+        // "call panel ID": a panel by id through the scene's panel manager, for screens that the
+        // main screen cannot open yet (the forge page is -98).
+        DriveScript::Calls()["panel"] = [](const std::string& args) {
+            std::istringstream in(args);
+            int id = 0;
+            return bool(in >> id) && UIManager::instance && UIManager::instance->Create(static_cast<PANEL_ID>(id)) != nullptr;
         };
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
