@@ -177,6 +177,25 @@ void RongLianEquip::Sort(std::vector<std::shared_ptr<EquipVo>>& pieces) {
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return SortEquipDesc(*a, *b) < 0; });
 }
 
+void RongLianEquip::ApplyChange(std::vector<std::shared_ptr<EquipVo>>& pieces, const EquipPackageChange& change) {
+    if (change.size() > 1)
+        for (const auto& gone : change[1]) {
+            if (!gone) continue;
+            auto it = std::find_if(pieces.begin(), pieces.end(), [&](const auto& e) { return e->index == gone->index; });
+            if (it != pieces.end()) pieces.erase(it);
+        }
+    if (!change.empty())
+        for (const auto& added : change[0])
+            if (added) pieces.insert(pieces.begin(), added);
+}
+
+std::vector<RongLianRow> RongLianEquip::BuildRows(const std::vector<std::shared_ptr<EquipVo>>& pieces) {
+    const size_t rows = std::max<size_t>(kMinRows, (pieces.size() + kPerRow - 1) / kPerRow);
+    std::vector<RongLianRow> built(rows);
+    for (size_t n = 0; n < pieces.size(); ++n) built[n / kPerRow].pieces[n % kPerRow] = pieces[n];
+    return built;
+}
+
 void RongLianEquip::ShowView(const EventParam& obj1) {
     UpdateInfo({});
     if (!ShowEquip) return;
@@ -187,22 +206,12 @@ void RongLianEquip::ShowView(const EventParam& obj1) {
                 if (e) allEquips.push_back(e);
         Sort(allEquips);
     } else if (const auto* change = std::any_cast<EquipPackageChange>(&obj1)) {
-        if (change->size() > 1)
-            for (const auto& gone : (*change)[1]) {
-                if (!gone) continue;
-                auto it = std::find_if(allEquips.begin(), allEquips.end(), [&](const auto& e) { return e->index == gone->index; });
-                if (it != allEquips.end()) allEquips.erase(it);
-            }
-        if (!change->empty())
-            for (const auto& added : (*change)[0])
-                if (added) allEquips.insert(allEquips.begin(), added);
+        ApplyChange(allEquips, *change);
     }
     EndlessScrollView* grid = myscroller.Get();
     if (!grid) return;
-    const size_t rows = std::max<size_t>(kMinRows, (allEquips.size() + kPerRow - 1) / kPerRow);
-    std::vector<RongLianRow> built(rows);
+    std::vector<RongLianRow> built = BuildRows(allEquips);
     for (auto& row : built) row.grid = myscroller;
-    for (size_t n = 0; n < allEquips.size(); ++n) built[n / kPerRow].pieces[n % kPerRow] = allEquips[n];
     const plat::UIPanel* panel = grid->panel.Get();
     const plat::Vec2 offset = panel ? panel->clipOffset() : plat::Vec2{};
     grid->Remove();

@@ -9,6 +9,7 @@
 #include "platform/widgets/TweenHeight.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
+#include "equip/forge/RongLianEquipSelectBar.h"
 
 class EndlessScrollView;
 class EquipVo;
@@ -41,6 +42,11 @@ public:
     // The grid order (negative: h1 first).
     static int SortEquipDesc(const EquipVo& h1, const EquipVo& h2);
     static void Sort(std::vector<std::shared_ptr<EquipVo>>& pieces);
+    // A bag change on the grid's pieces: each removed index taken out once, the added pieces put
+    // in front, the last added first.
+    static void ApplyChange(std::vector<std::shared_ptr<EquipVo>>& pieces, const std::vector<std::vector<std::shared_ptr<EquipVo>>>& change);
+    // Rows of five, at least five rows.
+    static std::vector<RongLianRow> BuildRows(const std::vector<std::shared_ptr<EquipVo>>& pieces);
 
     // The smelting selection of the shared screen state, and the same without the pieces that
     // have left the bag since they were chosen (their records may be gone).
