@@ -176,7 +176,7 @@ void JianDingEquip::LianXuJianDingStop(const EventParam&) {
 // The tutorial tips for appraising (14) and collecting (69) are not on this screen yet.
 void JianDingEquip::GuideClick(const EventParam&) {}
 
-void JianDingEquip::TaozhuangRongLianSuo(bool ifSuo) {
+void JianDingEquip::LockSets(bool ifSuo) {
     const EquipModel* model = DataPool::instance ? DataPool::instance->equipModel.get() : nullptr;
     if (!model) return;
     std::vector<int32_t> indexes;

@@ -32,7 +32,9 @@ public:
     void LianXuJianDingStart(const EventParam& obj);
     void LianXuJianDingStop(const EventParam& obj);
     void GuideClick(const EventParam& obj);
-    void TaozhuangRongLianSuo(bool ifSuo);
+    void TaozhuangRongLianSuo(bool ifSuo) { LockSets(ifSuo); }
+    // Locking takes the bag's unlocked set pieces, unlocking the locked ones, in requests of 100.
+    static void LockSets(bool ifSuo);
     JianDingEquipCell* Cell(int pos) const;
 
     plat::Ref<JianDingEquipCell> cell1, cell2, cell3, cell4, cell5, cell6, cell7, cell8;

@@ -4,6 +4,8 @@
 #include "equip/forge/EquipRongLianPanel.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingEquipCell.h"
+#include "equip/forge/JianDingEquipCellNew.h"
+#include "equip/forge/JianDingEquipNew.h"
 #include "equip/forge/JianDingResultBar.h"
 #include "equip/forge/JianDingResultPanel.h"
 #include "equip/forge/JianDingTaoZhuangListPanel.h"
@@ -23,6 +25,8 @@ void RegisterForgeParts(plat::ComponentRegistry& registry) {
     registry.Register<RongLianSetPanel>();
     registry.Register<JianDingEquip>();
     registry.Register<JianDingEquipCell>();
+    registry.Register<JianDingEquipNew>();
+    registry.Register<JianDingEquipCellNew>();
     registry.Register<JianDingResultPanel>();
     registry.Register<JianDingResultBar>();
     registry.Register<JianDingTaoZhuangListPanel>();
