@@ -139,6 +139,19 @@ TEST_F(EquipChangeTest, TheLockedTargetSurvivesAnExchangeAndOnlyTheReceivedPiece
     EXPECT_EQ(panel->equipResult, 0);
 }
 
+TEST_F(EquipChangeTest, ClosingThePanelEndsItsWaitForTheExchangedPiece) {
+    Tap("btnResult");
+    target(601);
+    panel->equipChoose1 = 1;
+    panel->equipChoose2 = 7;
+    Tap("btnChange");
+    ui->PressOK();
+    ui->Destroy(PANEL_ID::EquipChangePanel);
+    Frame();
+    Bag({Piece(40, 601)});
+    EXPECT_FALSE(IsOpen(PANEL_ID::GetRewardPanel));
+}
+
 TEST_F(EquipChangeTest, WithoutSetPiecesAboveTwentyTheCatalogueRangeIsZeroToTwenty) {
     model().items.clear();
     Row(610, 1, 5, 3, 12);

@@ -14,6 +14,7 @@
 #include "startup/config/StaticEquipJianDingPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "support/LogCapture.h"
+#include "ui/panels/PanelLoader.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST_F(JianDingTest, TheContinuousChainCollectsAppraisesAndStopsOnAValuableSetPi
     EXPECT_EQ(ui->tips.back(), "自动鉴定结束");
     EXPECT_EQ(screen->nowLianXu, JianDingEquip::kNoPos);
     EXPECT_FALSE(screen->btnStop->activeSelf());
+}
+
+TEST_F(JianDingTest, EachScreenKeepsItsOwnModesAndChain) {
+    JianDingEquip* first = OpenScreen();
+    plat::GameObject* copy = PanelLoader::Instantiate("UI/EquipPanel/EquipRongLianPanel", center);
+    Frame();
+    JianDingEquip* second = copy->Find("groupJianDing")->GetComponent<JianDingEquip>();
+    first->checkbox->BtnClick(first->checkbox->gameObject());
+    Tap(first->cell3.Get());
+    EXPECT_TRUE(first->LianXuJianDing);
+    EXPECT_EQ(first->nowLianXu, 3);
+    EXPECT_FALSE(second->LianXuJianDing);
+    EXPECT_EQ(second->nowLianXu, JianDingEquip::kNoPos);
+    // The second screen's card follows its own (normal) mode: one appraisal, no chain.
+    session().ClearRequests();
+    Tap(second->cell5.Get());
+    EXPECT_EQ(Appraisals(), (std::vector<std::pair<int, int>>{{5, 1}}));
+    EXPECT_EQ(first->nowLianXu, 3);
 }
 
 TEST_F(JianDingTest, TheMainHandCardShowsAndCollectsATwoHandedPiece) {
