@@ -263,7 +263,8 @@ TEST_F(RongLianTest, QuickSmeltSendsUnlockedLowQualitiesInHundreds) {
         next += c.count;
         Fill(next, 3, 105);       // orange: kept
         Fill(next + 3, 2, 101, true); // locked: kept
-        next += 5;
+        Fill(next + 5, 1, 199);       // no table row, so no known quality: kept
+        next += 6;
         session().ClearRequests();
         game().dataPool->equipJianDingModel->yijianRongLianPktCount = 7;
         auto* quick = Open<QuickRongLianPanel>(PANEL_ID::QuickRongLianPanel);
