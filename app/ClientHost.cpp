@@ -21,6 +21,7 @@
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
 #include "platform/text/ParseWhole.h"
+#include "ui/panels/UIManager.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -228,6 +229,13 @@ struct ClientHost::Impl {
         DriveScript::Calls()["equipxilian"] = [](const std::string& args) {
             int32_t index = 0;
             return plat::ParseWhole(args, index) && EquipXiLianPanel::OpenForBagPiece(index);
+        };
+        // "call panel ID": a panel by id through the scene's panel manager, for screens that the
+        // main screen cannot open yet (the forge page is -98).
+        DriveScript::Calls()["panel"] = [](const std::string& args) {
+            std::istringstream in(args);
+            int id = 0;
+            return bool(in >> id) && UIManager::instance && UIManager::instance->Create(static_cast<PANEL_ID>(id)) != nullptr;
         };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();

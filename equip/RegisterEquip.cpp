@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "equip/cells/RegisterEquipPanels.h"
+#include "equip/forge/RegisterForgeParts.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
@@ -36,4 +37,5 @@ void RegisterEquipComponents(plat::ComponentRegistry& registry) {
     registry.Register<TaoZhuangTip>();
     registry.Register<SuitAttributeBar>();
     RegisterEquipPanels(registry);
+    RegisterForgeParts(registry);
 }

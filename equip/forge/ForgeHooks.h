@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class EquipVo;
+
+// What the forge reads of features that stand above the equipment (talents, the main role's
+// level, the campaign's special drops). An empty slot means the feature is not there: no
+// discount, no main role, no special drops. Progress and reincarnation come from the player-data
+// root's hooks.
+struct ForgeHooks {
+    // TianFuModel.jiandingronglian_percent.
+    std::function<int()> jiandingRonglianPercent;
+    // The main role's level; none without a main role.
+    std::function<std::optional<int>()> mainRoleLevel;
+    // GameLevelPanel.rewardFuBenDrop: reward strings of the campaign's special drops.
+    std::function<std::vector<std::string>()> rewardFuBenDrop;
+
+    // The equipment detail (EquipInfoOnePanel.Create, no hero). Empty: panel 1050 opens by id
+    // without its piece.
+    std::function<void(const std::shared_ptr<EquipVo>& piece, bool itemShow)> openEquipInfo;
+
+    // The piece choice list (NormalEquipSelectPanel 355) with these pieces; `chosen` gets the
+    // piece tapped. Empty: panel 355 opens by id.
+    std::function<void(const std::vector<std::shared_ptr<EquipVo>>& pieces,
+                       std::function<void(const std::shared_ptr<EquipVo>&)> chosen)>
+        openEquipChoice;
+    // The set catalogue (ShopTuJianPanel 257) in its exchange mode for equipment levels
+    // [min, max]; `chosen` gets the template id. Empty: panel 257 opens by id.
+    std::function<void(int min, int max, std::function<void(int32_t templateId)> chosen)> openSetCatalogue;
+
+    static ForgeHooks hooks;
+
+    static void OpenEquipInfo(const std::shared_ptr<EquipVo>& piece, bool itemShow);
+
+    static int JianDingPercent() { return hooks.jiandingRonglianPercent ? hooks.jiandingRonglianPercent() : 0; }
+    static std::optional<int> MainRoleLevel() { return hooks.mainRoleLevel ? hooks.mainRoleLevel() : std::nullopt; }
+    static std::vector<std::string> RewardFuBenDrop() { return hooks.rewardFuBenDrop ? hooks.rewardFuBenDrop() : std::vector<std::string>{}; }
+    // FubenModel.guajiLevel and ZhuanShenModel.zhuanshen; 0 without player data.
+    static int GuaJiLevel();
+    static int ZhuanShen();
+    // The role's smelting value and id; 0 / empty without player data.
+    static int RongLian();
+    static std::string RoleId();
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Splits piece indexes into requests of at most `cap` each, in order; none for an empty list.
+// The server takes at most 100 indexes a request.
+struct IndexBatches {
+    static constexpr size_t kCap = 100;
+    static std::vector<std::vector<int32_t>> Split(const std::vector<int32_t>& indexes, size_t cap = kCap);
+};

@@ -1,0 +1,191 @@
+#include "equip/forge/JianDingEquip.h"
+
+#include <set>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
+#include "equip/forge/ForgeHooks.h"
+#include "equip/forge/ForgeView.h"
+#include "equip/forge/IndexBatches.h"
+#include "equip/forge/JianDingEquipCell.h"
+#include "equip/forge/JianDingRules.h"
+#include "equip/forge/RongLianSetPanel.h"
+#include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
+#include "equip/model/EquipTableRows.h"
+#include "equip/model/EquipYiJianSuoPacket.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/SelfCheckBox.h"
+
+namespace {
+
+struct Listen {
+    int id;
+    void (JianDingEquip::*method)(const EventParam&);
+};
+constexpr Listen kListens[] = {
+    {GameEventTypeDefine::LianXuJianDingStart, &JianDingEquip::LianXuJianDingStart},
+    {GameEventTypeDefine::LianXuJianDingStop, &JianDingEquip::LianXuJianDingStop},
+    {EquipJianDingModel::kPd, &JianDingEquip::ShowView},
+    {GameEventTypeDefine::ClickEquipItem, &JianDingEquip::GuideClick},
+};
+
+} // namespace
+
+void JianDingEquip::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("cell1", cell1);
+    v.Field("cell2", cell2);
+    v.Field("cell3", cell3);
+    v.Field("cell4", cell4);
+    v.Field("cell5", cell5);
+    v.Field("cell6", cell6);
+    v.Field("cell7", cell7);
+    v.Field("cell8", cell8);
+    v.Field("checkbox", checkbox);
+    v.Field("checkbox100", checkbox100);
+    v.Field("checkboxSuoDing", checkboxSuoDing);
+    v.Field("jianDing100Mask", jianDing100Mask);
+    v.Field("btnStop", btnStop);
+    v.Field("txtPrice", txtPrice);
+}
+
+JianDingEquipCell* JianDingEquip::Cell(int pos) const {
+    const plat::Ref<JianDingEquipCell>* cells[] = {&cell1, &cell2, &cell3, &cell4, &cell5, &cell6, &cell7, &cell8};
+    return pos >= 1 && pos <= 8 ? cells[pos - 1]->Get() : nullptr;
+}
+
+void JianDingEquip::Start() {
+    ForgeView::Show(btnStop, false);
+    nowLianXu = lastEftPos = kNoPos;
+    LianXuJianDing = JianDing100 = false;
+    for (const auto* box : {&checkbox, &checkbox100})
+        if (SelfCheckBox* b = box->Get()) b->callback = CallBackFunctionWithInt(this, &JianDingEquip::Select);
+    plat::Ref<JianDingEquip> self(this);
+    for (const auto* ref : {&btnStop, &jianDing100Mask})
+        if (plat::GameObject* go = ref->Get())
+            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* b) {
+                if (JianDingEquip* s = self.Get()) s->BtnClick(b);
+            };
+    for (int pos = 1; pos <= 8; ++pos)
+        if (JianDingEquipCell* c = Cell(pos)) c->screen = self;
+    ShowView({});
+    if (EventCenter* bus = EventCenter::instance) {
+        for (const Listen& l : kListens) bus->AddListener(l.id, CallBackFunctionWithObject(this, l.method));
+        listening_ = true;
+    }
+    AddCheckBox();
+}
+
+void JianDingEquip::OnDestroyed() {
+    if (listening_ && EventCenter::instance)
+        for (const Listen& l : kListens) EventCenter::instance->RemoveListener(l.id, CallBackFunctionWithObject(this, l.method));
+}
+
+void JianDingEquip::ShowView(const EventParam&) {
+    // A waiting piece the tables do not know has no position: no card shows it.
+    if (const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr)
+        for (const auto& e : model->items)
+            if (e && !EquipTableRows::Row(*e)) {
+                static std::set<int32_t> named;
+                if (named.insert(e->equipTemlateId).second)
+                    plat::Log::Error("JianDingEquip: waiting piece " + std::to_string(e->equipTemlateId) +
+                                     " has no row in Config/Equip; no card shows it");
+            }
+    ForgeView::SetLabel(txtPrice, std::to_string(JianDingRules::ShownPrice()));
+    for (int pos = 1; pos <= 8; ++pos)
+        if (JianDingEquipCell* c = Cell(pos)) c->Create(pos, anim);
+    anim = true;
+}
+
+void JianDingEquip::AddCheckBox() {
+    SelfCheckBox* box = checkboxSuoDing.Get();
+    if (!box) return;
+    const bool open = ForgeHooks::ZhuanShen() >= 1 || ForgeHooks::GuaJiLevel() > kSetLockGate;
+    ForgeView::SetActive(box->gameObject(), open);
+    if (open) box->callback = CallBackFunctionWithInt(this, &JianDingEquip::Select);
+}
+
+void JianDingEquip::Select(int id) {
+    if (id == 0) {
+        const bool on = checkbox.Get() && checkbox.Get()->Selected();
+        if (on) {
+            ForgeView::Tip("自动鉴定开启");
+            LianXuJianDing = true;
+            if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
+            JianDing100 = false;
+            ForgeView::Show(jianDing100Mask, true);
+        } else {
+            ForgeView::Tip("自动鉴定结束");
+            LianXuJianDing = false;
+        }
+    } else if (id == 1) {
+        if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
+            JianDing100 = false;
+            ForgeView::Show(jianDing100Mask, true);
+            ForgeView::Tip("鉴定100次关闭");
+        }
+    } else if (id == 2) {
+        if (checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected()) {
+            ForgeView::Tip("背包套装解锁");
+            TaozhuangRongLianSuo(false);
+        } else {
+            ForgeView::Tip("背包套装上锁");
+            TaozhuangRongLianSuo(true);
+        }
+    }
+}
+
+void JianDingEquip::BtnClick(plat::GameObject* btn) {
+    if (!btn) return;
+    if (btn == jianDing100Mask.Get()) {
+        if (ForgeHooks::GuaJiLevel() <= kHundredGate && ForgeHooks::ZhuanShen() == 0) {
+            ForgeView::Tip("通关8-200开启一键鉴定100次");
+            return;
+        }
+        // The screen may be gone when the panel's OK is pressed.
+        plat::Ref<JianDingEquip> self(this);
+        RongLianSetPanel::Open(CallFunction::Keyed(this, 0, [self] {
+            if (JianDingEquip* s = self.Get()) s->RongLianSetCallBack();
+        }));
+    } else if (btn == btnStop.Get()) {
+        LianXuJianDingStop({});
+    }
+}
+
+void JianDingEquip::RongLianSetCallBack() {
+    if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(true);
+    ForgeView::Show(jianDing100Mask, false);
+    ForgeView::Tip("鉴定100次开启");
+    JianDing100 = true;
+    if (SelfCheckBox* b = checkbox.Get()) b->SetSelected(false);
+    LianXuJianDing = false;
+}
+
+void JianDingEquip::LianXuJianDingStart(const EventParam&) { ForgeView::Show(btnStop, true); }
+
+void JianDingEquip::LianXuJianDingStop(const EventParam&) {
+    ForgeView::Tip("自动鉴定结束");
+    nowLianXu = kNoPos;
+    ForgeView::Show(btnStop, false);
+}
+
+// The tutorial tips for appraising (14) and collecting (69) are not on this screen yet.
+void JianDingEquip::GuideClick(const EventParam&) {}
+
+void JianDingEquip::LockSets(bool ifSuo) {
+    const EquipModel* model = DataPool::instance ? DataPool::instance->equipModel.get() : nullptr;
+    if (!model) return;
+    std::vector<int32_t> indexes;
+    for (const auto& e : model->items)
+        if (e && e->equipTemlateId > kSetIdBound && e->suo != ifSuo) indexes.push_back(e->index);
+    if (GameMain* game = GameMain::instance)
+        for (auto& batch : IndexBatches::Split(indexes)) {
+            EquipYiJianSuoPacket pkt;
+            pkt.equips = std::move(batch);
+            game->Send(pkt);
+        }
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <vector>
+
+#include "core/CallBack.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+
+class JianDingEquipCell;
+class SelfCheckBox;
+
+// The appraisal screen of the forge page: eight cards, one per wear position, and three
+// options beside them (continuous appraisal, a hundred at once, the set lock). Its modes and
+// chain belong to this screen: a second screen starts with its own.
+class JianDingEquip : public plat::Component {
+public:
+    PLAT_COMPONENT(JianDingEquip)
+
+    static constexpr int kNoPos = -1;
+    static constexpr int kHundredGate = 1600;   // stage 8-200
+    static constexpr int kSetLockGate = 3000;
+    static constexpr int32_t kSetIdBound = 11700099;
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Start() override;
+
+    void ShowView(const EventParam& obj);
+    void AddCheckBox();
+    void Select(int id);
+    void BtnClick(plat::GameObject* btn);
+    void RongLianSetCallBack();
+    void LianXuJianDingStart(const EventParam& obj);
+    void LianXuJianDingStop(const EventParam& obj);
+    void GuideClick(const EventParam& obj);
+    void TaozhuangRongLianSuo(bool ifSuo) { LockSets(ifSuo); }
+    // Locking takes the bag's unlocked set pieces, unlocking the locked ones, in requests of 100.
+    static void LockSets(bool ifSuo);
+    JianDingEquipCell* Cell(int pos) const;
+
+    plat::Ref<JianDingEquipCell> cell1, cell2, cell3, cell4, cell5, cell6, cell7, cell8;
+    plat::Ref<SelfCheckBox> checkbox;
+    plat::Ref<SelfCheckBox> checkbox100;
+    plat::Ref<SelfCheckBox> checkboxSuoDing;
+    plat::Ref<plat::GameObject> jianDing100Mask;
+    plat::Ref<plat::GameObject> btnStop;
+    plat::Ref<plat::UILabel> txtPrice;
+    bool anim = false;
+
+    int nowLianXu = kNoPos;
+    int lastEftPos = kNoPos;
+    bool LianXuJianDing = false;
+    bool JianDing100 = false;
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    bool listening_ = false;
+};
