@@ -2,7 +2,11 @@
 
 #include "core/DataPool.h"
 #include "equip/cells/RegisterEquipPanels.h"
+#include "equip/forge/ForgeHooks.h"
 #include "equip/forge/RegisterForgeParts.h"
+#include "equip/info/EquipInfoOnePanel.h"
+#include "platform/runtime/GameObject.h"
+#include "ui/panels/UIManager.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
@@ -38,4 +42,9 @@ void RegisterEquipComponents(plat::ComponentRegistry& registry) {
     registry.Register<SuitAttributeBar>();
     RegisterEquipPanels(registry);
     RegisterForgeParts(registry);
+    // The forge's pieces open the equipment detail on the piece, with no wearer.
+    ForgeHooks::hooks.openEquipInfo = [](const std::shared_ptr<EquipVo>& piece, bool itemShow) {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::EquipInfoOnePanel) : nullptr;
+        if (auto* info = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) info->Create(std::nullopt, piece, itemShow);
+    };
 }
