@@ -1,6 +1,7 @@
 #include "hero/HeroComponents.h"
 
 #include "hero/screen/RegisterHeroTabs.h"
+#include "hero/skill/RegisterHeroSkills.h"
 #include "hero/view/HeroActiveView.h"
 #include "hero/view/McActiveView.h"
 #include "hero/view/McAnimation.h"
@@ -11,4 +12,5 @@ void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<McAnimation>();
     registry.Register<McActiveView>();
     RegisterHeroTabs(registry);
+    RegisterHeroSkills(registry);
 }

@@ -1,0 +1,5 @@
+#include "hero/equiptab/RegisterHeroEquipTab.h"
+
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterHeroEquipTab(plat::ComponentRegistry& registry) { (void)registry; }
