@@ -156,9 +156,13 @@ void HeroSkillPanel::ShowView() {
     // Rows lie edge to edge, so a missing awakening row leaves no gap.
     for (size_t i = 1; i < showBars.size(); ++i) {
         plat::GameObject* prev = showBars[i - 1];
-        const auto* w = prev->GetComponent<plat::Widget>();
+        const auto* wp = prev->GetComponent<plat::Widget>();
+        const auto* wc = showBars[i]->GetComponent<plat::Widget>();
+        // Top pivots give y = previous y - previous height; other pivots keep the edges touching.
+        const float below = wp ? plat::PivotOffset(wp->pivot()).y * float(wp->height()) : 0.0f;
+        const float above = wc ? (1.0f - plat::PivotOffset(wc->pivot()).y) * float(wc->height()) : 0.0f;
         plat::Vec3 p = showBars[i]->localPosition();
-        p.y = prev->localPosition().y - float(w ? w->height() : 0);
+        p.y = prev->localPosition().y - below - above;
         showBars[i]->SetLocalPosition(p);
     }
 
