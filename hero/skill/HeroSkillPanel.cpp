@@ -91,6 +91,7 @@ void HeroSkillPanel::Create(std::shared_ptr<HeroVo> vo) {
     if (HeroLineUps* lineUps = HeroLineUps::current)
         for (int32_t index : lineUps->GetZhenRong(0))
             if (auto h = SkillUi::FetchHero(index); h && !h->isMainRole) buzhenHero.push_back(h);
+    nowPos = -1; // a panel that filled itself at start may be given another hero
     for (size_t i = 0; i < buzhenHero.size(); ++i)
         if (buzhenHero[i]->index == hero->index) nowPos = int(i);
     // Arrows page from the ends for a hero outside the line-up; with no one to page to, none.

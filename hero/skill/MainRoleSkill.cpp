@@ -33,7 +33,7 @@ void MainRoleSkill::Create(int tp, int p, std::shared_ptr<HeroVo> hero) {
     skillVo = nullptr;
     if (nowHeroVo) {
         const auto& slots = tp == 1 ? nowHeroVo->zhuDongSkills : nowHeroVo->beiDongSkills;
-        if (p >= 0 && size_t(p) < slots.size() && slots[size_t(p)] >= 1) skillVo = nowHeroVo->GetSkill(slots[size_t(p)]);
+        if (p >= 0 && size_t(p) < slots.size() && slots[size_t(p)] >= 1) skillVo = SkillUi::FindSkill(*nowHeroVo, slots[size_t(p)]);
     }
     Show();
 }

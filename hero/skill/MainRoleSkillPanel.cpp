@@ -94,7 +94,7 @@ void MainRoleSkillPanel::ShowView() {
         for (size_t i = 0; i < count; ++i) {
             blShengJi.push_back(false);
             const int32_t id = i < ids.size() ? ids[i] : 0;
-            auto s = id >= 1 ? h.GetSkill(id) : nullptr;
+            auto s = id >= 1 ? SkillUi::FindSkill(h, id) : nullptr;
             const StaticSkillVo* row = s ? HeroTables::Skill(s->skillId) : nullptr;
             if (!s || !row || s->skillLock || !Upgradable(*s, *row, h)) continue;
             dot(row->mainRoleSkillType);
@@ -124,7 +124,7 @@ void MainRoleSkillPanel::ShowView() {
         int64_t r = h.shifalv;
         for (int32_t id : ids) {
             if (id <= 0) continue;
-            auto s = h.GetSkill(id);
+            auto s = SkillUi::FindSkill(h, id);
             const StaticSkillVo* row = s ? HeroTables::Skill(id) : nullptr;
             if (row) r += int64_t(row->skillCastRate) + int64_t(row->grow_skillCastRate) * s->skillLevel;
         }

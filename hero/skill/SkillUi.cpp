@@ -54,6 +54,12 @@ void SkillUi::SetPanelHero(HeroVo* hero) {
     if (DataPool* pool = DataPool::instance; pool && pool->uiData) pool->uiData->nowHeroPanelHero = hero;
 }
 
+std::shared_ptr<SkillVo> SkillUi::FindSkill(const HeroVo& hero, int32_t skillId) {
+    for (const auto& s : hero.skills)
+        if (s && s->skillId == skillId) return s;
+    return nullptr;
+}
+
 void SkillUi::Confirm(const std::string& text, std::function<void()> ok) {
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::ConfirmPanel) : nullptr;

@@ -13,6 +13,7 @@ class UILabel;
 } // namespace plat
 class BasePacket;
 class HeroVo;
+class SkillVo;
 
 // The small steps the skill and equipment screens repeat: tips, label texts, showing widgets,
 // clicks bound to a live owner, requests, sounds, the hero screen's hero, confirms, effects.
@@ -36,6 +37,8 @@ public:
     // The hero screen's hero, as the hero model holds it.
     static std::shared_ptr<HeroVo> PanelHero();
     static void SetPanelHero(HeroVo* hero);
+    // The hero's entry of a skill id (what HeroVo::GetSkill answers), none when it has none.
+    static std::shared_ptr<SkillVo> FindSkill(const HeroVo& hero, int32_t skillId);
     static void Confirm(const std::string& text, std::function<void()> ok);
     // The upgrade effect under `parent` at local `pos`, scale 1.
     static void PlayUpgradeEffect(plat::GameObject* parent, plat::Vec3 pos);
