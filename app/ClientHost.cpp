@@ -18,6 +18,7 @@
 #include "boot/RegisterBoot.h"
 #include "equip/RegisterEquip.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "hero/skill/HeroSkillPreview.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -229,6 +230,8 @@ struct ClientHost::Impl {
         RegisterHubFeature(plat::ComponentRegistry::Global());
         RegisterBattleComponents(plat::ComponentRegistry::Global());
         RegisterHeroComponents(plat::ComponentRegistry::Global());
+        // "call heroskills 153|345|17|343|equip|352|303": the skill and equipment screens on a sample hero.
+        DriveScript::Calls()["heroskills"] = [](const std::string& args) { return HeroSkillPreview::Show(args); };
         RegisterPreviewComponents(plat::ComponentRegistry::Global());
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
