@@ -56,3 +56,21 @@ bool HeroEquipTools::Before(const EquipVo& a, const EquipVo& b) { return AITool:
 void HeroEquipTools::Sort(std::vector<std::shared_ptr<EquipVo>>& pieces) {
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a && b && Before(*a, *b); });
 }
+
+void HeroEquipTools::Merge(std::vector<std::shared_ptr<EquipVo>>& all, const std::vector<std::shared_ptr<EquipVo>>& added,
+                           const std::vector<std::shared_ptr<EquipVo>>& removed) {
+    for (const auto& r : removed)
+        if (r) all.erase(std::remove_if(all.begin(), all.end(), [&](const auto& e) { return e && e->index == r->index; }), all.end());
+    std::vector<std::shared_ptr<EquipVo>> waiting;
+    for (const auto& a : added)
+        if (a) waiting.push_back(a);
+    // The list grows as pieces go in; at each place the waiting pieces are tried from the last.
+    for (size_t p = 0; p < all.size() && !waiting.empty(); ++p)
+        for (size_t j = waiting.size(); j-- > 0;)
+            if (all[p] && Before(*waiting[j], *all[p])) {
+                all.insert(all.begin() + std::ptrdiff_t(p), waiting[j]);
+                waiting.erase(waiting.begin() + std::ptrdiff_t(j));
+            }
+    Sort(waiting);
+    all.insert(all.end(), waiting.begin(), waiting.end());
+}

@@ -41,4 +41,9 @@ public:
     // Ordered best first, equal pieces keeping their order.
     static void Sort(std::vector<std::shared_ptr<EquipVo>>& pieces);
     static bool Before(const EquipVo& a, const EquipVo& b);
+    // A bag change into an ordered list: removed pieces (by index) leave; each added piece goes
+    // in before the first piece it sorts ahead of; the rest, sorted, go at the end. The pieces
+    // already listed keep their order.
+    static void Merge(std::vector<std::shared_ptr<EquipVo>>& all, const std::vector<std::shared_ptr<EquipVo>>& added,
+                      const std::vector<std::shared_ptr<EquipVo>>& removed);
 };

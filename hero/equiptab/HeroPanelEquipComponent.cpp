@@ -363,26 +363,6 @@ std::vector<std::shared_ptr<EquipVo>> HeroPanelEquipComponent::GetEquipByPos(con
     return out;
 }
 
-void HeroPanelEquipComponent::Merge(const std::vector<std::vector<std::shared_ptr<EquipVo>>>& change) {
-    const auto& added = change[0];
-    const auto& removed = change[1];
-    for (const auto& r : removed)
-        if (r)
-            allEquips.erase(std::remove_if(allEquips.begin(), allEquips.end(), [&](const auto& e) { return e && e->index == r->index; }),
-                            allEquips.end());
-    std::vector<std::shared_ptr<EquipVo>> waiting;
-    for (const auto& a : added)
-        if (a) waiting.push_back(a);
-    for (size_t p = 0; p < allEquips.size() && !waiting.empty(); ++p)
-        for (size_t j = waiting.size(); j-- > 0;)
-            if (allEquips[p] && HeroEquipTools::Before(*waiting[j], *allEquips[p])) {
-                allEquips.insert(allEquips.begin() + std::ptrdiff_t(p), waiting[j]);
-                waiting.erase(waiting.begin() + std::ptrdiff_t(j));
-            }
-    HeroEquipTools::Sort(waiting);
-    allEquips.insert(allEquips.end(), waiting.begin(), waiting.end());
-}
-
 void HeroPanelEquipComponent::UpdatePackage(const EventParam& evt) {
     using Change = std::vector<std::vector<std::shared_ptr<EquipVo>>>;
     const Change* change = std::any_cast<Change>(&evt);
@@ -391,7 +371,7 @@ void HeroPanelEquipComponent::UpdatePackage(const EventParam& evt) {
         if (const EquipModel* bag = Bag()) allEquips = bag->items;
         HeroEquipTools::Sort(allEquips);
     } else if (change) {
-        Merge(*change);
+        HeroEquipTools::Merge(allEquips, (*change)[0], (*change)[1]);
     }
     const auto shown = nowSortPos == -1 ? allEquips : GetEquipByPos(allEquips, nowSortPos);
     EndlessScrollView* list = equipScrollView.Get();

@@ -67,6 +67,5 @@ protected:
 
 private:
     void Begin();
-    void Merge(const std::vector<std::vector<std::shared_ptr<EquipVo>>>& change);
     bool started_ = false;
 };

@@ -9,6 +9,7 @@
 #include "equip/RegisterEquip.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
+#include "equip/save/EquipSaveVo.h"
 #include "hero/equiptab/HeroEquipBar.h"
 #include "hero/equiptab/HeroEquipCell.h"
 #include "hero/equiptab/HeroEquipInfoBar.h"
@@ -225,6 +226,43 @@ TEST_F(HeroEquipTabTest, OverviewPagesSetRowsAndTheOffHandLock) {
     p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->EquScrollGroup->activeSelf()); // the page the player left it on
+}
+
+TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
+    auto& cells = game().dataPool->equipSaveModel->cells;
+    for (int i : {1, 2}) {
+        cells.push_back(std::make_shared<EquipSaveVo>());
+        cells.back()->index = i;
+    }
+    cells[0]->equips = {Piece(41, 1)};
+    // Bound to configuration 1: the save button shows only while the worn pieces differ.
+    hero->savePageIndex = 1;
+    hero->equips = {Piece(41, 1)};
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->btnEquipSave->activeSelf());
+    EXPECT_FALSE(tab->btnEquipSaveNew->activeSelf());
+    hero->equips = {};
+    tab->UpdateEquip();
+    EXPECT_TRUE(tab->btnEquipSave->activeSelf());
+
+    // Not bound: the name box is opened for the free configuration 2 ...
+    hero->savePageIndex = 0;
+    tab->UpdateEquip();
+    tab->BtnClick(tab->btnEquipSaveNew.Get());
+    EXPECT_EQ(tab->newConfigIndex, 2);
+    tab->OnEditCall("");
+    EXPECT_EQ(LastTip(), "名称不能为空");
+    // ... which was filled meanwhile: nothing is sent.
+    cells[1]->equips = {Piece(42, 2)};
+    tab->OnEditCall("方案A");
+    EXPECT_EQ(LastTip(), "没有空闲的衣柜");
+    EXPECT_TRUE(Sent(261).empty());
+    cells[1]->equips.clear();
+    tab->OnEditCall("方案A");
+    ASSERT_EQ(Sent(261).size(), 1u);
+    EXPECT_EQ(Body(Sent(261)[0], {"heroIndex", "index", "pageName", "operate"}), nlohmann::json({7, 2, "方案A", 1}));
+    EXPECT_EQ(LastTip(), "新建成功！");
 }
 
 } // namespace

@@ -61,6 +61,7 @@ TEST_F(SkillZhuanJingTest, ModelReadsTheMessageAndKeepsItselfOnABadOne) {
 }
 
 TEST_F(SkillZhuanJingTest, TaskSetRunsToReadyAndActivatesWithExactlyEnoughBond) {
+    Send1127(-1, {}); // available
     auto* panel = OpenPanel<HeroSkillZhuanJingTaskPanel>(PANEL_ID::HeroSkillZhuanJingTaskPanel);
     ASSERT_NE(panel, nullptr);
     panel->Create(500);
