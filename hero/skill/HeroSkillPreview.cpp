@@ -97,7 +97,7 @@ bool HeroSkillPreview::Show(const std::string& what) {
     }
     if (what == "343") {
         auto* p = Open<HeroSkillZhuanJingTaskPanel>(PANEL_ID::HeroSkillZhuanJingTaskPanel);
-        if (p) p->Create(1001);
+        if (p) p->Create(10001);
         return p != nullptr;
     }
     if (what == "equip") {

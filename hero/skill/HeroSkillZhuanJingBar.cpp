@@ -95,7 +95,8 @@ void HeroSkillZhuanJingBar::Show() {
     SkillUi::SetText(txtYingBi, L < 0 || !next ? "0" : AITool::ZipNumber(SkillCostTool::Discounted(*next)));
     for (auto* b : {&btnUp, &btnYiJian})
         if (plat::GameObject* go = b->Get()) AITool::SetImgGrey(go, L < 0);
-    maxPrice = SkillCostTool::MaxPrice(costId, L, nowHeroVo->level, gold);
+    // No total for a specialisation not yet active, as for a skill not yet open.
+    maxPrice = L < 0 ? 0 : SkillCostTool::MaxPrice(costId, L, nowHeroVo->level, gold);
     SkillUi::SetText(txtYiJian, AITool::ZipNumber(maxPrice));
     float p = staticZhuanSheng6Vo->add * float(L);
     if (!(p > 0)) p = 0;

@@ -114,6 +114,7 @@ TEST_F(SkillZhuanJingTest, RowStopsAtTheHeroLevelAndShowsNothingWhileInactive) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->txtLevel->text(), "Lv.0");
     EXPECT_EQ(row->txtYingBi->text(), "0");
+    EXPECT_EQ(row->txtYiJian->text(), "0");
     EXPECT_NE(row->txtDesc->text().find("提升0%"), std::string::npos);
     EXPECT_FALSE(row->redpoint->activeSelf());
     EXPECT_EQ(p->txtLingQu->text(), "领取任务");
