@@ -22,6 +22,9 @@ void InstallModel() {
             if (p.skillZhuanJingModel) p.skillZhuanJingModel->Update(msg);
         });
     });
+}
+
+void FillMasteryFlag() {
     // Read at call time, so the model made by each reset answers.
     HeroAttrHooks::hooks.isZhuanJing = [](int templateId) {
         DataPool* pool = DataPool::instance;
@@ -42,4 +45,5 @@ void RegisterHeroSkills(plat::ComponentRegistry& registry) {
     RegisterHeroEquipTab(registry);
     static const bool model = (InstallModel(), true);
     (void)model;
+    FillMasteryFlag();
 }

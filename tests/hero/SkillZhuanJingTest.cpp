@@ -7,7 +7,11 @@
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/HeroComponents.h"
+#include "hero/attr/HeroAttrHooks.h"
 #include "hero/skill/HeroSkillPanel.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "support/LogCapture.h"
 #include "hero/skill/HeroSkillZhuanJingBar.h"
 #include "hero/skill/HeroSkillZhuanJingTaskPanel.h"
 #include "hero/skill/SkillZhuanJingModel.h"
@@ -140,6 +144,28 @@ TEST_F(SkillZhuanJingTest, RowStopsAtTheHeroLevelAndShowsNothingWhileInactive) {
     row->ClickUp();
     ASSERT_EQ(mastery().size(), 1u);
     EXPECT_EQ(Body(mastery()[0], {"heroIndex", "skillId", "operate"}), nlohmann::json({7, -1, 1}));
+}
+
+} // namespace
+
+namespace {
+
+// The registration gives every player-data root its specialisation model and route, and the
+// hero tabs' mastery flag reads the current model.
+TEST(RegisterHeroSkills, ModelRouteAndMasteryFlag) {
+    testsupport::LogCapture log;
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    DataPool pool;
+    ASSERT_TRUE(pool.skillZhuanJingModel);
+    pool.UpdateModels(R"({"pd":1127,"heroId":-1,"tasks":[],"heroIds":[500]})");
+    EXPECT_TRUE(pool.skillZhuanJingModel->HasHero(500));
+    HeroAttrHooks::hooks = {};
+    RegisterHeroComponents(plat::ComponentRegistry::Global()); // fills the flag again
+    ASSERT_EQ(DataPool::instance, &pool);
+    {
+        EXPECT_TRUE(HeroAttrHooks::IsZhuanJing(500));
+        EXPECT_FALSE(HeroAttrHooks::IsZhuanJing(501));
+    }
 }
 
 } // namespace
