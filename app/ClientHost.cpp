@@ -22,6 +22,7 @@
 #include "equip/xilian/EquipXiLianPanel.h"
 #include "platform/text/ParseWhole.h"
 #include "ui/panels/UIManager.h"
+#include "hero/skill/HeroSkillPreview.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -237,6 +238,8 @@ struct ClientHost::Impl {
             int id = 0;
             return bool(in >> id) && UIManager::instance && UIManager::instance->Create(static_cast<PANEL_ID>(id)) != nullptr;
         };
+        // "call heroskills 153|345|17|343|equip|352|303": the skill and equipment screens on a sample hero.
+        DriveScript::Calls()["heroskills"] = [](const std::string& args) { return HeroSkillPreview::Show(args); };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

@@ -3,6 +3,7 @@
 #include "hero/screen/RegisterHeroTabs.h"
 #include "hero/screen/HeroPanel.h"
 #include "hero/screen/HeroViewBar.h"
+#include "hero/skill/RegisterHeroSkills.h"
 #include "hero/view/HeroActiveView.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
@@ -25,4 +26,5 @@ void RegisterHeroComponents(plat::ComponentRegistry& registry) {
     registry.Register<NowHeroInfo>();
     registry.Register<SimpleHeroInfo>();
     registry.Register<HeroStarComponent>();
+    RegisterHeroSkills(registry);
 }

@@ -17,6 +17,7 @@
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroLiHuiPanel.h"
 #include "hero/model/HeroModel.h"
+#include "hero/skill/SkillCostPacket.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -32,21 +33,6 @@
 #include "ui/widgets/UITool.h"
 
 namespace {
-
-// The skill request (pktId 14) as the skill screen sends it; this tab only sends operate 4.
-class SkillCostPacket : public BasePacket {
-public:
-    SkillCostPacket() { pktId = 14; }
-    nlohmann::ordered_json GetData() override {
-        nlohmann::ordered_json data = BasePacket::GetData();
-        data["heroIndex"] = heroIndex;
-        data["skillId"] = skillId;
-        data["operate"] = operate;
-        data["pos"] = pos;
-        return data;
-    }
-    int32_t heroIndex = 0, skillId = 0, operate = 0, pos = 0;
-};
 
 constexpr const char* kLockedTip = "通关1-35解锁技能";
 
@@ -353,10 +339,7 @@ int HeroPanelShuXingComponent::YiJianShengJi() {
         const int64_t discounted =
             static_cast<int64_t>(std::trunc((1.0f - float(discount) / 100.0f) * static_cast<float>(total)));
         if (Gold() < discounted) continue;
-        SkillCostPacket pkt;
-        pkt.heroIndex = nowHero->index;
-        pkt.skillId = skill->skillId;
-        pkt.operate = 4;
+        SkillCostPacket pkt(nowHero->index, skill->skillId, SkillCostPacket::LevelMax);
         if (GameMain* gm = GameMain::instance) gm->Send(pkt);
         ++sent;
         if (i < skillIcons.size())

@@ -1,0 +1,183 @@
+#include "hero/equiptab/HeroEquipInfoPanel.h"
+
+#include <string>
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
+#include "core/localStorage.h"
+#include "equip/taozhuang/SuitAttributeBar.h"
+#include "hero/attr/HeroShuXing.h"
+#include "hero/equiptab/HeroEquipInfoBar.h"
+#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/model/HeroVo.h"
+#include "hero/skill/SkillUi.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/Widget.h"
+#include "startup/config/StaticEquipPool.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/widgets/SelectGroup.h"
+#include "ui/widgets/SelfCheckBox.h"
+#include "ui/text/EquipVo.h"
+
+std::string HeroEquipInfoPanel::AutoOpenKey() {
+    const GameMain* gm = GameMain::instance;
+    return gm ? gm->loginName + std::to_string(gm->serverVo.serverId) + "EquipInfoOpen1" : std::string("EquipInfoOpen1");
+}
+
+void HeroEquipInfoPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("equipScrollView", equipScrollView);
+    v.Field("suitScrollView", suitScrollView);
+    v.Field("btnLeave", btnLeave);
+    v.Field("objWuTaoZhuang", objWuTaoZhuang);
+    v.Field("QuicklyGroup", QuicklyGroup);
+    v.Field("EquScrollGroup", EquScrollGroup);
+    v.Field("checkBox", checkBox);
+    v.Field("radioGroup", radioGroup);
+    v.Field("LabShiFaLv", LabShiFaLv);
+    v.Field("LabKangBaoLv", LabKangBaoLv);
+    v.Field("LabBaoJiLv", LabBaoJiLv);
+    v.Field("LabLife", LabLife);
+    v.Field("LabSpeed", LabSpeed);
+    v.Field("LabPhysicAttack", LabPhysicAttack);
+    v.Field("LabMagicAttack", LabMagicAttack);
+    v.Field("LabPhysicDefense", LabPhysicDefense);
+    v.Field("LabMagicDefense", LabMagicDefense);
+}
+
+void HeroEquipInfoPanel::Start() {
+    BasePanel::Start();
+    if (EventCenter* ev = EventCenter::instance) {
+        ev->CallEvent(GameEventTypeDefine::HeroEquipInfoPanelOpen, EventParam(plat::ObjRef(this)));
+        if (!listening_) {
+            listening_ = true;
+            ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
+        }
+    }
+    if (plat::GameObject* b = btnLeave.Get()) BindClick(b, "Leave", &HeroEquipInfoPanel::Leave);
+    const bool slots = localStorage::getItem(kPageKey) == "true";
+    if (SelectGroup* g = radioGroup.Get()) {
+        g->callBack = CallBackFunctionWithInt(this, &HeroEquipInfoPanel::ChangePage);
+        g->SetIndex(slots ? 0 : 1);
+    }
+    ChangePage(slots ? 0 : 1);
+    if (SelfCheckBox* c = checkBox.Get()) {
+        c->SetSelected(!localStorage::getItem(AutoOpenKey()).empty());
+        c->callback = CallBackFunctionWithInt(this, &HeroEquipInfoPanel::OnCheck);
+    }
+}
+
+void HeroEquipInfoPanel::OnDestroyed() {
+    if (EndlessScrollView* list = equipScrollView.Get()) list->Remove();
+    for (auto& r : suitRows)
+        if (plat::GameObject* go = r.Get()) go->runtime()->Destroy(go);
+    suitRows.clear();
+    if (EventCenter* ev = EventCenter::instance) {
+        if (listening_) ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
+        ev->CallEvent(GameEventTypeDefine::HeroEquipInfoPanelClose, EventParam(plat::ObjRef(this)));
+    }
+    listening_ = false;
+    BasePanel::OnDestroyed();
+}
+
+void HeroEquipInfoPanel::Leave(plat::GameObject*) {
+    if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
+}
+
+void HeroEquipInfoPanel::ChangePage(int i) {
+    SkillUi::Show(QuicklyGroup, i != 0);
+    SkillUi::Show(EquScrollGroup, i == 0);
+    localStorage::setItem(kPageKey, i != 0 ? "false" : "true");
+}
+
+void HeroEquipInfoPanel::OnCheck(int) {
+    const SelfCheckBox* c = checkBox.Get();
+    localStorage::setItem(AutoOpenKey(), c && c->Selected() ? "true" : "");
+}
+
+void HeroEquipInfoPanel::Create(std::shared_ptr<HeroVo> heroVo) {
+    nowHero = std::move(heroVo);
+    ShowView();
+}
+
+void HeroEquipInfoPanel::ShowView(const EventParam&) {
+    if (!nowHero) return;
+    if (auto fresh = SkillUi::FetchHero(nowHero->index)) nowHero = fresh;
+    equips = nowHero->equips;
+    ShowEquipView();
+    ShowSuitEquipView();
+    ShowQuicklyHeros();
+}
+
+void HeroEquipInfoPanel::ShowEquipView() {
+    useEquips.assign(8, nullptr);
+    bool twoHanded = false;
+    for (const auto& e : equips) {
+        if (!e) continue;
+        const int t = HeroEquipTools::WareType(*e);
+        if (t == 9) twoHanded = true;
+        const int entry = t == 9 ? 6 : t - 1;
+        if (entry >= 0 && entry < 8) useEquips[size_t(entry)] = e;
+    }
+    EndlessScrollView* list = equipScrollView.Get();
+    if (!list) return;
+    const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
+    list->Remove();
+    for (int i = 0; i < 8; ++i)
+        list->AddChild("UI/HeroPanel/New/Equip/HeroEquipInfoBar",
+                       std::any(HeroEquipInfoBar::Data{useEquips[size_t(i)], nowHero, i + 1, twoHanded}));
+    list->Init();
+    list->MoveToOffset(offset);
+}
+
+void HeroEquipInfoPanel::ShowSuitEquipView() {
+    struct Set {
+        int32_t id;
+        std::shared_ptr<EquipVo> first;
+        std::vector<int32_t> types;
+    };
+    std::vector<Set> sets;
+    for (const auto& e : useEquips) {
+        const StaticEquipVo* row = e ? HeroEquipTools::Row(*e) : nullptr;
+        if (!row || row->taozhuangId == 0) continue;
+        auto it = std::find_if(sets.begin(), sets.end(), [&](const Set& s) { return s.id == row->taozhuangId; });
+        if (it == sets.end()) sets.push_back({row->taozhuangId, e, {row->wareType}});
+        else it->types.push_back(row->wareType);
+    }
+    for (auto& r : suitRows)
+        if (plat::GameObject* go = r.Get()) go->runtime()->Destroy(go);
+    suitRows.clear();
+    plat::GameObject* parent = suitScrollView.Get();
+    float y = 200;
+    float prevHeight = 0;
+    for (size_t i = 0; parent && i < sets.size(); ++i) {
+        plat::GameObject* go = PanelLoader::Instantiate("UI/HeroPanel/New/Equip/SuitAttributeBar", parent);
+        if (!go) break;
+        if (i > 0) y -= prevHeight + 22;
+        go->SetLocalPosition({-125, y, 0});
+        if (auto* bar = go->GetComponent<SuitAttributeBar>()) bar->Create(sets[i].first, sets[i].types);
+        const auto* w = go->GetComponent<plat::Widget>();
+        prevHeight = w ? float(w->height()) : 0.0f;
+        suitRows.emplace_back(go);
+    }
+    SkillUi::Show(objWuTaoZhuang, sets.empty());
+}
+
+void HeroEquipInfoPanel::ShowQuicklyHeros() {
+    if (!nowHero) return;
+    const HeroVo& h = *nowHero;
+    SkillUi::SetText(LabShiFaLv, std::to_string(int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv) + "%");
+    SkillUi::SetText(LabKangBaoLv, std::to_string(h.crikang) + "%");
+    SkillUi::SetText(LabBaoJiLv, std::to_string(h.cri) + "%");
+    SkillUi::SetText(LabLife, std::to_string(h.hp));
+    SkillUi::SetText(LabSpeed, std::to_string(h.speed));
+    SkillUi::SetText(LabPhysicAttack, std::to_string(h.attack));
+    SkillUi::SetText(LabMagicAttack, std::to_string(h.skillAttack));
+    SkillUi::SetText(LabPhysicDefense, std::to_string(h.defence));
+    SkillUi::SetText(LabMagicDefense, std::to_string(h.skillDefence));
+}

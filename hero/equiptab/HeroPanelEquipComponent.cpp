@@ -1,0 +1,393 @@
+#include "hero/equiptab/HeroPanelEquipComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/localStorage.h"
+#include "equip/model/EquipModel.h"
+#include "equip/model/EquipStrengPacket.h"
+#include "equip/save/EquipSaveHeroPacket.h"
+#include "equip/save/EquipSaveModel.h"
+#include "equip/yijian/HeroYiJianEquipPacket.h"
+#include "equip/yijian/YiJianEquip.h"
+#include "hero/attr/HeroAttrHooks.h"
+#include "hero/attr/HeroTables.h"
+#include "hero/equiptab/HeroEquipBar.h"
+#include "hero/equiptab/HeroEquipCell.h"
+#include "hero/equiptab/HeroEquipInfoPanel.h"
+#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroPanelEquipPosBar.h"
+#include "hero/model/HeroVo.h"
+#include "hero/skill/SkillUi.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+#include "ui/text/EquipVo.h"
+#include "ui/widgets/SelectDataCallBack.h"
+
+namespace {
+constexpr const char* kBarRow = "UI/HeroPanel/HeroEquipBar";
+constexpr const char* kPosRow = "UI/HeroPanel/New/HeroPanelEquipPosBar";
+constexpr const char* kPosBlank = "UI/HeroPanel/New/HeroPanelEquipPosBarEmpty";
+
+EquipModel* Bag() {
+    DataPool* pool = DataPool::instance;
+    return pool && pool->equipModel ? &*pool->equipModel : nullptr;
+}
+EquipSaveModel* Wardrobe() {
+    DataPool* pool = DataPool::instance;
+    return pool && pool->equipSaveModel ? &*pool->equipSaveModel : nullptr;
+}
+int RequestId(const EventParam& evt) {
+    const auto* msg = std::any_cast<const nlohmann::json*>(&evt);
+    if (!msg || !*msg) return -1;
+    const auto it = (*msg)->find("rId");
+    return it != (*msg)->end() && it->is_number_integer() ? it->get<int>() : -1;
+}
+} // namespace
+
+void HeroPanelEquipComponent::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("equips", equips);
+    v.Field("equipScrollView", equipScrollView);
+    v.Field("tabScrollView", tabScrollView);
+    v.Field("tsSelect", tsSelect);
+    v.Field("topPanel", topPanel);
+    v.Field("scrollerPosTs", scrollerPosTs);
+    v.Field("editPanel", editPanel);
+    v.Field("btnEquipInfo", btnEquipInfo);
+    v.Field("btnEquipSave", btnEquipSave);
+    v.Field("btnEquipSaveNew", btnEquipSaveNew);
+    v.Field("btnEquipConfig", btnEquipConfig);
+    v.Field("btnYiJianShengJi", btnYiJianShengJi);
+    v.Field("btnYiJianEquip", btnYiJianEquip);
+    v.Field("btnYiJianXieXia", btnYiJianXieXia);
+    v.Field("zhuangbeiPt", zhuangbeiPt);
+    v.Field("equipConfigTip", equipConfigTip);
+}
+
+void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
+    if (!hero) return;
+    if (EndlessScrollView* l = equipScrollView.Get(); l && l->panel) l->panel->SetDepth(depth + 101);
+    if (EndlessScrollView* l = tabScrollView.Get(); l && l->panel) l->panel->SetDepth(depth + 102);
+    if (plat::UIPanel* p = topPanel.Get()) p->SetDepth(depth + 103);
+    ifShowFly = false;
+    nowHero = std::move(hero);
+    UpdateEquip();
+    moveToTop = false;
+    if (!started_) Begin();
+}
+
+void HeroPanelEquipComponent::Begin() {
+    started_ = true;
+    plat::ObjRef self(this);
+    for (auto* b : {&btnEquipInfo, &btnEquipSave, &btnEquipSaveNew, &btnEquipConfig, &btnYiJianShengJi, &btnYiJianEquip,
+                    &btnYiJianXieXia})
+        if (plat::GameObject* go = b->Get()) SkillUi::BindClick(go, self, [this, go] { BtnClick(go); });
+    for (auto& cell : equips)
+        if (HeroEquipCell* c = cell.Get()) SkillUi::BindClick(c->gameObject(), self, [c] { c->ClickSlot(); });
+    if (EventCenter* ev = EventCenter::instance) {
+        ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
+        ev->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
+        ev->AddListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
+                        CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
+        ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
+                        CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelClose));
+    }
+    ShowPosBar();
+}
+
+void HeroPanelEquipComponent::OnDestroyed() {
+    if (EventCenter* ev = EventCenter::instance; ev && started_) {
+        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
+        ev->RemoveListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
+        ev->RemoveListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
+                           CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
+        ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
+                           CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelClose));
+    }
+    started_ = false;
+    Component::OnDestroyed();
+}
+
+void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { SkillUi::Show(zhuangbeiPt, on); }
+
+bool HeroPanelEquipComponent::WardrobeLocked() {
+    size_t pieces = 0;
+    if (const EquipSaveModel* w = Wardrobe())
+        for (const auto& c : w->cells)
+            if (c) pieces += c->equips.size();
+    return pieces == 0 && HeroAttrHooks::GuaJiLevel() <= 500;
+}
+
+void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
+    if (!nowHero) return;
+    if (auto fresh = SkillUi::FetchHero(nowHero->index)) nowHero = fresh;
+    const HeroVo& h = *nowHero;
+    for (auto& cell : equips) {
+        HeroEquipCell* c = cell.Get();
+        if (!c) continue;
+        std::shared_ptr<EquipVo> worn;
+        for (const auto& e : h.equips)
+            if (e && HeroEquipTools::WarePos(*e) == c->pos) {
+                worn = e;
+                break;
+            }
+        c->Create(worn, nowHero, ifShowFly);
+    }
+    ifShowFly = true;
+    if (equips.size() >= 8) {
+        const HeroEquipCell* weapon = equips[0].Get();
+        const bool twoHanded = weapon && weapon->piece && HeroEquipTools::WareType(*weapon->piece) == 9;
+        if (HeroEquipCell* off = equips[7].Get()) off->Lock(twoHanded);
+    }
+    if (h.savePageIndex != 0) {
+        SkillUi::Show(btnEquipSaveNew, false);
+        const EquipSaveModel* w = Wardrobe();
+        auto config = w ? w->GetActive(h.savePageIndex) : nullptr;
+        bool differs = !config || config->equips.size() != h.equips.size();
+        for (size_t i = 0; !differs && i < h.equips.size(); ++i) {
+            const auto& e = h.equips[i];
+            differs = !e || std::none_of(config->equips.begin(), config->equips.end(),
+                                         [&](const auto& c) { return c && c->index == e->index; });
+        }
+        SkillUi::Show(btnEquipSave, differs);
+    } else {
+        SkillUi::Show(btnEquipSaveNew, true);
+        SkillUi::Show(btnEquipSave, false);
+    }
+    UpdateFuBen();
+}
+
+void HeroPanelEquipComponent::UpdateFuBen(const EventParam&) {
+    const bool locked = WardrobeLocked();
+    if (locked) {
+        SkillUi::Show(btnEquipSave, false);
+        SkillUi::Show(btnEquipSaveNew, false);
+    }
+    if (plat::GameObject* b = btnEquipConfig.Get()) AITool::SetImgGrey(b, locked);
+}
+
+void HeroPanelEquipComponent::ShowView(const EventParam& evt) {
+    switch (RequestId(evt)) {
+    case 106:
+    case 214:
+    case 250: {
+        moveToTop = false;
+        UpdateEquip();
+        if (localStorage::getItem(HeroEquipInfoPanel::AutoOpenKey()).empty()) {
+            UIManager* ui = UIManager::instance;
+            plat::GameObject* go = ui ? ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel) : nullptr;
+            if (!go && ui) go = ui->Create(PANEL_ID::HeroEquipInfoPanel);
+            if (auto* p = go ? go->GetComponent<HeroEquipInfoPanel>() : nullptr) p->Create(nowHero);
+        }
+        break;
+    }
+    case 239:
+    case 257:
+    case 267:
+        moveToTop = false;
+        UpdateEquip();
+        break;
+    default:
+        break;
+    }
+}
+
+void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
+    if (!btn || !nowHero) return;
+    const HeroVo& h = *nowHero;
+    UIManager* ui = UIManager::instance;
+    if (btn == btnEquipInfo.Get()) {
+        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipInfoPanel) : nullptr;
+        if (auto* p = go ? go->GetComponent<HeroEquipInfoPanel>() : nullptr) p->Create(nowHero);
+    } else if (btn == btnEquipSave.Get() || btn == btnEquipSaveNew.Get()) {
+        if (h.savePageIndex != 0) {
+            EquipSaveHeroPacket pkt;
+            pkt.index = h.savePageIndex;
+            pkt.operate = EquipSaveHeroPacket::UPDATE;
+            pkt.heroIndex = h.index;
+            SkillUi::Send(pkt);
+            SkillUi::Tip("保存成功！");
+            SkillUi::Show(btnEquipSave, false);
+            SkillUi::Show(btnEquipSaveNew, false);
+            SkillUi::SetText(equipConfigTip, "衣柜装备已更新");
+            SkillUi::Show(equipConfigTip, true);
+            return;
+        }
+        const EquipSaveModel* w = Wardrobe();
+        newConfigIndex = w ? w->GetEmptyConfig() : 0;
+        if (newConfigIndex == 0) return SkillUi::Tip("没有空闲的衣柜");
+        if (ui) ui->Create(PANEL_ID::EquipNameEditPanel1);
+        if (HeroEquipHooks::hooks.createEdit) {
+            plat::ObjRef self(this);
+            HeroEquipHooks::hooks.createEdit("方案" + std::to_string(newConfigIndex), [this, self](const std::string& name) {
+                if (self.Alive()) OnEditCall(name);
+            });
+        }
+    } else if (btn == btnEquipConfig.Get()) {
+        if (WardrobeLocked()) return SkillUi::Tip("通关3-100解锁衣柜");
+        if (ui) ui->Create(PANEL_ID::EquipConfigPanel);
+        if (HeroEquipHooks::hooks.openConfig) HeroEquipHooks::hooks.openConfig(*nowHero);
+    } else if (btn == btnYiJianShengJi.Get()) {
+        SkillUi::Sound("10_YiJianStrengthen");
+        EquipStrengPacket pkt;
+        pkt.equipIndex = -1;
+        pkt.level = -1;
+        pkt.heroIndex = h.index;
+        SkillUi::Send(pkt);
+        if (EventCenter* ev = EventCenter::instance) ev->CallEvent(GameEventTypeDefine::YiJianEquipUp, EventParam(plat::ObjRef(this)));
+    } else if (btn == btnYiJianEquip.Get()) {
+        SkillUi::Sound("8_YiJianEquip");
+        EquipHeroSource::Hero who;
+        who.index = h.index;
+        who.savePageIndex = h.savePageIndex;
+        const StaticHeroVo* row = HeroTables::Hero(h.templateId);
+        who.weaponType = row ? row->equipType : 0;
+        who.equips = h.equips;
+        YiJianEquip(who).Equip();
+    } else if (btn == btnYiJianXieXia.Get()) {
+        HeroYiJianEquipPacket pkt;
+        pkt.heroIndex = h.index;
+        pkt.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
+        for (const auto& e : h.equips)
+            if (e) pkt.equipIndexs.push_back(e->index);
+        SkillUi::Send(pkt);
+    }
+}
+
+void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
+    if (!nowHero) return;
+    if (name.empty()) return SkillUi::Tip("名称不能为空");
+    // The configuration chosen when the box opened; sent only while a free one remains, so a
+    // configuration filled meanwhile is never overwritten.
+    const EquipSaveModel* w = Wardrobe();
+    if (newConfigIndex == 0 || !w || w->GetEmptyConfig() == 0) return SkillUi::Tip("没有空闲的衣柜");
+    EquipSaveHeroPacket pkt;
+    pkt.heroIndex = nowHero->index;
+    pkt.index = newConfigIndex;
+    pkt.pageName = name;
+    pkt.operate = EquipSaveHeroPacket::ADD;
+    SkillUi::Send(pkt);
+    if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipNameEditPanel1);
+    SkillUi::Tip("新建成功！");
+    SkillUi::Show(btnEquipSave, false);
+    SkillUi::Show(btnEquipSaveNew, false);
+}
+
+void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {
+    // The overview covers the lower buttons: the wardrobe buttons move up beside it.
+    const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
+        {&btnEquipConfig, {276, 1135, 0}}, {&btnEquipSave, {276, 1051, 0}}, {&btnEquipSaveNew, {276, 1051, 0}}};
+    for (const auto& [b, p] : to)
+        if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
+}
+
+void HeroPanelEquipComponent::OnHeroEquipInfoPanelClose(const EventParam&) {
+    const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
+        {&btnEquipConfig, {-323, 882, 0}}, {&btnEquipSave, {-323, 798, 0}}, {&btnEquipSaveNew, {-323, 798, 0}}};
+    for (const auto& [b, p] : to)
+        if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
+}
+
+void HeroPanelEquipComponent::ShowPosBar() {
+    EndlessScrollView* strip = tabScrollView.Get();
+    if (!strip) return SpringOnFinished(-1);
+    strip->Remove();
+    for (int pos : {0, 1, 2, 3, 4, -1, 5, 6, 7, 8, 0})
+        strip->AddChild(pos == 0 ? kPosBlank : kPosRow,
+                        std::any(SelectDataCallBack{pos, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ChangeSelect)}));
+    strip->Init();
+    strip->MoveToIndex(3);
+    SpringOnFinished(-1);
+    if (strip->panel) {
+        plat::ObjRef self(this);
+        strip->panel->onClipMove = [this, self](plat::UIPanel& p) {
+            if (self.Alive()) OnClicpMove(p);
+        };
+    }
+}
+
+void HeroPanelEquipComponent::ChangeSelect(const EventParam& obj) {
+    const int* y = std::any_cast<int>(&obj);
+    if (!y) return;
+    if (EndlessScrollView* strip = tabScrollView.Get()) strip->SpringOffset({0, float(*y) - nowPos_y}, 0.3f);
+}
+
+void HeroPanelEquipComponent::OnClicpMove(plat::UIPanel&) {
+    EndlessScrollView* strip = tabScrollView.Get();
+    const plat::GameObject* marker = tsSelect.Get();
+    if (!strip || !marker) return;
+    const plat::Vec3 at = marker->WorldPosition();
+    const HeroPanelEquipPosBar* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (auto& b : strip->bars) {
+        const auto* bar = dynamic_cast<const HeroPanelEquipPosBar*>(b.Get());
+        if (!bar || !bar->gameObject()->activeInHierarchy()) continue;
+        const plat::Vec3 p = bar->gameObject()->WorldPosition();
+        const float d = std::hypot(p.x - at.x, p.y - at.y);
+        if (d < best) best = d, nearest = bar;
+    }
+    if (nearest && nearest->pos != 0 && nearest->pos != nowSortPos) SpringOnFinished(nearest->pos);
+}
+
+void HeroPanelEquipComponent::SpringOnFinished(int pos) {
+    nowSortPos = pos;
+    if (EndlessScrollView* strip = tabScrollView.Get())
+        for (auto& b : strip->bars)
+            if (auto* bar = dynamic_cast<HeroPanelEquipPosBar*>(b.Get())) {
+                bar->SetSelect(pos);
+                if (bar->pos == pos) nowPos_y = bar->gameObject()->localPosition().y;
+            }
+    moveToTop = true;
+    UpdatePackage();
+    moveToTop = false;
+}
+
+std::vector<std::shared_ptr<EquipVo>> HeroPanelEquipComponent::GetEquipByPos(const std::vector<std::shared_ptr<EquipVo>>& all,
+                                                                             int warePos) {
+    std::vector<std::shared_ptr<EquipVo>> out;
+    for (const auto& e : all)
+        if (e && HeroEquipTools::WarePos(*e) == warePos) out.push_back(e);
+    return out;
+}
+
+void HeroPanelEquipComponent::UpdatePackage(const EventParam& evt) {
+    using Change = std::vector<std::vector<std::shared_ptr<EquipVo>>>;
+    const Change* change = std::any_cast<Change>(&evt);
+    if (evt.has_value() && (!change || change->size() != 3)) return; // another screen's payload
+    if (allEquips.empty()) {
+        if (const EquipModel* bag = Bag()) allEquips = bag->items;
+        HeroEquipTools::Sort(allEquips);
+    } else if (change) {
+        HeroEquipTools::Merge(allEquips, (*change)[0], (*change)[1]);
+    }
+    const auto shown = nowSortPos == -1 ? allEquips : GetEquipByPos(allEquips, nowSortPos);
+    EndlessScrollView* list = equipScrollView.Get();
+    if (!list) return;
+    const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
+    list->Remove();
+    const int rows = HeroEquipTools::RowCount(shown.size(), 5);
+    for (int r = 0; r < rows; ++r) {
+        HeroEquipBar::Data d;
+        d.tab = plat::Ref<HeroPanelEquipComponent>(this);
+        for (int c = 0; c < 5; ++c) {
+            const size_t k = size_t(r * 5 + c);
+            d.pieces.push_back(k < shown.size() ? shown[k] : nullptr);
+        }
+        list->AddChild(kBarRow, std::any(d));
+    }
+    list->Init();
+    if (!moveToTop) list->MoveToOffset(offset);
+}

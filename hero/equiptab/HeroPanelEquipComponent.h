@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CallBack.h"
+#include "platform/runtime/Component.h"
+
+namespace plat {
+class UIPanel;
+class UILabel;
+} // namespace plat
+class EndlessScrollView;
+class EquipVo;
+class HeroEquipCell;
+class HeroVo;
+
+// The hero screen's equipment tab (template "UI/HeroPanel/New/HeroPanelEquipComponent"): the
+// eight body slots, the bag filtered by slot in rows of five, and one-click equip, take-off and
+// strengthen, the overview and the wardrobe.
+class HeroPanelEquipComponent : public plat::Component {
+public:
+    PLAT_COMPONENT(HeroPanelEquipComponent)
+
+    void Fields(plat::FieldVisitor& v) override;
+
+    // On every selection of the tab and every other hero shown while it is selected.
+    void Create(std::shared_ptr<HeroVo> nowHero, int depth);
+    void UpdateZhuangBeiPt(bool blZhuangBei);
+
+    void ShowView(const EventParam& evt);
+    void UpdateEquip(const EventParam& obj = {});
+    // The wardrobe gate alone (campaign progress, pd 1008).
+    void UpdateFuBen(const EventParam& obj = {});
+    // The bag list; a payload other than the bag change [added, removed, updated] is not ours.
+    void UpdatePackage(const EventParam& evt = {});
+    void OnHeroEquipInfoPanelOpen(const EventParam& = {});
+    void OnHeroEquipInfoPanelClose(const EventParam& = {});
+    void BtnClick(plat::GameObject* btn);
+    void OnEditCall(const std::string& name);
+    void ShowPosBar();
+    void SpringOnFinished(int pos);
+    void OnClicpMove(plat::UIPanel& panel);
+    void ChangeSelect(const EventParam& obj);
+    static std::vector<std::shared_ptr<EquipVo>> GetEquipByPos(const std::vector<std::shared_ptr<EquipVo>>& all, int warePos);
+    // The wardrobe is closed: nothing saved yet and the campaign at 3-100 or before.
+    static bool WardrobeLocked();
+
+    std::shared_ptr<HeroVo> nowHero;
+    std::vector<plat::Ref<HeroEquipCell>> equips;
+    plat::Ref<EndlessScrollView> equipScrollView, tabScrollView;
+    plat::Ref<plat::GameObject> tsSelect, scrollerPosTs, editPanel;
+    plat::Ref<plat::UIPanel> topPanel;
+    plat::Ref<plat::GameObject> btnEquipInfo, btnEquipSave, btnEquipSaveNew, btnEquipConfig, btnYiJianShengJi,
+        btnYiJianEquip, btnYiJianXieXia, zhuangbeiPt;
+    plat::Ref<plat::UILabel> equipConfigTip;
+
+    std::vector<std::shared_ptr<EquipVo>> allEquips;
+    int nowSortPos = -1;
+    float nowPos_y = 0;
+    bool moveToTop = true;
+    bool ifShowFly = true;
+    int newConfigIndex = 0; // the free configuration the name box was opened for
+
+protected:
+    void OnDestroyed() override;
+
+private:
+    void Begin();
+    bool started_ = false;
+};

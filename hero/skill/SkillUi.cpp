@@ -1,0 +1,78 @@
+#include "hero/skill/SkillUi.h"
+
+#include "core/AudioManager.h"
+#include "core/BasePacket.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/UIDataModel.h"
+#include "hero/model/HeroModel.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/panels/ConfirmPanel.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+
+void SkillUi::Tip(const std::string& text) {
+    if (UIManager* ui = UIManager::instance) ui->CreateTipsPanel(text);
+}
+
+void SkillUi::SetText(plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (plat::UILabel* l = label.Get()) l->SetText(text);
+}
+
+void SkillUi::Show(plat::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void SkillUi::BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn) {
+    if (!button) return;
+    plat::UIEventListener::Get(button)->onClick = [owner, fn = std::move(fn)](plat::GameObject*) {
+        if (owner.Alive()) fn();
+    };
+}
+
+void SkillUi::Send(BasePacket& pkt) {
+    if (GameMain* gm = GameMain::instance) gm->Send(pkt);
+}
+
+void SkillUi::Sound(const std::string& name) {
+    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
+}
+
+std::shared_ptr<HeroVo> SkillUi::FetchHero(int32_t index) {
+    DataPool* pool = DataPool::instance;
+    return pool && pool->heroModel ? pool->heroModel->GetHero(index) : nullptr;
+}
+
+std::shared_ptr<HeroVo> SkillUi::PanelHero() {
+    DataPool* pool = DataPool::instance;
+    const HeroVo* h = pool && pool->uiData ? pool->uiData->nowHeroPanelHero : nullptr;
+    return h ? FetchHero(h->index) : nullptr;
+}
+
+void SkillUi::SetPanelHero(HeroVo* hero) {
+    if (DataPool* pool = DataPool::instance; pool && pool->uiData) pool->uiData->nowHeroPanelHero = hero;
+}
+
+std::shared_ptr<SkillVo> SkillUi::FindSkill(const HeroVo& hero, int32_t skillId) {
+    for (const auto& s : hero.skills)
+        if (s && s->skillId == skillId) return s;
+    return nullptr;
+}
+
+void SkillUi::Confirm(const std::string& text, std::function<void()> ok) {
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ConfirmPanel) : nullptr;
+    auto* panel = go ? go->GetComponent<ConfirmPanel>() : nullptr;
+    if (!panel) return;
+    auto fn = std::make_shared<std::function<void()>>(std::move(ok));
+    panel->Create(text, CallBackFunctionWithObject::Keyed(panel, 1, [fn](const EventParam&) { (*fn)(); }));
+}
+
+void SkillUi::PlayUpgradeEffect(plat::GameObject* parent, plat::Vec3 pos) {
+    if (!parent) return;
+    if (plat::GameObject* eft = PanelLoader::Instantiate("Effects/jinengSJ/shengjitexiao", parent)) {
+        eft->SetLocalPosition(pos);
+        eft->SetLocalScale({1, 1, 1});
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Math.h"
+
+namespace plat {
+class UILabel;
+} // namespace plat
+class BasePacket;
+class HeroVo;
+class SkillVo;
+
+// The small steps the skill and equipment screens repeat: tips, label texts, showing widgets,
+// clicks bound to a live owner, requests, sounds, the hero screen's hero, confirms, effects.
+class SkillUi {
+public:
+    static void Tip(const std::string& text);
+    static void SetText(plat::Ref<plat::UILabel>& label, const std::string& text);
+    static void Show(plat::GameObject* go, bool on);
+    template <class W>
+    static void Show(plat::Ref<W>& w, bool on) {
+        if (W* p = w.Get()) Show(p->gameObject(), on);
+    }
+    static void Show(plat::Ref<plat::GameObject>& go, bool on) { Show(go.Get(), on); }
+    static bool Active(plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
+    // The click of `button` runs `fn` while `owner` lives (a late click does nothing).
+    static void BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn);
+    static void Send(BasePacket& pkt);
+    static void Sound(const std::string& name);
+    // The current record of a hero index, none when the hero model has none.
+    static std::shared_ptr<HeroVo> FetchHero(int32_t index);
+    // The hero screen's hero, as the hero model holds it.
+    static std::shared_ptr<HeroVo> PanelHero();
+    static void SetPanelHero(HeroVo* hero);
+    // The hero's entry of a skill id (what HeroVo::GetSkill answers), none when it has none.
+    static std::shared_ptr<SkillVo> FindSkill(const HeroVo& hero, int32_t skillId);
+    static void Confirm(const std::string& text, std::function<void()> ok);
+    // The upgrade effect under `parent` at local `pos`, scale 1.
+    static void PlayUpgradeEffect(plat::GameObject* parent, plat::Vec3 pos);
+};

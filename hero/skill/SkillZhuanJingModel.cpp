@@ -1,0 +1,47 @@
+#include "hero/skill/SkillZhuanJingModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+
+#include "core/MsgReader.h"
+
+namespace {
+int32_t Int(const nlohmann::json& o, const char* key) {
+    const auto it = o.find(key);
+    if (it == o.end() || !it->is_number_integer()) throw MessageError(std::string("pd 1127: \"") + key + "\" is not an integer");
+    const int64_t v = it->get<int64_t>();
+    if (v < INT32_MIN || v > INT32_MAX) throw MessageError(std::string("pd 1127: \"") + key + "\" out of range");
+    return int32_t(v);
+}
+} // namespace
+
+void SkillZhuanJingModel::Update(const nlohmann::json& msg) {
+    // Read everything first, so a bad message changes nothing.
+    if (!msg.is_object()) throw MessageError("pd 1127: not an object");
+    const int32_t hero = Int(msg, "heroId");
+    std::vector<Active7Vo> newTasks;
+    if (const auto it = msg.find("tasks"); it != msg.end()) {
+        if (!it->is_array()) throw MessageError("pd 1127: \"tasks\" is not a list");
+        for (const auto& t : *it) {
+            if (!t.is_object()) throw MessageError("pd 1127: a task is not an object");
+            newTasks.push_back({Int(t, "a"), Int(t, "b"), t.contains("c") ? Int(t, "c") : 0});
+        }
+    }
+    std::vector<int32_t> newHeros;
+    if (const auto it = msg.find("heroIds"); it != msg.end()) {
+        if (!it->is_array()) throw MessageError("pd 1127: \"heroIds\" is not a list");
+        for (const auto& h : *it) {
+            if (!h.is_number_integer()) throw MessageError("pd 1127: a hero id is not an integer");
+            newHeros.push_back(h.get<int32_t>());
+        }
+    }
+    tasks = std::move(newTasks);
+    heroId = hero;
+    heros = std::move(newHeros);
+}
+
+bool SkillZhuanJingModel::HasHero(int32_t templateId) const {
+    return std::find(heros.begin(), heros.end(), templateId) != heros.end();
+}

@@ -1,0 +1,268 @@
+#include <nlohmann/json.hpp>
+
+#include "HeroSkillFixture.h"
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
+#include "core/localStorage.h"
+#include "equip/RegisterEquip.h"
+#include "equip/model/EquipModel.h"
+#include "equip/save/EquipSaveModel.h"
+#include "equip/save/EquipSaveVo.h"
+#include "hero/equiptab/HeroEquipBar.h"
+#include "hero/equiptab/HeroEquipCell.h"
+#include "hero/equiptab/HeroEquipInfoBar.h"
+#include "hero/equiptab/HeroEquipInfoPanel.h"
+#include "hero/equiptab/HeroEquipSelectPanel.h"
+#include "hero/equiptab/HeroPanelEquipComponent.h"
+#include "hero/model/HeroVo.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIPanel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
+#include "ui/lists/EndlessScrollView.h"
+
+namespace {
+
+class HeroEquipTabTest : public HeroSkillTest {
+protected:
+    HeroEquipTabTest() {
+        RegisterEquipComponents(plat::ComponentRegistry::Global()); // the set rows
+        tables->staticEquipPool = std::make_unique<StaticEquipPool>();
+        DataPool& pool = *game().dataPool;
+        pool.equipModel = MakeOwnedService<EquipModel>();
+        pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
+        // Templates 1..8 for slots 1..8 (colour 1), 19 two-handed, 55 a better necklace.
+        for (int s = 1; s <= 8; ++s) AddEquipRow(s, s, s, 1);
+        AddEquipRow(19, 7, 9, 1);
+        AddEquipRow(55, 5, 5, 5);
+        AddHero(500);
+        hero = OwnHero(7, 500);
+        guaji = 600;
+    }
+    StaticEquipVo& AddEquipRow(int id, int warePos, int wareType, int color) {
+        StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
+        r.id = r.templateId = id;
+        r.warePos = warePos;
+        r.wareType = wareType;
+        r.color = color;
+        r.name = "装备" + std::to_string(id);
+        return r;
+    }
+    std::shared_ptr<EquipVo> Piece(int index, int templateId) {
+        auto e = std::make_shared<EquipVo>();
+        e->index = index;
+        e->equipTemlateId = templateId;
+        return e;
+    }
+    std::shared_ptr<EquipVo> Bag(int index, int templateId) {
+        auto e = Piece(index, templateId);
+        game().dataPool->equipModel->items.push_back(e);
+        return e;
+    }
+    HeroPanelEquipComponent* Tab() {
+        plat::GameObject* go = Instantiate("UI/HeroPanel/New/HeroPanelEquipComponent");
+        auto* tab = go ? go->GetComponent<HeroPanelEquipComponent>() : nullptr;
+        if (tab) tab->Create(hero, 0);
+        Frame();
+        return tab;
+    }
+    static std::vector<int> Shown(HeroPanelEquipComponent* tab) {
+        std::vector<int> out;
+        for (const auto& d : tab->equipScrollView->datas)
+            if (const auto* row = std::any_cast<HeroEquipBar::Data>(&d->data))
+                for (const auto& p : row->pieces)
+                    if (p) out.push_back(p->index);
+        return out;
+    }
+    std::shared_ptr<HeroVo> hero;
+};
+
+TEST_F(HeroEquipTabTest, BagListMergesNewPiecesAndFiltersBySlot) {
+    for (int i = 1; i <= 12; ++i) Bag(i, (i % 8) + 1);
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    const std::vector<int> before = Shown(tab);
+    ASSERT_EQ(before.size(), 12u);
+    EXPECT_EQ(tab->equipScrollView->datas.size(), 4u); // 12 pieces: 3 rows + 1 empty, at least 4
+
+    // A new best piece goes first; the others keep their order.
+    auto best = Bag(99, 55);
+    EventCenter::instance->CallEvent(GameEventTypeDefine::EquipPackageUpdate,
+                                     EventParam(EquipPackageChange{{best}, {}, {}}));
+    std::vector<int> expected = {99};
+    expected.insert(expected.end(), before.begin(), before.end());
+    EXPECT_EQ(Shown(tab), expected);
+    // Another screen's payload on the same event changes nothing.
+    EventCenter::instance->CallEvent(GameEventTypeDefine::EquipPackageUpdate, EventParam(std::string("x")));
+    EXPECT_EQ(Shown(tab), expected);
+
+    tab->SpringOnFinished(5);
+    for (int index : Shown(tab)) {
+        auto e = game().dataPool->equipModel->GetEquip(index);
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->equipTemlateId == 5 || e->equipTemlateId == 55) << index;
+    }
+    EXPECT_EQ(tab->equipScrollView->panel->clipOffset().y, 0.0f);
+
+    // A bag change keeps the list where the player left it.
+    tab->SpringOnFinished(-1);
+    for (int i = 100; i < 130; ++i) Bag(i, 1);
+    EquipList more(game().dataPool->equipModel->items.end() - 30, game().dataPool->equipModel->items.end());
+    EventCenter::instance->CallEvent(GameEventTypeDefine::EquipPackageUpdate, EventParam(EquipPackageChange{more, {}, {}}));
+    tab->equipScrollView->MoveToOffset({0, -200});
+    const float y = tab->equipScrollView->panel->clipOffset().y;
+    ASSERT_LT(y, 0.0f);
+    EventCenter::instance->CallEvent(GameEventTypeDefine::EquipPackageUpdate,
+                                     EventParam(EquipPackageChange{{}, {game().dataPool->equipModel->items[0]}, {}}));
+    EXPECT_FLOAT_EQ(tab->equipScrollView->panel->clipOffset().y, y);
+}
+
+TEST_F(HeroEquipTabTest, EmptyBagShowsFourEmptyRows) {
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->equipScrollView->datas.size(), 4u);
+    EXPECT_TRUE(Shown(tab).empty());
+}
+
+TEST_F(HeroEquipTabTest, HeroPushOpensTheOverviewOnlyForEquipmentChanges) {
+    AddStubPanel(1050);
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "");
+    Push({{"pd", 1025}, {"rId", 267}, {"heros", nlohmann::json::array()}});
+    EXPECT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
+    Push({{"pd", 1025}, {"rId", 214}, {"heros", nlohmann::json::array()}});
+    EXPECT_TRUE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
+    ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
+    Frame();
+    localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "true");
+    Push({{"pd", 1025}, {"rId", 250}, {"heros", nlohmann::json::array()}});
+    EXPECT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
+}
+
+TEST_F(HeroEquipTabTest, TakeOffAllAndTheTwoHandedLock) {
+    hero->equips = {Piece(41, 19), Piece(42, 1)};
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    tab->BtnClick(tab->btnYiJianXieXia.Get());
+    ASSERT_EQ(Sent(250).size(), 1u);
+    EXPECT_EQ(Body(Sent(250)[0], {"heroIndex", "operate", "equipIndexs"}), nlohmann::json({7, 2, {41, 42}}));
+
+    HeroEquipCell* weapon = tab->equips[0].Get();
+    HeroEquipCell* off = tab->equips[7].Get();
+    EXPECT_EQ(weapon->piece->index, 41);
+    EXPECT_TRUE(off->locked);
+    off->ClickSlot();
+    EXPECT_EQ(LastTip(), "您已装备了双手武器，不可装备副手");
+    hero->equips = {Piece(42, 1)};
+    tab->UpdateEquip();
+    EXPECT_FALSE(off->locked);
+}
+
+TEST_F(HeroEquipTabTest, WardrobeOpensAfterTheIdleLevel500) {
+    AddStubPanel(326);
+    guaji = 500;
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->btnEquipSave->activeSelf());
+    EXPECT_FALSE(tab->btnEquipSaveNew->activeSelf());
+    tab->BtnClick(tab->btnEquipConfig.Get());
+    EXPECT_EQ(LastTip(), "通关3-100解锁衣柜");
+    EXPECT_FALSE(IsOpen(PANEL_ID::EquipConfigPanel));
+    guaji = 501;
+    tab->UpdateFuBen();
+    tab->BtnClick(tab->btnEquipConfig.Get());
+    Frame();
+    EXPECT_TRUE(IsOpen(PANEL_ID::EquipConfigPanel));
+}
+
+TEST_F(HeroEquipTabTest, SlotChoiceRowsOfFour) {
+    struct Case {
+        int pieces, rows;
+    } cases[] = {{0, 4}, {5, 4}, {16, 5}};
+    for (const Case& c : cases) {
+        game().dataPool->equipModel->items.clear();
+        for (int i = 0; i < c.pieces; ++i) Bag(200 + i, 3);
+        Bag(300, 4); // another slot is never offered
+        auto* p = OpenPanel<HeroEquipSelectPanel>(PANEL_ID::HeroEquipSelectPanel);
+        ASSERT_NE(p, nullptr);
+        p->Create(3, hero, {0, 0, 0});
+        EXPECT_EQ(p->scroller->datas.size(), size_t(c.rows)) << c.pieces;
+        ui->Destroy(PANEL_ID::HeroEquipSelectPanel);
+        Frame();
+    }
+}
+
+TEST_F(HeroEquipTabTest, OverviewPagesSetRowsAndTheOffHandLock) {
+    AddEquipRow(61, 1, 1, 3).taozhuangId = 4;
+    AddEquipRow(62, 2, 2, 3).taozhuangId = 4;
+    AddEquipRow(63, 3, 3, 3).taozhuangId = 6;
+    hero->equips = {Piece(1, 61), Piece(2, 62), Piece(3, 63), Piece(4, 19)};
+    localStorage::setItem(HeroEquipInfoPanel::kPageKey, "");
+    auto* p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
+    ASSERT_NE(p, nullptr);
+    p->Create(hero);
+    EXPECT_TRUE(p->QuicklyGroup->activeSelf()); // first time: the attribute page
+    p->ChangePage(0);
+    ASSERT_EQ(p->suitRows.size(), 2u);
+    const plat::GameObject* first = p->suitRows[0].Get();
+    const plat::GameObject* second = p->suitRows[1].Get();
+    const auto* w = first->GetComponent<plat::Widget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FLOAT_EQ(first->localPosition().y - second->localPosition().y, float(w->height()) + 22);
+    EXPECT_FLOAT_EQ(first->localPosition().y, 200.0f);
+
+    EndlessScrollView* list = p->equipScrollView.Get();
+    ASSERT_EQ(list->datas.size(), 8u);
+    const auto* offHand = std::any_cast<HeroEquipInfoBar::Data>(&list->datas[7]->data);
+    ASSERT_NE(offHand, nullptr);
+    EXPECT_TRUE(offHand->twoHanded);
+    EXPECT_EQ(std::any_cast<HeroEquipInfoBar::Data>(&list->datas[6]->data)->piece->index, 4);
+    ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
+    Frame();
+    p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->EquScrollGroup->activeSelf()); // the page the player left it on
+}
+
+TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
+    auto& cells = game().dataPool->equipSaveModel->cells;
+    for (int i : {1, 2}) {
+        cells.push_back(std::make_shared<EquipSaveVo>());
+        cells.back()->index = i;
+    }
+    cells[0]->equips = {Piece(41, 1)};
+    // Bound to configuration 1: the save button shows only while the worn pieces differ.
+    hero->savePageIndex = 1;
+    hero->equips = {Piece(41, 1)};
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->btnEquipSave->activeSelf());
+    EXPECT_FALSE(tab->btnEquipSaveNew->activeSelf());
+    hero->equips = {};
+    tab->UpdateEquip();
+    EXPECT_TRUE(tab->btnEquipSave->activeSelf());
+
+    // Not bound: the name box is opened for the free configuration 2 ...
+    hero->savePageIndex = 0;
+    tab->UpdateEquip();
+    tab->BtnClick(tab->btnEquipSaveNew.Get());
+    EXPECT_EQ(tab->newConfigIndex, 2);
+    tab->OnEditCall("");
+    EXPECT_EQ(LastTip(), "名称不能为空");
+    // ... which was filled meanwhile: nothing is sent.
+    cells[1]->equips = {Piece(42, 2)};
+    tab->OnEditCall("方案A");
+    EXPECT_EQ(LastTip(), "没有空闲的衣柜");
+    EXPECT_TRUE(Sent(261).empty());
+    cells[1]->equips.clear();
+    tab->OnEditCall("方案A");
+    ASSERT_EQ(Sent(261).size(), 1u);
+    EXPECT_EQ(Body(Sent(261)[0], {"heroIndex", "index", "pageName", "operate"}), nlohmann::json({7, 2, "方案A", 1}));
+    EXPECT_EQ(LastTip(), "新建成功！");
+}
+
+} // namespace
