@@ -8,7 +8,31 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
+#include "equip/info/EquipInfoOnePanel.h"
+#include "equip/info/EquipInfoTwoPanel.h"
+#include "equip/model/EquipHeroSource.h"
+#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanel.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+// The equipment panels read the wearer as the equipment layer knows heroes.
+std::optional<EquipHeroSource::Hero> Wearer(const HeroVo* hero) {
+    if (!hero || !EquipHeroSource::current) return std::nullopt;
+    return EquipHeroSource::current->GetHero(hero->index);
+}
+
+template <class Panel>
+Panel* OpenPanel(PANEL_ID id) {
+    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(id) : nullptr;
+    return go ? go->GetComponent<Panel>() : nullptr;
+}
+
+} // namespace
 
 void RegisterHeroEquipTab(plat::ComponentRegistry& registry) {
     registry.Register<HeroPanelEquipComponent>();
@@ -19,4 +43,20 @@ void RegisterHeroEquipTab(plat::ComponentRegistry& registry) {
     registry.Register<HeroEquipSelectPanel>();
     registry.Register<HeroEquipInfoBar>();
     registry.Register<HeroEquipInfoPanel>();
+
+    // The hero screen's equipment tab and its overview panel, and the equipment panels the tab
+    // opens by id.
+    HeroPanel::equipTab.create = [](plat::GameObject* component, const std::shared_ptr<HeroVo>& hero, int depth) {
+        if (auto* tab = component ? component->GetComponentInChildren<HeroPanelEquipComponent>(true) : nullptr)
+            tab->Create(hero, depth);
+    };
+    HeroPanel::equipTab.infoCreate = [](plat::GameObject* info, const std::shared_ptr<HeroVo>& hero) {
+        if (auto* panel = info ? info->GetComponent<HeroEquipInfoPanel>() : nullptr) panel->Create(hero);
+    };
+    HeroEquipHooks::hooks.openInfoOne = [](HeroVo* hero, std::shared_ptr<EquipVo> piece, bool) {
+        if (auto* panel = OpenPanel<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel)) panel->Create(Wearer(hero), piece, false);
+    };
+    HeroEquipHooks::hooks.openInfoTwo = [](HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen) {
+        if (auto* panel = OpenPanel<EquipInfoTwoPanel>(PANEL_ID::EquipInfoTwoPanel)) panel->Create(Wearer(&hero), worn, chosen);
+    };
 }
