@@ -14,12 +14,14 @@
 #include "hub/settings/SetPanel.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleBar.h"
+#include "hub/title/TitleLevelUpComponent.h"
 #include "hub/title/TitlePanel.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterSettingsParts(plat::ComponentRegistry& registry) {
     registry.Register<TitlePanel>();
     registry.Register<TitleBar>();
+    registry.Register<TitleLevelUpComponent>();
     registry.Register<SetPanel>();
     registry.Register<RenamePanel>();
     registry.Register<HeadSelectPanel>();
