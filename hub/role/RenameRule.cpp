@@ -37,11 +37,10 @@ std::optional<std::string> RenameRule::FindBanned(std::string_view text) const {
     if (words_.empty()) return std::nullopt;
     const std::vector<std::size_t> starts = Starts(text);
     const std::size_t n = starts.size() - 1;
-    std::string key;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t len = 1; len <= longest_ && i + len <= n; ++len) {
-            key.assign(text.substr(starts[i], starts[i + len] - starts[i]));
-            if (words_.count(key)) return key;
+            const std::string_view key = text.substr(starts[i], starts[i + len] - starts[i]);
+            if (words_.find(key) != words_.end()) return std::string(key);
         }
     }
     return std::nullopt;

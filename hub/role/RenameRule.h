@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
     static constexpr std::size_t kMaxLength = 6; // in UTF-16 units, as the input counts them
 
 private:
-    std::unordered_set<std::string> words_;
+    // Looked up by view, so that no substring is copied.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> words_;
     std::size_t longest_ = 0; // code points
 };
