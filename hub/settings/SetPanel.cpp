@@ -415,7 +415,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             if (GameMain::instance) GameMain::instance->Send(pkt);
         }
     } else if (isObj(btnMusic)) {
-        Open(PANEL_ID::MusicSelectPanel);
+        if (plat::GameObject* picker = Open(PANEL_ID::MusicSelectPanel)) picker->SetLocalPosition(evt->localPosition());
     } else if (is(imgLoop)) {
         if (localStorage::getItem("backgroundMusicLoop").empty()) {
             localStorage::setItem("backgroundMusicLoop", "true");
@@ -532,6 +532,12 @@ plat::Task SetPanel::StartZhuXiao(std::string zhuxiaourl) {
             ok->SetLocalPosition({0, p.y, p.z});
         }
     }
+}
+
+void SetPanel::MusicPicked(int id) {
+    if (AudioManager::instance) AudioManager::instance->PlayPlayList(EventParam(id));
+    if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::MusicSelectPanel);
+    localStorage::setItem("backgroundMusic", std::to_string(id));
 }
 
 void SetPanel::ChangeName(const std::string&) {

@@ -42,6 +42,9 @@ public:
     void ZhuXiaoStep2(const EventParam& obj1);
     plat::Task StartZhuXiao(std::string zhuxiaourl);
     void ChangeName(const std::string& nm);
+    // The music picker's one callback: plays the track as a play-list track, closes the picker
+    // and keeps the choice. The picker (367) calls it with the chosen track id.
+    static void MusicPicked(int id);
 
     // A user and login name the server made for a guest: 12 characters, "ten" ... "vk".
     static bool IsGuestName(const std::string& name);

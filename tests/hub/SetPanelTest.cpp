@@ -75,6 +75,13 @@ TEST_F(SetPanelTest, SwitchesStoreTheirOwnForms) {
     Click(p->imgLoop->gameObject());
     EXPECT_EQ(localStorage::getItem("backgroundMusicLoop"), "true");
     EXPECT_EQ(p->imgLoop->spriteName(), "shezhi (17)");
+    Click(p->imgLoop->gameObject());
+    EXPECT_EQ(localStorage::getItem("backgroundMusicLoop"), "");
+    EXPECT_EQ(p->imgLoop->spriteName(), "shezhi (18)");
+    EXPECT_EQ(ui->tips.back(), "已切换为列表循环");
+    SetPanel::MusicPicked(3);
+    EXPECT_EQ(localStorage::getItem("backgroundMusic"), "3");
+    EXPECT_TRUE(std::count(ui->closed.begin(), ui->closed.end(), 367));
 }
 
 TEST_F(SetPanelTest, TheGuestViewNeedsBothNamesMadeByTheServer) {
