@@ -276,3 +276,15 @@ TEST_F(ZhuXiaoTest, TheReplyDecidesBetweenTheDateAndTheFailureTip) {
         Step();
     }
 }
+
+TEST_F(SetPanelTest, EveryVariantIsThisPanel) {
+    for (auto [review, plat] : std::vector<std::pair<bool, PlatDefine>>{{true, PlatDefine::Plat_NONE},
+                                                                      {false, PlatDefine::Plat_360}}) {
+        game().inReview = review;
+        game().platId = plat;
+        EXPECT_TRUE(OpenSet()) << review;
+        ui->Destroy(PANEL_ID::SetPanel);
+        Step();
+    }
+    game().inReview = false;
+}

@@ -2,8 +2,10 @@
 
 #include "core/DataPool.h"
 #include "platform/widgets/UIEventListener.h"
+#include "support/StartupGame.h"
 
 SettingsTest::SettingsTest() {
+    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
     Connect();
     session().AcceptOpen();
     Step();
@@ -30,3 +32,5 @@ void SettingsTest::Click(plat::GameObject* go) {
     l->onClick(go);
     Step();
 }
+
+SettingsTest::~SettingsTest() { testsupport::ResetLoader(nullptr); }

@@ -10,6 +10,7 @@
 class SettingsTest : public HubTest {
 protected:
     SettingsTest();
+    ~SettingsTest() override;
 
     template <class P>
     P* Open(PANEL_ID id) {
