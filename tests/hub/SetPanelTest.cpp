@@ -11,6 +11,7 @@
 #include "core/GameSettings.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
+#include "hub/role/CityDropMenuBar.h"
 #include "hub/role/CityDropMenuPanel.h"
 #include "hub/settings/SetPanel.h"
 #include "platform/device/CredentialStore.h"
@@ -146,8 +147,13 @@ TEST_F(SetPanelTest, ProvinceThenCity) {
     auto* menu = ui->GetPanelById(PANEL_ID::CityDropMenuPanel);
     ASSERT_TRUE(menu);
     Step();
-    EXPECT_EQ(menu->GetComponent<CityDropMenuPanel>()->myScroller->datas.size(), 2u);
-    p->DropMenuEvent(EventParam(DropMenuVo{"北方", "cityname1"}));
+    auto& provinces = *menu->GetComponent<CityDropMenuPanel>()->myScroller;
+    ASSERT_EQ(provinces.datas.size(), 2u);
+    ASSERT_FALSE(provinces.bars.empty());
+    auto* first = static_cast<CityDropMenuBar*>(provinces.bars[0].Get());
+    EXPECT_EQ(first->txtName->text(), "北方");
+    Click(first->gameObject()); // the row announces itself; the settings panel takes it
+    EXPECT_TRUE(std::count(ui->closed.begin(), ui->closed.end(), 310));
     EXPECT_EQ(p->txtName1->text(), "北方");
     EXPECT_EQ(p->txtName2->text(), "");
     Receive({{"pd", 1001}});
