@@ -12,12 +12,14 @@
 #include "hub/bag/RegisterBagParts.h"
 #include "hub/RoleResPanel.h"
 #include "hub/TipsPointManager.h"
+#include "hub/settings/RegisterSettingsParts.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterHubFeature(plat::ComponentRegistry& registry) {
     registry.Register<MainSceneManager>();
     registry.Register<MainPanel>();
     RegisterBagParts(registry);
+    RegisterSettingsParts(registry);
     registry.Register<MainBtnState>();
     registry.Register<MainPanelBtnFit>();
     registry.Register<MainDownPanel>();

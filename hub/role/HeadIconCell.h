@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/widgets/UITexture.h"
+#include "platform/runtime/Component.h"
+
+struct StaticHeroVo;
+
+// One head in the head picker: a hero's icon, or a skin's when the skin table names that hero
+// row. Only an owned head can be chosen.
+class HeadIconCell : public plat::Component {
+public:
+    PLAT_COMPONENT(HeadIconCell)
+
+    // Whether the player owns a skin (hero id, skin id); the skin feature fills it when it
+    // lands. Unset: no skin is owned.
+    static std::function<bool(int32_t heroId, int32_t pifuId)> ownsSkin;
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Create(const StaticHeroVo* obj);
+    void Show();
+    void BtnClick(plat::GameObject* evt);
+
+    const StaticHeroVo* heroVo = nullptr; // a row of the hero table
+    plat::Ref<plat::UITexture> imgIcon;
+    bool haveHero = false;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,80 @@
+#include "SettingsFixture.h"
+
+#include "core/DataPool.h"
+#include "hub/title/ChengHaoModel.h"
+#include "hub/title/TitleBar.h"
+#include "hub/title/TitlePanel.h"
+#include "startup/config/StaticTitlePool.h"
+
+namespace {
+
+class TitlePanelTest : public SettingsTest {
+protected:
+    TitlePanelTest() {
+        tables.staticTitlePool = std::make_unique<StaticTitlePool>();
+        // id, group: plain, a group-7 title, plane-war titles, and later groups.
+        for (auto [id, group] : std::vector<std::pair<int, int>>{
+                 {9, 1}, {3, 2}, {5, 8}, {7, 7}, {8, 7}, {200001, 9}, {200101, 15}, {20, 16}, {1, 6}}) {
+            StaticTitleVo t;
+            t.id = id;
+            t.groupId = group;
+            t.name = "title" + std::to_string(id);
+            tables.staticTitlePool->datapool.push_back(t);
+        }
+    }
+    std::vector<int> Listed() {
+        std::vector<int> ids;
+        for (const StaticTitleVo* t : TitlePanel::Titles(tables.staticTitlePool.get(), pool().chenghaoModel.get()))
+            ids.push_back(t->id);
+        return ids;
+    }
+    TitleBar* BarOf(TitlePanel* p, int id) {
+        for (const auto& b : p->scrollerTitle->bars)
+            if (auto* bar = static_cast<TitleBar*>(b.Get()); bar && bar->staticTitleVo && bar->staticTitleVo->id == id)
+                return bar;
+        return nullptr;
+    }
+    static bool Shown(const plat::Ref<plat::GameObject>& go) { return go && go->activeSelf(); }
+};
+
+} // namespace
+
+TEST_F(TitlePanelTest, OwnedTitlesComeNewestFirstThenTheRestById) {
+    Receive({{"pd", 1086}, {"als", {5, 9, 200001, 5}}, {"nowUseId", 0}});
+    EXPECT_EQ(Listed(), (std::vector<int>{9, 5, 1, 3, 20}));
+    Receive({{"pd", 1086}, {"als", {7}}, {"nowUseId", 7}});
+    EXPECT_EQ(Listed(), (std::vector<int>{7, 9, 5, 1, 3, 20}));
+    // The main screen's prompts read the same titles.
+    EXPECT_EQ(hub.chIds, (std::vector<int>{5, 9, 200001, 7}));
+    EXPECT_EQ(hub.nowUseChengHao, 7);
+}
+
+TEST_F(TitlePanelTest, WearingSendsTheIdAndTheButtonsSwapOnlyOnTheReply) {
+    Receive({{"pd", 1086}, {"als", {5, 9}}, {"nowUseId", 5}});
+    auto* p = Open<TitlePanel>(PANEL_ID::TitlePanel);
+    ASSERT_TRUE(p);
+    TitleBar* nine = BarOf(p, 9);
+    TitleBar* three = BarOf(p, 3);
+    ASSERT_TRUE(nine && three);
+    EXPECT_TRUE(Shown(nine->btnChange));
+    EXPECT_FALSE(Shown(nine->btnXieXia));
+    EXPECT_FALSE(Shown(three->btnChange) || Shown(three->btnXieXia)); // not owned
+    EXPECT_EQ(three->imgIcon->color().r, 0.f);
+    EXPECT_EQ(nine->txtName->text(), "title9");
+
+    Click(nine->btnChange.Get());
+    ASSERT_EQ(Sent(255).size(), 1u);
+    EXPECT_EQ(Sent(255)[0]["id"], 9);
+    EXPECT_TRUE(Shown(nine->btnChange));
+
+    Receive({{"pd", 1086}, {"als", nlohmann::json::array()}, {"nowUseId", 9}});
+    nine = BarOf(p, 9);
+    ASSERT_TRUE(nine);
+    EXPECT_FALSE(Shown(nine->btnChange));
+    EXPECT_TRUE(Shown(nine->btnXieXia));
+
+    session().ClearRequests();
+    Click(nine->btnXieXia.Get());
+    ASSERT_EQ(Sent(255).size(), 1u);
+    EXPECT_EQ(Sent(255)[0]["id"], 0);
+}
