@@ -16,6 +16,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
+#include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
@@ -56,5 +57,6 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterWardrobe(plat::ComponentRegistry::Global());
     RegisterPreviewComponents(plat::ComponentRegistry::Global());
 }
