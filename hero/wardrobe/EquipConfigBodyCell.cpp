@@ -41,7 +41,8 @@ void EquipConfigBodyCell::Start() {
     plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
         if (EquipConfigBodyCell* c = self.Get()) c->ClickBtn(go);
     };
-    Lock(false);
+    // A row may fill the cell before its first frame: keep what it set.
+    Lock(locked);
     Show();
 }
 
@@ -52,7 +53,10 @@ void EquipConfigBodyCell::Create(std::shared_ptr<EquipVo> vo, std::shared_ptr<Eq
     Show();
 }
 
-void EquipConfigBodyCell::Lock(bool iflock) { Active(suo, iflock); }
+void EquipConfigBodyCell::Lock(bool iflock) {
+    locked = iflock;
+    Active(suo, iflock);
+}
 
 void EquipConfigBodyCell::Show() {
     if (auto* s = txtWare.Get()) s->SetSpriteName(AITool::GetBodyWareSprite(pos));

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<EquipSaveVo> saveVo;
     std::shared_ptr<EquipVo> equipVo;
     const StaticEquipVo* staticEquipVo = nullptr;
+    bool locked = false;
 
 protected:
     void Start() override;

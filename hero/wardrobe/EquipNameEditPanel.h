@@ -18,11 +18,11 @@ public:
     void ClickOk(plat::GameObject* go);
     std::string Text() const;
 
-protected:
-    void Start() override;
-
     plat::Ref<plat::GameObject> groupRename, btnOk;
     plat::Ref<plat::UIInput> inputName;
     CallBackFunctionWithObject _call;
     EventParam _param;
+
+protected:
+    void Start() override;
 };
