@@ -20,6 +20,7 @@
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
+#include "hero/wardrobe/EquipConfigPanel.h"
 #include "platform/text/ParseWhole.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
@@ -229,6 +230,8 @@ struct ClientHost::Impl {
             int32_t index = 0;
             return plat::ParseWhole(args, index) && EquipXiLianPanel::OpenForBagPiece(index);
         };
+        // "call wardrobe": the wardrobe list for the own character.
+        DriveScript::Calls()["wardrobe"] = [](const std::string&) { return EquipConfigPanel::OpenForMainRole(); };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

@@ -14,7 +14,9 @@
 #include "hero/wardrobe/EquipConfigEnv.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/runtime/Log.h"
 #include "startup/ResourceManager.h"
+#include "ui/panels/UIManager.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -65,6 +67,20 @@ void EquipConfigPanel::Remove() {
         ev->RemoveListener(kHeroPd, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
     }
     listening_ = false;
+}
+
+bool EquipConfigPanel::OpenForMainRole() {
+    HeroModel* m = EquipConfigEnv::Heroes();
+    auto role = m ? m->GetMainRole() : nullptr;
+    UIManager* ui = UIManager::instance;
+    if (!role || !ui) {
+        plat::Log::Error("EquipConfigPanel: no own character to open the wardrobe for");
+        return false;
+    }
+    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigPanel);
+    auto* p = go ? go->GetComponent<EquipConfigPanel>() : nullptr;
+    if (p) p->Create(role);
+    return p != nullptr;
 }
 
 void EquipConfigPanel::Create(std::shared_ptr<HeroVo> hero) {

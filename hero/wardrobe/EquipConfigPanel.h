@@ -17,6 +17,8 @@ public:
     static constexpr const char* kBarPath = "UI/HeroPanel/EquipConfig/EquipConfigBar";
 
     void Fields(plat::FieldVisitor& v) override;
+    // Opens the list for the own character; false without one.
+    static bool OpenForMainRole();
     void Create(std::shared_ptr<HeroVo> hero);
     void UpdateHero(int index);
     void Show(const EventParam& obj = {});
