@@ -25,9 +25,15 @@ protected:
         int nowFuBenIndex() const override { return 0; }
         std::vector<int32_t> line;
     };
-    struct NoWearers : EquipHeroSource {
-        std::vector<Hero> Heroes() const override { return {}; }
-        std::optional<Hero> GetHero(int32_t) const override { return std::nullopt; }
+    // What equipment sees of the heroes wearing pieces; none unless a test adds one.
+    struct Wearers : EquipHeroSource {
+        std::vector<Hero> Heroes() const override { return heroes; }
+        std::optional<Hero> GetHero(int32_t i) const override {
+            for (const auto& h : heroes)
+                if (h.index == i) return h;
+            return std::nullopt;
+        }
+        std::vector<Hero> heroes;
     };
 
     // An equipment row; position = slot kind, two-handed at 7.
@@ -39,5 +45,5 @@ protected:
     std::vector<int> Indexes(const std::vector<std::shared_ptr<EquipVo>>& list) const;
 
     LineUp lineUp;
-    NoWearers wearers;
+    Wearers wearers;
 };

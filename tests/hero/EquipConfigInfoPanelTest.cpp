@@ -14,6 +14,10 @@
 #include "equip/save/EquipSaveVo.h"
 #include "hero/wardrobe/EquipConfigEquipBar.h"
 #include "hero/wardrobe/EquipConfigInfoPanel.h"
+#include "hero/wardrobe/EquipConfigTip.h"
+#include "hero/wardrobe/RegisterWardrobe.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -248,5 +252,35 @@ TEST_F(EquipConfigInfoPanelTest, BagCellComparesAgainstTheWorkingCopy) {
     click();
     EXPECT_TRUE(IsOpen(PANEL_ID::EquipConfigInfoOnePanel));
     EXPECT_FALSE(IsOpen(PANEL_ID::EquipConfigInfoTwoPanel));
+}
+TEST_F(EquipConfigInfoPanelTest, SavedBagPiecesWornByAHeroFlyToTheFigure) {
+    RegisterWardrobe(plat::ComponentRegistry::Global()); // the real flight, in case a test replaced it
+    auto worn = Bag(2, 102);
+    wearers.heroes.push_back({7, 0, 0, {worn}});
+    auto* p = Open(Save(4, "A", {}));
+    ASSERT_TRUE(p);
+    p->ClickBtn(p->btnSave.Get());
+    plat::GameObject* top = p->topPanel.Get();
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->children().size(), 1u);
+    EXPECT_EQ(top->children()[0]->name(), "flyIcon");
+    Advance(1);
+    EXPECT_TRUE(top->children().empty());
+}
+
+TEST_F(EquipConfigInfoPanelTest, TipShowsItsTextForOneSecond) {
+    plat::GameObject* go = Instantiate("UI/HeroPanel/EquipConfig/EquipConfigTip");
+    ASSERT_TRUE(go);
+    Frame();
+    auto* tip = go->GetComponent<EquipConfigTip>();
+    ASSERT_TRUE(tip);
+    tip->Create("衣柜装备已更新");
+    EXPECT_EQ(tip->txtDesc.Get()->text(), "衣柜装备已更新");
+    Advance(0.5);
+    tip->Create("衣柜装备已更新"); // a second tip restarts the second
+    Advance(0.7);
+    EXPECT_TRUE(tip->tw.Get()->playingForward());
+    Advance(0.5);
+    EXPECT_FALSE(tip->tw.Get()->playingForward());
 }
 } // namespace
