@@ -14,7 +14,11 @@
 #include "equip/save/EquipSaveVo.h"
 #include "hero/wardrobe/EquipConfigEquipBar.h"
 #include "hero/wardrobe/EquipConfigInfoPanel.h"
+#include "hero/wardrobe/EquipConfigEquipCell.h"
 #include "hero/wardrobe/EquipConfigTip.h"
+#include "hero/wardrobe/EquipNameEditPanel.h"
+#include "platform/widgets/UIInput.h"
+#include "ui/panels/ConfirmPanel.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/Tween.h"
@@ -33,6 +37,7 @@ protected:
         Row(102, 1);
         Row(103, 3);
         Row(104, 4);
+        Row(105, 2);
         Row(107, 7);
         Row(108, 8);
         Row(109, 9);
@@ -204,9 +209,51 @@ TEST_F(EquipConfigInfoPanelTest, PickerSnapsToTheNearestEntryTheEarlierOnATie) {
     EXPECT_EQ(EquipConfigInfoPanel::Nearest({V{0, 0, 0}, V{0, -80, 0}}, V{0, -40, 0}), 0);
     EXPECT_EQ(EquipConfigInfoPanel::Nearest({V{0, 0, 0}, V{0, -80, 0}}, V{0, -41, 0}), 1);
     EXPECT_EQ(EquipConfigInfoPanel::Nearest({}, V{0, 0, 0}), -1);
+    Bag(1, 102);
+    Bag(2, 105);
     auto* p = Open(Save(1, "A", {}));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->nowSortPos, -1); // "all" selected when the editor opens
+    EndlessScrollView* picker = p->tsScroller.Get();
+    ASSERT_TRUE(picker);
+    picker->MoveToOffset({0, -80}); // the body armour's entry reaches the marker
+    Frame();
+    EXPECT_EQ(p->nowSortPos, 2);
+    EXPECT_EQ(p->myscroller.Get()->datas.size(), 4u);
+    auto* row = std::any_cast<EquipConfigEquipBar::Data>(&p->myscroller.Get()->datas[0]->data);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->equips[0]);
+    EXPECT_EQ(row->equips[0]->index, 2); // only the body armour
+    EXPECT_FALSE(row->equips[1]);
+    picker->MoveToOffset({0, 0}); // the first spacer never selects: the entry below it does
+    Frame();
+    EXPECT_EQ(p->nowSortPos, 1);
+}
+
+TEST_F(EquipConfigInfoPanelTest, RenameInTheEditorNeedsANameAndSendsOnlyAChange) {
+    auto* p = Open(Save(4, "A", {}));
+    ASSERT_TRUE(p);
+    p->ClickBtn(p->btnEditName.Get());
+    Frame();
+    EquipNameEditPanel* box = p->editPanel.Get();
+    ASSERT_TRUE(box);
+    box->ClickOk(nullptr);
+    EXPECT_EQ(LastTip(), "名称不能为空");
+    EXPECT_TRUE(IsOpen(PANEL_ID::EquipNameEditPanel));
+    box->inputName.Get()->SetValue("B");
+    box->ClickOk(nullptr);
+    Frame();
+    ConfirmPanel* confirm = ui->nowConfirmPanel.Get();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->txtDesc.Get()->text(), "是否修改配置名称?");
+    confirm->BtnClick(confirm->btnOK.Get());
+    Frame();
+    auto sent = Sent(256);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["operate"], 1);
+    EXPECT_EQ(sent[0]["index"], 4);
+    EXPECT_EQ(sent[0]["name"], "B");
+    EXPECT_FALSE(IsOpen(PANEL_ID::EquipNameEditPanel));
 }
 
 TEST_F(EquipConfigInfoPanelTest, AMessageAboutAnotherConfigurationKeepsTheEdit) {
@@ -266,6 +313,18 @@ TEST_F(EquipConfigInfoPanelTest, SavedBagPiecesWornByAHeroFlyToTheFigure) {
     EXPECT_EQ(top->children()[0]->name(), "flyIcon");
     Advance(1);
     EXPECT_TRUE(top->children().empty());
+}
+
+TEST_F(EquipConfigInfoPanelTest, ThePieceCellTemplateDrawsAPieceAndLogsAMissingRow) {
+    plat::GameObject* go = Instantiate("UI/HeroPanel/EquipConfig/EquipConfigEquipCell");
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<EquipConfigEquipCell>();
+    ASSERT_TRUE(cell);
+    cell->Create(Piece(1, 101, 35, 100, 3));
+    EXPECT_EQ(cell->txtName.Get()->text(), "装备101+3");
+    EXPECT_EQ(cell->txtLevel.Get()->text(), "lv.5");
+    cell->Create(Piece(2, 999));
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 TEST_F(EquipConfigInfoPanelTest, TipShowsItsTextForOneSecond) {
