@@ -9,8 +9,9 @@
 namespace {
 
 // The returning player opens the wardrobe for the own character, is dressed in the first sample
-// configuration, opens it in the editor with its totals and saves it; the sandbox answers and the
-// list shows the row again (tests/drives/wardrobe.drive).
+// configuration, opens it in the editor with its totals, takes the helmet off and saves; the
+// sandbox answers with the configuration and the list shows the row again
+// (tests/drives/wardrobe.drive).
 TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/wardrobe.drive", std::ios::binary);
     std::stringstream drive;
@@ -33,7 +34,7 @@ TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) 
     EXPECT_EQ(wear[0]["pageIndex"], 2);
     ASSERT_EQ(save.size(), 1u);
     EXPECT_EQ(save[0]["operate"], 2);
-    EXPECT_EQ(save[0]["equipIndexs"], nlohmann::json::array({1021, 1022, 1023, 1024, 1025, 1026}));
+    EXPECT_EQ(save[0]["equipIndexs"], nlohmann::json::array({1022, 1023, 1024, 1025, 1026})); // the helmet taken off
     EXPECT_EQ(road.Log().find("EquipConfig"), std::string::npos) << "no wardrobe errors in the log";
 }
 
