@@ -21,6 +21,7 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/RegisterHeroCraft.h"
+#include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
@@ -71,5 +72,6 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterWardrobe(plat::ComponentRegistry::Global());
     RegisterPreviewComponents(plat::ComponentRegistry::Global());
 }

@@ -20,6 +20,7 @@
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
+#include "hero/wardrobe/EquipConfigPanel.h"
 #include "platform/text/ParseWhole.h"
 #include "ui/panels/UIManager.h"
 #include "hero/skill/HeroSkillPreview.h"
@@ -240,6 +241,8 @@ struct ClientHost::Impl {
         };
         // "call heroskills 153|345|17|343|equip|352|303": the skill and equipment screens on a sample hero.
         DriveScript::Calls()["heroskills"] = [](const std::string& args) { return HeroSkillPreview::Show(args); };
+        // "call wardrobe": the wardrobe list for the own character.
+        DriveScript::Calls()["wardrobe"] = [](const std::string&) { return EquipConfigPanel::OpenForMainRole(); };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

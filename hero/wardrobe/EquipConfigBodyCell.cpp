@@ -1,0 +1,135 @@
+#include "hero/wardrobe/EquipConfigBodyCell.h"
+
+#include "equip/info/EquipConfigInfoOnePanel.h"
+#include "equip/info/EquipPanelEnv.h"
+#include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+#include "ui/text/EquipVo.h"
+
+namespace {
+void Active(const plat::Ref<plat::GameObject>& r, bool on) {
+    if (auto* g = r.Get()) g->SetActive(on);
+}
+
+std::string ColorWord(int color) {
+    static const char* words[] = {"bai", "lv", "lan", "zi", "cheng", "hong", "yin"};
+    return color >= 1 && color <= 7 ? words[color - 1] : std::string();
+}
+} // namespace
+
+void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
+    v.Field("pos", pos);
+    v.Field("skillIcon", skillIcon);
+    v.Field("txtWare", txtWare);
+    v.Field("txtName", txtName);
+    v.Field("txtZhuangDeng", txtZhuangDeng);
+    v.Field("bg", bg);
+    v.Field("di", di);
+    v.Field("suo", suo);
+    v.Field("imgZhuanSheng", imgZhuanSheng);
+    v.Field("IfXie", IfXie);
+}
+
+void EquipConfigBodyCell::Start() {
+    plat::Ref<EquipConfigBodyCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (EquipConfigBodyCell* c = self.Get()) c->ClickBtn(go);
+    };
+    // A row may fill the cell before its first frame: keep what it set.
+    Lock(locked);
+    Show();
+}
+
+void EquipConfigBodyCell::Create(std::shared_ptr<EquipVo> vo, std::shared_ptr<EquipSaveVo> save, bool qiangHua) {
+    equipVo = std::move(vo);
+    saveVo = std::move(save);
+    showQiangHua = qiangHua;
+    Show();
+}
+
+void EquipConfigBodyCell::Lock(bool iflock) {
+    locked = iflock;
+    Active(suo, iflock);
+}
+
+void EquipConfigBodyCell::Show() {
+    if (auto* s = txtWare.Get()) s->SetSpriteName(AITool::GetBodyWareSprite(pos));
+    switch (pos) {
+    case 2: case 5: colorStr = "img_zuo3_"; break;
+    case 3: case 4: colorStr = "img_zuo4_"; break;
+    case 7: case 8: colorStr = "img_zuo1_"; break;
+    case 1: case 6: colorStr = "img_zuo2_"; break;
+    default: break;
+    }
+    staticEquipVo = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
+    if (!equipVo || !staticEquipVo) {
+        if (auto* z = imgZhuanSheng.Get()) z->gameObject()->SetActive(false);
+        if (auto* b = bg.Get()) {
+            b->SetEnabled(true);
+            b->SetSpriteName(IfXie ? colorStr + "bai" : "morendikang");
+        }
+        Active(di, true);
+        if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(false);
+        if (auto* l = txtName.Get()) l->SetText("");
+        if (auto* s = txtWare.Get()) s->gameObject()->SetActive(true);
+        if (auto* l = txtZhuangDeng.Get()) l->gameObject()->SetActive(false);
+        return;
+    }
+    const StaticEquipVo& row = *staticEquipVo;
+    if (auto* t = skillIcon.Get()) {
+        t->gameObject()->SetActive(true);
+        auto asset = ResourceManager::GetEquipIcon(row.icon);
+        t->SetTexture(asset ? asset->name : row.icon);
+    }
+    if (auto* l = txtZhuangDeng.Get()) {
+        l->gameObject()->SetActive(true);
+        l->SetText("R." + std::to_string(row.zhuangdeng));
+    }
+    if (auto* s = txtWare.Get()) s->gameObject()->SetActive(false);
+    if (auto* l = txtName.Get()) l->SetText(row.name + "+" + std::to_string(equipVo->strengLevel));
+    if (auto* frame = bg.Get()) {
+        plat::GameObject* fo = frame->gameObject();
+        std::vector<plat::GameObject*> old;
+        for (const auto& ch : fo->children()) old.push_back(ch.get());
+        for (plat::GameObject* ch : old)
+            if (fo->runtime()) fo->runtime()->Destroy(ch);
+        if (row.color < 8) {
+            frame->SetEnabled(true);
+            if (!IfXie) frame->SetSpriteName(AITool::GetEquipColorBg(row));
+            else if (const std::string w = ColorWord(row.color); !w.empty()) {
+                frame->SetSpriteName(colorStr + w);
+                frame->MakePixelPerfect();
+            }
+        } else {
+            frame->SetEnabled(false);
+            const std::string path = IfXie ? "Effects/zhuansheng/" + colorStr + "xuancai" + std::to_string(row.color)
+                                           : "Effects/zhuansheng/itemBg" + std::to_string(row.color);
+            if (plat::GameObject* eft = PanelLoader::Instantiate(path, fo))
+                for (auto* w : eft->GetComponentsInChildren<plat::Widget>(true)) w->SetDepth(frame->depth());
+        }
+    }
+    if (auto* z = imgZhuanSheng.Get()) {
+        z->gameObject()->SetActive(row.zhuanshen > 0);
+        if (row.zhuanshen > 0) {
+            z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));
+        }
+    }
+    Active(di, false);
+}
+
+void EquipConfigBodyCell::ClickBtn(plat::GameObject*) {
+    UIManager* ui = UIManager::instance;
+    if (!equipVo || !ui) return;
+    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
+    auto* p = go ? go->GetComponent<EquipConfigInfoOnePanel>() : nullptr;
+    if (!p) return;
+    p->Create(saveVo, equipVo);
+    if (!showQiangHua)
+        if (auto* b = p->btnXieXia.Get()) b->SetActive(false);
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "SandboxClient.h"
+
+namespace {
+
+// The returning player opens the wardrobe for the own character, is dressed in the first sample
+// configuration, opens it in the editor with its totals, takes the helmet off and saves; the
+// sandbox answers with the configuration and the list shows the row again
+// (tests/drives/wardrobe.drive).
+TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/wardrobe.drive", std::ios::binary);
+    std::stringstream drive;
+    drive << in.rdbuf();
+    ASSERT_FALSE(drive.str().empty());
+    SandboxClient::Options options;
+    options.timeout = std::chrono::milliseconds(120000);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    std::vector<nlohmann::json> wear, save;
+    for (const auto& line : road.GameRequests()) {
+        const nlohmann::json& q = line["request"];
+        if (q.value("pktId", 0) == 257) wear.push_back(q);
+        if (q.value("pktId", 0) == 256) save.push_back(q);
+    }
+    ASSERT_EQ(wear.size(), 1u);
+    EXPECT_EQ(wear[0]["heroIndex"], 1);
+    EXPECT_EQ(wear[0]["pageIndex"], 2);
+    ASSERT_EQ(save.size(), 1u);
+    EXPECT_EQ(save[0]["operate"], 2);
+    EXPECT_EQ(save[0]["equipIndexs"], nlohmann::json::array({1022, 1023, 1024, 1025, 1026})); // the helmet taken off
+    EXPECT_EQ(road.Log().find("EquipConfig"), std::string::npos) << "no wardrobe errors in the log";
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "EquipConfigFixture.h"
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "equip/cells/RegisterEquipPanels.h"
+#include "equip/info/EquipPanelEnv.h"
+#include "equip/model/EquipModel.h"
+#include "equip/save/EquipSaveModel.h"
+#include "hero/wardrobe/RegisterWardrobe.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "startup/config/StaticEquipStrengPool.h"
+#include "ui/text/EquipVo.h"
+
+EquipConfigTest::EquipConfigTest() {
+    static const bool registered = [] {
+        RegisterEquipPanels(plat::ComponentRegistry::Global());
+        RegisterWardrobe(plat::ComponentRegistry::Global());
+        return true;
+    }();
+    (void)registered;
+    tables->staticEquipPool = std::make_unique<StaticEquipPool>();
+    tables->staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
+    tables->staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
+    DataPool& pool = *game().dataPool;
+    pool.equipModel = MakeOwnedService<EquipModel>();
+    pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
+    EquipHeroSource::current = &wearers;
+    EquipPanelEnv::hooks = {};
+    EquipPanelEnv::hooks.playSound = [](const std::string&) {};
+    HeroLineUps::current = &lineUp;
+}
+
+EquipConfigTest::~EquipConfigTest() {
+    runtime().Destroy(ui->gameObject());
+    Frame();
+    HeroLineUps::current = nullptr;
+    EquipHeroSource::current = nullptr;
+    EquipPanelEnv::hooks = {};
+}
+
+StaticEquipVo& EquipConfigTest::Row(int id, int wareType, int taozhuangId) {
+    StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
+    r.id = r.templateId = id;
+    r.name = "装备" + std::to_string(id);
+    r.icon = "equip_" + std::to_string(id);
+    r.color = 3;
+    r.wareType = wareType;
+    r.warePos = wareType == 9 ? 7 : wareType;
+    r.taozhuangId = taozhuangId;
+    r.zhuangdeng = 5;
+    return r;
+}
+
+std::shared_ptr<EquipVo> EquipConfigTest::Piece(int index, int tpl, int att, double value, int streng) {
+    auto vo = std::make_shared<EquipVo>();
+    vo->index = index;
+    vo->equipTemlateId = tpl;
+    vo->strengLevel = streng;
+    vo->attributes = {{att, value}};
+    return vo;
+}
+
+std::shared_ptr<EquipVo> EquipConfigTest::Bag(int index, int tpl, int att, double value) {
+    auto vo = Piece(index, tpl, att, value);
+    game().dataPool->equipModel->items.push_back(vo);
+    return vo;
+}
+
+std::shared_ptr<EquipSaveVo> EquipConfigTest::Save(int index, const std::string& name,
+                                                   std::vector<std::shared_ptr<EquipVo>> pieces) {
+    auto s = std::make_shared<EquipSaveVo>();
+    s->index = index;
+    s->pageName = s->name = name;
+    s->equips = std::move(pieces);
+    EquipSaveModel& m = *game().dataPool->equipSaveModel;
+    m.cells.push_back(s);
+    m.indexs.push_back(index);
+    return s;
+}
+
+std::vector<int> EquipConfigTest::Indexes(const std::vector<std::shared_ptr<EquipVo>>& list) const {
+    std::vector<int> out;
+    for (const auto& e : list) out.push_back(e ? e->index : 0);
+    return out;
+}
