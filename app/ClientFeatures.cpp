@@ -19,6 +19,7 @@
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "preview/PreviewComponents.h"
@@ -52,6 +53,7 @@ void RegisterClientFeatures() {
             info->Create(std::nullopt, piece, false);
     };
     RegisterHubFeature(plat::ComponentRegistry::Global());
+    RegisterRedPoints();
     RegisterHero();
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
