@@ -93,6 +93,38 @@ public:
     struct JiZi {
         std::vector<Task> cells;
         bool duihuanTip = false;
+        std::vector<int32_t> jiziIds, jiziTimes; // parallel: exchange row, times exchanged
+    };
+    struct HuoDongFuBen {
+        int32_t todayTime = 0;  // attempts left today in the dungeons open today
+        int32_t todayLevel = 0; // their unlocked levels, summed
+    };
+    struct WuJin {
+        int32_t saodangTime = 0, level = 0;
+    };
+    struct CountedTask {
+        int32_t taskId = 0, complateTimes = 0;
+    };
+    struct LaXiang {
+        struct Figure {
+            int32_t id = 0;
+            bool open = false;
+            int32_t jie = 0;
+        };
+        std::vector<Figure> laxiangs;
+        std::vector<CountedTask> tasks;
+        int32_t canAttackTime = 0;
+    };
+    struct YuanZheng {
+        int32_t times = 0;
+        bool start = false;
+        std::shared_ptr<std::vector<int32_t>> hps; // null when the run has none
+        int32_t step = 0, hadStep = 0;
+    };
+    struct DaTi {
+        int64_t startTime = 0, endTime = 0;
+        int32_t jifen = 0, canDaTiTimes = 0;
+        bool reward[5] = {false, false, false, false, false};
     };
     struct Progress { // awakening, mastery and artifact tasks share this shape
         int32_t id = -1; // template whose task runs, -1 none
@@ -207,6 +239,15 @@ public:
     std::shared_ptr<std::vector<int32_t>> chIds; // owned titles
     std::shared_ptr<bool> emailTip, feiJiTip, zhaoHuanTip;
     std::shared_ptr<std::vector<int32_t>> friendApplyIds;
+    std::shared_ptr<int32_t> teShuTodayTime; // special-dungeon attempts today
+    std::shared_ptr<HuoDongFuBen> huoDongFuBen;
+    std::shared_ptr<WuJin> wuJin;
+    std::shared_ptr<LaXiang> laxiang;
+    std::shared_ptr<std::vector<int32_t>> xinShouHadGetRewards;
+    std::shared_ptr<std::vector<CountedTask>> everyDayTasks; // ids 199 and below, then 1001 to 1004
+    std::shared_ptr<YuanZheng> yuanZheng;
+    std::shared_ptr<DaTi> daTi;
+    std::shared_ptr<std::vector<int32_t>> leYuanTemplates; // heroes living in the paradise
 
     // The one set of reads; a reset of the player data empties what the hub filled.
     static RedPointReads& Get();

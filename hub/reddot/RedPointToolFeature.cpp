@@ -12,7 +12,12 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticHeroTuJianPool.h"
+#include "startup/config/StaticDaTiPool.h"
+#include "startup/config/StaticEveryDayTaskPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "startup/config/StaticJiZiDuiHuanPool.h"
+#include "startup/config/StaticLaXiangPool.h"
+#include "startup/config/StaticLaXiangRenWuPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
@@ -40,8 +45,20 @@ bool RedPointTool::FeiJi() {
     return w->xiaoyouxiStartTime < now && now < w->xiaoyouxiEndTime && *tip;
 }
 
-bool RedPointTool::TeShuFuBen() { return Missing("FubenTeShuModel"); }
-bool RedPointTool::FuBen() { return Missing("FubenHuoDongModel"); }
+bool RedPointTool::TeShuFuBen() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.TeShuFuBen");
+    const auto& n = E::Reads().teShuTodayTime;
+    if (!n) return Missing("FubenTeShuModel");
+    return *n > 0 && (E::P() > 80 || E::R() >= 1);
+}
+
+bool RedPointTool::FuBen() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.FuBen");
+    if (!E::Gate(41)) return false;
+    const auto& m = E::Reads().huoDongFuBen;
+    if (!m) return Missing("FubenHuoDongModel");
+    return m->todayTime >= 1 && m->todayLevel > 0;
+}
 
 bool RedPointTool::QianDao() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.QianDao");
@@ -95,7 +112,13 @@ bool RedPointTool::JJC() {
     return m->todayAttackTimes < 3 || !m->todayReward;
 }
 
-bool RedPointTool::WuJin() { return Missing("WuJingModel"); }
+bool RedPointTool::WuJin() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.WuJin");
+    if (!E::Gate(50)) return false;
+    const auto& m = E::Reads().wuJin;
+    if (!m) return Missing("WuJingModel");
+    return m->saodangTime >= 1 && m->level > 0;
+}
 
 bool RedPointTool::YueKa() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.YueKa");
@@ -130,7 +153,19 @@ bool RedPointTool::HuoDongBoss() {
     return m->canAttackTime > 0 || (!m->todayReward && m->todayAttackTimes > 2);
 }
 
-bool RedPointTool::LaXiangFuBen() { return Missing("LaXiangModel"); }
+bool RedPointTool::LaXiangFuBen() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.LaXiangFuBen");
+    if (!E::Gate(600)) return false;
+    const auto& m = E::Reads().laxiang;
+    if (!m) return Missing("LaXiangModel");
+    const StaticDataPool* t = E::Tables();
+    for (const auto& task : m->tasks) {
+        const StaticLaXiangRenWuVo* row =
+            t && t->staticLaXiangRenWuPool ? t->staticLaXiangRenWuPool->GetStaticDataVo(task.taskId) : nullptr;
+        if (row && task.complateTimes >= row->maxNum) return true;
+    }
+    return m->canAttackTime > 0;
+}
 
 bool RedPointTool::Friend() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.Friend");
@@ -147,10 +182,44 @@ bool RedPointTool::ZhuanSheng() {
     return !next || L >= next->level;
 }
 
-bool RedPointTool::XinShouJingYan() { return Missing("XingShouJingYanModel"); }
-bool RedPointTool::RenWu() { return Missing("EveryDayTaskModel"); }
+bool RedPointTool::XinShouJingYan() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.XinShouJingYan");
+    const auto& had = E::Reads().xinShouHadGetRewards;
+    if (!had) return Missing("XingShouJingYanModel");
+    const StaticDataPool* t = E::Tables();
+    if (!t || !t->staticXinShouJingYanPool) return false;
+    for (const auto& row : t->staticXinShouJingYanPool->datapool)
+        if (row.level <= E::L() && !E::Contains(*had, row.id)) return true;
+    return false;
+}
+
+bool RedPointTool::RenWu() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.RenWu");
+    const auto& tasks = E::Reads().everyDayTasks;
+    if (!tasks) return Missing("EveryDayTaskModel");
+    const StaticDataPool* t = E::Tables();
+    if (!t || !t->staticEveryDayTaskPool) return false;
+    for (const auto& task : *tasks) {
+        const StaticEveryDayTaskVo* row = t->staticEveryDayTaskPool->GetStaticDataVo(task.taskId);
+        if (row && task.complateTimes >= row->needTimes) return true;
+    }
+    return false;
+}
+
+// The tier rows come from the payment feature's band, which is not built yet.
 bool RedPointTool::LeiChong() { return Missing("PayModel tiers"); }
-bool RedPointTool::MiGong() { return Missing("YuanZhengModel"); }
+
+bool RedPointTool::MiGong() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.MiGong");
+    if (!E::Gate(800)) return false;
+    const auto& m = E::Reads().yuanZheng;
+    if (!m) return Missing("YuanZhengModel");
+    bool alive = false;
+    if (m->hps)
+        for (int32_t hp : *m->hps) alive = alive || hp != 0;
+    const bool canGoOn = m->times >= 1 && (!m->start || alive);
+    return canGoOn || m->step / 100 > m->hadStep / 100;
+}
 
 bool RedPointTool::TuJian() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.TuJian");
@@ -192,7 +261,19 @@ bool RedPointTool::TanSuo() {
     return false;
 }
 
-bool RedPointTool::LaXiang() { return Missing("LaXiangModel"); }
+bool RedPointTool::LaXiang() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.LaXiang");
+    if (!E::Gate(600)) return false;
+    const auto& m = E::Reads().laxiang;
+    if (!m) return Missing("LaXiangModel");
+    const StaticDataPool* t = E::Tables();
+    for (const auto& f : m->laxiangs) {
+        const StaticLaXiangVo* row = t && t->staticLaXiangPool ? t->staticLaXiangPool->GetStaticDataVo(f.id) : nullptr;
+        if (!row) continue;
+        if (E::ItemNum(row->itemId) > 0 && (!f.open || f.jie < 15)) return true;
+    }
+    return false;
+}
 
 bool RedPointTool::LianZhi() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.LianZhi");
@@ -216,11 +297,35 @@ bool RedPointTool::JiZi() {
     if (!(w->jiziStartTime < now && now < w->jiziEndTime)) return false;
     if (E::ItemNum(4500005) > 100) return true;
     if (AnyTip(m->cells)) return true;
-    // The exchange rows need the word-collect exchange table's reads, not built yet.
+    if (!m->duihuanTip) return false;
+    const StaticDataPool* t = E::Tables();
+    if (!t || !t->staticJiZiDuiHuanPool) return false;
+    const int64_t words[4] = {E::ItemNum(4500001), E::ItemNum(4500002), E::ItemNum(4500003), E::ItemNum(4500004)};
+    for (const auto& row : t->staticJiZiDuiHuanPool->datapool) {
+        bool spent = false;
+        for (size_t k = 0; k < m->jiziIds.size(); ++k)
+            if (m->jiziIds[k] == row.id && k < m->jiziTimes.size() && m->jiziTimes[k] >= row.limitTime) spent = true;
+        if (spent) continue;
+        if (words[0] >= row.ziyinum && words[1] >= row.ziernum && words[2] >= row.zisannum && words[3] >= row.zisinum)
+            return true;
+    }
     return false;
 }
 
-bool RedPointTool::Dati() { return Missing("DaTiModel"); }
+bool RedPointTool::Dati() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.Dati");
+    const auto& m = E::Reads().daTi;
+    if (!m) return Missing("DaTiModel");
+    const int64_t now = E::Now();
+    if (!(m->startTime < now && now < m->endTime)) return false;
+    const StaticDataPool* t = E::Tables();
+    if (const StaticDaTiVo* row = t && t->staticDaTiPool ? t->staticDaTiPool->GetStaticDataVo() : nullptr) {
+        const int32_t need[5] = {row->jifen1, row->jifen2, row->jifen3, row->jifen4, row->jifen5};
+        for (int k = 0; k < 5; ++k)
+            if (!m->reward[k] && m->jifen >= need[k]) return true;
+    }
+    return m->canDaTiTimes > 0;
+}
 
 bool RedPointTool::ShenQi() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.ShenQiAny");
@@ -259,7 +364,21 @@ bool RedPointTool::XinYangShenXiang() {
     return false;
 }
 
-bool RedPointTool::LeYuan() { return Missing("LeYuanModel"); }
+bool RedPointTool::LeYuan() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.LeYuan");
+    if (E::R() <= 10) return false;
+    const auto& living = E::Reads().leYuanTemplates;
+    if (!living) return Missing("LeYuanModel");
+    HeroModel* heroes = E::Heroes();
+    const StaticDataPool* t = E::Tables();
+    if (!heroes || !t || !t->staticHeroPool) return false;
+    for (const auto& h : heroes->GetNoShangZhenHero(true, true, 0)) {
+        if (!h || E::Contains(*living, h->templateId)) continue;
+        const StaticHeroVo* row = t->staticHeroPool->GetStaticDataVo(h->templateId);
+        if (row && row->gender == 1 && row->color > 5) return true;
+    }
+    return false;
+}
 
 bool RedPointTool::ZhuZhanBuZhen() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.ZhuZhanBuZhen");
