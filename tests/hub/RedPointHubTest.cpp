@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/EventCenter.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
 #include "support/LogCapture.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
@@ -153,6 +155,22 @@ TEST_F(RedPointTest, AMissingModelReadsFalseAndIsLoggedOnce) {
     int lines = 0;
     for (const std::string& l : log.Lines()) lines += l.find("JjcModel") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(RedPointTest, AScriptReplacesAPredicateByName) {
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    hub.guajiLevel = 100;
+    reads().jjc = std::make_shared<RedPointReads::Jjc>(RedPointReads::Jjc{5, true});
+    EXPECT_FALSE(RedPointTool::JJC());
+    ASSERT_TRUE(env.Run(R"(PatchHook("RedPointTool.JJC", function() return true end))", "patch"));
+    EXPECT_TRUE(RedPointTool::JJC());
+    ASSERT_TRUE(env.Run(R"(PatchHook("RedPointTool.ZhuangBeiUp", function(heroIndex) return heroIndex == 5 end))", "patch"));
+    EXPECT_TRUE(RedPointTool::ZhuangBeiUp(AddHero(5, 900)));
+    EXPECT_FALSE(RedPointTool::ZhuangBeiUp(AddHero(6, 900)));
+    hooks.Clear("RedPointTool.JJC");
+    hooks.Clear("RedPointTool.ZhuangBeiUp");
+    EXPECT_FALSE(RedPointTool::JJC());
 }
 
 } // namespace
