@@ -24,3 +24,15 @@ const RedPointReads::ZhuZhanVo* RedPointReads::ZhuZhan::GetZuZhan(int32_t templa
         if (c.heroTemplateId == templateId) return &c;
     return nullptr;
 }
+
+int32_t RedPointReads::ShopData::HadBuyNum(int32_t recordId) const {
+    for (const auto& [id, n] : bought)
+        if (id == recordId) return n;
+    return 0;
+}
+
+const int32_t* RedPointReads::TianFu::GetSkillLevel(int32_t id) const {
+    for (const auto& entry : tianfus)
+        if (entry.first == id) return &entry.second;
+    return nullptr;
+}

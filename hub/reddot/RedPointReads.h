@@ -184,7 +184,7 @@ public:
             int32_t rank = 0, ya1 = 0, ya2 = 0;
         };
         struct TaskVo {
-            int32_t id = 0, num = 0, targetNum = 0;
+            int32_t id = 0, num = 0;
             bool hadGetReward = false;
         };
         int64_t startTime = 0, endTime = 0;
@@ -193,7 +193,6 @@ public:
         std::vector<BiWu> biwuList;
         std::vector<TaskVo> taskList;
         MailBox email;
-        bool shopBuyable = false; // some camp-war shop entry can be bought
         // The bets window of a finals bout (type 1 open, 2 close).
         int64_t (*GetYaZhuTime)(int32_t rank, int32_t type) = nullptr;
     };
@@ -248,6 +247,25 @@ public:
     std::shared_ptr<YuanZheng> yuanZheng;
     std::shared_ptr<DaTi> daTi;
     std::shared_ptr<std::vector<int32_t>> leYuanTemplates; // heroes living in the paradise
+    struct ShopData { // the camp-war shop stock and the purchases of this refresh
+        std::vector<int32_t> zyShop, zyYouXianShop;
+        std::vector<std::pair<int32_t, int32_t>> bought; // (record id, purchases)
+        int32_t HadBuyNum(int32_t recordId) const;
+    };
+    std::shared_ptr<ShopData> shopData;
+    struct TianFu {
+        std::vector<std::pair<int32_t, int32_t>> tianfus; // (talent id, skill level)
+        int32_t hadTianFuDianShu = 0;
+        bool (*CanOpenTianFu)(int32_t id) = nullptr;
+        const int32_t* GetSkillLevel(int32_t id) const;
+    };
+    std::shared_ptr<TianFu> tianFu;
+    struct LeiChong { // the cumulative-recharge tiers of the player's band
+        std::vector<int32_t> tierAmounts; // the band's rows, by amount
+        int32_t rmb = 0;
+        std::vector<int32_t> leijiChongReward; // amounts already taken
+    };
+    std::shared_ptr<LeiChong> leiChong;
 
     // The one set of reads; a reset of the player data empties what the hub filled.
     static RedPointReads& Get();

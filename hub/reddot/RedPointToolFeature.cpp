@@ -19,6 +19,8 @@
 #include "startup/config/StaticLaXiangPool.h"
 #include "startup/config/StaticLaXiangRenWuPool.h"
 #include "startup/config/StaticShenQiPool.h"
+#include "startup/config/StaticTianFuLevelUpPool.h"
+#include "startup/config/StaticTianFuPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
@@ -206,8 +208,14 @@ bool RedPointTool::RenWu() {
     return false;
 }
 
-// The tier rows come from the payment feature's band, which is not built yet.
-bool RedPointTool::LeiChong() { return Missing("PayModel tiers"); }
+bool RedPointTool::LeiChong() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.LeiChong");
+    const auto& m = E::Reads().leiChong;
+    if (!m) return Missing("PayModel tiers");
+    for (int32_t amount : m->tierAmounts)
+        if (!E::Contains(m->leijiChongReward, amount) && m->rmb >= amount) return true;
+    return false;
+}
 
 bool RedPointTool::MiGong() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.MiGong");
@@ -340,7 +348,27 @@ bool RedPointTool::ShenQi() {
     return false;
 }
 
-bool RedPointTool::TianFu() { return Missing("TianFuModel"); }
+bool RedPointTool::TianFu() {
+    PATCH_HOOK_RETURN(bool, "RedPointTool.TianFu");
+    if (E::P() <= 3) return false;
+    const auto& m = E::Reads().tianFu;
+    if (!m) return Missing("TianFuModel");
+    const StaticDataPool* t = E::Tables();
+    if (!t || !t->staticTianFuPool || !t->staticTianFuLevelUpPool) return false;
+    for (const auto& row : t->staticTianFuPool->datapool) {
+        if (row.type == 5 || row.type == 6 || E::L() < row.openHeroLevel) continue;
+        int32_t level = 0;
+        if (const int32_t* had = m->GetSkillLevel(row.id)) {
+            if (*had > 4) continue;
+            level = *had;
+        } else if (!m->CanOpenTianFu || !m->CanOpenTianFu(row.id)) {
+            continue;
+        }
+        const StaticHeroTianFuLevelUpVo* cost = t->staticTianFuLevelUpPool->GetStaticDataVo(row.levelUpId, level);
+        if (cost && m->hadTianFuDianShu >= cost->num) return true;
+    }
+    return false;
+}
 
 bool RedPointTool::XinYangShenXiang() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.XinYangShenXiang");

@@ -7,6 +7,9 @@
 #include "core/localStorage.h"
 #include "hub/reddot/RedPointEnv.h"
 #include "platform/script/PatchHooks.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticShopPool.h"
+#include "startup/config/StaticZhenYingZhanTaskPool.h"
 
 using E = RedPointEnv;
 using R = RedPointReads;
@@ -129,8 +132,12 @@ bool RedPointTool::ZhenYingZhanTask() {
     const auto& m = E::Reads().zhenYing;
     if (!m) return Missing("ZhenYingModel");
     if (!Inside(m->startTime, E::Now(), m->endTime)) return false;
-    for (const auto& t : m->taskList)
-        if (t.num >= t.targetNum && !t.hadGetReward) return true;
+    const StaticDataPool* tables = E::Tables();
+    for (const auto& t : m->taskList) {
+        const StaticZhenYingZhanTaskVo* row =
+            tables && tables->staticZhenYingZhanTaskPool ? tables->staticZhenYingZhanTaskPool->GetStaticDataVo(t.id) : nullptr;
+        if (row && t.num >= row->targetNum && !t.hadGetReward) return true;
+    }
     return false;
 }
 
@@ -148,7 +155,19 @@ bool RedPointTool::ZhenYingZhan() {
     if ((day >= 2 && day <= 4) || (day >= 6 && day <= 8))
         if (E::NowDate().Hour() == 20) return true;
     if (day >= 5 && day <= 8 && OpenBet(m->biwuList, m->GetYaZhuTime, now)) return true;
-    if (day == 9) return m->shopBuyable;
+    if (day == 9) {
+        const auto& shop = E::Reads().shopData;
+        const StaticDataPool* t = E::Tables();
+        DataPool* pool = E::Pool();
+        if (!shop) return Missing("ShopDataVo");
+        if (!t || !t->staticShopPool || !pool) return false;
+        for (const auto* list : {&shop->zyShop, &shop->zyYouXianShop})
+            for (int32_t id : *list) {
+                const StaticShopVo* row = t->staticShopPool->GetStaticDataVo(id);
+                if (row && row->maxNum - shop->HadBuyNum(row->recordId) >= 1 && pool->roleVo.zhengying >= row->costValue)
+                    return true;
+            }
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "core/localStorage.h"
 #include "hub/reddot/RedPointTool.h"
 #include "startup/config/StaticItemPool.h"
+#include "startup/config/StaticShopPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
 
 namespace {
@@ -143,7 +144,14 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
         m->day = day;
         m->baoming = true;
         m->road = 1;
-        m->shopBuyable = true;
+        t.reads().shopData = std::make_shared<RedPointReads::ShopData>();
+        t.reads().shopData->zyShop = {501};
+        if (!t.tables.staticShopPool->GetStaticDataVo(501)) {
+            StaticShopVo row;
+            row.recordId = 501;
+            row.maxNum = 1;
+            t.tables.staticShopPool->datapool.push_back(row);
+        }
         t.reads().zhenYing = m;
         t.SetNow(now);
     };

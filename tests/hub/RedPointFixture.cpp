@@ -11,6 +11,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "startup/config/StaticShopPool.h"
 #include "startup/config/StaticEquipStrengPool.h"
 #include "startup/config/StaticHeroDanYaoPool.h"
 #include "startup/config/StaticSkillCostPool.h"
@@ -35,6 +36,7 @@ RedPointTest::RedPointTest() {
     tables.staticSkillCostPool = std::make_unique<StaticSkillCostPool>();
     tables.staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
     tables.staticXinYangShenXiangPool = std::make_unique<StaticXinYangShenXiangPool>();
+    tables.staticShopPool = std::make_unique<StaticShopPool>();
     savedHub = MainHubData::current;
     MainHubData::current = &hub;
     savedLineUps = HeroLineUps::current;
