@@ -42,10 +42,8 @@ RedPointTest::RedPointTest() {
     savedLineUps = HeroLineUps::current;
     HeroLineUps::current = &lineUps;
     RedPointReads::Get() = RedPointReads();
-    RedPointManager& m = *RedPointManager::Instance();
-    const bool first = m.firstInit;
-    m = RedPointManager();
-    m.firstInit = first;
+    // Each test has a bus of its own, so each starts as a fresh run would.
+    *RedPointManager::Instance() = RedPointManager();
     p.roleVo.level = 60;
     p.roleVo.gold = 0;
 }

@@ -12,7 +12,9 @@
 #include "support/LogCapture.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
+#include "startup/config/StaticEquipStrengPool.h"
 #include "startup/config/StaticSkillCostPool.h"
+#include "ui/text/EquipVo.h"
 #include "startup/config/StaticSkillPool.h"
 
 namespace {
@@ -46,12 +48,9 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
     hub.guajiLevel = 100;
     reads().jjc = std::make_shared<RedPointReads::Jjc>();
     EventCenter& bus = *EventCenter::instance;
-    const bool first = Hub().firstInit;
     // Before the first end of start nothing is computed.
-    if (first) {
-        bus.CallEvent(1012, std::any());
-        EXPECT_FALSE(Hub().blJJC);
-    }
+    bus.CallEvent(1012, std::any());
+    EXPECT_FALSE(Hub().blJJC);
     Hub().Init();
     EXPECT_TRUE(Hub().blJJC) << "Start computes every flag";
     Hub().Init(); // a second end of start adds no listener
@@ -72,6 +71,30 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(seen) << "the screen's listener read the flag the hub had just recomputed";
     bus.RemoveListener(1012, CallBackFunctionWithObject(&screen, &Screen::On));
+}
+
+TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomputed) {
+    hub.guajiLevel = 100;
+    StaticStrengPriceVo price;
+    price.level = 1;
+    price.needGold = 50;
+    tables.staticEquipStrengPool->datapool.push_back(price);
+    HeroVo& role = AddHero(1, 80000001);
+    role.equips.push_back(std::make_shared<EquipVo>());
+    lineUps.places = {1, 0, 0, 0, 0, 0};
+    pool().roleVo.gold = 10;
+    Hub().Init();
+    EXPECT_FALSE(Hub().blMainZhuangBeiStrength);
+    bool seen = false;
+    struct Screen {
+        bool* seen;
+        void On(const std::any&) { *seen = RedPointManager::Instance()->blHeroZhuangBeiStrength; }
+    } screen{&seen};
+    EventCenter::instance->AddListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
+    pool().roleVo.gold = 100;
+    EventCenter::instance->CallEvent(1025, std::any());
+    EXPECT_TRUE(seen) << "the line-up aggregate took the main role's fresh flag before the screen ran";
+    EventCenter::instance->RemoveListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
 }
 
 TEST_F(RedPointTest, AResetClearsEveryFlagAndTheStandIns) {
