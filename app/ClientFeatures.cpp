@@ -25,6 +25,7 @@
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "preview/PreviewComponents.h"
@@ -58,6 +59,7 @@ void RegisterClientFeatures() {
             info->Create(std::nullopt, piece, false);
     };
     RegisterHubFeature(plat::ComponentRegistry::Global());
+    RegisterRedPoints();
     RegisterHero();
     RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
     // The growth tab's button opens the growth screen on the shown hero.

@@ -1,0 +1,62 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "hero/model/HeroLineUps.h"
+#include "hero/model/HeroModel.h"
+#include "hero/model/HeroVo.h"
+#include "hub/MainHubData.h"
+#include "hub/reddot/RedPointReads.h"
+#include "startup/config/StaticDataPool.h"
+#include "support/ClientGame.h"
+
+// The line-up as a plain list of six hero indexes (1 the main role).
+class FixedLineUps : public HeroLineUps {
+public:
+    std::vector<int32_t> places = std::vector<int32_t>(6, 0);
+    int GetHeroPos(int32_t heroIndex, int) const override {
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i] == heroIndex && heroIndex != 0) return int(i);
+        return -1;
+    }
+    std::vector<int32_t> GetZhenRong(int) const override { return places; }
+    std::vector<int32_t> GetIndexZhenRong(int) const override { return places; }
+    std::vector<int32_t> GetZhuXianHeros() const override {
+        std::vector<int32_t> out;
+        for (int32_t p : places)
+            if (p != 0) out.push_back(p);
+        return out;
+    }
+    int nowFuBenIndex() const override { return 0; }
+};
+
+// The root object with the hero, equipment and bag models, empty tables, the progress record,
+// a hand-made line-up and fresh stand-in reads.
+class RedPointTest : public ::testing::Test, public testsupport::ClientGame {
+public:
+    RedPointTest();
+    ~RedPointTest() override;
+
+    DataPool& pool() { return *game().dataPool; }
+    HeroModel& heroes() { return *pool().heroModel; }
+    RedPointReads& reads() { return RedPointReads::Get(); }
+    // A hero record added to the model; index 1 is the main role.
+    HeroVo& AddHero(int32_t index, int32_t templateId, int32_t star = 1);
+    void AddHeroRow(int32_t templateId, int32_t color);
+    // One bag entry of an item.
+    void AddItem(int32_t templateId, int32_t num);
+    // A piece in the bag (index, template) with its table row.
+    void AddEquipRow(int32_t id, int32_t wareType, int32_t warePos);
+    std::shared_ptr<EquipVo> BagPiece(int32_t index, int32_t templateId);
+    void SetNow(int64_t ms);
+
+    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
+    MainHubData hub;
+    MainHubData* savedHub = nullptr;
+    FixedLineUps lineUps;
+    HeroLineUps* savedLineUps = nullptr;
+};
