@@ -10,15 +10,13 @@
 using nlohmann::json;
 
 TEST(BagDriveTest, TheBagDriveUsesThreeAndShowsTheServersAmount) {
-    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/bag.drive");
-    ASSERT_TRUE(in);
-    std::stringstream drive;
-    drive << in.rdbuf();
+    const std::string drive = SandboxClient::DriveFile("bag.drive");
+    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::milliseconds(120000);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive.str());
+    const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
 
     std::vector<json> uses;

@@ -7,12 +7,7 @@
 
 namespace {
 
-std::string DriveFile(const std::string& name) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string DriveFile(const std::string& name) { return SandboxClient::DriveFile(name); }
 
 // The returning player with the sample world's bag and wardrobe reaches the main screen and the
 // set pop-up opens on the sample six-piece set with its "件" rows (tests/drives/taozhuang.drive).

@@ -7,12 +7,7 @@
 
 namespace {
 
-std::string ForgeDrive() {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/forge.drive", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string ForgeDrive() { return SandboxClient::DriveFile("forge.drive"); }
 
 // The returning player smelts the sample bag's ticked pieces for the sandbox's new smelting
 // value, appraises a helmet on the first card and is told to choose a target before an exchange

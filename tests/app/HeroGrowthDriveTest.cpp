@@ -10,15 +10,13 @@
 // two material heroes fed to a line-up hero through both questions, the level the sandbox's
 // answer brings, then the star-up page.
 TEST(HeroGrowthDriveTest, TwoMaterialsLevelTheHeroUpThenTheStarPage) {
-    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/hero-growth.drive", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream drive;
-    drive << in.rdbuf();
+    const std::string drive = SandboxClient::DriveFile("hero-growth.drive");
+    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive.str());
+    const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     int feeds = 0;
     for (const nlohmann::json& req : road.GameRequests()) {

@@ -12,20 +12,12 @@
 // drags the map to its clamp and taps the bag in the button group. Shots are left out here.
 namespace {
 
-std::string DriveWithoutShots(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream out;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("shot ", 0) != 0) out << line << "\n";
-    return out.str();
-}
-
 TEST(MainHubDriveTest, TheReturningPlayerWalksTheMainHub) {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(60);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
-    const std::string drive = DriveWithoutShots(std::filesystem::path(CLIENT_SOURCE_DIR) / "tests/drives/main-hub.drive");
+    const std::string drive = SandboxClient::DriveFile("main-hub.drive", true);
     ASSERT_NE(drive.find("quit"), std::string::npos);
     const ProcessResult r = road.Run(drive);
     // The bag is opened by id: whether its screen exists or not, the drive goes on to its end.

@@ -13,13 +13,7 @@
 // dots go. Shots are left out here.
 namespace {
 
-std::string DriveWithoutShots(const std::string& name) {
-    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "tests/drives" / name);
-    std::ostringstream out;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("shot ", 0) != 0) out << line << "\n";
-    return out.str();
-}
+std::string DriveWithoutShots(const std::string& name) { return SandboxClient::DriveFile(name, true); }
 
 TEST(RedPointDriveTest, TheStartDataLightsTheArenaAndSignInDots) {
     SandboxClient::Options options;

@@ -173,3 +173,11 @@ std::string SandboxClient::WorldScriptWith(const std::string& firstRules, const 
     script["rules"] = std::move(first);
     return script.dump();
 }
+
+std::string SandboxClient::DriveFile(const std::string& name, bool withoutShots) {
+    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/" + name, std::ios::binary);
+    std::string text, line;
+    while (std::getline(in, line))
+        if (!withoutShots || line.rfind("shot ", 0) != 0) text += line + "\n";
+    return text;
+}

@@ -85,6 +85,9 @@ public:
 
     // Whether a game request's 6-character "key" is the signature of its "keyTime" with `key`.
     static bool SignedWith(const nlohmann::json& request, const std::string& key);
+    // The text of tests/drives/NAME ("" when missing); without its `shot` lines when asked, for
+    // the headless runs that leave pictures out.
+    static std::string DriveFile(const std::string& name, bool withoutShots = false);
     // Whether `wanted` appears in `seen` in this order, other entries between them allowed.
     template <class T>
     static bool InOrder(const std::vector<T>& seen, const std::vector<T>& wanted) {

@@ -13,15 +13,13 @@ namespace {
 // sandbox answers with the configuration and the list shows the row again
 // (tests/drives/wardrobe.drive).
 TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/wardrobe.drive", std::ios::binary);
-    std::stringstream drive;
-    drive << in.rdbuf();
-    ASSERT_FALSE(drive.str().empty());
+    const std::string drive = SandboxClient::DriveFile("wardrobe.drive");
+    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::milliseconds(120000);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive.str());
+    const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     std::vector<nlohmann::json> wear, save;
     for (const auto& line : road.GameRequests()) {
