@@ -42,6 +42,12 @@ void OpenQueuedBattle(const EventParam& = {}) {
     if (next == queue.end()) return;
     TimeLine* tl = TimeLine::GetInstance();
     if (tl) tl->RemoveTimeEvent(TimeLineCall(&OpenQueuedBattle));
+    // The result of the last replay closes the full-screen panel; the next record waits for it,
+    // else it would start in the panel that closing the result then takes away.
+    if (ui->HadOpenPanel(ToInt(PANEL_ID::BattleResultPanel))) {
+        if (tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, ui->gameObject());
+        return;
+    }
     if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::BattlePanel2)) {
         const BattlePanel2* shown = open->GetComponent<BattlePanel2>();
         const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
