@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 
+#include "battle/RegisterBattle.h"
 #include "battle/replay/BattleLog.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BattleResultKey.h"
@@ -292,4 +293,29 @@ TEST_F(BattleRoutingTest, TheReplayReportsItsQuestWhenItBegins) {
     Ended(16, 1, 1);
     BattleLog::onQuest = {};
     EXPECT_EQ(quests, (V{"关卡 S", "关卡 F", "无尽12 S"}));
+}
+
+// A record that arrives during a replay waits for that replay's result screen; closing the
+// screen takes the full-screen panel away, and the waiting record opens a new one.
+TEST_F(BattleRoutingTest, TheNextRecordOpensAfterTheResultScreenCloses) {
+    GameMain::CurLoadLevelName = runtime().activeSceneName();
+    RegisterBattleFeature();
+    const json act = Round({Act(1, 0, kNormal, {Change(2, 0, {1}, {1})})});
+    pool().AddServerData(Record(10, {act}).dump());
+    pool().AddServerData(Record(2, {act}).dump());
+    Frame(kStep);
+    ASSERT_TRUE(Open(PANEL_ID::BattlePanel2));
+    const double t0 = Now();
+    while (!Open(PANEL_ID::BattleResultPanel) && Now() - t0 < 5) Frame(kStep);
+    ASSERT_TRUE(Open(PANEL_ID::BattleResultPanel));
+    EXPECT_EQ(pool().battleModels.size(), 1u); // the second waits for the result
+    // Closed at once by the player, inside a frame (its destruction closes another panel).
+    ASSERT_TRUE(driver.Click("UIRoot/Center/BattleResultPanel/Mask")) << driver.lastError();
+    Frame(kStep);
+    EXPECT_FALSE(Open(PANEL_ID::BattleResultPanel));
+    EXPECT_FALSE(Open(PANEL_ID::BattlePanel2));
+    Run(1.1);
+    ASSERT_TRUE(Open(PANEL_ID::BattlePanel2));
+    EXPECT_TRUE(pool().battleModels.empty());
+    GameMain::CurLoadLevelName.clear();
 }
