@@ -101,7 +101,7 @@ TEST_F(BattlePanel2Test, SpeedClicksCycleWithinTheMaximumAndAreStored) {
     }
     level = 10;
     Run(2); // the replay has ended; closing its result screen closes the panel
-    ui->Destroy(PANEL_ID::BattleResultPanel);
+    ASSERT_TRUE(driver.Click("UIRoot/Center/BattleResultPanel/Mask")) << driver.lastError();
     Frame();
     Arrive(Record(10, Attacks(1)));
     EXPECT_FALSE(At("hud/speed/txtBattleSpeed")->activeSelf());

@@ -20,6 +20,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "support/ClientGame.h"
+#include "support/StartupGame.h"
 #include "support/UiDriver.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelLoader.h"
@@ -50,6 +51,7 @@ protected:
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterCampaignFeature(plat::ComponentRegistry::Global());
         PanelLoader::SetCache(&cache);
+        testsupport::ResetLoader(&folders()); // list rows load through the asset loader
         AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
         UIManager::hooks = {};
         runtime().input().SetScreenSize(720, 1280);
@@ -69,6 +71,7 @@ protected:
     ~BossDamageTest() override {
         AssetSource::Install({});
         PanelLoader::SetCache(nullptr);
+        testsupport::ResetLoader(nullptr);
     }
 
     BossBattleDamagePanel* Damage() {
