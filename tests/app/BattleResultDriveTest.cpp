@@ -7,7 +7,8 @@
 #include "SandboxClient.h"
 
 // The sample sparring battle ends on its result screen: the merged gold, the damage statistics
-// of the heroes, and closing both takes the full-screen battle away.
+// of the heroes, and closing both takes the full-screen battle away; the blood-arena record
+// follows, then the tower record, whose result closes the full-screen battle too.
 TEST(BattleResultDrive, TheSparringResultShowsItsRewardsAndDamage) {
     std::ifstream file(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/battle-result.drive");
     ASSERT_TRUE(file) << "tests/drives/battle-result.drive missing";
