@@ -7,6 +7,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/RegisterBattle.h"
 #include "boot/RegisterBoot.h"
+#include "campaign/RegisterCampaign.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
 #include "equip/RegisterEquip.h"
@@ -73,6 +74,7 @@ void RegisterClientFeatures() {
     };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
+    RegisterCampaignFeature(plat::ComponentRegistry::Global());
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());
     RegisterPreviewComponents(plat::ComponentRegistry::Global());

@@ -10,6 +10,8 @@
 #include "battle/replay/HpUp.h"
 #include "battle/replay/TiBuPanel.h"
 #include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattleResultPanel.h"
+#include "battle/screens/BattleSimpleResultPanel.h"
 #include "battle/screens/BattleSpeedComponent.h"
 #include "battle/skilltext/SkillDefineScripts.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -25,6 +27,8 @@ void RegisterBattleComponents(plat::ComponentRegistry& registry) {
     registry.Register<HpUp>();
     registry.Register<TiBuPanel>();
     registry.Register<BattlePanel2>();
+    registry.Register<BattleResultPanel>();
+    registry.Register<BattleSimpleResultPanel>();
     registry.Register<BattleSpeedComponent>();
     BindSkillDefineScripts();
 }

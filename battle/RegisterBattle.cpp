@@ -30,7 +30,8 @@ bool OwnScreen(int type) {
 // Until the campaign screen takes the records, the battle layer opens the full-screen panel with
 // the oldest one that no screen of its own replays. A record that arrives while the loading
 // screen still shows stays queued for the main scene; one that arrives during a replay waits
-// for that replay's end.
+// for that replay's end and for its result screen. The retries belong to the panel manager, not
+// to the full-screen panel: closing the result takes that panel away, and the queue must go on.
 void OpenQueuedBattle(const EventParam& = {}) {
     DataPool* pool = DataPool::instance;
     UIManager* ui = UIManager::instance;
@@ -42,11 +43,17 @@ void OpenQueuedBattle(const EventParam& = {}) {
     if (next == queue.end()) return;
     TimeLine* tl = TimeLine::GetInstance();
     if (tl) tl->RemoveTimeEvent(TimeLineCall(&OpenQueuedBattle));
+    // The result of the last replay closes the full-screen panel; the next record waits for it,
+    // else it would start in the panel that closing the result then takes away.
+    if (ui->HadOpenPanel(ToInt(PANEL_ID::BattleResultPanel))) {
+        if (tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, ui->gameObject());
+        return;
+    }
     if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::BattlePanel2)) {
         const BattlePanel2* shown = open->GetComponent<BattlePanel2>();
         const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
         if (view && view->battleModel && !view->battleModel->end) {
-            if (tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, open);
+            if (tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, ui->gameObject());
             return;
         }
     }
@@ -62,7 +69,7 @@ void OpenQueuedBattle(const EventParam& = {}) {
         queue.erase(it);
         screen->Create(record);
         const bool more = std::any_of(queue.begin(), queue.end(), [](const auto& r) { return r && !OwnScreen(r->battleType); });
-        if (more && tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, panel);
+        if (more && tl) tl->AddTimeEvent(TimeLineCall(&OpenQueuedBattle), kRetry, {}, ui->gameObject());
         return;
     }
 }

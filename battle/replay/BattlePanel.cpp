@@ -5,6 +5,14 @@
 #include "battle/effect/BaseSkillEffect.h"
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattleHeroCell.h"
+#include "battle/replay/BattleLog.h"
+#include "battle/replay/BattleResultKey.h"
+#include "battle/screens/BattleResultPanel.h"
+#include "equip/model/EquipModel.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "startup/config/StaticGuanKaPool.h"
+#include "ui/rewards/GetRewardTips.h"
+#include "ui/text/AITool.h"
 #include "battle/replay/TiBuPanel.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
@@ -25,6 +33,7 @@
 
 float BattlePanel::timeScale = 2;
 std::function<void(const std::string&)> BattlePanel::onStep;
+BattleResultHooks BattlePanel::resultHooks;
 
 namespace {
 
@@ -47,6 +56,14 @@ const StaticSkillVo* SkillRow(int32_t id) {
 const UIDataModel* UiData() {
     const DataPool* pool = DataPool::instance;
     return pool ? pool->uiData.get() : nullptr;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + 1) parts.push_back(text.substr(from, at - from));
+    parts.push_back(text.substr(from));
+    return parts;
 }
 
 std::string Who(int camp, int pos) { return std::to_string(camp) + " " + std::to_string(pos); }
@@ -167,6 +184,7 @@ BattleHeroCell* BattlePanel::MakeCell(const BattleHero& hero, plat::GameObject* 
 void BattlePanel::Init() {
     PATCH_HOOK("BattlePanel.Init", this);
     if (!battleModel) return;
+    BattleLog();
     BattleModel& m = *battleModel;
     const int type = m.battleType;
     if (type == BattleTypeDefine::BOSS || type == BattleTypeDefine::BOSSHUODONG || type == BattleTypeDefine::ZHUANSHENG ||
@@ -491,8 +509,231 @@ void BattlePanel::WaitResuet(const EventParam&) {
     if (!battleModel || battleModel->end) return;
     battleModel->end = true;
     Trace("WaitResuet");
+    if (resultHooks.showDelayHeroFirstGetPanel) resultHooks.showDelayHeroFirstGetPanel();
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &BattlePanel::WaitResuet));
     if (DataPool* pool = DataPool::instance; pool && pool->lianXuTiaoZhanTime < 1) pool->inBossBattle = false;
+    RouteResult();
+}
+
+void BattlePanel::BattleLog() {
+    PATCH_HOOK("BattlePanel.BattleLog", this);
+    if (battleModel) ::BattleLog::Report(*battleModel);
+}
+
+void BattlePanel::StoreDrop() {
+    if (DataPool* pool = DataPool::instance) pool->tipData.param2 = battleModel->dropData;
+    Trace("StoreDrop");
+}
+
+plat::GameObject* BattlePanel::OpenPanel(PANEL_ID id) {
+    Trace("Open " + std::to_string(ToInt(id)));
+    // A screen of a feature not built yet opens nothing (the manager logs it); the routing goes on.
+    return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
+}
+
+BattleResultPanel* BattlePanel::OpenResult() {
+    plat::GameObject* go = OpenPanel(PANEL_ID::BattleResultPanel);
+    BattleResultPanel* panel = go ? go->GetComponent<BattleResultPanel>() : nullptr;
+    if (go && !panel) plat::Log::Error("Battle: panel 2001 has no result screen");
+    return panel;
+}
+
+void BattlePanel::FillOther(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args) {
+    Trace(call + " " + std::to_string(ToInt(id)));
+    if (panel && resultHooks.fillPanel) resultHooks.fillPanel(id, panel, call, args);
+}
+
+void BattlePanel::CloseResultAgain() {
+    Trace("Destroy 2001");
+    if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::BattleResultPanel);
+}
+
+void BattlePanel::ShowDrops() {
+    Trace("DropItem");
+    GetRewardTips::DropItem(false);
+}
+
+void BattlePanel::UseHide() {
+    Trace("UseHide");
+    if (DataPool* pool = DataPool::instance; pool && pool->equipModel) pool->equipModel->UseHide();
+}
+
+const std::vector<BattleHero>& BattlePanel::WinnerHeros() const {
+    return battleModel->winCamp == 1 ? battleModel->attacker.heros : battleModel->defencer.heros;
+}
+
+void BattlePanel::RouteResult() {
+    const int type = battleModel->battleType;
+    const BattleModel& m = *battleModel;
+    BattleResultArgs args;
+    args.record = battleModel.get();
+    args.round = zhenYingZhanRound;
+    switch (type) {
+    case BattleTypeDefine::FUBEN:
+        RouteFuBen();
+        return;
+    case BattleTypeDefine::JJC: {
+        StoreDrop();
+        args.role = m.attacker.heros;
+        FillOther(PANEL_ID::PVPResultPanel, OpenPanel(PANEL_ID::PVPResultPanel), "ShowInfo", args);
+        return;
+    }
+    case BattleTypeDefine::XUEZHAN:
+    case BattleTypeDefine::XUEZHAN_BIWU:
+        StoreDrop();
+        FillOther(PANEL_ID::XueZhanResultPanel, OpenPanel(PANEL_ID::XueZhanResultPanel), "Create", args);
+        return;
+    case BattleTypeDefine::BOSS:
+    case BattleTypeDefine::BOSSHUODONG:
+    case BattleTypeDefine::SHUANGMIANBOSS:
+    case BattleTypeDefine::ZHUANSHENG: {
+        StoreDrop();
+        // The boss fights pay by damage dealt: their screen is a win whatever the record says.
+        const bool win = type == BattleTypeDefine::ZHUANSHENG ? m.winCamp == 1 : true;
+        if (BattleResultPanel* panel = OpenResult()) {
+            Trace("ShowInfo 2001");
+            panel->ShowInfo(m.attacker.heros);
+            Trace(std::string("Create 2001 ") + (win ? "win" : "loss"));
+            panel->Create(win, type);
+        }
+        return;
+    }
+    case BattleTypeDefine::ZHENYINGZHAN:
+    case BattleTypeDefine::WeiMianZhan:
+    case BattleTypeDefine::WeiMianZhanJueZhan: {
+        StoreDrop();
+        const PANEL_ID id =
+            type == BattleTypeDefine::ZHENYINGZHAN ? PANEL_ID::ZhenYingZhanResultPanel : PANEL_ID::WeiMianZhanProcessResultPanel;
+        plat::GameObject* go = OpenPanel(id);
+        args.role = WinnerHeros();
+        FillOther(id, go, "ShowInfo", args);
+        FillOther(id, go, "Create", args);
+        return;
+    }
+    case BattleTypeDefine::MONIZHAN:
+        // The betting screen keeps the drop text of its own result.
+        FillOther(PANEL_ID::MoNiZhanResultPanel, OpenPanel(PANEL_ID::MoNiZhanResultPanel), "Create", args);
+        return;
+    case BattleTypeDefine::ZhanChang: {
+        const bool next = resultHooks.zhanChangCouldNextBattle && resultHooks.zhanChangCouldNextBattle();
+        const PANEL_ID id = next ? PANEL_ID::ZhanChangNextBattlePanel : PANEL_ID::ZhanChangBattleResultPanel;
+        FillOther(id, OpenPanel(id), "Create", args);
+        return;
+    }
+    case BattleTypeDefine::KuangYeZhanChang: {
+        PANEL_ID id = PANEL_ID::KuangYeZhanChangBattleResultPanel;
+        if (resultHooks.kuangYeCouldNextBattle && resultHooks.kuangYeCouldNextBattle()) {
+            const int wins = resultHooks.kuangYeNowWinNum ? resultHooks.kuangYeNowWinNum() : 0;
+            const bool lastWin = resultHooks.kuangYeLastWin && resultHooks.kuangYeLastWin();
+            id = wins == 4 && lastWin ? PANEL_ID::KuangYeZhanChangBattleResultPanel2 : PANEL_ID::KuangYeZhanChangNextBattlePanel;
+        }
+        FillOther(id, OpenPanel(id), "Create", args);
+        return;
+    }
+    case BattleTypeDefine::EVERYDAY_FUBEN:
+    case BattleTypeDefine::WUJIN:
+    case BattleTypeDefine::TESHUFUBEN:
+    case BattleTypeDefine::LAXIANGFUBEN:
+    case BattleTypeDefine::QIECUO:
+    case BattleTypeDefine::YUANZHENG:
+        RouteFuBenFight(type);
+        return;
+    default:
+        return; // type 4 and types outside 1 to 21 end with the common steps
+    }
+}
+
+void BattlePanel::RouteFuBenFight(int type) {
+    const BattleModel& m = *battleModel;
+    const bool win = m.winCamp == 1;
+    StoreDrop();
+    if (win) {
+        if (m.operate == 2) UseHide();
+        else ShowDrops();
+    }
+    if (BattleResultPanel* panel = OpenResult()) {
+        Trace(std::string("Create 2001 ") + (win ? "win" : "loss"));
+        panel->Create(win, type);
+        Trace("ShowInfo 2001");
+        panel->ShowInfo(m.attacker.heros);
+        // Among these types only the tower honours a ticked box after a loss.
+        if (win ? BattleResultKey::Active(true, type) : type == BattleTypeDefine::WUJIN && BattleResultKey::Active(false, type))
+            CloseResultAgain();
+    }
+    if (!win) {
+        if (m.operate == 2) UseHide();
+        else ShowDrops();
+    }
+}
+
+void BattlePanel::RouteFuBen() {
+    const BattleModel& m = *battleModel;
+    DataPool* pool = DataPool::instance;
+    const bool win = m.winCamp == 1;
+    const bool boss = m.operate == 2;
+    const bool inPanel = pool && pool->inFuBenBattle;
+    const StaticDataPool* tables = StaticDataPool::instance;
+    const int zhuanshen = pool && pool->hooks.zhuanshen ? pool->hooks.zhuanshen() : 0;
+    auto levelRow = [&](int id) -> const StaticGameLevelVo* {
+        return tables && tables->staticGameLevelPool ? tables->staticGameLevelPool->GetStaticDataVo(id) : nullptr;
+    };
+    if (win && boss && inPanel) {
+        StoreDrop();
+        OpenPanel(PANEL_ID::BattleSimpleResultPanel);
+    } else if (win && boss) {
+        StoreDrop();
+        BattleResultPanel* panel = OpenResult();
+        UseHide();
+        const bool skip = BattleResultKey::Active(true, BattleTypeDefine::FUBEN);
+        if (panel) {
+            panel->skip = skip;
+            Trace("Create 2001 win");
+            panel->Create(true, BattleTypeDefine::FUBEN);
+            Trace("ShowInfo 2001");
+            panel->ShowInfo(m.attacker.heros);
+            if (skip) CloseResultAgain();
+        }
+        Trace("Sound 33_VictoryAndSettlement");
+        if (AudioManager::instance) AudioManager::instance->PlayYinXiao("33_VictoryAndSettlement", nullptr, true);
+        const int level = (resultHooks.openLevel ? resultHooks.openLevel() : 0) - 1;
+        BattleResultArgs args;
+        args.record = battleModel.get();
+        args.level = levelRow(level);
+        if (args.level && args.level->juqing != "null" && zhuanshen == 0)
+            FillOther(PANEL_ID::JUQING_GUOGUAN, OpenPanel(PANEL_ID::JUQING_GUOGUAN), "Create", args);
+        args.story = tables && tables->staticGuanKaPool ? tables->staticGuanKaPool->GetStaticDataVo(level) : nullptr;
+        if (args.story && zhuanshen == 0)
+            FillOther(PANEL_ID::JuQingDialogPanel, OpenPanel(PANEL_ID::JuQingDialogPanel), "CreateGuanKa", args);
+    } else if (win) {
+        StoreDrop();
+        ShowDrops();
+    } else if (boss && inPanel) {
+        const int guaji = pool && pool->hooks.guajiLevel ? pool->hooks.guajiLevel() : 0;
+        const StaticGameLevelVo* row = levelRow(guaji);
+        std::vector<std::string> parts;
+        if (row) parts = SplitAt(row->name, '-');
+        if (parts.size() < 3)
+            plat::Log::Error("Battle: level name \"" + (row ? row->name : std::string()) + "\" has fewer than three parts");
+        parts.resize(std::max<size_t>(parts.size(), 3));
+        const std::string tip =
+            "挑战" + AITool::GetMapName(row ? row->chapterId : 0) + parts[1] + "-" + parts[2] + "失败！";
+        Trace("Tip " + tip);
+        if (UIManager::instance) UIManager::instance->CreateTipsPanel(tip);
+    } else if (boss) {
+        if (BattleResultPanel* panel = OpenResult()) {
+            Trace("Create 2001 loss");
+            panel->Create(false, BattleTypeDefine::FUBEN);
+            Trace("ShowInfo 2001");
+            panel->ShowInfo(m.attacker.heros);
+            if (BattleResultKey::Active(false, BattleTypeDefine::FUBEN)) CloseResultAgain();
+        }
+    }
+    Trace("ShowNextLevelTitle");
+    if (EventCenter::instance) {
+        EventCenter::instance->CallEvent(GameEventTypeDefine::ShowNextLevelTitle, plat::ObjRef(gameObject()));
+        Trace("GameLevelMap_Start");
+        EventCenter::instance->CallEvent(GameEventTypeDefine::GameLevelMap_Start, 1);
+    }
 }
 
 void BattlePanel::BackScale(const BattleAttackData& attackData) {

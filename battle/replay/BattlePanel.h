@@ -8,6 +8,7 @@
 
 #include "battle/record/BattleLogCell.h"
 #include "battle/record/BattleModel.h"
+#include "battle/replay/BattleResultHooks.h"
 #include "core/CallBack.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Curve.h"
@@ -62,6 +63,8 @@ public:
     // Told of every step of a replay ("Attack 1 0", "BeAttack 2 3", "WaitResuet", ...): for tools
     // and tests that follow a replay; empty by default.
     static std::function<void(const std::string& step)> onStep;
+    // What the result routing reads of the features above this layer.
+    static BattleResultHooks resultHooks;
 
     void Fields(plat::FieldVisitor& v) override;
 
@@ -70,6 +73,8 @@ public:
     void SetBattleModel(std::shared_ptr<BattleModel> model);
     void TiaoGuo();
     void WaitResuet(const EventParam& obj = {});
+    // The outcome report to analytics, when the replay begins.
+    void BattleLog();
     BattleHeroCell* GetHero(int pos, int camp) const;
     void BackScale(const BattleAttackData& attackData);
     void Step2(const EventParam&) {}
@@ -129,6 +134,19 @@ private:
     bool LaunchEffect(plat::GameObject* eft, const StaticSkillVo* sound, BattleHeroCell* actor,
                       std::vector<plat::Vec3> ends, CallFunction hit);
     static void Trace(const std::string& step);
+    // The result routing by battle type (after the common steps of WaitResuet).
+    void RouteResult();
+    void RouteFuBen();
+    void RouteFuBenFight(int type);
+    void StoreDrop();
+    plat::GameObject* OpenPanel(PANEL_ID id);
+    // Opens the common result screen; false when it did not open.
+    class BattleResultPanel* OpenResult();
+    void FillOther(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args);
+    void CloseResultAgain();
+    void ShowDrops();
+    void UseHide();
+    const std::vector<BattleHero>& WinnerHeros() const;
 
     std::set<int> missingSkills_;
     // Counts the replays this view has begun: an effect still in flight from an earlier record

@@ -100,7 +100,9 @@ TEST_F(BattlePanel2Test, SpeedClicksCycleWithinTheMaximumAndAreStored) {
         EXPECT_EQ(BattlePanel::timeScale, float(want + 1));
     }
     level = 10;
-    Run(2); // the replay has ended: the next record takes the panel
+    Run(2); // the replay has ended; closing its result screen closes the panel
+    ASSERT_TRUE(driver.Click("UIRoot/Center/BattleResultPanel/Mask")) << driver.lastError();
+    Frame();
     Arrive(Record(10, Attacks(1)));
     EXPECT_FALSE(At("hud/speed/txtBattleSpeed")->activeSelf());
 }

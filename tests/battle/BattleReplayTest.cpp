@@ -191,6 +191,11 @@ TEST_F(BattleFixture, ACampaignBossReplayAnnouncesItsEndWhenDestroyed) {
     json record = Record(1, {});
     record["operate"] = 2;
     BattlePanel* view = Replay(Parse(record));
+    // While the boss's result screen is up, it tells the story viewer when it closes.
+    ui->Destroy(PANEL_ID::BattleResultPanel);
+    Frame();
+    EXPECT_EQ(raised, (std::vector<int>{GameEventTypeDefine::ShowGuanQiaMiaoShu}));
+    raised.clear();
     runtime().Destroy(view->gameObject());
     Frame();
     EXPECT_EQ(raised, (std::vector<int>{GameEventTypeDefine::ShowGuanQia, GameEventTypeDefine::ShowGuanQiaMiaoShu}));

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/record/BattleHero.h"
+#include "ui/panels/PANEL_ID.h"
+
+namespace plat {
+class GameObject;
+}
+class BattleModel;
+struct StaticGameLevelVo;
+struct StaticGuanKaJuQingVo;
+
+// What a call on another feature's result screen is handed.
+struct BattleResultArgs {
+    const BattleModel* record = nullptr;
+    std::vector<BattleHero> role;  // the heroes of ShowInfo
+    int round = 1;                 // the driver's zhenYingZhanRound
+    const StaticGameLevelVo* level = nullptr;
+    const StaticGuanKaJuQingVo* story = nullptr;
+};
+
+// What the end of a replay reads of, and hands to, the features above the battle layer. Each is
+// filled by its feature at registration; an empty one reads as 0 / false and calls nothing, so
+// the routing goes on without the feature.
+struct BattleResultHooks {
+    // The held-back first-hero popups.
+    std::function<void()> showDelayHeroFirstGetPanel;
+    // The campaign's furthest open level.
+    std::function<int()> openLevel;
+    // The endless tower's challenge count of the day.
+    std::function<int()> wuJinAttackTime;
+    // The battlefield models: whether another bout follows, and the wild battlefield's run.
+    std::function<bool()> zhanChangCouldNextBattle;
+    std::function<bool()> kuangYeCouldNextBattle;
+    std::function<int()> kuangYeNowWinNum;
+    std::function<bool()> kuangYeLastWin; // the last entry of its win-and-loss list
+    // A result screen of another feature just opened: `call` is the method the routing asks for
+    // ("ShowInfo", "Create", "CreateGuanKa").
+    std::function<void(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>
+        fillPanel;
+    // The damage statistics (panel 2002) just opened, with the heroes of the battle.
+    std::function<void(plat::GameObject* panel, const std::vector<BattleHero>& role)> fillDamagePanel;
+};
