@@ -325,8 +325,9 @@ void BuZhenPanel::OnBuZhen(const EventParam&) {
 }
 
 void BuZhenPanel::OnHeroes(const EventParam& arg) {
-    const auto* msg = std::any_cast<nlohmann::json>(&arg);
-    if (!msg) return;
+    const auto* const* pmsg = std::any_cast<const nlohmann::json*>(&arg);
+    if (!pmsg || !*pmsg) return; // a push without its message changes nothing
+    const nlohmann::json* msg = *pmsg;
     HeroModel* heroes = Heroes();
     const int count = heroes ? int(heroes->cells.size()) : 0;
     const int rId = msg->is_object() && msg->contains("rId") && (*msg)["rId"].is_number_integer() ? (*msg)["rId"].get<int>() : 0;
