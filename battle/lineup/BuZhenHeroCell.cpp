@@ -104,7 +104,7 @@ void BuZhenHeroCell::Create(std::shared_ptr<HeroVo> hero) {
     if (imgSuo) imgSuo->SetActive(h.suo);
     if (groupNew) groupNew->SetActive(h.newHero);
     if (txtName) {
-        txtName->SetText(staticHero ? staticHero->shortName : std::to_string(h.templateId));
+        txtName->SetText(!staticHero ? std::to_string(h.templateId) : !staticHero->shortName.empty() ? staticHero->shortName : staticHero->heroName);
         if (staticHero) txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
     }
     if (txtStar) txtStar->SetText("x" + std::to_string(h.star));
