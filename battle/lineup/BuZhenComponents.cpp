@@ -1,5 +1,6 @@
 #include "battle/lineup/BuZhenComponents.h"
 
+#include "battle/lineup/BuZhenBubbles.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
@@ -11,6 +12,7 @@
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
+    registry.Register<BuZhenBubbles>();
     registry.Register<BuZhenCell>();
     registry.Register<BuZhenGuide>();
     registry.Register<BuZhenHeroBar>();

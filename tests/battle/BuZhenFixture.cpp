@@ -12,6 +12,7 @@
 #include "hero/model/HeroModel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticHeroPool.h"
+#include "support/StartupGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UiRegistration.h"
 
@@ -40,6 +41,7 @@ BuZhenTest::BuZhenTest()
     }();
     (void)registered;
     PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders()); // list rows load through the bundle manager
     AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
     UIManager::hooks = {};
     runtime().input().SetScreenSize(720, 1280);
@@ -78,6 +80,7 @@ BuZhenTest::~BuZhenTest() {
     BuZhenVo::hooks = {};
     AssetSource::Install({});
     PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
     UIManager::hooks = {};
 }
 
