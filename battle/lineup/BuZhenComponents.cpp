@@ -9,6 +9,7 @@
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenRenamePanel.h"
 #include "battle/lineup/BuZhenSave.h"
+#include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
@@ -21,4 +22,5 @@ void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
     registry.Register<BuZhenPanel>();
     registry.Register<BuZhenRenamePanel>();
     registry.Register<BuZhenSave>();
+    registry.Register<ZhenRongTuiJianBar>();
 }

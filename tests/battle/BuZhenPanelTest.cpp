@@ -6,6 +6,8 @@
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenVo.h"
+#include "battle/lineup/ZhenRongTuiJianBar.h"
+#include "hero/view/HeroIcon.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
@@ -263,4 +265,19 @@ TEST_F(BuZhenPanelTest, MainRoleCardAndRedDotThreshold) {
     other->UpdateRedPoint();
     EXPECT_TRUE(other->redPoint->activeSelf());
     EXPECT_FALSE(p->infoCells[2]->container->activeSelf());
+}
+
+TEST_F(BuZhenPanelTest, RecommendedRowShowsTheTemplatesItsIconsAreNamedBy) {
+    plat::GameObject* row = runtime().Create("row");
+    row->SetActive(false);
+    auto* bar = row->AddComponent<ZhenRongTuiJianBar>();
+    const char* names[] = {"10001", "10002", "x7", "10004", "10005"};
+    plat::Ref<HeroIcon>* refs[] = {&bar->heroIcon0, &bar->heroIcon1, &bar->heroIcon2, &bar->heroIcon3, &bar->heroIcon4};
+    for (int i = 0; i < 5; ++i) *refs[i] = runtime().Create(names[i], row)->AddComponent<HeroIcon>();
+    row->SetActive(true);
+    Frame();
+    ASSERT_NE(bar->heroIcon0->heroVo, nullptr);
+    EXPECT_EQ(bar->heroIcon0->heroVo->templateId, 10001);
+    EXPECT_EQ(bar->heroIcon4->heroVo->templateId, 10005);
+    EXPECT_EQ(bar->heroIcon2->heroVo, nullptr); // a name that is no id is logged and skipped
 }
