@@ -101,6 +101,6 @@ void BuZhenInfoCell::UpdateRedPoint() {
     if (!redPoint) return;
     const bool any = blSkill || blZhuangBeiStrength || blZhuangBeiUp || blJiBan || blDanYao || blShengXing ||
                      blShengJie || blShenQi || blZhuZhan;
-    const int guaji = BuZhenPanel::hooks.guajiLevel ? BuZhenPanel::hooks.guajiLevel() : 0;
+    const int guaji = BuZhenPanel::CampaignLevel();
     redPoint->SetActive(any && guaji >= 18);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,18 @@ HeroModel* Heroes() { return DataPool::instance ? DataPool::instance->heroModel.
 
 void Raise(int id, const EventParam& arg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, arg);
+}
+
+// The campaign level and the rebirth count: the editor's own hooks (tests) or the player data's.
+int GuajiLevel() {
+    if (BuZhenPanel::hooks.guajiLevel) return BuZhenPanel::hooks.guajiLevel();
+    const DataPool* p = DataPool::instance;
+    return p && p->hooks.guajiLevel ? p->hooks.guajiLevel() : 0;
+}
+int ZhuanShen() {
+    if (BuZhenPanel::hooks.zhuanshen) return BuZhenPanel::hooks.zhuanshen();
+    const DataPool* p = DataPool::instance;
+    return p && p->hooks.zhuanshen ? p->hooks.zhuanshen() : 0;
 }
 
 int Cmp(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -138,6 +151,8 @@ void BuZhenPanel::OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sy
     if (go && hooks.openHeroPanel) hooks.openHeroPanel(go, hero, slot, buzhenIndex);
 }
 
+int BuZhenPanel::CampaignLevel() { return GuajiLevel(); }
+
 std::string BuZhenPanel::SysTitle(int sysId) {
     switch (sysId) {
     case 1: return "世界BOSS";
@@ -176,7 +191,7 @@ void BuZhenPanel::Start() {
     if (buzhenSave) {
         const DataPool* pool = DataPool::instance;
         const int level = pool ? pool->roleVo.level : 0;
-        const int zs = hooks.zhuanshen ? hooks.zhuanshen() : 0;
+        const int zs = ZhuanShen();
         const bool show = (level > 79 || zs > 0) && (buzhenSysId == 0 || buzhenSysId == 6);
         buzhenSave->gameObject()->SetActive(show);
         if (show) {
@@ -249,11 +264,18 @@ void BuZhenPanel::UpdateHero() {
     std::unordered_set<int32_t> awakened;
     if (hooks.awakened)
         for (int32_t id : hooks.awakened()) awakened.insert(id);
+    // The hero table is searched row by row; one pass indexes it for the whole rebuild.
+    std::unordered_map<int32_t, const StaticHeroVo*> rowsById;
+    if (const StaticDataPool* t = StaticDataPool::instance; t && t->staticHeroPool) {
+        rowsById.reserve(t->staticHeroPool->datapool.size());
+        for (const StaticHeroVo& r : t->staticHeroPool->datapool) rowsById.emplace(r.templeteId, &r);
+    }
     std::vector<Keyed> keyed;
     keyed.reserve(list.size());
     for (auto& h : list) {
         if (!h) continue;
-        const StaticHeroVo* row = Row(h->templateId);
+        const auto found = rowsById.find(h->templateId);
+        const StaticHeroVo* row = found == rowsById.end() ? nullptr : found->second;
         if (nowSortPos != -1 && (!row || row->zhongzu != nowSortPos)) continue;
         keyed.push_back({h, row ? row->color : 0, awakened.count(h->templateId) != 0});
     }
@@ -284,7 +306,7 @@ void BuZhenPanel::UpdateHero() {
 
 void BuZhenPanel::UpdateGuiteTip() {
     if (buzhenSysId != 0) return;
-    const int guaji = hooks.guajiLevel ? hooks.guajiLevel() : 0;
+    const int guaji = GuajiLevel();
     if (guaji > 39) return;
     const BuZhenVo* vo = Vo();
     int placed = 0;

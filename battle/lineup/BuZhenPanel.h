@@ -67,6 +67,7 @@ public:
     static void PlaySound(const std::string& name);
     static void OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sysId);
     static std::string SysTitle(int sysId);
+    static int CampaignLevel();
 
     plat::Ref<plat::GameObject> stageUp;
     plat::Ref<plat::GameObject> stageDown;
