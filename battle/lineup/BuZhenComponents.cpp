@@ -5,6 +5,7 @@
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
 #include "battle/lineup/BuZhenHeroCell.h"
+#include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenRenamePanel.h"
@@ -18,6 +19,7 @@ void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
     registry.Register<BuZhenGuide>();
     registry.Register<BuZhenHeroBar>();
     registry.Register<BuZhenHeroCell>();
+    registry.Register<BuZhenHeroPosBar>();
     registry.Register<BuZhenInfoCell>();
     registry.Register<BuZhenPanel>();
     registry.Register<BuZhenRenamePanel>();

@@ -9,6 +9,7 @@
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
+#include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPacket.h"
 #include "battle/lineup/BuZhenSave.h"
@@ -32,6 +33,7 @@
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/SelectDataCallBack.h"
 
 int32_t BuZhenPanel::buzhenSysId = -1;
 int32_t BuZhenPanel::buzhenIndex = -1;
@@ -40,6 +42,9 @@ BuZhenPanel::Hooks BuZhenPanel::hooks;
 namespace {
 
 constexpr const char* kBarPath = "UI/BuZhenPanel/BuZhenHeroBar";
+constexpr const char* kTabPath = "UI/BuZhenPanel/BuZhenHeroPosBar";
+constexpr const char* kTabEmptyPath = "UI/BuZhenPanel/BuZhenHeroPosBarEmpty";
+constexpr int32_t kTabs[] = {-2, -1, 0, 1, 3, 4, -2};
 constexpr const char* kEffect = "Effects/BuZhenPanel/Shang_Zhen";
 constexpr int kRequestPinJie = 107, kRequestAddStar = 108, kRequestShengJi = 110;
 
@@ -80,6 +85,7 @@ void BuZhenPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupSelect", groupSelect);
     v.Field("txtSelectName", txtSelectName);
     v.Field("myscroller", myscroller);
+    v.Field("tabScrollView", tabScrollView);
     v.Field("groupTab", groupTab);
     v.Field("heroCells", heroCells);
     v.Field("infoCells", infoCells);
@@ -223,12 +229,34 @@ void BuZhenPanel::Create(int systemId) {
 
 void BuZhenPanel::OnSaveSelect(int index) {
     buzhenIndex = index;
-    nowSortPos = -1;
     const std::string title = SysTitle(buzhenSysId);
     if (imgSys && !title.empty()) imgSys->SetText(title);
     UpdateUpHero();
+    ShowPosBar();
+}
+
+void BuZhenPanel::ShowPosBar() {
+    if (EndlessScrollView* strip = tabScrollView.Get()) {
+        strip->Remove();
+        for (int32_t pos : kTabs)
+            strip->AddChild(pos == -2 ? kTabEmptyPath : kTabPath,
+                            SelectDataCallBack{pos, CallBackFunctionWithObject(this, &BuZhenPanel::OnTab)});
+        strip->Init();
+    }
+    SpringOnFinished(-1);
+}
+
+void BuZhenPanel::SpringOnFinished(int pos) {
+    nowSortPos = pos;
+    if (EndlessScrollView* strip = tabScrollView.Get())
+        for (int i = 0; i < int(std::size(kTabs)); ++i)
+            if (auto* tab = dynamic_cast<BuZhenHeroPosBar*>(strip->GetBar(i))) tab->SetSelect(nowSortPos);
     moveToTop = true;
     UpdateHero();
+}
+
+void BuZhenPanel::OnTab(const EventParam& pos) {
+    if (const int* p = std::any_cast<int>(&pos); p && *p != -2) SpringOnFinished(*p);
 }
 
 // --- drawing -------------------------------------------------------------------------------

@@ -53,6 +53,9 @@ public:
     void UpdateUpHero();
     void UpdateHero();
     void UpdateGuiteTip();
+    // The filter tabs: built afresh with tab -1 chosen; choosing a tab rebuilds the list from its top.
+    void ShowPosBar();
+    void SpringOnFinished(int pos);
     void Reset();
 
     // Negative when a comes first.
@@ -76,6 +79,7 @@ public:
     plat::Ref<plat::GameObject> groupSelect; // holds the selected hero's details
     plat::Ref<plat::UILabel> txtSelectName;
     plat::Ref<EndlessScrollView> myscroller;
+    plat::Ref<EndlessScrollView> tabScrollView;
     plat::Ref<plat::GameObject> groupTab;
     std::vector<plat::Ref<BuZhenCell>> heroCells;
     std::vector<plat::Ref<BuZhenInfoCell>> infoCells;
@@ -101,6 +105,7 @@ private:
     void OnShangZhen(const EventParam&);
     void OnMove(const EventParam&);
     void OnClickStage(const EventParam&);
+    void OnTab(const EventParam& pos);
     void HideOtherBtns(BuZhenCell* keep);
     void ClickStageUp(plat::GameObject*);
     void ClickStageDown(plat::GameObject*);

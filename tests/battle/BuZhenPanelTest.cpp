@@ -3,6 +3,7 @@
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroCell.h"
+#include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenVo.h"
@@ -280,4 +281,33 @@ TEST_F(BuZhenPanelTest, RecommendedRowShowsTheTemplatesItsIconsAreNamedBy) {
     EXPECT_EQ(bar->heroIcon0->heroVo->templateId, 10001);
     EXPECT_EQ(bar->heroIcon4->heroVo->templateId, 10005);
     EXPECT_EQ(bar->heroIcon2->heroVo, nullptr); // a name that is no id is logged and skipped
+}
+
+TEST_F(BuZhenPanelTest, FilterTabsKeepOneZhongzuAndSwitchingLineUpsResetsThem) {
+    Heroes(6); // templates 10001..10006: zhongzu 0, 1, 2, 3, 4, 0
+    PushLineUp({1, 0, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->tabScrollView, nullptr);
+    EXPECT_EQ(p->nowSortPos, -1);
+    auto heroes = [&] {
+        std::vector<int> out;
+        for (const auto& row : p->rows)
+            for (const auto& h : row)
+                if (h) out.push_back(h->templateId);
+        return out;
+    };
+    EXPECT_EQ(heroes().size(), 6u);
+    auto* tab = dynamic_cast<BuZhenHeroPosBar*>(p->tabScrollView->GetBar(2)); // value 0
+    ASSERT_NE(tab, nullptr);
+    tab->BtnClick(tab->gameObject());
+    EXPECT_EQ(p->nowSortPos, 0);
+    EXPECT_EQ(heroes(), (std::vector<int>{10006, 10001}));
+    EXPECT_TRUE(tab->imgSelect->activeSelf());
+    p->SpringOnFinished(7); // no template has it: five empty rows
+    EXPECT_TRUE(heroes().empty());
+    EXPECT_EQ(p->rows.size(), 5u);
+    p->OnSaveSelect(11);
+    EXPECT_EQ(p->nowSortPos, -1);
+    EXPECT_EQ(heroes().size(), 6u);
 }
