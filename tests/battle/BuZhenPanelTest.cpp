@@ -311,3 +311,20 @@ TEST_F(BuZhenPanelTest, FilterTabsKeepOneZhongzuAndSwitchingLineUpsResetsThem) {
     EXPECT_EQ(p->nowSortPos, -1);
     EXPECT_EQ(heroes().size(), 6u);
 }
+
+TEST_F(BuZhenPanelTest, PointerDragOfASlotOntoAnotherSendsTheMove) {
+    Heroes(3);
+    PushLineUp({1, 2, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    const plat::Vec3 from = p->heroCells[1]->gameObject()->localPosition();
+    const plat::Vec3 to = p->heroCells[4]->gameObject()->localPosition();
+    ASSERT_TRUE(driver.Drag("UIRoot/Center/BuZhenPanel/Stage/slot1", {to.x - from.x + 20, to.y - from.y}, 20));
+    Frame();
+    const auto sent = Sent(23);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pos"], 4);
+    EXPECT_EQ(sent[0]["heroIndex"], 2);
+    // The slot jumps back; the line-up changes only with the push.
+    EXPECT_FLOAT_EQ(p->heroCells[1]->gameObject()->localPosition().x, from.x);
+}
