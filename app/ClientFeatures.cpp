@@ -6,8 +6,11 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "battle/RegisterBattle.h"
+#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
+#include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
 #include "equip/RegisterEquip.h"
@@ -32,6 +35,7 @@
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
 
 void RegisterClientFeatures() {
@@ -75,6 +79,20 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
+    // and the power rise lists the attributes of the hero the hero screen shows.
+    RegisterLevelUp();
+    MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
+        if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
+    };
+    BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
+        if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
+    };
+    BuZhenVo::hooks.shownHero = [] {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+        auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+        return screen ? screen->nowHero : nullptr;
+    };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());
     RegisterPreviewComponents(plat::ComponentRegistry::Global());

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plat {
+class ComponentRegistry;
+}
+
+void RegisterBuZhenComponents(plat::ComponentRegistry& registry);

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/CallBack.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/panels/BasePanel.h"
+
+class BuZhenCell;
+class BuZhenGuide;
+class BuZhenInfoCell;
+class BuZhenSave;
+class EndlessScrollView;
+class HeroVo;
+class NowHeroInfo;
+struct StaticHeroVo;
+
+// The line-up editor (panels -97 for the campaign and 365 for the other modes): six slots on a
+// stage, the heroes outside the line-up in rows of four, and placing by tap or moving by drag.
+// Every change is one request; the editor redraws only when the server's push comes back.
+class BuZhenPanel : public BasePanel {
+public:
+    PLAT_COMPONENT(BuZhenPanel)
+
+    static constexpr int32_t kSpecialHero = 81000043; // placed apart by every sort
+    static constexpr float kDropRadius = 75;
+
+    // The system and the line-up being edited; they keep their values after the panel closes.
+    static int32_t buzhenSysId;
+    static int32_t buzhenIndex;
+
+    // What the editor reads of the layers above it; filled at registration, empty in tests.
+    struct Hooks {
+        std::function<void(const std::string& name)> playSound;
+        std::function<std::vector<int32_t>()> awakened; // template ids of awakened heroes
+        std::function<int()> zhuanshen;
+        std::function<int()> guajiLevel;
+        // Fills an opened hero screen (-99) with (hero, slot, true, line-up id).
+        std::function<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex)> openHeroPanel;
+    };
+    static Hooks hooks;
+
+    void Fields(plat::FieldVisitor& v) override;
+    void SuperAwake() override {}
+
+    void Create(int systemId);
+    void OnSaveSelect(int index);
+    void UpdateUpHero();
+    void UpdateHero();
+    void UpdateGuiteTip();
+    // The filter tabs: built afresh with tab -1 chosen; choosing a tab rebuilds the list from its top.
+    void ShowPosBar();
+    void SpringOnFinished(int pos);
+    void Reset();
+
+    // Negative when a comes first.
+    static int SortBuZhen(const HeroVo& a, const HeroVo& b, const std::unordered_set<int32_t>& awakened);
+    static int SortHero(const HeroVo& a, const HeroVo& b);
+    static int SortHero2(const HeroVo& a, const HeroVo& b);
+    // Rows of four, at least five, and two empty ones past the last hero from the fourth on.
+    static std::vector<std::vector<std::shared_ptr<HeroVo>>> Rows(const std::vector<std::shared_ptr<HeroVo>>& heroes);
+
+    static std::shared_ptr<HeroVo> FindHero(int32_t index);
+    static const StaticHeroVo* Row(int32_t templateId);
+    static void PlaySound(const std::string& name);
+    static void OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sysId);
+    static std::string SysTitle(int sysId);
+    static int CampaignLevel();
+
+    plat::Ref<plat::GameObject> stageUp;
+    plat::Ref<plat::GameObject> stageDown;
+    plat::Ref<plat::UILabel> imgSys;
+    plat::Ref<NowHeroInfo> nowSelectHero;
+    plat::Ref<plat::GameObject> groupSelect; // holds the selected hero's details
+    plat::Ref<plat::UILabel> txtSelectName;
+    plat::Ref<EndlessScrollView> myscroller;
+    plat::Ref<EndlessScrollView> tabScrollView;
+    plat::Ref<plat::GameObject> groupTab;
+    std::vector<plat::Ref<BuZhenCell>> heroCells;
+    std::vector<plat::Ref<BuZhenInfoCell>> infoCells;
+    std::vector<plat::Ref<plat::GameObject>> shangzhenEft;
+    plat::Ref<BuZhenGuide> buzhenGuide;
+    plat::Ref<BuZhenSave> buzhenSave;
+    int32_t nowSortPos = -1;
+    float nowPos_y = 0;
+    bool moveToTop = false;
+    int32_t lastHeroNum = 0;
+    // The rows the list was last built from (for tests and the benchmark).
+    std::vector<std::vector<std::shared_ptr<HeroVo>>> rows;
+
+protected:
+    void OnCreated() override;
+    void Start() override;
+    void OnDestroyed() override;
+
+private:
+    void OnBuZhen(const EventParam&);
+    void OnHeroes(const EventParam&);
+    void OnHeroRemoved(const EventParam&);
+    void OnShangZhen(const EventParam&);
+    void OnMove(const EventParam&);
+    void OnClickStage(const EventParam&);
+    void OnTab(const EventParam& pos);
+    void HideOtherBtns(BuZhenCell* keep);
+    void ClickStageUp(plat::GameObject*);
+    void ClickStageDown(plat::GameObject*);
+    bool started_ = false;
+};

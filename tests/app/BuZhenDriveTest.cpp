@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "SandboxClient.h"
+
+// The line-up editor's drive file against the sample world: the editor from the bottom bar with
+// the three heroes on their slots, a card placed on slot 3 and the server's push showing it
+// there, and the rename dialog refusing five characters.
+TEST(BuZhenDriveTest, PlaceFromTheListThenRefuseALongName) {
+    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/buzhen.drive", std::ios::binary);
+    ASSERT_TRUE(in);
+    std::stringstream drive;
+    drive << in.rdbuf();
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(90);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive.str());
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    std::vector<nlohmann::json> placed, renamed;
+    for (const nlohmann::json& req : road.GameRequests()) {
+        const nlohmann::json& request = req["request"];
+        if (request.value("pktId", -1) == 23) placed.push_back(request);
+        if (request.value("pktId", -1) == 330) renamed.push_back(request);
+    }
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]["operate"], 1);
+    EXPECT_EQ(placed[0]["pos"], 3);
+    EXPECT_EQ(placed[0]["heroIndex"], 4);
+    EXPECT_EQ(placed[0]["id"], 0);
+    EXPECT_TRUE(renamed.empty()); // the refused name is never sent
+}

@@ -1,0 +1,330 @@
+#include "BuZhenFixture.h"
+
+#include "battle/lineup/BuZhenCell.h"
+#include "battle/lineup/BuZhenGuide.h"
+#include "battle/lineup/BuZhenHeroCell.h"
+#include "battle/lineup/BuZhenHeroPosBar.h"
+#include "battle/lineup/BuZhenInfoCell.h"
+#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenVo.h"
+#include "battle/lineup/ZhenRongTuiJianBar.h"
+#include "hero/view/HeroIcon.h"
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameMain.h"
+#include "core/GameEventTypeDefine.h"
+#include "hero/model/HeroModel.h"
+#include "hero/model/HeroVo.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/OpenSystemModel.h"
+
+namespace {
+
+using nlohmann::json;
+
+class BuZhenPanelTest : public BuZhenTest {
+protected:
+    BuZhenPanelTest() {
+        BuZhenPanel::hooks = {};
+        BuZhenPanel::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
+        BuZhenPanel::hooks.guajiLevel = [this] { return guaji; };
+    }
+    ~BuZhenPanelTest() override { BuZhenPanel::hooks = {}; }
+
+    // Heroes 1 (main role), 2..n+1 of templates 10001.. (n idle or placed by the line-up).
+    void Heroes(int n) {
+        std::vector<json> list{Hero(1, 80000001)};
+        for (int i = 0; i < n; ++i) list.push_back(Hero(2 + i, 10001 + i % 13));
+        PushHeroes(list);
+    }
+    BuZhenPanel* Open(int sys = 0) {
+        plat::GameObject* go = ui->Create(sys == 0 ? PANEL_ID::BuZhenPanel : PANEL_ID::BuZhenPanel2);
+        BuZhenPanel* p = go ? go->GetComponent<BuZhenPanel>() : nullptr;
+        if (p) p->Create(sys);
+        Frame();
+        return p;
+    }
+    BuZhenHeroCell* Card(BuZhenPanel* p, int index) {
+        if (!p || !p->myscroller || !p->myscroller->dragObject) return nullptr;
+        for (auto* c : p->myscroller->dragObject->GetComponentsInChildren<BuZhenHeroCell>(true))
+            if (c->nowHero && c->nowHero->index == index) return c;
+        return nullptr;
+    }
+    std::vector<std::string> sounds;
+    int guaji = 100;
+};
+
+std::shared_ptr<HeroVo> H(int index, int tpl, int pinjie = 0, int star = 0, int level = 1) {
+    auto h = std::make_shared<HeroVo>();
+    h->index = index;
+    h->templateId = tpl;
+    h->pinjie = pinjie;
+    h->star = star;
+    h->level = level;
+    return h;
+}
+
+} // namespace
+
+TEST_F(BuZhenPanelTest, ListHasFiveRowsUpToTwelveHeroesThenTwoEmptyRowsPastTheLast) {
+    for (auto [n, rows] : {std::pair{0, 5}, {12, 5}, {13, 6}, {20, 7}}) {
+        std::vector<std::shared_ptr<HeroVo>> list;
+        for (int i = 0; i < n; ++i) list.push_back(H(i + 1, 10001));
+        const auto r = BuZhenPanel::Rows(list);
+        EXPECT_EQ(int(r.size()), rows) << n;
+        if (n == 13) {
+            EXPECT_NE(r[3][0], nullptr);
+            EXPECT_EQ(r[3][1], nullptr);
+            EXPECT_EQ(r[5][0], nullptr);
+        }
+    }
+}
+
+TEST_F(BuZhenPanelTest, SortBuZhenOrdersByItsKeyTuple) {
+    // Templates: 10006 and 10012 quality 6, 10005 and 10011 quality 5 (fixture table).
+    const std::unordered_set<int32_t> awakened{10005};
+    struct Case {
+        std::shared_ptr<HeroVo> first, second;
+        const char* why;
+    };
+    const Case cases[] = {
+        {H(1, 10006), H(2, 81000043), "the special hero last"},
+        {H(1, 10006), H(2, 10005, 9, 9, 99), "higher quality first"},
+        {H(1, 10005), H(2, 10011, 9), "awakened first"},
+        {H(1, 10011, 3), H(2, 10011, 2, 9), "higher rank first"},
+        {H(1, 10011, 2, 5), H(2, 10011, 2, 4, 99), "more stars first"},
+        {H(1, 10011, 2, 5, 30), H(2, 10011, 2, 5, 20), "higher level first"},
+        {H(1, 10012, 2, 5, 30), H(2, 10006, 2, 5, 30), "higher template id first"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LT(BuZhenPanel::SortBuZhen(*c.first, *c.second, awakened), 0) << c.why;
+        EXPECT_GT(BuZhenPanel::SortBuZhen(*c.second, *c.first, awakened), 0) << c.why;
+    }
+    EXPECT_EQ(BuZhenPanel::SortBuZhen(*H(1, 10011), *H(2, 10011), awakened), 0);
+    EXPECT_GT(BuZhenPanel::SortHero(*H(1, 81000043), *H(2, 10001)), 0);
+    EXPECT_LT(BuZhenPanel::SortHero2(*H(1, 81000043), *H(2, 10001)), 0);
+}
+
+TEST_F(BuZhenPanelTest, TapCardPlaceThenTapSlotSendsThePlacement) {
+    Heroes(4);
+    PushLineUp({1, 2, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(BuZhenPanel::buzhenIndex, 0);
+    ASSERT_NE(p->heroCells[1]->nowHero, nullptr);
+    EXPECT_EQ(p->heroCells[1]->nowHero->index, 2);
+    BuZhenHeroCell* card = Card(p, 4);
+    ASSERT_NE(card, nullptr);
+    card->ClickSelf();
+    EXPECT_TRUE(card->groupBtn->activeSelf());
+    card->ClickShangZhen();
+    EXPECT_FALSE(p->myscroller->gameObject()->activeSelf());
+    EXPECT_TRUE(p->groupSelect->activeSelf());
+    EXPECT_FALSE(p->shangzhenEft[0]->activeSelf()); // the main role's slot
+    EXPECT_TRUE(p->shangzhenEft[2]->activeSelf());
+    p->heroCells[2]->OnItemClick();
+    const auto sent = Sent(23);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["operate"], 1);
+    EXPECT_EQ(sent[0]["pos"], 2);
+    EXPECT_EQ(sent[0]["heroIndex"], 4);
+    EXPECT_EQ(sent[0]["id"], 0);
+    EXPECT_EQ(sounds, std::vector<std::string>{"46_ShangZhenSuccess"});
+    EXPECT_TRUE(p->myscroller->gameObject()->activeSelf()); // back to browsing
+    // The slot changes only with the push.
+    EXPECT_EQ(p->heroCells[2]->nowHero, nullptr);
+    PushLineUp({1, 2, 4, 0, 0, 0});
+    ASSERT_NE(p->heroCells[2]->nowHero, nullptr);
+    EXPECT_EQ(p->heroCells[2]->nowHero->index, 4);
+}
+
+TEST_F(BuZhenPanelTest, RefusalsOfTheSameTemplateAndTheMainRole) {
+    PushHeroes({Hero(1, 80000001), Hero(2, 10001), Hero(3, 10001), Hero(4, 10002)});
+    PushLineUp({1, 2, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    BuZhenHeroCell* twin = Card(p, 3);
+    ASSERT_NE(twin, nullptr);
+    twin->ClickShangZhen();
+    EXPECT_EQ(LastTip(), "已有相同的英雄了");
+    EXPECT_TRUE(p->myscroller->gameObject()->activeSelf());
+    Card(p, 4)->ClickShangZhen();
+    p->heroCells[0]->OnItemClick();
+    EXPECT_EQ(LastTip(), "主角不能替换下阵");
+    EXPECT_TRUE(p->groupSelect->activeSelf()); // still placing
+    EventCenter::instance->CallEvent(GameEventTypeDefine::ClickStage, EventParam{});
+    p->heroCells[0]->ClickXiaZhen();
+    EXPECT_EQ(LastTip(), "主角不能下阵");
+    EXPECT_TRUE(Sent(23).empty());
+    p->heroCells[1]->ClickXiaZhen();
+    const auto sent = Sent(23);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["operate"], 3);
+    EXPECT_EQ(sent[0]["pos"], 1);
+    EXPECT_EQ(sent[0]["heroIndex"], 2);
+}
+
+TEST_F(BuZhenPanelTest, DropNearAnotherSlotMovesIncludingOntoTheMainRole) {
+    Heroes(3);
+    PushLineUp({1, 2, 0, 3, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    auto drop = [&](int from, int to, float dx) {
+        BuZhenCell* c = p->heroCells[from].Get();
+        plat::Vec3 at = p->heroCells[to]->gameObject()->localPosition();
+        c->targetPoint = {at.x + dx, at.y, 0};
+        EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenMove, c);
+    };
+    drop(1, 3, 74);  // within 75 of slot 3
+    drop(1, 4, 76);  // too far from every slot
+    drop(2, 4, 0);   // an empty slot moves nothing
+    drop(3, 0, 10);  // onto the main role: sent, the server decides
+    const auto sent = Sent(23);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["pos"], 3);
+    EXPECT_EQ(sent[0]["heroIndex"], 2);
+    EXPECT_EQ(sent[1]["pos"], 0);
+    EXPECT_EQ(sent[1]["heroIndex"], 3);
+}
+
+TEST_F(BuZhenPanelTest, HeroPushRebuildsTheListForGrowthRequestsOnly) {
+    Heroes(3);
+    PushLineUp({1, 0, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    p->rows.clear();
+    PushHeroes({Hero(2, 10001, {{"level", 30}})}, 109);
+    EXPECT_TRUE(p->rows.empty());
+    PushHeroes({Hero(2, 10001, {{"level", 31}})}, 110);
+    EXPECT_FALSE(p->rows.empty());
+}
+
+TEST_F(BuZhenPanelTest, EarlyCampaignBringsTheLineUpTipsBack) {
+    Heroes(4);
+    PushLineUp({1, 2, 3, 4, 5, 0});
+    if (!game().dataPool->openSystemModel) game().dataPool->openSystemModel = MakeOwnedService<OpenSystemModel>();
+    OpenSystemModel& open = *game().dataPool->openSystemModel;
+    open.openBtns = {34, 78, 79, 80, 86};
+    open.openBtnsTemp = {78, 80};
+    guaji = 39;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(open.openBtns, (std::vector<int32_t>{34, 86}));
+    EXPECT_TRUE(open.openBtnsTemp.empty());
+}
+
+TEST_F(BuZhenPanelTest, HintPointsAtTheSlotForTheRole) {
+    auto row = [&](int type) {
+        static std::vector<StaticHeroVo> rows(4);
+        rows[type].type = type;
+        return &rows[type];
+    };
+    const StaticHeroVo* atk = row(1);
+    const StaticHeroVo* sup = row(2);
+    const StaticHeroVo* def = row(3);
+    // A support hero, back row full of attack heroes, slot 1 the only empty one.
+    EXPECT_EQ(BuZhenGuide::TuiJianPos(2, {def, nullptr, def, atk, atk, atk}), 1);
+    // An attack hero, back row full of support heroes: nothing.
+    EXPECT_EQ(BuZhenGuide::TuiJianPos(1, {nullptr, nullptr, nullptr, sup, sup, sup}), -1);
+    EXPECT_EQ(BuZhenGuide::TuiJianPos(1, {nullptr, nullptr, nullptr, sup, def, sup}), 4);
+    EXPECT_EQ(BuZhenGuide::TuiJianPos(3, {def, def, atk, nullptr, nullptr, nullptr}), 2);
+    EXPECT_EQ(BuZhenGuide::TuiJianPos(0, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}), -1);
+
+    Heroes(3);
+    PushLineUp({1, 0, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    Card(p, 2)->ClickShangZhen(); // template 10001: type 1, attack
+    BuZhenGuide* g = p->buzhenGuide.Get();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->gameObject()->activeSelf());
+    EXPECT_EQ(g->recommended, 3);
+    EXPECT_TRUE(g->objTuiJianZuo->activeSelf());
+    EXPECT_FALSE(g->objTuiJianYou->activeSelf());
+    EXPECT_EQ(g->txtGuide->text(), "我是脆弱的攻击型角色，请让我站在后排");
+}
+
+TEST_F(BuZhenPanelTest, MainRoleCardAndRedDotThreshold) {
+    Heroes(1);
+    PushLineUp({1, 2, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    BuZhenInfoCell* main = p->infoCells[0].Get();
+    EXPECT_TRUE(main->txtNameMain->gameObject()->activeSelf());
+    EXPECT_EQ(main->txtNameMain->text(), "玩家");
+    EXPECT_FALSE(main->txtName->gameObject()->activeSelf());
+    EXPECT_FALSE(main->txtStarNum->gameObject()->activeSelf());
+    EXPECT_EQ(main->imgColorBgBuZhen->spriteName(), "buzhen_zhujue");
+    EXPECT_FALSE(main->blShengXing || main->blShengJie || main->blJiBan);
+    BuZhenInfoCell* other = p->infoCells[1].Get();
+    EXPECT_TRUE(other->txtName->gameObject()->activeSelf());
+    other->blSkill = true;
+    guaji = 17;
+    other->UpdateRedPoint();
+    EXPECT_FALSE(other->redPoint->activeSelf());
+    guaji = 18;
+    other->UpdateRedPoint();
+    EXPECT_TRUE(other->redPoint->activeSelf());
+    EXPECT_FALSE(p->infoCells[2]->container->activeSelf());
+}
+
+TEST_F(BuZhenPanelTest, RecommendedRowShowsTheTemplatesItsIconsAreNamedBy) {
+    plat::GameObject* row = runtime().Create("row");
+    row->SetActive(false);
+    auto* bar = row->AddComponent<ZhenRongTuiJianBar>();
+    const char* names[] = {"10001", "10002", "x7", "10004", "10005"};
+    plat::Ref<HeroIcon>* refs[] = {&bar->heroIcon0, &bar->heroIcon1, &bar->heroIcon2, &bar->heroIcon3, &bar->heroIcon4};
+    for (int i = 0; i < 5; ++i) *refs[i] = runtime().Create(names[i], row)->AddComponent<HeroIcon>();
+    row->SetActive(true);
+    Frame();
+    ASSERT_NE(bar->heroIcon0->heroVo, nullptr);
+    EXPECT_EQ(bar->heroIcon0->heroVo->templateId, 10001);
+    EXPECT_EQ(bar->heroIcon4->heroVo->templateId, 10005);
+    EXPECT_EQ(bar->heroIcon2->heroVo, nullptr); // a name that is no id is logged and skipped
+}
+
+TEST_F(BuZhenPanelTest, FilterTabsKeepOneZhongzuAndSwitchingLineUpsResetsThem) {
+    Heroes(6); // templates 10001..10006: zhongzu 0, 1, 2, 3, 4, 0
+    PushLineUp({1, 0, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->tabScrollView, nullptr);
+    EXPECT_EQ(p->nowSortPos, -1);
+    auto heroes = [&] {
+        std::vector<int> out;
+        for (const auto& row : p->rows)
+            for (const auto& h : row)
+                if (h) out.push_back(h->templateId);
+        return out;
+    };
+    EXPECT_EQ(heroes().size(), 6u);
+    auto* tab = dynamic_cast<BuZhenHeroPosBar*>(p->tabScrollView->GetBar(2)); // value 0
+    ASSERT_NE(tab, nullptr);
+    tab->BtnClick(tab->gameObject());
+    EXPECT_EQ(p->nowSortPos, 0);
+    EXPECT_EQ(heroes(), (std::vector<int>{10006, 10001}));
+    EXPECT_TRUE(tab->imgSelect->activeSelf());
+    p->SpringOnFinished(7); // no template has it: five empty rows
+    EXPECT_TRUE(heroes().empty());
+    EXPECT_EQ(p->rows.size(), 5u);
+    p->OnSaveSelect(11);
+    EXPECT_EQ(p->nowSortPos, -1);
+    EXPECT_EQ(heroes().size(), 6u);
+}
+
+TEST_F(BuZhenPanelTest, PointerDragOfASlotOntoAnotherSendsTheMove) {
+    Heroes(3);
+    PushLineUp({1, 2, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    const plat::Vec3 from = p->heroCells[1]->gameObject()->localPosition();
+    const plat::Vec3 to = p->heroCells[4]->gameObject()->localPosition();
+    ASSERT_TRUE(driver.Drag("UIRoot/Center/BuZhenPanel/Stage/slot1", {to.x - from.x + 20, to.y - from.y}, 20));
+    Frame();
+    const auto sent = Sent(23);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pos"], 4);
+    EXPECT_EQ(sent[0]["heroIndex"], 2);
+    // The slot jumps back; the line-up changes only with the push.
+    EXPECT_FLOAT_EQ(p->heroCells[1]->gameObject()->localPosition().x, from.x);
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+
+#include "battle/lineup/BuZhenVo.h"
+#include "battle/lineup/RegisterBuZhen.h"
+#include "campaign/level/LevelUpAnimPanel.h"
+#include "campaign/level/LevelUpPacket.h"
+#include "campaign/level/RegisterLevelUp.h"
+#include "campaign/level/ShuXingUpTip.h"
+#include "core/AssetSource.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "hero/HeroComponents.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Random.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
+#include "platform/widgets/Widget.h"
+#include "startup/config/AttributeVo.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "support/ClientGame.h"
+#include "support/UiDriver.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiRegistration.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct LevelUpRegistered {
+    LevelUpRegistered() { RegisterLevelUp(); }
+};
+
+plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
+    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
+    return [&files, res](const std::string& path) -> std::optional<std::string> {
+        if (auto it = files.find(path); it != files.end()) return it->second;
+        return res(path);
+    };
+}
+
+// The power-rise panel over the line-up model: heroes 1 (main role) and 2 on the main line-up.
+class LevelUpAnimTest : public LevelUpRegistered, public ::testing::Test, public testsupport::ClientGame {
+protected:
+    LevelUpAnimTest() : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
+        plat::RegisterPlatformComponents();
+        RegisterUiComponents();
+        PanelLoader::SetCache(&cache);
+        AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
+        UIManager::hooks = {};
+        runtime().input().SetScreenSize(720, 1280);
+        driver.EnsureCamera();
+        plat::GameObject* root = runtime().Create("UIRoot");
+        plat::GameObject* center = runtime().Create("Center", root);
+        ui = root->AddComponent<UIManager>();
+        ui->center = center;
+        files["UI/HeroPanel/TaoZhuangTipPanel"] =
+            R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
+        tables.staticHeroPool = std::make_unique<StaticHeroPool>();
+        for (int id : {80000001, 10001}) {
+            StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
+            h.templeteId = id;
+            h.heroName = h.shortName = "英雄";
+        }
+        BuZhenVo::hooks = {};
+        InstallLevelUpHooks();
+        Frame(0.0);
+    }
+    ~LevelUpAnimTest() override {
+        runtime().Destroy(ui->gameObject());
+        Frame(0.0);
+        BuZhenVo::hooks = {};
+        AssetSource::Install({});
+        PanelLoader::SetCache(nullptr);
+    }
+
+    static json Hero(int index, int tpl, int zhanli, const json& extra = json::object()) {
+        json h = {{"templateId", tpl}, {"index", index}, {"level", 10}, {"exp", 0}, {"nextExp", 100}};
+        for (const char* k : {"liliang", "mingjie", "zhili", "tizi", "renxing", "addliliang", "addmingjie", "addzhili",
+                              "addtizi", "addrenxing", "hp", "attack", "skillAttack", "skillDefence", "defence",
+                              "kangxing", "cri", "criDamage", "crikang", "speed", "pofang", "chuantou", "yankang",
+                              "bingkang", "diankang", "guangkang", "ankang", "jibanLevel", "shifalv", "savePageIndex"})
+            h[k] = 10;
+        h["star"] = 3;
+        h["pinjie"] = 1;
+        h["isMainRole"] = tpl == 80000001;
+        h["suo"] = false;
+        h["equips"] = h["skills"] = h["zhuDongSkills"] = h["beiDongSkills"] = json::array();
+        h["zhanli"] = zhanli;
+        for (const auto& [k, v] : extra.items()) h[k] = v;
+        return h;
+    }
+    void Push(const json& m) { game().dataPool->UpdateModels(m.dump()); }
+    // The line-up's power becomes a + b through a hero push.
+    void Power(int a, int b) { Push({{"pd", 1025}, {"rId", 0}, {"heros", {Hero(1, 80000001, a), Hero(2, 10001, b)}}}); }
+    LevelUpAnimPanel* Open() {
+        plat::GameObject* go = ui->GetPanelById(PANEL_ID::LevelUpAnimPanel);
+        return go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
+    }
+    BuZhenVo& Vo() { return *game().dataPool->buzhenVo; }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) Frame();
+    }
+
+    std::map<std::string, std::string> files;
+    plat::TemplateCache cache;
+    StaticDataPool tables;
+    testsupport::UiDriver driver;
+    UIManager* ui = nullptr;
+};
+
+} // namespace
+
+TEST_F(LevelUpAnimTest, RiseOpensThePanelAndALaterRiseAddsToIt) {
+    Power(600, 400);
+    Push({{"pd", 1047}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
+    // The first computation after a reset only stores the power.
+    EXPECT_EQ(Vo().GetZhanLi(), 1000);
+    EXPECT_EQ(Open(), nullptr);
+    Power(700, 500);
+    LevelUpAnimPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->zhanli, 200);
+    EXPECT_TRUE(panel->groupZhanLi->activeSelf());
+    Power(700, 550);
+    EXPECT_EQ(Open(), panel);
+    EXPECT_EQ(panel->zhanli, 250);
+    Run(0.6);
+    EXPECT_EQ(panel->txtZhanLi->text(), "250");
+    Run(0.6); // closes one second after the start, the added rise did not move it
+    EXPECT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
+    EXPECT_EQ(Vo().GetZhanLi(), 1250);
+}
+
+TEST_F(LevelUpAnimTest, FallAndSetTipShowNothingButStoreThePower) {
+    Power(700, 500);
+    Push({{"pd", 1047}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
+    Power(600, 500);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(Vo().GetZhanLi(), 1100);
+    ASSERT_NE(ui->Create(PANEL_ID::TaoZhuangTipPanel), nullptr);
+    ASSERT_NE(ui->GetPanelById(PANEL_ID::TaoZhuangTipPanel), nullptr);
+    Power(900, 500);
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(Vo().GetZhanLi(), 1400);
+}
+
+TEST_F(LevelUpAnimTest, RollingNumberKeepsTheDigitCountThenSettles) {
+    plat::Random::Shared().Seed(7);
+    for (auto [value, low, high] : {std::tuple{4321, 1000, 9999}, {7, 1, 9}, {2147483647, 1000000000, 2147483647}}) {
+        plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel);
+        ASSERT_NE(go, nullptr);
+        LevelUpAnimPanel* p = go->GetComponent<LevelUpAnimPanel>();
+        p->StartTotalZhanLi(value);
+        for (int f = 0; f < 25; ++f) {
+            Frame();
+            const long long shown = std::stoll(p->txtZhanLi->text());
+            EXPECT_GE(shown, low) << value;
+            EXPECT_LE(shown, high) << value;
+        }
+        Run(0.1);
+        EXPECT_EQ(p->txtZhanLi->text(), std::to_string(value));
+        Run(1.0);
+        ASSERT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
+    }
+}
+
+TEST_F(LevelUpAnimTest, AttributeRowsStackUnderTheCountUp) {
+    plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel);
+    ASSERT_NE(go, nullptr);
+    LevelUpAnimPanel* p = go->GetComponent<LevelUpAnimPanel>();
+    p->StartTotalZhanLi(1200);
+    p->AddTotal(300);
+    p->CreateShuXing({{12, 5.7}, {1, 5}, {35, 40}});
+    std::vector<ShuXingUpTip*> rows;
+    for (const auto& c : p->tsShuXing->gameObject()->children())
+        if (auto* t = c->GetComponent<ShuXingUpTip>()) rows.push_back(t);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(rows[i]->gameObject()->localPosition().y, -36.f * float(i));
+    EXPECT_FALSE(rows[0]->bg->activeSelf());
+    EXPECT_TRUE(rows[1]->bg->activeSelf());
+    EXPECT_EQ(p->tsShuXing->height(), 108);
+    EXPECT_EQ(p->shuxingBg->height(), 181);
+    EXPECT_TRUE(p->shuxingBg->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(p->groupZhanLi->localPosition().y, 180.f);
+    Run(0.6);
+    EXPECT_EQ(rows[0]->txtNumber->text(), "+5%");
+    EXPECT_EQ(rows[1]->txtNumber->text(), "+5");
+    EXPECT_EQ(p->txtZhanLi->text(), "1500");
+}
+
+TEST_F(LevelUpAnimTest, LevelUpRequestCarriesItsKeys) {
+    Connect();
+    session().AcceptOpen();
+    Frame(0.0);
+    LevelUpPacket pkt;
+    pkt.recordId = 5;
+    pkt.templateId = 10001;
+    game().Send(pkt);
+    const auto sent = session().RequestJson();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["pktId"], 24);
+    EXPECT_EQ(sent.back()["recordId"], 5);
+    EXPECT_EQ(sent.back()["num"], 1);
+    EXPECT_EQ(sent.back()["templateId"], 10001);
+}
