@@ -68,7 +68,7 @@ HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step
 }
 
 HubTest::~HubTest() {
-    if (root) runtime().Destroy(root);
+    if (root && rootRef.Alive()) runtime().Destroy(root);
     Frame();
     AssetSource::Install({});
     PanelLoader::SetCache(nullptr);
@@ -83,6 +83,7 @@ DataPool& HubTest::pool() const { return *DataPool::instance; }
 
 void HubTest::StartScene() {
     root = runtime().Create("UIRoot");
+    rootRef = plat::ObjRef(root);
     root->SetActive(false);
     plat::GameObject* center = runtime().Create("Center", root);
     plat::GameObject* bottom = runtime().Create("Bottom", root);
@@ -97,7 +98,7 @@ void HubTest::StartScene() {
 
 void HubTest::EndScene() {
     if (!root) return;
-    runtime().Destroy(root);
+    if (rootRef.Alive()) runtime().Destroy(root);
     root = nullptr;
     ui = nullptr;
     Step();

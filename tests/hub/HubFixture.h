@@ -10,6 +10,7 @@
 #include "core/CallBack.h"
 #include "hub/MainHubData.h"
 #include "hub/MainSceneManager.h"
+#include "platform/runtime/Object.h"
 #include "platform/templates/TemplateCache.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -100,5 +101,6 @@ protected:
     testsupport::UiDriver driver;
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     plat::GameObject* root = nullptr;
+    plat::ObjRef rootRef; // a scene change (a logout) may already have destroyed the root
     RecordingSceneManager* ui = nullptr;
 };
