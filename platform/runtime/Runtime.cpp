@@ -101,14 +101,14 @@ void Runtime::Destroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_) return;
     obj->pendingDestroy_ = true;
     impl_->destroyObjects.push_back(obj);
-    if (!inFrame_) ProcessDestroys();
+    if (!inFrame_ && !destroying_) ProcessDestroys();
 }
 
 void Runtime::Destroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
     impl_->destroyComponents.push_back(c);
-    if (!inFrame_) ProcessDestroys();
+    if (!inFrame_ && !destroying_) ProcessDestroys();
 }
 
 GameObject* Runtime::FindRoot(std::string_view name) const {
@@ -201,6 +201,12 @@ void Runtime::DestroyNow(GameObject* obj) {
 }
 
 void Runtime::ProcessDestroys() {
+    if (destroying_) return;
+    destroying_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{destroying_};
     auto& objs = impl_->destroyObjects;
     auto& comps = impl_->destroyComponents;
     // Destroy steps may destroy more; keep going until both lists are empty.

@@ -116,6 +116,9 @@ private:
     Clock clock_;
     Input input_;
     bool inFrame_ = false;
+    // Set while a pass of deferred destroys runs: a destroy step that destroys more only queues
+    // it for the running pass, which goes on until nothing is left.
+    bool destroying_ = false;
     bool quitRequested_ = false;
     std::string activeScene_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -134,6 +134,35 @@ TEST_F(RuntimeTest, ADestroyedChildCountsUntilTheEndOfTheFrame) {
     EXPECT_EQ(Only("destroyed"), (std::vector<std::string>{"c.destroyed"}));
 }
 
+namespace {
+// Destroys other objects from its own destroy step, as a panel closing the panels it opened does.
+class TakesOthersAlong : public Component {
+public:
+    PLAT_COMPONENT(TakesOthersAlong)
+    std::vector<GameObject*> others;
+    void OnDestroyed() override {
+        for (GameObject* o : others) gameObject()->runtime()->Destroy(o);
+    }
+};
+} // namespace
+
+// Outside a frame a destroy runs at once; one made by a destroy step joins the running pass
+// instead of starting a second pass over the same list.
+TEST_F(RuntimeTest, ADestroyOutsideAFrameThatDestroysMoreFinishesInOnePass) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    Frame();
+    auto* along = a->gameObject()->AddComponent<TakesOthersAlong>();
+    along->others = {b->gameObject(), c->gameObject()};
+    ObjRef refA(a->gameObject()), refB(b->gameObject()), refC(c->gameObject());
+    runtime().Destroy(a->gameObject());
+    EXPECT_FALSE(refA.Alive());
+    EXPECT_FALSE(refB.Alive());
+    EXPECT_FALSE(refC.Alive());
+    EXPECT_EQ(Only("destroyed"), (std::vector<std::string>{"a.destroyed", "b.destroyed", "c.destroyed"}));
+}
+
 TEST_F(RuntimeTest, FixedStepsFollowTheAccumulatorAndTimeScaleSlowsOnlyGameTime) {
     Recorder* r = Make("r");
     Frame(); // start
