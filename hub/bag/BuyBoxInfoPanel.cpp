@@ -6,21 +6,10 @@
 #include "hub/bag/RewardString.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
-
-namespace {
-
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
-
-void SetText(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
-    if (plat::UILabel* l = ref.Get()) l->SetText(text);
-}
-
-} // namespace
 
 void BuyBoxInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

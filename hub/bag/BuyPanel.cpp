@@ -6,24 +6,13 @@
 #include "hub/bag/RewardString.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
 
 int32_t BuyPanel::datiboxType = 0;
 int32_t BuyPanel::datiboxNum = 0;
-
-namespace {
-
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
-
-void SetText(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
-    if (plat::UILabel* l = ref.Get()) l->SetText(text);
-}
-
-} // namespace
 
 void BuyPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

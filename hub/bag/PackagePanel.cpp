@@ -10,6 +10,7 @@
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/widgets/UIPanel.h"
+#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr int kListenedPds[] = {Opcodes::RESPONSE_PACKAGE, Opcodes::RESPONSE_EQU
                                  Opcodes::RESPONSE_BINGFA_DELETE};
 
 bool Shown(const plat::Ref<plat::GameObject>& go) { return go && go->activeSelf(); }
-
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 
 } // namespace
 

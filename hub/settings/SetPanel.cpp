@@ -36,6 +36,7 @@
 #include "startup/UrlTool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/RefWidgets.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
@@ -49,10 +50,6 @@ constexpr float kZhuXiaoPause = 0.31f;
 
 void Tip(const std::string& text) {
     if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
 }
 
 int PlatId() { return GameMain::instance ? static_cast<int>(GameMain::instance->platId) : 0; }

@@ -8,14 +8,11 @@
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
+#include "ui/panels/RefWidgets.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
-
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 
 const ChengHaoModel* Model() { return DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr; }
 
