@@ -24,6 +24,11 @@
 #include "platform/text/ParseWhole.h"
 #include "ui/panels/UIManager.h"
 #include "hero/skill/HeroSkillPreview.h"
+#include "hero/info/HeroInfoPanel.h"
+#include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
 #include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
@@ -240,6 +245,21 @@ struct ClientHost::Impl {
             return bool(in >> id) && UIManager::instance && UIManager::instance->Create(static_cast<PANEL_ID>(id)) != nullptr;
         };
         // "call heroskills 153|345|17|343|equip|352|303": the skill and equipment screens on a sample hero.
+        // "call heroinfo": the template info panel of the hero the hero screen shows, as a hero
+        // icon opens it (the hero screen itself shows no icon to click).
+        DriveScript::Calls()["heroinfo"] = [](const std::string&) {
+            UIManager* ui = UIManager::instance;
+            plat::GameObject* screen = ui ? ui->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+            HeroPanel* heroes = screen ? screen->GetComponent<HeroPanel>() : nullptr;
+            const StaticDataPool* t = StaticDataPool::instance;
+            const StaticHeroVo* row = heroes && heroes->nowHero && t && t->staticHeroPool
+                                          ? t->staticHeroPool->GetStaticDataVo(heroes->nowHero->templateId)
+                                          : nullptr;
+            plat::GameObject* panel = row ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
+            HeroInfoPanel* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr;
+            if (info) info->Create(row);
+            return info != nullptr;
+        };
         DriveScript::Calls()["heroskills"] = [](const std::string& args) { return HeroSkillPreview::Show(args); };
         // "call wardrobe": the wardrobe list for the own character.
         DriveScript::Calls()["wardrobe"] = [](const std::string&) { return EquipConfigPanel::OpenForMainRole(); };

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "SandboxClient.h"
+
+namespace {
+
+std::vector<nlohmann::json> RequestsOf(SandboxClient& road, int pktId) {
+    std::vector<nlohmann::json> out;
+    for (const nlohmann::json& req : road.GameRequests())
+        if (req["request"].value("pktId", -99) == pktId) out.push_back(req["request"]);
+    return out;
+}
+
+ProcessResult Play(SandboxClient& road, const char* file) {
+    const std::string drive = SandboxClient::DriveFile(file);
+    EXPECT_FALSE(drive.empty()) << file;
+    return road.Run(drive);
+}
+
+SandboxClient::Options Slow() {
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(90);
+    return options;
+}
+
+} // namespace
+
+// The hero screen's attribute and growth tabs on a line-up hero, its attribute sheet, and the
+// template info panel; nothing on the way asks the server for anything but the sign-in.
+TEST(HeroTabsDriveTest, AttributeSheetGrowthEntriesAndInfoPanel) {
+    SandboxClient road(Slow());
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = Play(road, "hero-tabs.drive");
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    EXPECT_TRUE(RequestsOf(road, 14).empty());
+}
+
+// Skill upgrade answered by the sandbox, the main role's slots, and take-off-all from the
+// equipment tab: each reaches the server once, with the fields the server reads.
+TEST(HeroTabsDriveTest, SkillUpgradeMainRoleSlotsAndTakeOffAll) {
+    SandboxClient road(Slow());
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = Play(road, "hero-skills.drive");
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    const auto upgrades = RequestsOf(road, 14);
+    ASSERT_EQ(upgrades.size(), 1u);
+    EXPECT_EQ(upgrades[0]["heroIndex"], 2);
+    EXPECT_EQ(upgrades[0]["operate"], 1);
+    const auto takeOffs = RequestsOf(road, 250);
+    ASSERT_EQ(takeOffs.size(), 1u);
+    EXPECT_EQ(takeOffs[0]["operate"], 2);
+}
