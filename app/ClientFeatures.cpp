@@ -1,6 +1,7 @@
 #include "app/ClientFeatures.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "account/RegisterAccount.h"
@@ -27,6 +28,7 @@
 #include "herocraft/RegisterHeroCraft.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
+#include "hub/MainHubData.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/reddot/RegisterRedPoints.h"
@@ -85,6 +87,19 @@ void RegisterClientFeatures() {
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
+    // The main hub's power label and line-up checks read the main line-up once the line-up
+    // model has taken its push (these routes run after the line-up's own).
+    DataPool::featureRegistrations.push_back([](DataPool& pool) {
+        auto copy = [](DataPool& p, const nlohmann::json&) {
+            if (!p.buzhenVo || !MainHubData::current) return;
+            MainHubData& hub = *MainHubData::current;
+            hub.zhanli = p.buzhenVo->GetZhanLi();
+            hub.nowFuBenIndex = p.buzhenVo->nowFuBenIndex;
+            const std::vector<int32_t>& main = p.buzhenVo->GetZhenRong(0);
+            for (size_t i = 0; i < hub.zhenRong.size(); ++i) hub.zhenRong[i] = i < main.size() ? main[i] : 0;
+        };
+        for (int pd : {1047, 1025, 1077}) pool.AddRoute(pd, copy);
+    });
     BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
         if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
     };
