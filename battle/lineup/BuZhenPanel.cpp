@@ -32,6 +32,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GlobalDefine.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -95,6 +96,9 @@ void BuZhenPanel::Fields(plat::FieldVisitor& v) {
     v.Field("heroCells", heroCells);
     v.Field("infoCells", infoCells);
     v.Field("shangzhenEft", shangzhenEft);
+    v.Field("guideTip34", guideTip34);
+    v.Field("guideTip78", guideTip78);
+    v.Field("guideTip86", guideTip86);
     v.Field("buzhenGuide", buzhenGuide);
     v.Field("buzhenSave", buzhenSave);
 }

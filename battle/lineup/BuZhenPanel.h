@@ -17,6 +17,7 @@ class BuZhenGuide;
 class BuZhenInfoCell;
 class BuZhenSave;
 class EndlessScrollView;
+class GuideTipPanel;
 class HeroVo;
 class NowHeroInfo;
 struct StaticHeroVo;
@@ -94,6 +95,8 @@ public:
     std::vector<plat::Ref<BuZhenCell>> heroCells;
     std::vector<plat::Ref<BuZhenInfoCell>> infoCells;
     std::vector<plat::Ref<plat::GameObject>> shangzhenEft;
+    // Button tips 34, 78 and 86: named anchors only; the tutorial's tips place and drive them.
+    plat::Ref<GuideTipPanel> guideTip34, guideTip78, guideTip86;
     plat::Ref<BuZhenGuide> buzhenGuide;
     plat::Ref<BuZhenSave> buzhenSave;
     int32_t nowSortPos = -1;
