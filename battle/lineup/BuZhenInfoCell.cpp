@@ -118,7 +118,10 @@ void BuZhenInfoCell::Draw() {
             if (row) txtName->SetColor(AITool::GetHeroNameColor(row->color));
         }
         if (const QualitySprites* q = Quality(row ? row->color : 0)) {
-            if (imgColor) imgColor->SetSpriteName(q->badge);
+            if (imgColor) {
+                imgColor->SetSpriteName(q->badge);
+                imgColor->MakePixelPerfect();
+            }
             if (imgColorBgBuZhen) imgColorBgBuZhen->SetSpriteName(q->frame);
             if (imgColorBg) imgColorBg->SetSpriteName(q->nameBg);
         }
