@@ -522,8 +522,9 @@ void BuZhenPanel::OnMove(const EventParam& arg) {
 
 void BuZhenPanel::OnClickStage(const EventParam&) { Reset(); }
 
+// A template with the selected hero's details keeps the upper stage for the slots alone.
 void BuZhenPanel::ClickStageUp(plat::GameObject*) {
-    if (!groupSelect || !groupSelect->activeSelf()) Reset();
+    if (!nowSelectHero) Reset();
 }
 
 void BuZhenPanel::ClickStageDown(plat::GameObject*) { Raise(GameEventTypeDefine::ClickStage, gameObject()); }
