@@ -8,6 +8,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/RegisterBattle.h"
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
@@ -21,6 +22,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
+#include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -31,11 +33,15 @@
 #include "hub/MainHubData.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/reddot/RedPointManager.h"
+#include "hub/reddot/RedPointReads.h"
+#include "hub/reddot/RedPointTool.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
+#include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
@@ -103,6 +109,38 @@ void RegisterClientFeatures() {
     BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
         if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
     };
+    // The slot cards' red dot sums up the hub's hero predicates; the assist records and the
+    // awakened heroes are what the hub reads of features not built yet (none until they land).
+    {
+        using T = RedPointTool;
+        BuZhenReads& r = BuZhenReads::hooks;
+        r.skillLevelUp = [](const HeroVo& h) { return T::SkillLevelUp(h); };
+        r.danYao = [](const HeroVo& h) { return T::DanYao(h); };
+        r.zhuangBeiUp = [](const HeroVo& h) { return T::ZhuangBeiUp(h); };
+        r.zhuangBeiStrength = [](const HeroVo& h) { return T::ZhuangBeiStrength(h); };
+        r.shengXingShengJie = [](const HeroVo& h) { return T::ShengXingShengJie(h); };
+        r.jiBan = [](const StaticHeroVo& row, const HeroVo& h) { return T::JiBan(row, h); };
+        r.shenQi = [](int32_t id) { return T::ShenQi(id); };
+        r.zhuZhanCell = [](int32_t id) { return T::ZhuZhanCell(id); };
+        r.mainRoleSkill = [] { return RedPointManager::Instance()->blMainRoleSkill; };
+        r.mainDanYao = [] { return RedPointManager::Instance()->blMainDanYao; };
+        r.mainZhuangBeiUp = [] { return RedPointManager::Instance()->blMainZhuangBeiUp; };
+        r.mainZhuangBeiStrength = [] { return RedPointManager::Instance()->blMainZhuangBeiStrength; };
+        r.zuZhan = [](int32_t id) -> std::optional<BuZhenReads::ZuZhan> {
+            const auto& assists = RedPointReads::Get().zhuzhan;
+            const RedPointReads::ZhuZhanVo* vo = assists ? assists->GetZuZhan(id) : nullptr;
+            if (!vo) return std::nullopt;
+            BuZhenReads::ZuZhan out{vo->posHeroIndexs, {}};
+            HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+            for (int32_t index : vo->posHeroIndexs)
+                if (auto h = index > 0 && heroes ? heroes->GetHero(index) : nullptr) out.heros.push_back(h);
+            return out;
+        };
+        BuZhenPanel::hooks.awakened = [] {
+            const auto& awakening = RedPointReads::Get().jueXing;
+            return awakening ? awakening->heros : std::vector<int32_t>{};
+        };
+    }
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;

@@ -3,6 +3,7 @@
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "core/DataPool.h"
+#include "core/UIDataModel.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
+#include "ui/panels/UIManager.h"
 
 namespace {
 constexpr int kTicks = 3;      // frames per tick of a line
@@ -55,6 +57,7 @@ void BuZhenBubbles::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
     v.Field("groupTalk", groupTalk);
     v.Field("imgBg", imgBg);
+    v.Field("tsBg", tsBg);
     v.Field("txtTalk", txtTalk);
 }
 
@@ -90,6 +93,7 @@ void BuZhenBubbles::Listen1047(bool on) {
 
 void BuZhenBubbles::Hide(plat::GameObject*) {
     if (groupTalk) groupTalk->SetActive(false);
+    if (tsBg) tsBg->SetEnabled(false); // a growing bubble starts no line
     ifUpdate = false;
 }
 
@@ -100,6 +104,16 @@ void BuZhenBubbles::OnUp(const EventParam& arg) {
     upPos = (*v)[0];
     upHero = (*v)[1];
     sysId = (*v)[2];
+    // The expedition keeps its line-up on the client: its heroes by slot answer at once.
+    const UIManager* ui = UIManager::instance;
+    const DataPool* pool = DataPool::instance;
+    if (ui && ui->GetPanelById(PANEL_ID::YuanZhengBuZhenPanel)) {
+        std::vector<const HeroVo*> heroes;
+        if (pool && pool->uiData)
+            for (const HeroVo* h : pool->uiData->yuanzhengBuZhenData.value) heroes.push_back(h);
+        StartTalks(FindTalks(heroes, upHero, upPos));
+        return;
+    }
     // The exchange is chosen from the line-up as the server confirms it.
     Listen1047(true);
 }
@@ -112,13 +126,23 @@ void BuZhenBubbles::OnBuZhen(const EventParam&) {
 }
 
 std::vector<BuZhenBubbles::Exchange> BuZhenBubbles::FindTalks(const std::vector<int32_t>& slots, int32_t upHero, int32_t upPos) {
+    std::vector<std::shared_ptr<HeroVo>> held;
+    std::vector<const HeroVo*> heroes;
+    for (size_t i = 0; i < slots.size() && i < size_t(BuZhenVo::kSlots); ++i) {
+        held.push_back(BuZhenPanel::FindHero(slots[i]));
+        heroes.push_back(held.back().get());
+    }
+    return FindTalks(heroes, upHero, upPos);
+}
+
+std::vector<BuZhenBubbles::Exchange> BuZhenBubbles::FindTalks(const std::vector<const HeroVo*>& heroes, int32_t upHero, int32_t upPos) {
     std::vector<Exchange> out;
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroJuQingJiBanPool* pool = t ? t->staticHeroJuQingJiBanPool.get() : nullptr;
     if (!pool) return out;
     const std::string partner = std::to_string(upHero);
-    for (size_t i = 0; i < slots.size() && i < size_t(BuZhenVo::kSlots); ++i) {
-        std::shared_ptr<HeroVo> hero = BuZhenPanel::FindHero(slots[i]);
+    for (size_t i = 0; i < heroes.size() && i < size_t(BuZhenVo::kSlots); ++i) {
+        const HeroVo* hero = heroes[i];
         if (!hero) continue;
         const StaticHeroJuQingJiBanVo* row = pool->GetStaticDataVo(hero->templateId, 1);
         if (!row) continue;
@@ -152,16 +176,34 @@ void BuZhenBubbles::StartTalks(std::vector<Exchange> talks) {
 void BuZhenBubbles::StartLine() {
     if (nowTalk < 0 || nowTalk >= int(nowTalkArr.size())) return Hide();
     const std::string& line = nowTalkArr[size_t(nowTalk)];
+    BubblePlace place{{}, {}, 1};
+    const bool placed = Place(SpeakerSlot(line), place);
     if (groupTalk) {
         groupTalk->SetActive(true);
-        BubblePlace place;
-        if (Place(SpeakerSlot(line), place)) {
+        if (placed) {
             groupTalk->SetLocalPosition(place.pos);
             if (txtTalk) txtTalk->gameObject()->SetLocalPosition(place.text);
-            if (imgBg) imgBg->SetLocalScale({place.xScale, 1, 1});
         }
     }
     if (txtTalk) txtTalk->SetText("");
+    ifUpdate = false;
+    // The background is mirrored for the front row; its tween grows it to that scale.
+    const plat::Vec3 scale{place.xScale, 1, 1};
+    if (plat::TweenScale* tw = tsBg.Get()) {
+        tw->to = scale;
+        plat::Ref<BuZhenBubbles> self(this);
+        tw->SetOnFinished([self] { if (self) self->RunLine(); }, this);
+        tw->ResetToBeginning();
+        tw->PlayForward();
+        return;
+    }
+    if (imgBg) imgBg->SetLocalScale(scale);
+    RunLine();
+}
+
+void BuZhenBubbles::RunLine() {
+    if (nowTalk < 0 || nowTalk >= int(nowTalkArr.size())) return Hide();
+    const std::string& line = nowTalkArr[size_t(nowTalk)];
     const size_t bar = line.find('|');
     word = bar == std::string::npos ? line : line.substr(bar + 1);
     ++nowTalk;
@@ -182,7 +224,8 @@ void BuZhenBubbles::Update() {
 
 void BuZhenBubbles::OnDown(const EventParam& arg) {
     const int* slot = std::any_cast<int>(&arg);
-    if (!slot || !ifUpdate) return;
+    // A bubble still growing counts as playing.
+    if (!slot || (!ifUpdate && !(groupTalk && groupTalk->activeSelf()))) return;
     for (const std::string& line : nowTalkArr)
         if (SpeakerSlot(line) == *slot) return Hide();
 }

@@ -11,6 +11,7 @@
 #include "battle/lineup/BuZhenRenamePanel.h"
 #include "battle/lineup/BuZhenSave.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
+#include "battle/lineup/ZhenRongTuiJianPanel.h"
 #include "platform/templates/ComponentRegistry.h"
 
 void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
@@ -25,4 +26,5 @@ void RegisterBuZhenComponents(plat::ComponentRegistry& registry) {
     registry.Register<BuZhenRenamePanel>();
     registry.Register<BuZhenSave>();
     registry.Register<ZhenRongTuiJianBar>();
+    registry.Register<ZhenRongTuiJianPanel>();
 }

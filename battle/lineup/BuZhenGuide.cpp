@@ -1,6 +1,7 @@
 #include "battle/lineup/BuZhenGuide.h"
 
 #include "startup/config/StaticHeroPool.h"
+#include "ui/widgets/TweenController.h"
 
 namespace {
 const StaticHeroVo* At(const std::vector<const StaticHeroVo*>& up, int slot) {
@@ -24,6 +25,7 @@ void BuZhenGuide::Fields(plat::FieldVisitor& v) {
     v.Field("txtGuide", txtGuide);
     v.Field("objTuiJianZuo", objTuiJianZuo);
     v.Field("objTuiJianYou", objTuiJianYou);
+    v.Field("tc", tc);
 }
 
 std::string BuZhenGuide::GuideText(int type) {
@@ -61,9 +63,13 @@ void BuZhenGuide::Create(const StaticHeroVo* row, const std::vector<const Static
     recommended = TuiJianPos(type, upHeros);
     if (objTuiJianZuo) objTuiJianZuo->SetActive(false);
     if (objTuiJianYou) objTuiJianYou->SetActive(false);
-    if (recommended < 0) return;
-    plat::GameObject* arrow = recommended <= 2 ? objTuiJianYou.Get() : objTuiJianZuo.Get();
-    if (!arrow) return;
-    arrow->SetActive(true);
-    if (recommended < int(poses.size()) && poses[recommended]) arrow->SetLocalPosition(poses[recommended]->localPosition());
+    plat::GameObject* arrow = recommended < 0 ? nullptr : recommended <= 2 ? objTuiJianYou.Get() : objTuiJianZuo.Get();
+    if (arrow) {
+        arrow->SetActive(true);
+        if (recommended < int(poses.size()) && poses[recommended]) arrow->SetLocalPosition(poses[recommended]->localPosition());
+    }
+    if (TweenController* appear = tc.Get()) {
+        appear->ResetToBeginning();
+        appear->PlayForward();
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/UILabel.h"
 
 struct StaticHeroVo;
+class TweenController;
 
 // The placement hint: where a hero of the placed hero's role belongs, as a text and an arrow at
 // the recommended slot (right arrow for the front row, left arrow for the back row).
@@ -24,5 +25,6 @@ public:
     plat::Ref<plat::UILabel> txtGuide;
     plat::Ref<plat::GameObject> objTuiJianZuo;
     plat::Ref<plat::GameObject> objTuiJianYou;
+    plat::Ref<TweenController> tc; // the hint's appearance, replayed from its start
     int recommended = -1; // the slot the arrow points at, -1 none
 };

@@ -7,6 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
+class GuideTipPanel;
 class HeroVo;
 struct StaticHeroVo;
 
@@ -32,6 +33,9 @@ public:
     plat::Ref<plat::UISprite> colorImage, colorImageBg;
     std::shared_ptr<HeroVo> nowHero;
     plat::Ref<plat::GameObject> imgTip0, imgTip1, imgSuo;
+    // Button tips 62, 79, 78 and 87, made on demand under the place button by the tutorial's
+    // tips; named anchors until those land.
+    plat::Ref<GuideTipPanel> guideTip62, guideTip79, guideTip78, guideTip87;
     const StaticHeroVo* staticHero = nullptr;
 
 protected:

@@ -1,5 +1,6 @@
 #include "battle/lineup/BuZhenHeroPosBar.h"
 
+#include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
 namespace {
@@ -49,6 +50,11 @@ void BuZhenHeroPosBar::SetSelect(int32_t chosen) {
     if (imgSpriteNS) imgSpriteNS->gameObject()->SetActive(!on);
 }
 
+// The callback gets the tab's position along the strip, truncated, so the strip can bring it
+// under the marker.
 void BuZhenHeroPosBar::BtnClick(plat::GameObject*) {
-    if (pos != -2 && callback) callback(int(pos));
+    if (pos == -2 || !callback) return;
+    const plat::Vec3 p = gameObject()->localPosition();
+    const EndlessScrollView* strip = gameObject()->GetComponentInParent<EndlessScrollView>();
+    callback(int(strip && strip->vertical ? p.y : p.x));
 }

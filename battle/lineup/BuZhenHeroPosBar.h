@@ -9,7 +9,7 @@
 #include "ui/lists/EndlessScrollerBar.h"
 
 // One filter tab of the line-up editor (-1 all heroes, 0, 1, 3, 4 one `zhongzu` each, -2 an
-// empty spacer); a tap calls the tab's callback with its value.
+// empty spacer); a tap calls the tab's callback with its position along the strip.
 class BuZhenHeroPosBar : public EndlessScrollerBar {
 public:
     PLAT_COMPONENT(BuZhenHeroPosBar)

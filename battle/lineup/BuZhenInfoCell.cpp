@@ -1,14 +1,20 @@
 #include "battle/lineup/BuZhenInfoCell.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenReads.h"
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
 
 namespace {
+constexpr int kSkillLevel = 36; // campaign level from which skill raises count
+
 struct QualitySprites {
     const char* badge;
     const char* frame;
@@ -47,20 +53,46 @@ void BuZhenInfoCell::Fields(plat::FieldVisitor& v) {
     v.Field("txtJie", txtJie);
     v.Field("txtLevel", txtLevel);
     v.Field("txtLevelMain", txtLevelMain);
+    v.Field("groupZhuZhan", groupZhuZhan);
+    v.Field("imgZhuZhan", imgZhuZhan);
     v.Field("redPoint", redPoint);
 }
 
+void BuZhenInfoCell::Listen(bool on) {
+    EventCenter* ec = EventCenter::instance;
+    if (!ec) return;
+    using Handler = void (BuZhenInfoCell::*)(const EventParam&);
+    static const std::pair<int, Handler> kListened[] = {{Opcodes::RESPONSE_ROLE_INFO, &BuZhenInfoCell::OnRole},
+                                                        {Opcodes::RESPONSE_ROLE_HERO_INFO, &BuZhenInfoCell::OnHeroes},
+                                                        {Opcodes::RESPONSE_ZUZHAN, &BuZhenInfoCell::OnZhuZhan},
+                                                        {Opcodes::RESPONSE_EQUIP, &BuZhenInfoCell::OnEquip},
+                                                        {Opcodes::RESPONSE_PACKAGE, &BuZhenInfoCell::OnBag}};
+    for (const auto& [pd, fn] : kListened) {
+        if (on) ec->AddListener(pd, CallBackFunctionWithObject(this, fn));
+        else ec->RemoveListener(pd, CallBackFunctionWithObject(this, fn));
+    }
+}
+
+void BuZhenInfoCell::OnCreated() { Listen(true); }
+void BuZhenInfoCell::OnDestroyed() { Listen(false); }
+
 void BuZhenInfoCell::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* row) {
+    if (container) container->SetActive(hero != nullptr);
+    if (!hero) {
+        nowHero = nullptr;
+        staticHeroVo = nullptr;
+        return;
+    }
+    // The same record again: its numbers already follow the pushes.
+    if (hero == nowHero) return;
     nowHero = std::move(hero);
     staticHeroVo = row;
-    if (container) container->SetActive(nowHero != nullptr);
-    if (!nowHero) return;
+    Draw();
+}
+
+void BuZhenInfoCell::Draw() {
     const HeroVo& h = *nowHero;
-    const std::string level = "Lv" + std::to_string(h.level);
-    if (txtLevel) txtLevel->SetText(level);
-    if (txtLevelMain) txtLevelMain->SetText(level);
-    if (txtJie) txtJie->SetText("+" + std::to_string(h.pinjie));
-    if (txtStarNum) txtStarNum->SetText("x" + std::to_string(h.star));
+    const StaticHeroVo* row = staticHeroVo;
     if (h.isMainRole) {
         Show(txtName.Get(), false);
         Show(txtNameMain.Get(), true);
@@ -72,8 +104,6 @@ void BuZhenInfoCell::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* ro
                                          static_cast<const plat::Component*>(imgColorBg.Get())})
             Show(c, false);
         if (imgColorBgBuZhen) imgColorBgBuZhen->SetSpriteName("buzhen_zhujue");
-        // The main role has no star-up, rank-up or bond of its own.
-        blShengXing = blShengJie = blJiBan = false;
     } else {
         Show(txtName.Get(), true);
         Show(txtNameMain.Get(), false);
@@ -88,12 +118,66 @@ void BuZhenInfoCell::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* ro
             if (row) txtName->SetColor(AITool::GetHeroNameColor(row->color));
         }
         if (const QualitySprites* q = Quality(row ? row->color : 0)) {
-            if (imgColor) imgColor->SetSpriteName(q->badge);
+            if (imgColor) {
+                imgColor->SetSpriteName(q->badge);
+                imgColor->MakePixelPerfect();
+            }
             if (imgColorBgBuZhen) imgColorBgBuZhen->SetSpriteName(q->frame);
             if (imgColorBg) imgColorBg->SetSpriteName(q->nameBg);
         }
         if (const char* t = TypeIcon(row ? row->type : -1); t && imgType) imgType->SetSpriteName(t);
     }
+    UpdateNumbers();
+    UpdateZhuZhan();
+    UpdateShenQi();
+}
+
+bool BuZhenInfoCell::JiBan() const {
+    const BuZhenReads& r = BuZhenReads::hooks;
+    return nowHero && !nowHero->isMainRole && staticHeroVo && r.jiBan && r.jiBan(*staticHeroVo, *nowHero);
+}
+
+void BuZhenInfoCell::UpdateNumbers() {
+    if (!nowHero) return;
+    const HeroVo& h = *nowHero;
+    const std::string level = "Lv" + std::to_string(h.level);
+    if (txtLevel) txtLevel->SetText(level);
+    if (txtLevelMain) txtLevelMain->SetText(level);
+    if (txtJie) txtJie->SetText("+" + std::to_string(h.pinjie));
+    if (txtStarNum) txtStarNum->SetText("x" + std::to_string(h.star));
+    const BuZhenReads& r = BuZhenReads::hooks;
+    // Below the skill level the flag keeps what it had.
+    const bool skills = BuZhenPanel::CampaignLevel() >= kSkillLevel;
+    if (h.isMainRole) {
+        if (skills) blSkill = BuZhenReads::Ask(r.mainRoleSkill);
+        blDanYao = BuZhenReads::Ask(r.mainDanYao);
+        blZhuangBeiUp = BuZhenReads::Ask(r.mainZhuangBeiUp);
+        blZhuangBeiStrength = BuZhenReads::Ask(r.mainZhuangBeiStrength);
+        // The main role has no star-up, rank-up or bond of its own.
+        blShengXing = blShengJie = blJiBan = false;
+    } else {
+        if (skills) blSkill = BuZhenReads::Ask(r.skillLevelUp, h);
+        const std::array<bool, 2> up = r.shengXingShengJie ? r.shengXingShengJie(h) : std::array<bool, 2>{false, false};
+        blShengXing = up[0];
+        blShengJie = up[1];
+        blDanYao = BuZhenReads::Ask(r.danYao, h);
+        blZhuangBeiUp = BuZhenReads::Ask(r.zhuangBeiUp, h);
+        blZhuangBeiStrength = BuZhenReads::Ask(r.zhuangBeiStrength, h);
+        blJiBan = JiBan();
+    }
+    UpdateRedPoint();
+}
+
+void BuZhenInfoCell::UpdateZhuZhan() {
+    if (!nowHero) return;
+    BuZhenPanel::DrawZhuZhan(nowHero->templateId, groupZhuZhan.Get(), imgZhuZhan);
+    blZhuZhan = BuZhenReads::Ask(BuZhenReads::hooks.zhuZhanCell, nowHero->templateId);
+    UpdateRedPoint();
+}
+
+void BuZhenInfoCell::UpdateShenQi() {
+    if (!nowHero) return;
+    blShenQi = BuZhenReads::Ask(BuZhenReads::hooks.shenQi, nowHero->templateId);
     UpdateRedPoint();
 }
 
@@ -101,6 +185,31 @@ void BuZhenInfoCell::UpdateRedPoint() {
     if (!redPoint) return;
     const bool any = blSkill || blZhuangBeiStrength || blZhuangBeiUp || blJiBan || blDanYao || blShengXing ||
                      blShengJie || blShenQi || blZhuZhan;
-    const int guaji = BuZhenPanel::CampaignLevel();
-    redPoint->SetActive(any && guaji >= 18);
+    redPoint->SetActive(any && BuZhenPanel::CampaignLevel() >= 18);
+}
+
+void BuZhenInfoCell::OnRole(const EventParam&) {
+    if (!nowHero) return;
+    blJiBan = JiBan();
+    UpdateRedPoint();
+}
+
+void BuZhenInfoCell::OnHeroes(const EventParam&) { UpdateNumbers(); }
+
+void BuZhenInfoCell::OnZhuZhan(const EventParam&) { UpdateZhuZhan(); }
+
+void BuZhenInfoCell::OnEquip(const EventParam&) {
+    if (!nowHero) return;
+    const BuZhenReads& r = BuZhenReads::hooks;
+    blZhuangBeiUp = nowHero->isMainRole ? BuZhenReads::Ask(r.mainZhuangBeiUp) : BuZhenReads::Ask(r.zhuangBeiUp, *nowHero);
+    blZhuangBeiStrength =
+        nowHero->isMainRole ? BuZhenReads::Ask(r.mainZhuangBeiStrength) : BuZhenReads::Ask(r.zhuangBeiStrength, *nowHero);
+    UpdateRedPoint();
+}
+
+// The dot shows the new value at its next redraw.
+void BuZhenInfoCell::OnBag(const EventParam&) {
+    if (!nowHero) return;
+    const BuZhenReads& r = BuZhenReads::hooks;
+    blDanYao = nowHero->isMainRole ? BuZhenReads::Ask(r.mainDanYao) : BuZhenReads::Ask(r.danYao, *nowHero);
 }

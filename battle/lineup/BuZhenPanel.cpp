@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPacket.h"
+#include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenSave.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "core/AudioManager.h"
@@ -30,6 +32,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GlobalDefine.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -78,6 +81,8 @@ int Color(const HeroVo& h) {
 
 void BuZhenPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
+    v.Field("imgZhuZhan", imgZhuZhan);
+    v.Field("groupZhuZhan", groupZhuZhan);
     v.Field("stageUp", stageUp);
     v.Field("stageDown", stageDown);
     v.Field("imgSys", imgSys);
@@ -87,9 +92,13 @@ void BuZhenPanel::Fields(plat::FieldVisitor& v) {
     v.Field("myscroller", myscroller);
     v.Field("tabScrollView", tabScrollView);
     v.Field("groupTab", groupTab);
+    v.Field("tsSelect", tsSelect);
     v.Field("heroCells", heroCells);
     v.Field("infoCells", infoCells);
     v.Field("shangzhenEft", shangzhenEft);
+    v.Field("guideTip34", guideTip34);
+    v.Field("guideTip78", guideTip78);
+    v.Field("guideTip86", guideTip86);
     v.Field("buzhenGuide", buzhenGuide);
     v.Field("buzhenSave", buzhenSave);
 }
@@ -158,6 +167,36 @@ void BuZhenPanel::OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sy
 }
 
 int BuZhenPanel::CampaignLevel() { return GuajiLevel(); }
+int BuZhenPanel::RebirthCount() { return ZhuanShen(); }
+
+void BuZhenPanel::DrawZhuZhan(int32_t templateId, plat::GameObject* group, const std::vector<plat::Ref<plat::UISprite>>& markers) {
+    if (RebirthCount() < 3) return;
+    if (group) group->SetActive(false);
+    std::optional<BuZhenReads::ZuZhan> record;
+    if (BuZhenReads::hooks.zuZhan) record = BuZhenReads::hooks.zuZhan(templateId);
+    if (!record) return;
+    for (size_t i = 0; i < record->posHeroIndexs.size() && i < markers.size(); ++i) {
+        plat::UISprite* marker = markers[i].Get();
+        const int32_t index = record->posHeroIndexs[i];
+        std::shared_ptr<HeroVo> found;
+        if (index != 0)
+            for (const auto& h : record->heros)
+                if (h && h->index == index) {
+                    found = h;
+                    break;
+                }
+        if (!found) {
+            if (marker) marker->SetSpriteName("buzhen_zzhui");
+            continue;
+        }
+        if (group) group->SetActive(true);
+        const StaticHeroVo* row = Row(found->templateId);
+        const int color = row ? row->color : 0;
+        if (!marker) continue;
+        if (color == 6) marker->SetSpriteName("buzhen_zzhong");
+        else if (color == 5) marker->SetSpriteName("buzhen_zzcheng");
+    }
+}
 
 std::string BuZhenPanel::SysTitle(int sysId) {
     switch (sysId) {
@@ -192,6 +231,16 @@ void BuZhenPanel::Start() {
     if (started_) return;
     started_ = true;
     if (buzhenSysId == 0) AddRoleResPanel(101);
+    if (EndlessScrollView* strip = tabScrollView.Get(); strip && strip->panel) {
+        // The strip keeps its own clip-move step (rows at the edges); the choice runs after it.
+        plat::UIPanel* clip = strip->panel.Get();
+        auto own = clip->onClipMove;
+        plat::Ref<BuZhenPanel> self(this);
+        clip->onClipMove = [own, self](plat::UIPanel& pn) {
+            if (own) own(pn);
+            if (BuZhenPanel* p = self.Get()) p->OnClicpMove();
+        };
+    }
     Reset();
     UpdateGuiteTip();
     if (buzhenSave) {
@@ -237,26 +286,63 @@ void BuZhenPanel::OnSaveSelect(int index) {
 
 void BuZhenPanel::ShowPosBar() {
     if (EndlessScrollView* strip = tabScrollView.Get()) {
+        // Emptying and refilling moves the clip; that is no scroll of the player's.
+        buildingTabs_ = true;
         strip->Remove();
         for (int32_t pos : kTabs)
             strip->AddChild(pos == -2 ? kTabEmptyPath : kTabPath,
                             SelectDataCallBack{pos, CallBackFunctionWithObject(this, &BuZhenPanel::OnTab)});
         strip->Init();
+        buildingTabs_ = false;
     }
     SpringOnFinished(-1);
+}
+
+float BuZhenPanel::TabPos(plat::GameObject* tab) const {
+    const EndlessScrollView* strip = tabScrollView.Get();
+    const plat::Vec3 p = tab->localPosition();
+    return strip && strip->vertical ? p.y : p.x;
 }
 
 void BuZhenPanel::SpringOnFinished(int pos) {
     nowSortPos = pos;
     if (EndlessScrollView* strip = tabScrollView.Get())
         for (int i = 0; i < int(std::size(kTabs)); ++i)
-            if (auto* tab = dynamic_cast<BuZhenHeroPosBar*>(strip->GetBar(i))) tab->SetSelect(nowSortPos);
+            if (auto* tab = dynamic_cast<BuZhenHeroPosBar*>(strip->GetBar(i))) {
+                tab->SetSelect(nowSortPos);
+                if (tab->pos == pos) nowPos_y = TabPos(tab->gameObject());
+            }
     moveToTop = true;
     UpdateHero();
 }
 
-void BuZhenPanel::OnTab(const EventParam& pos) {
-    if (const int* p = std::any_cast<int>(&pos); p && *p != -2) SpringOnFinished(*p);
+// A tap springs the strip so that the tapped tab comes under the marker; the choice itself
+// follows the strip's motion.
+void BuZhenPanel::OnTab(const EventParam& position) {
+    const int* p = std::any_cast<int>(&position);
+    EndlessScrollView* strip = tabScrollView.Get();
+    if (!p || !strip) return;
+    const float d = float(*p) - nowPos_y;
+    strip->SpringOffset(strip->vertical ? plat::Vec2(0, d) : plat::Vec2(d, 0), 0.3f);
+}
+
+void BuZhenPanel::OnClicpMove() {
+    EndlessScrollView* strip = tabScrollView.Get();
+    if (buildingTabs_ || !strip || !tsSelect) return;
+    const plat::Vec3 marker = tsSelect->WorldPosition();
+    BuZhenHeroPosBar* nearest = nullptr;
+    float best = 0;
+    for (int i = 0; i < int(std::size(kTabs)); ++i) {
+        auto* tab = dynamic_cast<BuZhenHeroPosBar*>(strip->GetBar(i));
+        if (!tab) continue;
+        const plat::Vec3 w = tab->gameObject()->WorldPosition();
+        const float d = std::fabs(strip->vertical ? w.y - marker.y : w.x - marker.x);
+        if (!nearest || d < best) {
+            nearest = tab;
+            best = d;
+        }
+    }
+    if (nearest && nearest->pos != nowSortPos && nearest->pos != -2) SpringOnFinished(nearest->pos);
 }
 
 // --- drawing -------------------------------------------------------------------------------
@@ -396,6 +482,7 @@ void BuZhenPanel::OnShangZhen(const EventParam& arg) {
     if (groupTab) groupTab->SetActive(false);
     if (groupSelect) groupSelect->SetActive(true);
     if (nowSelectHero) nowSelectHero->Create(*h);
+    DrawZhuZhan((*h)->templateId, groupZhuZhan.Get(), imgZhuZhan);
     const StaticHeroVo* row = Row((*h)->templateId);
     if (txtSelectName) txtSelectName->SetText(row ? row->heroName : std::string());
     std::vector<const StaticHeroVo*> upRows(BuZhenVo::kSlots, nullptr);
@@ -435,8 +522,9 @@ void BuZhenPanel::OnMove(const EventParam& arg) {
 
 void BuZhenPanel::OnClickStage(const EventParam&) { Reset(); }
 
+// A template with the selected hero's details keeps the upper stage for the slots alone.
 void BuZhenPanel::ClickStageUp(plat::GameObject*) {
-    if (!groupSelect || !groupSelect->activeSelf()) Reset();
+    if (!nowSelectHero) Reset();
 }
 
 void BuZhenPanel::ClickStageDown(plat::GameObject*) { Raise(GameEventTypeDefine::ClickStage, gameObject()); }

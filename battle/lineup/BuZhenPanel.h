@@ -9,6 +9,7 @@
 #include "core/CallBack.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 
 class BuZhenCell;
@@ -16,6 +17,7 @@ class BuZhenGuide;
 class BuZhenInfoCell;
 class BuZhenSave;
 class EndlessScrollView;
+class GuideTipPanel;
 class HeroVo;
 class NowHeroInfo;
 struct StaticHeroVo;
@@ -56,6 +58,8 @@ public:
     // The filter tabs: built afresh with tab -1 chosen; choosing a tab rebuilds the list from its top.
     void ShowPosBar();
     void SpringOnFinished(int pos);
+    // While the strip scrolls, the tab nearest the marker is chosen.
+    void OnClicpMove();
     void Reset();
 
     // Negative when a comes first.
@@ -71,7 +75,13 @@ public:
     static void OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sysId);
     static std::string SysTitle(int sysId);
     static int CampaignLevel();
+    static int RebirthCount();
+    // The assist-hero markers of a hero template, from three rebirths on: the group shows only
+    // when an assist hero is found.
+    static void DrawZhuZhan(int32_t templateId, plat::GameObject* group, const std::vector<plat::Ref<plat::UISprite>>& markers);
 
+    std::vector<plat::Ref<plat::UISprite>> imgZhuZhan;
+    plat::Ref<plat::GameObject> groupZhuZhan;
     plat::Ref<plat::GameObject> stageUp;
     plat::Ref<plat::GameObject> stageDown;
     plat::Ref<plat::UILabel> imgSys;
@@ -81,9 +91,12 @@ public:
     plat::Ref<EndlessScrollView> myscroller;
     plat::Ref<EndlessScrollView> tabScrollView;
     plat::Ref<plat::GameObject> groupTab;
+    plat::Ref<plat::GameObject> tsSelect;
     std::vector<plat::Ref<BuZhenCell>> heroCells;
     std::vector<plat::Ref<BuZhenInfoCell>> infoCells;
     std::vector<plat::Ref<plat::GameObject>> shangzhenEft;
+    // Button tips 34, 78 and 86: named anchors only; the tutorial's tips place and drive them.
+    plat::Ref<GuideTipPanel> guideTip34, guideTip78, guideTip86;
     plat::Ref<BuZhenGuide> buzhenGuide;
     plat::Ref<BuZhenSave> buzhenSave;
     int32_t nowSortPos = -1;
@@ -105,9 +118,12 @@ private:
     void OnShangZhen(const EventParam&);
     void OnMove(const EventParam&);
     void OnClickStage(const EventParam&);
-    void OnTab(const EventParam& pos);
+    void OnTab(const EventParam& position);
+    // The position of a tab along the strip's axis.
+    float TabPos(plat::GameObject* tab) const;
     void HideOtherBtns(BuZhenCell* keep);
     void ClickStageUp(plat::GameObject*);
     void ClickStageDown(plat::GameObject*);
     bool started_ = false;
+    bool buildingTabs_ = false;
 };

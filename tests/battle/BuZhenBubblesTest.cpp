@@ -2,10 +2,15 @@
 
 #include "battle/lineup/BuZhenBubbles.h"
 #include "battle/lineup/BuZhenPanel.h"
+#include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/GameMain.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/UIDataModel.h"
+#include "hero/model/HeroVo.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
+#include "platform/widgets/TweenScale.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 
 namespace {
@@ -85,4 +90,48 @@ TEST_F(BuZhenBubblesTest, RemovingASpeakerClosesTheBubble) {
     EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenDown, 2);
     EXPECT_FALSE(bubbles->ifUpdate);
     EXPECT_FALSE(bubbles->groupTalk->activeSelf());
+}
+
+TEST_F(BuZhenBubblesTest, TheBubbleGrowsToItsMirroredScaleBeforeTheLineRuns) {
+    plat::GameObject* bg = runtime().Create("imgBg", bubbles->groupTalk.Get());
+    auto* tw = bg->AddComponent<plat::TweenScale>();
+    tw->from = {0, 0, 1};
+    tw->duration = 0.2f;
+    tw->SetEnabled(false);
+    bubbles->imgBg = bg;
+    bubbles->tsBg = tw;
+    bubbles->StartTalks({{"0|你好", "4|再见"}});
+    EXPECT_TRUE(bubbles->groupTalk->activeSelf());
+    EXPECT_FALSE(bubbles->ifUpdate);
+    EXPECT_TRUE(bubbles->word.empty());
+    // Removing a speaker while the bubble grows closes it as well.
+    EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenDown, 4);
+    EXPECT_FALSE(bubbles->groupTalk->activeSelf());
+    bubbles->StartTalks({{"0|你好", "4|再见"}});
+    for (int i = 0; i < 15 && !bubbles->ifUpdate; ++i) Frame();
+    ASSERT_TRUE(bubbles->ifUpdate);
+    EXPECT_EQ(bubbles->word, "你好");
+    EXPECT_FLOAT_EQ(bg->localScale().x, -1); // the front row speaks from a mirrored bubble
+}
+
+TEST_F(BuZhenBubblesTest, TheExpeditionLineUpAnswersAtOnce) {
+    files["UI/YuanZhengPanel/YuanZhengBuZhenPanel"] = R"({ "format": 1, "root": { "name": "YuanZhengBuZhenPanel",
+        "components": [ { "type": "BasePanel", "panelIdString": "YuanZhengBuZhenPanel", "useTween": false } ] } })";
+    ASSERT_NE(ui->Create(PANEL_ID::YuanZhengBuZhenPanel), nullptr);
+    // Its own heroes by slot: 10001 (who has lines for 10003) stands in the third place.
+    HeroVo a, b;
+    a.index = 7;
+    a.templateId = 10002;
+    b.index = 8;
+    b.templateId = 10001;
+    auto& slots = game().dataPool->uiData->yuanzhengBuZhenData;
+    slots.Set(0, &a);
+    slots.Set(1, nullptr);
+    slots.Set(2, &b);
+    EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenUp, std::vector<int>{1, 10003, 0});
+    ASSERT_TRUE(bubbles->ifUpdate); // no push awaited
+    ASSERT_EQ(bubbles->nowTalkArr.size(), 2u);
+    EXPECT_EQ(bubbles->nowTalkArr[0].substr(0, 2), "2|");
+    EXPECT_EQ(bubbles->nowTalkArr[1].substr(0, 2), "1|");
+    slots = {}; // the records above end with this test
 }

@@ -1,5 +1,10 @@
 #include "BuZhenFixture.h"
 
+#include <array>
+#include <cmath>
+#include <optional>
+#include <set>
+
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroCell.h"
@@ -7,7 +12,11 @@
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenVo.h"
+#include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
+#include "battle/lineup/ZhenRongTuiJianPanel.h"
+#include "hero/view/HeroLook.h"
+#include "hero/view/NowHeroInfo.h"
 #include "hero/view/HeroIcon.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -297,18 +306,33 @@ TEST_F(BuZhenPanelTest, FilterTabsKeepOneZhongzuAndSwitchingLineUpsResetsThem) {
                 if (h) out.push_back(h->templateId);
         return out;
     };
+    auto underMarker = [&](int index) {
+        auto* tab = p->tabScrollView->GetBar(index);
+        return tab && std::fabs(tab->gameObject()->WorldPosition().x - p->tsSelect->WorldPosition().x) < 1;
+    };
     EXPECT_EQ(heroes().size(), 6u);
+    EXPECT_TRUE(underMarker(1)); // "all" rests under the marker at the start
+    // A tap springs the strip; the tab chosen is the one that comes under the marker.
     auto* tab = dynamic_cast<BuZhenHeroPosBar*>(p->tabScrollView->GetBar(2)); // value 0
     ASSERT_NE(tab, nullptr);
     tab->BtnClick(tab->gameObject());
+    for (int i = 0; i < 40; ++i) Frame();
     EXPECT_EQ(p->nowSortPos, 0);
+    EXPECT_TRUE(underMarker(2));
     EXPECT_EQ(heroes(), (std::vector<int>{10006, 10001}));
     EXPECT_TRUE(tab->imgSelect->activeSelf());
+    // Scrolling by hand chooses the nearest tab as it passes; a spacer is never chosen.
+    p->tabScrollView->MoveToOffset({300, 0}); // value 3 under the marker
+    EXPECT_EQ(p->nowSortPos, 3);
+    EXPECT_EQ(heroes(), (std::vector<int>{10004}));
+    p->tabScrollView->MoveToOffset({400, 0}); // value 4, the last before the spacer
+    EXPECT_EQ(p->nowSortPos, 4);
     p->SpringOnFinished(7); // no template has it: five empty rows
     EXPECT_TRUE(heroes().empty());
     EXPECT_EQ(p->rows.size(), 5u);
     p->OnSaveSelect(11);
     EXPECT_EQ(p->nowSortPos, -1);
+    EXPECT_TRUE(underMarker(1));
     EXPECT_EQ(heroes().size(), 6u);
 }
 
@@ -327,4 +351,203 @@ TEST_F(BuZhenPanelTest, PointerDragOfASlotOntoAnotherSendsTheMove) {
     EXPECT_EQ(sent[0]["heroIndex"], 2);
     // The slot jumps back; the line-up changes only with the push.
     EXPECT_FLOAT_EQ(p->heroCells[1]->gameObject()->localPosition().x, from.x);
+}
+
+namespace {
+
+// The hub's answers for the slot cards: a flag is on while its name is in `on`; the hero
+// predicates answer for hero 2 only.
+class BuZhenCardFlagsTest : public BuZhenPanelTest {
+protected:
+    BuZhenCardFlagsTest() {
+        BuZhenReads& r = BuZhenReads::hooks;
+        r = {};
+        auto hero = [this](const char* name) {
+            return [this, name](const HeroVo& h) { return h.index == 2 && on.count(name) != 0; };
+        };
+        auto flag = [this](const char* name) { return [this, name] { return on.count(name) != 0; }; };
+        r.skillLevelUp = hero("skill");
+        r.danYao = hero("danYao");
+        r.zhuangBeiUp = hero("zhuangBeiUp");
+        r.zhuangBeiStrength = hero("zhuangBeiStrength");
+        r.shengXingShengJie = [this](const HeroVo& h) {
+            return std::array<bool, 2>{h.index == 2 && on.count("shengXing"), h.index == 2 && on.count("shengJie")};
+        };
+        r.jiBan = [this](const StaticHeroVo&, const HeroVo& h) { return h.index == 2 && on.count("jiBan") != 0; };
+        r.shenQi = [this](int32_t) { return on.count("shenQi") != 0; };
+        r.zhuZhanCell = [this](int32_t) { return on.count("zhuZhan") != 0; };
+        r.mainRoleSkill = flag("mainSkill");
+        r.mainDanYao = flag("mainDanYao");
+        r.mainZhuangBeiUp = flag("mainZhuangBeiUp");
+        r.mainZhuangBeiStrength = flag("mainZhuangBeiStrength");
+        guaji = 40;
+        Heroes(2);
+        PushLineUp({1, 2, 0, 0, 0, 0});
+        panel = Open();
+    }
+    ~BuZhenCardFlagsTest() override { BuZhenReads::hooks = {}; }
+    // A full draw, as for a hero newly placed.
+    void Redraw(BuZhenInfoCell* card) {
+        std::shared_ptr<HeroVo> h = card->nowHero;
+        const StaticHeroVo* row = card->staticHeroVo;
+        card->Create(nullptr, nullptr);
+        card->Create(h, row);
+    }
+    bool Dot(int slot) { return panel->infoCells[size_t(slot)]->redPoint->activeSelf(); }
+    void Raise(int pd) { EventCenter::instance->CallEvent(pd, EventParam{}); }
+    std::set<std::string> on;
+    BuZhenPanel* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(BuZhenCardFlagsTest, AnyOfTheNineFlagsLightsTheDot) {
+    ASSERT_NE(panel, nullptr);
+    BuZhenInfoCell* card = panel->infoCells[1].Get();
+    EXPECT_FALSE(Dot(1));
+    for (const char* name : {"skill", "danYao", "zhuangBeiUp", "zhuangBeiStrength", "shengXing", "shengJie", "jiBan",
+                             "shenQi", "zhuZhan"}) {
+        on = {name};
+        Redraw(card);
+        EXPECT_TRUE(Dot(1)) << name;
+        on.clear();
+        Redraw(card);
+        EXPECT_FALSE(Dot(1)) << name;
+    }
+    // The main role reads the hub's own flags of the main role, never the hero predicates.
+    on = {"zhuangBeiUp", "shengXing", "jiBan"};
+    Redraw(panel->infoCells[0].Get());
+    EXPECT_FALSE(Dot(0));
+    on = {"mainZhuangBeiUp"};
+    Redraw(panel->infoCells[0].Get());
+    EXPECT_TRUE(Dot(0));
+}
+
+TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
+    ASSERT_NE(panel, nullptr);
+    BuZhenInfoCell* card = panel->infoCells[1].Get();
+    on = {"zhuangBeiStrength"};
+    Raise(1007); // equipment
+    EXPECT_TRUE(card->blZhuangBeiStrength);
+    EXPECT_TRUE(Dot(1));
+    on = {"jiBan"};
+    Raise(1001); // role: only the bond flag
+    EXPECT_TRUE(card->blJiBan);
+    EXPECT_TRUE(card->blZhuangBeiStrength);
+    on = {"zhuZhan"};
+    Raise(1113); // assist heroes
+    EXPECT_TRUE(card->blZhuZhan);
+    // The bag changes the pill flag; the dot shows it at its next redraw.
+    on = {"danYao"};
+    Raise(1007);
+    Raise(1001);
+    Raise(1113);
+    EXPECT_FALSE(Dot(1));
+    Raise(1003);
+    EXPECT_TRUE(card->blDanYao);
+    EXPECT_FALSE(Dot(1));
+    Raise(1007);
+    EXPECT_TRUE(Dot(1));
+    // The hero push also redraws the numbers of the card's own record.
+    PushHeroes({Hero(2, 10001, {{"level", 33}})});
+    EXPECT_EQ(card->txtLevel->text(), "Lv33");
+    // An empty slot's card ignores every push.
+    for (int pd : {1001, 1003, 1007, 1113}) Raise(pd);
+    EXPECT_FALSE(panel->infoCells[3]->container->activeSelf());
+}
+
+TEST_F(BuZhenCardFlagsTest, SkillFlagCountsFromCampaignLevel36AndKeepsItsValueBelow) {
+    ASSERT_NE(panel, nullptr);
+    BuZhenInfoCell* card = panel->infoCells[1].Get();
+    guaji = 35;
+    on = {"skill"};
+    PushHeroes({Hero(2, 10001)});
+    EXPECT_FALSE(card->blSkill);
+    guaji = 36;
+    PushHeroes({Hero(2, 10001)});
+    EXPECT_TRUE(card->blSkill);
+    guaji = 35;
+    on.clear();
+    PushHeroes({Hero(2, 10001)});
+    EXPECT_TRUE(card->blSkill);
+}
+
+TEST_F(BuZhenCardFlagsTest, AssistMarkersFromThreeRebirthsOn) {
+    ASSERT_NE(panel, nullptr);
+    BuZhenReads::ZuZhan record;
+    record.posHeroIndexs = {0, 5, 6, 99};
+    record.heros = {H(5, 10006), H(6, 10005), H(7, 10004)}; // qualities 6, 5, 4
+    BuZhenReads::hooks.zuZhan = [&](int32_t tpl) { return tpl == 10001 ? std::optional(record) : std::nullopt; };
+    BuZhenInfoCell* card = panel->infoCells[1].Get();
+    auto names = [](const std::vector<plat::Ref<plat::UISprite>>& markers) {
+        std::vector<std::string> out;
+        for (const auto& m : markers) out.push_back(m->spriteName());
+        return out;
+    };
+    const std::vector<std::string> untouched = names(card->imgZhuZhan);
+    int zhuanshen = 2;
+    BuZhenPanel::hooks.zhuanshen = [&] { return zhuanshen; };
+    Raise(1113);
+    EXPECT_EQ(names(card->imgZhuZhan), untouched);
+    EXPECT_FALSE(card->groupZhuZhan->activeSelf());
+    zhuanshen = 3;
+    Raise(1113);
+    EXPECT_EQ(names(card->imgZhuZhan), (std::vector<std::string>{"buzhen_zzhui", "buzhen_zzhong", "buzhen_zzcheng", "buzhen_zzhui"}));
+    EXPECT_TRUE(card->groupZhuZhan->activeSelf());
+    // Only empty positions: the group stays hidden.
+    record.posHeroIndexs = {0, 0, 0, 0};
+    Raise(1113);
+    EXPECT_FALSE(card->groupZhuZhan->activeSelf());
+}
+
+TEST_F(BuZhenCardFlagsTest, PlacingModeShowsTheHerosDetailsAndAssistMarkers) {
+    ASSERT_NE(panel, nullptr);
+    PushHeroes({Hero(3, 10006, {{"level", 27}}), Hero(5, 10005)});
+    BuZhenReads::ZuZhan record{{5, 0, 0, 0}, {H(5, 10005)}};
+    BuZhenReads::hooks.zuZhan = [&](int32_t) { return std::optional(record); };
+    BuZhenPanel::hooks.zhuanshen = [] { return 3; };
+    BuZhenHeroCell* card = Card(panel, 3);
+    ASSERT_NE(card, nullptr);
+    card->ClickShangZhen();
+    ASSERT_NE(panel->nowSelectHero, nullptr);
+    ASSERT_NE(panel->nowSelectHero->heroVo, nullptr);
+    EXPECT_EQ(panel->nowSelectHero->heroVo->index, 3);
+    EXPECT_EQ(panel->nowSelectHero->txtLevel->text(), HeroLook::LevelText(27));
+    EXPECT_EQ(panel->txtSelectName->text(), "英雄10006");
+    EXPECT_TRUE(panel->groupZhuZhan->activeSelf());
+    EXPECT_EQ(panel->imgZhuZhan[0]->spriteName(), "buzhen_zzcheng");
+}
+
+TEST_F(BuZhenPanelTest, AwakenedHeroesComeFirstWithinTheirQuality) {
+    PushHeroes({Hero(1, 80000001), Hero(2, 10011), Hero(3, 10005)}); // both quality 5
+    PushLineUp({1, 0, 0, 0, 0, 0});
+    BuZhenPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->rows[0][0]->templateId, 10011);
+    int asked = 0;
+    BuZhenPanel::hooks.awakened = [&] {
+        ++asked;
+        return std::vector<int32_t>{10005};
+    };
+    p->UpdateHero();
+    EXPECT_EQ(p->rows[0][0]->templateId, 10005);
+    EXPECT_EQ(p->rows[0][1]->templateId, 10011);
+    EXPECT_EQ(asked, 1); // read once per rebuild
+}
+
+TEST_F(BuZhenPanelTest, RecommendedLineUpPanelOpensByIdWithItsRows) {
+    plat::GameObject* go = ui->Create(PANEL_ID::ZhenRongTuiJianPanel);
+    ASSERT_NE(go, nullptr);
+    Frame();
+    auto* p = go->GetComponent<ZhenRongTuiJianPanel>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->bars.empty());
+    for (const auto& bar : p->bars) {
+        ASSERT_NE(bar, nullptr);
+        for (HeroIcon* icon : {bar->heroIcon0.Get(), bar->heroIcon1.Get(), bar->heroIcon2.Get(), bar->heroIcon3.Get(), bar->heroIcon4.Get()}) {
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->heroVo, nullptr) << icon->gameObject()->name();
+            EXPECT_EQ(std::to_string(icon->heroVo->templateId), icon->gameObject()->name());
+        }
+    }
 }

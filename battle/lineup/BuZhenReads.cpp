@@ -1,0 +1,3 @@
+#include "battle/lineup/BuZhenReads.h"
+
+BuZhenReads BuZhenReads::hooks;
