@@ -25,6 +25,10 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/RegisterHeroCraft.h"
+#include "herocraft/collection/HeroSkinPanel.h"
+#include "herocraft/collection/HeroTuJianIcon.h"
+#include "herocraft/collection/RegisterCollection.h"
+#include "hero/info/HeroInfoPanel.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
@@ -75,6 +79,17 @@ void RegisterClientFeatures() {
     HeroCraftHooks::hooks.inHall = [](int32_t heroIndex) {
         HeroTuJianGuanModel* halls = DataPool::instance ? DataPool::instance->heroTuJianGuanModel.get() : nullptr;
         return halls && halls->HadHero(heroIndex);
+    };
+    // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
+    // skin panel opened from the hero screen dresses the hero shown there.
+    RegisterCollection(plat::ComponentRegistry::Global());
+    HeroTuJianIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero, const std::vector<const StaticHeroVo*>& list) {
+        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero, list);
+    };
+    HeroSkinPanel::shownHero = [] {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+        auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+        return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
     };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
