@@ -18,6 +18,7 @@
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
+#include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
@@ -33,6 +34,7 @@
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/role/HeadIconCell.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -90,6 +92,11 @@ void RegisterClientFeatures() {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
+    };
+    // A skin's head can be chosen once the skin is owned.
+    HeadIconCell::ownsSkin = [](int32_t heroId, int32_t pifuId) {
+        PiFuModel* skins = DataPool::instance ? DataPool::instance->pifuModel.get() : nullptr;
+        return skins && skins->Owns(heroId, pifuId);
     };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
