@@ -5,7 +5,8 @@
 
 // The collection's drive file against the sample world: the catalogue, a hero placed in an empty
 // hall slot through the picker and the server's push filling it, a skin catalogue hero's skins
-// with the default look put back on, and an enemy's info.
+// with the default look put back on, an enemy's info, and the hero screen's skin button opening
+// the skins of the hero it shows.
 TEST(CollectionDriveTest, HallPlacementSkinsAndEnemies) {
     const std::string drive = SandboxClient::DriveFile("collection.drive", true);
     ASSERT_FALSE(drive.empty());

@@ -268,3 +268,24 @@ TEST_F(CollectionPanelTest, EnemiesInRowsOfFourAndTheInfoPanelWrapsItsList) {
     info->OnLeft(nullptr);
     EXPECT_EQ(info->staticEnemyVo, list.back());
 }
+
+TEST_F(CollectionPanelTest, HallListKeepsItsOffsetAcrossTabsAndTheSkinListStartsAtTheTop) {
+    for (int k = 1; k <= 8; ++k) AddHall(k, {20001});
+    for (int i = 0; i < 12; ++i) AddCatalogueHero(25000 + i, 5, 1);
+    HeroTuJianPanel* p = OpenCollection();
+    p->radioGroup->BtnClick(Tab(*p, 2)->gameObject());
+    Frame();
+    p->myScroller->MoveToIndex(3);
+    Frame();
+    const plat::Vec2 kept = p->myScroller->panel->clipOffset();
+    ASSERT_NE(kept.y, 0);
+    p->radioGroup->BtnClick(Tab(*p, 3)->gameObject());
+    Frame();
+    p->pifuScroller->MoveToIndex(2);
+    p->radioGroup->BtnClick(Tab(*p, 2)->gameObject());
+    Frame();
+    EXPECT_EQ(p->myScroller->panel->clipOffset().y, kept.y);
+    p->radioGroup->BtnClick(Tab(*p, 3)->gameObject());
+    Frame();
+    EXPECT_EQ(p->pifuScroller->panel->clipOffset().y, 0);
+}
