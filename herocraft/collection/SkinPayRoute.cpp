@@ -38,7 +38,10 @@ bool SkinPayRoute::Pay(int chongzhiId) {
     GameMain* game = GameMain::instance;
     if (!pool || !game) return false;
     const std::string& user = pool->roleVo.GetPlatUserId();
-    if (user.empty()) return false;
+    if (user.empty()) {
+        plat::Log::Info("skin purchase: no platform user id, nothing sent");
+        return false;
+    }
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticChongZhiVo* product =
         tables && tables->staticChongZhiPool ? tables->staticChongZhiPool->GetStaticDataVo(chongzhiId) : nullptr;

@@ -19,6 +19,7 @@
 #include "herocraft/collection/TuJianGuanBar.h"
 #include "herocraft/collection/TuJianGuanBonus.h"
 #include "herocraft/collection/TuJianGuanCell.h"
+#include "herocraft/collection/TuJianGuanGaoJiPanel.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticEnemyInfoPool.h"
 #include "startup/config/StaticHeroTuJianPool.h"
@@ -137,6 +138,9 @@ TEST_F(CollectionPanelTest, SkinCatalogueListsTheRoleFirstAndExplainsHeroesWitho
     auto* bar = dynamic_cast<HeroTuJianPiFuBar*>(p->pifuScroller->GetBar(0));
     ASSERT_TRUE(bar);
     EXPECT_FALSE(bar->cells[0]->colorImage->gameObject()->activeSelf()); // the role has no grade letter
+    const plat::Color black = bar->cells[1]->icon->color(), white = bar->cells[2]->icon->color();
+    EXPECT_EQ(black.r, 0); // no skins: a silhouette
+    EXPECT_EQ(white.r, 1);
     bar->cells[1]->BtnClick(nullptr);
     EXPECT_EQ(ui->tips, std::vector<std::string>{"该伙伴尚未推出皮肤，敬请期待！"});
     bar->cells[2]->BtnClick(nullptr);
@@ -288,4 +292,22 @@ TEST_F(CollectionPanelTest, HallListKeepsItsOffsetAcrossTabsAndTheSkinListStarts
     p->radioGroup->BtnClick(Tab(*p, 3)->gameObject());
     Frame();
     EXPECT_EQ(p->pifuScroller->panel->clipOffset().y, 0);
+}
+
+TEST_F(CollectionPanelTest, AdvancedHallPanelLightsTheSetStepsReached) {
+    AddHall(9, {20001, 20002, 20003, 20004, 20005, 20006}, true);
+    halls().Update(nlohmann::json::parse(R"({"tujians":[{"a":9,"b":6,"c":1,"d":2,"e":3,"f":4,"g":0,"h":0}]})"));
+    auto* p = Open<TuJianGuanGaoJiPanel>(PANEL_ID::TuJianGuanGaoJiPanel);
+    ASSERT_TRUE(p);
+    p->Create(&tables.staticHeroTuJianPool->datapool.back());
+    Frame();
+    EXPECT_EQ(p->txtFangDa2->text(), "凑齐2人加成属性提升5%");
+    EXPECT_EQ(p->txtFangDa4->text(), "凑齐4人加成属性再提升10%");
+    EXPECT_EQ(p->txtFangDa6->text(), "凑齐6人加成属性再提升15%");
+    EXPECT_EQ(p->txtFangDa4->color().g, p->colorOpen.g);
+    EXPECT_EQ(p->txtFangDa6->color().g, p->colorClose.g);
+    halls().Update(nlohmann::json::parse(R"({"tujians":[{"a":9,"b":6,"c":1,"d":2,"e":3,"f":4,"g":5,"h":6}]})"));
+    game().dataPool->AddServerData(R"({"pd":1073,"tujians":[{"a":9,"b":6,"c":1,"d":2,"e":3,"f":4,"g":5,"h":6}]})");
+    Frame();
+    EXPECT_EQ(p->txtFangDa6->color().g, p->colorOpen.g);
 }
