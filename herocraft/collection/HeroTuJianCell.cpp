@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "herocraft/growth/GrowthUi.h"
 
 int HeroTuJianCell::BgHeight(int n) {
     return 212 + kRowHeight * int(std::floor((float(n) - 0.1f) / float(kPerRow)));
