@@ -20,6 +20,7 @@
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
+#include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -28,6 +29,10 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/RegisterHeroCraft.h"
+#include "herocraft/collection/HeroSkinPanel.h"
+#include "herocraft/collection/HeroTuJianIcon.h"
+#include "herocraft/collection/RegisterCollection.h"
+#include "hero/info/HeroInfoPanel.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainHubData.h"
@@ -36,6 +41,7 @@
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RedPointTool.h"
+#include "hub/role/HeadIconCell.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -83,6 +89,22 @@ void RegisterClientFeatures() {
     HeroCraftHooks::hooks.inHall = [](int32_t heroIndex) {
         HeroTuJianGuanModel* halls = DataPool::instance ? DataPool::instance->heroTuJianGuanModel.get() : nullptr;
         return halls && halls->HadHero(heroIndex);
+    };
+    // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
+    // skin panel opened from the hero screen dresses the hero shown there.
+    RegisterCollection(plat::ComponentRegistry::Global());
+    HeroTuJianIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero, const std::vector<const StaticHeroVo*>& list) {
+        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero, list);
+    };
+    HeroSkinPanel::shownHero = [] {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+        auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+        return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
+    };
+    // A skin's head can be chosen once the skin is owned.
+    HeadIconCell::ownsSkin = [](int32_t heroId, int32_t pifuId) {
+        PiFuModel* skins = DataPool::instance ? DataPool::instance->pifuModel.get() : nullptr;
+        return skins && skins->Owns(heroId, pifuId);
     };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();

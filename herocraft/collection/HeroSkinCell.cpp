@@ -1,0 +1,233 @@
+#include "herocraft/collection/HeroSkinCell.h"
+
+#include <cmath>
+
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/TalkingDataManager.h"
+#include "core/DataPool.h"
+#include "core/Tools.h"
+#include "hero/growth/HeroPiFuPacket.h"
+#include "hero/growth/PiFuModel.h"
+#include "hero/model/HeroModel.h"
+#include "hero/view/SpineHeroView.h"
+#include "herocraft/collection/CollectionData.h"
+#include "herocraft/collection/SkinPayRoute.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticChongZhiPool.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticPiFuPool.h"
+#include "startup/config/StaticTitlePool.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+std::string TextureName(const AssetPtr& asset) { return asset ? asset->name : std::string(); }
+
+const StaticChongZhiVo* Product(int32_t id) {
+    const StaticDataPool* t = CollectionData::Tables();
+    return t && t->staticChongZhiPool ? t->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
+}
+
+plat::GameObject* TopOf(plat::GameObject* go) {
+    while (go && go->parent()) go = go->parent();
+    return go;
+}
+
+} // namespace
+
+void HeroSkinCell::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("group", group);
+    v.Field("imgClose", imgClose);
+    v.Field("groupHero", groupHero);
+    v.Field("txtName", txtName);
+    v.Field("groupChat", groupChat);
+    v.Field("imgHead", imgHead);
+    v.Field("imgTitleHe", imgTitleHe);
+    v.Field("txtHeName", txtHeName);
+    v.Field("imgBar", imgBar);
+    v.Field("imgBarZX", imgBarZX);
+    v.Field("imgBarYX", imgBarYX);
+    v.Field("imgBarYS", imgBarYS);
+    v.Field("imgUsing", imgUsing);
+    v.Field("btnUse", btnUse);
+    v.Field("groupBuy", groupBuy);
+    v.Field("txtPriceZuanShi", txtPriceZuanShi);
+    v.Field("txtPriceRmb", txtPriceRmb);
+    v.Field("btnBuyZuanShi", btnBuyZuanShi);
+    v.Field("btnBuyRMB", btnBuyRMB);
+    v.Field("hdImg", hdImg);
+}
+
+void HeroSkinCell::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<HeroSkinCell> self(this);
+    for (plat::GameObject* b : {btnUse.Get(), btnBuyZuanShi.Get(), btnBuyRMB.Get()})
+        if (b)
+            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+                if (HeroSkinCell* c = self.Get()) c->ClickBtn(go);
+            };
+}
+
+void HeroSkinCell::OnDestroyed() {
+    if (SpineHeroView* v = heroView.Get()) v->Destroy();
+    heroView = {};
+}
+
+void HeroSkinCell::Update() {
+    // Pages shrink towards the sides of the carousel.
+    plat::GameObject* g = group.Get();
+    plat::GameObject* root = TopOf(gameObject());
+    if (!g || !root) return;
+    const float x = root->InverseTransformPoint(gameObject()->WorldPosition()).x;
+    const float s = 1 - std::fabs(x) * 0.1f / 550;
+    g->SetLocalScale({s, s, 1});
+}
+
+void HeroSkinCell::Create(const std::any& data) {
+    const HeroSkinEntry* e = std::any_cast<HeroSkinEntry>(&data);
+    pifuId = e ? e->pifuId : 0;
+    heroVo = e ? e->heroVo : nullptr;
+    Show();
+}
+
+void HeroSkinCell::ShowFigure(int32_t templateId, int32_t look) {
+    if (SpineHeroView* v = heroView.Get()) v->Destroy();
+    heroView = {};
+    plat::GameObject* parent = groupHero.Get();
+    if (!parent || !CollectionData::Hero(templateId)) return;
+    plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", parent, {0, 0, 0}, {1, 1, 1});
+    if (SpineHeroView* v = go ? go->GetComponent<SpineHeroView>() : nullptr) {
+        v->Create(templateId, -1, look);
+        v->ChangeRanderQ(10);
+        heroView = plat::Ref<SpineHeroView>(v);
+    }
+}
+
+void HeroSkinCell::ShowChat() {
+    const StaticDataPool* t = CollectionData::Tables();
+    const StaticTitleVo* title =
+        staticVo && t && t->staticTitlePool ? t->staticTitlePool->GetStaticDataVo(staticVo->chenghaoId) : nullptr;
+    if (!title) {
+        GrowthUi::Show(groupChat, false);
+        return;
+    }
+    if (plat::UITexture* img = imgTitleHe.Get()) {
+        img->SetTexture(TextureName(ResourceManager::GetChengJiu(title->icon + "1")));
+        if (plat::UILabel* name = txtHeName.Get()) {
+            const plat::Vec3 at = img->gameObject()->localPosition();
+            name->gameObject()->SetLocalPosition({at.x + float(img->width()), name->gameObject()->localPosition().y, 0});
+        }
+    }
+    GrowthUi::Text(txtHeName, DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
+    auto sprite = [](const plat::Ref<plat::UISprite>& ref, const std::string& name, bool pixel) {
+        if (plat::UISprite* s = ref.Get()) {
+            s->SetSpriteName(name);
+            if (pixel && !name.empty()) s->MakePixelPerfect();
+        }
+    };
+    sprite(imgBar, title->duihuakuangIcon, false);
+    sprite(imgBarZX, title->duihuakuangIconZX, true);
+    sprite(imgBarYX, title->duihuakuangIconYX, true);
+    sprite(imgBarYS, title->duihuakuangIconYS, true);
+}
+
+void HeroSkinCell::Show() {
+    GrowthUi::Show(group, true);
+    GrowthUi::Show(imgClose, true);
+    GrowthUi::Show(hdImg, false);
+    staticVo = nullptr;
+    pifuVo = nullptr;
+    if (!heroVo) return;
+    const int32_t templateId = heroVo->templateId;
+    if (pifuId == 0) {
+        GrowthUi::Text(txtName, "默认");
+        GrowthUi::Show(groupChat, false);
+        ShowFigure(templateId, 0);
+        const bool worn = heroVo->pifuId == 0;
+        GrowthUi::Show(imgUsing, worn);
+        GrowthUi::Show(btnUse, !worn);
+        GrowthUi::Show(groupBuy, false);
+        return;
+    }
+    GrowthUi::Show(groupChat, true);
+    staticVo = CollectionData::Skin(pifuId, templateId);
+    if (!staticVo) {
+        plat::Log::Error("skin " + std::to_string(pifuId) + " of hero " + std::to_string(templateId) + " has no row");
+        GrowthUi::Show(groupChat, false);
+        GrowthUi::Show(imgUsing, false);
+        GrowthUi::Show(btnUse, false);
+        GrowthUi::Show(groupBuy, false);
+        return;
+    }
+    GrowthUi::Text(txtName, staticVo->name.value_or(""));
+    ShowFigure(templateId, pifuId);
+    GrowthUi::HeroIcon(imgHead, staticVo->icon);
+    ShowChat();
+    GrowthUi::Text(txtPriceZuanShi, std::to_string(staticVo->price));
+    if (const StaticChongZhiVo* product = Product(staticVo->chongzhiId))
+        GrowthUi::Text(txtPriceRmb, "￥" + std::to_string(product->rmb));
+
+    const PiFuModel* model = CollectionData::PiFu();
+    pifuVo = model ? model->GetPiFu(staticVo->heroId) : nullptr;
+    const bool owned = pifuVo && pifuVo->Has(pifuId);
+    const bool worn = owned && heroVo->pifuId == pifuId;
+    GrowthUi::Show(btnUse, owned && !worn);
+    GrowthUi::Show(imgUsing, worn);
+    GrowthUi::Show(groupBuy, !owned && staticVo->canBuy);
+    if (!owned && !staticVo->canBuy && !pifuVo) {
+        GrowthUi::Show(hdImg, true);
+        GrowthUi::Text(hdImg, pifuId == 3 ? "亡灵入侵活动获得" : "觉醒获得");
+    }
+}
+
+void HeroSkinCell::ClickBtn(plat::GameObject* goObj) {
+    if (!goObj || !heroVo) return;
+    const HeroModel* heroes = CollectionData::Heroes();
+    if (!heroes || heroes->GetHeroByTemplateId(heroVo->templateId).empty()) return GrowthUi::Tip("还未拥有该伙伴");
+    const std::string& name = goObj->name();
+    if (name == "btnBuyZuanShi") {
+        if (!staticVo) return;
+        const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
+        if (staticVo->price > rmb) return GrowthUi::Tip("钻石不足");
+        plat::Ref<HeroSkinCell> self(this);
+        GrowthUi::Confirm("是否花费" + std::to_string(staticVo->price) + "钻石购买该皮肤", gameObject(), [self] {
+            if (HeroSkinCell* c = self.Get()) c->OnBuyConfirm();
+        });
+    } else if (name == "btnUse") {
+        if (pifuId != 0 && staticVo && heroes->GetHeroByTemplateId(staticVo->heroId).empty())
+            return GrowthUi::Tip("尚未拥有该伙伴");
+        HeroPiFuPacket pkt;
+        pkt.pifuId = pifuId;
+        pkt.heroIndex = heroVo->index;
+        pkt.operate = HeroPiFuPacket::OPERATE_CHANGE;
+        GrowthUi::Send(pkt);
+    } else if (name == "btnBuyRMB") {
+        if (staticVo) SkinPayRoute::Pay(staticVo->chongzhiId);
+    }
+}
+
+void HeroSkinCell::OnBuyConfirm() {
+    if (!staticVo || !heroVo) return;
+    const int balance = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
+    HeroPiFuPacket pkt;
+    pkt.pifuId = pifuId;
+    pkt.heroIndex = heroVo->index;
+    pkt.operate = HeroPiFuPacket::OPERATE_BUY;
+    GrowthUi::Send(pkt);
+    // Without a product row there is nothing to name the purchase by, so neither report goes.
+    if (const StaticChongZhiVo* product = Product(staticVo->chongzhiId)) {
+        if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase(product->desc, 1, staticVo->price);
+        if (RedovEdaSDKHelper::Instance)
+            RedovEdaSDKHelper::Instance->ReportCoinTrade(product->desc, "3", -int64_t(staticVo->price), balance);
+    }
+}
+
+void HeroSkinCell::BtnClick(plat::GameObject* goObj) {
+    EndlessScrollerBar::BtnClick(goObj);
+    if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroSkinPanel);
+}

@@ -1,0 +1,62 @@
+#include "herocraft/collection/HeroTuJianIcon.h"
+
+#include "core/EventCenter.h"
+#include "core/Opcodes.h"
+#include "herocraft/collection/CollectionData.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+std::function<void(plat::GameObject*, const StaticHeroVo&, const std::vector<const StaticHeroVo*>&)>
+    HeroTuJianIcon::infoCreate;
+
+void HeroTuJianIcon::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("icon", icon);
+    v.Field("colorBg", colorBg);
+    v.Field("txtName", txtName);
+}
+
+void HeroTuJianIcon::Start() {
+    started_ = true;
+    plat::Ref<HeroTuJianIcon> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (HeroTuJianIcon* c = self.Get()) c->BtnClick(go);
+    };
+    if (EventCenter* bus = EventCenter::instance)
+        bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroTuJianIcon::Show));
+}
+
+void HeroTuJianIcon::OnDestroyed() {
+    if (started_ && EventCenter::instance)
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO,
+                                              CallBackFunctionWithObject(this, &HeroTuJianIcon::Show));
+}
+
+void HeroTuJianIcon::Create(const StaticHeroVo* data, TuJianHeroList heros) {
+    staticHero = data;
+    allHeros = std::move(heros);
+    gameObject()->SetActive(data != nullptr);
+    Show();
+}
+
+void HeroTuJianIcon::Show(const EventParam&) {
+    if (!staticHero) return;
+    GrowthUi::HeroIcon(icon, staticHero->icon);
+    GrowthUi::ColorFrame(colorBg, staticHero->color);
+    if (plat::UILabel* l = txtName.Get()) {
+        l->SetText(staticHero->shortName);
+        l->SetColor(AITool::GetHeroNameColor(staticHero->color));
+    }
+    const bool owned = CollectionData::OwnsTemplate(staticHero->templeteId);
+    if (plat::UITexture* t = icon.Get()) AITool::SetImgGrey(t->gameObject(), !owned);
+    if (plat::UISprite* s = colorBg.Get()) AITool::SetImgGrey(s->gameObject(), !owned);
+}
+
+void HeroTuJianIcon::BtnClick(plat::GameObject*) {
+    if (!staticHero || !UIManager::instance) return;
+    plat::GameObject* panel = UIManager::instance->Create(PANEL_ID::HeroInfoPanel);
+    if (infoCreate) infoCreate(panel, *staticHero, allHeros ? *allHeros : std::vector<const StaticHeroVo*>{});
+}

@@ -1,0 +1,58 @@
+#include "herocraft/collection/HeroTuJianPiFuCell.h"
+
+#include <memory>
+
+#include "hero/model/HeroModel.h"
+#include "herocraft/collection/CollectionData.h"
+#include "herocraft/collection/HeroSkinPanel.h"
+#include "herocraft/growth/GrowthHeroes.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+void HeroTuJianPiFuCell::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("colorImage", colorImage);
+    v.Field("colorBg", colorBg);
+    v.Field("icon", icon);
+    v.Field("txtName", txtName);
+}
+
+void HeroTuJianPiFuCell::Start() {
+    plat::Ref<HeroTuJianPiFuCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (HeroTuJianPiFuCell* c = self.Get()) c->BtnClick(go);
+    };
+}
+
+void HeroTuJianPiFuCell::Create(const StaticHeroVo* row) {
+    staticHero = row;
+    gameObject()->SetActive(row != nullptr);
+    if (!row) return;
+    const bool mainRole = row->templeteId == GrowthHeroes::kMainRoleTemplate;
+    GrowthUi::Show(colorImage, !mainRole);
+    if (!mainRole) GrowthUi::ColorLetter(colorImage, row->color);
+    GrowthUi::ColorFrame(colorBg, row->color);
+    GrowthUi::HeroIcon(icon, row->icon);
+    GrowthUi::Text(txtName, row->heroName);
+    if (plat::UITexture* t = icon.Get()) AITool::SetImgGrey(t->gameObject(), !CollectionData::HasSkins(row->templeteId));
+}
+
+void HeroTuJianPiFuCell::BtnClick(plat::GameObject*) {
+    if (!staticHero) return;
+    const int32_t id = staticHero->templeteId;
+    if (!CollectionData::HasSkins(id)) return GrowthUi::Tip("该伙伴尚未推出皮肤，敬请期待！");
+    std::shared_ptr<HeroVo> hero;
+    if (const HeroModel* m = CollectionData::Heroes()) {
+        const auto owned = m->GetHeroByTemplateId(id);
+        if (!owned.empty()) hero = owned.front();
+    }
+    if (!hero) {
+        hero = std::make_shared<HeroVo>();
+        hero->templateId = id;
+    }
+    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HeroSkinPanel) : nullptr;
+    if (auto* p = go ? go->GetComponent<HeroSkinPanel>() : nullptr) p->Create(hero);
+}

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "SandboxClient.h"
+
+// The collection's drive file against the sample world: the catalogue, a hero placed in an empty
+// hall slot through the picker and the server's push filling it, a skin catalogue hero's skins
+// with the default look put back on, an enemy's info, and the hero screen's skin button opening
+// the skins of the hero it shows.
+TEST(CollectionDriveTest, HallPlacementSkinsAndEnemies) {
+    const std::string drive = SandboxClient::DriveFile("collection.drive", true);
+    ASSERT_FALSE(drive.empty());
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(90);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult r = road.Run(drive);
+    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    std::vector<nlohmann::json> placed, skins;
+    for (const nlohmann::json& req : road.GameRequests()) {
+        const nlohmann::json& request = req["request"];
+        if (request.value("pktId", -1) == 111) placed.push_back(request);
+        if (request.value("pktId", -1) == 268) skins.push_back(request);
+    }
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]["id"], 1);
+    EXPECT_EQ(placed[0]["operate"], 2);
+    EXPECT_EQ(placed[0]["caoId"], 3);
+    EXPECT_EQ(placed[0]["heroIndex"], 4);
+    ASSERT_EQ(skins.size(), 1u);
+    EXPECT_EQ(skins[0]["pifuId"], 0);
+    EXPECT_EQ(skins[0]["heroIndex"], 2);
+    EXPECT_EQ(skins[0]["operate"], 2);
+}

@@ -1,0 +1,157 @@
+#include "CollectionFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "hero/growth/PiFuModel.h"
+#include "hero/model/HeroModel.h"
+#include "herocraft/collection/HeroSkinBar.h"
+#include "herocraft/collection/HeroSkinCell.h"
+#include "herocraft/collection/HeroSkinPanel.h"
+#include "herocraft/collection/SkinPayRoute.h"
+#include "startup/config/StaticChongZhiPool.h"
+#include "startup/config/StaticPiFuPool.h"
+
+namespace {
+
+class SkinPanelTest : public CollectionTest {
+protected:
+    SkinPanelTest() {
+        AddSkin(20001, 1, 500);
+        AddSkin(20001, 2, 800);
+    }
+    HeroSkinPanel* OpenSkins(std::shared_ptr<HeroVo> hero) {
+        auto* p = Open<HeroSkinPanel>(PANEL_ID::HeroSkinPanel);
+        if (p) p->Create(std::move(hero));
+        Frame();
+        return p;
+    }
+    HeroSkinCell* Page(HeroSkinPanel* p, int i) {
+        p->scroller->MoveToIndex(i);
+        Frame();
+        return dynamic_cast<HeroSkinCell*>(p->scroller->GetBar(i));
+    }
+    static bool On(const plat::Ref<plat::GameObject>& g) { return g && g->activeSelf(); }
+};
+
+} // namespace
+
+TEST_F(SkinPanelTest, TwoSkinRowsGiveThreePagesAndCentredBars) {
+    AddHero(5, 20001);
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->scroller->datas.size(), 3u);
+    ASSERT_EQ(p->bars.size(), 3u);
+    const float want[] = {-180, 0, 180};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(p->bars[i]->gameObject()->localPosition().x, want[i]);
+        EXPECT_EQ(p->bars[i]->index, int(i));
+    }
+    EXPECT_EQ(p->bars[0]->SkinNameLabel->text(), "默认");
+    EXPECT_EQ(p->bars[2]->SkinNameLabel->text(), "皮肤2");
+}
+
+TEST_F(SkinPanelTest, WornOwnedAndDefaultPagesShowTheirButtons) {
+    HeroVo& h = AddHero(5, 20001);
+    h.pifuId = 2;
+    pifu().Update(nlohmann::json::parse(R"({"pifus":[{"a":20001,"b":[1,2]}]})"));
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    ASSERT_TRUE(p);
+    HeroSkinCell* def = Page(p, 0);
+    ASSERT_TRUE(def);
+    EXPECT_TRUE(On(def->btnUse));
+    EXPECT_FALSE(On(def->imgUsing));
+    HeroSkinCell* two = Page(p, 2);
+    ASSERT_TRUE(two);
+    EXPECT_TRUE(On(two->imgUsing));
+    EXPECT_FALSE(On(two->btnUse));
+    HeroSkinCell* one = Page(p, 1);
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(On(one->btnUse));
+    EXPECT_FALSE(On(one->groupBuy));
+    EXPECT_TRUE(p->bars[1]->ObjhadGet->activeSelf());
+
+    one->ClickBtn(one->btnUse.Get());
+    const auto sent = Sent(268);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["pifuId"], 1);
+    EXPECT_EQ(sent[0]["heroIndex"], 5);
+    EXPECT_EQ(sent[0]["operate"], 2);
+}
+
+TEST_F(SkinPanelTest, DiamondPriceIsCheckedThenConfirmedThenBought) {
+    AddHero(5, 20001);
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    HeroSkinCell* one = Page(p, 1);
+    ASSERT_TRUE(one);
+    EXPECT_TRUE(On(one->groupBuy));
+    EXPECT_EQ(one->txtPriceZuanShi->text(), "500");
+
+    game().dataPool->roleVo.rmb = 499;
+    one->ClickBtn(one->btnBuyZuanShi.Get());
+    ASSERT_EQ(ui->tips.size(), 1u);
+    EXPECT_EQ(ui->tips[0], "钻石不足");
+    EXPECT_TRUE(ui->questions.empty());
+
+    game().dataPool->roleVo.rmb = 500;
+    one->ClickBtn(one->btnBuyZuanShi.Get());
+    ASSERT_EQ(ui->questions.size(), 1u);
+    EXPECT_EQ(ui->questions[0], "是否花费500钻石购买该皮肤");
+    EXPECT_TRUE(Sent(268).empty());
+    ui->Ok();
+    const auto sent = Sent(268);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["operate"], 1);
+    EXPECT_EQ(sent[0]["pifuId"], 1);
+}
+
+TEST_F(SkinPanelTest, ABareRecordFromTheCollectionWearsTheDefaultAndRefusesEveryButton) {
+    auto bare = std::make_shared<HeroVo>();
+    bare->templateId = 20001;
+    HeroSkinPanel* p = OpenSkins(bare);
+    HeroSkinCell* def = Page(p, 0);
+    ASSERT_TRUE(def);
+    EXPECT_TRUE(On(def->imgUsing));
+    HeroSkinCell* one = Page(p, 1);
+    for (auto* btn : {one->btnUse.Get(), one->btnBuyZuanShi.Get(), one->btnBuyRMB.Get()}) one->ClickBtn(btn);
+    EXPECT_EQ(ui->tips, (std::vector<std::string>{"还未拥有该伙伴", "还未拥有该伙伴", "还未拥有该伙伴"}));
+    EXPECT_TRUE(Sent(268).empty());
+}
+
+TEST_F(SkinPanelTest, AnUnbuyableSkinNamesItsSourceOnlyWhileNoSkinOfTheTemplateIsOwned) {
+    AddSkin(20001, 3, 0, false);
+    AddHero(5, 20001);
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    HeroSkinCell* three = Page(p, 3);
+    ASSERT_TRUE(three);
+    EXPECT_TRUE(three->hdImg->gameObject()->activeSelf());
+    EXPECT_EQ(three->hdImg->text(), "亡灵入侵活动获得");
+    pifu().Update(nlohmann::json::parse(R"({"pifus":[{"a":20001,"b":[1]}]})"));
+    p->Show(EventParam{});
+    three = Page(p, 3);
+    EXPECT_FALSE(three->hdImg->gameObject()->activeSelf());
+}
+
+TEST_F(SkinPanelTest, RealMoneyRouteByPlatform) {
+    StaticChongZhiVo& product = tables.staticChongZhiPool->datapool.emplace_back();
+    product.id = 31;
+    product.rmb = 30;
+    product.desc = "皮肤礼包";
+    game().dataPool->staticServerListVo.serverId = 7;
+    std::string handed;
+    SkinPayRoute::chongZhiMethodCreate = [&](plat::GameObject*, const std::string& ext) { handed = ext; };
+
+    EXPECT_FALSE(SkinPayRoute::Pay(31)); // no platform user id: nothing
+    game().dataPool->roleVo.platUserId = "u1";
+    game().platId = PlatDefine::Plat_NONE;
+    EXPECT_TRUE(SkinPayRoute::Pay(31));
+    EXPECT_EQ(handed, "u1ABCDE31ABCDE30ABCDE7");
+
+    handed.clear();
+    game().platId = PlatDefine::Plat_360;
+    EXPECT_FALSE(SkinPayRoute::Pay(31));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(SkinPayRoute::Pay(99)); // no product row
+    SkinPayRoute::chongZhiMethodCreate = nullptr;
+}
