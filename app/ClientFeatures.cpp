@@ -25,6 +25,7 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/RegisterHeroCraft.h"
+#include "herocraft/bond/RegisterHeroBonds.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/RegisterHub.h"
@@ -67,6 +68,7 @@ void RegisterClientFeatures() {
     RegisterRedPoints();
     RegisterHero();
     RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+    RegisterHeroBonds(plat::ComponentRegistry::Global());
     // The growth tab's button opens the growth screen on the shown hero.
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
