@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "core/DataPool.h"
+#include "core/UIDataModel.h"
+#include "hero/model/HeroVo.h"
 #include "herocraft/bond/PageCurl.h"
+#include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
@@ -21,6 +25,10 @@ void HeroJuQingPanel::Fields(plat::FieldVisitor& v) {
 void HeroJuQingPanel::Start() {
     BindClick(btnUp.Get(), "PageUp", &HeroJuQingPanel::PageUp);
     BindClick(btnDown.Get(), "PageDown", &HeroJuQingPanel::PageDown);
+    // Opened by id from the hero screen: the book of the hero that screen shows.
+    if (!created_ && DataPool::instance && DataPool::instance->uiData)
+        if (const HeroVo* shown = DataPool::instance->uiData->nowHeroPanelHero)
+            if (const StaticHeroVo* row = GrowthHeroes::Row(shown->templateId)) Create(row);
 }
 
 void HeroJuQingPanel::Button(const plat::Ref<plat::GameObject>& btn, bool on) {
@@ -31,6 +39,7 @@ void HeroJuQingPanel::Button(const plat::Ref<plat::GameObject>& btn, bool on) {
 }
 
 void HeroJuQingPanel::Create(const StaticHeroVo* hero) {
+    created_ = true;
     staticHero = hero;
     nowPage = 0;
     plat::UILabel* label = txtJuQing.Get();

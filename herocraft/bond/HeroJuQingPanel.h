@@ -35,4 +35,5 @@ private:
     void Button(const plat::Ref<plat::GameObject>& btn, bool on);
     void ShowPage();
     float textY_ = 0;
+    bool created_ = false;
 };
