@@ -27,6 +27,8 @@ public:
     // The bond `bond` of that hero was asked for: its cost is reported as spent once the hero
     // push shows it open.
     void ArmSpendReport(int32_t heroIndex, int bond);
+    // A bond was asked for and its spend is not reported yet.
+    bool SpendArmed() const { return pending_.bond > 0; }
 
     plat::Ref<JiBanCell> cell1, cell2, cell3, cell4;
     plat::Ref<plat::UILabel> txtJiBan;

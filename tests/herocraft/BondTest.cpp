@@ -80,6 +80,7 @@ TEST_F(BondTest, OnlyTheNextBondIsMarkedAndAnyLockedCellStartsIt) {
     ui->Destroy(PANEL_ID::HERO_JiBan_JUQING_PANEL);
     Frame();
     EXPECT_TRUE(Sent(109).empty());
+    EXPECT_FALSE(p->SpendArmed());
     EXPECT_TRUE(Cell(p, 3)->groupCell->activeSelf());
     EXPECT_EQ(heroes().GetHero(2)->jibanLevel, 0);
 
@@ -116,8 +117,13 @@ TEST_F(BondTest, PickingAnAnswerSendsTheAnswerThenTheOpening) {
     EXPECT_EQ(ui->tips.back(), "回答错误");
     EXPECT_TRUE(story->wrong2->activeSelf());
 
+    // The spend is reported on the answer that shows the bond open, not on the pick.
+    EXPECT_TRUE(p->SpendArmed());
+    HeroPush(109);
+    EXPECT_TRUE(p->SpendArmed());
     heroes().GetHero(2)->jibanLevel = 1;
     HeroPush(109);
+    EXPECT_FALSE(p->SpendArmed());
     int effect = 0;
     Cell(p, 1)->cb = [&](int tpe) { effect = tpe; };
     ui->Destroy(PANEL_ID::HERO_JiBan_JUQING_PANEL);

@@ -135,10 +135,15 @@ TEST_F(ExtractionTest, OneClickSendsBatchesOfAHundredEachUndressedFirst) {
         AddTemplate(40000 + i, 1 + i % 3);
         AddHero(1000 + i, 40000 + i);
     }
-    AddTemplate(49999, 4);
-    AddHero(5000, 49999); // S: kept
     Wear(1150, 77);
-    heroes().GetHero(1003)->suo = true; // locked: kept
+    // Kept: an S hero, a locked one, one away exploring, a ranked 806-range one.
+    AddTemplate(49999, 4);
+    AddHero(5000, 49999);
+    AddHero(5001, 40000).suo = true;
+    AddHero(5002, 40000);
+    AddTemplate(80600001, 1);
+    AddHero(5003, 80600001).pinjie = 1;
+    HeroCraftHooks::hooks.onTanSuo = [](int32_t index) { return index == 5002; };
     game().dataPool->hooks.guajiLevel = [] { return 1300; };
     HeroTiQuJiBanPanel* p = OpenExtraction();
     Click(p->btnYiJian);
@@ -163,10 +168,10 @@ TEST_F(ExtractionTest, OneClickSendsBatchesOfAHundredEachUndressedFirst) {
             EXPECT_EQ(j["operate"], 2);
         }
     }
-    const std::vector<std::pair<int, size_t>> expect = {{34, 100}, {250, 1150}, {34, 100}, {34, 49}};
+    // Hero 1150 sits in the second batch: its take-off goes out after the first batch, before
+    // the batch that holds it.
+    const std::vector<std::pair<int, size_t>> expect = {{34, 100}, {250, 1150}, {34, 100}, {34, 50}};
     EXPECT_EQ(order, expect);
-    EXPECT_EQ(all.size(), 249u);
-    EXPECT_EQ(std::count(all.begin(), all.end(), 1003), 0);
-    EXPECT_EQ(std::count(all.begin(), all.end(), 5000), 0);
-    EXPECT_EQ(std::count(all.begin(), all.end(), 2), 0);
+    ASSERT_EQ(all.size(), 250u);
+    for (int i = 0; i < 250; ++i) EXPECT_EQ(all[size_t(i)], 1000 + i);
 }
