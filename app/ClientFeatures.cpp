@@ -33,6 +33,7 @@
 #include "herocraft/collection/HeroTuJianIcon.h"
 #include "herocraft/collection/RegisterCollection.h"
 #include "hero/info/HeroInfoPanel.h"
+#include "herocraft/bond/RegisterHeroBonds.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainHubData.h"
@@ -81,6 +82,7 @@ void RegisterClientFeatures() {
     RegisterRedPoints();
     RegisterHero();
     RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+    RegisterHeroBonds(plat::ComponentRegistry::Global());
     // The growth tab's button opens the growth screen on the shown hero.
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);

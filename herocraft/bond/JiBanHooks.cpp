@@ -1,0 +1,3 @@
+#include "herocraft/bond/JiBanHooks.h"
+
+JiBanHooks JiBanHooks::hooks;

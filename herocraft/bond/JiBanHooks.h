@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+// What the bond screens read of the talents beside them: the extraction bonus in percent
+// (TianFuModel.tiqujiban_percent). Empty until the talents register: no bonus.
+struct JiBanHooks {
+    std::function<int()> tiqujibanPercent;
+
+    static JiBanHooks hooks;
+
+    static int TiQuJiBanPercent() { return hooks.tiqujibanPercent ? hooks.tiqujibanPercent() : 0; }
+};

@@ -1,0 +1,3 @@
+#include "herocraft/split/ChaiJieHooks.h"
+
+ChaiJieHooks ChaiJieHooks::hooks;

@@ -1,0 +1,49 @@
+#include "BondsFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "hero/HeroComponents.h"
+#include "herocraft/bond/JiBanHooks.h"
+#include "herocraft/bond/RegisterHeroBonds.h"
+#include "herocraft/split/ChaiJieHooks.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/config/StaticHeroDanYaoPool.h"
+#include "startup/config/StaticHeroJuQingJiBanPool.h"
+#include "startup/config/StaticSkillPool.h"
+#include "startup/config/StaticZhuanShenPool.h"
+
+BondsTest::BondsTest() {
+    static const bool registered = [] {
+        RegisterHeroComponents(plat::ComponentRegistry::Global());
+        RegisterHeroBonds(plat::ComponentRegistry::Global());
+        return true;
+    }();
+    (void)registered;
+    tables.staticHeroDanYaoPool = std::make_unique<StaticHeroDanYaoPool>();
+    tables.staticHeroJuQingJiBanPool = std::make_unique<StaticHeroJuQingJiBanPool>();
+    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
+    tables.staticZhuanShenPool = std::make_unique<StaticZhuanShenPool>();
+    JiBanHooks::hooks = {};
+    ChaiJieHooks::hooks = {};
+}
+
+BondsTest::~BondsTest() {
+    JiBanHooks::hooks = {};
+    ChaiJieHooks::hooks = {};
+}
+
+void BondsTest::SetJiBan(int64_t value) { game().dataPool->roleVo.jiban = int(value); }
+
+void BondsTest::HeroPush(int rId) { Receive(nlohmann::json{{"pd", 1025}, {"rId", rId}, {"heros", nlohmann::json::array()}}.dump()); }
+
+void BondsTest::Click(plat::GameObject* go) {
+    ASSERT_TRUE(go);
+    auto* l = plat::UIEventListener::Get(go);
+    ASSERT_TRUE(l->onClick);
+    l->onClick(go);
+}
+
+std::string BondsTest::Text(const plat::Ref<plat::UILabel>& ref) { return ref.Get() ? ref.Get()->text() : "<none>"; }
