@@ -92,6 +92,11 @@ void HeroFirstGetManager::ShowGetHero(const StaticHeroVo& staticHeroVo) {
 
 void HeroFirstGetManager::Open(const StaticHeroVo& hero, bool queued) {
     UIManager* ui = UIManager::instance;
+    if (!ui || ui->gameObject()->IsDestroying()) {
+        // The scene is going: the hero waits for the next screen's pop-up.
+        if (!queued) directs.push_front(hero);
+        return;
+    }
     plat::GameObject* go = ui ? ui->Create(hero.blLiHui ? PANEL_ID::HeroFirstGetLiHuiPanel : PANEL_ID::HeroFirstGetPanel) : nullptr;
     auto* panel = go ? go->GetComponent<HeroFirstGetPanel>() : nullptr;
     if (!panel) {

@@ -11,7 +11,10 @@
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
 #include "herocraft/recruit/RewardTenCell.h"
+#include "herocraft/recruit/ZHaoMuRewardPanel.h"
 #include "herocraft/recruit/ZhaoMuPanel.h"
+#include "hub/reddot/RedPointEnv.h"
+#include "platform/runtime/Random.h"
 #include "herocraft/recruit/ZhaoMuReward100Panel.h"
 #include "herocraft/recruit/ZhaoMuRewardTenPanel.h"
 #include "platform/widgets/UILabel.h"
@@ -238,6 +241,38 @@ TEST_F(HundredTest, FewerThanTenResultsListWhatArrived) {
     ASSERT_EQ(res->rows.size(), 2u);
     EXPECT_EQ(res->rows[0].num, 2);
     EXPECT_FALSE(p->zhaoMu100);
+}
+
+TEST_F(RecruitFlowTest, TheStateMessageSetsTheFreeFlagForTheRedDot) {
+    Receive(R"({"pd":1035,"tenRmbExp":0,"oneRmbTime":1})");
+    EXPECT_TRUE(state().tip);
+    ASSERT_TRUE(RedPointEnv::Reads().zhaoHuanTip);
+    EXPECT_TRUE(*RedPointEnv::Reads().zhaoHuanTip);
+    Receive(R"({"pd":1035,"tenRmbExp":"x","oneRmbTime":1})"); // rejected whole
+    Receive(R"({"pd":1035,"tenRmbExp":2,"oneRmbTime":4102444800000})");
+    EXPECT_FALSE(state().tip);
+    EXPECT_EQ(state().tenRmbExp, 2);
+    RedPointEnv::Reads().zhaoHuanTip.reset();
+}
+
+TEST_F(RecruitFlowTest, TheSingleRevealComesFromTheSharedRandomSource) {
+    std::vector<int> effects;
+    for (int round = 0; round < 2; ++round) {
+        plat::Random::Shared().Seed(77);
+        for (int i = 0; i < 4; ++i) {
+            auto* p = Open<ZHaoMuRewardPanel>(PANEL_ID::ZhaoMuRewardPanel);
+            ASSERT_TRUE(p);
+            p->Create("8|20002|1");
+            effects.push_back(p->effect);
+            EXPECT_GE(p->effect, 1);
+            EXPECT_LE(p->effect, 4);
+            Advance(0.8);
+            EXPECT_FALSE(IsOpen(PANEL_ID::ZhaoMuRewardPanel));
+            ui->Destroy(PANEL_ID::HeroFirstGetPanel);
+            Frame();
+        }
+    }
+    EXPECT_EQ(std::vector<int>(effects.begin(), effects.begin() + 4), std::vector<int>(effects.begin() + 4, effects.end()));
 }
 
 } // namespace
