@@ -269,10 +269,8 @@ void HeroHeChengPanel::BtnClick(plat::GameObject* btn) {
         pkt.operate = HeroHeChengPacket::HECHENG;
         GrowthUi::Send(pkt);
         SetWaiting(true);
-        if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance) {
-            sdk->ReportCoinTrade("合成", "18", -int64_t(staticHeroHeChengVo.jibanPrice), role.jiban);
-            sdk->ReportCoinTrade("合成", "19", -int64_t(staticHeroHeChengVo.xuejingPrice), role.xuejing);
-        }
+        // Reported once the hero is in, and only when bond value and blood essence paid.
+        spendPending = !ticket;
     }
 }
 
@@ -294,11 +292,20 @@ void HeroHeChengPanel::OnResult(const EventParam& e) {
     if (!pool || pool->tipData.requestId != HeroHeChengPacket::kPktId) return;
     const StaticHeroVo* row = RecruitUi::FirstHero(pool->tipData.param2);
     if (!row) {
-        // A refusal, or a result without a hero: nothing to show, the button works again.
+        // A refusal, or a result without a hero: nothing to show or report, the button works again.
+        spendPending = false;
         if (waiting) SetWaiting(false);
         return;
     }
     heroVo = *row;
+    if (spendPending) {
+        spendPending = false;
+        const RoleVo& role = pool->roleVo;
+        if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance) {
+            sdk->ReportCoinTrade("合成", "18", -int64_t(staticHeroHeChengVo.jibanPrice), role.jiban);
+            sdk->ReportCoinTrade("合成", "19", -int64_t(staticHeroHeChengVo.xuejingPrice), role.xuejing);
+        }
+    }
     const HeroHeChengModel* m = Model();
     if (TalkingDataManager* td = TalkingDataManager::instance)
         td->OnSelfEvent("合成馆", {{"概率", std::to_string((m ? m->exp : 0) + staticHeroHeChengVo.sss) + "%"}, {"英雄", heroVo.heroName}});

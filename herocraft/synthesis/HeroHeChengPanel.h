@@ -52,7 +52,8 @@ public:
     StaticHeroVo heroVo;
     float showResultTime = 2.2f;
     StaticHeroHeChengVo staticHeroHeChengVo;
-    bool waiting = false; // a synthesis is in flight
+    bool waiting = false;      // a synthesis is in flight
+    bool spendPending = false; // its costs are reported when its hero arrives
 
 protected:
     void Start() override;

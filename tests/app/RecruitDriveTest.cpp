@@ -6,7 +6,8 @@
 
 #include "SandboxClient.h"
 
-// The recruitment drive against the sample world: the ten pull from the recruitment screen, its
+// The recruitment drive against the sample world's recruit player (diamonds, bond value and blood
+// essence to spend): the ten pull from the recruitment screen, its
 // cards dealt around the new hero's pop-up, the box contents from the info button and the
 // synthesis hall's costs.
 TEST(RecruitDriveTest, TenPullThenBoxContentsAndTheSynthesisHall) {
@@ -15,6 +16,7 @@ TEST(RecruitDriveTest, TenPullThenBoxContentsAndTheSynthesisHall) {
     std::stringstream drive;
     drive << in.rdbuf();
     SandboxClient::Options options;
+    options.player = "recruit";
     options.timeout = std::chrono::seconds(120);
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();

@@ -74,6 +74,7 @@ TEST_F(SynthesisTest, CostsAreCheckedUnlessATicketIsHeld) {
     ASSERT_EQ(Sent(112).size(), 1u);
     EXPECT_EQ(Sent(112)[0]["id"], 1);
     EXPECT_EQ(Sent(112)[0]["operate"], 1);
+    EXPECT_FALSE(p->spendPending); // the ticket paid: nothing to report
     p->BtnClick(p->btnHeCheng.Get());
     EXPECT_EQ(Sent(112).size(), 1u); // waiting for the result
     Result(0, "合成失败", 112, 27);    // a refusal frees the button
@@ -87,8 +88,10 @@ TEST_F(SynthesisTest, CostsAreCheckedUnlessATicketIsHeld) {
 TEST_F(SynthesisTest, ATopGradeOpensTheNewHeroPopUpAndALesserOneTheFailure) {
     HeroHeChengPanel* p = OpenHall();
     p->BtnClick(p->btnHeCheng.Get());
+    EXPECT_TRUE(p->spendPending);
     Receive(R"({"pd":1074,"heroIds":[50001,50002],"lishiHeros":[50003],"exp":0})");
     Result(1, "8|50003|1", 112);
+    EXPECT_FALSE(p->spendPending); // reported with the result
     Advance(2.1);
     EXPECT_FALSE(IsOpen(PANEL_ID::HeroFirstGetPanel));
     EXPECT_EQ(p->txtGaiLv->text(), "15%");
