@@ -34,6 +34,14 @@
 #include "herocraft/collection/RegisterCollection.h"
 #include "hero/info/HeroInfoPanel.h"
 #include "herocraft/bond/RegisterHeroBonds.h"
+#include "herocraft/recruit/HeroFirstGetManager.h"
+#include "herocraft/recruit/RegisterRecruit.h"
+#include "herocraft/synthesis/HeroHeChengModel.h"
+#include "herocraft/synthesis/HeroHeChengPanel.h"
+#include "ui/rewards/RewardHooks.h"
+#include "battle/replay/BattlePanel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainHubData.h"
@@ -169,6 +177,27 @@ void RegisterClientFeatures() {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : nullptr;
+    };
+    // Recruitment, the new-hero pop-ups and synthesis: the end of a replay releases the held
+    // pop-ups, a hero bought in the shop pops up, the hall's info button fills the hero info
+    // panel, the hall's picker leaves out what the hall already made.
+    RegisterRecruit(plat::ComponentRegistry::Global());
+    BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
+    RewardHooks::hooks.showGetHero = [](int heroId) {
+        const StaticDataPool* t = StaticDataPool::instance;
+        if (const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(heroId) : nullptr)
+            HeroFirstGetManager::Instance().ShowGetHero(*row);
+    };
+    HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
+        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
+    };
+    HeroCraftHooks::hooks.heChengIds = [] {
+        const HeroHeChengModel* m = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
+        return m ? m->heroIds : std::vector<int32_t>{};
+    };
+    HeroCraftHooks::hooks.lishiHeros = [] {
+        const HeroHeChengModel* m = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
+        return m ? m->lishiHeros : std::vector<int32_t>{};
     };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());

@@ -1,0 +1,69 @@
+#include "herocraft/recruit/RegisterRecruit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "core/Opcodes.h"
+#include "herocraft/recruit/BoxShowBar.h"
+#include "herocraft/recruit/BoxShowCell.h"
+#include "herocraft/recruit/BoxShowPanel.h"
+#include "herocraft/recruit/ChouJiangCellVo.h"
+#include "herocraft/recruit/HeChengFailPanel.h"
+#include "herocraft/recruit/HeroFirstGetLiHuiPanel.h"
+#include "herocraft/recruit/HeroFirstGetManager.h"
+#include "herocraft/recruit/LaXiangModel.h"
+#include "herocraft/recruit/RewardTenCell.h"
+#include "herocraft/recruit/ZHaoMuRewardPanel.h"
+#include "herocraft/recruit/ZhaoMuPanel.h"
+#include "herocraft/recruit/ZhaoMuReward100Cell.h"
+#include "herocraft/recruit/ZhaoMuReward100Panel.h"
+#include "herocraft/recruit/ZhaoMuRewardTenPanel.h"
+#include "herocraft/synthesis/HeroHeChengModel.h"
+#include "herocraft/synthesis/HeroHeChengPanel.h"
+#include "hub/reddot/RedPointEnv.h"
+#include "platform/templates/ComponentRegistry.h"
+
+void RegisterRecruitModels(DataPool& pool) {
+    pool.factories.choujiangVo = [] { return MakeOwnedService<ChouJiangCellVo>(); };
+    pool.factories.heroHeChengModel = [] { return MakeOwnedService<HeroHeChengModel>(); };
+    pool.factories.laxiangModel = [] { return MakeOwnedService<LaXiangModel>(); };
+    pool.SetRoute(Opcodes::RESPONSE_CHOUJIANG, [](DataPool& p, const nlohmann::json& m) {
+        if (!p.choujiangVo) return;
+        p.choujiangVo->Update(m);
+        // The recruitment red dot reads the free flag of the last message.
+        RedPointEnv::Reads().zhaoHuanTip = std::make_shared<bool>(p.choujiangVo->tip);
+    });
+    pool.SetRoute(Opcodes::RESPONSE_HERO_HECHENG, [](DataPool& p, const nlohmann::json& m) {
+        if (p.heroHeChengModel) p.heroHeChengModel->Update(m);
+    });
+    pool.SetRoute(Opcodes::RESPONSE_LAXIANG, [](DataPool& p, const nlohmann::json& m) {
+        if (p.laxiangModel) p.laxiangModel->UpdateLaXiang(m);
+    });
+    // The battle's result ends the hold a boss battle set; the replay's end releases it.
+    pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT,
+                  [](DataPool&, const nlohmann::json&) { HeroFirstGetManager::Instance().delayStart = false; });
+    pool.hooks.heroFirstGetStart = [] { HeroFirstGetManager::Instance().Start(); };
+    pool.hooks.heroFirstGetDestroy = [] { HeroFirstGetManager::Instance().Destroy(); };
+}
+
+void RegisterRecruit(plat::ComponentRegistry& registry) {
+    registry.Register<ZhaoMuPanel>();
+    registry.Register<ZHaoMuRewardPanel>();
+    registry.Register<ZhaoMuRewardTenPanel>();
+    registry.Register<RewardTenCell>();
+    registry.Register<ZhaoMuReward100Panel>();
+    registry.Register<ZhaoMuReward100Cell>();
+    registry.Register<HeroFirstGetPanel>();
+    registry.Register<HeroFirstGetLiHuiPanel>();
+    registry.Register<HeChengFailPanel>();
+    registry.Register<BoxShowPanel>();
+    registry.Register<BoxShowBar>();
+    registry.Register<BoxShowCell>();
+    registry.Register<HeroHeChengPanel>();
+
+    static const bool once = [] {
+        DataPool::featureRegistrations.push_back(&RegisterRecruitModels);
+        return true;
+    }();
+    (void)once;
+}
