@@ -287,16 +287,17 @@ void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {
-    // The overview covers the lower buttons: the wardrobe buttons move up beside it.
+    // The overview covers the tab below the figure: the wardrobe pair moves up between the two
+    // blocks of body slots, above the overview's top edge.
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
-        {&btnEquipConfig, {276, 1135, 0}}, {&btnEquipSave, {276, 1051, 0}}, {&btnEquipSaveNew, {276, 1051, 0}}};
+        {&btnEquipConfig, {-50, 509, 0}}, {&btnEquipSave, {50, 509, 0}}, {&btnEquipSaveNew, {50, 509, 0}}};
     for (const auto& [b, p] : to)
         if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelClose(const EventParam&) {
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
-        {&btnEquipConfig, {-323, 882, 0}}, {&btnEquipSave, {-323, 798, 0}}, {&btnEquipSaveNew, {-323, 798, 0}}};
+        {&btnEquipConfig, {-290, 253, 0}}, {&btnEquipSave, {-174, 253, 0}}, {&btnEquipSaveNew, {-174, 253, 0}}};
     for (const auto& [b, p] : to)
         if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
 }
@@ -312,8 +313,10 @@ void HeroPanelEquipComponent::ShowPosBar() {
     strip->MoveToIndex(3);
     SpringOnFinished(-1);
     if (strip->panel) {
+        // The list brings in its entries from the same hook as the strip moves: keep it running.
         plat::ObjRef self(this);
-        strip->panel->onClipMove = [this, self](plat::UIPanel& p) {
+        strip->panel->onClipMove = [this, self, list = std::move(strip->panel->onClipMove)](plat::UIPanel& p) {
+            if (list) list(p);
             if (self.Alive()) OnClicpMove(p);
         };
     }

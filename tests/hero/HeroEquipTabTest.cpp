@@ -16,10 +16,14 @@
 #include "hero/equiptab/HeroEquipInfoPanel.h"
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
+#include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -263,6 +267,123 @@ TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
     ASSERT_EQ(Sent(261).size(), 1u);
     EXPECT_EQ(Body(Sent(261)[0], {"heroIndex", "index", "pageName", "operate"}), nlohmann::json({7, 2, "方案A", 1}));
     EXPECT_EQ(LastTip(), "新建成功！");
+}
+
+TEST_F(HeroEquipTabTest, FilterStripFillsInItsEntriesAsItTurns) {
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    EndlessScrollView* strip = tab->tabScrollView.Get();
+    const auto entries = [&] {
+        std::vector<int> out;
+        for (const auto& b : strip->bars)
+            if (b && b->gameObject()->activeInHierarchy()) out.push_back(b->index);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto has = [](const std::vector<int>& shown, std::initializer_list<int> want) {
+        return std::all_of(want.begin(), want.end(), [&](int i) { return std::find(shown.begin(), shown.end(), i) != shown.end(); });
+    };
+    EXPECT_TRUE(has(entries(), {3, 4, 5, 6, 7})); // "all" in the middle of five
+    // A tap on the shoulder entry turns the strip two places: the two entries above come in.
+    const HeroPanelEquipPosBar* shoulders = nullptr;
+    for (const auto& b : strip->bars)
+        if (const auto* bar = dynamic_cast<const HeroPanelEquipPosBar*>(b.Get()); bar && bar->pos == 3) shoulders = bar;
+    ASSERT_NE(shoulders, nullptr);
+    ASSERT_TRUE(driver.Click(shoulders->gameObject()->Path())) << driver.lastError();
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(tab->nowSortPos, 3);
+    EXPECT_TRUE(has(entries(), {1, 2, 3, 4, 5})) << testing::PrintToString(entries());
+}
+
+// Where the tab's parts land inside the real hero screen on the 720 x 1280 screen: each part
+// drawn whole, none over another or over the screen's own controls, and each one the topmost
+// thing under a finger, with the overview open and closed.
+TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
+    AddStubPanel(1050);
+    for (int i = 1; i <= 12; ++i) Bag(i, (i % 8) + 1);
+    hero->equips = {Piece(41, 1), Piece(42, 19)};
+    localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "");
+    plat::GameObject* screenGo = ui->Create(PANEL_ID::HeroPanel);
+    ASSERT_NE(screenGo, nullptr);
+    auto* screen = screenGo->GetComponent<HeroPanel>();
+    screen->Create(hero, 1, false, 0);
+    Frame();
+    screen->OnSelect(HeroPanel::kTabEquip);
+    Frame();
+    HeroPanelEquipComponent* tab = screenGo->GetComponentInChildren<HeroPanelEquipComponent>(true);
+    ASSERT_NE(tab, nullptr);
+    plat::GameObject* overview = ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel);
+    ASSERT_NE(overview, nullptr); // opens by itself the first time
+
+    // What the drawer shows of a widget: its rect cut by the clips of the panels above it.
+    const auto shown = [](const plat::GameObject* go) {
+        plat::Rect r = go->GetComponent<plat::Widget>()->WorldRect();
+        for (const plat::GameObject* p = go; p; p = p->parent())
+            if (const auto* panel = p->GetComponent<plat::UIPanel>(); panel && panel->hasClipping()) {
+                const plat::Rect c = panel->WorldClipRect();
+                const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+                r = {x0, y0, std::max(0.0f, std::min(r.xMax(), c.xMax()) - x0), std::max(0.0f, std::min(r.yMax(), c.yMax()) - y0)};
+            }
+        return r;
+    };
+    const auto rectOf = [&](const char* path) { return shown(screenGo->Find(path)); };
+    const plat::Rect tabButtons = rectOf("bottom/tabs/tabShuXing/noSelect"), plate = rectOf("top/plateBg");
+    const std::vector<std::pair<std::string, plat::Rect>> screenParts = {
+        {"tab buttons", {tabButtons.x, tabButtons.y, rectOf("bottom/tabs/tabEquip/noSelect").xMax() - tabButtons.x, tabButtons.height}},
+        {"plate title", rectOf("top/titleContainer")},
+        {"left arrow", rectOf("middle/arrows/btnLeft")},
+        {"right arrow", rectOf("middle/arrows/btnRight")},
+    };
+    const float bottomBarTop = -500; // the main screen's bottom bar covers what lies below
+    const plat::UICamera* camera = plat::UICamera::Find(runtime());
+    ASSERT_NE(camera, nullptr);
+
+    const auto check = [&](const std::string& when, const std::vector<plat::Rect>& coveredBy) {
+        SCOPED_TRACE(when);
+        std::vector<std::pair<std::string, plat::Rect>> parts;
+        for (const auto& c : tab->equips) parts.emplace_back(c->gameObject()->name(), shown(c->gameObject()));
+        for (auto* b : {&tab->btnEquipInfo, &tab->btnEquipSave, &tab->btnEquipSaveNew, &tab->btnEquipConfig, &tab->btnYiJianShengJi,
+                        &tab->btnYiJianEquip, &tab->btnYiJianXieXia})
+            if ((*b)->activeInHierarchy()) parts.emplace_back((*b)->name(), shown(b->Get()));
+        parts.emplace_back("bag list", tab->equipScrollView->panel->WorldClipRect());
+        parts.emplace_back("slot filter", tab->tabScrollView->panel->WorldClipRect());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const auto& [name, r] = parts[i];
+            EXPECT_TRUE(r.x >= -360 && r.xMax() <= 360 && r.y >= bottomBarTop && r.yMax() <= plate.yMax()) << name;
+            for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(r.Overlaps(parts[j].second)) << name << " / " << parts[j].first;
+            for (const auto& [other, o] : screenParts) EXPECT_FALSE(r.Overlaps(o)) << name << " / " << other;
+        }
+        // Every widget of the tab is drawn within those bounds, the bag rows and filter entries
+        // cut to their lists.
+        for (plat::Widget* w : tab->gameObject()->GetComponentsInChildren<plat::Widget>(false)) {
+            const plat::Rect r = shown(w->gameObject());
+            if (r.width <= 0 || r.height <= 0) continue;
+            EXPECT_TRUE(r.x >= -360 && r.xMax() <= 360 && r.y >= bottomBarTop && r.yMax() <= plate.yMax()) << w->gameObject()->Path();
+        }
+        // The body slots sit above the tab buttons, the rest of the tab below them.
+        for (const auto& c : tab->equips) EXPECT_GE(shown(c->gameObject()).y, tabButtons.yMax()) << c->gameObject()->name();
+        EXPECT_LE(tab->equipScrollView->panel->WorldClipRect().yMax(), tabButtons.y);
+        EXPECT_LE(shown(tab->btnYiJianXieXia.Get()).yMax(), tabButtons.y);
+        // Nothing steals the touch: neither the hero strip's drag area nor the overview.
+        for (const auto& [name, r] : parts) {
+            const bool hidden = std::any_of(coveredBy.begin(), coveredBy.end(), [&](const plat::Rect& o) { return o.Overlaps(r); });
+            if (hidden || name == "bag list" || name == "slot filter") continue;
+            const plat::GameObject* hit = camera->HitTest(r.center());
+            EXPECT_TRUE(hit && hit->name() == name) << name << " is under " << (hit ? hit->Path() : "nothing");
+        }
+    };
+
+    // Open: the wardrobe pair stays reachable above the overview.
+    const plat::Rect window = shown(overview->Find("W/Bg"));
+    for (auto* b : {&tab->btnEquipConfig, &tab->btnEquipSaveNew}) {
+        EXPECT_FALSE(shown(b->Get()).Overlaps(window)) << (*b)->name();
+        EXPECT_EQ(camera->HitTest(shown(b->Get()).center()), b->Get()) << (*b)->name();
+    }
+    check("overview open", {window});
+    ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
+    Frame();
+    ASSERT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
+    check("overview closed", {});
 }
 
 } // namespace
