@@ -10,6 +10,7 @@
 #include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
+#include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -79,6 +80,7 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    RegisterDungeons();
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();
