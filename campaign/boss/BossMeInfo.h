@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct BattleHero;
+#include "battle/record/BattleHero.h"
 
 // The player's own data of one boss mode (the world boss and both boss events): challenges
 // left and made today, the daily box, damage figures and per-hero damage and healing.
