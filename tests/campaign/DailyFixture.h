@@ -55,6 +55,7 @@ protected:
     P* Open(PANEL_ID id) {
         plat::GameObject* go = ui->Create(id);
         Frame();
+        Frame(); // the rows made by the first redraw start
         return go ? go->GetComponent<P>() : nullptr;
     }
     // Requests of one pktId sent since the last clear.
