@@ -183,6 +183,11 @@ TEST_F(BossPanelTest, BossRankingKeepsItsChoiceAndShowsTheLevelBand) {
     DailyHooks::hooks.rankAnswer = [] { return DailyRankAnswer{6, 3, {{1, "[FF0000]红", 50, 9000}}}; };
     Receive({{"pd", 1041}});
     ASSERT_EQ(r->barScroller->datas.size(), 1u);
+    Frame();
+    auto* row = Row<BossRankingBar>(r->barScroller.Get(), 0);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->txtName->supportEncoding());
+    EXPECT_EQ(row->txtName->text(), "[FF0000]红");
     EXPECT_TRUE(Shown(r->rankingMe->gameObject()));
     EXPECT_EQ(r->rankingMe->txtRank->text(), "3");
 }
