@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "DailyFixture.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "core/MobileMessageTool.h"
 #include "campaign/dungeon/SpecialFuBenBar.h"
 #include "campaign/dungeon/SpecialFuBenInfoPanel.h"
 #include "campaign/dungeon/SpecialFuBenPanel.h"
@@ -119,4 +121,25 @@ TEST_F(SpecialDungeonPanelTest, ThemeHeroesFillRowsOfSix) {
     EXPECT_EQ(group->GetChild(6)->localPosition().x, 50);
     EXPECT_EQ(group->GetChild(6)->localPosition().y, -155);
     EXPECT_EQ(p->bg->height(), 360);
+}
+
+TEST_F(SpecialDungeonPanelTest, BoughtAttemptsReportTheirWholeCost) {
+    RedovEdaSDKHelper sdk;
+    sdk.enable = true;
+    native().ClearRequests();
+    idle = 800;
+    SpecialFuBenPanel* p = OpenPanel();
+    ASSERT_TRUE(p);
+    Click(Bar(p, 1)->txtTime->gameObject());
+    ASSERT_TRUE(buy);
+    buy(2);
+    ASSERT_EQ(Sent(259).size(), 2u);
+    EXPECT_EQ(Sent(259)[1]["operate"], 1);
+    EXPECT_EQ(Sent(259)[1]["fbType"], 2);
+    std::vector<nlohmann::json> trades;
+    for (const auto& r : native().Requests())
+        if (r.name == MobileMessageTool::Request_ReportRedovEdaCoinTrade) trades.push_back(nlohmann::json::parse(r.text));
+    ASSERT_EQ(trades.size(), 1u);
+    EXPECT_EQ(trades[0]["TradeType"], "特殊副本2购买次数");
+    EXPECT_EQ(trades[0]["CoinAmount"], -100);
 }
