@@ -12,6 +12,8 @@
 #include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -119,6 +121,28 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    RegisterDungeons();
+    // The daily challenges read the hub's red dots and start the line-up editor on a system.
+    DailyHooks::hooks.redPoint = [](const std::string& flag) {
+        using R = RedPointManager;
+        static const std::pair<const char*, bool R::*> kFlags[] = {
+            {"blTeShuFuBen", &R::blTeShuFuBen}, {"blFuBen", &R::blFuBen}, {"blBoss", &R::blBoss},
+            {"blJJC", &R::blJJC}, {"blMiGong", &R::blMiGong}, {"blRenWu", &R::blRenWu},
+            {"blShouChong", &R::blShouChong}, {"blYueKa", &R::blYueKa}, {"blLeiChong", &R::blLeiChong},
+            {"blDati", &R::blDati}, {"blQianDao", &R::blQianDao}, {"blActive15", &R::blActive15},
+            {"blXinShouJingYan", &R::blXinShouJingYan}, {"blActive7", &R::blActive7},
+            {"blHuoDongBoss", &R::blHuoDongBoss}, {"blShuangMianHuoDongBoss", &R::blShuangMianHuoDongBoss},
+            {"blLaoQu", &R::blLaoQu}, {"blZhenYingZhan", &R::blZhenYingZhan}, {"blMoNiZhan", &R::blMoNiZhan},
+            {"blJiZi", &R::blJiZi}, {"blFriend", &R::blFriend}, {"blYouXiang", &R::blYouXiang},
+            {"blKuangYeZhanChang", &R::blKuangYeZhanChang}};
+        const R* dots = R::Instance();
+        for (const auto& [name, member] : kFlags)
+            if (flag == name) return dots && dots->*member;
+        return false;
+    };
+    DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
+        if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
+    };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();

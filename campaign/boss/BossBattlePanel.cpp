@@ -1,0 +1,177 @@
+#include "campaign/boss/BossBattlePanel.h"
+
+#include "campaign/boss/BossModel.h"
+#include "campaign/boss/BossScreen.h"
+#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/dungeon/DailyRowLook.h"
+#include "core/BossPacket.h"
+#include "core/DataPool.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "startup/config/StaticBossBattlePool.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+namespace {
+void SendBoss(int operate) {
+    BossPacket pkt;
+    pkt.operate = operate;
+    DailyActions::Send(pkt);
+}
+} // namespace
+
+void BossBattlePanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("bossHpBar", bossHpBar);
+    v.Field("imgBox", imgBox);
+    v.Field("imgMask", imgMask);
+    v.Field("txtChallengeTime", txtChallengeTime);
+    v.Field("txtName", txtName);
+    v.Field("txtPercent", txtPercent);
+    v.Field("attackTime", attackTime);
+    v.Field("txtTime", txtTime);
+    v.Field("btnRank", btnRank);
+    v.Field("btnBuZhen", btnBuZhen);
+    v.Field("btnRule", btnRule);
+    v.Field("btnDamage", btnDamage);
+    v.Field("btnAttack", btnAttack);
+    v.Field("btnInfo", btnInfo);
+    v.Field("btnBox", btnBox);
+    v.Field("groupHero", groupHero);
+    v.Field("eftTrans", eftTrans);
+    v.Field("groupAnim", groupAnim);
+}
+
+BossModel* BossBattlePanel::Model() const { return DataPool::instance ? DataPool::instance->bossModel.get() : nullptr; }
+
+void BossBattlePanel::Start() {
+    for (const auto& b : {btnRank, btnBuZhen, btnRule, btnDamage, btnAttack, btnInfo, btnBox})
+        if (plat::GameObject* go = b.Get()) BindClick(go, "ClickBtn", &BossBattlePanel::ClickBtn);
+    listeners_.Add(BossModel::kBossPd, CallBackFunctionWithObject(this, &BossBattlePanel::Show));
+    listeners_.Add(BossModel::kMePd, CallBackFunctionWithObject(this, &BossBattlePanel::Show));
+    SendBoss(1);
+}
+
+void BossBattlePanel::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+void BossBattlePanel::LookUpRow(int level) {
+    rowLevel_ = level;
+    const StaticDataPool* t = StaticDataPool::instance;
+    staticBossBattleVo = t && t->staticBossBattlePool ? t->staticBossBattlePool->GetStaticDataVo(BossModel::kTemplateId, level) : nullptr;
+    if (!staticBossBattleVo)
+        plat::Log::Error("BossBattlePanel: Config/Boss has no row of template " + std::to_string(BossModel::kTemplateId) +
+                         " at level " + std::to_string(level));
+    staticHeroVo = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
+}
+
+void BossBattlePanel::Show(const EventParam&) {
+    Dispatch("Show", [&] {
+        DailyRowLook::SetTouch(btnAttack.Get(), true);
+        BossModel* m = Model();
+        if (!m) return;
+        // The row follows the level, so the bar never divides by another level's HP.
+        if (!bl || m->level != rowLevel_) LookUpRow(m->level);
+        if (!bl) {
+            bl = true;
+            lastUpdate = BossScreen::Now();
+            ifUpdateHp = ifUpdateMask = true;
+        }
+        const int32_t viewId = staticBossBattleVo ? staticBossBattleVo->templateId : 0;
+        if (viewId && viewId != viewTemplate_) {
+            viewTemplate_ = viewId;
+            BossScreen::MakeView(groupHero.Get(), viewId, 20);
+        }
+        const int64_t hp = staticBossBattleVo ? staticBossBattleVo->hp : 0;
+        if (staticBossBattleVo && hp <= 0) plat::Log::Error("BossBattlePanel: the boss row has no HP; the bar stays empty");
+        if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, hp));
+        SetText(txtPercent, BossScreen::Percent(m->nowHp, hp));
+        SetText(txtChallengeTime, std::to_string(3 - m->todayAttackTimes) + "/3");
+        SetText(txtName, (staticHeroVo ? staticHeroVo->heroName : std::string()) + "Lv." + std::to_string(m->level));
+        SetText(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
+        BossScreen::ShowBox(*m, imgBox.Get(), eftTrans.Get());
+    });
+}
+
+void BossBattlePanel::Update() {
+    if (ifUpdateHp) UpdateHp();
+    if (ifUpdateMask) UpdateMask();
+}
+
+void BossBattlePanel::UpdateHp() {
+    const int64_t now = BossScreen::Now();
+    if (now - lastUpdate < kRefreshMs) return;
+    SendBoss(2);
+    lastUpdate = now;
+}
+
+void BossBattlePanel::UpdateMask() {
+    const BossModel* m = Model();
+    if (!m) return;
+    const int64_t remaining = m->bossAttackTime - BossScreen::Now();
+    const bool waiting = remaining >= 0;
+    if (plat::UISprite* mask = imgMask.Get()) {
+        mask->gameObject()->SetActive(waiting);
+        if (waiting) mask->SetFillAmount(BossScreen::Fill(remaining, kMaskMs));
+    }
+    if (plat::UILabel* l = txtTime.Get()) {
+        l->gameObject()->SetActive(waiting);
+        if (waiting) {
+            const int64_t s = remaining / 1000;
+            l->SetText(AITool::SetNumTo2Lenth(int(s / 60 % 60)) + ":" + AITool::SetNumTo2Lenth(int(s % 60)));
+        }
+    }
+}
+
+void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
+    if (!obj) return;
+    const std::string& name = obj->name();
+    BossModel* m = Model();
+    UIManager* ui = UIManager::instance;
+    if (name == "btnRank") {
+        plat::GameObject* go = ui ? ui->Create(PANEL_ID::RankingPanel) : nullptr;
+        if (go && DailyHooks::hooks.changeRank) DailyHooks::hooks.changeRank(go, 5);
+    } else if (name == "btnDamage") {
+        if (m) BossScreen::OpenDamage(*m, "BossBattlePanel");
+    } else if (name == "btnInfo") {
+        BossScreen::OpenInfo(staticBossBattleVo, false);
+    } else if (name == "btnRule") {
+        if (ui) ui->Create(PANEL_ID::BossBattleInfoPanel);
+    } else if (name == "btnBuZhen") {
+        BossScreen::OpenBuZhen(1);
+    } else if (name == "btnAttack") {
+        if (!m) return;
+        if (m->bossAttackTime >= BossScreen::Now()) {
+            DailyActions::Tip("当前时间不可挑战");
+        } else if (m->canAttackTime <= 0) {
+            DailyActions::Tip("挑战次数不足");
+        } else {
+            DailyActions::Sound("18_Challenge");
+            SendBoss(3);
+            DailyRowLook::SetTouch(obj, false);
+            DailyActions::QuestStart("世界boss", "世界boss", "");
+        }
+    } else if (name == "btnBox") {
+        if (!m) return;
+        if (m->todayReward) {
+            DailyActions::Tip("今日已领取");
+        } else if (m->todayAttackTimes >= 3) {
+            OnTimeLineFunc();
+        } else if (staticBossBattleVo) {
+            const std::string& low = staticBossBattleVo->rewardLow;
+            BossScreen::OpenBoxPreview(DailyHooks::DoubleSystem(8) ? BossScreen::Doubled(low) : low);
+        }
+    }
+}
+
+void BossBattlePanel::OnTimeLineFunc(const EventParam&) {
+    SetShown(groupAnim, false);
+    SendBoss(4);
+}

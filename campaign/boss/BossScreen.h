@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/GameObject.h"
+
+struct BattleHero;
+class BossMeInfo;
+struct StaticHeroVo;
+class SpineHeroView;
+namespace plat {
+class UISprite;
+}
+
+// What the three boss screens share: the HP figures, the box, the countdown text and the panels
+// their buttons open.
+class BossScreen {
+public:
+    // nowHp / full in single precision, clamped to 0..1; 0 for a full figure of 0 or less.
+    static float Fill(int64_t nowHp, int64_t full);
+    // The whole percent of HP left, by integer arithmetic, with "%"; "0%" for a full figure of 0.
+    static std::string Percent(int64_t nowHp, int64_t full);
+    // "D日HH时MM分SS秒" for a count of seconds (negative counts as 0).
+    static std::string Countdown(int64_t seconds);
+    // A reward string with every count doubled, each entry followed by "#".
+    static std::string Doubled(const std::string& rewards);
+    // The box image and its glow: black once claimed; glowing once three challenges are made.
+    static void ShowBox(const BossMeInfo& me, plat::UISprite* imgBox, plat::GameObject* eftTrans);
+    // The damage statistics (panel 2002) of the player's heroes in this mode.
+    static void OpenDamage(const BossMeInfo& me, const std::string& mode);
+    // The reward box preview (panel 1011).
+    static void OpenBoxPreview(const std::string& rewards);
+    // The boss detail popup (panel 262) on a row; `hideRule` hides its rules button.
+    static void OpenInfo(const struct StaticBossBattleVo* row, bool hideRule);
+    // The line-up editor (panel 365) on a system id.
+    static void OpenBuZhen(int sysId);
+    static const StaticHeroVo* Hero(int32_t templateId);
+    // A skeleton view of a hero under `parent` (emptied first) at position zero, scale one.
+    static SpineHeroView* MakeView(plat::GameObject* parent, int32_t templateId, int renderQ);
+    static int64_t Now();
+};

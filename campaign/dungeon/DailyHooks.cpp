@@ -1,0 +1,49 @@
+#include "campaign/dungeon/DailyHooks.h"
+
+#include "core/DataPool.h"
+#include "platform/runtime/Log.h"
+
+DailyHooks::Slots DailyHooks::hooks;
+
+namespace {
+int Call(const std::function<int()>& f) { return f ? f() : 0; }
+} // namespace
+
+int DailyHooks::GuaJiLevel() {
+    const DataPool* pool = DataPool::instance;
+    return pool ? Call(pool->hooks.guajiLevel) : 0;
+}
+
+int DailyHooks::ZhuanShen() {
+    const DataPool* pool = DataPool::instance;
+    return pool ? Call(pool->hooks.zhuanshen) : 0;
+}
+
+int DailyHooks::OpenLevel() { return hooks.openLevel ? hooks.openLevel() : GuaJiLevel(); }
+
+int64_t DailyHooks::ServerTime() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+
+bool DailyHooks::InFubenOpenWindow() {
+    if (!hooks.fubenOpenWindow) return false;
+    const auto [start, end] = hooks.fubenOpenWindow();
+    const int64_t now = ServerTime();
+    return start < now && now < end;
+}
+
+bool DailyHooks::DoubleSystem(int sys) { return hooks.doubleSystem && hooks.doubleSystem(sys); }
+
+int DailyHooks::LaoQuAddExp() { return Call(hooks.laoquAddExp); }
+
+bool DailyHooks::RedPoint(const std::string& flag) { return hooks.redPoint && hooks.redPoint(flag); }
+
+void DailyHooks::OpenBuyTime(int maxCount, std::function<void(int)> onBuy) {
+    if (!hooks.openBuyTime || !hooks.openBuyTime(50, maxCount, std::move(onBuy)))
+        plat::Log::Error("BuyTimePanel: the buy dialog is not available; no attempts bought");
+}
+
+void DailyHooks::SendRank(int rankId, int rankType) {
+    if (!hooks.sendRank || !hooks.sendRank(rankId, rankType))
+        plat::Log::Info("RankPacket: rankings are not available; rank " + std::to_string(rankId) + " not asked for");
+}
+
+DailyRankAnswer DailyHooks::RankAnswer() { return hooks.rankAnswer ? hooks.rankAnswer() : DailyRankAnswer{}; }

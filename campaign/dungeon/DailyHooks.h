@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+class GameObject;
+}
+
+// One row of a ranking answer, as the boss rankings list it.
+struct DailyRankRow {
+    int32_t rank = 0;
+    std::string name;
+    int32_t level = 0;
+    int64_t damage = 0;
+};
+
+// The last ranking answer (pd 1041): the player's own rank (0: not ranked) and the rows.
+struct DailyRankAnswer {
+    int32_t rankId = 0;
+    int32_t meRank = 0;
+    std::vector<DailyRankRow> ranks;
+};
+
+// What the dungeon and boss screens read of the layers above them (event windows, the buy
+// dialog, rankings, red dots, the arena) and of the campaign progress. The host fills the slots
+// at start-up; an empty slot reads as "closed", "none" or 0, so these screens work before the
+// features behind them land.
+class DailyHooks {
+public:
+    struct Slots {
+        // The all-daily-dungeons-open window (server ms, start and end); both 0 when unknown.
+        std::function<std::pair<int64_t, int64_t>()> fubenOpenWindow;
+        // A double-reward window of one system (0 daily dungeons, 1 special, 8 bosses).
+        std::function<bool(int sys)> doubleSystem;
+        // The returning player's experience bonus in percent.
+        std::function<int()> laoquAddExp;
+        // The buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
+        // chosen count. False when it cannot open.
+        std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
+        // Sends a ranking request; False when rankings are not built.
+        std::function<bool(int rankId, int rankType)> sendRank;
+        // The last ranking answer.
+        std::function<DailyRankAnswer()> rankAnswer;
+        // The campaign's highest opened level (the idle level when unset).
+        std::function<int()> openLevel;
+        // A red-dot flag of the hub by its name ("blFuBen", ...).
+        std::function<bool(const std::string& flag)> redPoint;
+        // Arena attacks made today.
+        std::function<int()> jjcTodayAttackTimes;
+        // The general ranking panel switched to one rank id (after it opened).
+        std::function<void(plat::GameObject* panel, int rankId)> changeRank;
+        // The hero story panel (1075) shown on a hero template.
+        std::function<void(plat::GameObject* panel, int templateId)> showHeroJuQing;
+        // The line-up editor (365) started on a system id.
+        std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
+    };
+    static Slots hooks;
+
+    static int GuaJiLevel();
+    static int ZhuanShen();
+    static bool Reborn() { return ZhuanShen() >= 1; }
+    // Idle level above `level`, or any rebirth.
+    static bool Passed(int level) { return GuaJiLevel() > level || Reborn(); }
+    static int OpenLevel();
+    static int64_t ServerTime();
+    static bool InFubenOpenWindow();
+    static bool DoubleSystem(int sys);
+    static int LaoQuAddExp();
+    static bool RedPoint(const std::string& flag);
+    // The buy dialog; logged when it cannot open.
+    static void OpenBuyTime(int maxCount, std::function<void(int)> onBuy);
+    static void SendRank(int rankId, int rankType);
+    static DailyRankAnswer RankAnswer();
+};

@@ -1,0 +1,14 @@
+#include "campaign/dungeon/SpecialFuBenPurchase.h"
+
+#include <string>
+
+#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/FuBenTeShuPacket.h"
+
+void SpecialFuBenPurchase(int type, int n) {
+    for (int i = 0; i < n; ++i) {
+        FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_Buy, type);
+        DailyActions::Send(pkt);
+    }
+    DailyActions::ReportPurchase("特殊副本" + std::to_string(type) + "购买次数", n);
+}

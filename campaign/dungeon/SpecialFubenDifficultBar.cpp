@@ -1,0 +1,154 @@
+#include "campaign/dungeon/SpecialFubenDifficultBar.h"
+
+#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/FuBenTeShuPacket.h"
+#include "campaign/dungeon/FubenTeShuModel.h"
+#include "campaign/dungeon/SpecialFuBenPurchase.h"
+#include "core/DataPool.h"
+#include "core/LanguageTool.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticSpecialFuBenPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+#include "ui/rewards/DropItem.h"
+
+namespace {
+
+const FubenTeShuModel* Model() { return DataPool::instance ? DataPool::instance->fubenTeShuModel.get() : nullptr; }
+
+const StaticSpecialFuBenPool* Pool() {
+    return StaticDataPool::instance ? StaticDataPool::instance->staticSpecialFuBenPool.get() : nullptr;
+}
+
+// An item reward (type 5) reads as an experience card by name and cannot be tapped; anything
+// else shows its count. The double mark follows the label shown.
+void IconRule(DropItem* icon, plat::GameObject* mark, const std::string& entry) {
+    if (!icon) return;
+    const bool item = entry.rfind("5|", 0) == 0;
+    DailyRowLook::SetTouch(icon->gameObject(), !item);
+    if (plat::UILabel* name = icon->txtName.Get()) {
+        name->gameObject()->SetActive(item);
+        if (item) name->SetText("经验卡");
+    }
+    if (plat::UILabel* num = icon->txtNum.Get()) num->gameObject()->SetActive(!item);
+    DailyRowLook::PlaceMark(mark, icon, item, 31);
+}
+
+} // namespace
+
+void SpecialFubenDifficultBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtNanDu", txtNanDu);
+    v.Field("iconDrop", iconDrop);
+    v.Field("groupLast", groupLast);
+    v.Field("txtNanDuLast", txtNanDuLast);
+    v.Field("iconDropLast", iconDropLast);
+    v.Field("shuangbei0", shuangbei0);
+    v.Field("shuangbei1", shuangbei1);
+    v.Field("btnAttack", btnAttack);
+    v.Field("btnSaoDang", btnSaoDang);
+    v.Field("txtTime", txtTime);
+}
+
+void SpecialFubenDifficultBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<SpecialFubenDifficultBar> self(this);
+    for (plat::GameObject* go : {btnAttack.Get(), btnSaoDang.Get(), txtTime.Get()})
+        if (go)
+            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
+                if (SpecialFubenDifficultBar* bar = self.Get()) bar->ClickBtn(clicked);
+            };
+    listeners_.Add(FubenTeShuModel::kPd, CallBackFunctionWithObject(this, &SpecialFubenDifficultBar::Show));
+}
+
+void SpecialFubenDifficultBar::OnDestroyed() {
+    listeners_.RemoveAll();
+    EndlessScrollerBar::OnDestroyed();
+}
+
+void SpecialFubenDifficultBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    if (const int* t = std::any_cast<int>(&data)) fubenType = *t;
+    Show();
+}
+
+void SpecialFubenDifficultBar::Show(const EventParam&) {
+    DailyRowLook::SetTouch(btnAttack.Get(), true);
+    const FubenTeShuModel* m = Model();
+    buyTime = m ? m->getBuyTimesByType(fubenType) : 0;
+    level = m ? m->getLevelByType(fubenType) : 0;
+    time = m ? m->getTimesByType(fubenType) : 0;
+    vo = DailyRowLook::NextRow(Pool(), fubenType, level);
+    if (!vo)
+        plat::Log::Error("SpecialFubenDifficultBar: Config/TeShuFuBen has no row of type " + std::to_string(fubenType) +
+                         " at level " + std::to_string(level) + " or " + std::to_string(level + 1));
+    SetText(txtNanDu, "难度" + std::to_string(vo ? vo->level : level + 1));
+    const StaticSpecialFubenVo* last = level != 0 && Pool() ? Pool()->GetStaticDataVo(fubenType, level) : nullptr;
+    SetShown(groupLast, last != nullptr);
+    if (last) {
+        SetText(txtNanDuLast, "难度" + std::to_string(last->level));
+        const std::string entry = DailyActions::FirstDrop(last->firstDrop, false);
+        DailyRowLook::ShowDrop(iconDropLast.Get(), entry);
+        IconRule(iconDropLast.Get(), shuangbei1.Get(), entry);
+    }
+    const std::string entry = vo ? DailyActions::FirstDrop(vo->firstDrop, false) : std::string();
+    DailyRowLook::ShowDrop(iconDrop.Get(), entry);
+    IconRule(iconDrop.Get(), shuangbei0.Get(), entry);
+    const bool twice = DailyHooks::DoubleSystem(1);
+    SetShown(shuangbei0, twice);
+    SetShown(shuangbei1, twice);
+}
+
+void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
+    if (!button) return;
+    const std::string& name = button->name();
+    if (name == "btnSaoDang") {
+        if (time < 1) {
+            DailyActions::Tip("挑战次数不足");
+            return;
+        }
+        if (UIManager::instance)
+            UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？",
+                                                    RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
+    } else if (name == "txtTime") {
+        if (buyTime > 2) {
+            DailyActions::Tip("购买次数不足");
+            return;
+        }
+        plat::Ref<SpecialFubenDifficultBar> self(this);
+        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
+            if (SpecialFubenDifficultBar* bar = self.Get()) bar->OnBuyConfirm(n);
+        });
+    } else if (name == "btnAttack") {
+        if (time < 1) {
+            DailyActions::Tip("挑战次数不足");
+            return;
+        }
+        if (!vo) return;
+        FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_Attack, vo->fubenType);
+        DailyActions::Send(pkt);
+        DailyActions::Sound("18_Challenge");
+        if (DataPool* pool = DataPool::instance) {
+            pool->fubenhuodongNow = fubenType;
+            pool->fubenhuodongImg = vo->mapName;
+        }
+        DailyRowLook::SetTouch(button, false);
+        const std::string fbName = LanguageTool::GetTeShuFuBenName(fubenType, 0);
+        const std::string difficulty = std::to_string(vo->level);
+        DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);
+    }
+}
+
+void SpecialFubenDifficultBar::OnSaoDangConfirm(const EventParam&) {
+    FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_SaoDang, vo ? vo->fubenType : fubenType);
+    DailyActions::Send(pkt);
+    DailyActions::Sound("25_ContinuousChallenge");
+}
+
+void SpecialFubenDifficultBar::OnBuyConfirm(int count) { SpecialFuBenPurchase(fubenType, count); }

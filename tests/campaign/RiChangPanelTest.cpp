@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "DailyFixture.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/dungeon/RiChangFuBenPanel.h"
+#include "campaign/dungeon/RiChangPanel.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "startup/config/StaticSystemOpenPool.h"
+#include "ui/widgets/SelectGroup.h"
+
+namespace {
+
+class RiChangPanelTest : public DailyTest {
+protected:
+    RiChangPanel* OpenHub() {
+        auto* p = Open<RiChangPanel>(PANEL_ID::RiChangPanel);
+        EXPECT_NE(p, nullptr);
+        return p;
+    }
+    RiChangFuBenPanel* Tab1(RiChangPanel* p) {
+        p->radioChangeHandler(1);
+        Frame();
+        return p->RiChangFuBenPanelObj.Get();
+    }
+    plat::GameObject* Entry(RiChangFuBenPanel* t, int i) { return t->fuBenBarTrans[size_t(i)].Get(); }
+};
+
+} // namespace
+
+TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
+    StaticSystemOpenVo& rule = tables.staticSystemOpenPool->datapool.emplace_back();
+    rule.panelId = 180;
+    rule.openLevel = 21;
+    StaticGameLevelVo level;
+    level.name = "X-1-21";
+    level.danci = 4;
+    tables.staticGameLevelPool->datapool[21].push_back(level);
+    idle = 21;
+    RiChangPanel* p = OpenHub();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->nowSelect, 3);
+    EXPECT_TRUE(p->ActivePanelObj->activeSelf());
+    EXPECT_FALSE(p->RiChangFuBenPanelObj->gameObject()->activeSelf());
+    RiChangFuBenPanel* t = Tab1(p);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->gameObject()->activeSelf());
+    EXPECT_FALSE(p->ActivePanelObj->activeSelf());
+    ASSERT_EQ(t->fuBenBarTrans.size(), 5u);
+    plat::GameObject* daily = Entry(t, 1);
+    EXPECT_EQ(daily->name(), "EverydayFuBenPanel");
+    EXPECT_TRUE(daily->Find("SprOpen")->activeSelf());
+    EXPECT_EQ(daily->Find("SprOpen/Label")->GetComponent<plat::UILabel>()->text(), "通关1-21后解锁");
+    EXPECT_FALSE(Entry(t, 0)->Find("SprOpen")->activeSelf()); // no unlock row
+    idle = 22;
+    Receive({{"pd", 1008}, {"guajiLevel", 22}});
+    EXPECT_FALSE(daily->Find("SprOpen")->activeSelf());
+}
+
+TEST_F(RiChangPanelTest, DoneMarksAndDotsFollowTheModels) {
+    idle = 100;
+    Push1079(3, [](nlohmann::json& m) { m["buyexpTimes"] = 3, m["expTimes"] = 0; });
+    bool boss = true;
+    DailyHooks::hooks.redPoint = [&boss](const std::string& f) { return f == "blBoss" && boss; };
+    RiChangPanel* p = OpenHub();
+    ASSERT_TRUE(p);
+    RiChangFuBenPanel* t = Tab1(p);
+    EXPECT_TRUE(t->sprCompleteArr[1]->activeSelf());
+    EXPECT_TRUE(p->ptRiChang->activeSelf());
+    EXPECT_TRUE(t->PtArr[2]->activeSelf());
+    // At idle 170 or below the boss mark keeps its state; above it, the mark is the dot's inverse.
+    EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
+    boss = false;
+    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
+    idle = 171;
+    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    EXPECT_TRUE(t->sprCompleteArr[2]->activeSelf());
+
+    Push1079(3, [](nlohmann::json& m) { m["buyexpTimes"] = 2, m["expTimes"] = 0; });
+    p->radioChangeHandler(1);
+    EXPECT_FALSE(t->sprCompleteArr[1]->activeSelf());
+}
+
+TEST_F(RiChangPanelTest, EntriesOpenOnlyPastTheirLevel) {
+    RiChangPanel* p = OpenHub();
+    ASSERT_TRUE(p);
+    RiChangFuBenPanel* t = Tab1(p);
+    idle = 41;
+    Click(Entry(t, 1));
+    EXPECT_EQ(OpenIds(), (std::vector<int>{353}));
+    idle = 42;
+    Click(Entry(t, 1));
+    EXPECT_EQ(OpenIds(), (std::vector<int>{353, 180}));
+    ui->Destroy(PANEL_ID::EverydayFuBenPanel);
+    idle = 1;
+    rebirth = 1;
+    Click(Entry(t, 0));
+    EXPECT_EQ(OpenIds().back(), 228);
+}
