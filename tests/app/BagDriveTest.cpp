@@ -19,9 +19,7 @@ TEST(BagDriveTest, TheBagDriveUsesThreeAndShowsTheServersAmount) {
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
 
-    std::vector<json> uses;
-    for (const json& req : road.GameRequests())
-        if (req["request"].value("pktId", 0) == 3) uses.push_back(req["request"]);
+    const std::vector<json> uses = road.RequestsOf(3);
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0]["operate"], 2);
     EXPECT_EQ(uses[0]["recordId"], 20001);

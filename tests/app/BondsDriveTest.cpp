@@ -15,14 +15,8 @@ TEST(BondsDriveTest, APillTheExtractionAndTheFirstBondReachTheServer) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    std::vector<nlohmann::json> pills, extractions, bonds;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        const int id = request.value("pktId", -99);
-        if (id == 114) pills.push_back(request);
-        if (id == 34) extractions.push_back(request);
-        if (id == 109) bonds.push_back(request);
-    }
+    const std::vector<nlohmann::json> pills = road.RequestsOf(114), extractions = road.RequestsOf(34),
+                                      bonds = road.RequestsOf(109);
     ASSERT_EQ(pills.size(), 1u);
     EXPECT_EQ(pills[0]["heroIndex"], 2);
     EXPECT_EQ(pills[0]["itemId"], 20019);

@@ -20,12 +20,7 @@ TEST(BuZhenDriveTest, PlaceFromTheListThenRefuseALongName) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = road.Run(drive.str());
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    std::vector<nlohmann::json> placed, renamed;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -1) == 23) placed.push_back(request);
-        if (request.value("pktId", -1) == 330) renamed.push_back(request);
-    }
+    const std::vector<nlohmann::json> placed = road.RequestsOf(23), renamed = road.RequestsOf(330);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0]["operate"], 1);
     EXPECT_EQ(placed[0]["pos"], 3);

@@ -16,12 +16,7 @@ TEST(CollectionDriveTest, HallPlacementSkinsAndEnemies) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    std::vector<nlohmann::json> placed, skins;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -1) == 111) placed.push_back(request);
-        if (request.value("pktId", -1) == 268) skins.push_back(request);
-    }
+    const std::vector<nlohmann::json> placed = road.RequestsOf(111), skins = road.RequestsOf(268);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0]["id"], 1);
     EXPECT_EQ(placed[0]["operate"], 2);

@@ -15,10 +15,7 @@ TEST(DailyDriveTest, HubDungeonsAndWorldBossChallenge) {
     const ProcessResult r = road.Run(SandboxClient::DriveFile("daily.drive", true));
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     std::vector<int> bossOps;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -1) == 10) bossOps.push_back(request.value("operate", 0));
-    }
+    for (const nlohmann::json& request : road.RequestsOf(10)) bossOps.push_back(request.value("operate", 0));
     // Once after the start-up data, once when the screen opens, then the challenge.
     EXPECT_TRUE(SandboxClient::InOrder(bossOps, {1, 1, 3})) << nlohmann::json(bossOps).dump();
 }

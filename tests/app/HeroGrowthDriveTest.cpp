@@ -19,9 +19,7 @@ TEST(HeroGrowthDriveTest, TwoMaterialsLevelTheHeroUpThenTheStarPage) {
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     int feeds = 0;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -99) != 110) continue;
+    for (const nlohmann::json& request : road.RequestsOf(110)) {
         ++feeds;
         EXPECT_EQ(request["targetIndex"], 2);
         EXPECT_EQ(request["heros"], nlohmann::json::array({109, 110}));

@@ -19,9 +19,7 @@ TEST(HeroScreenDriveTest, MainRoleThenNextHeroAndItsLock) {
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
     int locks = 0;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -99) != 252) continue;
+    for (const nlohmann::json& request : road.RequestsOf(252)) {
         ++locks;
         EXPECT_EQ(request["heroIndex"], 2);
     }

@@ -5,13 +5,6 @@
 
 namespace {
 
-std::vector<nlohmann::json> RequestsOf(SandboxClient& road, int pktId) {
-    std::vector<nlohmann::json> out;
-    for (const nlohmann::json& req : road.GameRequests())
-        if (req["request"].value("pktId", -99) == pktId) out.push_back(req["request"]);
-    return out;
-}
-
 ProcessResult Play(SandboxClient& road, const char* file) {
     const std::string drive = SandboxClient::DriveFile(file);
     EXPECT_FALSE(drive.empty()) << file;
@@ -33,7 +26,7 @@ TEST(HeroTabsDriveTest, AttributeSheetGrowthEntriesAndInfoPanel) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = Play(road, "hero-tabs.drive");
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    EXPECT_TRUE(RequestsOf(road, 14).empty());
+    EXPECT_TRUE(road.RequestsOf(14).empty());
 }
 
 // Skill upgrade answered by the sandbox, the main role's slots, and take-off-all from the
@@ -43,11 +36,11 @@ TEST(HeroTabsDriveTest, SkillUpgradeMainRoleSlotsAndTakeOffAll) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = Play(road, "hero-skills.drive");
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    const auto upgrades = RequestsOf(road, 14);
+    const auto upgrades = road.RequestsOf(14);
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0]["heroIndex"], 2);
     EXPECT_EQ(upgrades[0]["operate"], 1);
-    const auto takeOffs = RequestsOf(road, 250);
+    const auto takeOffs = road.RequestsOf(250);
     ASSERT_EQ(takeOffs.size(), 1u);
     EXPECT_EQ(takeOffs[0]["operate"], 2);
 }

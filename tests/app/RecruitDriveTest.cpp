@@ -22,14 +22,9 @@ TEST(RecruitDriveTest, TenPullThenBoxContentsAndTheSynthesisHall) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = road.Run(drive.str());
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    std::vector<nlohmann::json> pulls;
-    int syntheses = 0;
-    for (const nlohmann::json& req : road.GameRequests()) {
-        const nlohmann::json& request = req["request"];
-        if (request.value("pktId", -1) == 6) pulls.push_back(request);
-        if (request.value("pktId", -1) == 112) ++syntheses;
-    }
+    const std::vector<nlohmann::json> pulls = road.RequestsOf(6);
+    const size_t syntheses = road.RequestsOf(112).size();
     ASSERT_EQ(pulls.size(), 1u);
     EXPECT_EQ(pulls[0]["id"], 2);
-    EXPECT_EQ(syntheses, 0); // looking at the hall sends nothing
+    EXPECT_EQ(syntheses, 0u); // looking at the hall sends nothing
 }

@@ -133,6 +133,15 @@ ProcessResult SandboxClient::Run(const std::string& drive) {
 
 std::vector<json> SandboxClient::GameRequests() const { return Parsed(sandbox_->GameRequests()); }
 
+std::vector<json> SandboxClient::RequestsOf(int pktId) const {
+    std::vector<json> out;
+    for (const auto& line : GameRequests()) {
+        const json* id = line.contains("request") ? &line["request"]["pktId"] : nullptr;
+        if (id && id->is_number_integer() && id->get<int>() == pktId) out.push_back(line["request"]);
+    }
+    return out;
+}
+
 std::vector<int> SandboxClient::GamePktIds() const {
     std::vector<int> ids;
     for (const auto& line : GameRequests()) {

@@ -64,6 +64,8 @@ public:
     // Every game request so far, parsed: "conn" (1, 2, ... per connection), "key" (the session
     // key that connection was given in pd 1006), "via", "time", "request" (or "error").
     std::vector<nlohmann::json> GameRequests() const;
+    // The request bodies of one pktId, in the order they arrived.
+    std::vector<nlohmann::json> RequestsOf(int pktId) const;
     // The pktId of every game request in order, heartbeats (-1) left out.
     std::vector<int> GamePktIds() const;
     // Every account request so far: "path", "query" (holds passwords: never print it), "time".

@@ -21,12 +21,7 @@ TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) 
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
-    std::vector<nlohmann::json> wear, save;
-    for (const auto& line : road.GameRequests()) {
-        const nlohmann::json& q = line["request"];
-        if (q.value("pktId", 0) == 257) wear.push_back(q);
-        if (q.value("pktId", 0) == 256) save.push_back(q);
-    }
+    const std::vector<nlohmann::json> wear = road.RequestsOf(257), save = road.RequestsOf(256);
     ASSERT_EQ(wear.size(), 1u);
     EXPECT_EQ(wear[0]["heroIndex"], 1);
     EXPECT_EQ(wear[0]["pageIndex"], 2);
