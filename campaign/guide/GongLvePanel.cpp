@@ -29,8 +29,8 @@ bool GongLvePanel::ReadShowGongLve() {
     return stored.empty() || stored == "True";
 }
 
-void GongLvePanel::OnCreated() {
-    BasePanel::OnCreated();
+// At start, so the check box has set up its own looks first.
+void GongLvePanel::Start() {
     const UIDataModel* data = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
     if (SelfCheckBox* box = checkBox.Get()) {
         box->SetSelected(data ? data->showGongLveInBattle : true);

@@ -33,5 +33,5 @@ public:
     std::vector<plat::Ref<plat::GameObject>> objs;
 
 protected:
-    void OnCreated() override;
+    void Start() override;
 };

@@ -91,6 +91,7 @@ TEST_F(AnnouncementTest, StrategyGuideChoiceAndTabs) {
     Frame();
     ASSERT_FALSE(panel->objs.empty());
     EXPECT_TRUE(panel->checkBox->Selected());
+    EXPECT_TRUE(panel->checkBox->select->activeSelf()); // the look follows the stored choice
     EXPECT_TRUE(panel->objs[0]->activeSelf());
     panel->checkBox->BtnClick(panel->checkBox->gameObject());
     EXPECT_EQ(localStorage::getItem("4321#showGongLveInBattle"), "False");

@@ -188,3 +188,20 @@ TEST_F(StoryDialogTest, PassViewSkipButtonAndLevel111) {
     Advance(1.0);
     EXPECT_EQ(PassView(), nullptr);
 }
+
+// Taps on the dialog's tap area: the first shows a line whole, the second moves on; three lines
+// take six taps to close the dialog.
+TEST_F(StoryDialogTest, TapsOnTheTapAreaMoveOneLineAtATime) {
+    JuQingDialogPanel* d = Play(7, {"1|第一句话比较长一些", "2|第二句话也比较长", "1|第三句"});
+    const std::string tap = "UIRoot/Center/JuQingDialogPanel/cell/btnNext";
+    Frames(2);
+    std::vector<int> inds;
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(driver.Click(tap)) << i;
+        inds.push_back(d->ind);
+    }
+    EXPECT_EQ(inds, (std::vector<int>{1, 2, 2, 3, 3}));
+    ASSERT_TRUE(driver.Click(tap));
+    Frame();
+    EXPECT_EQ(Dialog(), nullptr);
+}
