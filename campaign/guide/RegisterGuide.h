@@ -14,3 +14,6 @@ void InstallGuideHooks();
 
 // The opening story in a story dialog just opened (the main screen's intro step).
 void PlayOpeningStory(plat::GameObject* storyPanel);
+// What passing level `level` shows, opened the way the result routing opens it: its pass text,
+// then its story above; false when the level has neither.
+bool OpenLevelStories(int level);

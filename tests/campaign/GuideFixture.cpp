@@ -18,6 +18,7 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "support/StartupGame.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UiRegistration.h"
@@ -46,6 +47,7 @@ GuideFixture::GuideFixture()
     r.Register<TapTapPanel>();
     r.Register<GuideSceneManager>();
     PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
     AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
     UIManager::hooks = {};
     InstallUnlockTableHooks(UIManager::hooks);
@@ -73,6 +75,7 @@ GuideFixture::GuideFixture()
 GuideFixture::~GuideFixture() {
     AssetSource::Install({});
     PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
     UIManager::hooks = {};
 }
 
