@@ -53,8 +53,8 @@ void GuideTipPanel::OnDestroyed() {
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall::Keyed(this, 1, {}));
 }
 
+// Looked up each time: a tip can outlive a reload of the tables, and its row with them.
 const StaticGuideTipVo* GuideTipPanel::Row() {
-    if (vo && vo->id == id) return vo;
     const StaticDataPool* tables = StaticDataPool::instance;
     vo = tables && tables->staticGuideTipPool ? tables->staticGuideTipPool->GetStaticDataVo(id) : nullptr;
     return vo;
