@@ -14,7 +14,11 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/AudioManager.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/anim/SkeletonPlayer.h"
 #include "platform/runtime/NamedAssets.h"
 #include "platform/widgets/UILabel.h"
@@ -137,12 +141,30 @@ TEST_F(TutorialTest, StepFiveOpensNamingForAnUnnamedRole) {
     EXPECT_NE(Panel(PANEL_ID::CreateRolePanel), nullptr);
 }
 
-// The naming panel's step report and voice go through the tutorial's packet and voice.
-TEST_F(TutorialTest, NamingPanelReportsThroughTheGuidePacket) {
+// Naming the role closes the naming panel: step 3 is reported, the step becomes 4 and the guide
+// voice asks for the boss fight.
+TEST_F(TutorialTest, NamingTheRoleMovesToStepFourWithItsVoice) {
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    plat::NamedAssets<plat::AudioClip>::SetLoader(
+        [](const std::string& path) { return plat::AudioClip::Silent(path, 3.0f); });
+    plat::GameObject* audio = runtime().Create("Audio");
+    auto* channel = runtime().Create("yinxiao1", audio)->AddComponent<plat::AudioSource>();
+    audio->AddComponent<AudioManager>()->yinxiaoSource = {channel};
     Step() = 3;
-    CreateRolePanel::hooks.sendGuide(Step());
+    auto* naming = ui->Create(PANEL_ID::CreateRolePanel)->GetComponent<CreateRolePanel>();
+    const nlohmann::json answer = {{"pd", 1002}, {"ok", true}};
+    naming->CreateRole(EventParam(&answer));
+    Frames(60);
+    EXPECT_EQ(Panel(PANEL_ID::CreateRolePanel), nullptr);
     EXPECT_EQ(Reported(), std::vector<int>{3});
-    EXPECT_TRUE(CreateRolePanel::hooks.playGuideAudio);
+    EXPECT_EQ(Step(), 4);
+    ASSERT_EQ(backend.Plays().size(), 1u);
+    EXPECT_NE(backend.Plays()[0].clip.find("dianjitiaozhanboss"), std::string::npos) << backend.Plays()[0].clip;
+    runtime().Destroy(audio);
+    Frame();
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 }
 
 // A button press advances only the step that asks for exactly that press.
