@@ -1,5 +1,6 @@
 #include "app/ClientFeatures.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "campaign/RegisterCampaign.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RegisterDungeons.h"
+#include "campaign/guide/GuideIconFlyPanel.h"
+#include "campaign/guide/RegisterGuide.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -26,6 +29,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroGuideTips.h"
 #include "hero/screen/HeroPanel.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -45,8 +49,10 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
+#include "hub/MainDownAnimController.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainHubData.h"
+#include "hub/MainPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/reddot/RedPointManager.h"
@@ -59,6 +65,8 @@
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
@@ -222,6 +230,25 @@ void RegisterClientFeatures() {
     HeroCraftHooks::hooks.lishiHeros = [] {
         const HeroHeChengModel* m = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
         return m ? m->lishiHeros : std::vector<int32_t>{};
+    };
+    // The tutorial, tips, unlock notes and stories; the main screen's intro plays the opening
+    // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
+    RegisterGuide();
+    MainPanel::hooks.playIntroStory = &PlayOpeningStory;
+    GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
+        MainDownPanel* bar = MainDownPanel::instance;
+        if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
+        return bar->anims[size_t(tab - 1)]->gameObject();
+    };
+    HeroGuideTips::hooks.checkActive = [](plat::GameObject* screen, int id) {
+        GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
+        return tip && tip->CheckActive();
+    };
+    HeroGuideTips::hooks.clickTip = [](plat::GameObject* screen, int id) { GuideTipPanel::ClickAt(screen, id); };
+    HeroGuideTips::hooks.hide = [](plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); };
+    HeroGuideTips::hooks.opened = [](int id) {
+        const OpenSystemModel* m = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
+        return m && std::find(m->openBtns.begin(), m->openBtns.end(), id) != m->openBtns.end();
     };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());

@@ -17,6 +17,7 @@
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
+#include "campaign/guide/RegisterGuide.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
@@ -243,6 +244,11 @@ struct ClientHost::Impl {
             std::istringstream in(args);
             int id = 0;
             return bool(in >> id) && UIManager::instance && UIManager::instance->Create(static_cast<PANEL_ID>(id)) != nullptr;
+        };
+        // "call juqing LEVEL": the pass text and story of a passed level, as a won level boss opens them.
+        DriveScript::Calls()["juqing"] = [](const std::string& args) {
+            int32_t level = 0;
+            return plat::ParseWhole(args, level) && OpenLevelStories(level);
         };
         // "call heroskills 153|345|17|343|equip|352|303": the skill and equipment screens on a sample hero.
         // "call heroinfo": the template info panel of the hero the hero screen shows, as a hero

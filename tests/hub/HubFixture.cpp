@@ -16,6 +16,7 @@
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "startup/config/StaticGuideTipPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
@@ -65,6 +66,16 @@ HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step
     tables.staticEquipPool = std::make_unique<StaticEquipPool>();
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     tables.staticAchievementPool = std::make_unique<StaticAchievementPool>();
+    // Every tip has a row (a tip without one never shows), passed at any progress and reported
+    // later, so the tests' own rule alone decides what shows.
+    tables.staticGuideTipPool = std::make_unique<StaticGuideTipPool>();
+    for (int id = 1; id <= 140; ++id) {
+        StaticGuideTipVo& row = tables.staticGuideTipPool->datapool.emplace_back();
+        row.id = id;
+        row.desc = "提示" + std::to_string(id);
+        row.level = -1;
+        row.repeatLevel = 1;
+    }
 }
 
 HubTest::~HubTest() {

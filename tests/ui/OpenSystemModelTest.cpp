@@ -5,11 +5,14 @@
 #include "support/LogCapture.h"
 #include "ui/panels/OpenSystemModel.h"
 
-TEST(OpenSystemModelTest, AppendsListsAndKeepsRepeats) {
+TEST(OpenSystemModelTest, AppendsListsOnceInOrder) {
     OpenSystemModel model;
     model.Update(nlohmann::json::parse(R"({"pd":1081,"openIds":[7,101],"guankaIds":[3],"openBtns":[]})"));
     model.Update(nlohmann::json::parse(R"({"pd":1081,"openIds":[7],"guankaIds":[],"openBtns":[5]})"));
-    EXPECT_EQ(model.openIds, (std::vector<int32_t>{7, 101, 7}));
+    EXPECT_EQ(model.openIds, (std::vector<int32_t>{7, 101}));
+    model.AddOpenId(101);
+    model.AddOpenId(9);
+    EXPECT_EQ(model.openIds, (std::vector<int32_t>{7, 101, 9}));
     EXPECT_EQ(model.guankaIds, (std::vector<int32_t>{3}));
     EXPECT_EQ(model.openBtns, (std::vector<int32_t>{5}));
     EXPECT_TRUE(model.HasOpenId(101));

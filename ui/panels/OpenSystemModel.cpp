@@ -20,7 +20,8 @@ void AppendInts(const nlohmann::json& msg, const char* key, std::vector<int32_t>
     for (const auto& item : *array) {
         int32_t value = 0;
         if (plat::AsInt32(item, value)) {
-            list.push_back(value);
+            // The server resends what the client already appended; each id is held once.
+            if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
         } else {
             plat::Log::Error(std::string("pd 1081: \"") + key + "\" element is not an int: " + item.dump());
         }
@@ -33,6 +34,10 @@ void OpenSystemModel::Update(const nlohmann::json& msg) {
     AppendInts(msg, "openIds", openIds);
     AppendInts(msg, "guankaIds", guankaIds);
     AppendInts(msg, "openBtns", openBtns);
+}
+
+void OpenSystemModel::AddOpenId(int32_t id) {
+    if (!HasOpenId(id)) openIds.push_back(id);
 }
 
 bool OpenSystemModel::HasOpenId(int32_t id) const {

@@ -1,0 +1,49 @@
+#include "campaign/story/JuQingHuiGuBar.h"
+
+#include <algorithm>
+
+#include "campaign/story/JuQingDialogPanel.h"
+#include "campaign/story/StoryProgress.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticGuanKaPool.h"
+#include "startup/config/StaticMiaoShuPool.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+void JuQingHuiGuBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("btnJuQing", btnJuQing);
+    v.Field("txtInfo", txtInfo);
+    v.Field("txtTitle", txtTitle);
+}
+
+void JuQingHuiGuBar::Start() {
+    EndlessScrollerBar::Start();
+    if (!btnJuQing) return;
+    plat::Ref<JuQingHuiGuBar> self(this);
+    plat::UIEventListener::Get(btnJuQing.Get())->onClick = [self](plat::GameObject* go) {
+        if (JuQingHuiGuBar* b = self.Get()) b->BtnClick(go);
+    };
+}
+
+void JuQingHuiGuBar::Create(const std::any& data) {
+    const auto* row = std::any_cast<const StaticMiaoShuVo*>(&data);
+    staticVo = row ? *row : nullptr;
+    guanQiaVo.clear();
+    if (!staticVo) return;
+    if (txtTitle) txtTitle->SetText(AITool::GetMapName(staticVo->charpterId));
+    if (txtInfo) txtInfo->SetText(staticVo->desc);
+    // Only the levels already passed.
+    const int last = std::min(staticVo->endLevel, StoryProgress::GuajiLevel() - 1);
+    const StaticDataPool* tables = StaticDataPool::instance;
+    if (tables && tables->staticGuanKaPool) guanQiaVo = tables->staticGuanKaPool->GetLastStaticDataVoByLevel(staticVo->startLevel, last);
+    if (btnJuQing) btnJuQing->SetActive(!guanQiaVo.empty());
+}
+
+void JuQingHuiGuBar::BtnClick(plat::GameObject* goObj) {
+    if (goObj != btnJuQing.Get() || guanQiaVo.empty() || !staticVo) return;
+    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JuQingDialogPanel) : nullptr;
+    if (auto* dialog = go ? go->GetComponent<JuQingDialogPanel>() : nullptr) dialog->CreateHuiGu(guanQiaVo, staticVo->endLevel);
+}
