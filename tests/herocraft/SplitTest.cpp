@@ -94,8 +94,10 @@ TEST_F(SplitTest, TheConfirmationSendsTheSplitAndOnlyItsAnswerOpensTheResult) {
     ASSERT_TRUE(confirm);
     auto* c = confirm->GetComponent<ChaiJieConfirmPanel>();
     plat::GameObject* ok = c->btnOK.Get();
+    plat::Ref<ChaiJieConfirmPanel> stillOpen(c);
     c->BtnClick(ok);
-    c->BtnClick(ok); // a second press while the panel closes sends nothing
+    // A second press while the panel closes sends nothing (outside a frame it may be gone at once).
+    if (ChaiJieConfirmPanel* again = stillOpen.Get()) again->BtnClick(ok);
     Frame();
     auto sent = Sent(115);
     ASSERT_EQ(sent.size(), 1u);
