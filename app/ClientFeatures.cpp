@@ -10,6 +10,8 @@
 #include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
+#include "campaign/level/GameLevelHooks.h"
+#include "campaign/level/RegisterGameLevel.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -27,11 +29,14 @@
 #include "herocraft/RegisterHeroCraft.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "hub/MainDownPanel.h"
+#include "hub/MainHubData.h"
+#include "hub/MainPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIPanel.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "ui/panels/PanelLoader.h"
@@ -79,6 +84,20 @@ void RegisterClientFeatures() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    // The campaign idle loop; what it reads of the layers above it comes through its hooks.
+    RegisterGameLevel(plat::ComponentRegistry::Global());
+    GameLevelHooks::hooks.zhuanshen = [] { return MainHubData::current ? MainHubData::current->zhuanshen : 0; };
+    // The campaign screen takes the main screen's battle view, above its own drawing and below
+    // the screen's button column.
+    MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
+        for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
+        plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
+        const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
+        const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
+        if (!screen || !own) return;
+        for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
+        screen->SetLayerRecursively(battleGroup->layer());
+    };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();
