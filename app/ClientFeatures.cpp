@@ -1,5 +1,7 @@
 #include "app/ClientFeatures.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,8 @@
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
 #include "campaign/level/GameLevelHooks.h"
+#include "campaign/level/QuickBattleConfirmPanel.h"
+#include "campaign/level/XingShouJingYanModel.h"
 #include "campaign/level/RegisterGameLevel.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
@@ -33,6 +37,9 @@
 #include "hub/MainPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/bag/PackageModel.h"
+#include "hub/reddot/RedPointManager.h"
+#include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -87,6 +94,32 @@ void RegisterClientFeatures() {
     // The campaign idle loop; what it reads of the layers above it comes through its hooks.
     RegisterGameLevel(plat::ComponentRegistry::Global());
     GameLevelHooks::hooks.zhuanshen = [] { return MainHubData::current ? MainHubData::current->zhuanshen : 0; };
+    GameLevelHooks::hooks.voucherCount = [] {
+        const DataPool* pool = DataPool::instance;
+        auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
+        return item ? int(item->num) : 0;
+    };
+    GameLevelHooks::hooks.redPoint = [](const std::string& flag) {
+        const RedPointManager* r = RedPointManager::Instance();
+        if (!r) return false;
+        if (flag == "blYouXiang") return r->blYouXiang;
+        if (flag == "blLianZhi") return r->blLianZhi;
+        if (flag == "blShouChong") return r->blShouChong;
+        if (flag == "blXinShouJingYan") return r->blXinShouJingYan;
+        return flag == "blActive15" && r->blActive15;
+    };
+    // The red dots read the claimed newbie rewards the campaign keeps.
+    static bool redDotReads = false;
+    if (!redDotReads) {
+        redDotReads = true;
+        DataPool::featureRegistrations.push_back([](DataPool& pool) {
+            pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
+                if (p.xingshouJingYanModel)
+                    RedPointReads::Get().xinShouHadGetRewards =
+                        std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
+            });
+        });
+    }
     // The campaign screen takes the main screen's battle view, above its own drawing and below
     // the screen's button column.
     MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {

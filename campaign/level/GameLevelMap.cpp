@@ -9,6 +9,8 @@
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/MapHeroCell.h"
 #include "campaign/level/MapMoveComponent.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/FrameCenterManager.h"
@@ -199,7 +201,10 @@ void GameLevelMap::Walk(double dt) {
         FuBenPacket pkt(nowEnemy->id, FuBenPacket::Operate_Boss, 4);
         if (GameMain::instance) GameMain::instance->Send(pkt);
         if (ec) ec->CallEvent(GameEventTypeDefine::LianXuTiaoZhan, plat::ObjRef(gameObject()));
-        if (pool->uiData) pool->uiData->lastBattleLogString = "主线" + staticGameLevelVos.front().name;
+        const std::string& name = staticGameLevelVos.front().name;
+        if (pool->uiData) pool->uiData->lastBattleLogString = "主线" + name;
+        if (TalkingDataManager::instance) TalkingDataManager::instance->BeginQuest("主线" + name);
+        if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportQuest("主线", name, "", "A", "", "");
         return;
     }
     if (ec) ec->CallEvent(GameEventTypeDefine::UpDateDangCi, nowEnemy->danci);

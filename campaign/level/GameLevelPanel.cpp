@@ -17,6 +17,8 @@
 #include "campaign/level/QuickBattlePanel.h"
 #include "campaign/level/TargetReward.h"
 #include "core/AudioManager.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -260,8 +262,10 @@ void GameLevelPanel::Attack() {
     FuBenPacket pkt(nowGameLevelVo->id, FuBenPacket::Operate_Boss, 4);
     if (GameMain::instance) GameMain::instance->Send(pkt);
     inBossOrFuBenBattle = true;
-    if (DataPool* pool = DataPool::instance; pool && pool->uiData)
-        pool->uiData->lastBattleLogString = "主线" + nowGameLevelVo->name;
+    const std::string quest = "主线" + nowGameLevelVo->name;
+    if (DataPool* pool = DataPool::instance; pool && pool->uiData) pool->uiData->lastBattleLogString = quest;
+    if (TalkingDataManager::instance) TalkingDataManager::instance->BeginQuest(quest);
+    if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportQuest("主线", nowGameLevelVo->name, "", "A", "", "");
 }
 
 void GameLevelPanel::AttackClick() {
@@ -333,6 +337,8 @@ void GameLevelPanel::ConFirmBattle(const EventParam&) {
     Sound("22_QuickBattle");
     if (plat::GameObject* go = Open(PANEL_ID::QuickBattlePanel))
         if (auto* p = go->GetComponent<QuickBattlePanel>()) p->Create(false);
+    if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase("快速战斗", 1, row->rmb);
+    if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportCoinTrade("快速战斗", "3", -int64_t(row->rmb), rmb);
 }
 
 void GameLevelPanel::BtnClick(plat::GameObject* button) {

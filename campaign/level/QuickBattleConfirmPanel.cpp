@@ -4,6 +4,7 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/QuickBattlePanel.h"
 #include "core/AudioManager.h"
+#include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
@@ -57,6 +58,8 @@ void QuickBattleConfirmPanel::ShowView() {
 }
 
 void QuickBattleConfirmPanel::OpenResult(bool voucher) {
+    if (TalkingDataManager::instance && staticSaoDangVo)
+        TalkingDataManager::instance->OnPurchase("快速战斗", 1, staticSaoDangVo->rmb);
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao("22_QuickBattle", nullptr, true);
     UIManager* ui = UIManager::instance;
     if (plat::GameObject* go = ui ? ui->Create(PANEL_ID::QuickBattlePanel) : nullptr)
