@@ -28,6 +28,7 @@
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
+#include "support/StartupGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UiRegistration.h"
 
@@ -66,6 +67,7 @@ CampaignFixture::CampaignFixture()
     : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
     GameLevelHooks::hooks = {};
     PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
     AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
     UIManager::hooks = {};
     runtime().input().SetScreenSize(720, 1280);
@@ -122,6 +124,7 @@ CampaignFixture::~CampaignFixture() {
     BattlePanel::timeScale = 2;
     AssetSource::Install({});
     PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
 }
 
 DataPool& CampaignFixture::pool() { return *game().dataPool; }
