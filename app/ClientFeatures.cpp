@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
@@ -17,6 +18,10 @@
 #include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/guide/RegisterGuide.h"
+#include "campaign/level/GameLevelHooks.h"
+#include "campaign/level/QuickBattleConfirmPanel.h"
+#include "campaign/level/XingShouJingYanModel.h"
+#include "campaign/level/RegisterGameLevel.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -55,6 +60,7 @@
 #include "hub/MainPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
+#include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RedPointTool.h"
@@ -62,6 +68,7 @@
 #include "hub/reddot/RegisterRedPoints.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIPanel.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "startup/config/StaticHeroPool.h"
@@ -150,6 +157,46 @@ void RegisterClientFeatures() {
     };
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
+    };
+    // The campaign idle loop; what it reads of the layers above it comes through its hooks.
+    RegisterGameLevel(plat::ComponentRegistry::Global());
+    GameLevelHooks::hooks.zhuanshen = [] { return MainHubData::current ? MainHubData::current->zhuanshen : 0; };
+    GameLevelHooks::hooks.voucherCount = [] {
+        const DataPool* pool = DataPool::instance;
+        auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
+        return item ? int(item->num) : 0;
+    };
+    GameLevelHooks::hooks.redPoint = [](const std::string& flag) {
+        const RedPointManager* r = RedPointManager::Instance();
+        if (!r) return false;
+        if (flag == "blYouXiang") return r->blYouXiang;
+        if (flag == "blLianZhi") return r->blLianZhi;
+        if (flag == "blShouChong") return r->blShouChong;
+        if (flag == "blXinShouJingYan") return r->blXinShouJingYan;
+        return flag == "blActive15" && r->blActive15;
+    };
+    // The red dots read the claimed newbie rewards the campaign keeps.
+    static bool redDotReads = false;
+    if (!redDotReads) {
+        redDotReads = true;
+        DataPool::featureRegistrations.push_back([](DataPool& pool) {
+            pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
+                if (p.xingshouJingYanModel)
+                    RedPointReads::Get().xinShouHadGetRewards =
+                        std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
+            });
+        });
+    }
+    // The campaign screen takes the main screen's battle view, above its own drawing and below
+    // the screen's button column.
+    MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
+        for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
+        plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
+        const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
+        const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
+        if (!screen || !own) return;
+        for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
+        screen->SetLayerRecursively(battleGroup->layer());
     };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.

@@ -37,6 +37,7 @@ void OpenQueuedBattle(const EventParam& = {}) {
     UIManager* ui = UIManager::instance;
     plat::Runtime* rt = plat::Runtime::Current();
     if (!pool || !ui || !rt) return;
+    if (BattlePanel::resultHooks.recordsTaken && BattlePanel::resultHooks.recordsTaken()) return;
     if (!GameMain::CurLoadLevelName.empty() && rt->activeSceneName() != GameMain::CurLoadLevelName) return;
     auto& queue = pool->battleModels;
     auto next = std::find_if(queue.begin(), queue.end(), [](const auto& r) { return r && !OwnScreen(r->battleType); });

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
 
 namespace {
@@ -38,8 +39,14 @@ void MainHubData::RegisterRoutes(DataPool& pool) {
     pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) {
         if (current) current->ResetForLogin();
     });
-    pool.AddRoute(1008, [](DataPool&, const nlohmann::json& msg) {
+    pool.AddRoute(1008, [](DataPool& p, const nlohmann::json& msg) {
         if (!current || !msg.is_object()) return;
+        // The campaign model reads the message; the hub keeps a copy of what it shows.
+        if (const FubenModel* f = p.fubenModel.get()) {
+            current->guajiLevel = f->guajiLevel;
+            current->lastGuaJiTime = f->lastGuaJiTime;
+            return;
+        }
         Take(msg, "guajiLevel", current->guajiLevel);
         Take(msg, "lastGuaJiTime", current->lastGuaJiTime);
     });

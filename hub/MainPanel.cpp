@@ -178,6 +178,7 @@ void MainPanel::Start() {
         }
 
         HidePayRect();
+        if (battleGroup && hooks.createBattleView) hooks.createBattleView(battleGroup.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);
 

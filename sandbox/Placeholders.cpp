@@ -30,6 +30,13 @@ void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values) 
         value = values.nowMs;
         return;
     }
+    // "$now-N": N ms before now, for times in the past such as the last idle collection.
+    static const std::string before = "$now-";
+    if (text.rfind(before, 0) == 0 && text.size() > before.size() &&
+        text.find_first_not_of("0123456789", before.size()) == std::string::npos && text.size() - before.size() <= 15) {
+        value = values.nowMs - std::stoll(text.substr(before.size()));
+        return;
+    }
     if (text == "$key" && values.key) {
         value = *values.key;
         return;

@@ -30,6 +30,9 @@ struct BattleResultHooks {
     std::function<void()> showDelayHeroFirstGetPanel;
     // The campaign's furthest open level.
     std::function<int()> openLevel;
+    // The campaign screen takes the records off the queue while it exists; until then the
+    // battle layer opens the full-screen panel itself.
+    std::function<bool()> recordsTaken;
     // The endless tower's challenge count of the day.
     std::function<int()> wuJinAttackTime;
     // The battlefield models: whether another bout follows, and the wild battlefield's run.

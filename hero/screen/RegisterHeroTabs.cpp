@@ -28,19 +28,10 @@
 
 namespace {
 
-// Until the campaign (pd 1008) and the talents (pd 1077) register their models, the tabs still
-// see the idle level and the skill discount the server sends. A feature that registers later
-// replaces both the route and the hook.
+// Until the talents (pd 1077) register their model, the tabs still see the skill discount the
+// server sends. A feature that registers later replaces both the route and the hook.
 void InstallStandIns() {
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
-        if (!pool.HasRoute(1008) && !pool.hooks.guajiLevel) {
-            auto level = std::make_shared<int>(0);
-            pool.SetRoute(1008, [level](DataPool&, const nlohmann::json& msg) {
-                if (msg.contains("guajiLevel") && msg["guajiLevel"].is_number_integer())
-                    *level = msg["guajiLevel"].get<int>();
-            });
-            pool.hooks.guajiLevel = [level] { return *level; };
-        }
         if (!pool.HasRoute(1077)) {
             auto percent = std::make_shared<int>(0);
             pool.SetRoute(1077, [percent](DataPool&, const nlohmann::json& msg) {

@@ -8,32 +8,19 @@
 
 namespace {
 
-// Until the campaign and the talents register, the tabs read the idle level and the skill
-// discount from the server's own messages; a feature that registers first keeps its own.
-TEST(RegisterHeroTabs, StandInsReadIdleLevelAndDiscountUnlessAFeatureOwnsThem) {
+// Until the talents register, the tabs read the skill discount from the server's own message; a
+// malformed value keeps the last one.
+TEST(RegisterHeroTabs, StandInReadsTheDiscountUntilTheTalentsOwnIt) {
     testsupport::LogCapture log;
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     HeroAttrHooks::hooks = {};
     {
         DataPool pool;
-        pool.UpdateModels(R"({"pd":1008,"guajiLevel":36})");
         pool.UpdateModels(R"({"pd":1077,"o":10})");
-        ASSERT_TRUE(pool.hooks.guajiLevel);
-        EXPECT_EQ(pool.hooks.guajiLevel(), 36);
         EXPECT_EQ(HeroAttrHooks::UpSkillGoldPricePercent(), 10);
-        pool.UpdateModels(R"({"pd":1008,"guajiLevel":"x"})"); // malformed: kept
-        EXPECT_EQ(pool.hooks.guajiLevel(), 36);
+        pool.UpdateModels(R"({"pd":1077,"o":"x"})");
+        EXPECT_EQ(HeroAttrHooks::UpSkillGoldPricePercent(), 10);
     }
-    DataPool::featureRegistrations.insert(DataPool::featureRegistrations.begin(), [](DataPool& p) {
-        p.hooks.guajiLevel = [] { return 500; };
-        p.SetRoute(1008, [](DataPool&, const nlohmann::json&) {});
-    });
-    {
-        DataPool pool;
-        pool.UpdateModels(R"({"pd":1008,"guajiLevel":36})");
-        EXPECT_EQ(pool.hooks.guajiLevel(), 500);
-    }
-    DataPool::featureRegistrations.erase(DataPool::featureRegistrations.begin());
     HeroAttrHooks::hooks = {};
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// What the campaign screens read of the features above the campaign layer (bag, talents,
+// rebirth, returning-player bonus, red dots, payment, events, tutorial tips). The host fills them
+// at start-up; an empty one reads as 0 / false / nothing.
+struct GameLevelHooks {
+    std::function<int()> zhuanshen;          // rebirth count
+    std::function<int()> voucherCount;       // quick-battle vouchers (item 4300026) in the bag
+    std::function<int()> laoQuAddExp;        // returning-player bonus switch (1 or more: on)
+    std::function<int()> guajijinbi;         // talent: flat idle gold per hour
+    std::function<float()> guajijinbiPercent; // talent: idle gold percent
+    std::function<int()> guajiexp;           // talent: flat idle experience per hour
+    // The red-dot flags of the buttons: "blYouXiang", "blLianZhi", "blShouChong",
+    // "blXinShouJingYan", "blActive15".
+    std::function<bool(const std::string& flag)> redPoint;
+    std::function<int64_t()> active15StartTime; // -1: no 15-day event
+    std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
+    // The tutorial's fly-in tip (panel 3013) and voice.
+    std::function<void(int flyId, const std::string& icon, const std::string& desc)> showFlyTip;
+    std::function<void(const std::string& name)> playGuideAudio;
+    std::function<std::string()> forumUrl;
+
+    static GameLevelHooks hooks;
+
+    static int ZhuanShen() { return hooks.zhuanshen ? hooks.zhuanshen() : 0; }
+    static bool RedPoint(const std::string& flag) { return hooks.redPoint && hooks.redPoint(flag); }
+};

@@ -1,0 +1,41 @@
+#include "campaign/level/ShiFaLv100.h"
+
+#include "core/TimeLine.h"
+#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UIEventListener.h"
+
+void ShiFaLv100::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("btnShiFa", btnShiFa);
+    v.Field("tw", tw);
+}
+
+void ShiFaLv100::Start() {
+    plat::Ref<ShiFaLv100> self(this);
+    if (btnShiFa)
+        plat::UIEventListener::Get(btnShiFa.Get())->onClick = [self](plat::GameObject* go) {
+            if (ShiFaLv100* s = self.Get()) s->BtnClick(go);
+        };
+}
+
+void ShiFaLv100::BtnClick(plat::GameObject*) {
+    TimeLine* tl = TimeLine::GetInstance();
+    if (!bl) {
+        if (tw) tw->PlayForward();
+        bl = true;
+        if (tl) tl->AddTimeEvent(::TimeLineCall(this, &ShiFaLv100::TimeLineCall), kOutTime, {}, gameObject());
+        return;
+    }
+    if (tl) tl->RemoveTimeEvent(::TimeLineCall(this, &ShiFaLv100::TimeLineCall));
+    if (tw) tw->PlayReverse();
+    bl = false;
+}
+
+void ShiFaLv100::TimeLineCall(const EventParam&) {
+    if (tw) tw->PlayReverse();
+    bl = false;
+}
+
+void ShiFaLv100::OnDestroyed() {
+    if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(::TimeLineCall(this, &ShiFaLv100::TimeLineCall));
+}

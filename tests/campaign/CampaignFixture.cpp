@@ -1,0 +1,191 @@
+#include "CampaignFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "battle/BattleComponents.h"
+#include "battle/RegisterBattle.h"
+#include "battle/replay/BattlePanel.h"
+#include "campaign/level/FubenModel.h"
+#include "campaign/level/GameLevelHooks.h"
+#include "campaign/level/GameLevelMap.h"
+#include "campaign/level/GameLevelPanel.h"
+#include "campaign/level/RegisterGameLevel.h"
+#include "campaign/level/RegisterLevelUp.h"
+#include "core/AssetSource.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/UIDataModel.h"
+#include "hero/HeroComponents.h"
+#include "hero/model/HeroModel.h"
+#include "hero/view/SpineHeroView.h"
+#include "platform/runtime/Random.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "startup/config/StaticGameLevelSaoDangPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticSkillPool.h"
+#include "startup/config/StaticTargetRewardPool.h"
+#include "startup/config/StaticXinShouJingYanPool.h"
+#include "startup/config/StaticZhuanShenPool.h"
+#include "support/StartupGame.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/UiRegistration.h"
+
+using nlohmann::json;
+
+namespace {
+plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
+    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
+    return [&files, res](const std::string& path) -> std::optional<std::string> {
+        if (auto it = files.find(path); it != files.end()) return it->second;
+        return res(path);
+    };
+}
+template <class P>
+std::unique_ptr<P> Table(std::vector<std::string> lines) {
+    auto p = std::make_unique<P>();
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    p->AddData(views);
+    return p;
+}
+} // namespace
+
+CampaignRegistered::CampaignRegistered() {
+    plat::RegisterPlatformComponents();
+    RegisterUiComponents();
+    RegisterBattleComponents(plat::ComponentRegistry::Global());
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    plat::ComponentRegistry::Global().Register<SpineHeroView>();
+    plat::ComponentRegistry::Global().Register<CampaignSceneManager>();
+    RegisterLevelUp();
+    RegisterBattleFeature();
+    RegisterGameLevel(plat::ComponentRegistry::Global());
+}
+
+CampaignFixture::CampaignFixture()
+    : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
+    GameLevelHooks::hooks = {};
+    PanelLoader::SetCache(&cache);
+    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
+    AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
+    UIManager::hooks = {};
+    runtime().input().SetScreenSize(720, 1280);
+    driver.EnsureCamera();
+    plat::GameObject* root = runtime().Create("UIRoot");
+    center = runtime().Create("Center", root);
+    ui = root->AddComponent<CampaignSceneManager>();
+    ui->center = center;
+    tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
+    tables.staticGameLevelPool->tableName = "Config/GameLevel";
+    AddLevel("1,1,1,100,10001|1,0|0,0|0,0|0,0|0,0|0,map01,林地-1-1,d,1|0|1,1|0|500#14|0|80,x,null,x,0");
+    AddLevel("1,1,4,0,10003|3,0|0,0|0,0|0,0|0,0|0,map01,林地-1-1,d,1|0|1,1|0|600#14|0|90,x,null,x,0");
+    for (int lv : {57, 58}) {
+        const std::string l = std::to_string(lv);
+        AddLevel(l + ",1,1,50,10001|5,10002|5,0|0,0|0,0|0,0|0,map02,荒原-1-" + l + ",d,1|0|1,1|0|5700#14|0|900,x,null,x,0");
+        AddLevel(l + ",1,2,30,10002|5,0|0,0|0,0|0,0|0,0|0,map02,荒原-1-" + l + ",d,1|0|1,1|0|5700#14|0|900,x,null,x,0");
+        AddLevel(l + ",1,4,0,10003|9,10003|9,10003|9,0|0,0|0,0|0,map02,荒原-1-" + l + ",d,1|0|1,1|0|5700#14|0|900,x,null,x,0");
+    }
+    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
+    for (int id : {80000001, 10001, 10002, 10003}) {
+        StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
+        h.templeteId = id;
+        h.heroName = h.shortName = "英雄" + std::to_string(id);
+    }
+    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
+    tables.staticGameLevelSaoDangPool = Table<StaticGameLevelSaoDangPool>({"time,times,rmb", "1,1,0", "2,1,20", "100,1,500"});
+    tables.staticZhuanShenPool = Table<StaticZhuanShenPool>(
+        {"id,level,openLevel,taskIds,bossId,lianxuNum,shuxing,speed,exp,desc,startLevel", "1,200,160,1,81000100,3,10,3,150#20,a,1",
+         "3,300,170,3,81000101,4,20,4,250#30,b,1"});
+    tables.staticTargetRewardPool = Table<StaticTargetRewardPool>({"level,reward", "39,2|1001|1", "40,x|3", "60,3|0|200"});
+    tables.staticXinShouJingYanPool = Table<StaticXinShouJingYanPool>({"id,level,reward", "1,10,3|0|100", "2,5,3|0|50", "3,20,3|0|300"});
+
+    DataPool& p = pool();
+    p.roleVo.roleId = "10001";
+    p.roleVo.roleName = "沙盒勇者";
+    p.roleVo.level = 30;
+    p.heroModel = MakeOwnedService<HeroModel>();
+    std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "sandbox/world/game/start/40-hero.json");
+    p.heroModel->UpdateHero(json::parse(in)["messages"][0]);
+    if (p.uiData) p.uiData->nowBattleSpeed = 1;
+    BattlePanel::timeScale = 2;
+    plat::Random::Shared().Seed(7);
+    Connect();
+    session().AcceptOpen();
+    Frame();
+    PushLineUp({1, 2, 3, 0, 0, 0});
+    session().ClearRequests();
+}
+
+CampaignFixture::~CampaignFixture() {
+    if (ui) runtime().Destroy(ui->gameObject());
+    Frame(0.0);
+    GameLevelHooks::hooks = {};
+    BattlePanel::timeScale = 2;
+    AssetSource::Install({});
+    PanelLoader::SetCache(nullptr);
+    testsupport::ResetLoader(nullptr);
+}
+
+DataPool& CampaignFixture::pool() { return *game().dataPool; }
+FubenModel& CampaignFixture::fuben() { return *pool().fubenModel; }
+
+void CampaignFixture::AddLevel(const std::string& line) {
+    std::vector<std::string_view> views = {"header", line};
+    tables.staticGameLevelPool->AddData(views);
+}
+
+void CampaignFixture::Push(const json& msg) { pool().UpdateModels(msg.dump()); }
+
+void CampaignFixture::PushFuben(int level, int attackTime, int saodang, int64_t last) {
+    Push({{"pd", 1008}, {"openLevel", level}, {"killJingYingNum", 0}, {"guajiLevel", level}, {"lastGuaJiTime", last},
+          {"saodangNum", saodang}, {"attackTime", attackTime}, {"jianBuff", 5}});
+}
+
+void CampaignFixture::PushLineUp(const std::vector<int>& slots) {
+    Push({{"pd", 1047}, {"b", 0}, {"a", "主力"}, {"c", 6}, {"buzhen", slots}, {"arys", json::array()}});
+}
+
+json CampaignFixture::Record(int type, int operate, int win) {
+    json heroes = json::array({{{"a", 0}, {"b", 10001}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}}});
+    json log = {{"attacker", {{"a", "1"}, {"b", "甲"}, {"c", 10}, {"d", 1}}},
+                {"defencer", {{"a", "2"}, {"b", "乙"}, {"c", 11}, {"d", 2}}},
+                {"attackers", heroes}, {"attackerQqs", json::array()}, {"attackerHqs", json::array()},
+                {"defencers", heroes}, {"defencerQqs", json::array()}, {"defencerHqs", json::array()},
+                {"roundMps", json::array()}};
+    return {{"pd", 1011}, {"a", type}, {"b", 0}, {"c", win}, {"d", ""}, {"star", 0}, {"operate", operate}, {"battleLog", log}};
+}
+
+GameLevelPanel* CampaignFixture::OpenScreen() {
+    plat::GameObject* go = cache.Instantiate(runtime(), "UI/GameLevelPanel/GameLevelPanel", center);
+    Frame();
+    if (!go)
+        for (const auto& e : log.Errors()) ADD_FAILURE() << e;
+    return go ? go->GetComponent<GameLevelPanel>() : nullptr;
+}
+
+GameLevelMap* CampaignFixture::Map() {
+    return GameLevelPanel::instance ? GameLevelPanel::instance->map.Get() : nullptr;
+}
+
+bool CampaignFixture::WalkToArrival(double seconds) {
+    GameLevelMap* m = Map();
+    for (int i = 0; m && i < int(seconds * 60); ++i) {
+        Frame();
+        if (m->Arrived()) return true;
+    }
+    return false;
+}
+
+std::vector<json> CampaignFixture::Sent(int pktId, int operate) {
+    std::vector<json> out;
+    for (const json& r : session().RequestJson())
+        if (r.value("pktId", -1) == pktId && (operate < 0 || r.value("operate", -1) == operate)) out.push_back(r);
+    return out;
+}
+
+void CampaignFixture::Stub(const std::string& path, const std::string& component) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    files[path] = R"({"format":1,"root":{"name":")" + name + R"(","components":[{"type":"UIPanel"},{"type":")" + component +
+                  R"(","useTween":false}]}})";
+}

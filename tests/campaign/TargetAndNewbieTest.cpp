@@ -1,0 +1,62 @@
+#include "CampaignFixture.h"
+
+#include "campaign/level/TargetReward.h"
+#include "campaign/level/TargetRewardBar.h"
+#include "campaign/level/TargetRewardPanel.h"
+#include "campaign/level/XinShouJingYanBar.h"
+#include "campaign/level/XinShouJingYanPanel.h"
+#include "campaign/level/XingShouJingYanModel.h"
+#include "core/DataPool.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/config/StaticTargetRewardPool.h"
+#include "startup/config/StaticXinShouJingYanPool.h"
+#include "ui/lists/EndlessScrollView.h"
+
+namespace {
+
+class TargetAndNewbieTest : public CampaignFixture {};
+
+TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
+    Push({{"pd", 1109}, {"ids", {1}}});
+    plat::GameObject* go = ui->Create(PANEL_ID::XinShouJingYanPanel);
+    Frame();
+    ASSERT_TRUE(go);
+    auto* panel = go->GetComponent<XinShouJingYanPanel>();
+    std::vector<int> levels;
+    for (const auto& vo : panel->scrollView->datas)
+        levels.push_back(std::any_cast<StaticXinShouJingYanVo>(vo->data).level);
+    EXPECT_EQ(levels, (std::vector<int>{5, 20, 10}));
+    // Role level 30 has reached level 20, so its row offers the claim.
+    auto* bar = panel->scrollView->GetBar(1);
+    ASSERT_TRUE(bar);
+    auto* row = static_cast<XinShouJingYanBar*>(bar);
+    EXPECT_TRUE(row->btnLingQu->activeSelf());
+    row->ClickBtn();
+    ASSERT_EQ(Sent(280).size(), 1u);
+    EXPECT_EQ(Sent(280)[0]["id"], 3);
+    // A message without the list keeps the claimed rows.
+    Push({{"pd", 1109}});
+    EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
+}
+
+TEST_F(TargetAndNewbieTest, TargetsBelowTheIdleLevelAreDoneAndSortLast) {
+    PushFuben(40);
+    std::vector<StaticTargetRewardVo> rows(tables.staticTargetRewardPool->datapool.begin(), tables.staticTargetRewardPool->datapool.end());
+    std::stable_sort(rows.begin(), rows.end(), &TargetRewardPanel::Sort);
+    std::vector<int> levels;
+    for (const auto& r : rows) levels.push_back(r.level);
+    EXPECT_EQ(levels, (std::vector<int>{40, 60, 39}));
+
+    plat::GameObject* go = cache.Instantiate(runtime(), "UI/GameLevelPanel/TargetRewardBar", center);
+    Frame();
+    auto* bar = go->GetComponent<TargetRewardBar>();
+    bar->Create(rows[0]);
+    EXPECT_TRUE(bar->weiwancheng->activeSelf());
+    EXPECT_EQ(bar->txtSpeedInfo->text(), "战斗3倍速");
+    EXPECT_TRUE(bar->imgSpeed->activeSelf());
+    bar->Create(rows[2]);
+    EXPECT_TRUE(bar->yiwancheng->activeSelf());
+    EXPECT_FALSE(bar->imgSpeed->activeSelf());
+}
+
+} // namespace
