@@ -54,7 +54,8 @@ TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
     EXPECT_EQ(daily->Find("SprOpen/Label")->GetComponent<plat::UILabel>()->text(), "通关1-21后解锁");
     EXPECT_FALSE(Entry(t, 0)->Find("SprOpen")->activeSelf()); // no unlock row
     idle = 22;
-    Receive({{"pd", 1008}, {"guajiLevel", 22}});
+    Receive({{"pd", 1008}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
+             {"attackTime", 0}, {"jianBuff", 0}, {"lastGuaJiTime", 0}});
     EXPECT_FALSE(daily->Find("SprOpen")->activeSelf());
 }
 
