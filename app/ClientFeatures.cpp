@@ -18,6 +18,7 @@
 #include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/guide/RegisterGuide.h"
+#include "campaign/story/StoryViewer.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/QuickBattleConfirmPanel.h"
 #include "campaign/level/XingShouJingYanModel.h"
@@ -25,6 +26,7 @@
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
+#include "core/Tools.h"
 #include "equip/RegisterEquip.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
@@ -71,6 +73,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
+#include "startup/config/StaticGuideTipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
@@ -192,11 +195,32 @@ void RegisterClientFeatures() {
     MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
         for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
         plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
+        // The chapter strip of the stories sits in the screen's story node (raised above the big
+        // chat), where the screen's chapter anchor places it; made before the depths are set.
+        plat::GameObject* storyNode = screen ? screen->Find("storyViewer") : nullptr;
+        const plat::GameObject* anchor = screen ? screen->Find("hud/chapterAnchor") : nullptr;
+        if (storyNode)
+            Tools::CreateSceneObject(StoryViewer::kTemplate, storyNode, anchor ? anchor->localPosition() : plat::Vec3{},
+                                     {1, 1, 1});
         const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
         const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
         if (!screen || !own) return;
         for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
         screen->SetLayerRecursively(battleGroup->layer());
+    };
+    // The campaign's battle-speed fly-ins and voices are the tutorial's.
+    GameLevelHooks::hooks.showFlyTip = [](int flyId, const std::string& icon, const std::string& desc) {
+        StaticGuideTipVo row;
+        row.flyId = flyId;
+        row.flyIcon = icon;
+        row.flyDesc = desc;
+        plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::GuideIconFlyPanel) : nullptr;
+        if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
+    };
+    GameLevelHooks::hooks.playGuideAudio = [](const std::string& name) {
+        const size_t slash = name.rfind('/');
+        GuideTipPanel::PlayGuideAudio(slash == std::string::npos ? "" : name.substr(0, slash + 1),
+                                      slash == std::string::npos ? name : name.substr(slash + 1));
     };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
