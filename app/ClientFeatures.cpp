@@ -217,6 +217,7 @@ void RegisterClientFeatures() {
         plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::GuideIconFlyPanel) : nullptr;
         if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
     };
+    GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
     GameLevelHooks::hooks.playGuideAudio = [](const std::string& name) {
         const size_t slash = name.rfind('/');
         GuideTipPanel::PlayGuideAudio(slash == std::string::npos ? "" : name.substr(0, slash + 1),

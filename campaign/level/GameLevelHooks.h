@@ -22,6 +22,8 @@ struct GameLevelHooks {
     std::function<void(int flyId, const std::string& icon, const std::string& desc)> showFlyTip;
     std::function<void(const std::string& name)> playGuideAudio;
     std::function<std::string()> forumUrl;
+    // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
+    std::function<void()> holdNewHeroPopups;
 
     static GameLevelHooks hooks;
 

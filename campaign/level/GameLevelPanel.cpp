@@ -262,6 +262,7 @@ void GameLevelPanel::Attack() {
     FuBenPacket pkt(nowGameLevelVo->id, FuBenPacket::Operate_Boss, 4);
     if (GameMain::instance) GameMain::instance->Send(pkt);
     inBossOrFuBenBattle = true;
+    if (GameLevelHooks::hooks.holdNewHeroPopups) GameLevelHooks::hooks.holdNewHeroPopups();
     const std::string quest = "主线" + nowGameLevelVo->name;
     if (DataPool* pool = DataPool::instance; pool && pool->uiData) pool->uiData->lastBattleLogString = quest;
     if (TalkingDataManager::instance) TalkingDataManager::instance->BeginQuest(quest);

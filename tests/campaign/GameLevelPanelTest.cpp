@@ -166,8 +166,13 @@ TEST_F(GameLevelPanelTest, ButtonsByTheirNamesAndTheBossButtonState) {
     EXPECT_EQ(LastTip(), "通关1-20解锁");
     ASSERT_TRUE(driver.Click("UIRoot/Center/GameLevelPanel/hud/notchfield/btnTip"));
     EXPECT_EQ(LastTip(), "在线时为此收益的1.1倍");
-    // A single attack sends the boss request and turns the button towards the challenge.
+    // A single attack sends the boss request, holds the new-hero pop-ups until its record, and
+    // turns the button towards the challenge.
+    bool held = false;
+    GameLevelHooks::hooks.holdNewHeroPopups = [&held] { held = true; };
     ASSERT_TRUE(driver.Click("UIRoot/Center/GameLevelPanel/hud/btnAttack"));
+    GameLevelHooks::hooks.holdNewHeroPopups = nullptr;
+    EXPECT_TRUE(held);
     ASSERT_EQ(Sent(5, 2).size(), 1u);
     EXPECT_EQ(Sent(5, 2)[0]["levelId"], 20);
     EXPECT_EQ(Sent(5, 2)[0]["danci"], 4);
