@@ -42,8 +42,16 @@ const char* TypeIcon(int type) {
     default: return nullptr;
     }
 }
-// Where a card's tips sit on its place button.
-constexpr plat::Vec3 kTipPos{40, 10, 0};
+// A card's tips point at its place button from one spot; up to three show at once, so each
+// text gets its own strip of the card (above, between and below the buttons).
+constexpr plat::Vec3 kTipPos{20, -5, 0};
+plat::Vec3 TipTextPos(int id) {
+    switch (id) {
+    case 87: return {-20, -97, 0};
+    case 79: return {-20, -27, 0};
+    default: return {-20, 45, 0};
+    }
+}
 bool Seen(int id) {
     const OpenSystemModel* open = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
     return open && std::find(open->openBtns.begin(), open->openBtns.end(), id) != open->openBtns.end();
@@ -113,6 +121,7 @@ GuideTipPanel* BuZhenHeroCell::MakeTip(int id) {
     GuideTipPanel* tip = go ? go->GetComponent<GuideTipPanel>() : nullptr;
     if (!tip) return nullptr;
     tip->Create(id);
+    if (tip->txtDesc) tip->txtDesc->gameObject()->SetLocalPosition(TipTextPos(id));
     *slot = plat::Ref<GuideTipPanel>(tip);
     return tip;
 }
