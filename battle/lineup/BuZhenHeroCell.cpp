@@ -9,10 +9,10 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
+#include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
-#include "core/Tools.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
@@ -117,7 +117,8 @@ void BuZhenHeroCell::DestroyTip(int id) {
 
 GuideTipPanel* BuZhenHeroCell::MakeTip(int id) {
     plat::Ref<GuideTipPanel>* slot = TipSlot(id);
-    plat::GameObject* go = slot && btnShangZhen ? Tools::CreateSceneObject(GuideTipPanel::kTemplate, btnShangZhen.Get(), kTipPos, {1, 1, 1}) : nullptr;
+    plat::GameObject* go =
+        slot && btnShangZhen ? Tools::CreateSceneObject(GuideTipPanel::kTemplate, btnShangZhen.Get(), kTipPos, {1, 1, 1}) : nullptr;
     GuideTipPanel* tip = go ? go->GetComponent<GuideTipPanel>() : nullptr;
     if (!tip) return nullptr;
     tip->Create(id);
