@@ -1,5 +1,6 @@
 #include "battle/lineup/BuZhenHeroCell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/lineup/BuZhenPanel.h"
@@ -8,9 +9,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
+#include "core/Tools.h"
 #include "hero/model/HeroVo.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
@@ -36,6 +41,20 @@ const char* TypeIcon(int type) {
     case 3: return "fangyu";
     default: return nullptr;
     }
+}
+// A card's tips point at its place button from one spot; up to three show at once, so each
+// text gets its own strip of the card (above, between and below the buttons).
+constexpr plat::Vec3 kTipPos{20, -5, 0};
+plat::Vec3 TipTextPos(int id) {
+    switch (id) {
+    case 87: return {-20, -97, 0};
+    case 79: return {-20, -27, 0};
+    default: return {-20, 45, 0};
+    }
+}
+bool Seen(int id) {
+    const OpenSystemModel* open = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
+    return open && std::find(open->openBtns.begin(), open->openBtns.end(), id) != open->openBtns.end();
 }
 bool CanPlace(const HeroVo& h) {
     const BuZhenVo* vo = DataPool::instance ? DataPool::instance->buzhenVo.get() : nullptr;
@@ -78,6 +97,41 @@ void BuZhenHeroCell::OnCreated() {
     }
 }
 
+plat::Ref<GuideTipPanel>* BuZhenHeroCell::TipSlot(int id) {
+    switch (id) {
+    case 62: return &guideTip62;
+    case 79: return &guideTip79;
+    case 78: return &guideTip78;
+    case 87: return &guideTip87;
+    default: return nullptr;
+    }
+}
+
+void BuZhenHeroCell::DestroyTip(int id) {
+    plat::Ref<GuideTipPanel>* slot = TipSlot(id);
+    if (!slot) return;
+    if (GuideTipPanel* tip = slot->Get())
+        if (plat::Runtime* rt = plat::Runtime::Current()) rt->Destroy(tip->gameObject());
+    *slot = nullptr;
+}
+
+GuideTipPanel* BuZhenHeroCell::MakeTip(int id) {
+    plat::Ref<GuideTipPanel>* slot = TipSlot(id);
+    plat::GameObject* go =
+        slot && btnShangZhen ? Tools::CreateSceneObject(GuideTipPanel::kTemplate, btnShangZhen.Get(), kTipPos, {1, 1, 1}) : nullptr;
+    GuideTipPanel* tip = go ? go->GetComponent<GuideTipPanel>() : nullptr;
+    if (!tip) return nullptr;
+    tip->Create(id);
+    if (tip->txtDesc) tip->txtDesc->gameObject()->SetLocalPosition(TipTextPos(id));
+    *slot = plat::Ref<GuideTipPanel>(tip);
+    return tip;
+}
+
+void BuZhenHeroCell::ClickTips() {
+    for (int id : {62, 79, 87})
+        if (GuideTipPanel* tip = TipSlot(id)->Get()) tip->ClickTip();
+}
+
 void BuZhenHeroCell::OnDestroyed() {
     if (EventCenter* ec = EventCenter::instance) {
         ec->RemoveListener(GameEventTypeDefine::BuZhenClick, CallBackFunctionWithObject(this, &BuZhenHeroCell::OnClick));
@@ -94,6 +148,7 @@ void BuZhenHeroCell::ShowBtns(bool show) {
 void BuZhenHeroCell::Create(std::shared_ptr<HeroVo> hero) {
     nowHero = std::move(hero);
     ShowBtns(false);
+    for (int id : {62, 79, 78, 87}) DestroyTip(id);
     if (groupView) groupView->SetActive(nowHero != nullptr);
     if (!nowHero) {
         staticHero = nullptr;
@@ -128,14 +183,27 @@ void BuZhenHeroCell::ClickSelf(plat::GameObject*) {
     nowHero->newHero = false;
     if (groupNew) groupNew->SetActive(false);
     Raise(GameEventTypeDefine::BuZhenClick, this);
-    if (nowHero->templateId != BuZhenPanel::kSpecialHero) ShowBtns(true);
+    if (nowHero->templateId != BuZhenPanel::kSpecialHero) {
+        ShowBtns(true);
+        // The place button's tips are pressed with it; the row gate keeps an unknown id hidden.
+        for (int id : {62, 87, 79}) DestroyTip(id);
+        if (!Seen(62))
+            if (GuideTipPanel* tip = MakeTip(62); tip && tip->Row()) tip->SetShown(true);
+        if (!Seen(87) && Seen(86))
+            if (GuideTipPanel* tip = MakeTip(87); tip && tip->Row()) tip->SetShown(true);
+        if (staticHero && !Seen(79))
+            if (GuideTipPanel* tip = MakeTip(79)) tip->CheckActive();
+    }
     if (imgTip1) imgTip1->SetActive(imgTip0 && imgTip0->activeSelf());
     Raise(GameEventTypeDefine::UpdateScrollV, gameObject());
 }
 
 void BuZhenHeroCell::OnClick(const EventParam& arg) {
     const auto* cell = std::any_cast<BuZhenHeroCell*>(&arg);
-    if (cell && *cell != this) ShowBtns(false);
+    if (cell && *cell != this) {
+        ShowBtns(false);
+        for (int id : {62, 79, 87}) DestroyTip(id);
+    }
 }
 
 void BuZhenHeroCell::OnClickStage(const EventParam&) { ShowBtns(false); }
@@ -152,6 +220,7 @@ void BuZhenHeroCell::ClickShangZhen(plat::GameObject*) {
         return;
     }
     Raise(GameEventTypeDefine::BuZhenShangZhen, nowHero);
+    ClickTips();
 }
 
 void BuZhenHeroCell::ClickPeiYang(plat::GameObject*) {

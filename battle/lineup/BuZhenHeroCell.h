@@ -33,8 +33,8 @@ public:
     plat::Ref<plat::UISprite> colorImage, colorImageBg;
     std::shared_ptr<HeroVo> nowHero;
     plat::Ref<plat::GameObject> imgTip0, imgTip1, imgSuo;
-    // Button tips 62, 79, 78 and 87, made on demand under the place button by the tutorial's
-    // tips; named anchors until those land.
+    // Button tips 62, 79, 78 and 87, made under the place button when the card is tapped and
+    // gone when another card is (78 is never made here; the panel holds its own).
     plat::Ref<GuideTipPanel> guideTip62, guideTip79, guideTip78, guideTip87;
     const StaticHeroVo* staticHero = nullptr;
 
@@ -47,4 +47,8 @@ private:
     void OnClick(const EventParam& arg);
     void OnClickStage(const EventParam&);
     void OnHeroes(const EventParam&);
+    plat::Ref<GuideTipPanel>* TipSlot(int id);
+    void DestroyTip(int id);
+    GuideTipPanel* MakeTip(int id);
+    void ClickTips();
 };

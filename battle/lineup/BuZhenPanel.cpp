@@ -222,6 +222,7 @@ void BuZhenPanel::OnCreated() {
         ec->AddListener(GameEventTypeDefine::BuZhenShangZhen, CallBackFunctionWithObject(this, &BuZhenPanel::OnShangZhen));
         ec->AddListener(GameEventTypeDefine::BuZhenMove, CallBackFunctionWithObject(this, &BuZhenPanel::OnMove));
         ec->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &BuZhenPanel::OnClickStage));
+        ec->AddListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &BuZhenPanel::OnClickTip));
     }
     if (stageUp) BindClick(stageUp.Get(), "ClickStageUp", &BuZhenPanel::ClickStageUp);
     if (stageDown) BindClick(stageDown.Get(), "ClickStageDown", &BuZhenPanel::ClickStageDown);
@@ -241,6 +242,8 @@ void BuZhenPanel::Start() {
             if (BuZhenPanel* p = self.Get()) p->OnClicpMove();
         };
     }
+    if (guideTip34) guideTip34->CheckActive();
+    if (guideTip86) guideTip86->CheckActive();
     Reset();
     UpdateGuiteTip();
     if (buzhenSave) {
@@ -264,6 +267,7 @@ void BuZhenPanel::OnDestroyed() {
         ec->RemoveListener(GameEventTypeDefine::BuZhenShangZhen, CallBackFunctionWithObject(this, &BuZhenPanel::OnShangZhen));
         ec->RemoveListener(GameEventTypeDefine::BuZhenMove, CallBackFunctionWithObject(this, &BuZhenPanel::OnMove));
         ec->RemoveListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &BuZhenPanel::OnClickStage));
+        ec->RemoveListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &BuZhenPanel::OnClickTip));
         ec->CallEvent(GameEventTypeDefine::PnClose, static_cast<plat::Component*>(this));
     }
     BasePanel::OnDestroyed();
@@ -426,11 +430,15 @@ void BuZhenPanel::UpdateGuiteTip() {
     int placed = 0;
     if (vo)
         for (int32_t i : vo->GetZhenRong(0)) placed += FindHero(i) != nullptr;
-    if (placed >= BuZhenVo::kSlots) return; // tip 78 stays hidden (tips are anchors for now)
-    OpenSystemModel* open = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
-    if (!open) return;
-    for (auto* list : {&open->openBtns, &open->openBtnsTemp})
-        list->erase(std::remove_if(list->begin(), list->end(), [](int32_t id) { return id >= 78 && id <= 80; }), list->end());
+    if (placed >= BuZhenVo::kSlots) {
+        if (guideTip78) guideTip78->SetShown(false);
+        return;
+    }
+    // A young campaign line-up that is not full asks again, even if the player pressed before.
+    if (OpenSystemModel* open = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr)
+        for (auto* list : {&open->openBtns, &open->openBtnsTemp})
+            list->erase(std::remove_if(list->begin(), list->end(), [](int32_t id) { return id >= 78 && id <= 80; }), list->end());
+    if (guideTip78) guideTip78->CheckActive();
 }
 
 void BuZhenPanel::Reset() {
@@ -474,6 +482,13 @@ void BuZhenPanel::OnHeroes(const EventParam& arg) {
 }
 
 void BuZhenPanel::OnHeroRemoved(const EventParam&) { UpdateHero(); }
+
+void BuZhenPanel::OnClickTip(const EventParam& arg) {
+    const int* id = std::any_cast<int>(&arg);
+    if (!id) return;
+    GuideTipPanel* tip = *id == 34 ? guideTip34.Get() : *id == 78 ? guideTip78.Get() : *id == 86 ? guideTip86.Get() : nullptr;
+    if (tip) tip->ClickTip();
+}
 
 void BuZhenPanel::OnShangZhen(const EventParam& arg) {
     const auto* h = std::any_cast<std::shared_ptr<HeroVo>>(&arg);

@@ -95,7 +95,7 @@ public:
     std::vector<plat::Ref<BuZhenCell>> heroCells;
     std::vector<plat::Ref<BuZhenInfoCell>> infoCells;
     std::vector<plat::Ref<plat::GameObject>> shangzhenEft;
-    // Button tips 34, 78 and 86: named anchors only; the tutorial's tips place and drive them.
+    // Button tips 34, 78 and 86 over the hero list: a tap on any card presses them.
     plat::Ref<GuideTipPanel> guideTip34, guideTip78, guideTip86;
     plat::Ref<BuZhenGuide> buzhenGuide;
     plat::Ref<BuZhenSave> buzhenSave;
@@ -115,6 +115,7 @@ private:
     void OnBuZhen(const EventParam&);
     void OnHeroes(const EventParam&);
     void OnHeroRemoved(const EventParam&);
+    void OnClickTip(const EventParam& tipId);
     void OnShangZhen(const EventParam&);
     void OnMove(const EventParam&);
     void OnClickStage(const EventParam&);

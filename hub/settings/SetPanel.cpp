@@ -289,7 +289,9 @@ void SetPanel::CheckGongLve(int) {
     if (!checkGongLve) return;
     const bool on = checkGongLve->Selected();
     if (UIDataModel* ui = UiData()) ui->showGongLveInBattle = on;
-    localStorage::setItem(RoleId() + "#showGongLveInBattle", on ? "True" : "False");
+    // Keyed by the account's number, as the main screen and the guide panel read it.
+    localStorage::setItem(std::to_string(DataPool::instance ? DataPool::instance->roleId : 0) + "#showGongLveInBattle",
+                          on ? "True" : "False");
     RaiseEvent(GameEventTypeDefine::ShowGongLveBtn, EventParam(on));
 }
 

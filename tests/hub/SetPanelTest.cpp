@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "campaign/guide/GongLvePanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
@@ -58,6 +59,21 @@ TEST_F(SetPanelTest, FirstRunDefaultsAndTheStoredNotch) {
     }
 }
 
+// The settings switch and the strategy guide's own box are one setting: both go by the account's
+// number, not by the role's id text.
+TEST_F(SetPanelTest, GuideSwitchIsTheGuidePanelsSetting) {
+    pool().roleId = 4321;
+    SetPanel* p = OpenSet();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(GongLvePanel::ReadShowGongLve());
+    ClickBox(p->checkGongLve);
+    EXPECT_EQ(GongLvePanel::Key(), "4321#showGongLveInBattle");
+    EXPECT_FALSE(GongLvePanel::ReadShowGongLve());
+    EXPECT_EQ(localStorage::getItem("10001#showGongLveInBattle"), "");
+    ClickBox(p->checkGongLve);
+    EXPECT_TRUE(GongLvePanel::ReadShowGongLve());
+}
+
 TEST_F(SetPanelTest, SwitchesStoreTheirOwnForms) {
     hub.guajiLevel = 30;
     SetPanel* p = OpenSet();
@@ -66,7 +82,7 @@ TEST_F(SetPanelTest, SwitchesStoreTheirOwnForms) {
     EXPECT_EQ(localStorage::getItem("shake1"), "true");
     EXPECT_TRUE(pool().ifShake);
     ClickBox(p->checkGongLve);
-    EXPECT_EQ(localStorage::getItem("10001#showGongLveInBattle"), "False");
+    EXPECT_EQ(localStorage::getItem(std::to_string(pool().roleId) + "#showGongLveInBattle"), "False");
     ClickBox(p->checkSkillEft);
     EXPECT_EQ(localStorage::getItem("10001#showSkillEft"), "false");
     EXPECT_FALSE(pool().uiData->showSkillEft);
