@@ -213,7 +213,11 @@ void BattlePanel::Init() {
     build(m.attacker.heros, pnCamp1.Get(), pos1Rects, false);
     build(m.defencer.heros, pnCamp2.Get(), pos2Rects, true);
     if (IsBossType(type)) scale = 2.3f;
+    // A record with nothing to play reaches its result at once, and the result's route may close
+    // this view (outside a frame, at once).
+    plat::Ref<BattlePanel> self(this);
     if (NextRound()) NextRun();
+    if (!self.Get()) return;
     if (TiBuPanel* t = tibuPanel.Get()) {
         if (m.ShowTiBu()) {
             t->gameObject()->SetActive(true);
