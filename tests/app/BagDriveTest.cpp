@@ -10,14 +10,10 @@
 using nlohmann::json;
 
 TEST(BagDriveTest, TheBagDriveUsesThreeAndShowsTheServersAmount) {
-    const std::string drive = SandboxClient::DriveFile("bag.drive");
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::milliseconds(120000);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("bag.drive"));
 
     const std::vector<json> uses = road.RequestsOf(3);
     ASSERT_EQ(uses.size(), 1u);

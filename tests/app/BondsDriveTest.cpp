@@ -7,14 +7,10 @@
 // tab: one strength pill used, two spare heroes extracted for bond value, then bond 1 opened
 // through its story's first answer.
 TEST(BondsDriveTest, APillTheExtractionAndTheFirstBondReachTheServer) {
-    const std::string drive = SandboxClient::DriveFile("bonds.drive");
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("bonds.drive"));
     const std::vector<nlohmann::json> pills = road.RequestsOf(114), extractions = road.RequestsOf(34),
                                       bonds = road.RequestsOf(109);
     ASSERT_EQ(pills.size(), 1u);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "SandboxClient.h"
 
 // The line-up editor's drive file against the sample world: the editor from the bottom bar with
@@ -11,16 +8,10 @@
 // there, the button tips on the list and the card reported as they are pressed, and the rename
 // dialog refusing five characters.
 TEST(BuZhenDriveTest, PlaceFromTheListThenRefuseALongName) {
-    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/buzhen.drive", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream drive;
-    drive << in.rdbuf();
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive.str());
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("buzhen.drive"));
     const std::vector<nlohmann::json> placed = road.RequestsOf(23), renamed = road.RequestsOf(330);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0]["operate"], 1);

@@ -10,9 +10,7 @@ TEST(CampaignDriveTest, IdleIncomeIdleFightBossAndQuickBattle) {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(120);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(SandboxClient::DriveFile("campaign.drive", true));
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("campaign.drive", true));
     std::vector<int> operates;
     for (const nlohmann::json& req : road.GameRequests()) {
         const nlohmann::json& request = req["request"];

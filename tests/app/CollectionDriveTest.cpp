@@ -8,14 +8,10 @@
 // with the default look put back on, an enemy's info, and the hero screen's skin button opening
 // the skins of the hero it shows.
 TEST(CollectionDriveTest, HallPlacementSkinsAndEnemies) {
-    const std::string drive = SandboxClient::DriveFile("collection.drive", true);
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("collection.drive", true));
     const std::vector<nlohmann::json> placed = road.RequestsOf(111), skins = road.RequestsOf(268);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0]["id"], 1);

@@ -11,9 +11,7 @@ TEST(DailyDriveTest, HubDungeonsAndWorldBossChallenge) {
     options.timeout = std::chrono::seconds(120);
     options.player = "daily";
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(SandboxClient::DriveFile("daily.drive", true));
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("daily.drive", true));
     std::vector<int> bossOps;
     for (const nlohmann::json& request : road.RequestsOf(10)) bossOps.push_back(request.value("operate", 0));
     // Once after the start-up data, once when the screen opens, then the challenge.

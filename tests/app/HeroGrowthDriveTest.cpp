@@ -10,14 +10,10 @@
 // two material heroes fed to a line-up hero through both questions, the level the sandbox's
 // answer brings, then the star-up page.
 TEST(HeroGrowthDriveTest, TwoMaterialsLevelTheHeroUpThenTheStarPage) {
-    const std::string drive = SandboxClient::DriveFile("hero-growth.drive");
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("hero-growth.drive"));
     int feeds = 0;
     for (const nlohmann::json& request : road.RequestsOf(110)) {
         ++feeds;

@@ -10,14 +10,10 @@
 // The hero screen's drive file against the sample world: the main role's screen from the main
 // scene, a page to the next line-up hero, and a lock the sandbox answers.
 TEST(HeroScreenDriveTest, MainRoleThenNextHeroAndItsLock) {
-    const std::string drive = SandboxClient::DriveFile("hero-screen.drive");
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(60);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("hero-screen.drive"));
     int locks = 0;
     for (const nlohmann::json& request : road.RequestsOf(252)) {
         ++locks;

@@ -5,12 +5,6 @@
 
 namespace {
 
-ProcessResult Play(SandboxClient& road, const char* file) {
-    const std::string drive = SandboxClient::DriveFile(file);
-    EXPECT_FALSE(drive.empty()) << file;
-    return road.Run(drive);
-}
-
 SandboxClient::Options Slow() {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(90);
@@ -23,9 +17,7 @@ SandboxClient::Options Slow() {
 // template info panel; nothing on the way asks the server for anything but the sign-in.
 TEST(HeroTabsDriveTest, AttributeSheetGrowthEntriesAndInfoPanel) {
     SandboxClient road(Slow());
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = Play(road, "hero-tabs.drive");
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("hero-tabs.drive"));
     EXPECT_TRUE(road.RequestsOf(14).empty());
 }
 
@@ -33,9 +25,7 @@ TEST(HeroTabsDriveTest, AttributeSheetGrowthEntriesAndInfoPanel) {
 // equipment tab: each reaches the server once, with the fields the server reads.
 TEST(HeroTabsDriveTest, SkillUpgradeMainRoleSlotsAndTakeOffAll) {
     SandboxClient road(Slow());
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = Play(road, "hero-skills.drive");
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("hero-skills.drive"));
     const auto upgrades = road.RequestsOf(14);
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0]["heroIndex"], 2);

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "SandboxClient.h"
 
 // A brand-new role's first minutes: the opening comic with its subtitles, the opening story
@@ -11,17 +8,11 @@
 // with its note and story. The server hears each finished step once, in order, and the
 // announcement once although both the note and the story showed it.
 TEST(NewRoleDriveTest, ComicStoryNamingTipsAndAnAnnouncement) {
-    std::ifstream in(CLIENT_SOURCE_DIR "/tests/drives/new-role.drive", std::ios::binary);
-    ASSERT_TRUE(in);
-    std::stringstream drive;
-    drive << in.rdbuf();
     SandboxClient::Options options;
     options.player = "newrole";
     options.timeout = std::chrono::seconds(90);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive.str());
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("new-role.drive"));
     std::vector<int> steps, announced, named;
     for (const nlohmann::json& req : road.GameRequests()) {
         const nlohmann::json& request = req["request"];

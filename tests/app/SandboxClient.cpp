@@ -183,6 +183,16 @@ std::string SandboxClient::WorldScriptWith(const std::string& firstRules, const 
     return script.dump();
 }
 
+::testing::AssertionResult SandboxClient::PlayDriveFile(const std::string& name, bool withoutShots) {
+    const std::string drive = DriveFile(name, withoutShots);
+    if (drive.empty()) return ::testing::AssertionFailure() << "no drive file tests/drives/" << name;
+    if (!Start()) return ::testing::AssertionFailure() << "sandbox: " << error();
+    const ProcessResult r = Run(drive);
+    if (r.exitCode != 0)
+        return ::testing::AssertionFailure() << name << " exited " << r.exitCode << "\n" << r.output << Log();
+    return ::testing::AssertionSuccess();
+}
+
 std::string SandboxClient::DriveFile(const std::string& name, bool withoutShots) {
     std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/" + name, std::ios::binary);
     std::string text, line;

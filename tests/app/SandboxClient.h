@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <map>
 #include <memory>
@@ -90,6 +92,9 @@ public:
     // The text of tests/drives/NAME ("" when missing); without its `shot` lines when asked, for
     // the headless runs that leave pictures out.
     static std::string DriveFile(const std::string& name, bool withoutShots = false);
+    // Starts the sandbox and plays that drive file to its end; a failure carries the exit code,
+    // the client's output and its log.
+    ::testing::AssertionResult PlayDriveFile(const std::string& name, bool withoutShots = false);
     // Whether `wanted` appears in `seen` in this order, other entries between them allowed.
     template <class T>
     static bool InOrder(const std::vector<T>& seen, const std::vector<T>& wanted) {

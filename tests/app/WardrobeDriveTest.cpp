@@ -13,14 +13,10 @@ namespace {
 // sandbox answers with the configuration and the list shows the row again
 // (tests/drives/wardrobe.drive).
 TEST(WardrobeDriveTest, TheSampleWardrobeIsWornEditedAndSavedAgainstTheSandbox) {
-    const std::string drive = SandboxClient::DriveFile("wardrobe.drive");
-    ASSERT_FALSE(drive.empty());
     SandboxClient::Options options;
     options.timeout = std::chrono::milliseconds(120000);
     SandboxClient road(options);
-    ASSERT_TRUE(road.Start()) << road.error();
-    const ProcessResult r = road.Run(drive);
-    ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
+    ASSERT_TRUE(road.PlayDriveFile("wardrobe.drive"));
     const std::vector<nlohmann::json> wear = road.RequestsOf(257), save = road.RequestsOf(256);
     ASSERT_EQ(wear.size(), 1u);
     EXPECT_EQ(wear[0]["heroIndex"], 1);
