@@ -218,11 +218,7 @@ void RegisterClientFeatures() {
         if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
     };
     GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
-    GameLevelHooks::hooks.playGuideAudio = [](const std::string& name) {
-        const size_t slash = name.rfind('/');
-        GuideTipPanel::PlayGuideAudio(slash == std::string::npos ? "" : name.substr(0, slash + 1),
-                                      slash == std::string::npos ? name : name.substr(slash + 1));
-    };
+    GameLevelHooks::hooks.playGuideAudio = &GuideTipPanel::PlayGuideAudio;
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();

@@ -29,6 +29,8 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
+#include "PanelScene.h"
+
 namespace {
 
 constexpr int kEntries = 2000;
@@ -46,29 +48,11 @@ nlohmann::json Deltas(int round) {
     return {{"pd", 1003}, {"a", list}};
 }
 
-struct BagScene {
-    testsupport::TempDir data;
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
-    plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
-    EventCenter events;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    std::unique_ptr<DataPool> pool;
+struct BagScene : PanelScene {
     PackagePanel* panel = nullptr;
 
-    BagScene() {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        static const bool registered = [] {
-            RegisterBagParts(plat::ComponentRegistry::Global());
-            return true;
-        }();
-        (void)registered;
-        PanelLoader::SetCache(&cache);
-        testsupport::ResetLoader(&folders); // list rows load through the asset loader
-        rt.input().SetScreenSize(720, 1280);
-        rt.Create("Camera")->AddComponent<plat::UICamera>();
-        pool = std::make_unique<DataPool>();
+    BagScene()
+        : PanelScene([] { RegisterBagParts(plat::ComponentRegistry::Global()); }) {
         pool->equipModel = MakeOwnedService<EquipModel>();
         tables.staticItemPool = std::make_unique<StaticItemPool>();
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();

@@ -33,38 +33,24 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
+#include "PanelScene.h"
+
 namespace {
 
 constexpr int kTemplates = 300;
 constexpr int kHalls = 40;
 
-struct CollectionScene {
-    testsupport::TempDir data;
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
-    plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
-    EventCenter events;
-    TimeLine timeLine;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    std::unique_ptr<DataPool> pool;
+struct CollectionScene : PanelScene {
     UIManager* ui = nullptr;
     HeroTuJianPanel* panel = nullptr;
     nlohmann::json hallMessage;
 
-    CollectionScene() {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        static const bool registered = [] {
-            RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-            RegisterCollection(plat::ComponentRegistry::Global());
-            return true;
-        }();
-        (void)registered;
-        PanelLoader::SetCache(&cache);
-        testsupport::ResetLoader(&folders);
-        rt.input().SetScreenSize(720, 1280);
-        rt.Create("Camera")->AddComponent<plat::UICamera>();
-        pool = std::make_unique<DataPool>();
+    CollectionScene()
+        : PanelScene(
+              [] {
+                  RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+                  RegisterCollection(plat::ComponentRegistry::Global());
+              }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         pool->heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();
         pool->pifuModel = MakeOwnedService<PiFuModel>();

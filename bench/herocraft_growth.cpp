@@ -30,37 +30,23 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
+#include "PanelScene.h"
+
 namespace {
 
 constexpr int kHeroes = 300;
 
-struct GrowthScene {
-    testsupport::TempDir data;
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
-    plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
-    EventCenter events;
-    TimeLine timeLine;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    std::unique_ptr<DataPool> pool;
+struct GrowthScene : PanelScene {
     UIManager* ui = nullptr;
     HeroJinJiePanel* growth = nullptr;
     YiJianShengXingPanel* oneClick = nullptr;
 
-    GrowthScene() {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        static const bool registered = [] {
-            RegisterBagParts(plat::ComponentRegistry::Global());
-            RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-            return true;
-        }();
-        (void)registered;
-        PanelLoader::SetCache(&cache);
-        testsupport::ResetLoader(&folders);
-        rt.input().SetScreenSize(720, 1280);
-        rt.Create("Camera")->AddComponent<plat::UICamera>();
-        pool = std::make_unique<DataPool>();
+    GrowthScene()
+        : PanelScene(
+              [] {
+                  RegisterBagParts(plat::ComponentRegistry::Global());
+                  RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+              }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int t = 0; t < 30; ++t) {

@@ -32,35 +32,22 @@
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 
+#include "PanelScene.h"
+
 namespace {
 
 constexpr int kPieces = 1000;
 
-struct EditorScene {
-    testsupport::TempDir data;
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
-    plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
-    EventCenter events;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    std::unique_ptr<DataPool> pool;
+struct EditorScene : PanelScene {
     EquipConfigInfoPanel* panel = nullptr;
     std::shared_ptr<EquipVo> piece;
 
-    EditorScene() {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        static const bool registered = [] {
-            RegisterEquipPanels(plat::ComponentRegistry::Global());
-            RegisterWardrobe(plat::ComponentRegistry::Global());
-            return true;
-        }();
-        (void)registered;
-        PanelLoader::SetCache(&cache);
-        testsupport::ResetLoader(&folders);
-        rt.input().SetScreenSize(720, 1280);
-        rt.Create("Camera")->AddComponent<plat::UICamera>();
-        pool = std::make_unique<DataPool>();
+    EditorScene()
+        : PanelScene(
+              [] {
+                  RegisterEquipPanels(plat::ComponentRegistry::Global());
+                  RegisterWardrobe(plat::ComponentRegistry::Global());
+              }) {
         pool->equipModel = MakeOwnedService<EquipModel>();
         pool->heroModel = MakeOwnedService<HeroModel>();
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();

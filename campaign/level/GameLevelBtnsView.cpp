@@ -236,7 +236,7 @@ void GameLevelBtnsView::PnClose(const EventParam& obj) {
         if (GameLevelHooks::hooks.showFlyTip) GameLevelHooks::hooks.showFlyTip(6, "img_kaiqi_x" + s, "战斗" + s + "倍速开启");
         BattleSpeedLimit::Apply(speed);
         if (txtBattleSpeed) txtBattleSpeed->SetText(s);
-        if (speed == 2 && GameLevelHooks::hooks.playGuideAudio) GameLevelHooks::hooks.playGuideAudio("GuideTip/2beisukaiqi");
+        if (speed == 2 && GameLevelHooks::hooks.playGuideAudio) GameLevelHooks::hooks.playGuideAudio("GuideTip/", "2beisukaiqi");
     }
     lastLevel = level;
 }

@@ -20,7 +20,7 @@ struct GameLevelHooks {
     std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
     // The tutorial's fly-in tip (panel 3013) and voice.
     std::function<void(int flyId, const std::string& icon, const std::string& desc)> showFlyTip;
-    std::function<void(const std::string& name)> playGuideAudio;
+    std::function<void(const std::string& path, const std::string& name)> playGuideAudio;
     std::function<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
     std::function<void()> holdNewHeroPopups;

@@ -76,7 +76,9 @@ TEST_F(GameLevelBtnsTest, ClosingTheResultAfterLevel10AnnouncesSpeed2Once) {
     GameLevelHooks::hooks.showFlyTip = [&](int id, const std::string& icon, const std::string& desc) {
         flies.push_back(std::to_string(id) + " " + icon + " " + desc);
     };
-    GameLevelHooks::hooks.playGuideAudio = [&](const std::string& name) { voices.push_back(name); };
+    GameLevelHooks::hooks.playGuideAudio = [&](const std::string& path, const std::string& name) {
+        voices.push_back(path + name);
+    };
     GameLevelBtnsView* view = Open(10);
     ASSERT_TRUE(view);
     PushFuben(11);
