@@ -81,6 +81,29 @@
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
 
+namespace {
+
+// The main hub's red-dot flags by name, for the campaign screens below the hub that show them.
+bool RedPointFlag(const std::string& flag) {
+    using R = RedPointManager;
+    static const std::pair<const char*, bool R::*> kFlags[] = {
+        {"blTeShuFuBen", &R::blTeShuFuBen}, {"blFuBen", &R::blFuBen}, {"blBoss", &R::blBoss},
+        {"blJJC", &R::blJJC}, {"blMiGong", &R::blMiGong}, {"blRenWu", &R::blRenWu},
+        {"blShouChong", &R::blShouChong}, {"blYueKa", &R::blYueKa}, {"blLeiChong", &R::blLeiChong},
+        {"blDati", &R::blDati}, {"blQianDao", &R::blQianDao}, {"blActive15", &R::blActive15},
+        {"blXinShouJingYan", &R::blXinShouJingYan}, {"blActive7", &R::blActive7},
+        {"blHuoDongBoss", &R::blHuoDongBoss}, {"blShuangMianHuoDongBoss", &R::blShuangMianHuoDongBoss},
+        {"blLaoQu", &R::blLaoQu}, {"blZhenYingZhan", &R::blZhenYingZhan}, {"blMoNiZhan", &R::blMoNiZhan},
+        {"blJiZi", &R::blJiZi}, {"blFriend", &R::blFriend}, {"blYouXiang", &R::blYouXiang},
+        {"blLianZhi", &R::blLianZhi}, {"blKuangYeZhanChang", &R::blKuangYeZhanChang}};
+    const R* dots = R::Instance();
+    for (const auto& [name, member] : kFlags)
+        if (flag == name) return dots && dots->*member;
+    return false;
+}
+
+} // namespace
+
 void RegisterClientFeatures() {
     plat::RegisterPlatformComponents();
     RegisterCoreComponents(plat::ComponentRegistry::Global());
@@ -141,23 +164,7 @@ void RegisterClientFeatures() {
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
     RegisterDungeons();
     // The daily challenges read the hub's red dots and start the line-up editor on a system.
-    DailyHooks::hooks.redPoint = [](const std::string& flag) {
-        using R = RedPointManager;
-        static const std::pair<const char*, bool R::*> kFlags[] = {
-            {"blTeShuFuBen", &R::blTeShuFuBen}, {"blFuBen", &R::blFuBen}, {"blBoss", &R::blBoss},
-            {"blJJC", &R::blJJC}, {"blMiGong", &R::blMiGong}, {"blRenWu", &R::blRenWu},
-            {"blShouChong", &R::blShouChong}, {"blYueKa", &R::blYueKa}, {"blLeiChong", &R::blLeiChong},
-            {"blDati", &R::blDati}, {"blQianDao", &R::blQianDao}, {"blActive15", &R::blActive15},
-            {"blXinShouJingYan", &R::blXinShouJingYan}, {"blActive7", &R::blActive7},
-            {"blHuoDongBoss", &R::blHuoDongBoss}, {"blShuangMianHuoDongBoss", &R::blShuangMianHuoDongBoss},
-            {"blLaoQu", &R::blLaoQu}, {"blZhenYingZhan", &R::blZhenYingZhan}, {"blMoNiZhan", &R::blMoNiZhan},
-            {"blJiZi", &R::blJiZi}, {"blFriend", &R::blFriend}, {"blYouXiang", &R::blYouXiang},
-            {"blKuangYeZhanChang", &R::blKuangYeZhanChang}};
-        const R* dots = R::Instance();
-        for (const auto& [name, member] : kFlags)
-            if (flag == name) return dots && dots->*member;
-        return false;
-    };
+    DailyHooks::hooks.redPoint = &RedPointFlag;
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
     };
@@ -169,15 +176,7 @@ void RegisterClientFeatures() {
         auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
         return item ? int(item->num) : 0;
     };
-    GameLevelHooks::hooks.redPoint = [](const std::string& flag) {
-        const RedPointManager* r = RedPointManager::Instance();
-        if (!r) return false;
-        if (flag == "blYouXiang") return r->blYouXiang;
-        if (flag == "blLianZhi") return r->blLianZhi;
-        if (flag == "blShouChong") return r->blShouChong;
-        if (flag == "blXinShouJingYan") return r->blXinShouJingYan;
-        return flag == "blActive15" && r->blActive15;
-    };
+    GameLevelHooks::hooks.redPoint = &RedPointFlag;
     // The red dots read the claimed newbie rewards the campaign keeps.
     static bool redDotReads = false;
     if (!redDotReads) {
