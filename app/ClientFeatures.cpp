@@ -313,6 +313,10 @@ void RegisterClientFeatures() {
     };
     HeroGuideTips::hooks.clickTip = [](plat::GameObject* screen, int id) { GuideTipPanel::ClickAt(screen, id); };
     HeroGuideTips::hooks.hide = [](plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); };
+    HeroGuideTips::hooks.shown = [](plat::GameObject* screen, int id) {
+        const GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
+        return tip && tip->active;
+    };
     HeroGuideTips::hooks.opened = [](int id) {
         const OpenSystemModel* m = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
         return m && std::find(m->openBtns.begin(), m->openBtns.end(), id) != m->openBtns.end();

@@ -15,6 +15,8 @@ public:
         // The player dismissed hint `id`.
         std::function<void(plat::GameObject* screen, int id)> clickTip;
         std::function<void(plat::GameObject* screen, int id)> hide;
+        // Whether hint `id` under the screen shows now.
+        std::function<bool(plat::GameObject* screen, int id)> shown;
         // Whether the opened-button list holds `id`.
         std::function<bool(int id)> opened;
     };
@@ -27,5 +29,6 @@ public:
     static void Hide(plat::GameObject* screen, int id) {
         if (hooks.hide) hooks.hide(screen, id);
     }
+    static bool Shown(plat::GameObject* screen, int id) { return hooks.shown && hooks.shown(screen, id); }
     static bool Opened(int id) { return hooks.opened && hooks.opened(id); }
 };
