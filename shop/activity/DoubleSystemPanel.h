@@ -11,8 +11,9 @@ class DoubleSystemPanel : public BasePanel {
 public:
     PLAT_COMPONENT(DoubleSystemPanel)
     static constexpr const char* kCellPath = "UI/DoubleSystemPanel/DoubleTitleCell";
-    // The types the list shows, in order; the endless tower and the campaign are never listed.
-    static constexpr int kListed[] = {0, 1, 3, 4, 5, 7, 8};
+    // Every open window is listed, the endless tower's and the campaign's too: the hub shows its
+    // button for any open window, and a list leaving those two out would open empty.
+    static constexpr int kListed[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
     void Fields(plat::FieldVisitor& v) override;
     void Show() override;
