@@ -29,6 +29,7 @@ void DoubleSystemPanel::Show() {
         plat::GameObject* go = PanelLoader::Instantiate(kCellPath, box->gameObject());
         DoubleTitleCell* cell = go ? go->GetComponent<DoubleTitleCell>() : nullptr;
         if (!cell) continue;
+        go->SetName("DoubleTitleCell" + std::to_string(type)); // one path per window for drives and tests
         cell->Create(type);
         if (plat::Widget* w = cell->container.Get()) cells.push_back(w);
     }
