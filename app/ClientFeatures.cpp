@@ -68,6 +68,7 @@
 #include "hub/reddot/RedPointTool.h"
 #include "hub/role/HeadIconCell.h"
 #include "hub/reddot/RegisterRedPoints.h"
+#include "shop/RegisterShop.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -323,5 +324,8 @@ void RegisterClientFeatures() {
     };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());
+    // The shop layer stands above the campaign and recruitment: it fills their event-window,
+    // buy-dialog and ranking slots.
+    RegisterShop();
     RegisterPreviewComponents(plat::ComponentRegistry::Global());
 }
