@@ -23,9 +23,9 @@ HeroSkillTest::HeroSkillTest() {
         DataPool* p = DataPool::instance;
         return p && p->skillZhuanJingModel && p->skillZhuanJingModel->HasHero(id);
     };
-    tables->staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
-    tables->staticShenQiTaskPool = std::make_unique<StaticShenQiTaskPool>();
-    tables->staticTianFuPool = std::make_unique<StaticTianFuPool>();
+    tables.staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
+    tables.staticShenQiTaskPool = std::make_unique<StaticShenQiTaskPool>();
+    tables.staticTianFuPool = std::make_unique<StaticTianFuPool>();
     HeroLineUps::current = &lineUps;
 }
 
@@ -35,7 +35,7 @@ HeroSkillTest::~HeroSkillTest() {
 }
 
 StaticZhuanSheng6Vo& HeroSkillTest::AddZhuanSheng6(int heroId, int costId, long long costJiBan, float add) {
-    StaticZhuanSheng6Vo& z = tables->staticZhuanSheng6Pool->datapool.emplace_back();
+    StaticZhuanSheng6Vo& z = tables.staticZhuanSheng6Pool->datapool.emplace_back();
     z.heroTempelateId = heroId;
     z.costId = costId;
     z.costJiBan = costJiBan;
@@ -44,7 +44,7 @@ StaticZhuanSheng6Vo& HeroSkillTest::AddZhuanSheng6(int heroId, int costId, long 
 }
 
 StaticShenQiTaskVo& HeroSkillTest::AddTask(int id, int target, int type) {
-    StaticShenQiTaskVo& t = tables->staticShenQiTaskPool->datapool.emplace_back();
+    StaticShenQiTaskVo& t = tables.staticShenQiTaskPool->datapool.emplace_back();
     t.id = id;
     t.target = target;
     t.type = type;
