@@ -48,13 +48,9 @@ DailyTest::DailyTest()
         ranks.emplace_back(id, type);
         return true;
     };
-    tables.staticFuBenPool = std::make_unique<StaticFuBenPool>();
-    tables.staticSpecialFuBenPool = std::make_unique<StaticSpecialFuBenPool>();
-    tables.staticBossBattlePool = std::make_unique<StaticBossBattlePool>();
-    tables.staticBossHuoDongPool = std::make_unique<StaticBossBattlePool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticSystemOpenPool = std::make_unique<StaticSystemOpenPool>();
-    tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
+    testsupport::MakeTables(tables.staticFuBenPool, tables.staticSpecialFuBenPool, tables.staticBossBattlePool,
+                            tables.staticBossHuoDongPool, tables.staticHeroPool, tables.staticSystemOpenPool,
+                            tables.staticGameLevelPool);
     ConnectSession();
 }
 
