@@ -11,6 +11,7 @@
 #include "startup/config/StaticBuffPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "support/HeroRecords.h"
 
 namespace rec {
 json Hero(int pos, int tpl, int64_t hp, int64_t initHp, int64_t startHp) {
@@ -74,9 +75,7 @@ BattleFixture::BattleFixture() : PanelSceneTest({.registerFeature = &RegisterRep
     skill(kNormal, 0);
     skill(kSkill, 1);
     for (int id : {10001, 10002, 10003, 81000042, 81000050}) {
-        StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-        h.templeteId = id;
-        h.heroName = "英雄" + std::to_string(id);
+        StaticHeroVo& h = testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
         h.icon = id == 81000050 ? "bossA" : "hero_" + std::to_string(id);
     }
     for (auto [id, stacks] : {std::pair{1, true}, {2, false}, {3, true}, {4, false}, {5, false}}) {

@@ -23,9 +23,8 @@ BuZhenTest::BuZhenTest() : PanelSceneTest({.registerFeature = &RegisterLineUp, .
     ui->answerConfirms = false;
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     auto add = [&](int id, int color, int type, int zhongzu) {
-        StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-        h.templeteId = id;
-        h.heroName = h.shortName = "英雄" + std::to_string(id);
+        StaticHeroVo& h = testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
+        h.shortName = h.heroName;
         h.color = color;
         h.type = type;
         h.zhongzu = zhongzu;

@@ -34,9 +34,7 @@ HeroTest::HeroTest()
     });
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     auto addHero = [&](int id, const std::string& name, int color, int zhongzu) {
-        StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
-        row.templeteId = id;
-        row.heroName = name;
+        StaticHeroVo& row = testsupport::AddHeroRow(tables, id, name);
         row.shortName = name;
         row.color = color;
         row.zhongzu = zhongzu;

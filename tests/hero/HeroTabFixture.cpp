@@ -26,6 +26,7 @@
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillCostPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "support/HeroRecords.h"
 #include "ui/panels/PanelLoader.h"
 
 namespace {
@@ -69,11 +70,9 @@ HeroTabTest::~HeroTabTest() {
 }
 
 StaticHeroVo& HeroTabTest::AddHero(int templateId, int color, int type) {
-    StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
-    row.templeteId = templateId;
+    StaticHeroVo& row = testsupport::AddHeroRow(tables, templateId, "英雄" + std::to_string(templateId));
     row.color = color;
     row.type = type;
-    row.heroName = "英雄" + std::to_string(templateId);
     row.icon = "hero" + std::to_string(templateId);
     return row;
 }

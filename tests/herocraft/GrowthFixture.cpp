@@ -14,6 +14,7 @@
 #include "startup/config/StaticExpPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "support/HeroRecords.h"
 
 std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
     if (sysId != -1) {
@@ -58,11 +59,9 @@ PackageModel& GrowthTest::bag() { return *game().dataPool->packageModel; }
 StaticHeroVo& GrowthTest::AddTemplate(int32_t id, int color, int star) {
     for (auto& r : tables.staticHeroPool->datapool)
         if (r.templeteId == id) return r;
-    StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
-    row.templeteId = id;
+    StaticHeroVo& row = testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
     row.color = color;
     row.star = star;
-    row.heroName = "英雄" + std::to_string(id);
     row.shortName = "英" + std::to_string(id % 1000);
     return row;
 }

@@ -2,7 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+
 namespace testsupport {
+
+StaticHeroVo& AddHeroRow(StaticDataPool& tables, int32_t templateId, const std::string& name) {
+    if (!tables.staticHeroPool) tables.staticHeroPool = std::make_unique<StaticHeroPool>();
+    StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
+    row.templeteId = templateId;
+    row.heroName = name;
+    return row;
+}
 
 nlohmann::json HeroRecord(int index, int templateId, const nlohmann::json& extra) {
     nlohmann::json h = {{"templateId", templateId}, {"index", index}, {"level", 10}, {"exp", 0}, {"nextExp", 100}};

@@ -1,9 +1,18 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+class StaticDataPool;
+struct StaticHeroVo;
+
 namespace testsupport {
+
+// A hero template row added to `tables` (its hero table made when missing), returned for the
+// fields a test needs.
+StaticHeroVo& AddHeroRow(StaticDataPool& tables, int32_t templateId, const std::string& name);
 
 // Hero messages as the game server writes them, for the tests of the screens that show heroes.
 
