@@ -17,6 +17,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
+#include "support/HeroRecords.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -111,11 +112,7 @@ void DailyTest::AddBoss(bool event, int templateId, int level, int64_t hp, const
     r.rewardLow = rewardLow;
 }
 
-void DailyTest::AddHero(int templateId, const std::string& name) {
-    StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-    h.templeteId = templateId;
-    h.heroName = name;
-}
+void DailyTest::AddHero(int templateId, const std::string& name) { testsupport::AddHeroRow(tables, templateId, name); }
 
 FubenHuoDongModel& DailyTest::daily() { return *game().dataPool->fubenHuoDongModel; }
 FubenTeShuModel& DailyTest::special() { return *game().dataPool->fubenTeShuModel; }
