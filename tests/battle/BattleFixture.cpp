@@ -12,6 +12,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "support/HeroRecords.h"
+#include "support/SceneSteps.h"
 
 namespace rec {
 json Hero(int pos, int tpl, int64_t hp, int64_t initHp, int64_t startHp) {
@@ -69,9 +70,7 @@ BattleFixture::BattleFixture() : PanelSceneTest({.registerFeature = &RegisterRep
         s.eftPlayType = play;
         s.eftRes = id == kNormal ? "basenormalattack" : "testskill";
     };
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticBuffPool = std::make_unique<StaticBuffPool>();
+    testsupport::MakeTables(tables.staticSkillPool, tables.staticHeroPool, tables.staticBuffPool);
     skill(kNormal, 0);
     skill(kSkill, 1);
     for (int id : {10001, 10002, 10003, 81000042, 81000050}) {

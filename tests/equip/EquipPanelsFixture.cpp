@@ -14,6 +14,7 @@
 #include "startup/config/StaticEquipStrengPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "support/EquipRows.h"
+#include "support/SceneSteps.h"
 
 namespace {
 void RegisterPanels() { RegisterEquipPanels(plat::ComponentRegistry::Global()); }
@@ -21,9 +22,7 @@ void RegisterPanels() { RegisterEquipPanels(plat::ComponentRegistry::Global()); 
 
 EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &RegisterPanels, .openFrames = 0}) {
     ui->answerConfirms = false; // the screens' own dialogs open
-    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables.staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
-    tables.staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipStrengPool, tables.staticEquipTaoZhuangPool);
 
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();

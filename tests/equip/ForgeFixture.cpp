@@ -14,6 +14,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "support/EquipRows.h"
+#include "support/SceneSteps.h"
 
 namespace {
 void RegisterForge() {
@@ -35,9 +36,7 @@ ForgeTest::ForgeTest() : PanelSceneTest({.registerFeature = &RegisterForge}) {
     ForgeHooks::hooks = {};
     ForgeHooks::hooks.openEquipInfo = [this](const std::shared_ptr<EquipVo>& piece, bool) { detailOpened.push_back(piece); };
     RongLianEquip::ShowEquip = true;
-    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables.staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
-    tables.staticEquipJianDingPool = std::make_unique<StaticEquipJianDingPool>();
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipTaoZhuangPool, tables.staticEquipJianDingPool);
     ConnectSession();
 }
 

@@ -25,9 +25,7 @@ void RegisterWardrobeScreens() {
 
 EquipConfigTest::EquipConfigTest() {
     testsupport::RegisterOnce(&RegisterWardrobeScreens);
-    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables.staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
-    tables.staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipTaoZhuangPool, tables.staticEquipStrengPool);
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();
     pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();

@@ -11,6 +11,7 @@
 #include "startup/config/StaticTianFuPool.h"
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/panels/ConfirmPanel.h"
+#include "support/SceneSteps.h"
 
 HeroSkillTest::HeroSkillTest() {
     DataPool& pool = *game().dataPool;
@@ -23,9 +24,7 @@ HeroSkillTest::HeroSkillTest() {
         DataPool* p = DataPool::instance;
         return p && p->skillZhuanJingModel && p->skillZhuanJingModel->HasHero(id);
     };
-    tables.staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
-    tables.staticShenQiTaskPool = std::make_unique<StaticShenQiTaskPool>();
-    tables.staticTianFuPool = std::make_unique<StaticTianFuPool>();
+    testsupport::MakeTables(tables.staticZhuanSheng6Pool, tables.staticShenQiTaskPool, tables.staticTianFuPool);
     HeroLineUps::current = &lineUps;
 }
 

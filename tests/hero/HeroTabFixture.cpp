@@ -28,6 +28,7 @@
 #include "startup/config/StaticSkillPool.h"
 #include "support/HeroRecords.h"
 #include "ui/panels/PanelLoader.h"
+#include "support/SceneSteps.h"
 
 namespace {
 void RegisterHeroTabs() { RegisterHeroComponents(plat::ComponentRegistry::Global()); }
@@ -53,12 +54,8 @@ HeroTabTest::HeroTabTest() : PanelSceneTest({.registerFeature = &RegisterHeroTab
     pool.heroModel = MakeOwnedService<HeroModel>();
     pool.hooks.guajiLevel = [this] { return guaji; };
     pool.hooks.zhuanshen = [this] { return zhuanshen; };
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticSkillCostPool = std::make_unique<StaticSkillCostPool>();
-    tables.staticJueXingPool = std::make_unique<StaticJueXingPool>();
-    tables.staticShenQiPool = std::make_unique<StaticShenQiPool>();
-    tables.staticPiFuPool = std::make_unique<StaticPiFuPool>();
+    testsupport::MakeTables(tables.staticHeroPool, tables.staticSkillPool, tables.staticSkillCostPool,
+                            tables.staticJueXingPool, tables.staticShenQiPool, tables.staticPiFuPool);
     ConnectSession();
 }
 

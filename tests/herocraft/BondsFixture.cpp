@@ -25,10 +25,8 @@ void RegisterBonds() {
 
 BondsTest::BondsTest() {
     testsupport::RegisterOnce(&RegisterBonds);
-    tables.staticHeroDanYaoPool = std::make_unique<StaticHeroDanYaoPool>();
-    tables.staticHeroJuQingJiBanPool = std::make_unique<StaticHeroJuQingJiBanPool>();
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticZhuanShenPool = std::make_unique<StaticZhuanShenPool>();
+    testsupport::MakeTables(tables.staticHeroDanYaoPool, tables.staticHeroJuQingJiBanPool, tables.staticSkillPool,
+                            tables.staticZhuanShenPool);
     JiBanHooks::hooks = {};
     ChaiJieHooks::hooks = {};
 }

@@ -31,11 +31,8 @@ CollectionTest::CollectionTest() {
         return DataPool::instance && DataPool::instance->heroTuJianGuanModel &&
                DataPool::instance->heroTuJianGuanModel->HadHero(index);
     };
-    tables.staticPiFuPool = std::make_unique<StaticPiFuPool>();
-    tables.staticHeroTuJianPool = std::make_unique<StaticHeroTuJianPool>();
-    tables.staticEnemyInfoPool = std::make_unique<StaticEnemyInfoPool>();
-    tables.staticChongZhiPool = std::make_unique<StaticChongZhiPool>();
-    tables.staticTitlePool = std::make_unique<StaticTitlePool>();
+    testsupport::MakeTables(tables.staticPiFuPool, tables.staticHeroTuJianPool, tables.staticEnemyInfoPool,
+                            tables.staticChongZhiPool, tables.staticTitlePool);
     savedHub = MainHubData::current;
     MainHubData::current = &hub;
 }

@@ -15,6 +15,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "support/HeroRecords.h"
+#include "support/SceneSteps.h"
 
 std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
     if (sysId != -1) {
@@ -42,9 +43,7 @@ GrowthTest::GrowthTest() : PanelSceneTest({.registerFeature = &RegisterGrowth, .
     pool.roleVo.level = 100;
     HeroCraftHooks::hooks = {};
     HeroLineUps::current = &lineUps;
-    tables.staticItemPool = std::make_unique<StaticItemPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticExpPool = std::make_unique<StaticExpPool>();
+    testsupport::MakeTables(tables.staticItemPool, tables.staticHeroPool, tables.staticExpPool);
     ConnectSession();
 }
 
