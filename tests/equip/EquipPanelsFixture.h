@@ -8,24 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "equip/model/EquipHeroSource.h"
+#include "support/FakeEquipHeroes.h"
 #include "support/PanelSceneTest.h"
 #include "ui/text/EquipVo.h"
 
 struct StaticEquipVo;
 class EquipModel;
-
-// The owned heroes as the hero feature would offer them to equipment.
-class PanelHeroes : public EquipHeroSource {
-public:
-    std::vector<Hero> Heroes() const override { return heroes; }
-    std::optional<Hero> GetHero(int32_t heroIndex) const override {
-        for (const auto& h : heroes)
-            if (h.index == heroIndex) return h;
-        return std::nullopt;
-    }
-    std::vector<Hero> heroes;
-};
 
 // The equipment panels' scene with small hand-made tables (pieces 1001.. of each colour, prices
 // of 100 gold a level), a role at level 50 with plenty of gold and diamonds, and recorders for
@@ -55,7 +43,8 @@ protected:
     void SetRmb(int r);
     EquipModel& Model();
 
-    PanelHeroes heroes;
+    // The owned heroes as the hero feature would offer them to equipment.
+    testsupport::FakeEquipHeroes heroes;
     std::vector<std::string> sounds;
     struct Report {
         std::string trade, coin;
