@@ -12,8 +12,8 @@
 // Drops of the game connection at random moments of one play: while the first loading screen
 // waits for the start data, in the main scene a while after it, and between a request and its
 // answer (the login or the enter-world request of a re-login). After each: the reconnect
-// question, OK, the re-login, and the main scene again. SOAK_DROPS sets the number of drops
-// (5 by default; ./x soak asks for 100) and SOAK_SEED the plan.
+// question, OK, the re-login, and the main scene again with that login's role and bag.
+// SOAK_DROPS sets the number of drops (5 by default; ./x soak asks for 100) and SOAK_SEED the plan.
 namespace {
 
 using nlohmann::json;
