@@ -75,6 +75,17 @@ std::string LetterOf(const std::string& name) {
     return "?";
 }
 
+// The digit a number picture stands for: the name ends in one digit, or in the same digit twice
+// (a second layer of the same number), after something that is not a digit.
+std::string DigitOf(const std::string& name) {
+    size_t n = 0;
+    while (n < name.size() && std::isdigit(static_cast<unsigned char>(name[name.size() - 1 - n]))) ++n;
+    if (n == 0 || n > 2 || n == name.size()) return {};
+    const std::string digits = name.substr(name.size() - n);
+    if (n == 2 && digits[0] != digits[1]) return {};
+    return digits.substr(0, 1);
+}
+
 } // namespace
 
 Color PlaceholderLook::HueOf(const std::string& name) {
@@ -97,6 +108,16 @@ PlaceholderLook PlaceholderLook::Of(const std::string& name, float width, float 
     Color base = whiteTint ? HueOf(name) : tint;
     base.a = tint.a;
     look.fill = base;
+
+    if (const std::string digit = DigitOf(name); !digit.empty() && height > width && big <= 160) {
+        // The digit in the designer's colour (white when none), ringed in the opposite tone.
+        look.shape = Shape::Digit;
+        look.letter = digit;
+        look.fill = whiteTint ? Color{1, 1, 1, tint.a} : base;
+        look.top = look.bottom = look.fill;
+        look.edge = Luminance(look.fill) < 0.2f ? Color{1, 1, 1, 1} : Color{0.05f, 0.05f, 0.07f, 1};
+        return look;
+    }
 
     const bool square = small > 0 && big / small <= 1.3f;
     const bool panelWord = Has(lower, {"bg", "back", "frame", "dialog", "panel", "mask", "window", "board", "kuang"});

@@ -37,6 +37,8 @@ constexpr float kPi = 3.14159265358979f;
 const Color kClearColor = Color::FromBytes(32, 34, 40);
 // Below this ratio a label's colour is too close to what lies under it.
 constexpr float kReadableContrast = 3.0f;
+// A digit picture's placeholder glyph, as a share of the picture's height.
+constexpr float kDigitHeight = 0.9f;
 
 using Poly = std::vector<Vec2>;
 
@@ -424,6 +426,7 @@ struct SceneDrawer::Impl {
 
         const PlaceholderLook look =
             PlaceholderLook::Of(name, local.width, local.height, w.color(), type == SpriteType::Sliced);
+        if (look.shape == PlaceholderLook::Shape::Digit) return DrawDigit(look, local, map, w.FinalAlpha());
         const float radius = backdrop ? 0 : look.radius;
         const Poly outer = look.shape == PlaceholderLook::Shape::Disc
                                ? Disc(local.center(), std::min(local.width, local.height) / 2)
@@ -459,6 +462,26 @@ struct SceneDrawer::Impl {
                 SDL_RenderCopyF(renderer, g->texture, nullptr, &dst);
             }
         }
+    }
+
+    // A digit picture's placeholder: the digit itself, as tall as the picture, ringed so that it
+    // reads on any battle background.
+    void DrawDigit(const PlaceholderLook& look, const Rect& local, const std::function<Vec2(Vec2)>& map, float alpha) {
+        const Vec2 c = map(local.center());
+        const Vec2 up = map({local.center().x, local.center().y + 1});
+        const float k = std::hypot(up.x - c.x, up.y - c.y);
+        PlacedGlyph g;
+        size_t at = 0;
+        g.cp = TextMeasurer::NextCodePoint(look.letter, at);
+        g.px = int(std::lround(local.height * kDigitHeight * k));
+        if (g.px <= 0) return;
+        g.centre = c;
+        g.cellW = TextMeasurer::Advance(g.cp, g.px);
+        g.lineH = float(g.px);
+        g.style = {{look.fill.r, look.fill.g, look.fill.b, 1}, false};
+        const std::vector<PlacedGlyph> placed{g};
+        Ring(placed, alpha, std::max(1.5f, float(g.px) / 14), look.edge);
+        Glyphs(placed, alpha, {}, nullptr);
     }
 
     // ---- text ----
