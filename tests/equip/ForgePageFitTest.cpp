@@ -9,7 +9,8 @@
 
 namespace {
 
-// Where the drawer shows a widget: its rectangle cut by the clips of the panels above it.
+// Where the drawer shows a widget: its rectangle cut by the clips of the panels above it (empty
+// when none of it shows).
 plat::Rect Shown(const plat::Widget& w) {
     plat::Rect r = w.WorldRect();
     for (const plat::GameObject* p = w.gameObject(); p; p = p->parent())
@@ -19,7 +20,7 @@ plat::Rect Shown(const plat::Widget& w) {
             r = {x0, y0, std::max(0.0f, std::min(r.xMax(), c.xMax()) - x0),
                  std::max(0.0f, std::min(r.yMax(), c.yMax()) - y0)};
         }
-    return r;
+    return r.width > 0 && r.height > 0 ? r : plat::Rect{};
 }
 
 } // namespace
