@@ -31,3 +31,23 @@ TEST_F(BuZhenTest, CardTextsKeepTheirOwnPlaces) {
     }
     runtime().Destroy(bar);
 }
+
+// A slot card's rank sits clear of its red dot and quality mark, on both line-up screens.
+TEST_F(BuZhenTest, SlotCardRankClearOfItsMarks) {
+    for (const char* screen : {"UI/BuZhenPanel/BuZhenPanel", "UI/BuZhenPanel/BuZhenPanel2"}) {
+        plat::GameObject* panel = cache.Instantiate(runtime(), screen, nullptr);
+        ASSERT_NE(panel, nullptr) << screen;
+        for (int slot = 0; slot < 6; ++slot) {
+            const std::string card = "slot" + std::to_string(slot) + "/info/container/";
+            plat::GameObject* jie = panel->Find("Stage/" + card + "txtJie");
+            ASSERT_NE(jie, nullptr) << screen << " " << card;
+            const plat::Rect a = jie->GetComponent<plat::UILabel>()->WorldRect();
+            for (const char* other : {"redPoint", "imgColor", "txtStarNum"}) {
+                const plat::Rect b = panel->Find("Stage/" + card + other)->GetComponent<plat::Widget>()->WorldRect();
+                EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                    << screen << " " << card << other;
+            }
+        }
+        runtime().Destroy(panel);
+    }
+}

@@ -12,22 +12,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
+#include "support/ShownRect.h"
 
 namespace {
 
-// Where the drawer shows a widget: its rectangle cut by the clips of the panels above it (empty
-// when none of it shows).
-plat::Rect Shown(const plat::Widget& w) {
-    plat::Rect r = w.WorldRect();
-    for (const plat::GameObject* p = w.gameObject(); p; p = p->parent())
-        if (const auto* panel = p->GetComponent<plat::UIPanel>(); panel && panel->hasClipping()) {
-            const plat::Rect c = panel->WorldClipRect();
-            const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
-            r = {x0, y0, std::max(0.0f, std::min(r.xMax(), c.xMax()) - x0),
-                 std::max(0.0f, std::min(r.yMax(), c.yMax()) - y0)};
-        }
-    return r.width > 0 && r.height > 0 ? r : plat::Rect{};
-}
+using testsupport::ShownRect;
 
 bool Overlap(const plat::Rect& a, const plat::Rect& b) {
     return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.xMax() && b.x < a.xMax() &&
@@ -62,7 +51,7 @@ protected:
         plat::GameObject* go = page->Find(path);
         EXPECT_NE(go, nullptr) << path;
         const plat::Widget* w = go ? go->GetComponent<plat::Widget>() : nullptr;
-        return w && go->activeInHierarchy() ? Shown(*w) : plat::Rect{};
+        return w && go->activeInHierarchy() ? ShownRect(*w) : plat::Rect{};
     }
     plat::Rect Full(const std::string& path) { return page->Find(path)->GetComponent<plat::Widget>()->WorldRect(); }
     int DepthOf(const std::string& path) { return page->Find(path)->GetComponent<plat::UIPanel>()->depth(); }

@@ -6,24 +6,9 @@
 #include "equip/forge/EquipRongLianPanel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
+#include "support/ShownRect.h"
 
-namespace {
-
-// Where the drawer shows a widget: its rectangle cut by the clips of the panels above it (empty
-// when none of it shows).
-plat::Rect Shown(const plat::Widget& w) {
-    plat::Rect r = w.WorldRect();
-    for (const plat::GameObject* p = w.gameObject(); p; p = p->parent())
-        if (const auto* panel = p->GetComponent<plat::UIPanel>(); panel && panel->hasClipping()) {
-            const plat::Rect c = panel->WorldClipRect();
-            const float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
-            r = {x0, y0, std::max(0.0f, std::min(r.xMax(), c.xMax()) - x0),
-                 std::max(0.0f, std::min(r.yMax(), c.yMax()) - y0)};
-        }
-    return r.width > 0 && r.height > 0 ? r : plat::Rect{};
-}
-
-} // namespace
+using testsupport::ShownRect;
 
 // The forge page is a page of the bottom bar under the top resource bar: everything it shows,
 // the waiting-piece tip and the smelt button included, lies between the two on the portrait
@@ -41,7 +26,7 @@ TEST_F(ForgeTest, ThePageFitsBetweenTheResourceBarAndTheTabBar) {
     for (plat::Widget* w : page->gameObject()->GetComponentsInChildren<plat::Widget>()) {
         const std::string path = w->gameObject()->Path();
         if (path.find("/RoleResPanel") != std::string::npos || w->gameObject() == page->gameObject()->Find("Bg")) continue;
-        const plat::Rect r = Shown(*w);
+        const plat::Rect r = ShownRect(*w);
         if (r.width <= 0 || r.height <= 0) continue;
         if (r.yMax() > kResourceBarBottom + 0.5f || r.y < kTabBarTop - 0.5f || r.x < -360.5f || r.xMax() > 360.5f)
             outside.push_back(path);
