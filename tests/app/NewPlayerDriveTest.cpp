@@ -5,8 +5,8 @@
 
 // The new sample player's road after the opening sequence: once named, the main screen is a
 // first game (role level 1, no gold, stage 1-1, the power of the starters) and the line-up
-// pages through the main role and the two starters only. The login's idle claim is the only
-// campaign request before the first wave arrives.
+// pages through the main role and the two starters only. The login's idle claim is the first
+// campaign request.
 TEST(NewPlayerDriveTest, FirstGameAfterNaming) {
     SandboxClient::Options options;
     options.player = "new";
