@@ -15,7 +15,7 @@
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
-#include "ui/text/AITool.h"
+#include "herocraft/talent/TianFuUi.h"
 
 namespace {
 
@@ -38,11 +38,6 @@ bool AllComplete(const std::vector<Active7Vo>& tasks) {
     return true;
 }
 
-// The action buttons are bright when they can be used, black while not yet.
-void Button(plat::Ref<plat::GameObject>& btn, bool white) {
-    GrowthUi::Show(btn, true);
-    if (plat::GameObject* go = btn.Get()) AITool::SetImgGrey(go, !white);
-}
 
 } // namespace
 
@@ -64,6 +59,13 @@ void ZhuanShengTaskPanel::Start() {
     listeners_.Add(ZhuanShenModel::kPd, RefCallback(this, &ZhuanShengTaskPanel::Show));
     listeners_.Add(1004, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
     Show();
+}
+
+// The action buttons are bright when they can be used, black while not yet.
+void ZhuanShengTaskPanel::Button(plat::Ref<plat::GameObject>& btn, bool white) {
+    GrowthUi::Show(btn, true);
+    bool& grey = &btn == &btnBoss ? bossGrey_ : lingQuGrey_;
+    TianFuUi::Lock(btn.Get(), !white, grey);
 }
 
 void ZhuanShengTaskPanel::SetBoxes(bool on) {

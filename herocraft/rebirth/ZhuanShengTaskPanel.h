@@ -29,5 +29,7 @@ public:
 private:
     void OnResult(const EventParam&);
     void SetBoxes(bool on);
+    void Button(plat::Ref<plat::GameObject>& btn, bool white);
     BusListeners listeners_;
+    bool bossGrey_ = false, lingQuGrey_ = false;
 };

@@ -9,6 +9,7 @@
 #include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuShuXingCell.h"
 #include "herocraft/talent/TianFuTables.h"
+#include "herocraft/talent/TianFuUi.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticTianFuPool.h"
 #include "ui/panels/PanelLoader.h"
@@ -49,7 +50,7 @@ void TianFuBuZhenCell::ShowView(const EventParam&) {
     GrowthUi::Text(txtAdd, add);
     const int32_t* cost = staticTianFuVo ? TianFuTables::Cost(*staticTianFuVo, skillLevel) : nullptr;
     GrowthUi::Text(txtPrice, std::to_string(cost ? *cost : 0));
-    AITool::SetImgGrey(gameObject(), TianFuTables::ZhuanShenCount() < kOpenZhuanShen);
+    TianFuUi::Lock(gameObject(), TianFuTables::ZhuanShenCount() < kOpenZhuanShen, grey_);
     const TianFuModel* m = TianFuTables::Model();
     GrowthUi::Show(levelUpTip, m && m->GetTianFuVo(nowId) && skillLevel == TianFuTables::RoleLevel());
 }

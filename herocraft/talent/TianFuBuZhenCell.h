@@ -30,4 +30,5 @@ public:
 
 private:
     BusListeners listeners_;
+    bool grey_ = false;
 };

@@ -10,6 +10,7 @@
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuTables.h"
+#include "herocraft/talent/TianFuUi.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/config/StaticTianFuPool.h"
@@ -77,7 +78,7 @@ void TianFuShuXingCell::Start() {
 }
 
 void TianFuShuXingCell::RefreshLook() {
-    AITool::SetImgGrey(gameObject(), !Opened());
+    TianFuUi::Lock(gameObject(), !Opened(), grey_);
     const TianFuModel* m = TianFuTables::Model();
     const TianFuVo* vo = m ? m->GetTianFuVo(nowId) : nullptr;
     GrowthUi::Show(levelUpTip, vo && vo->skillLevel == TianFuTables::RoleLevel());

@@ -59,4 +59,5 @@ private:
     void SetBoxes(bool on);
     void Spend(int32_t levels, int64_t total);
     BusListeners listeners_;
+    bool grey_ = false;
 };

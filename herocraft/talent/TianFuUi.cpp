@@ -14,6 +14,12 @@ void TianFuUi::Dark(plat::GameObject* go, bool dark) {
     if (go) AITool::SetImgGrey(go, dark);
 }
 
+void TianFuUi::Lock(plat::GameObject* go, bool locked, bool& grey) {
+    if (!go || locked == grey) return;
+    AITool::SetImgGrey(go, locked);
+    grey = locked;
+}
+
 std::string TianFuUi::Suffix(int type) { return type == 2 ? "_1" : type == 3 ? "_2" : ""; }
 
 std::string TianFuUi::KindSprite(int chufaType, int type) {

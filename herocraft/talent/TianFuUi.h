@@ -15,6 +15,9 @@ public:
     static void Dark(const plat::Ref<W>& w, bool dark) {
         if (W* p = w.Get()) Dark(p->gameObject(), dark);
     }
+    // A locked cell drawn black, brought back to its own look once it opens; `grey` keeps what
+    // was last drawn, so an open cell keeps the colours its template gives it.
+    static void Lock(plat::GameObject* go, bool locked, bool& grey);
     // Icon suffix of a talent type: type 2 "_1", type 3 "_2", else none.
     static std::string Suffix(int type);
     // The skill-kind badge of a trigger kind (1 or 2) on trees 1 to 3; empty for any other.
