@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/Tools.h"
 #include "hero/view/HeroStarComponent.h"
+#include "startup/config/TableCodec.h"
 #include "herocraft/growth/GrowthUi.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "ui/panels/UIManager.h"
@@ -36,17 +37,13 @@ void ZhuanShengRewardPanel::Start() {
     std::vector<plat::Widget*> icons;
     plat::GameObject* group = rewardGroup.Get() ? rewardGroup.Get()->gameObject() : nullptr;
     size_t i = 0;
-    for (size_t at = 0; at <= dropReward.size();) {
-        size_t end = dropReward.find('#', at);
-        if (end == std::string::npos) end = dropReward.size();
-        const std::string reward = dropReward.substr(at, end - at);
-        at = end + 1;
-        if (reward.empty()) continue;
+    TableCodec::SplitEach(dropReward, '#', [&](std::string_view reward) {
+        if (reward.empty()) return;
         plat::GameObject* go = Tools::CreateSceneObject(kDropItem, group, {kIconStep * float(i++), 0, 0}, {1, 1, 1});
         auto* item = go ? go->GetComponent<DropItem>() : nullptr;
-        if (!item) continue;
-        item->Create(reward, false);
+        if (!item) return;
+        item->Create(std::string(reward), false);
         if (plat::Widget* w = item->widget.Get()) icons.push_back(w);
-    }
+    });
     UITool::SetWidgetCenter(rewardGroup.Get(), icons, true, 10);
 }

@@ -11,6 +11,7 @@
 #include "herocraft/talent/TianFuTables.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticStarUpPool.h"
+#include "startup/config/TableCodec.h"
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -56,19 +57,14 @@ void JiuJiTianFu::ShowView(const EventParam&) {
         return;
     }
     float h = 0;
-    const std::string& items = nowStaticVo->needItem;
-    for (size_t at = 0; at <= items.size();) {
-        size_t end = items.find('#', at);
-        if (end == std::string::npos) end = items.size();
-        const std::string item = items.substr(at, end - at);
-        at = end + 1;
-        if (item.empty()) continue;
+    TableCodec::SplitEach(nowStaticVo->needItem, '#', [&](std::string_view item) {
+        if (item.empty()) return;
         plat::GameObject* row = Tools::CreateSceneObject(JiuJiTianFuShuXingCell::kTemplate, ContainerTrans.Get(), {0, -h, 0}, {1, 1, 1});
         auto* cell = row ? row->GetComponent<JiuJiTianFuShuXingCell>() : nullptr;
-        if (!cell) continue;
-        cell->Create(item);
+        if (!cell) return;
+        cell->Create(std::string(item));
         if (plat::Widget* w = cell->widget.Get()) h += float(w->height());
-    }
+    });
     int64_t total = 0;
     const int32_t points = TianFuTables::Points();
     const int32_t roleLevel = TianFuTables::RoleLevel();

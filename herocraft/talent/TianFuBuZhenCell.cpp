@@ -6,7 +6,6 @@
 #include "hero/skill/SkillUi.h"
 #include "herocraft/growth/GrowthUi.h"
 #include "herocraft/talent/TianFuModel.h"
-#include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuShuXingCell.h"
 #include "herocraft/talent/TianFuTables.h"
 #include "herocraft/talent/TianFuUi.h"
@@ -64,26 +63,12 @@ void TianFuBuZhenCell::BtnClick(plat::GameObject* btn) {
     if (btn == btnLevelUp.Get()) {
         if (level > TianFuShuXingCell::kMaxLevel - 1) return GrowthUi::Tip("属性天赋等级不能高于200级");
         if (level >= roleLevel) return GrowthUi::Tip("布阵天赋等级不可高于主角等级");
-        const int32_t* cost = TianFuTables::Cost(*staticTianFuVo, level);
-        if (!cost) {
-            plat::Log::Error("TianFuBuZhenCell: no cost row for talent " + std::to_string(nowId) + " at level " +
-                             std::to_string(level));
-            return;
-        }
-        if (m->hadTianFuDianShu < *cost) return GrowthUi::Tip("天赋点不足");
-        GrowthUi::Sound("11_TianFuOpenLevelUp");
-        TianFuPacket pkt(nowId, TianFuPacket::OPERATE_LEVELUP);
-        GrowthUi::Send(pkt);
+        // Line-up points stay until the answer redraws the cell.
+        TianFuShuXingCell::RaiseOne(*staticTianFuVo, level, m->hadTianFuDianShu);
     } else if (btn == btnMax.Get()) {
         if (level >= TianFuShuXingCell::kMaxLevel) return GrowthUi::Tip("属性天赋等级不能高于200级");
-        GrowthUi::Sound("11_TianFuOpenLevelUp");
         int64_t total = 0;
-        const int32_t n = TianFuShuXingCell::CountLevels(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total);
-        if (n == 0) return;
-        for (int32_t i = 0; i < n; ++i) {
-            TianFuPacket pkt(nowId, TianFuPacket::OPERATE_LEVELUP);
-            GrowthUi::Send(pkt);
-        }
+        if (TianFuShuXingCell::RaiseMany(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total) == 0) return;
         m->hadTianFuDianShu -= int32_t(total);
         const bool life = nowId >= 500001 && nowId <= 500003;
         if (plat::GameObject* e = PanelLoader::Instantiate(

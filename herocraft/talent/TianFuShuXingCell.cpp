@@ -47,6 +47,33 @@ int32_t TianFuShuXingCell::CountLevels(const StaticHeroTianFuVo& row, int32_t le
     return n;
 }
 
+const int32_t* TianFuShuXingCell::RaiseOne(const StaticHeroTianFuVo& row, int32_t level, int32_t points) {
+    const int32_t* cost = TianFuTables::Cost(row, level);
+    if (!cost) {
+        plat::Log::Error("TianFu: no cost row for talent " + std::to_string(row.id) + " at level " + std::to_string(level));
+        return nullptr;
+    }
+    if (points < *cost) {
+        GrowthUi::Tip("天赋点不足");
+        return nullptr;
+    }
+    GrowthUi::Sound("11_TianFuOpenLevelUp");
+    TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
+    GrowthUi::Send(pkt);
+    return cost;
+}
+
+int32_t TianFuShuXingCell::RaiseMany(const StaticHeroTianFuVo& row, int32_t level, int32_t roleLevel, int32_t points,
+                                     int64_t& total) {
+    GrowthUi::Sound("11_TianFuOpenLevelUp");
+    const int32_t n = CountLevels(row, level, roleLevel, points, total);
+    for (int32_t i = 0; i < n; ++i) {
+        TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
+        GrowthUi::Send(pkt);
+    }
+    return n;
+}
+
 void TianFuShuXingCell::Fields(plat::FieldVisitor& v) {
     v.Field("nowId", nowId);
     v.Field("boxLevelUp", boxLevelUp);
@@ -129,29 +156,12 @@ void TianFuShuXingCell::BtnClick(plat::GameObject* btn) {
         if (Locked100(nowId) && !reborn && roleLevel < 100) return GrowthUi::Tip("主角等级达到100级开启");
         if (level > kMaxLevel - 1) return GrowthUi::Tip("属性天赋等级不能高于200级");
         if (level >= roleLevel) return GrowthUi::Tip("属性天赋等级不可高于主角等级");
-        const int32_t* cost = TianFuTables::Cost(*staticTianFuVo, level);
-        if (!cost) {
-            plat::Log::Error("TianFuShuXingCell: no cost row for talent " + std::to_string(nowId) + " at level " +
-                             std::to_string(level));
-            return;
-        }
-        if (m->hadTianFuDianShu < *cost) return GrowthUi::Tip("天赋点不足");
-        GrowthUi::Sound("11_TianFuOpenLevelUp");
-        TianFuPacket pkt(nowId, TianFuPacket::OPERATE_LEVELUP);
-        GrowthUi::Send(pkt);
-        Spend(1, *cost);
+        if (const int32_t* cost = RaiseOne(*staticTianFuVo, level, m->hadTianFuDianShu)) Spend(1, *cost);
     } else if (btn == btnMax.Get()) {
         if (!reborn && roleLevel <= 99) return GrowthUi::Tip("主角等级达到100级开启");
         if (level >= kMaxLevel) return GrowthUi::Tip("属性天赋等级不能高于200级");
-        GrowthUi::Sound("11_TianFuOpenLevelUp");
         int64_t total = 0;
-        const int32_t n = CountLevels(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total);
-        if (n == 0) return;
-        for (int32_t i = 0; i < n; ++i) {
-            TianFuPacket pkt(nowId, TianFuPacket::OPERATE_LEVELUP);
-            GrowthUi::Send(pkt);
-        }
-        Spend(n, total);
+        if (const int32_t n = RaiseMany(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total)) Spend(n, total);
     }
 }
 

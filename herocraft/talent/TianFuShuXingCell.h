@@ -26,6 +26,13 @@ public:
     // run out.
     static int32_t CountLevels(const StaticHeroTianFuVo& row, int32_t level, int32_t roleLevel, int64_t points,
                                int64_t& total);
+    // The raise steps both long-levelled cells share. One level: the cost at `level` (a missing
+    // row is logged and nothing is sent; too few points give the tip), then the request; answers
+    // the cost spent or none. Up to ten: the request once per level CountLevels allows; answers
+    // the levels asked for.
+    static const int32_t* RaiseOne(const StaticHeroTianFuVo& row, int32_t level, int32_t points);
+    static int32_t RaiseMany(const StaticHeroTianFuVo& row, int32_t level, int32_t roleLevel, int32_t points,
+                             int64_t& total);
     // Reincarnated once or past level 99: the attribute talents open.
     static bool Opened();
 
