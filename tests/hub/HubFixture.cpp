@@ -87,16 +87,6 @@ void HubTest::EndScene() {
     Step();
 }
 
-void HubTest::Step(double dt) { Frame(dt); } // the root object runs the delayed calls
-
-void HubTest::AdvanceTime(double seconds) {
-    while (seconds > 1e-9) {
-        const double dt = seconds < kFrame ? seconds : kFrame;
-        Step(dt);
-        seconds -= dt;
-    }
-}
-
 void HubTest::Raise(int pd, nlohmann::json msg) {
     msg["pd"] = pd;
     EventCenter::instance->CallEvent(pd, static_cast<const nlohmann::json*>(&msg));

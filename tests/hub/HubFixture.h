@@ -37,8 +37,6 @@ protected:
     void StartScene();
     // Ends the scene (a logout), so that StartScene can build it again.
     void EndScene();
-    void Step(double dt = kFrame);
-    void AdvanceTime(double seconds);
     // Raises a server message's event as the pool does after its route.
     void Raise(int pd, nlohmann::json msg = nlohmann::json::object());
 

@@ -3,12 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/TimeLine.h"
 #include "platform/templates/TemplateCache.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/ClientGame.h"
@@ -33,6 +36,11 @@ struct Scene {
     int openFrames = 1;
     // The core's asset helpers load templates through the test's template cache.
     bool templatesAsAssets = false;
+    // The client's root object with its bus, delayed calls, player data and session fake;
+    // false: a bare event bus and delayed-call service of the fixture's own, stepped each frame,
+    // for the tests of the layers below the root object (the UI layer's, the hero views').
+    bool rootObject = true;
+    int screenWidth = 720, screenHeight = 1280;
     // The UI root with its centre and the recording manager, made at once; false leaves the
     // scene to the test (a main scene with anchors of its own).
     bool sceneRoot = true;
@@ -62,13 +70,17 @@ template <class Manager = RecordingSceneManager>
 class PanelSceneTest : public ::testing::Test, private SceneRegistration, public ClientGame {
 public:
     explicit PanelSceneTest(const Scene& scene = {})
-        : SceneRegistration(scene.registerFeature), scene_(scene), cache(FilesThenRes(files)),
-          driver(runtime(), [this] { Frame(); }) {
+        : SceneRegistration(scene.registerFeature), ClientGame(scene.rootObject ? Net::Fake : Net::None), scene_(scene),
+          cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
         PanelLoader::SetCache(&cache);
         ResetLoader(&folders()); // list rows load through the asset loader
         if (scene_.templatesAsAssets) InstallTemplatesAsAssets(cache);
         UIManager::hooks = {};
-        PortraitScreen(runtime());
+        PortraitScreen(runtime(), scene_.screenWidth, scene_.screenHeight);
+        if (!scene_.rootObject) {
+            bus.emplace();
+            delayedCalls.emplace();
+        }
         if (scene_.sceneRoot) {
             root = runtime().Create("UIRoot");
             center = runtime().Create("Center", root);
@@ -81,6 +93,20 @@ public:
         PanelLoader::SetCache(nullptr);
         ResetLoader(nullptr);
         UIManager::hooks = {};
+    }
+
+    // One frame of the scene, then the bare delayed calls (the root object runs its own).
+    void Step(double dt = kFrame) {
+        Frame(dt);
+        if (delayedCalls) delayedCalls->Update();
+    }
+    // Steps of kFrame until `seconds` have passed (the last one shortened).
+    void AdvanceTime(double seconds) {
+        while (seconds > 1e-9) {
+            const double dt = seconds < kFrame ? seconds : kFrame;
+            Step(dt);
+            seconds -= dt;
+        }
     }
 
     // The session open, with the requests it sent on opening forgotten.
@@ -119,9 +145,11 @@ public:
     void Receive(const char* text) { Receive(std::string(text)); }
     void Receive(const nlohmann::json& msg) { Receive(msg.dump()); }
     // Requests sent with this pktId since the last clear, parsed, in order.
-    std::vector<nlohmann::json> Sent(int pktId) const { return RequestsWith(const_cast<PanelSceneTest*>(this)->session(), pktId); }
+    std::vector<nlohmann::json> Sent(int pktId) const { return RequestsWith(session(), pktId); }
 
     Scene scene_;
+    std::optional<EventCenter> bus;        // without the root object only
+    std::optional<TimeLine> delayedCalls;  // without the root object only
     std::map<std::string, std::string> files;
     plat::TemplateCache cache;
     UiDriver driver;
