@@ -189,3 +189,26 @@ TEST_F(TalentPanelTest, UltimateTalentCapsByRebirthRowAndOffersWhatIsAffordable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TalentPanelTest, LineUpTalentsWaitForTheFourthRebirth) {
+    AddTalent(500001, 6, "-1|-1", 3);
+    AddCosts(3, 0, 200, 2);
+    Receive(TianFu({{500001, 10}}, 100));
+    SetZhuanShen(3);
+    OpenTalents();
+    Tab(6);
+    const std::string cell = std::string(kPanel) + "TianFuBuZhen/cell1/";
+    Click(cell + "btnLevelUp");
+    EXPECT_EQ(LastTip(), "4转开启");
+    Click(cell + "btnMax");
+    EXPECT_TRUE(Sent(240).empty());
+
+    SetZhuanShen(4);
+    Click(cell + "btnMax");
+    EXPECT_EQ(RaisedIds(), std::vector<int32_t>(10, 500001));
+    EXPECT_EQ(talents().hadTianFuDianShu, 80);
+}
+
+} // namespace
