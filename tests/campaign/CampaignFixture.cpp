@@ -27,6 +27,7 @@
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
+#include "support/HeroRecords.h"
 
 using nlohmann::json;
 
@@ -62,12 +63,8 @@ CampaignFixture::CampaignFixture() : PanelSceneTest({.registerFeature = &Registe
         AddLevel(l + ",1,2,30,10002|5,0|0,0|0,0|0,0|0,0|0,map02,荒原-1-" + l + ",d,1|0|1,1|0|5700#14|0|900,x,null,x,0");
         AddLevel(l + ",1,4,0,10003|9,10003|9,10003|9,0|0,0|0,0|0,map02,荒原-1-" + l + ",d,1|0|1,1|0|5700#14|0|900,x,null,x,0");
     }
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    for (int id : {80000001, 10001, 10002, 10003}) {
-        StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-        h.templeteId = id;
-        h.heroName = h.shortName = "英雄" + std::to_string(id);
-    }
+    for (int id : {80000001, 10001, 10002, 10003})
+        testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id)).shortName = "英雄" + std::to_string(id);
     tables.staticSkillPool = std::make_unique<StaticSkillPool>();
     tables.staticGameLevelSaoDangPool = Table<StaticGameLevelSaoDangPool>({"time,times,rmb", "1,1,0", "2,1,20", "100,1,500"});
     tables.staticZhuanShenPool = Table<StaticZhuanShenPool>(

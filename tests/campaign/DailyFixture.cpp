@@ -17,6 +17,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
+#include "support/HeroRecords.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -48,13 +49,9 @@ DailyTest::DailyTest()
         ranks.emplace_back(id, type);
         return true;
     };
-    tables.staticFuBenPool = std::make_unique<StaticFuBenPool>();
-    tables.staticSpecialFuBenPool = std::make_unique<StaticSpecialFuBenPool>();
-    tables.staticBossBattlePool = std::make_unique<StaticBossBattlePool>();
-    tables.staticBossHuoDongPool = std::make_unique<StaticBossBattlePool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticSystemOpenPool = std::make_unique<StaticSystemOpenPool>();
-    tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
+    testsupport::MakeTables(tables.staticFuBenPool, tables.staticSpecialFuBenPool, tables.staticBossBattlePool,
+                            tables.staticBossHuoDongPool, tables.staticHeroPool, tables.staticSystemOpenPool,
+                            tables.staticGameLevelPool);
     ConnectSession();
 }
 
@@ -115,11 +112,7 @@ void DailyTest::AddBoss(bool event, int templateId, int level, int64_t hp, const
     r.rewardLow = rewardLow;
 }
 
-void DailyTest::AddHero(int templateId, const std::string& name) {
-    StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-    h.templeteId = templateId;
-    h.heroName = name;
-}
+void DailyTest::AddHero(int templateId, const std::string& name) { testsupport::AddHeroRow(tables, templateId, name); }
 
 FubenHuoDongModel& DailyTest::daily() { return *game().dataPool->fubenHuoDongModel; }
 FubenTeShuModel& DailyTest::special() { return *game().dataPool->fubenTeShuModel; }

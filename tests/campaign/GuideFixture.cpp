@@ -15,6 +15,7 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "support/HeroRecords.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UnlockTables.h"
 
@@ -50,12 +51,7 @@ GuideFixture::GuideFixture() : PanelSceneTest({.registerFeature = &RegisterGuide
 
 GuideFixture::~GuideFixture() = default;
 
-void GuideFixture::Hero(int templeteId, const std::string& name) {
-    if (!tables.staticHeroPool) tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-    h.templeteId = templeteId;
-    h.heroName = name;
-}
+void GuideFixture::Hero(int templeteId, const std::string& name) { testsupport::AddHeroRow(tables, templeteId, name); }
 
 const StaticGameLevelVo& GuideFixture::Level(int id, int chapterId, const std::string& name, const std::string& juqing) {
     if (!tables.staticGameLevelPool) tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();

@@ -34,7 +34,7 @@ class HeroEquipTabTest : public HeroSkillTest {
 protected:
     HeroEquipTabTest() {
         RegisterEquipComponents(plat::ComponentRegistry::Global()); // the set rows
-        tables->staticEquipPool = std::make_unique<StaticEquipPool>();
+        tables.staticEquipPool = std::make_unique<StaticEquipPool>();
         DataPool& pool = *game().dataPool;
         pool.equipModel = MakeOwnedService<EquipModel>();
         pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
@@ -47,7 +47,7 @@ protected:
         guaji = 600;
     }
     StaticEquipVo& AddEquipRow(int id, int warePos, int wareType, int color) {
-        StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
+        StaticEquipVo& r = tables.staticEquipPool->datapool.emplace_back();
         r.id = r.templateId = id;
         r.warePos = warePos;
         r.wareType = wareType;

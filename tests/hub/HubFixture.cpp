@@ -37,9 +37,7 @@ HubTest::HubTest()
     p.roleVo.guideId = 4;
     game().loginName = "acc";
     game().serverVo.serverId = 7;
-    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticAchievementPool = std::make_unique<StaticAchievementPool>();
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticHeroPool, tables.staticAchievementPool);
     // Every tip has a row (a tip without one never shows), passed at any progress and reported
     // later, so the tests' own rule alone decides what shows.
     tables.staticGuideTipPool = std::make_unique<StaticGuideTipPool>();

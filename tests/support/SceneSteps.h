@@ -4,6 +4,7 @@
 // same screen, templates and tables.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/templates/TemplateCache.h"
@@ -22,6 +23,11 @@ std::filesystem::path ShippedRes();
 plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files);
 // Tables that read nothing: every table a test needs is made by hand.
 StaticDataPool::TextSource NoTables();
+// Empty tables of these kinds, for the test to fill by hand.
+template <class... Pool>
+void MakeTables(std::unique_ptr<Pool>&... pools) {
+    ((pools = std::make_unique<Pool>()), ...);
+}
 // The platform's and the UI layer's components.
 void RegisterSceneComponents();
 // A feature's registration, run the first time it is given in this process (the registries
