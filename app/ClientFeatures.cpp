@@ -47,6 +47,8 @@
 #include "herocraft/collection/RegisterCollection.h"
 #include "hero/info/HeroInfoPanel.h"
 #include "herocraft/bond/RegisterHeroBonds.h"
+#include "herocraft/rebirth/RegisterRebirth.h"
+#include "herocraft/talent/RegisterTalent.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RegisterRecruit.h"
 #include "herocraft/synthesis/HeroHeChengModel.h"
@@ -135,6 +137,9 @@ void RegisterClientFeatures() {
     RegisterHero();
     RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
     RegisterHeroBonds(plat::ComponentRegistry::Global());
+    // The reincarnation count and the talents, which lower layers read through their hooks.
+    RegisterRebirth(plat::ComponentRegistry::Global());
+    RegisterTalent(plat::ComponentRegistry::Global());
     // The growth tab's button opens the growth screen on the shown hero.
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
@@ -171,7 +176,6 @@ void RegisterClientFeatures() {
     };
     // The campaign idle loop; what it reads of the layers above it comes through its hooks.
     RegisterGameLevel(plat::ComponentRegistry::Global());
-    GameLevelHooks::hooks.zhuanshen = [] { return MainHubData::current ? MainHubData::current->zhuanshen : 0; };
     GameLevelHooks::hooks.voucherCount = [] {
         const DataPool* pool = DataPool::instance;
         auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;

@@ -28,20 +28,6 @@
 
 namespace {
 
-// Until the talents (pd 1077) register their model, the tabs still see the skill discount the
-// server sends. A feature that registers later replaces both the route and the hook.
-void InstallStandIns() {
-    DataPool::featureRegistrations.push_back([](DataPool& pool) {
-        if (!pool.HasRoute(1077)) {
-            auto percent = std::make_shared<int>(0);
-            pool.SetRoute(1077, [percent](DataPool&, const nlohmann::json& msg) {
-                if (msg.contains("o") && msg["o"].is_number_integer()) *percent = msg["o"].get<int>();
-            });
-            HeroAttrHooks::hooks.upSkillGoldPricePercent = [percent] { return *percent; };
-        }
-    });
-}
-
 // A hero reward icon opens panel 2009 and hands it the reward text ("8|templateId|count"); the
 // other detail panels stay with whoever filled the slot before.
 void FillHeroRewardDetail() {
@@ -84,6 +70,6 @@ void RegisterHeroTabs(plat::ComponentRegistry& registry) {
     registry.Register<HeroDetailsPanel>();
     registry.Register<HeroTypeInfoPanel>();
     registry.Register<HeroLiHuiPanel>();
-    static const bool standIns = (InstallStandIns(), FillHeroRewardDetail(), true);
-    (void)standIns;
+    static const bool detail = (FillHeroRewardDetail(), true);
+    (void)detail;
 }
