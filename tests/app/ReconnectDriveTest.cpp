@@ -8,8 +8,9 @@
 // the role signs in again on a second connection and meets its comic anew.
 TEST(ReconnectDriveTest, TheQuestionAnswersAboveTheOpeningComic) {
     using nlohmann::json;
+    const json world = json::parse(SandboxClient::WorldScriptWith("[]", "newrole"));
     json enter;
-    for (const json& rule : json::parse(SandboxClient::WorldScriptWith("[]", "newrole"))["rules"])
+    for (const json& rule : world["rules"])
         if (rule.value("on", json()) == 2 && enter.is_null()) enter = rule;
     ASSERT_FALSE(enter.is_null());
     json steps = enter["do"];
