@@ -318,7 +318,16 @@ void UIManager::CreateConfirmPanel(const std::string& desc, const CallBackFuncti
                                    const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
                                    const EventParam& paramCancel, const std::string& strTitle,
                                    const std::string& strOK, const std::string& strCancel) {
-    plat::GameObject* go = Create(PANEL_ID::ConfirmPanel);
+    int layer = kDefaultLayer;
+    if (confirmOnTop) {
+        // On the top layer, stacked above whatever is there: a full-screen mask of a lower layer
+        // (the opening comic, a guide) would otherwise cover the dialog and take its taps. A
+        // dialog open lower down gives way to the question, as an open dialog is refilled.
+        layer = kLayerCount - 1;
+        if (plat::GameObject* open = GetPanelById(PANEL_ID::ConfirmPanel))
+            if (BasePanel* p = open->GetComponent<BasePanel>(); p && p->nowLayer != layer) Destroy(PANEL_ID::ConfirmPanel);
+    }
+    plat::GameObject* go = Create(PANEL_ID::ConfirmPanel, layer);
     ConfirmPanel* dialog = go ? go->GetComponent<ConfirmPanel>() : nullptr;
     if (!dialog) {
         plat::Log::Error("UI: no confirm dialog for \"" + desc + "\"");
@@ -332,14 +341,11 @@ void UIManager::CreateTopConfirmPanel(const std::string& desc, const CallBackFun
                                       const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
                                       const EventParam& paramCancel, const std::string& strTitle,
                                       const std::string& strOK, const std::string& strCancel) {
-    // On the top layer, stacked above whatever is there: a full-screen mask of a lower layer (the
-    // opening comic, a guide) would otherwise cover the dialog and take its taps. A dialog open
-    // lower down gives way to the question, as an open dialog is refilled by a new one.
-    constexpr int kTop = kLayerCount - 1;
-    if (plat::GameObject* open = GetPanelById(PANEL_ID::ConfirmPanel))
-        if (BasePanel* p = open->GetComponent<BasePanel>(); p && p->nowLayer != kTop) Destroy(PANEL_ID::ConfirmPanel);
-    if (!GetPanelById(PANEL_ID::ConfirmPanel)) Create(PANEL_ID::ConfirmPanel, kTop);
+    // Through the overridable dialog, so that a scene's own version still runs; the base opens it
+    // on the top layer while this is set.
+    confirmOnTop = true;
     CreateConfirmPanel(desc, OK, paramOK, Cancel, paramCancel, strTitle, strOK, strCancel);
+    confirmOnTop = false;
 }
 
 bool UIManager::HasConfirmPanel() {

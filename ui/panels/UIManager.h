@@ -100,6 +100,7 @@ public:
     std::string levelUpReward;
     std::vector<std::string> paoMaDengList;
     plat::Ref<ConfirmPanel> nowConfirmPanel;
+    bool confirmOnTop = false; // set while CreateTopConfirmPanel fills the dialog
 
 protected:
     void OnCreated() override;
