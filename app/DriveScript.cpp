@@ -291,7 +291,7 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
     }
     case Kind::Open: {
         UIManager* panels = UIManager::instance;
-        if (!panels) return fail("open: no panel manager in this scene (start with --scene preview)");
+        if (!panels) return fail("open: no panel manager in this scene");
         if (!panels->Create(static_cast<PANEL_ID>(s.panelId)))
             return fail("open: panel " + std::to_string(s.panelId) + " did not open");
         host.frame();

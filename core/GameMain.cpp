@@ -220,7 +220,7 @@ void GameMain::EscClick() {
         return;
     }
     if (!IUIManager::instance) return;
-    IUIManager::instance->CreateConfirmPanel(
+    IUIManager::instance->CreateTopConfirmPanel(
         "是否要退出游戏?", CallBackFunctionWithObject::Keyed(nullptr, 1, [](const EventParam&) { ExitGame(); }), {},
         CallBackFunctionWithObject(), {}, "提示", "确认", "取消");
 }
@@ -283,9 +283,9 @@ void GameMain::CheckRelink(const EventParam&) {
     if (IUIManager::instance) IUIManager::instance->RemoveRelinkPanel();
     if (dataPool->tixiaxian) return;
     if (ifLinkAgain && IUIManager::instance)
-        IUIManager::instance->CreateConfirmPanel("网络连接断开,是否重新连接？", CallBackFunctionWithObject(this, &GameMain::LinkAgain),
-                                                 {}, CallBackFunctionWithObject(this, &GameMain::Quit), {}, "提示",
-                                                 "确认", "取消");
+        IUIManager::instance->CreateTopConfirmPanel("网络连接断开,是否重新连接？", CallBackFunctionWithObject(this, &GameMain::LinkAgain),
+                                                    {}, CallBackFunctionWithObject(this, &GameMain::Quit), {}, "提示",
+                                                    "确认", "取消");
     ifLinkAgain = true;
 }
 

@@ -22,6 +22,15 @@ public:
                                     const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
                                     const EventParam& paramCancel, const std::string& strTitle,
                                     const std::string& strOK, const std::string& strCancel) = 0;
+    // The same dialog drawn and touched above every open panel, for the questions the player must
+    // be able to answer whatever covers the screen (quitting, reconnecting). A manager without
+    // layers shows the plain dialog.
+    virtual void CreateTopConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK,
+                                       const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
+                                       const EventParam& paramCancel, const std::string& strTitle,
+                                       const std::string& strOK, const std::string& strCancel) {
+        CreateConfirmPanel(desc, OK, paramOK, Cancel, paramCancel, strTitle, strOK, strCancel);
+    }
     // The reconnect indicator (panel 3011).
     virtual void AddRelinkPanel() = 0;
     virtual void RemoveRelinkPanel() = 0;

@@ -133,6 +133,11 @@ void ContentServer::SetGamePort(std::uint16_t port) {
     gamePort_ = port;
 }
 
+void ContentServer::SetContentPort(std::uint16_t port) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    contentPort_ = port;
+}
+
 void ContentServer::ClearFault(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     faults_.erase(path);
@@ -198,6 +203,15 @@ HttpReply ContentServer::Handle(const HttpRequest& request) {
             port = gamePort_;
         }
         ReplaceAll(data, "$gamePort", std::to_string(port));
+    }
+    // The privacy texts link to pages of this server.
+    if (("/" + *relative).find("/privaterule/") != std::string::npos) {
+        std::uint16_t port;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            port = contentPort_;
+        }
+        ReplaceAll(data, "$contentPort", std::to_string(port));
     }
 
     HttpReply reply;

@@ -12,7 +12,8 @@ namespace sandbox {
 // Serves a folder tree by path, with byte ranges and per-path faults. Queries are ignored: the
 // client appends cache breakers ("?a=", "?version=") that do not name another file. In files
 // below a "ServerList/" folder the text "$gamePort" becomes the game server's port, so the
-// server list names this sandbox whatever port it was given.
+// server list names this sandbox whatever port it was given; in files below a "privaterule/"
+// folder "$contentPort" becomes this server's own port, for the privacy texts' links.
 class ContentServer {
 public:
     ContentServer(std::string root, std::map<std::string, ContentFault> faults);
@@ -22,6 +23,7 @@ public:
     void SetFault(const std::string& path, const ContentFault& fault);
     void ClearFault(const std::string& path);
     void SetGamePort(std::uint16_t port);
+    void SetContentPort(std::uint16_t port);
 
 private:
     bool TakeFault(const std::string& path, ContentFault& fault);
@@ -30,6 +32,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, ContentFault> faults_;
     std::uint16_t gamePort_ = 0;
+    std::uint16_t contentPort_ = 0;
 };
 
 } // namespace sandbox

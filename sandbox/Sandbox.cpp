@@ -85,6 +85,7 @@ bool Sandbox::Start(std::string* error) {
         return false;
     }
     d.content.SetGamePort(d.gamePort);
+    d.content.SetContentPort(d.contentPort);
     d.work.emplace(d.io->get_executor());
     d.thread = std::thread([io = d.io.get()] {
         for (;;) {

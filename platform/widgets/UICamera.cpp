@@ -94,6 +94,12 @@ GameObject* UICamera::HitTest(Vec2 p, const GameObject* ignore) const {
     return best;
 }
 
+bool UICamera::StillTakesTouches(const GameObject* go) {
+    if (!go || go->IsDestroying() || !go->activeInHierarchy()) return false;
+    const BoxCollider* box = go->GetComponent<BoxCollider>();
+    return box && !box->IsDestroying() && box->IsActiveAndEnabled();
+}
+
 GameObject* UICamera::pressedObject() const { return static_cast<GameObject*>(pressed_.Get()); }
 GameObject* UICamera::selectedObject() const { return static_cast<GameObject*>(selected_.Get()); }
 
@@ -158,7 +164,9 @@ void UICamera::Release(Vec2 ui) {
         Notify(go, [](UIEventReceiver& r) { r.OnUIDragEnd(); });
         if (GameObject* under = HitTest(ui, go))
             Notify(under, [go](UIEventReceiver& r) { r.OnUIDrop(go); });
-    } else if (HitTest(ui) == go) {
+    } else if (HitTest(ui) == go || StillTakesTouches(go)) {
+        // A finger that stayed within the drag threshold tapped what it pressed, even when that
+        // moved away from under it meanwhile (a panel's opening move or scale).
         Notify(go, [](UIEventReceiver& r) { r.OnUIClick(); });
     }
 }

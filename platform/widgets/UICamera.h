@@ -59,6 +59,8 @@ public:
 private:
     void Press(GameObject* go, Vec2 ui);
     void Release(Vec2 ui);
+    // Active, alive, with its collider on: what a tap may still reach.
+    static bool StillTakesTouches(const GameObject* go);
 
     ObjRef pressed_;
     ObjRef selected_;

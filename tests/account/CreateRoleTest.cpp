@@ -150,6 +150,9 @@ TEST_F(CreateRoleTest, WhileTheLinkIsDownAPressCanBeRepeated) {
     session().AcceptOpen();
     Frame();
     session().ClearRequests();
+    // The drop's reconnect question covers every panel until it is answered; the link is back.
+    ASSERT_TRUE(ui->HasConfirmPanel());
+    ui->Destroy(PANEL_ID::ConfirmPanel);
     Press("Hero_1"); // the dropped request does not hold this one back
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
 }

@@ -88,6 +88,23 @@ TEST_F(ClientTest, WindowClicksOKAndTakesAShot) {
     EXPECT_GT(colours.size(), 8u);
 }
 
+// A window with no sound device behind it (ALSA pointed at a missing configuration, which makes
+// its library complain on the error stream): the client says so in one line and runs silent.
+TEST_F(ClientTest, NoAudioDeviceIsOneLineAndSilence) {
+    VirtualDisplay display;
+    if (display.display().empty()) GTEST_SKIP() << "no virtual display: " << display.why();
+    const ProcessResult r = Client(std::string("wait 0.5\nclick ") + kOK + "\nquit\n", {},
+                                   {{"DISPLAY", display.display()}, {"SDL_AUDIODRIVER", "alsa"},
+                                    {"ALSA_CONFIG_PATH", File("no-such-alsa.conf")}});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("in a window"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    std::size_t lines = 0;
+    for (std::size_t at = r.output.find("audio: "); at != std::string::npos; at = r.output.find("audio: ", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << r.output;
+    EXPECT_NE(r.output.find("running silent"), std::string::npos) << r.output;
+}
+
 // The developer panels open by id in the preview scene and take clicks, with no error logged.
 TEST_F(ClientTest, PreviewSceneOpensPanelsById) {
     struct Case {

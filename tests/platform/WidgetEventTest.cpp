@@ -55,6 +55,37 @@ TEST_F(WidgetTest, PressAndReleaseClicksOnceAndADragCancelsTheClick) {
     EXPECT_EQ(c.pressUp, 1);
 }
 
+// A panel's opening move or scale carries a button away from under a finger that stays put: the
+// tap still reaches it, unless it stopped taking touches meanwhile.
+TEST_F(WidgetTest, AButtonMovingFromUnderAStillFingerIsStillTapped) {
+    struct Case {
+        const char* name;
+        void (*meanwhile)(GameObject* btn);
+        int clicks;
+    };
+    const Case cases[] = {
+        {"moved away", [](GameObject* btn) { btn->SetLocalPosition({300, 0, 0}); }, 1},
+        {"scaled up around another centre", [](GameObject* btn) {
+             btn->SetLocalScale({1.5f, 1.5f, 1});
+             btn->SetLocalPosition({0, -120, 0});
+         }, 1},
+        {"hidden", [](GameObject* btn) { btn->SetActive(false); }, 0},
+        {"collider switched off", [](GameObject* btn) { btn->GetComponent<BoxCollider>()->SetEnabled(false); }, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        GameObject* btn = Button(root, "Btn")->gameObject();
+        Counts c;
+        Listen(btn, c);
+        ASSERT_TRUE(ui.Press("UI/Btn")) << ui.lastError();
+        k.meanwhile(btn);
+        ui.Release();
+        EXPECT_EQ(c.clicks, k.clicks);
+        runtime().Destroy(btn);
+        Frame();
+    }
+}
+
 TEST_F(WidgetTest, NothingFiresWhereTheHitTestMustNotReach) {
     struct Case {
         const char* name;

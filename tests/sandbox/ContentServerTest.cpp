@@ -109,6 +109,17 @@ TEST_F(ContentServerTest, ServerListsNameTheGamePort) {
     EXPECT_EQ(Get("/p/1/ServerList/ServerList_Plat_NONE.csv").body, "plat,serverId,name,ip,port\n0,1,沙盒,127.0.0.1,1\n");
 }
 
+// The privacy texts link to this server's pages whatever port it was given.
+TEST_F(ContentServerTest, PrivacyTextsNameTheContentPort) {
+    const std::string text = "完整条款：http://127.0.0.1:$contentPort/privaterule/privareRule.html\n";
+    Write("root/privaterule/privaterule_TapTap.txt", text);
+    Write("root/p/other.txt", text);
+    const std::string port = std::to_string(sb->ContentPort());
+    EXPECT_EQ(Get("/privaterule/privaterule_TapTap.txt?a=7").body,
+              "完整条款：http://127.0.0.1:" + port + "/privaterule/privareRule.html\n");
+    EXPECT_EQ(Get("/p/other.txt").body, text);
+}
+
 TEST_F(ContentServerTest, KeepsTheConnectionForTheNextRequest) {
     TestSocket s;
     ASSERT_TRUE(s.Connect(sb->ContentPort()));

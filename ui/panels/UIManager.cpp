@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
+#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/BasePanel.h"
@@ -191,6 +192,8 @@ void UIManager::DestroyInt(int panelId) {
 
     TimeLine* timeLine = TimeLine::GetInstance();
     if (panel->UseTween() && panel->deleteTime > 0 && timeLine) {
+        // It stays on screen for its closing animation only: taps go to what lies beneath.
+        for (plat::BoxCollider* box : go->GetComponentsInChildren<plat::BoxCollider>(true)) box->SetEnabled(false);
         timeLine->AddTimeEvent(TimeLineCall(this, &UIManager::DestroyPanel), panel->deleteTime,
                                EventParam(plat::ObjRef(go)), plat::ObjRef(gameObject()));
         panel->Dispatch("DestroyAnimation", [panel] { panel->DestroyAnimation(); });
@@ -315,7 +318,16 @@ void UIManager::CreateConfirmPanel(const std::string& desc, const CallBackFuncti
                                    const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
                                    const EventParam& paramCancel, const std::string& strTitle,
                                    const std::string& strOK, const std::string& strCancel) {
-    plat::GameObject* go = Create(PANEL_ID::ConfirmPanel);
+    int layer = kDefaultLayer;
+    if (confirmOnTop) {
+        // On the top layer, stacked above whatever is there: a full-screen mask of a lower layer
+        // (the opening comic, a guide) would otherwise cover the dialog and take its taps. A
+        // dialog open lower down gives way to the question, as an open dialog is refilled.
+        layer = kLayerCount - 1;
+        if (plat::GameObject* open = GetPanelById(PANEL_ID::ConfirmPanel))
+            if (BasePanel* p = open->GetComponent<BasePanel>(); p && p->nowLayer != layer) Destroy(PANEL_ID::ConfirmPanel);
+    }
+    plat::GameObject* go = Create(PANEL_ID::ConfirmPanel, layer);
     ConfirmPanel* dialog = go ? go->GetComponent<ConfirmPanel>() : nullptr;
     if (!dialog) {
         plat::Log::Error("UI: no confirm dialog for \"" + desc + "\"");
@@ -323,6 +335,17 @@ void UIManager::CreateConfirmPanel(const std::string& desc, const CallBackFuncti
     }
     nowConfirmPanel = dialog;
     dialog->Create(desc, OK, paramOK, Cancel, paramCancel, strTitle, strOK, strCancel);
+}
+
+void UIManager::CreateTopConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK,
+                                      const EventParam& paramOK, const CallBackFunctionWithObject& Cancel,
+                                      const EventParam& paramCancel, const std::string& strTitle,
+                                      const std::string& strOK, const std::string& strCancel) {
+    // Through the overridable dialog, so that a scene's own version still runs; the base opens it
+    // on the top layer while this is set.
+    confirmOnTop = true;
+    CreateConfirmPanel(desc, OK, paramOK, Cancel, paramCancel, strTitle, strOK, strCancel);
+    confirmOnTop = false;
 }
 
 bool UIManager::HasConfirmPanel() {

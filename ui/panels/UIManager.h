@@ -70,6 +70,10 @@ public:
                                     const EventParam& paramOK = {}, const CallBackFunctionWithObject& Cancel = {},
                                     const EventParam& paramCancel = {}, const std::string& strTitle = "提示",
                                     const std::string& strOK = "确认", const std::string& strCancel = "取消") override;
+    void CreateTopConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK, const EventParam& paramOK,
+                               const CallBackFunctionWithObject& Cancel, const EventParam& paramCancel,
+                               const std::string& strTitle, const std::string& strOK,
+                               const std::string& strCancel) override;
     virtual void CreateTipsPanel(const std::string& desc);
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
@@ -96,6 +100,7 @@ public:
     std::string levelUpReward;
     std::vector<std::string> paoMaDengList;
     plat::Ref<ConfirmPanel> nowConfirmPanel;
+    bool confirmOnTop = false; // set while CreateTopConfirmPanel fills the dialog
 
 protected:
     void OnCreated() override;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -43,20 +46,57 @@ struct SdlAudioBackend::Impl {
     static int VolumeOf(const VoiceSettings& s) { return s.mute ? 0 : int(s.volume * MIX_MAX_VOLUME + 0.5f); }
 };
 
+namespace {
+
+// The sound libraries below SDL print their own lines to the error stream while they look for a
+// device (one per driver and card tried); the caller logs the outcome once instead.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietErrors() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+} // namespace
+
 SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {}
 
 SdlAudioBackend::~SdlAudioBackend() { impl_->Close(); }
 
 bool SdlAudioBackend::Open(int frequency, int channels) {
     if (impl_->open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("audio device unavailable: ") + SDL_GetError());
-        return false;
+    bool opened = false;
+    std::string why;
+    {
+        QuietErrors quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_OGG);
+            opened = Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+            if (!opened) {
+                why = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("audio device unavailable: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!opened) {
+        Log::Info("audio: no audio device (" + why + "), running silent");
         return false;
     }
     impl_->channelVoice.assign(size_t(Mix_AllocateChannels(channels)), 0);
