@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "BenchRes.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
@@ -22,9 +23,9 @@
 
 struct PanelScene {
     testsupport::TempDir data;
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", data.path()};
+    plat::Folders folders{bench::ResFolder(), data.path()};
     plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
+    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
     EventCenter events;
     // Only the panels that schedule delayed calls need one.
     std::optional<TimeLine> timeLine;
