@@ -18,9 +18,6 @@ struct GameLevelHooks {
     std::function<bool(const std::string& flag)> redPoint;
     std::function<int64_t()> active15StartTime; // -1: no 15-day event
     std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
-    // The tutorial's fly-in tip (panel 3013) and voice.
-    std::function<void(int flyId, const std::string& icon, const std::string& desc)> showFlyTip;
-    std::function<void(const std::string& path, const std::string& name)> playGuideAudio;
     std::function<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
     std::function<void()> holdNewHeroPopups;

@@ -21,9 +21,6 @@ class HeroIcon : public plat::Component {
 public:
     PLAT_COMPONENT(HeroIcon)
 
-    // The info panel's own code (it comes with the hero details): fills panel 2009 once opened.
-    static std::function<void(plat::GameObject* panel, const StaticHeroVo& hero)> infoCreate;
-
     void Fields(plat::FieldVisitor& v) override;
 
     // An owned or server-sent record; null shows the empty icon.
