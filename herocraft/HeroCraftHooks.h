@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the features of exploration, the paradise, the home and squads as they land: models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
 #include <utility>

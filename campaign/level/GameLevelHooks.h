@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the host, the talents and the hub at start-up: the campaign screens read the bag, talents, rebirth, red dots and recruitment above campaign/.
 #include <cstdint>
 #include <functional>
 #include <string>
