@@ -1,11 +1,8 @@
 // Every screen that asks the account server reads its reply by one rule: an HTTP error status is
 // a failed request shown as "HTTP nnn", while a 200 reply that refuses shows the screen's own text.
-#include <sys/socket.h>
-
-#include <atomic>
 #include <functional>
-#include <mutex>
 
+#include "FixedReplyPeer.h"
 #include "LoginFixture.h"
 #include "account/register/PasswordResetPanel.h"
 #include "account/register/RegisterMobilePanel.h"
@@ -14,46 +11,8 @@
 #include "core/GameSettings.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UIInput.h"
-#include "support/LoopbackServer.h"
 
 namespace {
-
-// An account server that answers every request with one status and body.
-class FixedReplyPeer {
-public:
-    FixedReplyPeer() : server_([this](int fd) { Serve(fd); }) {}
-    void Set(int status, std::string body) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        status_ = status;
-        body_ = std::move(body);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.Port()); }
-    int Served() const { return served_; }
-
-private:
-    void Serve(int fd) {
-        std::string request;
-        char buf[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return;
-            request.append(buf, size_t(n));
-        }
-        std::string reply;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " + std::to_string(body_.size()) +
-                    "\r\nConnection: close\r\n\r\n" + body_;
-        }
-        (void)!::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ++served_;
-    }
-    std::mutex mutex_;
-    int status_ = 200;
-    std::string body_;
-    std::atomic<int> served_{0};
-    testsupport::LoopbackServer server_; // last: its threads stop before the fields above go
-};
 
 class AccountReplyTest : public LoginFixture {
 protected:
