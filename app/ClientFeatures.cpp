@@ -62,6 +62,7 @@
 #include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RedPointTool.h"
 #include "hub/reddot/RegisterRedPoints.h"
+#include "shop/RegisterShop.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -271,5 +272,8 @@ void RegisterClientFeatures() {
     };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());
+    // The shop layer stands above the campaign and recruitment: it fills their event-window,
+    // buy-dialog and ranking slots.
+    RegisterShop();
     RegisterPreviewComponents(plat::ComponentRegistry::Global());
 }

@@ -37,6 +37,13 @@ void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values) 
         value = values.nowMs - std::stoll(text.substr(before.size()));
         return;
     }
+    // "$now+N": N ms after now, for windows that stay open whatever the day.
+    static const std::string after = "$now+";
+    if (text.rfind(after, 0) == 0 && text.size() > after.size() &&
+        text.find_first_not_of("0123456789", after.size()) == std::string::npos && text.size() - after.size() <= 15) {
+        value = values.nowMs + std::stoll(text.substr(after.size()));
+        return;
+    }
     if (text == "$key" && values.key) {
         value = *values.key;
         return;

@@ -26,6 +26,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGuideTipPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -341,7 +342,8 @@ void BattleResultPanel::RemovePanel() {
     if (!ifWin) return;
     const int level = GuajiLevel();
     const char* voice = level == 22 ? "zhuangbeizaizheli" : level == 26 ? "nidehuobanzhuangbei" : level == 36 ? "nidehuobanhaikeyi" : nullptr;
-    if (voice && AudioManager::instance) AudioManager::instance->PlayYinXiao("GuideTip/", voice, true);
+    // A guide voice: it stops the one still speaking, so two hints never talk over each other.
+    if (voice) GuideTipPanel::PlayGuideAudio(GuideTipPanel::kVoicePath, voice);
 }
 
 void BattleResultPanel::ShowEft() {

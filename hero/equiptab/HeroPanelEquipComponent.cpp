@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/localStorage.h"
+#include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipStrengPacket.h"
 #include "equip/save/EquipSaveHeroPacket.h"
@@ -25,10 +27,17 @@
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
+#include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/rewards/FlyEffect.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
@@ -103,6 +112,7 @@ void HeroPanelEquipComponent::Begin() {
                         CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
                         CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelClose));
+        ev->AddListener(GameEventTypeDefine::ShowTaoZhuangTip, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowTaoZhuangTip));
     }
     ShowPosBar();
 }
@@ -116,12 +126,92 @@ void HeroPanelEquipComponent::OnDestroyed() {
                            CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
                            CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelClose));
+        ev->RemoveListener(GameEventTypeDefine::ShowTaoZhuangTip, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowTaoZhuangTip));
     }
     started_ = false;
     Component::OnDestroyed();
 }
 
 void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { SkillUi::Show(zhuangbeiPt, on); }
+
+void HeroPanelEquipComponent::FlySavedPieces(const std::vector<std::shared_ptr<EquipVo>>& stored) {
+    plat::GameObject* top = topPanel ? topPanel->gameObject() : nullptr;
+    const plat::GameObject* from = btnEquipSaveNew.Get();
+    const plat::GameObject* frame = scrollerPosTs.Get();
+    if (!top || !from || !frame || !nowHero) return;
+    // The pieces the save takes off the hero fly from the save button into the bag's first rows.
+    int n = 0;
+    for (const auto& piece : stored) {
+        const StaticEquipVo* row = piece ? HeroEquipTools::Row(*piece) : nullptr;
+        if (!row) continue;
+        const EquipVo* worn = nullptr;
+        for (const auto& e : nowHero->equips)
+            if (const StaticEquipVo* r = e ? HeroEquipTools::Row(*e) : nullptr; r && r->warePos == row->warePos) {
+                worn = e.get();
+                break;
+            }
+        if (worn && worn->index == piece->index) continue;
+        plat::GameObject* go = PanelLoader::Instantiate(kFlyTemplate, top);
+        FlyEffect* fly = go ? go->GetComponent<FlyEffect>() : nullptr;
+        if (!fly) continue;
+        const plat::Vec3 to = frame->TransformPoint({float((n % 4) * 115 + 45), float(-133 * (n / 4) - 100), 0});
+        const auto icon = ResourceManager::GetEquipIcon(row->icon);
+        fly->Create(icon ? icon->name : row->icon, kFlySeconds, from->WorldPosition(), to, {}, {});
+        ++n;
+    }
+}
+
+void HeroPanelEquipComponent::ShowTaoZhuangTip(const EventParam& obj) {
+    // The same event number carries another screen's payload; only a list of piece rows is ours.
+    const auto* listed = std::any_cast<std::vector<const StaticEquipVo*>>(&obj);
+    if (!listed || listed->empty() || !nowHero) return;
+    const StaticEquipVo* best = nullptr;
+    for (const StaticEquipVo* row : *listed)
+        if (row && row->taozhuangId != 0 && (!best || row->zhuangdeng > best->zhuangdeng)) best = row;
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticEquipTaoZhuangVo* set =
+        best && t && t->staticEquipTaoZhuangPool ? t->staticEquipTaoZhuangPool->GetStaticDataVo(best->taozhuangId) : nullptr;
+    if (!set) return;
+    auto isListed = [&](const StaticEquipVo* row) {
+        return row && std::find(listed->begin(), listed->end(), row) != listed->end();
+    };
+    int n = 0, c2 = 0, c3 = 0, old = 0;
+    std::vector<const StaticEquipVo*> worn;
+    for (auto& ref : equips) {
+        const HeroEquipCell* cell = ref.Get();
+        const StaticEquipVo* row = cell && cell->piece ? HeroEquipTools::Row(*cell->piece) : nullptr;
+        if (!cell || !cell->piece) continue;
+        ++n;
+        const bool inSet = row && row->taozhuangId == best->taozhuangId;
+        if (isListed(row)) {
+            ++c2;
+            if (inSet) ++c3;
+        }
+        if (inSet) {
+            ++old;
+            worn.push_back(row);
+        }
+    }
+    // Everything listed is already worn: nothing changes.
+    if (n == c2 && int(listed->size()) == n) return;
+    int listedInSet = 0;
+    for (const StaticEquipVo* row : *listed)
+        if (row && row->taozhuangId == best->taozhuangId) ++listedInSet;
+    const int now = old + listedInSet - c3;
+    if (now > old && !TaoZhuangTipPanel::Open(best, set, old, now)) return;
+    std::vector<const StaticEquipVo*> rows;
+    auto addSetRows = [&](const std::vector<const StaticEquipVo*>& list) {
+        for (const StaticEquipVo* row : list)
+            if (row && row->taozhuangId == best->taozhuangId && std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+    };
+    addSetRows(*listed);
+    addSetRows(worn);
+    for (const StaticEquipVo* row : rows)
+        for (auto& ref : equips)
+            if (HeroEquipCell* cell = ref.Get(); cell && cell->pos == row->warePos)
+                PanelLoader::Instantiate(kTaoZhuangEffect, cell->gameObject());
+}
 
 bool HeroPanelEquipComponent::WardrobeLocked() {
     size_t pieces = 0;
@@ -214,6 +304,9 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         if (auto* p = go ? go->GetComponent<HeroEquipInfoPanel>() : nullptr) p->Create(nowHero);
     } else if (btn == btnEquipSave.Get() || btn == btnEquipSaveNew.Get()) {
         if (h.savePageIndex != 0) {
+            const EquipSaveModel* saved = Wardrobe();
+            const auto before = saved ? saved->GetActive(h.savePageIndex) : nullptr;
+            const std::vector<std::shared_ptr<EquipVo>> stored = before ? before->equips : std::vector<std::shared_ptr<EquipVo>>{};
             EquipSaveHeroPacket pkt;
             pkt.index = h.savePageIndex;
             pkt.operate = EquipSaveHeroPacket::UPDATE;
@@ -224,6 +317,7 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
             SkillUi::Show(btnEquipSaveNew, false);
             SkillUi::SetText(equipConfigTip, "衣柜装备已更新");
             SkillUi::Show(equipConfigTip, true);
+            FlySavedPieces(stored);
             return;
         }
         const EquipSaveModel* w = Wardrobe();
@@ -292,14 +386,18 @@ void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
         {&btnEquipConfig, {-50, 509, 0}}, {&btnEquipSave, {50, 509, 0}}, {&btnEquipSaveNew, {50, 509, 0}}};
     for (const auto& [b, p] : to)
-        if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
+        if (plat::GameObject* go = b->Get()) plat::TweenPosition::Begin(go, kButtonMoveSeconds, p);
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelClose(const EventParam&) {
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
         {&btnEquipConfig, {-290, 253, 0}}, {&btnEquipSave, {-174, 253, 0}}, {&btnEquipSaveNew, {-174, 253, 0}}};
     for (const auto& [b, p] : to)
-        if (plat::GameObject* go = b->Get()) go->SetLocalPosition(p);
+        if (plat::GameObject* go = b->Get()) {
+            // Back at once, and a move still under way must not carry it off again.
+            if (auto* move = go->GetComponent<plat::TweenPosition>()) move->SetEnabled(false);
+            go->SetLocalPosition(p);
+        }
 }
 
 void HeroPanelEquipComponent::ShowPosBar() {

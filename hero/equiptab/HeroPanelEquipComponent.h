@@ -42,6 +42,17 @@ public:
     void SpringOnFinished(int pos);
     void OnClicpMove(plat::UIPanel& panel);
     void ChangeSelect(const EventParam& obj);
+    // The set pop-up and the set marks on the body cells after pieces were put on (event
+    // 10000106 with the rows of the pieces, raised before the server's answer).
+    void ShowTaoZhuangTip(const EventParam& obj);
+    static constexpr const char* kTaoZhuangEffect = "Effects/TaoZhuanJiHuo/taozhuangIcon";
+    // Saving the hero's pieces into its configuration: the stored pieces the hero does not wear
+    // fly from the save button to the bag list (the configuration as it was before the save).
+    void FlySavedPieces(const std::vector<std::shared_ptr<EquipVo>>& stored);
+    static constexpr const char* kFlyTemplate = "UI/FlyEffect";
+    static constexpr float kFlySeconds = 0.5f;
+    // The wardrobe buttons' move when the overview opens.
+    static constexpr float kButtonMoveSeconds = 0.2f;
     static std::vector<std::shared_ptr<EquipVo>> GetEquipByPos(const std::vector<std::shared_ptr<EquipVo>>& all, int warePos);
     // The wardrobe is closed: nothing saved yet and the campaign at 3-100 or before.
     static bool WardrobeLocked();

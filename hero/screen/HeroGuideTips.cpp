@@ -15,6 +15,11 @@ void HeroGuideTips::ClickTip(plat::GameObject* screen, int id) { GuideTipPanel::
 
 void HeroGuideTips::Hide(plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); }
 
+bool HeroGuideTips::Shown(plat::GameObject* screen, int id) {
+    const GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
+    return tip && tip->active;
+}
+
 bool HeroGuideTips::Opened(int id) {
     const OpenSystemModel* m = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
     return m && std::find(m->openBtns.begin(), m->openBtns.end(), id) != m->openBtns.end();

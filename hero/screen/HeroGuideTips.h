@@ -13,6 +13,8 @@ public:
     // The player dismissed hint `id`.
     static void ClickTip(plat::GameObject* screen, int id);
     static void Hide(plat::GameObject* screen, int id);
+    // Whether hint `id` under the screen shows now.
+    static bool Shown(plat::GameObject* screen, int id);
     // Whether the opened-button list holds `id`.
     static bool Opened(int id);
 };

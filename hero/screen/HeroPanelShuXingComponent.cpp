@@ -17,6 +17,7 @@
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroLiHuiPanel.h"
 #include "hero/model/HeroModel.h"
+#include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillCostPacket.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -35,6 +36,9 @@
 namespace {
 
 constexpr const char* kLockedTip = "通关1-35解锁技能";
+// The tutorial hints of this tab: talents (main role) and the skill screen (other heroes).
+constexpr int kTianFuTip = 4;
+constexpr int kSkillTip = 95;
 
 void Tip(const std::string& text) {
     if (UIManager* ui = UIManager::instance) ui->CreateTipsPanel(text);
@@ -207,6 +211,14 @@ void HeroPanelShuXingComponent::ShowView() {
         ShowSkillZhuanJingIcon();
         ShowJueXing();
     }
+    plat::GameObject* me = gameObject();
+    if (h.isMainRole) {
+        HeroGuideTips::CheckActive(me, kTianFuTip);
+    } else {
+        HeroGuideTips::Hide(me, kTianFuTip);
+        // The skill hint follows the hero screen's hint that sent the player to another hero.
+        if (HeroGuideTips::Opened(93)) HeroGuideTips::CheckActive(me, kSkillTip);
+    }
 }
 
 void HeroPanelShuXingComponent::ShowSkill() {
@@ -357,6 +369,7 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
         if (auto* p = Open<HeroShuXingInfoPanel>(PANEL_ID::HeroShuXingInfoPanel)) p->Create(nowHero, staticHero, false, 0);
     } else if (b == btnTianfu.Get()) {
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::TianFuPanel);
+        HeroGuideTips::ClickTip(gameObject(), kTianFuTip);
     } else if (b == btnMianSkill.Get()) {
         if (!SkillsUnlocked()) return Tip(kLockedTip);
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::MainRoleSkillPanel);
@@ -365,8 +378,11 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
         const bool ex = HeroTables::HasZhuanSheng6(staticHero->templeteId) && HeroAttrHooks::ZhuanShen() > 4;
         // The skill screen fills itself from the hero screen's hero when it lands.
         if (UIManager* ui = UIManager::instance) ui->Create(ex ? PANEL_ID::HERO_JINENG_PanelEx : PANEL_ID::HERO_JINENG_Panel);
+        HeroGuideTips::ClickTip(gameObject(), kSkillTip);
     } else if (b == btnSkillShengJi.Get()) {
         if (!SkillsUnlocked()) return Tip(kLockedTip);
+        // While the tutorial points at the skill screen, upgrading from here would skip its steps.
+        if (HeroGuideTips::Shown(gameObject(), kSkillTip)) return Tip("正在引导中");
         YiJianShengJi();
     } else if (b == btnSkin.Get()) {
         if (!HeroTables::HasSkin(staticHero->templeteId)) return Tip("该伙伴暂无皮肤，敬请期待");

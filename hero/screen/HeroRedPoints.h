@@ -13,6 +13,8 @@ public:
         std::function<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
         // Star-up or rank-up possible.
         std::function<bool(const HeroVo&)> shengXingShengJie;
+        // The specialisation can be started or activated for this hero.
+        std::function<bool(const HeroVo&)> skillZhuanJing;
         std::function<bool(int templateId)> jueXing, shenQi, zhuZhanCell;
         // The hub's own flags: talents, main-role skills, reincarnation, main-role artifact,
         // main-role pills, paradise.

@@ -1,5 +1,7 @@
 #include "hero/skill/HeroSkillPanel.h"
 
+#include <any>
+#include <iterator>
 #include <string>
 
 #include "core/DataPool.h"
@@ -10,6 +12,8 @@
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroGuideTips.h"
+#include "hero/screen/HeroRedPoints.h"
 #include "hero/skill/HeroBeiDongSkillBar.h"
 #include "hero/skill/HeroSkillBar.h"
 #include "hero/skill/HeroSkillTables.h"
@@ -17,6 +21,7 @@
 #include "hero/skill/HeroSkillZhuanJingTaskPanel.h"
 #include "hero/skill/SkillUi.h"
 #include "hero/skill/SkillZhuanJingModel.h"
+#include "hero/view/NowHeroInfo.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -37,7 +42,7 @@ SkillZhuanJingModel* ZhuanJing() {
 void HeroSkillPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("txtAttackRate", txtAttackRate);
-    v.Field("txtHeroName", txtHeroName);
+    v.Field("nowHeroInfo", nowHeroInfo);
     v.Field("txtLingQu", txtLingQu);
     v.Field("btnBefore", btnBefore);
     v.Field("btnNext", btnNext);
@@ -65,6 +70,7 @@ void HeroSkillPanel::Start() {
         listening_ = true;
         ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
         ev->AddListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroSkillPanel::OnZhuanJing));
+        ev->AddListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &HeroSkillPanel::OnGuideStep));
     }
     // Opened without a hero (the attribute tab's button): the hero screen's hero.
     if (!hero)
@@ -75,13 +81,35 @@ void HeroSkillPanel::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
         ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
         ev->RemoveListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroSkillPanel::OnZhuanJing));
+        ev->RemoveListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &HeroSkillPanel::OnGuideStep));
     }
     listening_ = false;
+    HeroGuideTips::ClickTip(gameObject(), kCloseTip);
     BasePanel::OnDestroyed();
 }
 
 void HeroSkillPanel::OnHeroes(const EventParam&) { ShowView(); }
 void HeroSkillPanel::OnZhuanJing(const EventParam&) { ShowZhuanJing(); }
+
+void HeroSkillPanel::OnGuideStep(const EventParam& p) {
+    const int* id = std::any_cast<int>(&p);
+    if (!id) return;
+    plat::GameObject* me = gameObject();
+    if (*id == 96 || *id == 101 || *id == 103 || *id == 105) {
+        HeroGuideTips::ClickTip(me, *id);
+    } else if (*id == 107) {
+        if (HeroGuideTips::Shown(me, 107)) HeroGuideTips::CheckActive(me, kCloseTip);
+        HeroGuideTips::ClickTip(me, 107);
+    }
+}
+
+void HeroSkillPanel::ShowGuideTips() {
+    // One step of the skill tutorial at a time: each tip waits until the one before was pressed.
+    plat::GameObject* me = gameObject();
+    HeroGuideTips::CheckActive(me, kGuideSteps[0]);
+    for (size_t i = 1; i < std::size(kGuideSteps); ++i)
+        if (HeroGuideTips::Opened(kGuideSteps[i - 1])) HeroGuideTips::CheckActive(me, kGuideSteps[i]);
+}
 
 void HeroSkillPanel::Create(std::shared_ptr<HeroVo> vo) {
     if (!vo) return;
@@ -108,8 +136,8 @@ void HeroSkillPanel::ShowView() {
     const StaticHeroVo* row = HeroTables::Hero(h.templateId);
     if (plat::UITexture* bg = bgTexture.Get(); bg && row)
         bg->SetTexture(HeroZhongZu::GetZhongZuBg(HeroZhongZu::BgRace(h.templateId, row->zhongzu)));
-    if (plat::UILabel* name = txtHeroName.Get())
-        name->SetText((row ? row->heroName : std::string()) + "  Lv." + std::to_string(h.level));
+    ShowGuideTips();
+    if (NowHeroInfo* plate = nowHeroInfo.Get()) plate->Create(hero);
 
     if (drawings++ > 0 && h.skills.size() == nowSkills.size() && h.zs6SkillLevel == nowZS6Level) {
         bool same = true;
@@ -188,7 +216,7 @@ void HeroSkillPanel::ShowZhuanJing() {
     SkillUi::Show(btnOpenZhuanJing, !active);
     if (!active) SkillUi::SetText(txtLingQu, m && m->heroId == hero->templateId ? "任务中" : "领取任务");
     if (HeroSkillZhuanJingBar* bar = zhuanjingSkill.Get()) bar->Create(EventParam(vo));
-    SkillUi::Show(ptZhuanJing, false); // the red dot's rule belongs to the red-dot tool
+    SkillUi::Show(ptZhuanJing, HeroRedPoints::Ask(HeroRedPoints::hooks.skillZhuanJing, *hero));
 }
 
 void HeroSkillPanel::BtnClick(plat::GameObject* btn) {
@@ -216,6 +244,8 @@ void HeroSkillPanel::Page(int step) {
     std::shared_ptr<HeroVo> next = buzhenHero[size_t(target)];
     UIManager* ui = UIManager::instance;
     if (!ui) return;
+    // The paging steps of the tutorial are pressed by paging, on the screen that showed them.
+    for (int id : {97, 102, 104, 106}) HeroGuideTips::ClickTip(gameObject(), id);
     useTween = false; // gone at once, not after its closing move
     ui->DestroyInt(intPanelId);
     plat::GameObject* go = ui->Create(PanelFor(*next));

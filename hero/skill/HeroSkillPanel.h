@@ -14,6 +14,7 @@ class HeroBeiDongSkillBar;
 class HeroSkillBar;
 class HeroSkillZhuanJingBar;
 class HeroVo;
+class NowHeroInfo;
 
 // The skill screen of one hero (panels 153 and 345; 345 adds the specialisation part): its own
 // skill, the awakening skill and the bond skills in pairs, casting rate, upgrade all, and arrows
@@ -39,7 +40,8 @@ public:
     int nowZS6Level = 0;
     int drawings = 0;
 
-    plat::Ref<plat::UILabel> txtAttackRate, txtHeroName, txtLingQu;
+    plat::Ref<plat::UILabel> txtAttackRate, txtLingQu;
+    plat::Ref<NowHeroInfo> nowHeroInfo;
     plat::Ref<plat::GameObject> btnBefore, btnNext, btnYiJian, btnOpenZhuanJing, ptZhuanJing;
     plat::Ref<HeroSkillBar> zhudongSkill, juexingSkill;
     plat::Ref<HeroBeiDongSkillBar> beidongSkill0, beidongSkill1;
@@ -54,6 +56,12 @@ protected:
 private:
     void OnHeroes(const EventParam&);
     void OnZhuanJing(const EventParam&);
+    // The tutorial's signal that a guided button was pressed (a tip id).
+    void OnGuideStep(const EventParam& tipId);
+    void ShowGuideTips();
+    // The skill tutorial's tips in their order; the closing tip comes after the last.
+    static constexpr int kGuideSteps[] = {96, 97, 101, 102, 103, 104, 105, 106, 107};
+    static constexpr int kCloseTip = 122;
     bool listening_ = false;
     std::shared_ptr<SkillVo> juexingVo_;
 };

@@ -145,7 +145,11 @@ void HeroIcon::Show() {
 void HeroIcon::Click(plat::GameObject*) {
     // An icon that never showed a hero, and the main role, open nothing.
     if (!staticHero || staticHero->templeteId == HeroLook::kMainRoleTemplate) return;
+    ShowInfo(*staticHero);
+}
+
+void HeroIcon::ShowInfo(const StaticHeroVo& hero) {
     UIManager* ui = UIManager::instance;
     plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
-    if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(staticHero);
+    if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
 }

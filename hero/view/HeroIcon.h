@@ -21,6 +21,9 @@ class HeroIcon : public plat::Component {
 public:
     PLAT_COMPONENT(HeroIcon)
 
+    // The hero info panel (2009) opened on a hero's row, as a tap on an icon opens it.
+    static void ShowInfo(const StaticHeroVo& hero);
+
     void Fields(plat::FieldVisitor& v) override;
 
     // An owned or server-sent record; null shows the empty icon.

@@ -10,6 +10,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointFeeds.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/script/PatchHooks.h"
 #include "startup/config/StaticDataPool.h"
@@ -129,6 +130,7 @@ void RedPointManager::Destroy() {
 
 void RedPointManager::OnLaoQu(Arg) { blLaoQu = RedPointTool::LaoQu(); }
 void RedPointManager::OnFuBen(Arg) {
+    RedPointFeeds::Dungeons();
     blTeShuFuBen = RedPointTool::TeShuFuBen();
     blFuBen = RedPointTool::FuBen();
     blQianDao = RedPointTool::QianDao();
@@ -147,8 +149,14 @@ void RedPointManager::OnActive15(Arg) { blActive15 = RedPointTool::Active15(); }
 void RedPointManager::OnActive7(Arg) { blActive7 = RedPointTool::Active7(); }
 void RedPointManager::OnChouJiang(Arg) { blZhaoHuan = RedPointTool::ZhaoHuan(); }
 void RedPointManager::OnJJCData(Arg) { blJJC = RedPointTool::JJC(); }
-void RedPointManager::OnFuBenHuoDong(Arg) { blFuBen = RedPointTool::FuBen(); }
-void RedPointManager::OnTeShuFuBen(Arg) { blTeShuFuBen = RedPointTool::TeShuFuBen(); }
+void RedPointManager::OnFuBenHuoDong(Arg) {
+    RedPointFeeds::Dungeons();
+    blFuBen = RedPointTool::FuBen();
+}
+void RedPointManager::OnTeShuFuBen(Arg) {
+    RedPointFeeds::Dungeons();
+    blTeShuFuBen = RedPointTool::TeShuFuBen();
+}
 void RedPointManager::OnWuJin(Arg) { blWuJin = RedPointTool::WuJin(); }
 void RedPointManager::OnChongZhi(Arg) {
     blYueKa = RedPointTool::YueKa();
@@ -156,10 +164,16 @@ void RedPointManager::OnChongZhi(Arg) {
     blLeiChong = RedPointTool::LeiChong();
     blQianDao = RedPointTool::QianDao();
 }
-void RedPointManager::OnBossData(Arg) { blBoss = RedPointTool::Boss(); }
-void RedPointManager::OnBossMeInfo(Arg) { blBoss = RedPointTool::Boss(); }
-void RedPointManager::OnBossHuoDongData(Arg) { blHuoDongBoss = RedPointTool::HuoDongBoss(); }
-void RedPointManager::OnBossHuoDongMeInfo(Arg) { blHuoDongBoss = RedPointTool::HuoDongBoss(); }
+void RedPointManager::OnBossData(Arg) {
+    RedPointFeeds::Bosses();
+    blBoss = RedPointTool::Boss();
+}
+void RedPointManager::OnBossMeInfo(Arg a) { OnBossData(a); }
+void RedPointManager::OnBossHuoDongData(Arg) {
+    RedPointFeeds::Bosses();
+    blHuoDongBoss = RedPointTool::HuoDongBoss();
+}
+void RedPointManager::OnBossHuoDongMeInfo(Arg a) { OnBossHuoDongData(a); }
 void RedPointManager::OnLaXiang(Arg) { blLaXiang = RedPointTool::LaXiang(); }
 void RedPointManager::OnLaXiangFuBen(Arg) { blLaXiangFuBen = RedPointTool::LaXiangFuBen(); }
 void RedPointManager::OnPackage(Arg) {
@@ -237,8 +251,11 @@ void RedPointManager::OnZhenYingZhanEmail(Arg) { blZhenYingZhanEmail = RedPointT
 void RedPointManager::OnZhenYingZhanTask(Arg) { blZhenYingZhanTask = RedPointTool::ZhenYingZhanTask(); }
 void RedPointManager::OnMoNiZhan(Arg) { blMoNiZhan = RedPointTool::MoNiZhan(); }
 void RedPointManager::OnJiZi(Arg) { blJiZi = RedPointTool::JiZi(); }
-void RedPointManager::OnBossHuoDongData2(Arg) { blShuangMianHuoDongBoss = RedPointTool::ShuangMianHuoDongBoss(); }
-void RedPointManager::OnBossHuoDongMeInfo2(Arg) { blShuangMianHuoDongBoss = RedPointTool::ShuangMianHuoDongBoss(); }
+void RedPointManager::OnBossHuoDongData2(Arg) {
+    RedPointFeeds::Bosses();
+    blShuangMianHuoDongBoss = RedPointTool::ShuangMianHuoDongBoss();
+}
+void RedPointManager::OnBossHuoDongMeInfo2(Arg a) { OnBossHuoDongData2(a); }
 void RedPointManager::OnWeiMianZhanData(Arg) {
     blWeiMianZhan = RedPointTool::WeiMianZhan();
     blWeiMianZhanEmail = RedPointTool::WeiMianZhanEmail();
@@ -252,7 +269,10 @@ void RedPointManager::OnEquip(Arg) {
     blMainZhuangBeiUp = role && RedPointTool::ZhuangBeiUp(*role);
     UpdateHuoBanZhuangBeiUpPt();
 }
-void RedPointManager::OnZhuanSheng6(Arg) { UpdateHuoBanZhuanSheng6Pt(); }
+void RedPointManager::OnZhuanSheng6(Arg) {
+    RedPointFeeds::ZhuanJing();
+    UpdateHuoBanZhuanSheng6Pt();
+}
 void RedPointManager::OnZhanChang(Arg) { blZhanChang = RedPointTool::ZhanChang(); }
 void RedPointManager::OnKuangYeZhanChang(Arg) { blKuangYeZhanChang = RedPointTool::KuangYeZhanChang(); }
 void RedPointManager::OnChengHao(Arg) { blKuangYeZhanChang = RedPointTool::KuangYeZhanChang(); }

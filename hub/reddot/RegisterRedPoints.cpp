@@ -8,6 +8,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroRedPoints.h"
 #include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointFeeds.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
 
@@ -54,6 +55,10 @@ void FillHeroScreenHooks() {
     h.shengXingShengJie = [](const HeroVo& v) {
         const auto both = T::ShengXingShengJie(v);
         return both[0] || both[1];
+    };
+    h.skillZhuanJing = [](const HeroVo& v) {
+        RedPointFeeds::ZhuanJing();
+        return T::SkillZhuanJing(v);
     };
     h.jueXing = [](int id) { return T::JueXing(id); };
     h.shenQi = [](int id) { return T::ShenQi(id); };

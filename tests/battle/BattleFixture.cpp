@@ -1,10 +1,7 @@
 #include "BattleFixture.h"
 
-#include <filesystem>
-
 #include "battle/BattleComponents.h"
 #include "battle/replay/BattlePanel.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
@@ -14,8 +11,8 @@
 #include "startup/config/StaticBuffPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
+#include "support/HeroRecords.h"
+#include "support/SceneSteps.h"
 
 namespace rec {
 json Hero(int pos, int tpl, int64_t hp, int64_t initHp, int64_t startHp) {
@@ -46,34 +43,16 @@ json Record(int type, std::vector<json> rounds, std::vector<json> attackers, std
 } // namespace rec
 
 namespace {
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
-} // namespace
-
-BattleFixture::BattleFixture()
-    : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }),
-      driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+void RegisterReplay() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     // The figure the combatant views create (its own feature registers it once it is filled in).
     plat::ComponentRegistry::Global().Register<SpineHeroView>();
-    plat::ComponentRegistry::Global().Register<BattleSceneManager>();
-    PanelLoader::SetCache(&cache);
-    AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    plat::GameObject* center = runtime().Create("Center", root);
-    ui = root->AddComponent<BattleSceneManager>();
-    ui->center = center;
+}
+} // namespace
+
+BattleFixture::BattleFixture() : PanelSceneTest({.registerFeature = &RegisterReplay, .templatesAsAssets = true}) {
+    ui->answerConfirms = false;
     stage = runtime().Create("Stage", root);
     stage->AddComponent<plat::UIPanel>()->SetDepth(10);
 
@@ -91,15 +70,11 @@ BattleFixture::BattleFixture()
         s.eftPlayType = play;
         s.eftRes = id == kNormal ? "basenormalattack" : "testskill";
     };
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticBuffPool = std::make_unique<StaticBuffPool>();
+    testsupport::MakeTables(tables.staticSkillPool, tables.staticHeroPool, tables.staticBuffPool);
     skill(kNormal, 0);
     skill(kSkill, 1);
     for (int id : {10001, 10002, 10003, 81000042, 81000050}) {
-        StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-        h.templeteId = id;
-        h.heroName = "英雄" + std::to_string(id);
+        StaticHeroVo& h = testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
         h.icon = id == 81000050 ? "bossA" : "hero_" + std::to_string(id);
     }
     for (auto [id, stacks] : {std::pair{1, true}, {2, false}, {3, true}, {4, false}, {5, false}}) {
@@ -117,8 +92,6 @@ BattleFixture::BattleFixture()
 BattleFixture::~BattleFixture() {
     BattlePanel::onStep = {};
     BattlePanel::timeScale = 2;
-    AssetSource::Install({});
-    PanelLoader::SetCache(nullptr);
 }
 
 std::shared_ptr<BattleModel> BattleFixture::Parse(const nlohmann::json& record) {

@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "battle/record/BattleModel.h"
-#include "platform/templates/TemplateCache.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/ClientGame.h"
 #include "support/LogCapture.h"
-#include "support/UiDriver.h"
-#include "ui/panels/UIManager.h"
+#include "support/PanelSceneTest.h"
 
 class BattlePanel;
 class BattleHeroCell;
-
-// A scene manager that records its tips.
-class BattleSceneManager : public UIManager {
-public:
-    PLAT_COMPONENT(BattleSceneManager)
-    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
-    std::vector<std::string> tips;
-};
 
 // Records as the server writes them, in a few words.
 namespace rec {
@@ -37,10 +25,9 @@ json Round(std::vector<json> cells, std::vector<json> start = {});
 json Record(int type, std::vector<json> rounds, std::vector<json> attackers = {}, std::vector<json> defenders = {});
 } // namespace rec
 
-// The battle layer on a hand-driven clock: the root object, a real panel manager under UIRoot,
-// templates from `files` before the shipped res/ folder, and small skill, hero and buff tables.
+// The battle layer's scene with small skill, hero and buff tables and a stage panel under UIRoot.
 // Every step of a replay is written to `trace` with the game time it happened at.
-class BattleFixture : public ::testing::Test, public testsupport::ClientGame {
+class BattleFixture : public testsupport::PanelSceneTest<> {
 protected:
     static constexpr int kNormal = 61000001;
     static constexpr int kSkill = 61000002;
@@ -58,11 +45,6 @@ protected:
     double When(const std::string& step) const;
     int Count(const std::string& step) const;
 
-    std::map<std::string, std::string> files;
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    testsupport::UiDriver driver;
-    BattleSceneManager* ui = nullptr;
     plat::GameObject* stage = nullptr;
     struct Step {
         std::string step;

@@ -5,17 +5,23 @@
 #include "battle/screens/BattleDropList.h"
 #include "battle/screens/BattleResultPanel.h"
 #include "battle/screens/BattleSimpleResultPanel.h"
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/runtime/NamedAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticGuideTipPool.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/text/AITool.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/rewards/BattleFourResultBar.h"
@@ -254,4 +260,52 @@ TEST_F(BattleResultPanelTest, TheShortResultNamesTheLevelAndClosesItself) {
     EXPECT_EQ(p->ts->children()[2]->localPosition(), (plat::Vec3{200, 0, 0}));
     Run(1.05);
     EXPECT_EQ(ui->GetPanelById(PANEL_ID::BattleSimpleResultPanel), nullptr);
+}
+
+// The win's guide voice at levels 22, 26 and 36 is a guide voice like every other: it stops the
+// hint still speaking (here the campaign's), and it is kept as the one now speaking. Other levels
+// and losses say nothing.
+TEST_F(BattleResultPanelTest, TheWinsGuideVoiceStopsTheOneStillSpeaking) {
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    plat::NamedAssets<plat::AudioClip>::SetLoader([](const std::string& path) { return plat::AudioClip::Silent(path, 5.0f); });
+    plat::GameObject* obj = runtime().Create("Audio");
+    auto* manager = obj->AddComponent<AudioManager>();
+    for (const char* name : {"yinxiao1", "yinxiao2", "yinxiao3"})
+        manager->yinxiaoSource.push_back(runtime().Create(name, obj)->AddComponent<plat::AudioSource>());
+    Frame(kStep);
+    auto playing = [&](const auto& clip) {
+        for (auto& ch : manager->yinxiaoSource)
+            if (ch && ch->isPlaying() && ch->clipShared() == clip) return true;
+        return false;
+    };
+    const struct {
+        int level;
+        bool win;
+        const char* voice; // null: none
+    } cases[] = {{22, true, "zhuangbeizaizheli"}, {26, true, "nidehuobanzhuangbei"},
+                 {36, true, "nidehuobanhaikeyi"}, {23, true, nullptr}, {22, false, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        GuideTipPanel::PlayGuideAudio("GuideTip/", "2beisukaiqi");
+        const auto before = pool().uiData->guideClip;
+        ASSERT_TRUE(before && playing(before));
+        level = c.level;
+        ASSERT_NE(Open(c.win, 2, "1|0|5"), nullptr);
+        ui->Destroy(PANEL_ID::BattleResultPanel);
+        Frame(kStep);
+        const auto now = pool().uiData->guideClip;
+        if (!c.voice) {
+            EXPECT_EQ(now, before);
+            continue;
+        }
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->name, c.voice);
+        EXPECT_TRUE(playing(now));
+        EXPECT_FALSE(playing(before)) << "the earlier guide voice still speaks";
+    }
+    runtime().Destroy(obj);
+    Frame(kStep);
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 }

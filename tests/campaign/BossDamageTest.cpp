@@ -1,31 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "battle/BattleComponents.h"
 #include "battle/record/BattleModel.h"
 #include "campaign/RegisterCampaign.h"
 #include "campaign/boss/BossBattleDamagePanel.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "campaign/boss/BoxInfoPanel.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "hero/view/HeroIcon.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "support/ClientGame.h"
-#include "support/StartupGame.h"
-#include "support/UiDriver.h"
+#include "support/HeroRecords.h"
+#include "support/PanelSceneTest.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UIManager.h"
-#include "ui/panels/UiRegistration.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
 
@@ -39,39 +30,21 @@ BattleHero Hero(int tpl, int64_t damage, int64_t recover) {
     return h;
 }
 
-// The campaign's popups under a real panel manager, templates from res/.
-class BossDamageTest : public ::testing::Test, public testsupport::ClientGame {
+void RegisterBossScreens() {
+    RegisterBattleComponents(plat::ComponentRegistry::Global());
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterCampaignFeature(plat::ComponentRegistry::Global());
+}
+
+// The campaign's popups on the shared scene, with real tips and confirm dialogs.
+class BossDamageTest : public testsupport::PanelSceneTest<> {
 protected:
-    BossDamageTest()
-        : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
-          tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterCampaignFeature(plat::ComponentRegistry::Global());
-        PanelLoader::SetCache(&cache);
-        testsupport::ResetLoader(&folders()); // list rows load through the asset loader
-        AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-        UIManager::hooks = {};
-        runtime().input().SetScreenSize(720, 1280);
-        driver.EnsureCamera();
-        plat::GameObject* root = runtime().Create("UIRoot");
-        ui = root->AddComponent<UIManager>();
-        ui->center = runtime().Create("Center", root);
-        tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-        for (int id : {10001, 10002}) {
-            StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-            h.templeteId = id;
-            h.heroName = "英雄" + std::to_string(id);
-        }
+    BossDamageTest() : PanelSceneTest({.registerFeature = &RegisterBossScreens, .templatesAsAssets = true}) {
+        ui->showTips = true;
+        ui->answerConfirms = false;
+        for (int id : {10001, 10002}) testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
         game().dataPool->roleVo.roleName = "我自己";
         Frame();
-    }
-    ~BossDamageTest() override {
-        AssetSource::Install({});
-        PanelLoader::SetCache(nullptr);
-        testsupport::ResetLoader(nullptr);
     }
 
     BossBattleDamagePanel* Damage() {
@@ -81,11 +54,6 @@ protected:
     BossDamageBar* Row(BossBattleDamagePanel* p, int i) {
         return p->scroller ? dynamic_cast<BossDamageBar*>(p->scroller->GetBar(i)) : nullptr;
     }
-
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    testsupport::UiDriver driver;
-    UIManager* ui = nullptr;
 };
 
 } // namespace

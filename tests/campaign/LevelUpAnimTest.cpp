@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <map>
 
 #include "battle/lineup/BuZhenVo.h"
 #include "battle/lineup/RegisterBuZhen.h"
@@ -10,94 +8,45 @@
 #include "campaign/level/LevelUpPacket.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "campaign/level/ShuXingUpTip.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/AttributeVo.h"
-#include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "support/ClientGame.h"
-#include "support/UiDriver.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UIManager.h"
-#include "ui/panels/UiRegistration.h"
+#include "support/HeroRecords.h"
+#include "support/PanelSceneTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct LevelUpRegistered {
-    LevelUpRegistered() { RegisterLevelUp(); }
-};
-
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
-
-// The power-rise panel over the line-up model: heroes 1 (main role) and 2 on the main line-up.
-class LevelUpAnimTest : public LevelUpRegistered, public ::testing::Test, public testsupport::ClientGame {
+// The power-rise panel over the line-up model on the shared scene (real tips and dialogs):
+// heroes 1 (main role) and 2 on the main line-up.
+class LevelUpAnimTest : public testsupport::PanelSceneTest<> {
 protected:
-    LevelUpAnimTest() : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        PanelLoader::SetCache(&cache);
-        AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-        UIManager::hooks = {};
-        runtime().input().SetScreenSize(720, 1280);
-        driver.EnsureCamera();
-        plat::GameObject* root = runtime().Create("UIRoot");
-        plat::GameObject* center = runtime().Create("Center", root);
-        ui = root->AddComponent<UIManager>();
-        ui->center = center;
+    LevelUpAnimTest() : PanelSceneTest({.registerFeature = &RegisterLevelUp, .templatesAsAssets = true}) {
+        ui->showTips = true;
+        ui->answerConfirms = false;
         files["UI/HeroPanel/TaoZhuangTipPanel"] =
             R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
-        tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-        for (int id : {80000001, 10001}) {
-            StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
-            h.templeteId = id;
-            h.heroName = h.shortName = "英雄";
-        }
+        for (int id : {80000001, 10001}) testsupport::AddHeroRow(tables, id, "英雄").shortName = "英雄";
         BuZhenVo::hooks = {};
         InstallLevelUpHooks();
         Frame(0.0);
     }
     ~LevelUpAnimTest() override {
-        runtime().Destroy(ui->gameObject());
-        Frame(0.0);
+        EndSceneRoot();
         BuZhenVo::hooks = {};
-        AssetSource::Install({});
-        PanelLoader::SetCache(nullptr);
     }
 
-    static json Hero(int index, int tpl, int zhanli, const json& extra = json::object()) {
-        json h = {{"templateId", tpl}, {"index", index}, {"level", 10}, {"exp", 0}, {"nextExp", 100}};
-        for (const char* k : {"liliang", "mingjie", "zhili", "tizi", "renxing", "addliliang", "addmingjie", "addzhili",
-                              "addtizi", "addrenxing", "hp", "attack", "skillAttack", "skillDefence", "defence",
-                              "kangxing", "cri", "criDamage", "crikang", "speed", "pofang", "chuantou", "yankang",
-                              "bingkang", "diankang", "guangkang", "ankang", "jibanLevel", "shifalv", "savePageIndex"})
-            h[k] = 10;
-        h["star"] = 3;
-        h["pinjie"] = 1;
-        h["isMainRole"] = tpl == 80000001;
-        h["suo"] = false;
-        h["equips"] = h["skills"] = h["zhuDongSkills"] = h["beiDongSkills"] = json::array();
-        h["zhanli"] = zhanli;
-        for (const auto& [k, v] : extra.items()) h[k] = v;
-        return h;
-    }
+    static json Hero(int index, int tpl, int zhanli) { return testsupport::HeroRecord(index, tpl, {{"zhanli", zhanli}}); }
     void Push(const json& m) { game().dataPool->UpdateModels(m.dump()); }
     // The line-up's power becomes a + b through a hero push.
-    void Power(int a, int b) { Push({{"pd", 1025}, {"rId", 0}, {"heros", {Hero(1, 80000001, a), Hero(2, 10001, b)}}}); }
+    void Power(int a, int b) { Push(testsupport::HeroesMessage({Hero(1, 80000001, a), Hero(2, 10001, b)}, 0)); }
     LevelUpAnimPanel* Open() {
         plat::GameObject* go = ui->GetPanelById(PANEL_ID::LevelUpAnimPanel);
         return go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
@@ -106,12 +55,6 @@ protected:
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) Frame();
     }
-
-    std::map<std::string, std::string> files;
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    testsupport::UiDriver driver;
-    UIManager* ui = nullptr;
 };
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(EquipChangeTest, TheLockedTargetSurvivesAnExchangeAndOnlyTheReceivedPiece
     Tap("btnChoose2");
     Pick(7);
     Tap("btnChange");
-    ASSERT_EQ(ui->confirms.back(), "将消耗掉您选择的2件套装，是否确定兑换？");
+    ASSERT_EQ(ui->confirms.back().text, "将消耗掉您选择的2件套装，是否确定兑换？");
     EXPECT_TRUE(Sent(273).empty());
     ui->PressOK();
     const auto sent = Sent(273);

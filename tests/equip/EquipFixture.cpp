@@ -1,6 +1,7 @@
 #include "EquipFixture.h"
 
 #include "equip/RegisterEquip.h"
+#include "support/EquipRows.h"
 
 void EnsureEquipRegistered() {
     static const bool registered = (RegisterEquipFeature(), true);
@@ -18,15 +19,7 @@ EquipTest::EquipTest() {
 EquipTest::~EquipTest() { EquipHeroSource::current = nullptr; }
 
 StaticEquipVo& EquipTest::Row(int32_t id, int32_t wareType, int32_t color, int32_t set, int32_t zhuangdeng) {
-    StaticEquipVo& r = tables.staticEquipPool->datapool.emplace_back();
-    r.id = r.templateId = id;
-    r.name = "piece" + std::to_string(id);
-    r.wareType = wareType;
-    r.warePos = wareType == 9 ? 7 : wareType;
-    r.color = color;
-    r.taozhuangId = set;
-    r.zhuangdeng = zhuangdeng;
-    return r;
+    return testsupport::AddEquipRow(tables, id, wareType, color, set, zhuangdeng, "piece" + std::to_string(id));
 }
 
 StaticEquipTaoZhuangVo& EquipTest::Set(int32_t id, const std::string& name,

@@ -11,26 +11,16 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
-#include "equip/model/EquipHeroSource.h"
 #include "equip/model/EquipModel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "support/FakeEquipHeroes.h"
 
 // The feature's factories and routes, added once for the whole test binary.
 void EnsureEquipRegistered();
 
-// Heroes filled by hand.
-class FakeHeroes : public EquipHeroSource {
-public:
-    std::vector<Hero> heroes;
-    std::vector<Hero> Heroes() const override { return heroes; }
-    std::optional<Hero> GetHero(int32_t heroIndex) const override {
-        for (const Hero& h : heroes)
-            if (h.index == heroIndex) return h;
-        return std::nullopt;
-    }
-};
+using FakeHeroes = testsupport::FakeEquipHeroes;
 
 // The equipment feature on a player-data root of its own, tables made by hand, the bus
 // recording the events the tests watch, and a hand-filled hero source.

@@ -43,7 +43,7 @@ TEST_F(EquipInfoCellTest, CataloguePieceShowsUnknownLinesByQuality) {
     };
     for (const Case& c : {Case{5, 4}, Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{7, 5}}) {
         SCOPED_TRACE(c.color);
-        tables->staticEquipPool->datapool.clear();
+        tables.staticEquipPool->datapool.clear();
         AddRow(4001, c.color, 1);
         auto vo = Piece(51, 4001);
         vo->attributes.clear();
@@ -82,7 +82,7 @@ TEST_F(EquipInfoCellTest, ShortDescriptionsHideTheirRowsAndTheBackgroundGrowsWit
 
 TEST_F(EquipInfoCellTest, SetMembersCountWhatTheHeroWears) {
     for (int k = 1; k <= 3; ++k) AddRow(4100 + k, 5, k, 9);
-    StaticEquipTaoZhuangVo& set = tables->staticEquipTaoZhuangPool->datapool.emplace_back();
+    StaticEquipTaoZhuangVo& set = tables.staticEquipTaoZhuangPool->datapool.emplace_back();
     set.id = 9;
     set.taozhuangName = "龙鳞";
     set.taozhuangMaxNum = 3;

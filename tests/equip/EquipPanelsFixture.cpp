@@ -1,7 +1,5 @@
 #include "EquipPanelsFixture.h"
 
-#include <filesystem>
-
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "equip/cells/RegisterEquipPanels.h"
@@ -15,44 +13,16 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipStrengPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
-#include "support/StartupGame.h"
-#include "ui/panels/PANEL_ID.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/PanelTemplateTable.h"
+#include "support/EquipRows.h"
+#include "support/SceneSteps.h"
 
 namespace {
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
+void RegisterPanels() { RegisterEquipPanels(plat::ComponentRegistry::Global()); }
 } // namespace
 
-EquipPanelsTest::EquipPanelsTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    static const bool registered = [] {
-        plat::ComponentRegistry::Global().Register<EquipSceneManager>();
-        RegisterEquipPanels(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders());
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    plat::GameObject* center = runtime().Create("Center", root);
-    ui = root->AddComponent<EquipSceneManager>();
-    ui->center = center;
-
-    tables = std::make_unique<StaticDataPool>([](const std::string&) { return std::nullopt; });
-    tables->staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables->staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
-    tables->staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
+EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &RegisterPanels, .openFrames = 0}) {
+    ui->answerConfirms = false; // the screens' own dialogs open
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipStrengPool, tables.staticEquipTaoZhuangPool);
 
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();
@@ -73,31 +43,18 @@ EquipPanelsTest::EquipPanelsTest() : cache(FilesThenRes(files)), driver(runtime(
     EquipPanelEnv::hooks.onPurchase = [](const std::string&, int, int) {};
 
     Frame(0.0);
-    Connect();
-    session().AcceptOpen();
-    Frame(0.0);
-    session().ClearRequests();
+    ConnectSession(0.0);
 }
 
 EquipPanelsTest::~EquipPanelsTest() {
-    runtime().Destroy(ui->gameObject());
-    Frame(0.0);
+    EndSceneRoot();
     EquipHeroSource::current = nullptr;
     EquipPanelEnv::hooks = {};
-    PanelLoader::SetCache(nullptr);
-    testsupport::ResetLoader(nullptr);
 }
 
 StaticEquipVo& EquipPanelsTest::AddRow(int id, int color, int wareType, int taozhuangId) {
-    StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
-    r.id = r.templateId = id;
-    r.name = "装备" + std::to_string(id);
+    StaticEquipVo& r = testsupport::AddEquipRow(tables, id, wareType, color, taozhuangId, 5, "装备" + std::to_string(id));
     r.icon = "equip_" + std::to_string(id);
-    r.color = color;
-    r.wareType = wareType;
-    r.warePos = wareType == 9 ? 7 : wareType;
-    r.taozhuangId = taozhuangId;
-    r.zhuangdeng = 5;
     r.desc1 = "入门装备";
     r.desc = "铁匠铺的学徒作品";
     return r;
@@ -105,14 +62,14 @@ StaticEquipVo& EquipPanelsTest::AddRow(int id, int color, int wareType, int taoz
 
 void EquipPanelsTest::AddPrices(int from, int to, int gold, int rmb) {
     for (int l = from; l <= to; ++l) {
-        StaticStrengPriceVo& p = tables->staticEquipStrengPool->datapool.emplace_back();
+        StaticStrengPriceVo& p = tables.staticEquipStrengPool->datapool.emplace_back();
         p.level = l;
         p.needGold = gold;
         p.xilianRmb = rmb;
     }
 }
 
-void EquipPanelsTest::ClearPrices() { tables->staticEquipStrengPool->datapool.clear(); }
+void EquipPanelsTest::ClearPrices() { tables.staticEquipStrengPool->datapool.clear(); }
 
 std::shared_ptr<EquipVo> EquipPanelsTest::Piece(int index, int tpl, int strengLevel) {
     auto vo = std::make_shared<EquipVo>();
@@ -141,21 +98,7 @@ bool EquipPanelsTest::Active(const std::string& path) {
     return go && go->activeInHierarchy();
 }
 
-std::vector<nlohmann::json> EquipPanelsTest::Sent(int pktId) {
-    std::vector<nlohmann::json> out;
-    for (auto& j : session().RequestJson())
-        if (j.value("pktId", -999) == pktId) out.push_back(j);
-    return out;
-}
-
 void EquipPanelsTest::SetGold(long long g) { game().dataPool->roleVo.gold = g; }
 void EquipPanelsTest::SetLevel(int l) { game().dataPool->roleVo.level = l; }
 void EquipPanelsTest::SetRmb(int r) { game().dataPool->roleVo.rmb = r; }
 EquipModel& EquipPanelsTest::Model() { return *game().dataPool->equipModel; }
-
-void EquipPanelsTest::AddStubPanel(int id) {
-    const std::string name(PanelIdName(id));
-    files[std::string(PanelTemplateTable::TablePath(id))] =
-        R"({ "format": 1, "root": { "name": ")" + name + R"(", "layer": 20, "components": [
-        { "type": "UIPanel", "depth": 0 }, { "type": "BasePanel", "panelIdString": ")" + name + R"(", "useTween": false } ] } })";
-}

@@ -47,7 +47,7 @@ TEST_F(EquipStrengTest, ToTheLimitChargesTheLevelsItAsksFor) {
         ClearPrices();
         AddPrices(11, 15, 100);
         if (c.missingRow) {
-            auto& rows = tables->staticEquipStrengPool->datapool;
+            auto& rows = tables.staticEquipStrengPool->datapool;
             rows.erase(rows.begin() + 2); // level 13 costs nothing and still counts
         }
         discount = c.discount;

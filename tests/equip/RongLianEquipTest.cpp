@@ -165,7 +165,7 @@ TEST_F(RongLianTest, AnOrangePieceAsksFirstAndLowerQualitiesSmeltAtOnce) {
     list->boxes[4]->BtnClick(list->boxes[4]->gameObject()); // orange too
     list->ClickBtn(list->btnRongLian.Get());
     ASSERT_EQ(ui->confirms.size(), 1u);
-    EXPECT_EQ(ui->confirms[0], RongLianEquip::kConfirmText);
+    EXPECT_EQ(ui->confirms[0].text, RongLianEquip::kConfirmText);
     Advance(1);
     EXPECT_TRUE(Sent(104).empty());
     ui->PressOK();

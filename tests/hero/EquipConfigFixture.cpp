@@ -8,22 +8,24 @@
 #include "equip/save/EquipSaveModel.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "support/SceneSteps.h"
+#include "support/EquipRows.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "startup/config/StaticEquipStrengPool.h"
 #include "ui/text/EquipVo.h"
 
+namespace {
+void RegisterWardrobeScreens() {
+    RegisterEquipPanels(plat::ComponentRegistry::Global());
+    RegisterWardrobe(plat::ComponentRegistry::Global());
+}
+} // namespace
+
 EquipConfigTest::EquipConfigTest() {
-    static const bool registered = [] {
-        RegisterEquipPanels(plat::ComponentRegistry::Global());
-        RegisterWardrobe(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
-    tables->staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables->staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
-    tables->staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
+    testsupport::RegisterOnce(&RegisterWardrobeScreens);
+    testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipTaoZhuangPool, tables.staticEquipStrengPool);
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();
     pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
@@ -42,15 +44,8 @@ EquipConfigTest::~EquipConfigTest() {
 }
 
 StaticEquipVo& EquipConfigTest::Row(int id, int wareType, int taozhuangId) {
-    StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
-    r.id = r.templateId = id;
-    r.name = "装备" + std::to_string(id);
+    StaticEquipVo& r = testsupport::AddEquipRow(tables, id, wareType, 3, taozhuangId, 5, "装备" + std::to_string(id));
     r.icon = "equip_" + std::to_string(id);
-    r.color = 3;
-    r.wareType = wareType;
-    r.warePos = wareType == 9 ? 7 : wareType;
-    r.taozhuangId = taozhuangId;
-    r.zhuangdeng = 5;
     return r;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HeroTabFixture.h"
-#include "equip/model/EquipHeroSource.h"
+#include "support/FakeEquipHeroes.h"
 #include "hero/model/HeroLineUps.h"
 
 class EquipSaveVo;
@@ -25,16 +25,6 @@ protected:
         int nowFuBenIndex() const override { return 0; }
         std::vector<int32_t> line;
     };
-    // What equipment sees of the heroes wearing pieces; none unless a test adds one.
-    struct Wearers : EquipHeroSource {
-        std::vector<Hero> Heroes() const override { return heroes; }
-        std::optional<Hero> GetHero(int32_t i) const override {
-            for (const auto& h : heroes)
-                if (h.index == i) return h;
-            return std::nullopt;
-        }
-        std::vector<Hero> heroes;
-    };
 
     // An equipment row; position = slot kind, two-handed at 7.
     StaticEquipVo& Row(int id, int wareType, int taozhuangId = 0);
@@ -45,5 +35,6 @@ protected:
     std::vector<int> Indexes(const std::vector<std::shared_ptr<EquipVo>>& list) const;
 
     LineUp lineUp;
-    Wearers wearers;
+    // What equipment sees of the heroes wearing pieces.
+    testsupport::FakeEquipHeroes wearers;
 };

@@ -131,7 +131,7 @@ TEST_F(EquipConfigInfoPanelTest, TotalsFloorEachAdditionAndAddSetBonuses) {
     Row(202, 3, 5);
     Row(203, 4, 5);
     Row(204, 2, 6); // a set missing from the table
-    StaticEquipTaoZhuangVo& set = tables->staticEquipTaoZhuangPool->datapool.emplace_back();
+    StaticEquipTaoZhuangVo& set = tables.staticEquipTaoZhuangPool->datapool.emplace_back();
     set.id = 5;
     set.att2 = std::vector<AttributeVo>{{35, 10}};
     set.att3 = std::vector<AttributeVo>{{11, 7}};

@@ -26,7 +26,9 @@
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/rewards/FlyEffect.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ class HeroEquipTabTest : public HeroSkillTest {
 protected:
     HeroEquipTabTest() {
         RegisterEquipComponents(plat::ComponentRegistry::Global()); // the set rows
-        tables->staticEquipPool = std::make_unique<StaticEquipPool>();
+        tables.staticEquipPool = std::make_unique<StaticEquipPool>();
         DataPool& pool = *game().dataPool;
         pool.equipModel = MakeOwnedService<EquipModel>();
         pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
@@ -47,7 +49,7 @@ protected:
         guaji = 600;
     }
     StaticEquipVo& AddEquipRow(int id, int warePos, int wareType, int color) {
-        StaticEquipVo& r = tables->staticEquipPool->datapool.emplace_back();
+        StaticEquipVo& r = tables.staticEquipPool->datapool.emplace_back();
         r.id = r.templateId = id;
         r.warePos = warePos;
         r.wareType = wareType;
@@ -373,7 +375,14 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
         }
     };
 
-    // Open: the wardrobe pair stays reachable above the overview.
+    // Open: the wardrobe pair moves over 0.2 s and then stays reachable above the overview.
+    const plat::Vec3 start = tab->btnEquipConfig->localPosition();
+    Frame(0.1);
+    EXPECT_NE(tab->btnEquipConfig->localPosition().y, start.y) << "under way";
+    const float halfway = tab->btnEquipConfig->localPosition().y;
+    for (int i = 0; i < 3; ++i) Frame(0.05);
+    EXPECT_NE(tab->btnEquipConfig->localPosition().y, halfway) << "not there at once";
+    Frame(0.1);
     const plat::Rect window = shown(overview->Find("W/Bg"));
     for (auto* b : {&tab->btnEquipConfig, &tab->btnEquipSaveNew}) {
         EXPECT_FALSE(shown(b->Get()).Overlaps(window)) << (*b)->name();
@@ -387,3 +396,63 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
 }
 
 } // namespace
+
+// Pieces put on (event 10000106 with their rows, before the answer) open the set pop-up when they
+// raise the count of the best listed piece's set; pieces already worn, pieces without a set and
+// another screen's payload on the same event open nothing.
+TEST_F(HeroEquipTabTest, PutOnPiecesOpenTheSetPopUpWhenTheirSetGrows) {
+    tables->staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
+    StaticEquipTaoZhuangVo& set = tables->staticEquipTaoZhuangPool->datapool.emplace_back();
+    set.id = 4;
+    set.taozhuangName = "龙鳞";
+    set.att2 = std::vector<AttributeVo>{AttributeVo{}};
+    const StaticEquipVo* rows[9] = {};
+    for (auto& r : tables->staticEquipPool->datapool)
+        if (r.id >= 1 && r.id <= 8) {
+            if (r.id <= 2) r.taozhuangId = 4;
+            rows[r.id] = &r;
+        }
+    hero->equips = {Piece(31, 1)};
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    auto putOn = [&](const EventParam& payload) {
+        ui->Destroy(PANEL_ID::TaoZhuangTipPanel);
+        Frame();
+        EventCenter::instance->CallEvent(GameEventTypeDefine::ShowTaoZhuangTip, payload);
+        Frame();
+        return IsOpen(PANEL_ID::TaoZhuangTipPanel);
+    };
+    using Rows = std::vector<const StaticEquipVo*>;
+    EXPECT_TRUE(putOn(EventParam(Rows{rows[3], rows[2]}))) << "the second piece of set 4";
+    EXPECT_FALSE(putOn(EventParam(Rows{rows[1]}))) << "the one piece worn, put on again";
+    EXPECT_FALSE(putOn(EventParam(Rows{rows[3]}))) << "no set among the pieces";
+    EXPECT_FALSE(putOn(EventParam(Rows{})));
+    EXPECT_FALSE(putOn(EventParam(7))) << "another screen's payload";
+}
+
+// Saving a bound hero flies the stored pieces the hero does not wear as stored (another piece in
+// the slot, or none) from the save button into the bag's first places, four to a row; the piece
+// worn as stored stays put.
+TEST_F(HeroEquipTabTest, SavingFliesTheStoredPiecesTheHeroDoesNotWear) {
+    auto& cells = game().dataPool->equipSaveModel->cells;
+    cells.push_back(std::make_shared<EquipSaveVo>());
+    cells.back()->index = 1;
+    cells.back()->equips = {Piece(41, 1), Piece(42, 2), Piece(43, 3)};
+    hero->savePageIndex = 1;
+    hero->equips = {Piece(41, 1), Piece(52, 2)};
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    tab->BtnClick(tab->btnEquipSave.Get());
+    ASSERT_EQ(Sent(261).size(), 1u);
+    std::vector<FlyEffect*> flies = tab->topPanel->gameObject()->GetComponentsInChildren<FlyEffect>(true);
+    ASSERT_EQ(flies.size(), 2u);
+    const plat::GameObject* frame = tab->scrollerPosTs.Get();
+    const plat::Vec3 from = tab->btnEquipSaveNew->WorldPosition();
+    for (size_t n = 0; n < flies.size(); ++n) {
+        const plat::Vec3 to = frame->TransformPoint({float(n * 115 + 45), -100, 0});
+        EXPECT_NEAR(flies[n]->from.x, from.x, 0.01) << n;
+        EXPECT_NEAR(flies[n]->from.x + flies[n]->delta.x * float(flies[n]->duration / 0.02), to.x, 0.5) << n;
+    }
+    for (int i = 0; i < 40; ++i) Frame(0.02);
+    EXPECT_TRUE(tab->topPanel->gameObject()->GetComponentsInChildren<FlyEffect>(true).empty()) << "gone once landed";
+}

@@ -3,9 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AssetSource.h"
-#include "core/localStorage.h"
-#include "startup/BundleResManager.h"
 #include "hero/HeroComponents.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/runtime/NamedAssets.h"
@@ -16,51 +13,28 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
-#include "ui/panels/PanelLoader.h"
+#include "support/HeroRecords.h"
 
 namespace {
-
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
+void RegisterHeroScreens() {
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterHero();
 }
-
 } // namespace
 
 HeroTest::HeroTest()
-    : folders(std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()), cache(FilesThenRes(files)),
-      driver(runtime(), [this] { Step(); }) {
-    localStorage::Install(&folders);
-    // Row templates come through the bundle manager, which must read this test's folders.
-    BundleResManager::Init(&folders);
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHero();
-    PanelLoader::SetCache(&cache);
-    AssetSource::Install({nullptr, [this](const std::string& path) { return cache.Load(path); }});
+    : PanelSceneTest({.registerFeature = &RegisterHeroScreens, .templatesAsAssets = true}), events(*game().evt),
+      timeLine(*game().timeLine), pool(game().dataPool) {
+    ui->answerConfirms = false;
     plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
         std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "res" / path, std::ios::binary);
         if (!in) return nullptr;
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return plat::SkeletonData::Parse(text, 1, path);
     });
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    root = runtime().Create("UIRoot");
-    plat::GameObject* center = runtime().Create("Center", root);
-    ui = root->AddComponent<HeroTestUi>();
-    ui->center = center;
-
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     auto addHero = [&](int id, const std::string& name, int color, int zhongzu) {
-        StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
-        row.templeteId = id;
-        row.heroName = name;
+        StaticHeroVo& row = testsupport::AddHeroRow(tables, id, name);
         row.shortName = name;
         row.color = color;
         row.zhongzu = zhongzu;
@@ -87,64 +61,28 @@ HeroTest::HeroTest()
         row.id = 30000 + kind;
         row.wareType = kind;
     }
-    pool = std::make_unique<DataPool>();
 }
 
 HeroTest::~HeroTest() {
-    pool.reset();
-    PanelLoader::SetCache(nullptr);
-    localStorage::Install(nullptr);
-    BundleResManager::UnloadAll(false);
-    BundleResManager::Init(nullptr);
-    AssetSource::Install({});
     plat::NamedAssets<plat::SkeletonData>::SetLoader(nullptr);
     plat::NamedAssets<plat::SkeletonData>::Clear();
-    UIManager::hooks = {};
 }
 
 nlohmann::json HeroTest::Hero(int index, int templateId, const nlohmann::json& extra) {
-    nlohmann::json h = {{"templateId", templateId}, {"index", index}, {"level", 10}, {"exp", 0}, {"nextExp", 100}};
-    for (const char* k : {"liliang", "mingjie", "zhili", "tizi", "renxing", "addliliang", "addmingjie", "addzhili",
-                          "addtizi", "addrenxing", "hp", "attack", "skillAttack", "skillDefence", "defence", "kangxing",
-                          "cri", "criDamage", "crikang", "speed", "pofang", "chuantou", "yankang", "bingkang",
-                          "diankang", "guangkang", "ankang", "pinjie", "jibanLevel", "shifalv", "savePageIndex", "zhanli"})
-        h[k] = 10;
-    h["star"] = 3;
-    h["pinjie"] = 1;
-    h["isMainRole"] = templateId == 80000001;
-    h["suo"] = false;
-    h["equips"] = nlohmann::json::array();
-    h["skills"] = nlohmann::json::array({nlohmann::json{{"a", 1001}, {"b", 1}, {"c", true}}});
-    h["zhuDongSkills"] = nlohmann::json::array();
-    h["beiDongSkills"] = nlohmann::json::array();
-    for (const auto& [k, v] : extra.items()) {
-        if (v.is_null()) h.erase(k);
-        else h[k] = v;
-    }
-    return h;
+    nlohmann::json e = extra;
+    // The hero screens' heroes know their first skill.
+    if (!e.contains("skills")) e["skills"] = nlohmann::json::array({nlohmann::json{{"a", 1001}, {"b", 1}, {"c", true}}});
+    return testsupport::HeroRecord(index, templateId, e);
 }
 
 void HeroTest::Push(const nlohmann::json& msg) { pool->UpdateModels(msg.dump()); }
 
 void HeroTest::PushHeroes(const std::vector<nlohmann::json>& heroes, int rId) {
-    Push({{"pd", 1025}, {"rId", rId}, {"heros", nlohmann::json(heroes)}});
+    Push(testsupport::HeroesMessage(heroes, rId));
 }
 
 void HeroTest::PushLineUp(const std::vector<int>& slots) {
-    Push({{"pd", 1047}, {"buzhen", slots}, {"arys", nlohmann::json::array()}});
+    Push(testsupport::LineUpMessage(slots, nlohmann::json::array()));
 }
 
 HeroModel& HeroTest::model() { return *pool->heroModel; }
-
-void HeroTest::Step(double dt) {
-    runtime().Frame(dt);
-    timeLine.Update();
-}
-
-void HeroTest::AdvanceTime(double seconds) {
-    while (seconds > 1e-9) {
-        const double dt = seconds < kFrame ? seconds : kFrame;
-        Step(dt);
-        seconds -= dt;
-    }
-}

@@ -9,28 +9,13 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
-#include "platform/device/Folders.h"
-#include "platform/templates/TemplateCache.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/LogCapture.h"
-#include "support/TestGame.h"
-#include "support/UiDriver.h"
-#include "ui/panels/UIManager.h"
+#include "support/PanelSceneTest.h"
 
 class HeroModel;
 
-// The scene's panel manager, keeping the tips it is asked to show.
-class HeroTestUi : public UIManager {
-public:
-    PLAT_COMPONENT(HeroTestUi)
-    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
-    std::vector<std::string> tips;
-};
-
-// A headless scene with the panel manager, the bus and delayed calls on a hand-driven clock,
-// hand-made tables (heroes 10001 to 10006 and the main role 80000001, a skin of 10001, one
-// piece of each slot kind), the hero feature registered and the player data made.
-class HeroTest : public ::testing::Test, public testsupport::TestGame {
+// The hero screens' scene with hand-made tables (heroes 10001 to 10006 and the main role
+// 80000001, a skin of 10001, one piece of each slot kind) and the hero feature registered.
+class HeroTest : public testsupport::PanelSceneTest<> {
 protected:
     HeroTest();
     ~HeroTest() override;
@@ -44,18 +29,12 @@ protected:
     void PushLineUp(const std::vector<int>& slots);
     HeroModel& model();
 
-    void Step(double dt = kFrame);
-    void AdvanceTime(double seconds);
+    // The root object runs the delayed calls each frame.
+    void Step(double dt = kFrame) { Frame(dt); }
+    void AdvanceTime(double seconds) { Advance(seconds); }
 
-    plat::Folders folders;
-    EventCenter events;
-    TimeLine timeLine;
-    std::map<std::string, std::string> files;
-    plat::TemplateCache cache;
-    testsupport::UiDriver driver;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    testsupport::LogCapture log;
-    plat::GameObject* root = nullptr;
-    HeroTestUi* ui = nullptr;
-    std::unique_ptr<DataPool> pool;
+    // The root object's bus, delayed calls and player data.
+    EventCenter& events;
+    TimeLine& timeLine;
+    std::unique_ptr<DataPool>& pool;
 };

@@ -137,7 +137,7 @@ TEST_F(HeroPanelShuXingComponentTest, OneClickUpgradeSendsOperate4InSkillOrder) 
     // A skill at its maximum or at the hero's level is left alone.
     session().ClearRequests();
     hero->skills = {Skill(1, 5), Skill(2, 2)};
-    tables->staticSkillPool->datapool[1].maxLevel = 2;
+    tables.staticSkillPool->datapool[1].maxLevel = 2;
     Show();
     EXPECT_EQ(tab->YiJianShengJi(), 0);
 }
@@ -168,8 +168,8 @@ TEST_F(HeroPanelShuXingComponentTest, AttributeSheetOpensWithTheHero) {
 }
 
 TEST_F(HeroPanelShuXingComponentTest, MainRoleShowsItsGroupAndCastRateOfFilledSlots) {
-    tables->staticSkillPool->datapool[0].skillCastRate = 10;
-    tables->staticSkillPool->datapool[1].skillCastRate = 20;
+    tables.staticSkillPool->datapool[0].skillCastRate = 10;
+    tables.staticSkillPool->datapool[1].skillCastRate = 20;
     hero->isMainRole = true;
     hero->shifalv = 1;
     hero->zhuDongSkills = {1, 0, 2};
@@ -186,7 +186,7 @@ TEST_F(HeroPanelShuXingComponentTest, MainRoleShowsItsGroupAndCastRateOfFilledSl
 }
 
 TEST_F(HeroPanelShuXingComponentTest, SkinButtonBlackBelowIdle61ButStillOpens) {
-    StaticPiFuVo& skin = tables->staticPiFuPool->datapool.emplace_back();
+    StaticPiFuVo& skin = tables.staticPiFuPool->datapool.emplace_back();
     skin.heroId = 500;
     skin.pifuId = 1;
     AddStubPanel(357);
@@ -195,7 +195,7 @@ TEST_F(HeroPanelShuXingComponentTest, SkinButtonBlackBelowIdle61ButStillOpens) {
     EXPECT_EQ(tab->btnSkin.Get()->GetComponent<plat::UISprite>()->color().r, 0);
     Click(tab->btnSkin);
     EXPECT_TRUE(IsOpen(PANEL_ID::HeroSkinPanel));
-    tables->staticPiFuPool->datapool.clear();
+    tables.staticPiFuPool->datapool.clear();
     Click(tab->btnSkin);
     EXPECT_EQ(LastTip(), "该伙伴暂无皮肤，敬请期待");
 }

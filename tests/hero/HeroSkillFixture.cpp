@@ -11,6 +11,7 @@
 #include "startup/config/StaticTianFuPool.h"
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/panels/ConfirmPanel.h"
+#include "support/SceneSteps.h"
 
 HeroSkillTest::HeroSkillTest() {
     DataPool& pool = *game().dataPool;
@@ -23,9 +24,7 @@ HeroSkillTest::HeroSkillTest() {
         DataPool* p = DataPool::instance;
         return p && p->skillZhuanJingModel && p->skillZhuanJingModel->HasHero(id);
     };
-    tables->staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
-    tables->staticShenQiTaskPool = std::make_unique<StaticShenQiTaskPool>();
-    tables->staticTianFuPool = std::make_unique<StaticTianFuPool>();
+    testsupport::MakeTables(tables.staticZhuanSheng6Pool, tables.staticShenQiTaskPool, tables.staticTianFuPool);
     HeroLineUps::current = &lineUps;
 }
 
@@ -35,7 +34,7 @@ HeroSkillTest::~HeroSkillTest() {
 }
 
 StaticZhuanSheng6Vo& HeroSkillTest::AddZhuanSheng6(int heroId, int costId, long long costJiBan, float add) {
-    StaticZhuanSheng6Vo& z = tables->staticZhuanSheng6Pool->datapool.emplace_back();
+    StaticZhuanSheng6Vo& z = tables.staticZhuanSheng6Pool->datapool.emplace_back();
     z.heroTempelateId = heroId;
     z.costId = costId;
     z.costJiBan = costJiBan;
@@ -44,7 +43,7 @@ StaticZhuanSheng6Vo& HeroSkillTest::AddZhuanSheng6(int heroId, int costId, long 
 }
 
 StaticShenQiTaskVo& HeroSkillTest::AddTask(int id, int target, int type) {
-    StaticShenQiTaskVo& t = tables->staticShenQiTaskPool->datapool.emplace_back();
+    StaticShenQiTaskVo& t = tables.staticShenQiTaskPool->datapool.emplace_back();
     t.id = id;
     t.target = target;
     t.type = type;

@@ -26,28 +26,17 @@
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillCostPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "support/StartupGame.h"
-#include "ui/panels/PANEL_ID.h"
+#include "support/HeroRecords.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/PanelTemplateTable.h"
+#include "support/SceneSteps.h"
 
 namespace {
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
+void RegisterHeroTabs() { RegisterHeroComponents(plat::ComponentRegistry::Global()); }
 } // namespace
 
-HeroTabTest::HeroTabTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    plat::ComponentRegistry::Global().Register<HeroTabSceneManager>();
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders());
+HeroTabTest::HeroTabTest() : PanelSceneTest({.registerFeature = &RegisterHeroTabs}) {
+    ui->showTips = true;
+    ui->answerConfirms = false;
     const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
     AssetSource::Install({[res](const std::string& path) { return plat::BuiltinResources(res).Load(path); }, {}});
     plat::NamedAssets<plat::SkeletonData>::SetLoader([res](const std::string& path) {
@@ -56,7 +45,6 @@ HeroTabTest::HeroTabTest() : cache(FilesThenRes(files)), driver(runtime(), [this
         text << in.rdbuf();
         return plat::SkeletonData::Parse(text.str(), 1, path);
     });
-    UIManager::hooks = {};
     HeroAttrHooks::hooks = {};
     HeroAttrHooks::hooks.isJueXing = [this](int id) {
         return std::find(awakened.begin(), awakened.end(), id) != awakened.end();
@@ -66,46 +54,28 @@ HeroTabTest::HeroTabTest() : cache(FilesThenRes(files)), driver(runtime(), [this
     pool.heroModel = MakeOwnedService<HeroModel>();
     pool.hooks.guajiLevel = [this] { return guaji; };
     pool.hooks.zhuanshen = [this] { return zhuanshen; };
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    center = runtime().Create("Center", root);
-    ui = root->AddComponent<HeroTabSceneManager>();
-    ui->center = center;
-    tables = std::make_unique<StaticDataPool>([](const std::string&) { return std::nullopt; });
-    tables->staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables->staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables->staticSkillCostPool = std::make_unique<StaticSkillCostPool>();
-    tables->staticJueXingPool = std::make_unique<StaticJueXingPool>();
-    tables->staticShenQiPool = std::make_unique<StaticShenQiPool>();
-    tables->staticPiFuPool = std::make_unique<StaticPiFuPool>();
-    Connect();
-    session().AcceptOpen();
-    Frame();
-    session().ClearRequests();
+    testsupport::MakeTables(tables.staticHeroPool, tables.staticSkillPool, tables.staticSkillCostPool,
+                            tables.staticJueXingPool, tables.staticShenQiPool, tables.staticPiFuPool);
+    ConnectSession();
 }
 
 HeroTabTest::~HeroTabTest() {
     HeroAttrHooks::hooks = {};
-    PanelLoader::SetCache(nullptr);
     AssetSource::Install({});
     plat::NamedAssets<plat::SkeletonData>::Clear();
     plat::ArmatureFactory::Instance().Clear();
-    testsupport::ResetLoader(nullptr);
 }
 
 StaticHeroVo& HeroTabTest::AddHero(int templateId, int color, int type) {
-    StaticHeroVo& row = tables->staticHeroPool->datapool.emplace_back();
-    row.templeteId = templateId;
+    StaticHeroVo& row = testsupport::AddHeroRow(tables, templateId, "英雄" + std::to_string(templateId));
     row.color = color;
     row.type = type;
-    row.heroName = "英雄" + std::to_string(templateId);
     row.icon = "hero" + std::to_string(templateId);
     return row;
 }
 
 StaticSkillVo& HeroTabTest::AddSkill(int id, int costId, int maxLevel) {
-    StaticSkillVo& s = tables->staticSkillPool->datapool.emplace_back();
+    StaticSkillVo& s = tables.staticSkillPool->datapool.emplace_back();
     s.templateId = id;
     s.costId = costId;
     s.maxLevel = maxLevel;
@@ -115,21 +85,21 @@ StaticSkillVo& HeroTabTest::AddSkill(int id, int costId, int maxLevel) {
 }
 
 void HeroTabTest::AddCost(int costId, int level, int price) {
-    StaticSkillCostVo& c = tables->staticSkillCostPool->datapool.emplace_back();
+    StaticSkillCostVo& c = tables.staticSkillCostPool->datapool.emplace_back();
     c.id = costId;
     c.level = level;
     c.price = price;
 }
 
 void HeroTabTest::AddJueXing(int heroId, int skillId) {
-    StaticJueXingVo& j = tables->staticJueXingPool->datapool.emplace_back();
+    StaticJueXingVo& j = tables.staticJueXingPool->datapool.emplace_back();
     j.heroId = heroId;
     j.skillId = skillId;
     j.skinId = 9;
 }
 
 void HeroTabTest::AddShenQi(int heroId, int skillId) {
-    StaticShenQiVo& s = tables->staticShenQiPool->datapool.emplace_back();
+    StaticShenQiVo& s = tables.staticShenQiPool->datapool.emplace_back();
     s.templateId = heroId;
     s.skillId = skillId;
     s.name = "神器" + std::to_string(heroId);
@@ -152,22 +122,8 @@ std::shared_ptr<SkillVo> HeroTabTest::Skill(int id, int level, bool open, bool l
     return s;
 }
 
-void HeroTabTest::AddStubPanel(int id) {
-    const std::string name(PanelIdName(id));
-    files[std::string(PanelTemplateTable::TablePath(id))] =
-        R"({ "format": 1, "root": { "name": ")" + name + R"(", "layer": 20, "components": [
-        { "type": "UIPanel", "depth": 0 }, { "type": "BasePanel", "panelIdString": ")" + name + R"(" } ] } })";
-}
-
 plat::GameObject* HeroTabTest::Instantiate(const std::string& path) {
     plat::GameObject* go = PanelLoader::Instantiate(path, center);
     Frame();
     return go;
-}
-
-std::vector<nlohmann::json> HeroTabTest::Sent(int pktId) {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : session().RequestJson())
-        if (r.value("pktId", -100) == pktId) out.push_back(r);
-    return out;
 }

@@ -9,23 +9,24 @@
 #include "herocraft/bond/RegisterHeroBonds.h"
 #include "herocraft/split/ChaiJieHooks.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "support/SceneSteps.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroDanYaoPool.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 
+namespace {
+void RegisterBonds() {
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterHeroBonds(plat::ComponentRegistry::Global());
+}
+} // namespace
+
 BondsTest::BondsTest() {
-    static const bool registered = [] {
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterHeroBonds(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
-    tables.staticHeroDanYaoPool = std::make_unique<StaticHeroDanYaoPool>();
-    tables.staticHeroJuQingJiBanPool = std::make_unique<StaticHeroJuQingJiBanPool>();
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticZhuanShenPool = std::make_unique<StaticZhuanShenPool>();
+    testsupport::RegisterOnce(&RegisterBonds);
+    testsupport::MakeTables(tables.staticHeroDanYaoPool, tables.staticHeroJuQingJiBanPool, tables.staticSkillPool,
+                            tables.staticZhuanShenPool);
     JiBanHooks::hooks = {};
     ChaiJieHooks::hooks = {};
 }

@@ -8,6 +8,7 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/collection/RegisterCollection.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "support/SceneSteps.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticEnemyInfoPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -15,12 +16,14 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticTitlePool.h"
 
+namespace {
+void RegisterCollectionScreens() {
+    RegisterCollection(plat::ComponentRegistry::Global());
+}
+} // namespace
+
 CollectionTest::CollectionTest() {
-    static const bool registered = [] {
-        RegisterCollection(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
+    testsupport::RegisterOnce(&RegisterCollectionScreens);
     DataPool& pool = *game().dataPool;
     pool.pifuModel = MakeOwnedService<PiFuModel>();
     pool.heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();
@@ -28,11 +31,8 @@ CollectionTest::CollectionTest() {
         return DataPool::instance && DataPool::instance->heroTuJianGuanModel &&
                DataPool::instance->heroTuJianGuanModel->HadHero(index);
     };
-    tables.staticPiFuPool = std::make_unique<StaticPiFuPool>();
-    tables.staticHeroTuJianPool = std::make_unique<StaticHeroTuJianPool>();
-    tables.staticEnemyInfoPool = std::make_unique<StaticEnemyInfoPool>();
-    tables.staticChongZhiPool = std::make_unique<StaticChongZhiPool>();
-    tables.staticTitlePool = std::make_unique<StaticTitlePool>();
+    testsupport::MakeTables(tables.staticPiFuPool, tables.staticHeroTuJianPool, tables.staticEnemyInfoPool,
+                            tables.staticChongZhiPool, tables.staticTitlePool);
     savedHub = MainHubData::current;
     MainHubData::current = &hub;
 }

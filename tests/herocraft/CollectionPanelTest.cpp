@@ -172,9 +172,9 @@ TEST_F(CollectionPanelTest, HallSlotsCountForeignHeroesButDrawThemUnfilled) {
     EXPECT_EQ(two->txtAdd->text(), "+100");
     EXPECT_EQ(p->txtLiLiang->text(), "+200"); // both count toward the sum, without the set bonus
     two->BtnClick(nullptr);
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "取消放入图鉴馆中的伙伴将放入背包，是否确定？");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "取消放入图鉴馆中的伙伴将放入背包，是否确定？");
+    ui->PressOK();
     const auto sent = Sent(111);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["operate"], 3);

@@ -77,9 +77,9 @@ TEST_F(ExtractionTest, AHeroWithEquipmentIsAskedAboutAndOnlyUndressedAtFirst) {
     HeroTiQuJiBanPanel* p = OpenExtraction();
     Select({10, 11});
     Click(p->btnShengJi);
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "你选择的英雄英雄20002有装备,是否全部卸下?");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "你选择的英雄英雄20002有装备,是否全部卸下?");
+    ui->PressOK();
     auto off = Sent(214);
     ASSERT_EQ(off.size(), 2u);
     EXPECT_EQ(off[0]["heroIndex"], 11);
@@ -88,13 +88,13 @@ TEST_F(ExtractionTest, AHeroWithEquipmentIsAskedAboutAndOnlyUndressedAtFirst) {
     EXPECT_TRUE(Sent(34).empty());
 
     heroes().GetHero(11)->equips.clear();
-    ui->questions.clear();
+    ui->confirms.clear();
     Click(p->btnShengJi);
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
+    ui->PressOK();
     Click(p->btnShengJi);
-    ui->Ok(); // a second extraction before the answer sends nothing
+    ui->PressOK(); // a second extraction before the answer sends nothing
     auto sent = Sent(34);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["lianhuaHeros"], nlohmann::json::array({10, 11}));
@@ -148,13 +148,13 @@ TEST_F(ExtractionTest, OneClickSendsBatchesOfAHundredEachUndressedFirst) {
     HeroTiQuJiBanPanel* p = OpenExtraction();
     Click(p->btnYiJian);
     EXPECT_EQ(ui->tips.back(), "通关7-100开启一键分解");
-    EXPECT_TRUE(ui->questions.empty());
+    EXPECT_TRUE(ui->confirms.empty());
 
     game().dataPool->hooks.guajiLevel = [] { return 1301; };
     Click(p->btnYiJian);
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "是否一键分解所有未上锁的A、B、C品质的角色？");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "是否一键分解所有未上锁的A、B、C品质的角色？");
+    ui->PressOK();
     Frame();
     std::vector<std::pair<int, size_t>> order;
     std::vector<int32_t> all;

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
@@ -16,9 +14,8 @@
 #include "startup/config/StaticExpPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
-#include "support/FakeSession.h"
-#include "support/StartupGame.h"
-#include "ui/panels/PanelLoader.h"
+#include "support/HeroRecords.h"
+#include "support/SceneSteps.h"
 
 std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
     if (sysId != -1) {
@@ -32,49 +29,27 @@ std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
 
 std::vector<int32_t> FakeLineUps::GetZhuXianHeros() const { return GetZhenRong(0); }
 
-GrowthTest::GrowthTest()
-    : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
-      driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    static const bool registered = [] {
-        plat::ComponentRegistry::Global().Register<GrowthSceneManager>();
-        RegisterBagParts(plat::ComponentRegistry::Global());
-        RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
+namespace {
+void RegisterGrowth() {
+    RegisterBagParts(plat::ComponentRegistry::Global());
+    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+}
+} // namespace
+
+GrowthTest::GrowthTest() : PanelSceneTest({.registerFeature = &RegisterGrowth, .openFrames = 0}) {
     DataPool& pool = *game().dataPool;
-    for (const auto& reg : DataPool::featureRegistrations) reg(pool);
     pool.packageModel = pool.factories.packageModel();
     pool.heroModel = MakeOwnedService<HeroModel>();
     pool.roleVo.level = 100;
     HeroCraftHooks::hooks = {};
     HeroLineUps::current = &lineUps;
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders());
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    center = runtime().Create("Center", root);
-    ui = root->AddComponent<GrowthSceneManager>();
-    ui->center = center;
-    tables.staticItemPool = std::make_unique<StaticItemPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticExpPool = std::make_unique<StaticExpPool>();
-    Connect();
-    session().AcceptOpen();
-    Frame();
-    session().ClearRequests();
+    testsupport::MakeTables(tables.staticItemPool, tables.staticHeroPool, tables.staticExpPool);
+    ConnectSession();
 }
 
 GrowthTest::~GrowthTest() {
     HeroLineUps::current = nullptr;
     HeroCraftHooks::hooks = {};
-    PanelLoader::SetCache(nullptr);
-    testsupport::ResetLoader(nullptr);
-    UIManager::hooks = {};
 }
 
 HeroModel& GrowthTest::heroes() { return *game().dataPool->heroModel; }
@@ -83,11 +58,9 @@ PackageModel& GrowthTest::bag() { return *game().dataPool->packageModel; }
 StaticHeroVo& GrowthTest::AddTemplate(int32_t id, int color, int star) {
     for (auto& r : tables.staticHeroPool->datapool)
         if (r.templeteId == id) return r;
-    StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
-    row.templeteId = id;
+    StaticHeroVo& row = testsupport::AddHeroRow(tables, id, "英雄" + std::to_string(id));
     row.color = color;
     row.star = star;
-    row.heroName = "英雄" + std::to_string(id);
     row.shortName = "英" + std::to_string(id % 1000);
     return row;
 }
@@ -130,16 +103,4 @@ std::shared_ptr<PackageVo> GrowthTest::AddExpItem(int32_t bagIndex, int32_t item
     e->num = num;
     bag().items.push_back(e);
     return e;
-}
-
-void GrowthTest::Receive(const std::string& text) {
-    game().dataPool->AddServerData(text);
-    Frame();
-}
-
-std::vector<nlohmann::json> GrowthTest::Sent(int pktId) {
-    std::vector<nlohmann::json> out;
-    for (auto& j : session().RequestJson())
-        if (j.value("pktId", 0) == pktId) out.push_back(j);
-    return out;
 }

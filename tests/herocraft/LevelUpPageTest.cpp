@@ -59,21 +59,21 @@ TEST_F(LevelUpPageTest, ARareMaterialAsksFirstTheOverflowFollowsThenTheHeroesGoI
     ASSERT_TRUE(page);
     page->ChangeSelect(2);
     page->OnClick(page->btnShengJi.Get()); // nothing selected: nothing at all
-    EXPECT_TRUE(ui->questions.empty());
+    EXPECT_TRUE(ui->confirms.empty());
     EXPECT_TRUE(Sent(110).empty());
 
     Select({11, 10});
     page->OnClick(page->btnShengJi.Get());
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
+    ui->PressOK();
     Advance(0.15);
-    EXPECT_EQ(ui->questions.size(), 1u);
+    EXPECT_EQ(ui->confirms.size(), 1u);
     Advance(0.1);
-    ASSERT_EQ(ui->questions.size(), 2u);
-    EXPECT_EQ(ui->questions[1], "放入伙伴经验值溢出，是否继续？");
+    ASSERT_EQ(ui->confirms.size(), 2u);
+    EXPECT_EQ(ui->confirms[1].text, "放入伙伴经验值溢出，是否继续？");
     EXPECT_TRUE(Sent(110).empty());
-    ui->Ok();
+    ui->PressOK();
     Frame();
     const auto sent = Sent(110);
     ASSERT_EQ(sent.size(), 1u);
@@ -93,9 +93,9 @@ TEST_F(LevelUpPageTest, AMaterialWearingEquipmentIsNeverSentOnlyTakenOff) {
     page->ChangeSelect(2);
     Select({10});
     page->OnClick(page->btnShengJi.Get());
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "你选择的英雄英雄20001有装备,是否全部卸下?");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "你选择的英雄英雄20001有装备,是否全部卸下?");
+    ui->PressOK();
     Frame();
     const auto off = Sent(214);
     ASSERT_EQ(off.size(), 2u);

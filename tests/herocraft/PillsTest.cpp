@@ -138,7 +138,7 @@ TEST_F(PillsTest, ALockedAttributeRefusesBothUsesAndOnlyLockingAsks) {
     EXPECT_TRUE(Sent(114).empty());
 
     Click(bar->btnJieSuo); // unlocking goes at once
-    EXPECT_TRUE(ui->questions.empty());
+    EXPECT_TRUE(ui->confirms.empty());
     EXPECT_EQ(ui->tips.back(), "药剂已解锁");
     ASSERT_EQ(Sent(114).size(), 1u);
     EXPECT_EQ(Sent(114)[0]["itemId"], -1);
@@ -147,18 +147,18 @@ TEST_F(PillsTest, ALockedAttributeRefusesBothUsesAndOnlyLockingAsks) {
     hero.suozhili = 0;
     bar->Show();
     Click(bar->btnSuo); // locking asks first
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "上锁后，将无法使用药剂提升当前属性，是否继续？");
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "上锁后，将无法使用药剂提升当前属性，是否继续？");
     EXPECT_EQ(Sent(114).size(), 1u);
-    ui->Ok();
+    ui->PressOK();
     EXPECT_EQ(Sent(114).size(), 2u);
     EXPECT_EQ(ui->tips.back(), "药剂已上锁");
 
-    ui->questions.clear();
+    ui->confirms.clear();
     Click(bar->btnReset);
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "[86C4FF]是否确定清空智力属性的所有加成？\n[-][FF4565]重置后药水不返还[-]");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "[86C4FF]是否确定清空智力属性的所有加成？\n[-][FF4565]重置后药水不返还[-]");
+    ui->PressOK();
     ASSERT_EQ(Sent(114).size(), 3u);
     EXPECT_EQ(Sent(114)[2]["itemId"], -2);
     EXPECT_EQ(Sent(114)[2]["num"], 22);

@@ -13,19 +13,22 @@
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "support/SceneSteps.h"
 #include "startup/config/StaticBoxShowPool.h"
 #include "startup/config/StaticChouJiangPool.h"
 #include "startup/config/StaticHeroHeChengPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManagerHooks.h"
 
+namespace {
+void RegisterRecruitScreens() {
+    RegisterRecruit(plat::ComponentRegistry::Global());
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+}
+} // namespace
+
 RecruitTest::RecruitTest() {
-    static const bool registered = [] {
-        RegisterRecruit(plat::ComponentRegistry::Global());
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
+    testsupport::RegisterOnce(&RegisterRecruitScreens);
     DataPool& pool = *game().dataPool;
     RegisterRecruitModels(pool);
     pool.choujiangVo = pool.factories.choujiangVo();

@@ -31,7 +31,6 @@ protected:
     // "8|id|1#..." for these templates.
     static std::string Heroes(const std::vector<int32_t>& ids);
     void AddItem(int32_t itemId, int32_t num);
-    bool IsOpen(PANEL_ID id) { return ui->GetPanelById(id) != nullptr; }
     template <class P>
     P* Panel(PANEL_ID id) {
         plat::GameObject* go = ui->GetPanelById(id);

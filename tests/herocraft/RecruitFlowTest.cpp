@@ -189,17 +189,17 @@ TEST_F(HundredTest, TicketsAndDiamondsOfTheHundredPull) {
     EXPECT_EQ(Text(p->txtZuanShi), "12600");
     EXPECT_EQ(Text(p->txt100Item), "3");
     p->BtnClick(p->btn100.Get());
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "您正在进行100次招募，\n将消耗12600钻石与3张十连抽券，是否确认");
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "您正在进行100次招募，\n将消耗12600钻石与3张十连抽券，是否确认");
     bag().items.back()->num = 12;
     EventCenter::instance->CallEvent(1003, EventParam{});
     EXPECT_FALSE(Shown(p->txtZuanShi));
     EXPECT_FALSE(Shown(p->imgZuanShi));
     EXPECT_EQ(Text(p->txt100Item), "12");
     p->BtnClick(p->btn100.Get());
-    EXPECT_EQ(ui->questions.back(), "您正在进行100次招募，\n将消耗0钻石与10张十连抽券，是否确认");
+    EXPECT_EQ(ui->confirms.back().text, "您正在进行100次招募，\n将消耗0钻石与10张十连抽券，是否确认");
     EXPECT_TRUE(Sent(6).empty());
-    ui->Ok();
+    ui->PressOK();
     EXPECT_EQ(Sent(6).size(), 10u); // in one frame, without the hold
     EXPECT_FALSE(HeroFirstGetManager::Instance().delayStart);
 }
@@ -207,7 +207,7 @@ TEST_F(HundredTest, TicketsAndDiamondsOfTheHundredPull) {
 TEST_F(HundredTest, ResultsMergeByHeroAndTheAgainEventChecksThePrice) {
     ZhaoMuPanel* p = OpenScreen();
     p->BtnClick(p->btn100.Get());
-    ui->Ok();
+    ui->PressOK();
     ASSERT_EQ(Sent(6).size(), 10u);
     for (int i = 0; i < 10; ++i) {
         std::vector<int32_t> pull = {i < 7 ? 20001 : 20005, 20002};
@@ -232,7 +232,7 @@ TEST_F(HundredTest, ResultsMergeByHeroAndTheAgainEventChecksThePrice) {
 TEST_F(HundredTest, FewerThanTenResultsListWhatArrived) {
     ZhaoMuPanel* p = OpenScreen();
     p->BtnClick(p->btn100.Get());
-    ui->Ok();
+    ui->PressOK();
     Result(2, Heroes({20001, 20001}));
     Result(2, Heroes({20003}));
     Advance(5);

@@ -92,14 +92,14 @@ TEST_F(SkinPanelTest, DiamondPriceIsCheckedThenConfirmedThenBought) {
     one->ClickBtn(one->btnBuyZuanShi.Get());
     ASSERT_EQ(ui->tips.size(), 1u);
     EXPECT_EQ(ui->tips[0], "钻石不足");
-    EXPECT_TRUE(ui->questions.empty());
+    EXPECT_TRUE(ui->confirms.empty());
 
     game().dataPool->roleVo.rmb = 500;
     one->ClickBtn(one->btnBuyZuanShi.Get());
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "是否花费500钻石购买该皮肤");
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "是否花费500钻石购买该皮肤");
     EXPECT_TRUE(Sent(268).empty());
-    ui->Ok();
+    ui->PressOK();
     const auto sent = Sent(268);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["operate"], 1);

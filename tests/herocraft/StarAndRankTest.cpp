@@ -58,7 +58,7 @@ TEST_F(StarAndRankTest, StarUpNeedsFiveAndAStarBelowSix) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["heroIndex"], 2);
     EXPECT_EQ(sent[0]["heros"], nlohmann::json::array({10, 11, 12, 13, 14}));
-    EXPECT_TRUE(ui->questions.empty()); // below 5 stars, no warning
+    EXPECT_TRUE(ui->confirms.empty()); // below 5 stars, no warning
 
     heroes().GetHero(2)->star = 6;
     page->SelectHero();
@@ -76,16 +76,16 @@ TEST_F(StarAndRankTest, AFiveStarHeroBelowSssIsWarnedAfterAMomentThenSentWithThe
     HeroShengXingPanel* page = screen->shengXingPanel.Get();
     Select({10, 11, 12, 13, 14});
     page->BtnClick(page->btnShengJi.Get());
-    ASSERT_EQ(ui->questions.size(), 1u);
-    EXPECT_EQ(ui->questions[0], "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
-    ui->Ok();
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "放入的伙伴中有珍惜度S以上的伙伴，是否继续");
+    ui->PressOK();
     Advance(0.18);
-    EXPECT_EQ(ui->questions.size(), 1u);
+    EXPECT_EQ(ui->confirms.size(), 1u);
     Advance(0.05);
-    ASSERT_EQ(ui->questions.size(), 2u);
-    EXPECT_NE(ui->questions[1].find("所有伙伴能够升星的星级封顶6星"), std::string::npos);
+    ASSERT_EQ(ui->confirms.size(), 2u);
+    EXPECT_NE(ui->confirms[1].text.find("所有伙伴能够升星的星级封顶6星"), std::string::npos);
     EXPECT_TRUE(Sent(108).empty());
-    ui->Ok();
+    ui->PressOK();
     Frame();
     EXPECT_EQ(Sent(108).size(), 1u);
     EXPECT_EQ(screen->leveUpEftTrs->children().size(), 1u);

@@ -20,23 +20,15 @@
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/text/EquipVo.h"
 
-RedPointTest::RedPointTest() {
-    RegisterRedPoints();
+RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPoints, .sceneRoot = false}) {
     DataPool& p = pool();
-    for (const auto& reg : DataPool::featureRegistrations) reg(p);
     p.heroModel = MakeOwnedService<HeroModel>();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.packageModel = MakeOwnedService<PackageModel>();
-    tables.staticItemPool = std::make_unique<StaticItemPool>();
-    tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-    tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-    tables.staticEquipStrengPool = std::make_unique<StaticEquipStrengPool>();
-    tables.staticHeroDanYaoPool = std::make_unique<StaticHeroDanYaoPool>();
-    tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-    tables.staticSkillCostPool = std::make_unique<StaticSkillCostPool>();
-    tables.staticZhuanSheng6Pool = std::make_unique<StaticZhuanSheng6Pool>();
-    tables.staticXinYangShenXiangPool = std::make_unique<StaticXinYangShenXiangPool>();
-    tables.staticShopPool = std::make_unique<StaticShopPool>();
+    testsupport::MakeTables(tables.staticItemPool, tables.staticHeroPool, tables.staticEquipPool,
+                            tables.staticEquipStrengPool, tables.staticHeroDanYaoPool, tables.staticSkillPool,
+                            tables.staticSkillCostPool, tables.staticZhuanSheng6Pool,
+                            tables.staticXinYangShenXiangPool, tables.staticShopPool);
     savedHub = MainHubData::current;
     MainHubData::current = &hub;
     savedLineUps = HeroLineUps::current;

@@ -1,48 +1,17 @@
 // The root object and the session with the real panel manager in place of the recording fake.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "UiFixture.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
-#include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/TemplateCache.h"
-#include "support/ClientGame.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
-// A scene's manager: it adds the result-message listener when it starts, as both scenes' do.
-class CoreSceneManager : public UIManager {
-public:
-    PLAT_COMPONENT(CoreSceneManager)
-    void StartUIManager() override {
-        UIManager::StartUIManager();
-        AddSuccessTipListener();
-    }
-};
-
-class CoreWithPanelsTest : public ::testing::Test, public testsupport::ClientGame {
-protected:
-    CoreWithPanelsTest()
-        : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")) {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        PanelLoader::SetCache(&cache);
-        UIManager::hooks = {};
-        plat::GameObject* root = runtime().Create("UIRoot");
-        center = runtime().Create("Center", root);
-        ui = root->AddComponent<CoreSceneManager>();
-        ui->center = center;
-    }
-    ~CoreWithPanelsTest() override { PanelLoader::SetCache(nullptr); }
-
-    plat::TemplateCache cache;
-    plat::GameObject* center = nullptr;
-    UIManager* ui = nullptr;
-};
+// The shared scene with its root object, under a manager that adds the result-message listener
+// when it starts, as both scenes' do.
+class CoreWithPanelsTest : public testsupport::PanelSceneTest<TestSceneManager> {};
 
 TEST_F(CoreWithPanelsTest, BackKeyWithNothingToCloseAsksToQuitAndAgainCancels) {
     EXPECT_EQ(IUIManager::instance, ui);

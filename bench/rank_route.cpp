@@ -1,0 +1,87 @@
+// Routes a pd 1041 board of 100 rows, each with six heroes, five substitutes and three camp-war
+// teams of six, through the player-data root into the ranking model, against parsing the same
+// text alone with the same JSON reader, in the same run. The rows are what the ranking screens
+// hold; the ratio says what reading them into records costs over the parse.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "platform/json/JsonParse.h"
+#include "platform/runtime/Log.h"
+#include "shop/RegisterShop.h"
+#include "shop/ranking/RankModel.h"
+
+namespace {
+
+nlohmann::json Heroes(int n, int seed) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) list.push_back({{"templateId", 10001 + (seed + i) % 40}, {"star", i % 6}, {"level", 80 + i}});
+    return list;
+}
+
+std::string Board() {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int r = 0; r < 100; ++r)
+        rows.push_back({{"rank", r + 1}, {"roleId", "role" + std::to_string(r)}, {"templateId", 10001 + r % 40},
+                        {"roleName", "玩家" + std::to_string(r)}, {"level", 120 - r / 2}, {"jifen", 5000 - r * 13},
+                        {"zhuanshen", r % 5}, {"zhanli", 900000 - r * 1000}, {"heros", Heroes(6, r)},
+                        {"tibus", Heroes(5, r + 7)}, {"duiwu1", Heroes(6, r + 1)}, {"duiwu2", Heroes(6, r + 2)},
+                        {"duiwu3", Heroes(6, r + 3)}});
+    nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}};
+    return nlohmann::json{{"pd", 1041}, {"rankType", 9}, {"meRank", me}, {"roleList", rows}}.dump();
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+} // namespace
+
+int main() {
+    plat::Log::SetSink([](bool, std::string_view) {});
+    EventCenter bus;
+    RegisterShop();
+    DataPool pool;
+    pool.rankModel = pool.factories.rankModel ? pool.factories.rankModel() : nullptr;
+    if (!pool.rankModel) {
+        std::fprintf(stderr, "rank_route: the shop layer made no ranking model\n");
+        return 1;
+    }
+    const std::string text = Board();
+    constexpr int kPerRound = 200, kRounds = 15;
+    std::vector<double> parseTimes, routeTimes;
+    size_t nodes = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPerRound; ++i) {
+            auto tree = plat::JsonParse(text);
+            nodes += tree ? tree->size() : 0;
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPerRound; ++i) pool.AddServerData(text);
+        pool.Update();
+        auto t2 = std::chrono::steady_clock::now();
+        parseTimes.push_back(Seconds(t1 - t0));
+        routeTimes.push_back(Seconds(t2 - t1));
+    }
+    std::sort(parseTimes.begin(), parseTimes.end());
+    std::sort(routeTimes.begin(), routeTimes.end());
+    const double parse = parseTimes[kRounds / 2] / kPerRound, route = routeTimes[kRounds / 2] / kPerRound;
+    const size_t rows = pool.rankModel->ranks.size();
+    const size_t heroes = rows ? pool.rankModel->ranks[0]->heros.size() + pool.rankModel->ranks[0]->duiwu3.size() : 0;
+    std::printf("board: %zu bytes, %zu rows\n", text.size(), rows);
+    std::printf("parse only:         %8.1f us a board\n", parse * 1e6);
+    std::printf("parse+route+model:  %8.1f us a board\n", route * 1e6);
+    std::printf("ratio %.2fx (median of %d rounds of %d; target <= 2x)\n", route / parse, kRounds, kPerRound);
+    std::printf("(check: %zu heroes in the first row, %zu nodes)\n", heroes, nodes);
+    DataPool::featureRegistrations.clear();
+    if (rows != 100 || heroes != 12) {
+        std::fprintf(stderr, "rank_route: the board was not read (%zu rows)\n", rows);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#include "shop/activity/DoubleTitleCell.h"
+
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/Widget.h"
+#include "shop/activity/DoubleSystem.h"
+#include "shop/activity/DoubleTipPanel.h"
+#include "ui/panels/UIManager.h"
+
+void DoubleTitleCell::Fields(plat::FieldVisitor& v) {
+    v.Field("txtTitle", txtTitle);
+    v.Field("tsInfo", tsInfo);
+    v.Field("container", container);
+}
+
+void DoubleTitleCell::Start() {
+    plat::Ref<DoubleTitleCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (DoubleTitleCell* c = self.Get()) c->Click(go);
+    };
+}
+
+void DoubleTitleCell::Create(int t) {
+    type = t;
+    plat::UILabel* label = txtTitle.Get();
+    if (label && t >= 0 && t <= 8) label->SetText(DoubleSystem::Title(t));
+    if (label && container) container->SetWidth(int(label->printedSize().x));
+}
+
+void DoubleTitleCell::Click(plat::GameObject*) {
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->Create(PANEL_ID::DoubleTipPanel) : nullptr;
+    if (DoubleTipPanel* tip = go ? go->GetComponent<DoubleTipPanel>() : nullptr) tip->Create(type);
+}

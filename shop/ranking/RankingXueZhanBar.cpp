@@ -1,0 +1,132 @@
+#include "shop/ranking/RankingXueZhanBar.h"
+
+#include "core/DataPool.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/MyDateTime.h"
+#include "hero/model/SimpleHeroVo.h"
+#include "hero/view/HeroIcon.h"
+#include "hero/view/HeroStarComponent.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankVo.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+// The row draws its own copy: a ranking icon shows no stars, and the board keeps its records.
+std::shared_ptr<SimpleHeroVo> Starless(const std::shared_ptr<SimpleHeroVo>& hero) {
+    if (!hero) return nullptr;
+    auto copy = std::make_shared<SimpleHeroVo>(*hero);
+    copy->star = 0;
+    return copy;
+}
+
+void DrawIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroVo>& hero) {
+    if (!icon) return;
+    if (hero) icon->CreateRankIcon(Starless(hero));
+    else icon->CreateHeroVo(nullptr);
+    icon->gameObject()->SetActive(true);
+}
+
+} // namespace
+
+void RankingXueZhanBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("iconHead", iconHead);
+    v.Field("heroGroup", heroGroup);
+    v.Field("heroIcons", heroIcons);
+    v.Field("heroIconTiBus", heroIconTiBus);
+    v.Field("txtRank", txtRank);
+    v.Field("txtZhanLi", txtZhanLi);
+    v.Field("txtWeiShangBang", txtWeiShangBang);
+    v.Field("txtLv", txtLv);
+    v.Field("txtName", txtName);
+    v.Field("btnInfo", btnInfo);
+    v.Field("imgWenHao", imgWenHao);
+    v.Field("heroStar", heroStar);
+    v.Field("objTeamMember", objTeamMember);
+}
+
+void RankingXueZhanBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<RankingXueZhanBar> self(this);
+    auto bind = [&](plat::GameObject* go) {
+        if (!go) return;
+        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
+            if (RankingXueZhanBar* row = self.Get()) row->BtnClick(clicked);
+        };
+    };
+    for (const auto& icons : {&heroIcons, &heroIconTiBus})
+        for (const auto& icon : *icons)
+            if (HeroIcon* i = icon.Get()) bind(i->gameObject());
+    bind(imgWenHao.Get());
+    bind(btnInfo.Get()); // the row itself is bound by the base row
+
+    SetShown(btnInfo, false);
+    listeners_.Add(GameEventTypeDefine::SCROLL_BAR_CLICK, RefCallback(this, &RankingXueZhanBar::ScrollerBarClick));
+}
+
+void RankingXueZhanBar::OnDestroyed() {
+    listeners_.RemoveAll();
+    EndlessScrollerBar::OnDestroyed();
+}
+
+bool RankingXueZhanBar::LineUpsShown(int64_t serverMs) { return MyDateTime(serverMs / 1000, 8).dayOfWeek() >= 4; }
+
+void RankingXueZhanBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    SetShown(btnInfo, false);
+    if (const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data)) rankVo = *vo;
+    Show();
+}
+
+void RankingXueZhanBar::Show() {
+    PATCH_HOOK("RankingXueZhanBar.Show", this);
+    if (!rankVo) return;
+    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
+                       objTeamMember.Get()},
+                      *rankVo);
+    SetText(txtZhanLi, std::to_string(rankVo->jifen));
+    size_t next = 0;
+    for (const auto& hero : rankVo->heros) {
+        if (next >= heroIcons.size()) break;
+        if (hero && hero->templateId == kMainRoleTemplate) continue;
+        DrawIcon(heroIcons[next++].Get(), hero);
+    }
+    for (; next < heroIcons.size(); ++next) DrawIcon(heroIcons[next].Get(), nullptr);
+    for (size_t k = 0; k < heroIconTiBus.size(); ++k)
+        DrawIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
+    const bool shown = LineUpsShown(DataPool::instance ? DataPool::instance->GetServerTime() : 0);
+    SetShown(heroGroup, shown);
+    SetShown(imgWenHao, !shown);
+}
+
+void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
+    EndlessScrollerBar::BtnClick(gameObject());
+    if (!obj) return;
+    for (const auto& icons : {&heroIcons, &heroIconTiBus})
+        for (const auto& ref : *icons) {
+            HeroIcon* icon = ref.Get();
+            if (!icon || icon->gameObject() != obj) continue;
+            const StaticDataPool* t = StaticDataPool::instance;
+            const int id = icon->simpleVo ? icon->simpleVo->templateId : 0;
+            const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
+            if (!hero) return; // an empty icon
+            HeroIcon::ShowInfo(*hero);
+            return;
+        }
+    if (obj == gameObject()) SetShown(btnInfo, true);
+    else if (obj == btnInfo.Get()) SetShown(btnInfo, false);
+    else if (obj == imgWenHao.Get() && UIManager::instance) UIManager::instance->CreateTipsPanel("每周四至周日可看阵容");
+}
+
+void RankingXueZhanBar::ScrollerBarClick(const EventParam& obj) {
+    const auto* clicked = std::any_cast<plat::ObjRef>(&obj);
+    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) SetShown(btnInfo, false);
+}

@@ -1,0 +1,83 @@
+#include "shop/store/BuyTimePanel.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/widgets/UILabel.h"
+#include "shop/store/ShopActions.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+
+void BuyTimePanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("txtDesc", txtDesc);
+    v.Field("btnOK", btnOK);
+    v.Field("btnCancel", btnCancel);
+    v.Field("txtNum", txtNum);
+    v.Field("imgAdd", imgAdd);
+    v.Field("imgSmall", imgSmall);
+    v.Field("imgMax", imgMax);
+}
+
+void BuyTimePanel::Start() {
+    if (plat::GameObject* b = btnOK.Get()) BindClick(b, "OK", &BuyTimePanel::OK);
+    if (plat::GameObject* b = btnCancel.Get()) BindClick(b, "Cancel", &BuyTimePanel::Cancel);
+    for (const auto& b : {imgAdd, imgSmall, imgMax})
+        if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BuyTimePanel::BtnClick);
+}
+
+void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& OK_, int maxTime_, const std::string& txt0_) {
+    PATCH_HOOK("BuyTimePanel.CreateConfirm", this);
+    if (maxTime_ < 1) {
+        // The callers refuse before opening when nothing is left; a dialog offering 0 attempts
+        // would sell nothing for its price.
+        plat::Log::Error("BuyTimePanel: CreateConfirm with maxTime " + std::to_string(maxTime_) + "; closed");
+        Close();
+        return;
+    }
+    _OK = OK_;
+    price = price_;
+    maxTime = maxTime_;
+    nowTime = maxTime;
+    if (!txt0_.empty()) {
+        txt0 = txt0_;
+        nowTime = 1;
+    }
+    Show();
+}
+
+void BuyTimePanel::Show() {
+    PATCH_HOOK("BuyTimePanel.Show", this);
+    const std::string total = std::to_string(Total());
+    if (txt0.empty()) SetText(txtDesc, "是否花费" + total + "钻石购买次数？");
+    else SetText(txtDesc, "是否花费" + total + "钻石购买" + std::to_string(nowTime) + "个" + txt0);
+    SetText(txtNum, std::to_string(nowTime));
+}
+
+void BuyTimePanel::BtnClick(plat::GameObject* obj) {
+    if (!obj) return;
+    const std::string& name = obj->name();
+    if (name == "imgSmall") {
+        if (nowTime > 1) --nowTime;
+    } else if (name == "imgAdd") {
+        if (nowTime < maxTime) ++nowTime;
+    } else if (name == "imgMax") {
+        nowTime = maxTime;
+    } else {
+        return;
+    }
+    Show();
+}
+
+void BuyTimePanel::OK(plat::GameObject*) {
+    if (_OK && nowTime >= 1) {
+        if (Total() <= ShopActions::Diamonds()) _OK(EventParam(nowTime));
+        else ShopActions::Tip("钻石不足");
+    }
+    Close();
+}
+
+void BuyTimePanel::Cancel(plat::GameObject*) { Close(); }
+
+void BuyTimePanel::Close() {
+    if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::BuyTimePanel);
+}
