@@ -17,7 +17,8 @@ void TapTapPanel::Start() {
 
 void TapTapPanel::BtnClick(plat::GameObject*) {
     if (UIManager* ui = UIManager::instance) {
-        ui->Destroy(PANEL_ID::TapTapPanel);
+        // The store prompt of panel 3012 is this class too: the prompt closes itself, whichever it is.
+        ui->DestroyInt(intPanelId ? intPanelId : int(PANEL_ID::TapTapPanel));
         ui->Destroy(PANEL_ID::JuQingDialogPanel);
     }
     const int plat = SdkCommon::Plat();

@@ -180,10 +180,7 @@ void HeroPanelShuXingComponent::ShowView() {
     const int64_t rate = int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv;
     SetText(txtShiFaLv, std::to_string(rate) + "%");
     SetText(txtShengMing, std::to_string(h.hp));
-    if (plat::UISprite* bar = expBar.Get()) {
-        bar->SetType(plat::SpriteType::Filled); // a template cannot name the sprite kind
-        bar->SetFillAmount(h.nextExp > 0 ? float(h.exp) / float(h.nextExp) : 0.0f);
-    }
+    if (plat::UISprite* bar = expBar.Get()) bar->SetFillAmount(h.nextExp > 0 ? float(h.exp) / float(h.nextExp) : 0.0f);
     SetText(txtExp1, std::to_string(h.exp));
     SetText(txtExp2, "/" + std::to_string(h.nextExp));
     SetText(txtLevel, std::to_string(h.level));

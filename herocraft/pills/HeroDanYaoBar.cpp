@@ -142,10 +142,7 @@ void HeroDanYaoBar::Show(const EventParam&) {
         GrowthUi::Show(btnSuo, !locked);
     }
     // A level without a pill row (or a cap of 0) draws an empty bar rather than dividing by 0.
-    if (plat::UISprite* bar = progress.Get()) {
-        bar->SetType(plat::SpriteType::Filled); // a template cannot name the sprite kind
-        bar->SetFillAmount(maxValue > 0 ? float(nowValue) / float(maxValue) : 0.f);
-    }
+    if (plat::UISprite* bar = progress.Get()) bar->SetFillAmount(maxValue > 0 ? float(nowValue) / float(maxValue) : 0.f);
     GrowthUi::Text(txtProgress, std::to_string(nowValue) + "/" + std::to_string(maxValue));
 }
 

@@ -75,6 +75,17 @@ std::string LetterOf(const std::string& name) {
     return "?";
 }
 
+// The digit a number picture stands for: the name ends in one digit, or in the same digit twice
+// (a second layer of the same number), after something that is not a digit.
+std::string DigitOf(const std::string& name) {
+    size_t n = 0;
+    while (n < name.size() && std::isdigit(static_cast<unsigned char>(name[name.size() - 1 - n]))) ++n;
+    if (n == 0 || n > 2 || n == name.size()) return {};
+    const std::string digits = name.substr(name.size() - n);
+    if (n == 2 && digits[0] != digits[1]) return {};
+    return digits.substr(0, 1);
+}
+
 } // namespace
 
 Color PlaceholderLook::HueOf(const std::string& name) {
@@ -98,9 +109,21 @@ PlaceholderLook PlaceholderLook::Of(const std::string& name, float width, float 
     base.a = tint.a;
     look.fill = base;
 
+    if (const std::string digit = DigitOf(name); !digit.empty() && height > width && big <= 160) {
+        // The digit in the designer's colour (white when none), ringed in the opposite tone.
+        look.shape = Shape::Digit;
+        look.letter = digit;
+        look.fill = whiteTint ? Color{1, 1, 1, tint.a} : base;
+        look.top = look.bottom = look.fill;
+        look.edge = Luminance(look.fill) < 0.2f ? Color{1, 1, 1, 1} : Color{0.05f, 0.05f, 0.07f, 1};
+        return look;
+    }
+
     const bool square = small > 0 && big / small <= 1.3f;
     const bool panelWord = Has(lower, {"bg", "back", "frame", "dialog", "panel", "mask", "window", "board", "kuang"});
-    if (square && big <= 160 && !panelWord) {
+    if (square && big <= 160 && Has(lower, {"arrow", "jiantou"})) {
+        look.shape = Shape::Arrow;
+    } else if (square && big <= 160 && !panelWord) {
         look.shape = Has(lower, {"head", "round", "circle", "dot", "ball", "coin"}) ? Shape::Disc : Shape::Tile;
         look.letter = LetterOf(name);
     } else if (big <= 360 && small <= 120 && !panelWord) {
@@ -109,10 +132,19 @@ PlaceholderLook PlaceholderLook::Of(const std::string& name, float width, float 
         look.shape = Shape::Panel;
     }
 
+    // A grade picture (c, b, a, s, ss, sss) is read by its letters, whatever its shape.
+    if (look.shape != Shape::Panel && (lower == "c" || lower == "b" || lower == "a" || lower == "s" || lower == "ss" || lower == "sss")) {
+        look.letter = lower;
+        std::transform(look.letter.begin(), look.letter.end(), look.letter.begin(),
+                       [](unsigned char ch) { return char(std::toupper(ch)); });
+    }
+
     // Corners: a fixed size where the picture would be sliced (its border does not stretch),
     // else in proportion to the shape.
     switch (look.shape) {
     case Shape::Disc: look.radius = small / 2; break;
+    case Shape::Arrow: look.radius = 0; break;
+    case Shape::Digit: break; // returned above
     case Shape::Tile: look.radius = sliced ? 10 : small * 0.18f; break;
     case Shape::Button: look.radius = sliced ? 14 : std::min(small * 0.3f, 18.0f); break;
     case Shape::Panel: look.radius = big >= 700 ? 0 : (sliced ? 16 : std::min(small * 0.06f, 18.0f)); break;
@@ -124,8 +156,8 @@ PlaceholderLook PlaceholderLook::Of(const std::string& name, float width, float 
     look.bottom = Shade(base, button ? -0.22f : -0.10f);
     look.edge = Luminance(base) < 0.08f ? Shade(base, 0.25f) : Shade(base, -0.45f);
     look.edge.a = tint.a;
-    look.edgeWidth = button || look.shape == Shape::Tile || look.shape == Shape::Disc ? 2 : 1.5f;
-    if (look.radius == 0) look.edge = look.bottom; // a screen-wide backdrop: no frame at the screen's rim
+    look.edgeWidth = button || look.shape == Shape::Tile || look.shape == Shape::Disc || look.shape == Shape::Arrow ? 2 : 1.5f;
+    if (look.radius == 0 && look.shape != Shape::Arrow) look.edge = look.bottom; // a screen-wide backdrop: no frame at the screen's rim
     return look;
 }
 

@@ -74,6 +74,14 @@ bool ParseColor(const std::string& s, Color& out) {
     return true;
 }
 
+// The key that stands for a component's own field named "type", since "type" itself names the
+// component: the class name without a leading "UI", first letter lower-cased, then "Type".
+std::string OwnTypeKey(const std::string& typeName) {
+    std::string base = typeName.rfind("UI", 0) == 0 && typeName.size() > 2 ? typeName.substr(2) : typeName;
+    if (!base.empty()) base[0] = char(std::tolower(static_cast<unsigned char>(base[0])));
+    return base + "Type";
+}
+
 bool ReadFloats(const json& v, float* out, size_t n) {
     if (!v.is_array() || v.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
@@ -246,6 +254,7 @@ private:
         if (!comp) return Fail(path, "type", "unknown component type '" + typeName + "'");
         Component* raw = go.AddComponent(std::move(comp));
         const auto fields = CollectFields(raw, kComponentOps);
+        const std::string ownTypeKey = OwnTypeKey(typeName);
         for (auto it = c.begin(); it != c.end(); ++it) {
             const std::string& key = it.key();
             if (key == "type") continue;
@@ -255,7 +264,8 @@ private:
                 raw->SetEnabled(it->get<bool>());
                 continue;
             }
-            auto f = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& fi) { return key == fi.name; });
+            const std::string field = key == ownTypeKey ? std::string("type") : key;
+            auto f = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& fi) { return field == fi.name; });
             if (f == fields.end()) return Fail(path, where, "unknown field");
             if (!ReadValue(*f, *it, path, where)) return false;
         }

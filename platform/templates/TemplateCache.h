@@ -27,7 +27,10 @@ TemplateSource FolderTemplateSource(std::filesystem::path folder);
 // "scale", "rot" (arrays of 3), "components" and "children"; or it is { "include": path } with
 // optional name/active/layer/pos/scale/rot overrides, which puts a copy of that template's
 // tree there. A component is { "type": registered name, "enabled": bool, field: value ... },
-// each value read by the kind its class declares in Fields(): numbers, bools, texts, asset
+// "type" naming the class; a field that the class itself calls "type" is written with the class
+// name without a leading "UI", first letter lower-cased, and "Type" ({ "type": "UISprite",
+// "spriteType": "Filled" }; "heroShuXingBtnType" for HeroShuXingBtn.type). Each value is read
+// by the kind its class declares in Fields(): numbers, bools, texts, asset
 // paths, enum member names, arrays for vectors and rects, "#RRGGBB" or "#RRGGBBAA" colours,
 // arrays for lists, objects for records, curves as arrays of [time, value] or [time, value,
 // inSlope, outSlope] keys, and references as paths from the template root: "."

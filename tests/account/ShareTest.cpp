@@ -148,6 +148,20 @@ TEST_F(ShareTest, TapTapOpensTheStorePagePerPlatformAndClosesTheStoryDialogue) {
     }
 }
 
+// The HaoYouKuaiBao store's prompt (panel 3012) is a TapTap prompt of its own template: its button
+// closes that prompt, not panel 3009.
+TEST_F(ShareTest, HaoYouKuaiBaoPromptClosesItselfAndOpensItsStorePage) {
+    game().platId = PlatDefine::Plat_HaoYouKuaiBao;
+    Open(PANEL_ID::JuQingDialogPanel);
+    Open(PANEL_ID::HaoYouKuaiBaoPanel);
+    ASSERT_TRUE(IsOpen(PANEL_ID::HaoYouKuaiBaoPanel));
+    ASSERT_TRUE(driver.Click(Path("HaoYouKuaiBaoPanel", "btnGo")));
+    Advance(1.0);
+    EXPECT_EQ(RequestLines(), std::vector<std::string>{"OpenUrl|https://example.com/kuaibao"});
+    EXPECT_FALSE(IsOpen(PANEL_ID::HaoYouKuaiBaoPanel));
+    EXPECT_FALSE(IsOpen(PANEL_ID::JuQingDialogPanel));
+}
+
 TEST_F(ShareTest, ClosingTheStorePanelsAnyWayClosesTheStoryDialogue) {
     for (PANEL_ID id : {PANEL_ID::TapTapPanel, PANEL_ID::IOSCommentPanel}) {
         Open(PANEL_ID::JuQingDialogPanel);

@@ -94,15 +94,23 @@ TEST_F(ClientTest, PreviewSceneOpensPanelsById) {
         int id;
         std::string click;
         std::vector<std::string> dumped, notDumped;
+        std::string before = "", after = ""; // steps around the click
     } cases[] = {
         {198, "UIRoot/Center/TestSpineEffectPanel/btnPlayAttack01",
          {"TestSpineEffectPanel/btnPlayAttack01/txt", "heroTrans/SpineSample box skeleton \"Attack01\""}, {}},
         {369, "UIRoot/Center/ArtComparePanel/Tabs/tabSSS", {"ArtComparePanel/Bg", "groupSSS/art1"}, {"groupGuaiWu/"}},
+        // Hints and prompts that close on their tap.
+        {368, "UIRoot/Center/ShiFalv100TipPanel/Mask", {}, {"ShiFalv100TipPanel"},
+         "expect UIRoot/Center/ShiFalv100TipPanel/Window/txtTitle 施法率\n", "waitgone UIRoot/Center/ShiFalv100TipPanel 2\n"},
+        {1096, "UIRoot/Center/HeChengRulePanel/Window/btnClose", {}, {"HeChengRulePanel"},
+         "expect UIRoot/Center/HeChengRulePanel/Window/Title/txtTitle 合成规则\n", "waitgone UIRoot/Center/HeChengRulePanel 2\n"},
+        {3012, "UIRoot/Center/HaoYouKuaiBaoPanel/Window/btnGo", {}, {"HaoYouKuaiBaoPanel"},
+         "expect UIRoot/Center/HaoYouKuaiBaoPanel/Window/btnGo/txt 去评价\n", "waitgone UIRoot/Center/HaoYouKuaiBaoPanel 2\n"},
     };
     for (const Case& c : cases) {
         const std::string dump = File("tree.txt");
-        const ProcessResult r = Client("open " + std::to_string(c.id) + "\nframes 5\nclick " + c.click + "\nframes 5\ndump " +
-                                           dump + "\nquit\n",
+        const ProcessResult r = Client("open " + std::to_string(c.id) + "\nframes 5\n" + c.before + "click " + c.click +
+                                           "\nframes 5\n" + c.after + "dump " + dump + "\nquit\n",
                                        {"--headless", "--scene", "preview"}, {}, File("errors.txt"));
         EXPECT_EQ(r.exitCode, 0) << c.id << ":\n" << r.output << Read("errors.txt");
         EXPECT_EQ(Read("errors.txt"), "") << c.id;

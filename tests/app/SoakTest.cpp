@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -11,8 +12,8 @@
 // Drops of the game connection at random moments of one play: while the first loading screen
 // waits for the start data, in the main scene a while after it, and between a request and its
 // answer (the login or the enter-world request of a re-login). After each: the reconnect
-// question, OK, the re-login, and the main scene again. SOAK_DROPS sets the number of drops
-// (5 by default; ./x soak asks for 100) and SOAK_SEED the plan.
+// question, OK, the re-login, and the main scene again with that login's role and bag.
+// SOAK_DROPS sets the number of drops (5 by default; ./x soak asks for 100) and SOAK_SEED the plan.
 namespace {
 
 using nlohmann::json;
@@ -46,6 +47,32 @@ const std::string kToSignIn =
 std::string RoleName(int conn) { return "沙盒勇者" + std::to_string(conn); }
 
 std::string InMainScene(int conn) { return "waittext UIRoot/Center/MainPanel/top/txtName 30 " + RoleName(conn) + "\n"; }
+
+// Each connection's start data also counts the bag's first item (the gold bag, item 20001) by the
+// connection, so the bag shows which login's bag it holds: after a re-login the open bag must show
+// the new bag, not the one before it nor the two added up.
+int BagCount(int conn) { return 100 + conn; }
+
+const std::string kBagCell = "UIRoot/Center/PackagePanel/Window/groupItem/itemScroller/Anchor/0:\\sPackageBar/cell1";
+
+std::string BagShown(int conn) {
+    return "open 7\nwaittext " + kBagCell + "/txtNum 30 " + std::to_string(BagCount(conn)) + "\nexpect " + kBagCell +
+           "/txtName 金币袋\n";
+}
+
+// The enter-world answer of connection `conn`: the start data with its bag count, then pd 1139.
+json EnterWithBag(json enter, int conn) {
+    json steps = json::array();
+    for (const json& step : enter["do"]) {
+        if (step.contains("send") && step["send"].value("pd", 0) == 1139) {
+            const json entry = {{"a", 1}, {"b", 20001}, {"c", BagCount(conn)}};
+            steps.push_back({{"send", {{"pd", 1003}, {"a", json::array({entry})}}}});
+        }
+        steps.push_back(step);
+    }
+    enter["do"] = steps;
+    return enter;
+}
 
 const std::string kQuestionThenOk = "waitfor UIRoot/Center/ConfirmPanel/Window/btnOK 30\n"
                                     "expect UIRoot/Center/ConfirmPanel/Window/txtDesc 网络连接断开,是否重新连接？\n"
@@ -92,6 +119,7 @@ Plan MakePlan(int drops, unsigned seed) {
             else end = roll < 2 ? End::Main : roll == 2 ? End::BeforeLogin : End::BeforeEnter;
         }
         plan.ends.push_back(end);
+        const json enterNow = EnterWithBag(enter, c + 1);
         json named = login;
         for (json& step : named["do"])
             if (step.contains("send") && step["send"].value("pd", 0) == 1001) step["send"]["c"] = RoleName(c + 1);
@@ -102,20 +130,21 @@ Plan MakePlan(int drops, unsigned seed) {
         } else if (end == End::Loading) {
             // The start data without its end (pd 1139): the loading screen is still waiting.
             json steps = json::array();
-            for (const json& step : enter["do"])
+            for (const json& step : enterNow["do"])
                 if (!(step.contains("send") && step["send"].value("pd", 0) == 1139)) steps.push_back(step);
             steps.push_back({{"wait", moment(rng)}});
             steps.push_back(drop);
             plan.rules.push_back({{"on", 2}, {"times", 1}, {"do", steps}});
         } else if (end == End::Main) {
-            json steps = enter["do"];
+            json steps = enterNow["do"];
             steps.push_back({{"wait", moment(rng)}});
             steps.push_back(drop);
             plan.rules.push_back({{"on", 2}, {"times", 1}, {"do", steps}});
         } else {
-            plan.rules.push_back(enter);
+            plan.rules.push_back(enterNow);
         }
-        if (end == End::Main || end == End::Stays) plan.drive += InMainScene(c + 1);
+        // The bag stays open from the first main scene on; the question opens above it.
+        if (end == End::Main || end == End::Stays) plan.drive += InMainScene(c + 1) + BagShown(c + 1);
         if (end != End::Stays) plan.drive += kQuestionThenOk;
     }
     plan.drive += "wait 2\nwaitgone UIRoot/Center/ConfirmPanel 1\nquit\n";
@@ -174,4 +203,14 @@ TEST(SoakTest, DroppedConnectionsEndInTheMainSceneWithEveryRequestSentOnce) {
         const End end = plan.ends[std::min<size_t>(c - 1, plan.ends.size() - 1)];
         EXPECT_EQ(entered, end != End::BeforeLogin);
     }
+    // The drive compared the role and the bag in every main scene it reached.
+    int compared = 0;
+    for (size_t c = 0; c < plan.ends.size(); ++c) {
+        if (plan.ends[c] != End::Main && plan.ends[c] != End::Stays) continue;
+        ++compared;
+        std::printf("soak: connection %zu: role %s, bag's gold bags %d, as sent\n", c + 1, RoleName(int(c) + 1).c_str(),
+                    BagCount(int(c) + 1));
+    }
+    std::printf("soak: the bag compared after every login that reached the main scene (%d of %zu connections)\n",
+                compared, plan.ends.size());
 }

@@ -128,9 +128,22 @@ TEST_F(StoryDialogTest, ReviewStoryWaitsUnderThePromptOnlyWhenOneOpens) {
     ui->Destroy(PANEL_ID::JuQingDialogPanel);
     Frames(60);
 
-    game().platId = PlatDefine::Plat_HaoYouKuaiBao; // its prompt has no template here
+    game().platId = PlatDefine::Plat_HaoYouKuaiBao; // its own prompt, of the TapTap prompt's class
     Play(111, {"1|好评"});
     Next();
+    EXPECT_NE(Panel(PANEL_ID::HaoYouKuaiBaoPanel), nullptr);
+    EXPECT_NE(Panel(PANEL_ID::JuQingDialogPanel), nullptr);
+    ui->Destroy(PANEL_ID::HaoYouKuaiBaoPanel);
+    Frames(60);
+    EXPECT_EQ(Panel(PANEL_ID::JuQingDialogPanel), nullptr); // the prompt takes the dialog with it
+
+    game().platId = PlatDefine::Plat_IOS_Offical;
+    files["UI/GuidePanel/IOSCommentPanel"] = R"({ "format": 1 })"; // a prompt that cannot be made
+    {
+        testsupport::LogCapture log;
+        Play(111, {"1|好评"});
+        Next();
+    }
     EXPECT_EQ(Panel(PANEL_ID::JuQingDialogPanel), nullptr);
 
     game().platId = PlatDefine::Plat_360; // no prompt at all

@@ -401,13 +401,13 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
 // raise the count of the best listed piece's set; pieces already worn, pieces without a set and
 // another screen's payload on the same event open nothing.
 TEST_F(HeroEquipTabTest, PutOnPiecesOpenTheSetPopUpWhenTheirSetGrows) {
-    tables->staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
-    StaticEquipTaoZhuangVo& set = tables->staticEquipTaoZhuangPool->datapool.emplace_back();
+    tables.staticEquipTaoZhuangPool = std::make_unique<StaticEquipTaoZhuangPool>();
+    StaticEquipTaoZhuangVo& set = tables.staticEquipTaoZhuangPool->datapool.emplace_back();
     set.id = 4;
     set.taozhuangName = "龙鳞";
     set.att2 = std::vector<AttributeVo>{AttributeVo{}};
     const StaticEquipVo* rows[9] = {};
-    for (auto& r : tables->staticEquipPool->datapool)
+    for (auto& r : tables.staticEquipPool->datapool)
         if (r.id >= 1 && r.id <= 8) {
             if (r.id <= 2) r.taozhuangId = 4;
             rows[r.id] = &r;

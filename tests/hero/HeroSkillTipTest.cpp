@@ -43,9 +43,9 @@ protected:
         lineUps.main = {1, 10, 11, 0, 0, 0};
         game().dataPool->roleVo.gold = 100000;
         if (!game().dataPool->openSystemModel) game().dataPool->openSystemModel = MakeOwnedService<OpenSystemModel>();
-        tables->staticGuideTipPool = std::make_unique<StaticGuideTipPool>();
+        tables.staticGuideTipPool = std::make_unique<StaticGuideTipPool>();
         for (int id : {4, 93, 95, 96, 97, 101, 102, 103, 104, 105, 106, 107, 122}) {
-            StaticGuideTipVo& row = tables->staticGuideTipPool->datapool.emplace_back();
+            StaticGuideTipVo& row = tables.staticGuideTipPool->datapool.emplace_back();
             row.id = id;
             row.desc = "提示" + std::to_string(id);
             row.level = 5;
@@ -65,7 +65,7 @@ protected:
             tab = go ? go->GetComponent<HeroPanelShuXingComponent>() : nullptr;
             Frame();
         }
-        if (tab) tab->Create(h, tables->staticHeroPool->GetStaticDataVo(h->templateId));
+        if (tab) tab->Create(h, tables.staticHeroPool->GetStaticDataVo(h->templateId));
         Frame();
         return tab;
     }

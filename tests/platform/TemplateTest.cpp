@@ -202,6 +202,10 @@ TEST_F(TemplateTest, BadTemplatesNameFileNodeAndFieldAndYieldNothing) {
         {"unknown enum member", Panel(R"([ { "type": "UISprite", "pivot": "Middle" } ])"),
          {"field UISprite.pivot", "unknown enum member 'Middle'"}},
         {"bad colour", Panel(R"([ { "type": "UISprite", "color": "#12345" } ])"), {"field UISprite.color", "colour"}},
+        {"unknown sprite type", Panel(R"([ { "type": "UISprite", "spriteType": "Wavy" } ])"),
+         {"field UISprite.spriteType", "unknown enum member 'Wavy'"}},
+        {"own type key of a class with no type field", Panel(R"([ { "type": "UILabel", "labelType": "Filled" } ])"),
+         {"field UILabel.labelType", "unknown field"}},
         {"bad handler record", Panel(R"([ { "type": "TestButton", "onClick": [ { "target": ".", "func": "X" } ] } ])"),
          {"field TestButton.onClick[0].func", "unknown field"}},
         {"unknown node key", R"({ "format": 1, "root": { "name": "Root", "position": [0, 0, 0] } })",
@@ -244,6 +248,28 @@ TEST_F(TemplateTest, IncludeOverridesPlacementAndOuterReferencesReachIntoIt) {
     EXPECT_EQ(backdrop->layer(), 20);
     EXPECT_EQ(proto->GetComponent<TestConfirmPanel>()->btnOK.Get(), backdrop);
     EXPECT_NE(backdrop, cache.Load("UI/Common/Mask")); // a copy, not the included prototype
+}
+
+// "type" names the component, so a sprite's own type (sliced, filled, tiled) has a key of its own.
+TEST_F(TemplateTest, SpriteTypeIsReadFromItsOwnKey) {
+    files["UI/Bars"] = Panel("[]", R"([
+        { "name": "Fill", "components": [ { "type": "UISprite", "spriteType": "Filled", "fillAmount": 0.25 } ] },
+        { "name": "Frame", "components": [ { "type": "UISprite", "spriteType": "Sliced" } ] },
+        { "name": "Tile", "components": [ { "type": "UISprite", "spriteType": "Tiled" } ] },
+        { "name": "Plain", "components": [ { "type": "UISprite" } ] } ])");
+    const GameObject* proto = cache.Load("UI/Bars");
+    ASSERT_NE(proto, nullptr) << cache.lastError();
+    const std::pair<const char*, SpriteType> cases[] = {
+        {"Fill", SpriteType::Filled}, {"Frame", SpriteType::Sliced}, {"Tile", SpriteType::Tiled}, {"Plain", SpriteType::Simple}};
+    for (const auto& [name, type] : cases) {
+        const UISprite* sprite = proto->Find(name) ? proto->Find(name)->GetComponent<UISprite>() : nullptr;
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->type(), type) << name;
+    }
+    EXPECT_FLOAT_EQ(proto->Find("Fill")->GetComponent<UISprite>()->fillAmount(), 0.25f);
+    GameObject* live = cache.Instantiate(runtime(), "UI/Bars");
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->Find("Fill")->GetComponent<UISprite>()->type(), SpriteType::Filled); // copies keep it
 }
 
 TEST(TemplateFolderSource, ReadsJsonFilesAndRefusesPathsOutsideTheFolder) {

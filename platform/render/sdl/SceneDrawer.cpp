@@ -38,6 +38,8 @@ constexpr float kPi = 3.14159265358979f;
 const Color kClearColor = Color::FromBytes(32, 34, 40);
 // Below this ratio a label's colour is too close to what lies under it.
 constexpr float kReadableContrast = 3.0f;
+// A digit picture's placeholder glyph, as a share of the picture's height.
+constexpr float kDigitHeight = 0.9f;
 
 using Poly = std::vector<Vec2>;
 
@@ -133,6 +135,19 @@ Poly Disc(Vec2 c, float radius, int segs = 24) {
         p.push_back({c.x + std::cos(a) * radius, c.y + std::sin(a) * radius});
     }
     return p;
+}
+
+// A pointer standing in its rectangle (y up), its tip at the bottom middle.
+Poly DownArrow(const Rect& r) { return {{r.center().x, r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}; }
+
+// Whether a shown label of the object's own children prints something on it.
+bool CarriesText(const GameObject& go) {
+    for (size_t i = 0; i < go.childCount(); ++i) {
+        const GameObject* child = go.GetChild(i);
+        if (!child || !child->activeInHierarchy()) continue;
+        if (const auto* l = child->GetComponent<UILabel>(); l && l->enabled() && !l->text().empty()) return true;
+    }
+    return false;
 }
 
 // Where a filled picture shows, as convex pieces of its rectangle (y up). Radial fills sweep
@@ -410,15 +425,21 @@ struct SceneDrawer::Impl {
 
         const PlaceholderLook look =
             PlaceholderLook::Of(name, local.width, local.height, w.color(), type == SpriteType::Sliced);
+        if (look.shape == PlaceholderLook::Shape::Digit) return DrawDigit(look, local, map, w.FinalAlpha());
         const float radius = backdrop ? 0 : look.radius;
-        const Poly outer = look.shape == PlaceholderLook::Shape::Disc
-                               ? Disc(local.center(), std::min(local.width, local.height) / 2)
-                               : RoundedRect(local, radius);
         const float e = std::min(look.edgeWidth, std::min(local.width, local.height) / 4);
         const Rect innerRect{local.x + e, local.y + e, local.width - 2 * e, local.height - 2 * e};
-        const Poly inner = look.shape == PlaceholderLook::Shape::Disc
-                               ? Disc(local.center(), std::min(local.width, local.height) / 2 - e)
-                               : RoundedRect(innerRect, std::max(0.0f, radius - e));
+        auto shape = [&](const Rect& r, float corner) {
+            switch (look.shape) {
+            case PlaceholderLook::Shape::Disc: return Disc(r.center(), std::min(r.width, r.height) / 2);
+            case PlaceholderLook::Shape::Arrow: return DownArrow(r);
+            default: return RoundedRect(r, corner);
+            }
+        };
+        const Poly outer = shape(local, radius);
+        const Poly inner = look.shape == PlaceholderLook::Shape::Arrow
+                               ? DownArrow({local.x + 2 * e, local.y + 2.5f * e, local.width - 4 * e, local.height - 3.5f * e})
+                               : shape(innerRect, std::max(0.0f, radius - e));
         auto shade = [&](const Poly& p) {
             std::vector<Color> cs;
             for (Vec2 v : p) cs.push_back(Lerp(look.bottom, look.top, std::clamp((v.y - local.y) / local.height, 0.0f, 1.0f)));
@@ -431,20 +452,50 @@ struct SceneDrawer::Impl {
             Fill(toTarget(i), shade(i), alpha);
             Remember(toTarget(i), look.fill, alpha);
         }
-        if (!look.letter.empty() && (type != SpriteType::Filled || amount >= 1)) {
+        // A caption of the widget's own says what it is; the letter under it would only garble it.
+        if (!look.letter.empty() && (type != SpriteType::Filled || amount >= 1) && !CarriesText(*w.gameObject())) {
             const Color ink = Luminance(look.fill) > 0.35f ? Color{0.1f, 0.1f, 0.12f, 1} : Color{1, 1, 1, 1};
             const float size = std::min(local.width, local.height) * 0.55f;
             const Vec2 c = map(local.center());
             const Vec2 up = map({local.center().x, local.center().y + 1});
             const float k = std::hypot(up.x - c.x, up.y - c.y);
-            size_t at = 0;
-            if (const Glyph* g = GlyphOf(int(std::lround(size * k)), TextMeasurer::NextCodePoint(look.letter, at))) {
-                SDL_FRect dst{c.x - g->w / 2.0f, c.y - g->h / 2.0f, float(g->w), float(g->h)};
+            // A grade picture's letters ("SSS") side by side, centred together.
+            std::vector<const Glyph*> glyphs;
+            float total = 0;
+            for (size_t at = 0; at < look.letter.size();)
+                if (const Glyph* g = GlyphOf(int(std::lround(size * k)), TextMeasurer::NextCodePoint(look.letter, at))) {
+                    glyphs.push_back(g);
+                    total += float(g->w);
+                }
+            float x = c.x - total / 2;
+            for (const Glyph* g : glyphs) {
+                SDL_FRect dst{x, c.y - g->h / 2.0f, float(g->w), float(g->h)};
                 SDL_SetTextureColorMod(g->texture, Byte(ink.r), Byte(ink.g), Byte(ink.b));
                 SDL_SetTextureAlphaMod(g->texture, Byte(ink.a * w.FinalAlpha()));
                 SDL_RenderCopyF(renderer, g->texture, nullptr, &dst);
+                x += float(g->w);
             }
         }
+    }
+
+    // A digit picture's placeholder: the digit itself, as tall as the picture, ringed so that it
+    // reads on any battle background.
+    void DrawDigit(const PlaceholderLook& look, const Rect& local, const std::function<Vec2(Vec2)>& map, float alpha) {
+        const Vec2 c = map(local.center());
+        const Vec2 up = map({local.center().x, local.center().y + 1});
+        const float k = std::hypot(up.x - c.x, up.y - c.y);
+        PlacedGlyph g;
+        size_t at = 0;
+        g.cp = TextMeasurer::NextCodePoint(look.letter, at);
+        g.px = int(std::lround(local.height * kDigitHeight * k));
+        if (g.px <= 0) return;
+        g.centre = c;
+        g.cellW = TextMeasurer::Advance(g.cp, g.px);
+        g.lineH = float(g.px);
+        g.style = {{look.fill.r, look.fill.g, look.fill.b, 1}, false};
+        const std::vector<PlacedGlyph> placed{g};
+        Ring(placed, alpha, std::max(1.5f, float(g.px) / 14), look.edge);
+        Glyphs(placed, alpha, {}, nullptr);
     }
 
     // ---- text ----
@@ -608,11 +659,8 @@ struct SceneDrawer::Impl {
         FillFlat(Disc({feet.x, top + r}, r + 2), dark, 1);
         Fill(head, shaded(head, top, top + 2 * r), 1);
         Remember(t, body, 1);
+        // No caption: the animation's name under a figure would read as the game's own text.
         drawn.push_back({nullptr, go.Path(), kind, {feet.x - w / 2, top, w, h}});
-
-        std::string name = box.BoxName();
-        if (name.empty()) name = box.BoxKind();
-        Caption(name, {feet.x, feet.y + 14}, 20);
     }
 
     // A short white text with a dark outline, centred on a target point.
