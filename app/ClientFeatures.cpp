@@ -18,7 +18,6 @@
 #include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/guide/RegisterGuide.h"
-#include "campaign/story/StoryViewer.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/QuickBattleConfirmPanel.h"
 #include "campaign/level/XingShouJingYanModel.h"
@@ -26,17 +25,14 @@
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
-#include "core/Tools.h"
 #include "equip/RegisterEquip.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
-#include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/screen/HeroGuideTips.h"
 #include "hero/screen/HeroPanel.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -51,7 +47,6 @@
 #include "herocraft/talent/RegisterTalent.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RegisterRecruit.h"
-#include "herocraft/synthesis/HeroHeChengModel.h"
 #include "herocraft/synthesis/HeroHeChengPanel.h"
 #include "ui/rewards/RewardHooks.h"
 #include "battle/replay/BattlePanel.h"
@@ -68,7 +63,6 @@
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RedPointTool.h"
-#include "hub/role/HeadIconCell.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "shop/RegisterShop.h"
 #include "platform/runtime/GameObject.h"
@@ -78,8 +72,6 @@
 #include "startup/StartupServices.h"
 #include "startup/config/StaticGuideTipPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/GuideTipPanel.h"
-#include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
@@ -160,11 +152,6 @@ void RegisterClientFeatures() {
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
     };
-    // A skin's head can be chosen once the skin is owned.
-    HeadIconCell::ownsSkin = [](int32_t heroId, int32_t pifuId) {
-        PiFuModel* skins = DataPool::instance ? DataPool::instance->pifuModel.get() : nullptr;
-        return skins && skins->Owns(heroId, pifuId);
-    };
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
@@ -199,30 +186,13 @@ void RegisterClientFeatures() {
     MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
         for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
         plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
-        // The chapter strip of the stories sits in the screen's story node (raised above the big
-        // chat), where the screen's chapter anchor places it; made before the depths are set.
-        plat::GameObject* storyNode = screen ? screen->Find("storyViewer") : nullptr;
-        const plat::GameObject* anchor = screen ? screen->Find("hud/chapterAnchor") : nullptr;
-        if (storyNode)
-            Tools::CreateSceneObject(StoryViewer::kTemplate, storyNode, anchor ? anchor->localPosition() : plat::Vec3{},
-                                     {1, 1, 1});
         const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
         const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
         if (!screen || !own) return;
         for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
         screen->SetLayerRecursively(battleGroup->layer());
     };
-    // The campaign's battle-speed fly-ins and voices are the tutorial's.
-    GameLevelHooks::hooks.showFlyTip = [](int flyId, const std::string& icon, const std::string& desc) {
-        StaticGuideTipVo row;
-        row.flyId = flyId;
-        row.flyIcon = icon;
-        row.flyDesc = desc;
-        plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::GuideIconFlyPanel) : nullptr;
-        if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
-    };
     GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
-    GameLevelHooks::hooks.playGuideAudio = &GuideTipPanel::PlayGuideAudio;
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();
@@ -295,14 +265,6 @@ void RegisterClientFeatures() {
     HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
         if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
     };
-    HeroCraftHooks::hooks.heChengIds = [] {
-        const HeroHeChengModel* m = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
-        return m ? m->heroIds : std::vector<int32_t>{};
-    };
-    HeroCraftHooks::hooks.lishiHeros = [] {
-        const HeroHeChengModel* m = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
-        return m ? m->lishiHeros : std::vector<int32_t>{};
-    };
     // The tutorial, tips, unlock notes and stories; the main screen's intro plays the opening
     // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
     RegisterGuide();
@@ -311,20 +273,6 @@ void RegisterClientFeatures() {
         MainDownPanel* bar = MainDownPanel::instance;
         if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
         return bar->anims[size_t(tab - 1)]->gameObject();
-    };
-    HeroGuideTips::hooks.checkActive = [](plat::GameObject* screen, int id) {
-        GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
-        return tip && tip->CheckActive();
-    };
-    HeroGuideTips::hooks.clickTip = [](plat::GameObject* screen, int id) { GuideTipPanel::ClickAt(screen, id); };
-    HeroGuideTips::hooks.hide = [](plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); };
-    HeroGuideTips::hooks.shown = [](plat::GameObject* screen, int id) {
-        const GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
-        return tip && tip->active;
-    };
-    HeroGuideTips::hooks.opened = [](int id) {
-        const OpenSystemModel* m = DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
-        return m && std::find(m->openBtns.begin(), m->openBtns.end(), id) != m->openBtns.end();
     };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "BenchRes.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
@@ -22,9 +23,9 @@
 
 struct PanelScene {
     testsupport::TempDir data;
-    plat::Folders folders{testsupport::ShippedRes(), data.path()};
+    plat::Folders folders{bench::ResFolder(), data.path()};
     plat::Runtime rt;
-    plat::TemplateCache cache{plat::FolderTemplateSource(testsupport::ShippedRes())};
+    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
     EventCenter events;
     // Only the panels that schedule delayed calls need one.
     std::optional<TimeLine> timeLine;

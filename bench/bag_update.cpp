@@ -30,6 +30,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -160,4 +161,4 @@ BENCHMARK(BM_EquipmentFilterChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

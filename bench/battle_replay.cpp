@@ -26,6 +26,7 @@
 #include "startup/config/StaticSkillPool.h"
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ BENCHMARK(BM_BattleRecordParse)->Unit(benchmark::kMicrosecond);
 class Scene : public testsupport::ClientGame {
 public:
     Scene()
-        : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
+        : cache(plat::FolderTemplateSource(bench::ResFolder())),
           tables([](const std::string&) { return std::nullopt; }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         plat::RegisterPlatformComponents();
@@ -151,4 +152,4 @@ BENCHMARK(BM_ReplayFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

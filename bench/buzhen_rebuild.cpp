@@ -25,6 +25,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "support/TestGame.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ nlohmann::json HeroObject(int index) {
 }
 
 struct World : testsupport::TestGame {
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()};
+    plat::Folders folders{bench::ResFolder(), dataDir()};
     EventCenter events;
     TimeLine timeLine;
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
@@ -122,4 +123,4 @@ void BM_SortKeysOnly(benchmark::State& state) {
 
 BENCHMARK(BM_EditorRebuild);
 BENCHMARK(BM_SortKeysOnly);
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

@@ -34,6 +34,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -149,4 +150,4 @@ BENCHMARK(BM_CopyIdleList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

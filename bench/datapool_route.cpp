@@ -208,5 +208,5 @@ int main() {
     std::printf("(check: %ld events heard, %zu heroes, %zu items, %zu actions, %zu nodes)\n", heard, heroes.size(),
                 items.size(), actions.size(), parsedNodes);
     DataPool::featureRegistrations.clear();
-    return 0;
+    return heard > 0 && parsedNodes > 0 ? 0 : 1; // a burst that reached no listener measured nothing
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/widgets/EffectPlayReserve.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -48,4 +49,4 @@ BENCHMARK(BM_EffectsReverse)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

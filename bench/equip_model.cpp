@@ -99,5 +99,5 @@ int main() {
     std::printf("model work adds %.1f%% over the parse alone (median of %d rounds; target <= 50%%)\n",
                 (model - parse) / parse * 100, kRounds);
     std::printf("(check: %zu nodes, %zu pieces kept)\n", nodes, kept);
-    return 0;
+    return nodes > 0 && kept > 0 ? 0 : 1;
 }

@@ -124,5 +124,5 @@ int main() {
     std::printf("parse alone:                      %8.3f ms\n", p * 1e3);
     std::printf("parse + model + 8 cards' sets:    %8.3f ms  (%.1fx the parse)\n", r * 1e3, r / p);
     std::printf("(median of %d rounds; check %zu)\n", kRounds, check);
-    return 0;
+    return check > 0 ? 0 : 1;
 }

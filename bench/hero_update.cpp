@@ -28,6 +28,7 @@
 #include "support/TestGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -62,10 +63,10 @@ std::string PushText() {
 
 // The player data with the hero screen open on the main role, in a headless scene.
 struct World : testsupport::TestGame {
-    plat::Folders folders{std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()};
+    plat::Folders folders{bench::ResFolder(), dataDir()};
     EventCenter events;
     TimeLine timeLine;
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
+    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     std::unique_ptr<DataPool> pool;
     std::string text = PushText();
@@ -142,4 +143,4 @@ BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeroPush)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleQueriesAfterPush)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

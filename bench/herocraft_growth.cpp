@@ -31,6 +31,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -123,4 +124,4 @@ BENCHMARK(BM_CopyIdleList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

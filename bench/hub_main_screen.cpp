@@ -19,11 +19,12 @@
 #include "platform/templates/TemplateCache.h"
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
+#include "BenchMain.h"
 
 namespace {
 
 struct Scene : testsupport::ClientGame {
-    plat::TemplateCache cache{plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")};
+    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
     MainHubData hub;
     MainHubData* previousHub = MainHubData::current;
     MainSceneManager* ui = nullptr;
@@ -101,4 +102,4 @@ BENCHMARK(BM_CityViewEntry);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

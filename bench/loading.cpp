@@ -17,6 +17,7 @@
 #include "startup/UrlTool.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/StartupGame.h"
+#include "BenchRes.h"
 
 namespace {
 constexpr int kFactor = 50;
@@ -45,7 +46,7 @@ StaticDataPool::TextSource From(const std::map<std::string, std::string>& texts)
 } // namespace
 
 int main() {
-    const std::filesystem::path res = std::filesystem::path(CLIENT_SOURCE_DIR) / "res";
+    const std::filesystem::path res = bench::ResFolder();
     plat::Log::SetSink([](bool, std::string_view) {}); // missing templates and sounds are expected here
 
     // Every table the table root lists, grown.
@@ -65,6 +66,11 @@ int main() {
                 if (largest.empty() || texts[url].size() > texts[largest].size()) largest = url;
             }
         }
+    }
+
+    if (bench::ResMissing() || texts.empty()) {
+        std::fprintf(stderr, "loading: no tables found in %s\n", res.c_str());
+        return 1;
     }
 
     // In one go, and the largest table alone (best of five each).

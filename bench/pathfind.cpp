@@ -14,6 +14,8 @@
 #include <queue>
 #include <random>
 
+#include "BenchMain.h"
+
 namespace {
 using testsupport::Centre;
 using testsupport::Grid;
@@ -129,7 +131,7 @@ void BM_TextbookNoCornerCut(benchmark::State& state) {
 
 // Prints the table as usual, then each finder's time per query and its ratio to the textbook
 // search with the same rules.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::CheckedReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -137,7 +139,7 @@ public:
                 msPerBatch_[r.run_name.function_name] = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        CheckedReporter::ReportRuns(runs);
     }
 
     void Finalize() override {
@@ -167,9 +169,6 @@ BENCHMARK(BM_BinaryHeapsAStar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextbookNoCornerCut)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::Run(argc, argv, &reporter);
 }

@@ -26,6 +26,7 @@
 #include "startup/config/StaticSkillCostPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "ui/text/EquipVo.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -171,4 +172,4 @@ BENCHMARK(BM_PlainPassOverHeroes);
 BENCHMARK(BM_OnRoleHeroInfo);
 BENCHMARK(BM_OnZhuZhan);
 BENCHMARK(BM_Start);
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

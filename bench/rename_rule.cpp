@@ -8,6 +8,7 @@
 
 #include "hub/role/RenameRule.h"
 #include "platform/text/Utf.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -56,4 +57,4 @@ BENCHMARK(BM_OneLookupPerCharacter);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "BenchMain.h"
+
 namespace {
 
 std::string MakeText() {
@@ -45,4 +47,4 @@ void BM_Merge(benchmark::State& state) {
 BENCHMARK(BM_SplitOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Merge)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -46,4 +47,4 @@ BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

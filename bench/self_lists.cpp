@@ -20,6 +20,7 @@
 #include "ui/lists/SelfScrollerBar.h"
 #include "ui/lists/SelfWrapContent.h"
 #include "ui/panels/PanelLoader.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -107,4 +108,4 @@ BENCHMARK(BM_OneByOneListClipMove)->Arg(100)->Arg(10000)->Unit(benchmark::kMicro
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

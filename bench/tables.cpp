@@ -21,6 +21,8 @@
 #include <set>
 #include <sstream>
 
+#include "BenchRes.h"
+
 namespace {
 // The benchmark is single-threaded. Heap in use is always tracked; the peak and the number of
 // allocations only in the memory round.
@@ -69,12 +71,17 @@ double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 } // namespace
 
 int main() {
-    const std::filesystem::path res = std::filesystem::path(__FILE__).parent_path().parent_path() / "res" / "Config";
+    const std::filesystem::path res = bench::ResFolder() / "Config";
     std::map<std::string, std::string> samples;
     size_t sampleRows = 0;
     for (const char* t : kTables) {
         samples[t] = ReadFile(res / (std::string(t) + ".txt"));
-        sampleRows += StaticDataPool::LoadData(samples[t]).size() - 2;  // header and the empty last piece
+        const size_t pieces = StaticDataPool::LoadData(samples[t]).size();
+        if (pieces < 3) {  // a header, rows, the empty last piece
+            std::fprintf(stderr, "tables: no sample rows in %s\n", (res / (std::string(t) + ".txt")).c_str());
+            return 1;
+        }
+        sampleRows += pieces - 2;
     }
     const size_t factor = std::max<size_t>(50, (200000 + sampleRows - 1) / sampleRows);
 

@@ -33,6 +33,7 @@
 #include "ui/text/EquipVo.h"
 
 #include "PanelScene.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -114,4 +115,4 @@ BENCHMARK(BM_SortSameBag)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

@@ -17,6 +17,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -118,4 +119,4 @@ BENCHMARK(BM_WidgetsRenderQueues)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+CLIENT_BENCHMARK_MAIN()

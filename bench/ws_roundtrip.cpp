@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "BenchMain.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -108,13 +110,10 @@ BENCHMARK(BM_PlainBeast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int code = bench::Run(argc, argv);
     if (ours.perSecond > 0 && plain.perSecond > 0)
         std::printf("ws_roundtrip: plain/ours throughput %.2fx, p99 %.1f us vs %.1f us (%.2fx); target within 1.20x\n",
                     plain.perSecond / ours.perSecond, ours.p99Micros, plain.p99Micros,
                     ours.p99Micros / plain.p99Micros);
-    return 0;
+    return code;
 }

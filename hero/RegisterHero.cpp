@@ -5,11 +5,9 @@
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
-#include "hero/info/HeroInfoPanel.h"
 #include "hero/model/HeroEquipSource.h"
 #include "hero/model/HeroLineUpsStandIn.h"
 #include "hero/model/HeroModel.h"
-#include "hero/view/HeroIcon.h"
 #include "platform/runtime/GameObject.h"
 
 void RegisterHero() {
@@ -18,11 +16,6 @@ void RegisterHero() {
     done = true;
     if (!EquipHeroSource::current) EquipHeroSource::current = &HeroEquipSource::Instance();
     if (!HeroLineUps::current) HeroLineUps::current = &HeroLineUpsStandIn::Instance();
-    // A hero icon opens the hero info panel (2009) on its row.
-    HeroIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero) {
-        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
-    };
-
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.factories.heroModel = [] {
             // The stand-in's line-ups belong to the player data as much as the heroes do.

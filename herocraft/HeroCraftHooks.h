@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the features of exploration, the paradise, the home and squads as they land: models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -7,17 +8,15 @@
 class HeroVo;
 
 // What the growth screens and the hero picker read of models that stand beside them (the
-// collection halls, exploration, the paradise, the blood arena, the home, synthesis, squads,
-// the red dots). Their owners fill the slots when they register; an empty slot answers "no" or
-// "nothing", so every list still builds without them.
+// collection halls, exploration, the paradise, the blood arena, the home, squads, the red dots).
+// Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
+// every list still builds without them.
 struct HeroCraftHooks {
     std::function<bool(int32_t heroIndex)> inHall;        // placed in a collection hall
     std::function<bool(int32_t heroIndex)> onTanSuo;      // out on an exploration squad
     std::function<bool(int32_t heroIndex)> inXueZhan;     // in a blood-arena line-up
     std::function<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
     std::function<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
-    std::function<std::vector<int32_t>()> heChengIds;     // synthesis: templates already made
-    std::function<std::vector<int32_t>()> lishiHeros;     // synthesis: templates once owned
     std::function<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
     // The star and rank red dots of a hero.
     std::function<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;

@@ -10,9 +10,11 @@ namespace plat {
 class HttpRequest;
 }
 
-// An account-server reply as the handlers read it: the error text of a failed request, or the
-// parsed body (null when it is no JSON). Getters give nothing for a missing or mistyped field,
-// so a damaged reply ends its handling quietly instead of throwing.
+// Every account-server reply as its handlers read it (sign-in, registration, guest, SMS codes,
+// password reset, deletion): the error text of a failed request, or the parsed body (null when
+// it is no JSON). An HTTP error status counts as a failed request, "HTTP nnn", whatever body came
+// with it. Getters give nothing for a missing or mistyped field, so a damaged reply ends its
+// handling quietly instead of throwing. Replies carry passwords: never log one.
 class LoginReply {
 public:
     explicit LoginReply(const plat::HttpRequest& request);

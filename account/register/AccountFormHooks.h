@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the sign-in's registration (account/login); a hook only while the form panels' tests stand in for the account panel: due to become direct calls.
 #include <functional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "account/register/PasswordResetPanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "account/register/SmsCodeCommand.h"
@@ -55,13 +56,13 @@ void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
 plat::Task PasswordResetPanel::PasswordResetGetCode1(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    const AccountReply reply = AccountReply::Read(*request);
+    const LoginReply reply(*request);
     if (!reply.error.empty()) {
         AccountFormTools::Tip(reply.error);
         co_return;
     }
     if (reply.Code() != "find") co_return;
-    codedate = reply.Text("codedata");
+    codedate = reply.Text("codedata").value_or("");
     PasswordResetGetCode2();
 }
 
@@ -72,10 +73,10 @@ void PasswordResetPanel::PasswordResetGetCode2() {
 plat::Task PasswordResetPanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void PasswordResetPanel::OnReply(const AccountReply& reply) {
+void PasswordResetPanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
     const std::string code = reply.Code(), state = reply.State();
     if (code == "find") {
@@ -84,7 +85,7 @@ void PasswordResetPanel::OnReply(const AccountReply& reply) {
             AccountFormTools::Tip("验证码已发送");
             SmsCountdown::Start();
         } else {
-            const std::string reason = reply.Text("reason");
+            const std::string reason = reply.Text("reason").value_or("");
             AccountFormTools::Tip(reason.empty() ? state : reason);
         }
         return;
@@ -94,7 +95,7 @@ void PasswordResetPanel::OnReply(const AccountReply& reply) {
     UIManager* ui = UIManager::instance;
     plat::GameObject* login = ui ? ui->GetPanelById(PANEL_ID::LoginPanel) : nullptr;
     if (login && AccountFormHooks::Get().changeUserName)
-        AccountFormHooks::Get().changeUserName(login, reply.Text("userName"), reply.Text("passWord"));
+        AccountFormHooks::Get().changeUserName(login, reply.Text("userName").value_or(""), reply.Text("passWord").value_or(""));
     AccountFormTools::Tip("修改密码成功");
     if (ui) ui->Destroy(PANEL_ID::PasswordResetPanel);
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // A new password for a phone account, confirmed by an SMS code; on success the account panel
 // gets the account's name and new password, ready to sign in.
@@ -28,5 +29,5 @@ private:
     plat::Task PasswordResetGetCode1(std::string url);
     void PasswordResetGetCode2();
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
 };

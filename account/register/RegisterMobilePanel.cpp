@@ -1,6 +1,7 @@
 #include "account/register/RegisterMobilePanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "account/register/SmsCodeCommand.h"
@@ -61,13 +62,13 @@ void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
 plat::Task RegisterMobilePanel::PasswordResetGetCode1(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    const AccountReply reply = AccountReply::Read(*request);
+    const LoginReply reply(*request);
     if (!reply.error.empty()) {
         AccountFormTools::Tip(reply.error);
         co_return;
     }
     if (reply.Code() != "yanzheng") co_return;
-    codedate = reply.Text("codedata");
+    codedate = reply.Text("codedata").value_or("");
     PasswordResetGetCode2();
 }
 
@@ -78,10 +79,10 @@ void RegisterMobilePanel::PasswordResetGetCode2() {
 plat::Task RegisterMobilePanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void RegisterMobilePanel::OnReply(const AccountReply& reply) {
+void RegisterMobilePanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
     const std::string code = reply.Code(), state = reply.State();
     if (code == "yanzheng" || code == "YouKePhoneYanZheng") {
@@ -100,9 +101,9 @@ void RegisterMobilePanel::OnReply(const AccountReply& reply) {
     else if (state == "nicknameerror") AccountFormTools::Tip("游客账号有误");
 }
 
-void RegisterMobilePanel::OnRegistered(const AccountReply& reply) {
-    const std::string userName = reply.Text("userName");
-    const std::string password = reply.Text("passWord");
+void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
+    const std::string userName = reply.Text("userName").value_or("");
+    const std::string password = reply.Text("passWord").value_or("");
     AccountFormTools::Tip("注册成功");
     UIManager* ui = UIManager::instance;
     if (ui) {

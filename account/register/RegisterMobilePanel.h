@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // Registration under a phone number confirmed by an SMS code; with `nickName` set it turns that
 // guest account into a phone account instead.
@@ -30,7 +31,7 @@ private:
     plat::Task PasswordResetGetCode1(std::string url);
     void PasswordResetGetCode2();
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
-    void OnRegistered(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
+    void OnRegistered(const LoginReply& reply);
     void ShowWarn2IfDiffers();
 };

@@ -1,6 +1,7 @@
 #include "account/register/VisitorConfirmPanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "account/register/RegisterMobilePanel.h"
@@ -45,14 +46,14 @@ void VisitorConfirmPanel::BtnClick(plat::GameObject* obj) {
 plat::Task VisitorConfirmPanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void VisitorConfirmPanel::OnReply(const AccountReply& reply) {
+void VisitorConfirmPanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
     if (reply.Code() != "YouKeReg" || reply.State() != "success") return;
-    nickName = reply.Text("userName");
-    passward = reply.Text("passWord");
+    nickName = reply.Text("userName").value_or("");
+    passward = reply.Text("passWord").value_or("");
     AccountFormTools::Tip("注册成功");
     UIManager* ui = UIManager::instance;
     if (!ui) return;

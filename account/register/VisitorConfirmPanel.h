@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "platform/runtime/Task.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // Makes a new guest account; the player then signs in with it or goes straight on to binding
 // it. While open it stands in for the sign-in screen, which comes back when it is closed.
@@ -24,5 +25,5 @@ public:
 
 private:
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
 };

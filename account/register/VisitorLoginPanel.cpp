@@ -1,6 +1,7 @@
 #include "account/register/VisitorLoginPanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "account/register/RegisterMobilePanel.h"
@@ -107,15 +108,15 @@ void VisitorLoginPanel::SendLoginPkt(const std::string& newName, const std::stri
 plat::Task VisitorLoginPanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void VisitorLoginPanel::OnReply(const AccountReply& reply) {
+void VisitorLoginPanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return; // the player may press a bind button again
     const std::string code = reply.Code();
     if (code != "reg" && code != "YouKeZhangHaoCheck") return;
     if (reply.State() != "success") return AccountFormTools::Tip("该账号已绑定！");
-    const std::string userName = reply.Text("userName");
+    const std::string userName = reply.Text("userName").value_or("");
     if (GameMain* gm = GameMain::instance) {
         gm->loginName = userName;
         gm->openId = userName;
@@ -123,7 +124,7 @@ void VisitorLoginPanel::OnReply(const AccountReply& reply) {
     if (DataPool* pool = DataPool::instance) {
         pool->configVo.openId = userName;
         pool->configVo.userName = userName;
-        pool->configVo.password = reply.Text("passWord");
+        pool->configVo.password = reply.Text("passWord").value_or("");
         pool->roleName = userName;
     }
     if (AccountFormHooks::Get().saveConfig) AccountFormHooks::Get().saveConfig();

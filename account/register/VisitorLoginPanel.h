@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "core/CallBack.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // Binds the current guest account to a phone number, a WeChat or a QQ account.
 class VisitorLoginPanel : public BasePanel {
@@ -31,7 +32,7 @@ protected:
 
 private:
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
     void Layout();
     bool listening_ = false;
 };

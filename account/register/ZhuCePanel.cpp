@@ -1,6 +1,7 @@
 #include "account/register/ZhuCePanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormTools.h"
 #include "core/DataPool.h"
 #include "platform/net/HttpClient.h"
@@ -61,10 +62,10 @@ void ZhuCePanel::BtnClick(plat::GameObject* goObj) {
 plat::Task ZhuCePanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void ZhuCePanel::OnReply(const AccountReply& reply) {
+void ZhuCePanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
     const std::string code = reply.Code();
     if (code != "reg" && code != "YouKeZhangHaoCheck") return;
@@ -78,8 +79,8 @@ void ZhuCePanel::OnReply(const AccountReply& reply) {
         AccountFormTools::OpenLoginPanel();
     }
     if (DataPool* pool = DataPool::instance) {
-        pool->configVo.userName = reply.Text("userName");
-        pool->configVo.password = reply.Text("passWord");
+        pool->configVo.userName = reply.Text("userName").value_or("");
+        pool->configVo.password = reply.Text("passWord").value_or("");
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // Registration under a user name and password; with `nickName` set it turns that guest account
 // into a user-name account instead.
@@ -29,5 +30,5 @@ public:
 
 private:
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
 };

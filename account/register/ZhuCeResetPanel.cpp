@@ -1,6 +1,7 @@
 #include "account/register/ZhuCeResetPanel.h"
 
 #include "account/login/AccountCommand.h"
+#include "account/login/LoginReply.h"
 #include "account/register/AccountFormTools.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -47,15 +48,15 @@ void ZhuCeResetPanel::BtnClick(plat::GameObject*) {
 plat::Task ZhuCeResetPanel::SendPkt(std::string url) {
     auto request = plat::HttpClient::Instance().Get(url);
     co_await plat::WaitFor(request);
-    OnReply(AccountReply::Read(*request));
+    OnReply(LoginReply(*request));
 }
 
-void ZhuCeResetPanel::OnReply(const AccountReply& reply) {
+void ZhuCeResetPanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
     if (reply.Code() != "ChangePassWord") return;
     if (reply.State() != "success") return AccountFormTools::Tip("旧密码不正确");
     if (DataPool* pool = DataPool::instance) {
-        const std::string password = reply.Text("passWord"), userName = reply.Text("userName");
+        const std::string password = reply.Text("passWord").value_or(""), userName = reply.Text("userName").value_or("");
         if (!password.empty()) pool->configVo.password = password;
         if (!userName.empty()) {
             pool->configVo.userName = userName;

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
-#include "account/register/AccountReply.h"
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+
+class LoginReply;
 
 // The password change of the signed-in account.
 class ZhuCeResetPanel : public BasePanel {
@@ -24,5 +25,5 @@ public:
 
 private:
     plat::Task SendPkt(std::string url);
-    void OnReply(const AccountReply& reply);
+    void OnReply(const LoginReply& reply);
 };

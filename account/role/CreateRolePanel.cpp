@@ -12,6 +12,7 @@
 #include "platform/text/Utf.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticRandomNamePool.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
 
 CreateRolePanel::Hooks CreateRolePanel::hooks;
@@ -135,7 +136,7 @@ void CreateRolePanel::HandOffTutorial() {
     if (hooks.sendGuide) hooks.sendGuide(pool->roleVo.guideId);
     pool->roleVo.guideId = 4;
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::GuideEvent, EventParam{});
-    if (hooks.playGuideAudio) hooks.playGuideAudio("GuideTip/", "dianjitiaozhanboss");
+    GuideTipPanel::PlayGuideAudio(GuideTipPanel::kVoicePath, "dianjitiaozhanboss");
 }
 
 void CreateRolePanel::PlayAnim() {

@@ -38,7 +38,6 @@ public:
     // at their registration; an empty slot does nothing.
     struct Hooks {
         std::function<void(int guideId)> sendGuide;
-        std::function<void(const std::string& path, const std::string& name)> playGuideAudio;
         std::function<void(const std::string& loginName, const std::string& serverId)> redovEdaReportRegister;
         std::function<void()> adReportCreateRole;
         std::function<void()> tapReportSetName;

@@ -10,6 +10,7 @@
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
+#include "platform/text/Split.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 
@@ -17,17 +18,6 @@ TalkingDataManager* TalkingDataManager::instance = nullptr;
 
 namespace {
 constexpr const char* kSplit = "ABCDE";
-
-std::vector<std::string> SplitOn(const std::string& text, const std::string& sep) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        const size_t at = text.find(sep, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + sep.size();
-    }
-}
 
 const StaticChongZhiVo* Product(const std::string& idText) {
     const StaticDataPool* pool = StaticDataPool::instance;
@@ -61,13 +51,13 @@ std::string TalkingDataManager::IndexKey(int n) { return "paylog" + RoleId() + s
 
 std::vector<std::string> TalkingDataManager::PendingOrders(int n) {
     std::vector<std::string> ids;
-    for (std::string& id : SplitOn(localStorage::getItem(IndexKey(n)), ","))
+    for (std::string& id : plat::Split(localStorage::getItem(IndexKey(n)), ","))
         if (!id.empty()) ids.push_back(std::move(id));
     return ids;
 }
 
 std::string TalkingDataManager::AddPayment(const std::string& ext, const std::string& type) {
-    const std::vector<std::string> parts = SplitOn(ext, kSplit);
+    const std::vector<std::string> parts = plat::Split(ext, kSplit);
     const StaticChongZhiVo* vo = parts.size() > 1 ? Product(parts[1]) : nullptr;
     if (!vo) {
         plat::Log::Error("Pending order not recorded: no recharge product " + (parts.size() > 1 ? parts[1] : ext));
@@ -91,7 +81,7 @@ void TalkingDataManager::PaySuccess() {
     const int n = SdkPayFacts::Pays();
     for (const std::string& orderId : PendingOrders(n)) {
         if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportFinishOrder(orderId);
-        const std::vector<std::string> info = SplitOn(localStorage::getItem("paylog" + orderId + "info"), kSplit);
+        const std::vector<std::string> info = plat::Split(localStorage::getItem("paylog" + orderId + "info"), kSplit);
         const StaticChongZhiVo* vo = Product(localStorage::getItem("paylog" + orderId + "product"));
         if (info.size() >= 2 && vo) {
             const int moneyType = vo->id < 17 ? 1 : 5;

@@ -9,6 +9,7 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
 #include "platform/runtime/Random.h"
+#include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
@@ -18,17 +19,6 @@
 namespace {
 constexpr int kTicks = 3;      // frames per tick of a line
 constexpr int kLineExtra = 39; // ticks past the text's length a line stays
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == sep) {
-            out.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return out;
-}
 
 int SpeakerSlot(const std::string& line) {
     const size_t bar = line.find('|');
@@ -147,10 +137,10 @@ std::vector<BuZhenBubbles::Exchange> BuZhenBubbles::FindTalks(const std::vector<
         const StaticHeroJuQingJiBanVo* row = pool->GetStaticDataVo(hero->templateId, 1);
         if (!row) continue;
         for (const std::string& entry : row->talks) {
-            const std::vector<std::string> parts = Split(entry, '|');
+            const std::vector<std::string> parts = plat::Split(entry, "|");
             if (parts.size() < 2 || parts[0] != partner) continue;
             const size_t pick = parts.size() >= 3 ? 1 + size_t(plat::Random::Shared().Below(2)) : 1;
-            const std::vector<std::string> two = Split(parts[pick], '#');
+            const std::vector<std::string> two = plat::Split(parts[pick], "#");
             if (two.size() < 2) continue;
             out.push_back({std::to_string(i) + "|" + two[0], std::to_string(upPos) + "|" + two[1]});
         }

@@ -25,6 +25,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UIPanel.h"
@@ -56,14 +57,6 @@ const StaticSkillVo* SkillRow(int32_t id) {
 const UIDataModel* UiData() {
     const DataPool* pool = DataPool::instance;
     return pool ? pool->uiData.get() : nullptr;
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + 1) parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
 }
 
 std::string Who(int camp, int pos) { return std::to_string(camp) + " " + std::to_string(pos); }
@@ -715,7 +708,7 @@ void BattlePanel::RouteFuBen() {
         const int guaji = pool && pool->hooks.guajiLevel ? pool->hooks.guajiLevel() : 0;
         const StaticGameLevelVo* row = levelRow(guaji);
         std::vector<std::string> parts;
-        if (row) parts = SplitAt(row->name, '-');
+        if (row) parts = plat::Split(row->name, "-");
         if (parts.size() < 3)
             plat::Log::Error("Battle: level name \"" + (row ? row->name : std::string()) + "\" has fewer than three parts");
         parts.resize(std::max<size_t>(parts.size(), 3));

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by campaign/, herocraft/ and the later modes at registration: the end of a replay hands over to features above battle/.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the host and shop/ at start-up: the dungeons read event windows, rankings, red dots and the line-up editor above or beside campaign/.
 #include <cstdint>
 #include <functional>
 #include <string>

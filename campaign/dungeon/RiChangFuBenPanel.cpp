@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
@@ -26,17 +27,6 @@ const Entry kEntries[RiChangFuBenPanel::kEntryCount] = {
 
 void Show(const plat::Ref<plat::GameObject>& go, bool on) {
     if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (size_t at = s.find(sep); at != std::string::npos; at = s.find(sep, from)) {
-        out.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-    out.push_back(s.substr(from));
-    return out;
 }
 
 } // namespace
@@ -105,7 +95,7 @@ void RiChangFuBenPanel::SetOpenInfo(plat::GameObject* entry) {
     if (plat::GameObject* done = entry->Find("SprComplete")) done->SetActive(false);
     const StaticGameLevelVo* level =
         tables && tables->staticGameLevelPool ? tables->staticGameLevelPool->GetStaticDataVo(rule->openLevel) : nullptr;
-    const std::vector<std::string> parts = Split(level ? level->name : std::string(), '-');
+    const std::vector<std::string> parts = plat::Split(level ? level->name : std::string(), "-");
     if (parts.size() < 3)
         plat::Log::Error("RiChangFuBenPanel: level " + std::to_string(rule->openLevel) + " has no name of three parts");
     const std::string a = parts.size() > 1 ? parts[1] : "", b = parts.size() > 2 ? parts[2] : "";

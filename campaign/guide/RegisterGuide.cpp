@@ -120,7 +120,6 @@ void InstallGuideHooks() {
         pkt.guideId = guideId;
         Send(pkt);
     };
-    CreateRolePanel::hooks.playGuideAudio = &GuideTipPanel::PlayGuideAudio;
 
     // The story openers after a won level boss; other result screens stay with their features.
     // What another feature put there first is kept for its own screens (taken once, so that a

@@ -6,6 +6,7 @@
 
 #include "battle/screens/BattleResultPanel.h"
 #include "battle/screens/BattleSpeedLimit.h"
+#include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/GameLevelBtnFit.h"
 #include "campaign/level/GameLevelHooks.h"
@@ -24,6 +25,7 @@
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UITool.h"
 
@@ -66,6 +68,16 @@ const Listener kListeners[] = {
     {FubenModel::kPd, &GameLevelBtnsView::SortBtn2},
     {GameEventTypeDefine::PnClose, &GameLevelBtnsView::PnClose},
 };
+
+// A new battle speed flies in as the tutorial's fly-ins do, to their fixed anchor (place 6).
+void ShowSpeedFlyIn(const std::string& icon, const std::string& desc) {
+    StaticGuideTipVo row;
+    row.flyId = 6;
+    row.flyIcon = icon;
+    row.flyDesc = desc;
+    plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::GuideIconFlyPanel) : nullptr;
+    if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
+}
 } // namespace
 
 void GameLevelBtnsView::Fields(plat::FieldVisitor& v) {
@@ -233,10 +245,10 @@ void GameLevelBtnsView::PnClose(const EventParam& obj) {
     for (auto [threshold, speed] : kUnlocks) {
         if (lastLevel != threshold || level <= threshold || reborn) continue;
         const std::string s = std::to_string(speed);
-        if (GameLevelHooks::hooks.showFlyTip) GameLevelHooks::hooks.showFlyTip(6, "img_kaiqi_x" + s, "战斗" + s + "倍速开启");
+        ShowSpeedFlyIn("img_kaiqi_x" + s, "战斗" + s + "倍速开启");
         BattleSpeedLimit::Apply(speed);
         if (txtBattleSpeed) txtBattleSpeed->SetText(s);
-        if (speed == 2 && GameLevelHooks::hooks.playGuideAudio) GameLevelHooks::hooks.playGuideAudio("GuideTip/", "2beisukaiqi");
+        if (speed == 2) GuideTipPanel::PlayGuideAudio(GuideTipPanel::kVoicePath, "2beisukaiqi");
     }
     lastLevel = level;
 }

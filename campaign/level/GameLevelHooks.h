@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the host, the talents and the hub at start-up: the campaign screens read the bag, talents, rebirth, red dots and recruitment above campaign/.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,9 +19,6 @@ struct GameLevelHooks {
     std::function<bool(const std::string& flag)> redPoint;
     std::function<int64_t()> active15StartTime; // -1: no 15-day event
     std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
-    // The tutorial's fly-in tip (panel 3013) and voice.
-    std::function<void(int flyId, const std::string& icon, const std::string& desc)> showFlyTip;
-    std::function<void(const std::string& path, const std::string& name)> playGuideAudio;
     std::function<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
     std::function<void()> holdNewHeroPopups;

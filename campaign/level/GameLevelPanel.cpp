@@ -16,6 +16,7 @@
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/QuickBattlePanel.h"
 #include "campaign/level/TargetReward.h"
+#include "campaign/story/StoryViewer.h"
 #include "core/AudioManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
@@ -31,6 +32,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -75,16 +77,6 @@ void Sound(const char* name) {
 }
 void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
-}
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = s.find(sep, from);
-        out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
 }
 int32_t ToInt32(const std::string& s) {
     try {
@@ -143,7 +135,15 @@ void GameLevelPanel::Fields(plat::FieldVisitor& v) {
     v.Field("storyViewer", storyViewer);
 }
 
-void GameLevelPanel::SuperAwake() { instance = this; }
+void GameLevelPanel::SuperAwake() {
+    instance = this;
+    // The chapter strip of the stories sits in the story node (raised above the big chat) where
+    // the chapter anchor places it; made now, so that whoever sets the screen's depths finds it.
+    if (plat::GameObject* storyNode = storyViewer.Get(); storyNode && !storyNode->GetComponentInChildren<StoryViewer>(true)) {
+        const plat::GameObject* anchor = gameObject()->Find("hud/chapterAnchor");
+        Tools::CreateSceneObject(StoryViewer::kTemplate, storyNode, anchor ? anchor->localPosition() : plat::Vec3{}, {1, 1, 1});
+    }
+}
 
 void GameLevelPanel::Start() {
     for (auto* b : {btnAttack.Get(), btnQuickBattle.Get(), btnArtCompare.Get(), btnTip.Get(), btnChatMax.Get()})
@@ -494,7 +494,7 @@ void GameLevelPanel::ShowTitle() {
 void GameLevelPanel::ShowRound(const EventParam& obj) {
     const std::string* text = std::any_cast<std::string>(&obj);
     if (!text || *text == "-1" || !gameObject()->activeInHierarchy()) return;
-    const std::vector<std::string> parts = SplitAt(*text, '|');
+    const std::vector<std::string> parts = plat::Split(*text, "|");
     if (parts.size() < 2 || ToInt32(parts[0]) != BattleTypeDefine::FUBEN) return;
     if (plat::GameObject* banner = Tools::CreateSceneObject(kRoundBanner, groupRound.Get(), {0, 0, 0}, {1, 1, 1}))
         if (plat::GameObject* label = banner->Find("bg/txtRound"))
@@ -539,7 +539,7 @@ void GameLevelPanel::ShowGuideTip() {
         !reborn && t && t->staticSystemOpenPool ? t->staticSystemOpenPool->GetStaticDataVoByLevel(level) : nullptr;
     std::optional<StaticGameLevelVo> at = unlock ? BossRow(unlock->openLevel) : std::nullopt;
     if (at) {
-        std::vector<std::string> parts = SplitAt(at->name, '-');
+        std::vector<std::string> parts = plat::Split(at->name, "-");
         parts.resize(std::max<size_t>(parts.size(), 3));
         SetShown(groupGuide, true);
         if (txtGuide) txtGuide->SetText("通关" + parts[1] + "-" + parts[2] + "解锁" + unlock->desc);

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
@@ -16,16 +17,6 @@ struct Entry {
     std::string type, id;
     int64_t amount = 0;
 };
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = s.find(sep, from);
-        out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
-}
 } // namespace
 
 void OffLineCell::Fields(plat::FieldVisitor& v) {
@@ -70,8 +61,8 @@ void OffLineCell::Show() {
     if (groupEmpty) groupEmpty->SetActive(false);
     if (groupFull) groupFull->SetActive(true);
     std::vector<Entry> entries;
-    for (const std::string& item : SplitAt(drop, '#')) {
-        const std::vector<std::string> f = SplitAt(item, '|');
+    for (const std::string& item : plat::Split(drop, "#")) {
+        const std::vector<std::string> f = plat::Split(item, "|");
         if (f.size() < 3) continue;
         int64_t amount = 0;
         try {

@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/PanelLoader.h"
@@ -19,16 +20,6 @@
 namespace {
 constexpr int kResultPd = 1004;
 
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = s.find(sep, from);
-        out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
-}
 bool ToLong(const std::string& s, int64_t& out) {
     try {
         size_t used = 0;
@@ -46,9 +37,9 @@ void Append(std::string& row, const std::string& entry) {
 
 OffLineRewardSummary OffLineRewardSummary::Build(const std::string& rewards) {
     OffLineRewardSummary s;
-    for (const std::string& item : SplitAt(rewards, '#')) {
+    for (const std::string& item : plat::Split(rewards, "#")) {
         if (item.empty()) continue;
-        const std::vector<std::string> f = SplitAt(item, '|');
+        const std::vector<std::string> f = plat::Split(item, "|");
         if (f.size() < 2) continue;
         int64_t type = 0, amount = 0;
         // A two-part item counts its second part as the amount.

@@ -25,6 +25,7 @@
 #include "campaign/level/XinShouJingYanBar.h"
 #include "campaign/level/XinShouJingYanPanel.h"
 #include "campaign/level/XingShouJingYanModel.h"
+#include "campaign/story/StoryViewer.h"
 #include "core/DataPool.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -60,6 +61,7 @@ void Routes(DataPool& pool) {
 
 void RegisterGameLevel(plat::ComponentRegistry& registry) {
     registry.Register<GameLevelPanel>();
+    registry.Register<StoryViewer>(); // the screen's chapter strip
     registry.Register<GameLevelMap>();
     registry.Register<MapMoveComponent>();
     registry.Register<ShipBobble>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/text/Split.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
@@ -10,16 +11,6 @@
 #include "ui/rewards/DropItem.h"
 
 namespace {
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (true) {
-        const size_t at = s.find(sep, from);
-        out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
-}
 } // namespace
 
 void TargetReward::Fields(plat::FieldVisitor& v) {
@@ -39,7 +30,7 @@ void TargetReward::Start() {
 
 void TargetReward::Display(const std::string& reward, DropItem* icon, plat::GameObject* badge, plat::UILabel* txtSpeed,
                            plat::UILabel* caption) {
-    const std::vector<std::string> parts = SplitAt(reward, '|');
+    const std::vector<std::string> parts = plat::Split(reward, "|");
     if (parts.size() > 2) {
         if (icon) {
             icon->Create(reward, false);
@@ -59,7 +50,7 @@ std::string TargetReward::StageLabel(int level) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticGameLevelVo* row = t && t->staticGameLevelPool ? t->staticGameLevelPool->GetStaticDataVo(level) : nullptr;
     if (!row) return {};
-    std::vector<std::string> parts = SplitAt(row->name, '-');
+    std::vector<std::string> parts = plat::Split(row->name, "-");
     if (parts.size() < 3) return row->name;
     return parts[1] + "-" + parts[2];
 }

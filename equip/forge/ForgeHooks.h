@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the talents, hero/, campaign/ and shop/ as they land: the forge reads features above equip/ (openEquipInfo, equip/'s own, stays one while the forge tests fill it).
 #include <functional>
 #include <memory>
 #include <optional>

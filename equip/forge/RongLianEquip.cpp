@@ -19,6 +19,7 @@
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipRongLianPacket.h"
 #include "equip/model/EquipTableRows.h"
+#include "platform/text/Split.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticEquipPool.h"
@@ -37,18 +38,6 @@ EquipModel* Model() { return DataPool::instance ? DataPool::instance->equipModel
 int Quality(const EquipVo& e) {
     const StaticEquipVo* row = EquipTableRows::Row(e);
     return row ? row->color : 0;
-}
-
-std::vector<std::string> SplitBar(const std::string& text) {
-    std::vector<std::string> out;
-    std::string_view rest(text);
-    while (true) {
-        const size_t bar = rest.find('|');
-        out.emplace_back(rest.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        rest.remove_prefix(bar + 1);
-    }
-    return out;
 }
 
 } // namespace
@@ -100,7 +89,7 @@ void RongLianEquip::Start() {
         if (SelfCheckBox* box = boxes[i].Get()) box->SetSelected(i < 2);
     const std::string saved = localStorage::getItem(kSelectedKey);
     if (!saved.empty()) {
-        const std::vector<std::string> fields = SplitBar(saved);
+        const std::vector<std::string> fields = plat::Split(saved, "|");
         if (fields[0] == ForgeHooks::RoleId()) {
             for (size_t j = 0; j < boxes.size() && j + 1 < fields.size(); ++j)
                 if (SelfCheckBox* box = boxes[j].Get()) box->SetSelected(fields[j + 1] == "True");

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by battle/, herocraft/, the talents and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
 #include <functional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "hero/view/HeroIcon.h"
 
 #include "hero/model/HeroVo.h"
+#include "hero/info/HeroInfoPanel.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroLook.h"
 #include "platform/widgets/UIEventListener.h"
@@ -12,8 +13,6 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-
-std::function<void(plat::GameObject*, const StaticHeroVo&)> HeroIcon::infoCreate;
 
 namespace {
 
@@ -146,7 +145,11 @@ void HeroIcon::Show() {
 void HeroIcon::Click(plat::GameObject*) {
     // An icon that never showed a hero, and the main role, open nothing.
     if (!staticHero || staticHero->templeteId == HeroLook::kMainRoleTemplate) return;
+    ShowInfo(*staticHero);
+}
+
+void HeroIcon::ShowInfo(const StaticHeroVo& hero) {
     UIManager* ui = UIManager::instance;
     plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
-    if (panel && infoCreate) infoCreate(panel, *staticHero);
+    if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
 }

@@ -21,8 +21,8 @@ class HeroIcon : public plat::Component {
 public:
     PLAT_COMPONENT(HeroIcon)
 
-    // The info panel's own code (it comes with the hero details): fills panel 2009 once opened.
-    static std::function<void(plat::GameObject* panel, const StaticHeroVo& hero)> infoCreate;
+    // The hero info panel (2009) opened on a hero's row, as a tap on an icon opens it.
+    static void ShowInfo(const StaticHeroVo& hero);
 
     void Fields(plat::FieldVisitor& v) override;
 

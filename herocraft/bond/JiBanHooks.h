@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the talents at registration: a feature beside the bonds that lands later.
 #include <functional>
 
 // What the bond screens read of the talents beside them: the extraction bonus in percent

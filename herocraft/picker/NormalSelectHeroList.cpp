@@ -10,6 +10,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "herocraft/synthesis/HeroHeChengModel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PANEL_ID.h"
@@ -111,7 +112,8 @@ std::vector<HeroVo*> NormalSelectHeroList::GetList(int context, int tab, std::ve
                 out.push_back(h);
         break;
     case ToInt(PANEL_ID::HeroHeChengPanel): {
-        const std::vector<int32_t> made = Ids(hk.heChengIds);
+        const HeroHeChengModel* synthesis = DataPool::instance ? DataPool::instance->heroHeChengModel.get() : nullptr;
+        const std::vector<int32_t> made = synthesis ? synthesis->heroIds : std::vector<int32_t>{};
         std::set<int32_t> listed;
         for (HeroVo* h : Owned())
             if (ColorOf(*h) > 5 && !In(made, h->templateId) && !listed.count(h->templateId) &&
@@ -119,7 +121,7 @@ std::vector<HeroVo*> NormalSelectHeroList::GetList(int context, int tab, std::ve
                 listed.insert(h->templateId);
                 out.push_back(h);
             }
-        for (int32_t id : Ids(hk.lishiHeros)) {
+        for (int32_t id : synthesis ? synthesis->lishiHeros : std::vector<int32_t>{}) {
             const StaticHeroVo* r = Row(id);
             if (!r || In(made, id) || listed.count(id) || !CheckSelect(tab, id)) continue;
             listed.insert(id);

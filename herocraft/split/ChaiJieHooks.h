@@ -1,4 +1,5 @@
 #pragma once
+// Filled by awakening at registration: a feature beside the split screens that lands later.
 #include <functional>
 
 // What the split screens read of the awakening feature beyond HeroAttrHooks: the template being

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by the host and the home at start-up: the bag fills panels of equip/ and the home, which hub/ opens by id only.
 #include <functional>
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroModel.h"
 #include "hub/role/ChangeHeadPacket.h"
 #include "platform/widgets/UIEventListener.h"
@@ -11,8 +12,6 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
-
-std::function<bool(int32_t, int32_t)> HeadIconCell::ownsSkin;
 
 void HeadIconCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -42,7 +41,8 @@ void HeadIconCell::Show() {
         tables && tables->staticPiFuPool ? tables->staticPiFuPool->GetStaticDataVoByTemplateId(heroVo->templeteId) : nullptr;
     std::string picture;
     if (skin) {
-        haveHero = ownsSkin && ownsSkin(skin->heroId, skin->pifuId);
+        const PiFuModel* skins = DataPool::instance ? DataPool::instance->pifuModel.get() : nullptr;
+        haveHero = skins && skins->Owns(skin->heroId, skin->pifuId);
         picture = skin->icon;
     } else {
         const DataPool* pool = DataPool::instance;

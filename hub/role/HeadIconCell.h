@@ -13,10 +13,6 @@ class HeadIconCell : public plat::Component {
 public:
     PLAT_COMPONENT(HeadIconCell)
 
-    // Whether the player owns a skin (hero id, skin id); the skin feature fills it when it
-    // lands. Unset: no skin is owned.
-    static std::function<bool(int32_t heroId, int32_t pifuId)> ownsSkin;
-
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticHeroVo* obj);
     void Show();

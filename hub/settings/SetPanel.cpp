@@ -7,7 +7,7 @@
 
 #include "account/login/AccountCommand.h"
 #include "account/login/Login.h"
-#include "account/register/AccountReply.h"
+#include "account/login/LoginReply.h"
 #include "account/register/VisitorLoginPanel.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
@@ -506,17 +506,15 @@ plat::Task SetPanel::StartZhuXiao(std::string zhuxiaourl) {
     // The address holds the password: it is never logged.
     auto request = plat::HttpClient::Instance().Get(std::move(zhuxiaourl));
     co_await plat::WaitFor(request);
-    const AccountReply reply = AccountReply::Read(*request);
+    const LoginReply reply(*request);
     if (!reply.error.empty() || reply.State() != "success") {
         if (!reply.error.empty()) plat::Log::Error("account deletion failed: " + reply.error);
         Tip("注销失败");
         co_return;
     }
     int64_t zx = 0;
-    if (const auto it = reply.body->find("zx"); it != reply.body->end()) {
-        if (it->is_number_integer()) zx = it->get<int64_t>();
-        else if (it->is_string()) zx = ReadLogoutTime(it->get<std::string>());
-    }
+    if (const nlohmann::json& at = reply.Field("zx"); at.is_number_integer()) zx = at.get<int64_t>();
+    else if (at.is_string()) zx = ReadLogoutTime(at.get<std::string>());
     const MyDateTime date(zx / 1000, 8);
     if (UIManager::instance)
         UIManager::instance->CreateConfirmPanel("您已于" + std::to_string(date.Year()) + "年" + std::to_string(date.Month()) +

@@ -118,9 +118,7 @@ void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
             const int id = icon->simpleVo ? icon->simpleVo->templateId : 0;
             const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
             if (!hero) return; // an empty icon
-            UIManager* ui = UIManager::instance;
-            plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
-            if (panel && HeroIcon::infoCreate) HeroIcon::infoCreate(panel, *hero);
+            HeroIcon::ShowInfo(*hero);
             return;
         }
     if (obj == gameObject()) SetShown(btnInfo, true);

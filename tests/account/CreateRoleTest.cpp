@@ -3,12 +3,17 @@
 
 #include "AccountFixture.h"
 #include "account/role/CreateRolePanel.h"
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/SDKManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/NamedAssets.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticRandomNamePool.h"
 
@@ -104,9 +109,15 @@ TEST_F(CreateRoleTest, ARefusalShowsTheWarningAndAnAcceptedNameHandsTheTutorialO
     Press("Hero_2");
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1, 1}));
     std::vector<std::string> voices;
-    CreateRolePanel::hooks.playGuideAudio = [&](const std::string& path, const std::string& name) {
-        voices.push_back(path + name);
-    };
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    plat::NamedAssets<plat::AudioClip>::SetLoader([&](const std::string& path) {
+        voices.push_back(path);
+        return plat::AudioClip::Silent(path, 5.0f);
+    });
+    plat::GameObject* audio = runtime().Create("Audio");
+    auto* channel = runtime().Create("yinxiao1", audio)->AddComponent<plat::AudioSource>();
+    audio->AddComponent<AudioManager>()->yinxiaoSource = {channel};
     Answer(true);
     EXPECT_EQ(LastTip(), "创建成功");
     Advance(1.0);
@@ -114,7 +125,12 @@ TEST_F(CreateRoleTest, ARefusalShowsTheWarningAndAnAcceptedNameHandsTheTutorialO
     EXPECT_EQ(Guides(), (std::vector<int>{5}));
     EXPECT_EQ(game().dataPool->roleVo.guideId, 4);
     EXPECT_EQ(guideEvents, 1);
-    EXPECT_EQ(voices, (std::vector<std::string>{"GuideTip/dianjitiaozhanboss"}));
+    EXPECT_EQ(voices, (std::vector<std::string>{"music/GuideTip/dianjitiaozhanboss"}));
+    EXPECT_EQ(backend.Plays().size(), 1u);
+    runtime().Destroy(audio);
+    Frame();
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 
     Answer(true); // with the panel gone nothing happens
     EXPECT_EQ(guideEvents, 1);

@@ -1,13 +1,8 @@
 // The server panel: tabs, pages of ten, the account's own servers and their role check, a choice.
 #include <nlohmann/json.hpp>
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <mutex>
-
 #include "AccountFixture.h"
+#include "FixedReplyPeer.h"
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "account/role/ServerListBar.h"
@@ -17,43 +12,8 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
-#include "support/LoopbackServer.h"
 
 namespace {
-
-// A game server's role check: answers every request with one fixed body and keeps the paths.
-class CheckRolePeer {
-public:
-    explicit CheckRolePeer(std::string body)
-        : body_(std::move(body)), server_([this](int fd) { Serve(fd); }) {}
-    int Port() const { return server_.Port(); }
-    std::vector<std::string> Paths() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return paths_;
-    }
-
-private:
-    void Serve(int fd) {
-        std::string req;
-        char buf[1024];
-        while (req.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0) return;
-            req.append(buf, size_t(n));
-        }
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            paths_.push_back(req.substr(4, req.find(' ', 4) - 4));
-        }
-        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body_;
-        (void)!::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-    std::string body_;
-    mutable std::mutex mutex_;
-    std::vector<std::string> paths_;
-    testsupport::LoopbackServer server_;
-};
 
 StaticServerListVo Server(int id, const std::string& name, int payport = 1) {
     StaticServerListVo vo;
@@ -168,7 +128,7 @@ TEST_F(ServerSelectTest, ZoneTabsByPlatformAndTheNewestZone) {
 }
 
 TEST_F(ServerSelectTest, OwnServersOnOldServersShowOnlyAfterEveryRoleCheckAnswered) {
-    CheckRolePeer no("no"), yes("yes");
+    FixedReplyPeer no("no"), yes("yes"); // game servers' role checks
     game().platId = PlatDefine::Plat_QuDao;
     MakeServers(25);
     auto setPay = [&](int id, int port) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "platform/crypto/Crypto.h"
 #include "sandbox/WorldScript.h"
@@ -124,7 +125,22 @@ bool SandboxClient::Launch(const std::string& drive) {
     return true;
 }
 
-ProcessResult SandboxClient::Wait() { return client_.Wait(options_.timeout); }
+ProcessResult SandboxClient::Wait() {
+    ProcessResult r = client_.Wait(options_.timeout);
+    for (const std::string& screen : ShrunkScreens(Log())) ADD_FAILURE() << "a screen does not fit 720 x 1280: " << screen;
+    return r;
+}
+
+std::vector<std::string> SandboxClient::ShrunkScreens(const std::string& log) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const size_t at = line.find("screen: ");
+        if (at != std::string::npos && line.find(" of its size to fit the screen") != std::string::npos)
+            out.push_back(line.substr(at + 8));
+    }
+    return out;
+}
 
 ProcessResult SandboxClient::Run(const std::string& drive) {
     if (!Launch(drive)) return ProcessResult{-1, error_};

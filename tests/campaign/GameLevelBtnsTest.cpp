@@ -1,20 +1,30 @@
 #include "CampaignFixture.h"
 
+#include <algorithm>
+
 #include "battle/screens/BattleResultPanel.h"
+#include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/level/BossBtnState.h"
 #include "campaign/level/GameLevelBtnFit.h"
 #include "campaign/level/GameLevelBtnsView.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "campaign/level/KaTuBuffPanel.h"
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/runtime/BoxCollider.h"
+#include "platform/runtime/NamedAssets.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 
 namespace {
 
@@ -69,30 +79,52 @@ TEST_F(GameLevelBtnsTest, SpeedButtonCyclesWithinTheMaximumAndTipsBelowLevel11) 
     EXPECT_EQ(pool().uiData->nowBattleSpeed, 1);
 }
 
-// The first level result closed after the level-10 boss announces speed 2 once: fly-in tip,
-// speed set and stored, voice. Other panels count for nothing.
+// The first level result closed after the level-10 boss announces speed 2 once: the tutorial's
+// fly-in to its fixed anchor, speed set and stored, the guide voice. Other panels count for nothing.
 TEST_F(GameLevelBtnsTest, ClosingTheResultAfterLevel10AnnouncesSpeed2Once) {
-    std::vector<std::string> flies, voices;
-    GameLevelHooks::hooks.showFlyTip = [&](int id, const std::string& icon, const std::string& desc) {
-        flies.push_back(std::to_string(id) + " " + icon + " " + desc);
+    plat::ComponentRegistry::Global().Register<GuideIconFlyPanel>();
+    plat::NullAudioBackend backend;
+    plat::AudioBackend::Install(&backend);
+    std::vector<std::string> loaded;
+    plat::NamedAssets<plat::AudioClip>::SetLoader([&](const std::string& path) {
+        loaded.push_back(path);
+        return plat::AudioClip::Silent(path, 5.0f);
+    });
+    plat::GameObject* audio = runtime().Create("Audio");
+    auto* channel = runtime().Create("yinxiao1", audio)->AddComponent<plat::AudioSource>();
+    audio->AddComponent<AudioManager>()->yinxiaoSource = {channel};
+    auto voices = [&] {
+        return std::count(loaded.begin(), loaded.end(), std::string("music/GuideTip/2beisukaiqi"));
     };
-    GameLevelHooks::hooks.playGuideAudio = [&](const std::string& path, const std::string& name) {
-        voices.push_back(path + name);
-    };
+
     GameLevelBtnsView* view = Open(10);
     ASSERT_TRUE(view);
     PushFuben(11);
     Close<BasePanel>();
-    EXPECT_TRUE(flies.empty());
+    EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
     EXPECT_EQ(view->lastLevel, 10);
     Close<BattleResultPanel>();
-    EXPECT_EQ(flies, (std::vector<std::string>{"6 img_kaiqi_x2 战斗2倍速开启"}));
-    EXPECT_EQ(voices, (std::vector<std::string>{"GuideTip/2beisukaiqi"}));
+    plat::GameObject* flyPanel = ui->GetPanelById(PANEL_ID::GuideIconFlyPanel);
+    auto* fly = flyPanel ? flyPanel->GetComponent<GuideIconFlyPanel>() : nullptr;
+    ASSERT_TRUE(fly);
+    EXPECT_EQ(fly->guideTipVo.flyId, 6);
+    EXPECT_EQ(fly->imgIcon->spriteName(), "img_kaiqi_x2");
+    EXPECT_EQ(fly->txtDesc->text(), "战斗2倍速开启");
+    EXPECT_EQ(voices(), 1);
+    ASSERT_EQ(backend.Plays().size(), 1u);
+    EXPECT_EQ(backend.Plays()[0].clip, "2beisukaiqi");
     EXPECT_EQ(pool().uiData->nowBattleSpeed, 2);
     EXPECT_EQ(localStorage::getItem("10001nowBattleSpeed"), "2");
+    Advance(2.0); // the fly-in has landed and closed
+    EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
     Close<BattleResultPanel>();
-    EXPECT_EQ(flies.size(), 1u);
-    EXPECT_EQ(voices.size(), 1u);
+    EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
+    EXPECT_EQ(backend.Plays().size(), 1u);
+
+    runtime().Destroy(audio);
+    Frame();
+    plat::AudioBackend::Install(nullptr);
+    plat::NamedAssets<plat::AudioClip>::Clear();
 }
 
 TEST_F(GameLevelBtnsTest, PassingLevel400OpensTheCastingRateNotice) {

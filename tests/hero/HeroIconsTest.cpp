@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "core/Tools.h"
+#include "hero/info/HeroInfoPanel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -8,6 +9,7 @@
 #include "hero/view/NowHeroInfo.h"
 #include "hero/view/SimpleHeroInfo.h"
 #include "hero/view/SpineHeroView.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
@@ -53,14 +55,19 @@ protected:
                               Node("txtXingXing", "UILabel") + "," + Node("txtDingWei", "UILabel") + "," +
                               R"({ "name": "fig" },)" + Stars() + " ] } }";
         files["UI/HeroTuJianPanel/HeroInfoPanel"] = R"({ "format": 1, "root": { "name": "HeroInfoPanel", "components": [
-            { "type": "UIPanel" }, { "type": "BasePanel", "panelIdString": "HeroInfoPanel", "useTween": false } ] } })";
+            { "type": "UIPanel" }, { "type": "HeroInfoPanel", "panelIdString": "HeroInfoPanel", "useTween": false } ] } })";
         files["UI/FriendPanel/FriendInfoPanel"] = R"({ "format": 1, "root": { "name": "FriendInfoPanel", "components": [
             { "type": "UIPanel" }, { "type": "BasePanel", "panelIdString": "FriendInfoPanel", "useTween": false } ] } })";
         pool->roleVo.roleName = "沙盒勇者";
         PushHeroes({Hero(1, 80000001, {{"star", 5}}), Hero(2, 10001, {{"star", 7}, {"nowPiFu", 2}}), Hero(3, 10002)});
-        HeroIcon::infoCreate = [this](plat::GameObject*, const StaticHeroVo& row) { infoShown.push_back(row.templeteId); };
+        plat::ComponentRegistry::Global().Register<HeroInfoPanel>();
     }
-    ~HeroIconsTest() override { HeroIcon::infoCreate = nullptr; }
+    // The hero the info panel shows, if it is open.
+    int InfoShown() {
+        plat::GameObject* go = ui->GetPanelById(PANEL_ID::HeroInfoPanel);
+        auto* info = go ? go->GetComponent<HeroInfoPanel>() : nullptr;
+        return info && info->nowHero ? info->nowHero->templeteId : 0;
+    }
     template <class T>
     T* Make(const std::string& path, plat::GameObject* parent = nullptr) {
         plat::GameObject* go = Tools::CreateSceneObject(path, parent ? parent : stage, {}, {1, 1, 1});
@@ -73,7 +80,6 @@ protected:
         return n;
     }
     plat::GameObject* stage = nullptr;
-    std::vector<int> infoShown;
 };
 
 } // namespace
@@ -89,7 +95,7 @@ TEST_F(HeroIconsTest, IconsShowOwnedAndLightRecords) {
     EXPECT_EQ(icon->imgColor->spriteName(), "ss");
     Step();
     ASSERT_TRUE(driver.Click(icon->gameObject()->Path()));
-    EXPECT_EQ(infoShown, std::vector<int>{10001});
+    EXPECT_EQ(InfoShown(), 10001);
     ui->Destroy(PANEL_ID::HeroInfoPanel);
     Step();
 
@@ -99,7 +105,7 @@ TEST_F(HeroIconsTest, IconsShowOwnedAndLightRecords) {
     EXPECT_TRUE(icon->txtLevel->gameObject()->activeSelf());
     EXPECT_EQ(icon->txtJie->text(), "+1");
     ASSERT_TRUE(driver.Click(icon->gameObject()->Path()));
-    EXPECT_EQ(infoShown.size(), 1u);
+    EXPECT_FALSE(ui->HadOpenPanel(ToInt(PANEL_ID::HeroInfoPanel)));
 
     // A light record wins over the owned one; a template-only one shows no stars nor level.
     auto light = std::make_shared<SimpleHeroVo>();

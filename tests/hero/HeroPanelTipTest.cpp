@@ -6,7 +6,6 @@
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
 #include "hero/model/HeroModel.h"
-#include "hero/screen/HeroGuideTips.h"
 #include "hero/screen/HeroPanel.h"
 #include "startup/config/StaticGuideTipPool.h"
 #include "ui/panels/GuideTipPanel.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-// The hero screen's tips with the hooks the host fills; the rule lets through `allowed`.
+// The hero screen's tips; the rule lets through `allowed`.
 class HeroPanelTipTest : public HeroTest {
 protected:
     HeroPanelTipTest() {
@@ -30,18 +29,8 @@ protected:
             row.level = 5;
         }
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return allowed.count(t.id) > 0; };
-        HeroGuideTips::hooks.checkActive = [](plat::GameObject* screen, int id) {
-            GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
-            return tip && tip->CheckActive();
-        };
-        HeroGuideTips::hooks.clickTip = [](plat::GameObject* screen, int id) { GuideTipPanel::ClickAt(screen, id); };
-        HeroGuideTips::hooks.hide = [](plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); };
-        HeroGuideTips::hooks.opened = [this](int id) { return Seen(id); };
     }
-    ~HeroPanelTipTest() override {
-        GuideTipPanel::checkRule = nullptr;
-        HeroGuideTips::hooks = {};
-    }
+    ~HeroPanelTipTest() override { GuideTipPanel::checkRule = nullptr; }
     HeroPanel* Open(int heroIndex) {
         plat::GameObject* go = ui->Create(PANEL_ID::HeroPanel);
         HeroPanel* p = go ? go->GetComponent<HeroPanel>() : nullptr;

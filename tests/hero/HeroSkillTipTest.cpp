@@ -51,23 +51,8 @@ protected:
             row.level = 5;
         }
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return !Seen(t.id); };
-        auto& h = HeroGuideTips::hooks;
-        h.checkActive = [](plat::GameObject* screen, int id) {
-            GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
-            return tip && tip->CheckActive();
-        };
-        h.clickTip = [](plat::GameObject* screen, int id) { GuideTipPanel::ClickAt(screen, id); };
-        h.hide = [](plat::GameObject* screen, int id) { GuideTipPanel::HideAt(screen, id); };
-        h.shown = [](plat::GameObject* screen, int id) {
-            const GuideTipPanel* tip = GuideTipPanel::Find(screen, id);
-            return tip && tip->active;
-        };
-        h.opened = [this](int id) { return Seen(id); };
     }
-    ~HeroSkillTipTest() override {
-        GuideTipPanel::checkRule = nullptr;
-        HeroGuideTips::hooks = {};
-    }
+    ~HeroSkillTipTest() override { GuideTipPanel::checkRule = nullptr; }
     std::vector<int32_t>& OpenBtns() { return game().dataPool->openSystemModel->openBtns; }
     bool Seen(int id) { return std::count(OpenBtns().begin(), OpenBtns().end(), id) > 0; }
     static bool Shown(plat::GameObject* screen, int id) {

@@ -4,6 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/OwnedService.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -11,6 +12,7 @@
 #include "herocraft/picker/NormalSelectHeroBar.h"
 #include "herocraft/picker/NormalSelectHeroList.h"
 #include "herocraft/picker/NormalSelectHeroPanel.h"
+#include "herocraft/synthesis/HeroHeChengModel.h"
 #include "startup/config/StaticHeroPool.h"
 
 namespace {
@@ -93,8 +95,9 @@ TEST_F(PickerTest, EachContextListsWhatItAllows) {
     EXPECT_EQ(Listed(1100), (std::vector<int32_t>{13, 10, 11}));
     // Synthesis: one per template of colour 6, then the templates once owned; template order.
     AddTemplate(20000, 6);
-    HeroCraftHooks::hooks.lishiHeros = [] { return std::vector<int32_t>{20001, 20000, 99999}; };
-    HeroCraftHooks::hooks.heChengIds = [] { return std::vector<int32_t>{20003}; };
+    if (!game().dataPool->heroHeChengModel) game().dataPool->heroHeChengModel = MakeOwnedService<HeroHeChengModel>();
+    game().dataPool->heroHeChengModel->lishiHeros = {20001, 20000, 99999};
+    game().dataPool->heroHeChengModel->heroIds = {20003};
     EXPECT_EQ(Listed(1048), (std::vector<int32_t>{20000, 10}));
     // A context nobody names lists nothing.
     EXPECT_TRUE(Listed(777).empty());

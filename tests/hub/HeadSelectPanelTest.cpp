@@ -1,6 +1,10 @@
 #include "SettingsFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/DataPool.h"
+#include "core/OwnedService.h"
+#include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hub/role/HeadIconBar.h"
@@ -28,9 +32,7 @@ protected:
         skin.templateId = 30001;
         skin.icon = "skin_icon";
         tables.staticPiFuPool->datapool.push_back(skin);
-        HeadIconCell::ownsSkin = nullptr;
     }
-    ~HeadSelectTest() override { HeadIconCell::ownsSkin = nullptr; }
     void AddHero(int32_t id, int32_t tjg) {
         StaticHeroVo h;
         h.templeteId = id;
@@ -84,7 +86,8 @@ TEST_F(HeadSelectTest, ASkinHeadIsBlackUntilTheSkinIsOwnedAndOnlyOwnedHeadsAreSe
     Click(skin->gameObject());
     EXPECT_TRUE(Sent(245).empty());
 
-    HeadIconCell::ownsSkin = [](int32_t hero, int32_t pifu) { return hero == 10001 && pifu == 2; };
+    if (!pool().pifuModel) pool().pifuModel = MakeOwnedService<PiFuModel>();
+    pool().pifuModel->Update(nlohmann::json::parse(R"({"pifus":[{"a":10001,"b":[2]}]})"));
     skin->Show();
     EXPECT_EQ(skin->imgIcon->color().r, 1.f);
 

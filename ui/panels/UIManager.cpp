@@ -7,6 +7,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/Split.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/GlobalDefine.h"
@@ -22,17 +23,6 @@ UIManagerHooks UIManager::hooks;
 namespace {
 
 constexpr int kSuccessPd = 1004;
-
-std::vector<std::string> SplitText(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 bool ActiveInScene(const plat::Ref<plat::GameObject>& go) { return go && go->activeInHierarchy(); }
 
@@ -102,7 +92,7 @@ plat::GameObject* UIManager::Create(PANEL_ID panelId, int layerid) {
                 return nullptr;
             }
             if (rule->zhuansheng == 0 && facts.openLevel <= rule->openLevel && facts.zhuanshen < 1) {
-                std::vector<std::string> parts = SplitText(hooks.levelName ? hooks.levelName(rule->openLevel) : "", '-');
+                std::vector<std::string> parts = plat::Split(hooks.levelName ? hooks.levelName(rule->openLevel) : "", "-");
                 if (parts.size() >= 3) {
                     CreateTipsPanel("通关" + parts[1] + "-" + parts[2] + "后解锁");
                 } else {

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by ui/'s own registration, campaign/, hub/ and the SDK helpers: the manager is built and tested with every slot empty.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Filled by hub/, hero/ and herocraft/ at registration: the reward displays reach features above ui/.
 #include <functional>
 #include <optional>
 #include <string>

@@ -21,6 +21,7 @@ HeadlessRenderer::~HeadlessRenderer() { rt_.RemoveHook(this); }
 
 void HeadlessRenderer::OnRender(Runtime& rt) {
     UIPanel::NumberAll(rt);
+    fit_.Compute(rt);
     ++frames_;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
+#include "platform/render/ScreenFit.h"
 #include "platform/runtime/Runtime.h"
 
 namespace plat {
 
 // The renderer of runs without a display: it draws nothing, but numbers the panels' draw calls
-// each frame like a real backend and can print what would be drawn.
+// and measures each template against the screen every frame like a real backend (so a template
+// a window would shrink is logged here too), and can print what would be drawn.
 class HeadlessRenderer : public FrameHook {
 public:
     explicit HeadlessRenderer(Runtime& rt);
@@ -25,6 +27,7 @@ public:
 
 private:
     Runtime& rt_;
+    ScreenFit fit_;
     long frames_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PlaceholderLook.h"
 #include "platform/render/RenderBox.h"
+#include "platform/render/ScreenFit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -52,21 +53,7 @@ Color Lerp(const Color& a, const Color& b, float t) {
 // scaled by `fit` round the screen's centre.
 Vec2 ToTarget(Vec3 w, float fit) { return {w.x * fit + kW / 2.0f, kH / 2.0f - w.y * fit}; }
 
-bool IsLandscapeBackdrop(const Rect& world) {
-    return std::abs(world.width - 1280) < 0.5f && std::abs(world.height - 720) < 0.5f && std::abs(world.center().x) < 1 &&
-           std::abs(world.center().y) < 1;
-}
-
-// The panel that stands for a whole template on the screen: the one right below the top panel
-// (the UI root's); nullptr for the top panel itself.
-UIPanel* ScreenOf(UIPanel* panel) {
-    UIPanel* below = nullptr;
-    for (UIPanel* p = panel; p; p = p->gameObject()->parent() ? UIPanel::Find(p->gameObject()->parent()) : nullptr) {
-        if (!p->gameObject()->parent() || !UIPanel::Find(p->gameObject()->parent())) return below;
-        below = p;
-    }
-    return below;
-}
+bool IsLandscapeBackdrop(const Rect& world) { return ScreenFit::IsLandscapeBackdrop(world); }
 
 std::string Utf8Of(uint32_t cp) {
     std::string s;
@@ -294,9 +281,8 @@ struct SceneDrawer::Impl {
     // The scale the current panel's template is drawn at, so that one made for a larger
     // screen fits whole; per template, and for the topmost one, which pointer input follows.
     float fit = 1;
-    std::map<UIPanel*, float> fits;
+    ScreenFit fits;
     float topFit = 1;
-    std::set<std::string> fitLogged;
 
     Vec2 T(Vec3 w) const { return ToTarget(w, fit); }
 
@@ -766,49 +752,7 @@ struct SceneDrawer::Impl {
         }
     }
 
-    // Each template's extent on the screen (backdrops made for a landscape screen left out, clipped
-    // lists cut to their clip) and the scale that brings it whole onto the 720 x 1280 screen.
-    void ComputeFits(const Runtime& rt) {
-        std::map<UIPanel*, Rect> extent;
-        VisitDrawOrder(rt, [&](UIPanel& panel, const DrawCall&, Widget&, const Rect& world) {
-            if (IsLandscapeBackdrop(world)) return;
-            float x0 = world.x, y0 = world.y, x1 = world.xMax(), y1 = world.yMax();
-            for (UIPanel* p = &panel; p; p = p->gameObject()->parent() ? UIPanel::Find(p->gameObject()->parent()) : nullptr) {
-                if (!p->hasClipping()) continue;
-                const Rect c = p->WorldClipRect();
-                x0 = std::max(x0, c.x), y0 = std::max(y0, c.y), x1 = std::min(x1, c.xMax()), y1 = std::min(y1, c.yMax());
-            }
-            if (x1 <= x0 || y1 <= y0) return;
-            UIPanel* screen = ScreenOf(&panel);
-            auto [it, fresh] = extent.try_emplace(screen, Rect{x0, y0, x1 - x0, y1 - y0});
-            if (!fresh) {
-                Rect& e = it->second;
-                const float ex0 = std::min(e.x, x0), ey0 = std::min(e.y, y0);
-                e = {ex0, ey0, std::max(e.xMax(), x1) - ex0, std::max(e.yMax(), y1) - ey0};
-            }
-        });
-        fits.clear();
-        for (const auto& [screen, e] : extent) {
-            const float halfW = std::max(std::abs(e.x), std::abs(e.xMax())), halfH = std::max(std::abs(e.y), std::abs(e.yMax()));
-            float k = 1;
-            if (halfW > kW / 2.0f + 1) k = std::min(k, kW / 2.0f / halfW);
-            if (halfH > kH / 2.0f + 1) k = std::min(k, kH / 2.0f / halfH);
-            if (!screen || k >= 1) continue;
-            fits[screen] = k;
-            const std::string path = screen->gameObject()->Path();
-            if (fitLogged.insert(path).second) {
-                char text[96];
-                std::snprintf(text, sizeof text, " reaches %.0f x %.0f, drawn at %.2f of its size to fit the screen",
-                              double(2 * halfW), double(2 * halfH), double(k));
-                Log::Info("window: " + path + text);
-            }
-        }
-    }
-
-    float FitOf(UIPanel* panel) const {
-        auto it = fits.find(ScreenOf(panel));
-        return it == fits.end() ? 1.0f : it->second;
-    }
+    float FitOf(UIPanel* panel) const { return fits.FitOf(panel); }
 
     void ClipTo(UIPanel* panel) {
         float x0 = 0, y0 = 0, x1 = kW, y1 = kH;
@@ -847,7 +791,7 @@ struct SceneDrawer::Impl {
             }
         }
 
-        ComputeFits(rt);
+        fits.Compute(rt);
         topFit = 1;
         UIPanel* clipped = nullptr;
         VisitDrawOrder(

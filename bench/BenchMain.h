@@ -1,0 +1,49 @@
+#pragma once
+// The main every benchmark shares: it fails a run which measured nothing (no benchmark ran, one
+// stopped with an error, or the shipped folder was empty).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "BenchRes.h"
+
+namespace bench {
+
+// The console report, keeping whether any run stopped with an error.
+class CheckedReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred) failed_ = true;
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) ++measured_;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    bool Failed() const { return failed_; }
+    int Measured() const { return measured_; }
+
+private:
+    bool failed_ = false;
+    int measured_ = 0;
+};
+
+inline int Run(int argc, char** argv, CheckedReporter* reporter = nullptr) {
+    (void)ResFolder(); // before any settings are read
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    CheckedReporter plain;
+    CheckedReporter& r = reporter ? *reporter : plain;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    benchmark::Shutdown();
+    if (ResMissing() || r.Failed() || r.Measured() == 0) {
+        std::fprintf(stderr, "bench: %s measured nothing\n", argv[0]);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace bench
+
+#define CLIENT_BENCHMARK_MAIN() \
+    int main(int argc, char** argv) { return bench::Run(argc, argv); }
