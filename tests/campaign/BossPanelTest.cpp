@@ -241,11 +241,11 @@ TEST_F(BossPanelTest, TwoFacedBossAsksOncePerAccountServerEventAndPhase) {
 
     Click(p->btnAttack.Get());
     ASSERT_EQ(ui->confirms.size(), 1u);
-    EXPECT_EQ(ui->confirms[0], "当前所挑战的BOSS为法术100%免疫，确定当现有的阵容挑战吗？");
+    EXPECT_EQ(ui->confirms[0].text, "当前所挑战的BOSS为法术100%免疫，确定当现有的阵容挑战吗？");
     EXPECT_TRUE(Sent(299).empty()); // Cancel: nothing sent, nothing stored
     const std::string key = "alice7shuangmianBossTip" + std::to_string(kT0) + "momian";
     EXPECT_EQ(localStorage::getItem(key), "");
-    ui->ok(ui->okParam);
+    ui->PressOK();
     ASSERT_EQ(Sent(299).size(), 1u);
     EXPECT_EQ(Sent(299)[0]["operate"], 3);
     EXPECT_EQ(localStorage::getItem(key), "ture");

@@ -12,7 +12,6 @@
 #include "campaign/level/GameLevelPanel.h"
 #include "campaign/level/RegisterGameLevel.h"
 #include "campaign/level/RegisterLevelUp.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
@@ -28,20 +27,10 @@
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
-#include "support/StartupGame.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
 
 using nlohmann::json;
 
 namespace {
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
 template <class P>
 std::unique_ptr<P> Table(std::vector<std::string> lines) {
     auto p = std::make_unique<P>();
@@ -49,33 +38,20 @@ std::unique_ptr<P> Table(std::vector<std::string> lines) {
     p->AddData(views);
     return p;
 }
-} // namespace
 
-CampaignRegistered::CampaignRegistered() {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+void RegisterCampaignScene() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     plat::ComponentRegistry::Global().Register<SpineHeroView>();
-    plat::ComponentRegistry::Global().Register<CampaignSceneManager>();
     RegisterLevelUp();
     RegisterBattleFeature();
     RegisterGameLevel(plat::ComponentRegistry::Global());
 }
+} // namespace
 
-CampaignFixture::CampaignFixture()
-    : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }), driver(runtime(), [this] { Frame(); }) {
+CampaignFixture::CampaignFixture() : PanelSceneTest({.registerFeature = &RegisterCampaignScene, .templatesAsAssets = true}) {
+    ui->answerConfirms = false;
     GameLevelHooks::hooks = {};
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
-    AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    center = runtime().Create("Center", root);
-    ui = root->AddComponent<CampaignSceneManager>();
-    ui->center = center;
     tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
     tables.staticGameLevelPool->tableName = "Config/GameLevel";
     AddLevel("1,1,1,100,10001|1,0|0,0|0,0|0,0|0,0|0,map01,林地-1-1,d,1|0|1,1|0|500#14|0|80,x,null,x,0");
@@ -118,13 +94,9 @@ CampaignFixture::CampaignFixture()
 }
 
 CampaignFixture::~CampaignFixture() {
-    if (ui) runtime().Destroy(ui->gameObject());
-    Frame(0.0);
+    EndSceneRoot();
     GameLevelHooks::hooks = {};
     BattlePanel::timeScale = 2;
-    AssetSource::Install({});
-    PanelLoader::SetCache(nullptr);
-    testsupport::ResetLoader(nullptr);
 }
 
 DataPool& CampaignFixture::pool() { return *game().dataPool; }
@@ -179,8 +151,8 @@ bool CampaignFixture::WalkToArrival(double seconds) {
 
 std::vector<json> CampaignFixture::Sent(int pktId, int operate) {
     std::vector<json> out;
-    for (const json& r : session().RequestJson())
-        if (r.value("pktId", -1) == pktId && (operate < 0 || r.value("operate", -1) == operate)) out.push_back(r);
+    for (const json& r : PanelSceneTest::Sent(pktId))
+        if (operate < 0 || r.value("operate", -1) == operate) out.push_back(r);
     return out;
 }
 

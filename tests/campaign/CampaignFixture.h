@@ -2,40 +2,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/templates/TemplateCache.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/ClientGame.h"
-#include "support/LogCapture.h"
-#include "support/UiDriver.h"
-#include "ui/panels/UIManager.h"
+#include "support/PanelSceneTest.h"
 
 class DataPool;
 class FubenModel;
 class GameLevelPanel;
 class GameLevelMap;
 
-// A scene manager that records its tips.
-class CampaignSceneManager : public UIManager {
-public:
-    PLAT_COMPONENT(CampaignSceneManager)
-    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
-    std::vector<std::string> tips;
-};
-
-// The registrations the player-data root reads when it is made, so they run before it.
-struct CampaignRegistered {
-    CampaignRegistered();
-};
-
-// The campaign on a hand-driven clock: the root object with an open session fake, a real panel
-// manager over the shipped templates, small level, hero, price and rebirth tables, the campaign
-// line-up of heroes 1, 2 and 3, and a named role (the map walks only for a named role).
-class CampaignFixture : public CampaignRegistered, public ::testing::Test, public testsupport::ClientGame {
+// The campaign on the shared scene: the battle and campaign features registered before the
+// root object makes its player data, real confirm dialogs, small level, hero, price and rebirth
+// tables, the campaign line-up of heroes 1, 2 and 3, and a named role (the map walks only for
+// a named role); the session is open.
+class CampaignFixture : public testsupport::PanelSceneTest<> {
 protected:
     CampaignFixture();
     ~CampaignFixture() override;
@@ -54,16 +35,6 @@ protected:
     // Frames of 1/60 s until the map has arrived (at most `seconds`).
     bool WalkToArrival(double seconds = 10);
     std::vector<nlohmann::json> Sent(int pktId, int operate = -1);
-    std::string LastTip() const { return ui->tips.empty() ? std::string() : ui->tips.back(); }
-    bool IsOpen(PANEL_ID id) const { return ui->GetPanelById(id) != nullptr; }
     void Stub(const std::string& path, const std::string& component = "BasePanel");
     void AddLevel(const std::string& line);
-
-    std::map<std::string, std::string> files;
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    testsupport::UiDriver driver;
-    CampaignSceneManager* ui = nullptr;
-    plat::GameObject* center = nullptr;
-    testsupport::LogCapture log;
 };

@@ -164,7 +164,7 @@ TEST_F(DailyDungeonPanelTest, SweepAllTipsWhatIsMissingAndSendsTodaysType) {
     EXPECT_TRUE(p->imgTip->activeSelf());
     Click(p->btnSaoDang.Get());
     ASSERT_EQ(ui->confirms.size(), 1u);
-    ui->ok(ui->okParam);
+    ui->PressOK();
     const auto sent = Sent(243);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["operate"], 4);

@@ -2,46 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 #include "campaign/RegisterCampaign.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "campaign/dungeon/RegisterDungeons.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
-#include "support/StartupGame.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/BasePanel.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
+
+namespace {
+void RegisterDailyScene() {
+    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    RegisterDungeons();
+}
+} // namespace
 
 DailyTest::DailyTest()
-    : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
-      driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    static const bool registered = [] {
-        plat::ComponentRegistry::Global().Register<DailySceneManager>();
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterCampaignFeature(plat::ComponentRegistry::Global());
-        RegisterDungeons();
-        return true;
-    }();
-    (void)registered;
+    : PanelSceneTest({.registerFeature = &RegisterDailyScene, .openFrames = 2, .templatesAsAssets = true}) {
     DataPool& pool = *game().dataPool;
-    for (const auto& reg : DataPool::featureRegistrations) reg(pool);
     pool.fubenHuoDongModel = pool.factories.fubenHuoDongModel();
     pool.fubenTeShuModel = pool.factories.fubenTeShuModel();
     pool.bossModel = pool.factories.bossModel();
@@ -60,16 +48,6 @@ DailyTest::DailyTest()
         ranks.emplace_back(id, type);
         return true;
     };
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders());
-    AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-    UIManager::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    plat::GameObject* center = runtime().Create("Center", root);
-    ui = root->AddComponent<DailySceneManager>();
-    ui->center = center;
     tables.staticFuBenPool = std::make_unique<StaticFuBenPool>();
     tables.staticSpecialFuBenPool = std::make_unique<StaticSpecialFuBenPool>();
     tables.staticBossBattlePool = std::make_unique<StaticBossBattlePool>();
@@ -77,24 +55,10 @@ DailyTest::DailyTest()
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     tables.staticSystemOpenPool = std::make_unique<StaticSystemOpenPool>();
     tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
-    Connect();
-    session().AcceptOpen();
-    Frame();
-    session().ClearRequests();
+    ConnectSession();
 }
 
-DailyTest::~DailyTest() {
-    DailyHooks::hooks = {};
-    AssetSource::Install({});
-    PanelLoader::SetCache(nullptr);
-    testsupport::ResetLoader(nullptr);
-    UIManager::hooks = {};
-}
-
-void DailyTest::Receive(const nlohmann::json& msg) {
-    game().dataPool->AddServerData(msg.dump());
-    Frame();
-}
+DailyTest::~DailyTest() { DailyHooks::hooks = {}; }
 
 void DailyTest::Push1079(int week, std::function<void(nlohmann::json&)> edit) {
     nlohmann::json m = {{"pd", 1079}, {"week", week}};
@@ -118,26 +82,9 @@ void DailyTest::Push1088(std::function<void(nlohmann::json&)> edit) {
     Receive(m);
 }
 
-std::vector<nlohmann::json> DailyTest::Sent(int pktId) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : const_cast<DailyTest*>(this)->session().RequestJson())
-        if (r.value("pktId", 0) == pktId) out.push_back(r);
-    return out;
-}
-
 void DailyTest::Click(plat::GameObject* go) {
-    ASSERT_NE(go, nullptr);
-    auto* l = plat::UIEventListener::Get(go);
-    ASSERT_TRUE(l->onClick);
-    l->onClick(go);
+    testsupport::ClickListener(go);
     Frame();
-}
-
-std::vector<int> DailyTest::OpenIds() const {
-    std::vector<int> ids;
-    for (const auto& ref : ui->goList)
-        if (ref) ids.push_back(ref->GetComponent<BasePanel>()->intPanelId);
-    return ids;
 }
 
 void DailyTest::Now(int64_t ms) { game().dataPool->SetServerTime(ms); }

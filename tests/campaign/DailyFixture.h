@@ -6,15 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CallBack.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "platform/templates/TemplateCache.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/ClientGame.h"
-#include "support/UiDriver.h"
+#include "support/PanelSceneTest.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/UIManager.h"
 
 class BossModel;
 class FubenHuoDongModel;
@@ -22,50 +17,22 @@ class FubenTeShuModel;
 class EndlessScrollView;
 class EndlessScrollerBar;
 
-// A scene manager that records tips and confirm dialogs instead of showing the dialogs.
-class DailySceneManager : public UIManager {
-public:
-    PLAT_COMPONENT(DailySceneManager)
-    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
-    void CreateConfirmPanel(const std::string& desc, const CallBackFunctionWithObject& OK, const EventParam& paramOK,
-                            const CallBackFunctionWithObject&, const EventParam&, const std::string&, const std::string&,
-                            const std::string&) override {
-        confirms.push_back(desc);
-        ok = OK;
-        okParam = paramOK;
-    }
-    std::vector<std::string> tips, confirms;
-    CallBackFunctionWithObject ok;
-    EventParam okParam;
-};
-
-// The daily challenges under a real panel manager on the portrait screen: shipped templates,
-// hand-made table rows, the idle level and rebirths by hand, a connected session whose requests
-// the tests read.
-class DailyTest : public ::testing::Test, public testsupport::ClientGame {
+// The daily challenges on the shared scene: the campaign's dungeons registered, confirm
+// dialogs answered by the test, panels opened with two frames (the rows made by the first
+// redraw start), hand-made table rows, the idle level and rebirths by hand, a connected session
+// whose requests the tests read.
+class DailyTest : public testsupport::PanelSceneTest<> {
 protected:
     DailyTest();
     ~DailyTest() override;
 
-    // A server message through the player-data root (routes, then the bus), one frame later.
-    void Receive(const nlohmann::json& msg);
     void Push1079(int week, std::function<void(nlohmann::json&)> edit = {});
     void Push1088(std::function<void(nlohmann::json&)> edit = {});
-    template <class P>
-    P* Open(PANEL_ID id) {
-        plat::GameObject* go = ui->Create(id);
-        Frame();
-        Frame(); // the rows made by the first redraw start
-        return go ? go->GetComponent<P>() : nullptr;
-    }
-    // Requests of one pktId sent since the last clear.
-    std::vector<nlohmann::json> Sent(int pktId) const;
     void Click(plat::GameObject* go);
     template <class Bar>
     Bar* Row(EndlessScrollView* list, int i) {
         return list ? dynamic_cast<Bar*>(list->GetBar(i)) : nullptr;
     }
-    std::vector<int> OpenIds() const;
     void Now(int64_t ms);
 
     void AddFuBen(int type, int level, const std::string& drop = "1|0|100");
@@ -78,10 +45,6 @@ protected:
 
     int idle = 0;
     int rebirth = 0;
-    plat::TemplateCache cache;
-    testsupport::UiDriver driver;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    DailySceneManager* ui = nullptr;
     // The buy dialog's most attempts and its answer.
     int buyMax = -1;
     std::function<void(int)> buy;

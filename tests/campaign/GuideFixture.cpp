@@ -1,7 +1,5 @@
 #include "GuideFixture.h"
 
-#include <filesystem>
-
 #include "account/role/CreateRolePanel.h"
 #include "account/share/TapTapPanel.h"
 #include "battle/BattleComponents.h"
@@ -9,7 +7,6 @@
 #include "campaign/guide/RegisterGuide.h"
 #include "campaign/story/JuQingDialogPanel.h"
 #include "campaign/story/JuQingGuoGuanView.h"
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/OwnedService.h"
@@ -18,49 +15,28 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "support/StartupGame.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
 #include "ui/panels/UnlockTables.h"
 
 namespace {
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
-} // namespace
-
-GuideFixture::GuideFixture()
-    : cache(FilesThenRes(files)), tables([](const std::string&) { return std::nullopt; }),
-      driver(runtime(), [this] { Frame(); }) {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+void RegisterGuideScene() {
     RegisterBattleComponents(plat::ComponentRegistry::Global());
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<SpineHeroView>();
     r.Register<CreateRolePanel>();
     r.Register<TapTapPanel>();
-    r.Register<GuideSceneManager>();
-    PanelLoader::SetCache(&cache);
-    testsupport::ResetLoader(&folders()); // list rows load through the asset loader
-    AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-    UIManager::hooks = {};
+}
+} // namespace
+
+GuideFixture::GuideFixture() : PanelSceneTest({.registerFeature = &RegisterGuideScene, .templatesAsAssets = true}) {
+    ui->answerConfirms = false;
     InstallUnlockTableHooks(UIManager::hooks);
     UIManager::hooks.openSystemModel = []() -> OpenSystemModel* {
         return DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
     };
     RegisterGuide();
     GuideManager::guideOpen = true;
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
-    plat::GameObject* root = runtime().Create("UIRoot");
-    ui = root->AddComponent<GuideSceneManager>();
-    ui->center = runtime().Create("Center", root);
     DataPool& pool = *game().dataPool;
     if (!pool.openSystemModel) pool.openSystemModel = MakeOwnedService<OpenSystemModel>();
     pool.hooks.guajiLevel = [this] { return guaji; };
@@ -72,12 +48,7 @@ GuideFixture::GuideFixture()
     Frame();
 }
 
-GuideFixture::~GuideFixture() {
-    AssetSource::Install({});
-    PanelLoader::SetCache(nullptr);
-    testsupport::ResetLoader(nullptr);
-    UIManager::hooks = {};
-}
+GuideFixture::~GuideFixture() = default;
 
 void GuideFixture::Hero(int templeteId, const std::string& name) {
     if (!tables.staticHeroPool) tables.staticHeroPool = std::make_unique<StaticHeroPool>();
@@ -96,13 +67,6 @@ const StaticGameLevelVo& GuideFixture::Level(int id, int chapterId, const std::s
     row.name = name;
     row.juqing = juqing;
     return row;
-}
-
-std::vector<nlohmann::json> GuideFixture::Sent(int pktId) {
-    std::vector<nlohmann::json> out;
-    for (auto& j : session().RequestJson())
-        if (j.value("pktId", -99) == pktId) out.push_back(j);
-    return out;
 }
 
 JuQingDialogPanel* GuideFixture::Dialog() const {

@@ -2,30 +2,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/templates/TemplateCache.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/ClientGame.h"
-#include "support/UiDriver.h"
-#include "ui/panels/UIManager.h"
+#include "support/PanelSceneTest.h"
+
 
 class JuQingDialogPanel;
 class JuQingGuoGuanView;
 
-// A scene manager that records its floating tips.
-class GuideSceneManager : public UIManager {
-public:
-    PLAT_COMPONENT(GuideSceneManager)
-    void CreateTipsPanel(const std::string& desc) override { tips.push_back(desc); }
-    std::vector<std::string> tips;
-};
-
-// The stories, tutorial and tips on a hand-driven clock: a real panel manager under UIRoot,
-// the shipped templates (or `files` first), small tables filled per test, a connected session.
-class GuideFixture : public ::testing::Test, public testsupport::ClientGame {
+// The stories, tutorial and tips on the shared scene: real confirm dialogs, the unlock tables'
+// gates, the tutorial switched on, small tables filled per test, a connected session.
+class GuideFixture : public testsupport::PanelSceneTest<> {
 protected:
     GuideFixture();
     ~GuideFixture() override;
@@ -42,18 +30,11 @@ protected:
     // A level's boss row.
     const struct StaticGameLevelVo& Level(int id, int chapterId, const std::string& name, const std::string& juqing = "null");
 
-    // The requests of pktId `pktId` sent so far.
-    std::vector<nlohmann::json> Sent(int pktId);
     plat::GameObject* Panel(PANEL_ID id) const { return ui->GetPanelById(id); }
     JuQingDialogPanel* Dialog() const;
     JuQingGuoGuanView* PassView() const;
     void Frames(int n);
 
-    std::map<std::string, std::string> files;
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    testsupport::UiDriver driver;
-    GuideSceneManager* ui = nullptr;
     int guaji = 10;
     int zhuanshen = 0;
 };

@@ -104,7 +104,7 @@ TEST_F(SpecialDungeonPanelTest, SweepAllTipsWhenNothingCanBeSwept) {
     Push1088([](nlohmann::json& m) { m["jgTimes"] = 0, m["wlTimes"] = 0, m["sqLevel"] = 2, m["jgLevel"] = 1; });
     Click(p->btnSaoDang.Get());
     ASSERT_EQ(ui->confirms.size(), 1u);
-    ui->ok(ui->okParam);
+    ui->PressOK();
     ASSERT_EQ(Sent(259).size(), 1u);
     EXPECT_EQ(Sent(259)[0]["operate"], 4);
     EXPECT_EQ(Sent(259)[0]["fbType"], 0);

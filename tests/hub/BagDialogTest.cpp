@@ -114,7 +114,7 @@ TEST_F(BagDialogTest, TheRoleLevelGatesUse) {
 }
 
 TEST_F(BagDialogTest, OnlyMaterialsOfferRefining) {
-    AddStandIn(165);
+    StubPanel(165);
     for (auto [subType, refining] : {std::pair{2, true}, {0, false}, {1, false}, {3, false}}) {
         AddItem(30000 + subType, subType);
         BuyPanel* p = OpenEntry(30000 + subType, 2);
@@ -132,7 +132,7 @@ TEST_F(BagDialogTest, OnlyMaterialsOfferRefining) {
 }
 
 TEST_F(BagDialogTest, HomeItemsOpenTheHomeScreensWhenThereIsAHome) {
-    for (int id : {7, 1106, 1100}) AddStandIn(id);
+    for (int id : {7, 1106, 1100}) StubPanel(id);
     AddItem(4200002, 0, false);
     BuyPanel* p = OpenEntry(4200002, 1);
     ASSERT_TRUE(p);

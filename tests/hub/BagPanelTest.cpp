@@ -140,7 +140,7 @@ TEST_F(BagPanelTest, TheEquipmentTabSortsACopyAndKeepsTheFilter) {
 
 TEST_F(BagPanelTest, CellsOpenTheirDetailAndClosingRaisesCloseMainBtns) {
     AddItem(20001);
-    AddStandIn(1050);
+    StubPanel(1050);
     Receive(R"({"pd":1003,"a":[{"a":1,"b":20001,"c":4}]})");
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();

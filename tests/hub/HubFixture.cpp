@@ -1,8 +1,5 @@
 #include "HubFixture.h"
 
-#include <filesystem>
-
-#include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
@@ -19,39 +16,16 @@
 #include "startup/config/StaticGuideTipPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/PanelTemplateTable.h"
-#include "ui/panels/PANEL_ID.h"
 
-namespace {
-
-plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
-    auto res = plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res");
-    return [&files, res](const std::string& path) -> std::optional<std::string> {
-        if (auto it = files.find(path); it != files.end()) return it->second;
-        return res(path);
-    };
-}
-
-} // namespace
-
-HubRegistration::HubRegistration() {
-    plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    RegisterHubFeature(plat::ComponentRegistry::Global());
-}
-
-HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step(); }) {
-    plat::ComponentRegistry::Global().Register<RecordingSceneManager>();
-    PanelLoader::SetCache(&cache);
-    AssetSource::Install({.load = {}, .loadTemplate = [this](const std::string& path) { return cache.Load(path); }});
+HubTest::HubTest()
+    : PanelSceneTest({.registerFeature = [] { RegisterHubFeature(plat::ComponentRegistry::Global()); },
+                      .templatesAsAssets = true,
+                      .sceneRoot = false}) {
     MainHubData::current = &hub;
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
     MainDownPanel::hooks = {};
     MainPanel::hooks = {};
-    runtime().input().SetScreenSize(720, 1280);
-    driver.EnsureCamera();
     DataPool& p = pool();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
@@ -81,8 +55,6 @@ HubTest::HubTest() : cache(FilesThenRes(files)), driver(runtime(), [this] { Step
 HubTest::~HubTest() {
     if (root && rootRef.Alive()) runtime().Destroy(root);
     Frame();
-    AssetSource::Install({});
-    PanelLoader::SetCache(nullptr);
     MainHubData::current = previousHub;
     GuideTipPanel::checkRule = nullptr;
     MainDownPanel::hooks = {};
@@ -99,7 +71,7 @@ void HubTest::StartScene() {
     plat::GameObject* center = runtime().Create("Center", root);
     plat::GameObject* bottom = runtime().Create("Bottom", root);
     bottom->SetLocalPosition({0, -640, 0});
-    ui = root->AddComponent<RecordingSceneManager>();
+    ui = root->AddComponent<RecordingMainSceneManager>();
     ui->center = center;
     ui->bottom = bottom;
     root->SetActive(true);
@@ -113,24 +85,6 @@ void HubTest::EndScene() {
     root = nullptr;
     ui = nullptr;
     Step();
-}
-
-void HubTest::Step(double dt) { Frame(dt); } // the root object runs the delayed calls
-
-void HubTest::AdvanceTime(double seconds) {
-    while (seconds > 1e-9) {
-        const double dt = seconds < kFrame ? seconds : kFrame;
-        Step(dt);
-        seconds -= dt;
-    }
-}
-
-void HubTest::StubPanel(int id) {
-    const std::string name(PanelIdName(id));
-    files[std::string(PanelTemplateTable::TablePath(id))] =
-        R"({"format":1,"root":{"name":")" + name +
-        R"(","layer":20,"components":[{"type":"UIPanel","depth":0},{"type":"BasePanel","useTween":false,"panelIdString":")" +
-        name + R"("}]}})";
 }
 
 void HubTest::Raise(int pd, nlohmann::json msg) {

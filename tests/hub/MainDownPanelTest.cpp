@@ -30,7 +30,7 @@ protected:
 
 TEST_F(MainDownPanelTest, CoversLieOneAboveThePageGates) {
     hub.guajiLevel = 17;
-    StubPanel(-99);
+    StubPanel(-99, false);
     StartScene();
     EXPECT_TRUE(bar()->imgJueSeHui->activeSelf());
     EXPECT_FALSE(bar()->imgZhuChengHui->activeSelf());
@@ -67,8 +67,8 @@ TEST_F(MainDownPanelTest, PageGatesRefuseWithTheirTips) {
 
 TEST_F(MainDownPanelTest, ASecondTapOnTheHeroesTabOnlyClosesWhatLiesAboveTheHeroScreen) {
     hub.guajiLevel = 20;
-    StubPanel(-99);
-    StubPanel(156);
+    StubPanel(-99, false);
+    StubPanel(156, false);
     int shown = 0;
     MainDownPanel::hooks.showMainRole = [&](plat::GameObject*) { ++shown; };
     StartScene();

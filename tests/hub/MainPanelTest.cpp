@@ -91,7 +91,7 @@ TEST_F(MainPanelTest, IntroStepsOpenTheirPanelByGuideStep) {
         SCOPED_TRACE(c.guideId);
         pool().roleVo.guideId = c.guideId;
         pool().roleVo.roleName = c.named ? "勇者" : pool().roleVo.roleId;
-        StubPanel(3002);
+        StubPanel(3002, false);
         EndScene();
         StartScene();
         EXPECT_TRUE(ui->Asked(2)); // the black cover
@@ -128,7 +128,7 @@ TEST_F(MainPanelTest, AnExpectedQuickSmeltAnswerOnlyCountsDown) {
 
 TEST_F(MainPanelTest, HeroOverflowIsNotAskedWhileRecruitmentIsOpen) {
     FillHeroes(500);
-    StubPanel(101);
+    StubPanel(101, false);
     StartScene();
     ASSERT_EQ(ConfirmTexts(), std::vector<std::string>{"伙伴超过500个，请前往分解?"});
     ui->confirms.back().cancel({});
@@ -142,7 +142,7 @@ TEST_F(MainPanelTest, HeroOverflowIsNotAskedWhileRecruitmentIsOpen) {
     Raise(1025);
     EXPECT_EQ(ConfirmTexts(), std::vector<std::string>{"伙伴超过500个，请前往分解?"});
     // OK goes to the dismantling screen.
-    StubPanel(1055);
+    StubPanel(1055, false);
     ui->confirms.back().ok({});
     EXPECT_TRUE(ui->Asked(1055));
 }
@@ -161,7 +161,7 @@ TEST_F(MainPanelTest, APromptClosedWithoutAnAnswerDoesNotHoldUpTheNext) {
 TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScreenClose) {
     pool().roleVo.level = 1;
     hub.lastGuaJiTime = -1;
-    StubPanel(175);
+    StubPanel(175, false);
     StartScene();
     EXPECT_FALSE(ui->Asked(175)); // no idle data yet
     hub.lastGuaJiTime = 5;
@@ -192,7 +192,7 @@ TEST_F(MainPanelTest, WarPromptsNeedTheVeteranGateAndShowOneAfterAnother) {
     StartScene();
     ASSERT_EQ(ConfirmTexts(), std::vector<std::string>{"位面战即将开启，是否报名参加"});
     EXPECT_EQ(main()->PendingPrompts(), 1u);
-    StubPanel(1173);
+    StubPanel(1173, false);
     ui->confirms.back().ok({});
     EXPECT_TRUE(ui->Asked(1173));
     EXPECT_EQ(localStorage::getItem("acc7weimianzhanEnter3"), "true");

@@ -20,10 +20,8 @@
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/text/EquipVo.h"
 
-RedPointTest::RedPointTest() {
-    RegisterRedPoints();
+RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPoints, .sceneRoot = false}) {
     DataPool& p = pool();
-    for (const auto& reg : DataPool::featureRegistrations) reg(p);
     p.heroModel = MakeOwnedService<HeroModel>();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.packageModel = MakeOwnedService<PackageModel>();

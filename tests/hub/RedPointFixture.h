@@ -11,8 +11,7 @@
 #include "hero/model/HeroVo.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointReads.h"
-#include "startup/config/StaticDataPool.h"
-#include "support/ClientGame.h"
+#include "support/PanelSceneTest.h"
 
 // The line-up as a plain list of six hero indexes (1 the main role).
 class FixedLineUps : public HeroLineUps {
@@ -34,9 +33,10 @@ public:
     int nowFuBenIndex() const override { return 0; }
 };
 
-// The root object with the hero, equipment and bag models, empty tables, the progress record,
-// a hand-made line-up and fresh stand-in reads.
-class RedPointTest : public ::testing::Test, public testsupport::ClientGame {
+// The shared scene's root object and tables (no screen: the red dots are read, not drawn) with
+// the hero, equipment and bag models, the progress record, a hand-made line-up and fresh
+// stand-in reads.
+class RedPointTest : public testsupport::PanelSceneTest<> {
 public:
     RedPointTest();
     ~RedPointTest() override;
@@ -54,7 +54,6 @@ public:
     std::shared_ptr<EquipVo> BagPiece(int32_t index, int32_t templateId);
     void SetNow(int64_t ms);
 
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     MainHubData hub;
     MainHubData* savedHub = nullptr;
     FixedLineUps lineUps;

@@ -13,6 +13,7 @@ ClientGame::ClientGame(Net net)
       session_(net == Net::Fake ? std::make_unique<FakeSession>() : nullptr) {
     localStorage::Install(&folders_);
     MobileMessageTool::SetBridge(&native());
+    if (net == Net::None) return;
     runtime().RegisterScene("StartScene", [this](plat::Runtime& rt) {
         game_ = rt.Create("GameMain")->AddComponent<GameMain>();
     });

@@ -15,7 +15,9 @@ namespace testsupport {
 // manager is the recording FakeUIManager; preferences and data files go to the temp folder.
 class ClientGame : public TestGame {
 public:
-    enum class Net { Fake, Real };
+    // None: no root object and no session, for tests of the layers below the game that bring
+    // their own event bus and delayed calls.
+    enum class Net { Fake, Real, None };
     static constexpr const char* kServerIp = "127.0.0.1";
 
     explicit ClientGame(Net net = Net::Fake);
@@ -23,6 +25,7 @@ public:
 
     GameMain& game() { return *game_; }
     FakeSession& session() { return *session_; } // Net::Fake only
+    const FakeSession& session() const { return *session_; }
     FakeUIManager& ui() { return ui_; }
     const plat::Folders& folders() const { return folders_; }
 
