@@ -26,6 +26,7 @@
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
+#include "core/GameSettings.h"
 #include "core/Tools.h"
 #include "equip/RegisterEquip.h"
 #include "equip/info/EquipInfoOnePanel.h"
@@ -218,6 +219,7 @@ void RegisterClientFeatures() {
     };
     GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
     GameLevelHooks::hooks.playGuideAudio = &GuideTipPanel::PlayGuideAudio;
+    GameLevelHooks::hooks.forumUrl = [] { return GameSettings::Instance().GetString("forumUrl"); };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();

@@ -28,6 +28,8 @@ public:
     void PnClose(const EventParam& obj);
     // The highest speed allowed now, by rebirth row or idle level.
     static int MaxSpeed();
+    // The forum page of the settings in the device's browser; only a web address is opened.
+    static void OpenForum();
 
     plat::Ref<plat::Widget> container;
     plat::Ref<plat::Widget> btnBattleSpeed, btnShiFaLv100, btnEmail, btnYaoJi;
