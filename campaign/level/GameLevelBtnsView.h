@@ -28,7 +28,7 @@ public:
     void PnClose(const EventParam& obj);
     // The highest speed allowed now, by rebirth row or idle level.
     static int MaxSpeed();
-    // The forum page of the settings in the device's browser; only a web address is opened.
+    // The forum page (its address is a setting) in the device's browser; only http and https.
     static void OpenForum();
 
     plat::Ref<plat::Widget> container;
