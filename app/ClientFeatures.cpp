@@ -25,6 +25,7 @@
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
+#include "core/GameSettings.h"
 #include "equip/RegisterEquip.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
@@ -193,6 +194,7 @@ void RegisterClientFeatures() {
         screen->SetLayerRecursively(battleGroup->layer());
     };
     GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
+    GameLevelHooks::hooks.forumUrl = [] { return GameSettings::Instance().GetString("forumUrl"); };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();

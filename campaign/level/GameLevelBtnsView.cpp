@@ -6,6 +6,7 @@
 
 #include "battle/screens/BattleResultPanel.h"
 #include "battle/screens/BattleSpeedLimit.h"
+#include "boot/start/LabelLink.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/GameLevelBtnFit.h"
@@ -137,6 +138,16 @@ void GameLevelBtnsView::Listen(bool on) {
 
 int GameLevelBtnsView::MaxSpeed() { return BattleSpeedLimit::Get().maxSpeed; }
 
+void GameLevelBtnsView::OpenForum() {
+    const std::string url = GameLevelHooks::hooks.forumUrl ? GameLevelHooks::hooks.forumUrl() : std::string();
+    if (url.empty()) {
+        plat::Log::Error("GameLevelBtnsView: no forum address set");
+        return;
+    }
+    // The same rule as the start-up screens' links: the setting must not start other handlers.
+    LabelLink::OpenInBrowser(url);
+}
+
 void GameLevelBtnsView::BtnClick(plat::GameObject* button) {
     PATCH_HOOK("GameLevelBtnsView.BtnClick", this, plat::ObjRef(button));
     if (!button) return;
@@ -158,9 +169,7 @@ void GameLevelBtnsView::BtnClick(plat::GameObject* button) {
     } else if (is(btnShiFaLv100)) {
         OpenAt(PANEL_ID::ShiFalv100TipPanel, button);
     } else if (isObj(btnLunTan)) {
-        const std::string url = GameLevelHooks::hooks.forumUrl ? GameLevelHooks::hooks.forumUrl() : std::string();
-        if (url.empty()) plat::Log::Error("GameLevelBtnsView: no forum address set");
-        else plat::Log::Info("GameLevelBtnsView: open " + url);
+        OpenForum();
     } else if (isObj(btnActive15)) {
         Open(PANEL_ID::Active15Panel);
     } else if (isObj(btnXinShouJingYan)) {

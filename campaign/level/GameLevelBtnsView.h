@@ -28,6 +28,8 @@ public:
     void PnClose(const EventParam& obj);
     // The highest speed allowed now, by rebirth row or idle level.
     static int MaxSpeed();
+    // The forum page (its address is a setting) in the device's browser; only http and https.
+    static void OpenForum();
 
     plat::Ref<plat::Widget> container;
     plat::Ref<plat::Widget> btnBattleSpeed, btnShiFaLv100, btnEmail, btnYaoJi;

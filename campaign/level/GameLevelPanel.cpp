@@ -11,6 +11,7 @@
 #include "campaign/level/ChatMaxPanel.h"
 #include "campaign/level/FuBenPacket.h"
 #include "campaign/level/FubenModel.h"
+#include "campaign/level/GameLevelBtnsView.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/LevelUpAnimPanel.h"
@@ -381,9 +382,7 @@ void GameLevelPanel::BtnClick(plat::GameObject* button) {
     } else if (name == "btnGongLve") {
         Open(PANEL_ID::GongLvePanel);
     } else if (name == "btnLunTan") {
-        const std::string url = GameLevelHooks::hooks.forumUrl ? GameLevelHooks::hooks.forumUrl() : std::string();
-        if (url.empty()) plat::Log::Error("GameLevelPanel: no forum address set");
-        else plat::Log::Info("GameLevelPanel: open " + url);
+        GameLevelBtnsView::OpenForum();
     }
 }
 

@@ -11,6 +11,8 @@
 #include "hub/role/HeadIconCell.h"
 #include "hub/role/HeadSelectPanel.h"
 #include "hub/role/RenamePanel.h"
+#include "hub/settings/MusicSelectBar.h"
+#include "hub/settings/MusicSelectPanel.h"
 #include "hub/settings/SetPanel.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleBar.h"
@@ -23,6 +25,8 @@ void RegisterSettingsParts(plat::ComponentRegistry& registry) {
     registry.Register<TitleBar>();
     registry.Register<TitleLevelUpComponent>();
     registry.Register<SetPanel>();
+    registry.Register<MusicSelectPanel>();
+    registry.Register<MusicSelectBar>();
     registry.Register<RenamePanel>();
     registry.Register<HeadSelectPanel>();
     registry.Register<HeadIconBar>();

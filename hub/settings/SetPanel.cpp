@@ -30,12 +30,14 @@
 #include "hub/role/CitySetPacket.h"
 #include "hub/role/RenameRule.h"
 #include "hub/settings/JiHuoMaPacket.h"
+#include "hub/settings/MusicSelectPanel.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/runtime/Log.h"
 #include "startup/UrlTool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticMusicPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PANEL_ID.h"
@@ -64,6 +66,11 @@ plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::in
 
 void RaiseEvent(int id, const EventParam& p) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, p);
+}
+
+// The picker hands back the row the player tapped.
+void PickedRow(const EventParam& row) {
+    if (const auto* vo = std::any_cast<StaticMusicVo>(&row)) SetPanel::MusicPicked(vo->id);
 }
 
 } // namespace
@@ -414,7 +421,9 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             if (GameMain::instance) GameMain::instance->Send(pkt);
         }
     } else if (isObj(btnMusic)) {
-        if (plat::GameObject* picker = Open(PANEL_ID::MusicSelectPanel)) picker->SetLocalPosition(evt->localPosition());
+        plat::GameObject* go = Open(PANEL_ID::MusicSelectPanel);
+        if (MusicSelectPanel* picker = go ? go->GetComponent<MusicSelectPanel>() : nullptr)
+            picker->Create(CallBackFunctionWithObject(&PickedRow), evt->localPosition());
     } else if (is(imgLoop)) {
         if (localStorage::getItem("backgroundMusicLoop").empty()) {
             localStorage::setItem("backgroundMusicLoop", "true");

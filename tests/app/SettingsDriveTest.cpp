@@ -8,7 +8,8 @@
 #include "SandboxClient.h"
 
 // The settings drive against the sandbox, headless: the head icon of the top bar opens the
-// settings, a rename goes through the sandbox's pd 1002, and the title screen lists a title.
+// settings, a rename goes through the sandbox's pd 1002, the music picker marks the track picked,
+// and the title screen lists a title.
 namespace {
 
 TEST(SettingsDriveTest, HeadIconRenameAndTitles) {
