@@ -19,6 +19,8 @@
 #include "shop/activity/XueJingUpPanel.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
+#include "shop/ranking/RankTopCell.h"
+#include "shop/ranking/RankTopInfoPanel.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingBossBarSmall.h"
@@ -132,6 +134,8 @@ void RegisterShop() {
     r.Register<XueJingUpPanel>();
     r.Register<RankingPanel>();
     r.Register<RankingBar>();
+    r.Register<RankTopCell>();
+    r.Register<RankTopInfoPanel>();
     r.Register<RankingBossBar>();
     r.Register<RankingXueZhanBar>();
     r.Register<RankingBossBarSmall>();
