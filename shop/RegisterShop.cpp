@@ -6,6 +6,8 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -17,8 +19,12 @@
 #include "shop/activity/XueJingUpPanel.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
+#include "shop/ranking/RankTopCell.h"
+#include "shop/ranking/RankTopInfoPanel.h"
+#include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingBossBarSmall.h"
+#include "shop/ranking/RankingPanel.h"
 #include "shop/ranking/RankingXueZhanBar.h"
 #include "shop/store/BuyGoldPanel.h"
 #include "shop/store/BuyTimePanel.h"
@@ -71,6 +77,10 @@ void FillLowerHooks() {
         return true;
     };
     d.rankAnswer = &RankAnswer;
+    d.changeRank = [](plat::GameObject* panel, int rankId) {
+        if (RankingPanel* p = panel ? panel->GetComponent<RankingPanel>() : nullptr) p->ChangeRank(rankId);
+        else plat::Log::Error("RankingPanel: no ranking screen to switch to rank " + std::to_string(rankId));
+    };
     d.fubenOpenWindow = [] {
         const ActiveXueJingModel* m = DoubleSystem::Model();
         return m ? std::pair{m->fubenOpenStartTime, m->fubenOpenEndTime} : std::pair<int64_t, int64_t>{0, 0};
@@ -122,6 +132,10 @@ void RegisterShop() {
     r.Register<DoubleTitleCell>();
     r.Register<DoubleTipPanel>();
     r.Register<XueJingUpPanel>();
+    r.Register<RankingPanel>();
+    r.Register<RankingBar>();
+    r.Register<RankTopCell>();
+    r.Register<RankTopInfoPanel>();
     r.Register<RankingBossBar>();
     r.Register<RankingXueZhanBar>();
     r.Register<RankingBossBarSmall>();

@@ -12,29 +12,8 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
-#include "startup/config/StaticDataPool.h"
-#include "startup/config/StaticHeroPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
-
-namespace {
-
-// The row draws its own copy: a ranking icon shows no stars, and the board keeps its records.
-std::shared_ptr<SimpleHeroVo> Starless(const std::shared_ptr<SimpleHeroVo>& hero) {
-    if (!hero) return nullptr;
-    auto copy = std::make_shared<SimpleHeroVo>(*hero);
-    copy->star = 0;
-    return copy;
-}
-
-void DrawIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroVo>& hero) {
-    if (!icon) return;
-    if (hero) icon->CreateRankIcon(Starless(hero));
-    else icon->CreateHeroVo(nullptr);
-    icon->gameObject()->SetActive(true);
-}
-
-} // namespace
 
 void RankingXueZhanBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -97,11 +76,11 @@ void RankingXueZhanBar::Show() {
     for (const auto& hero : rankVo->heros) {
         if (next >= heroIcons.size()) break;
         if (hero && hero->templateId == kMainRoleTemplate) continue;
-        DrawIcon(heroIcons[next++].Get(), hero);
+        RankRowLook::DrawHeroIcon(heroIcons[next++].Get(), hero);
     }
-    for (; next < heroIcons.size(); ++next) DrawIcon(heroIcons[next].Get(), nullptr);
+    for (; next < heroIcons.size(); ++next) RankRowLook::DrawHeroIcon(heroIcons[next].Get(), nullptr);
     for (size_t k = 0; k < heroIconTiBus.size(); ++k)
-        DrawIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
+        RankRowLook::DrawHeroIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
     const bool shown = LineUpsShown(DataPool::instance ? DataPool::instance->GetServerTime() : 0);
     SetShown(heroGroup, shown);
     SetShown(imgWenHao, !shown);
@@ -114,11 +93,7 @@ void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
         for (const auto& ref : *icons) {
             HeroIcon* icon = ref.Get();
             if (!icon || icon->gameObject() != obj) continue;
-            const StaticDataPool* t = StaticDataPool::instance;
-            const int id = icon->simpleVo ? icon->simpleVo->templateId : 0;
-            const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
-            if (!hero) return; // an empty icon
-            HeroIcon::ShowInfo(*hero);
+            RankRowLook::OpenHeroInfo(*icon);
             return;
         }
     if (obj == gameObject()) SetShown(btnInfo, true);

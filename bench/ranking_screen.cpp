@@ -1,0 +1,120 @@
+// The ranking screen on the blood-arena tab receiving a board of 100 rows with full line-ups
+// (six heroes and five substitutes each): pd 1041 through the player-data root, the model and
+// the screen's redraw, against parsing the same text alone with the same JSON reader, in the
+// same run. The rows built stay bounded by the list's window whatever the board holds.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hero/HeroComponents.h"
+#include "platform/json/JsonParse.h"
+#include "platform/runtime/Log.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "shop/RegisterShop.h"
+#include "shop/ranking/RankModel.h"
+#include "shop/ranking/RankingPanel.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/UIManager.h"
+
+#include "PanelScene.h"
+
+namespace {
+
+constexpr int kRows = 100;
+
+nlohmann::json Heroes(int n, int seed) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) list.push_back({{"templateId", 10001 + (seed + i) % 40}, {"star", i % 6}, {"level", 80 + i}});
+    return list;
+}
+
+std::string Board() {
+    nlohmann::json rows = nlohmann::json::array();
+    for (int r = 0; r < kRows; ++r) {
+        nlohmann::json heroes = Heroes(6, r);
+        heroes[2] = {{"templateId", 80000001}};
+        rows.push_back({{"rank", r + 1}, {"roleId", "role" + std::to_string(r)}, {"templateId", 10001 + r % 40},
+                        {"roleName", "玩家" + std::to_string(r)}, {"level", 120 - r / 2}, {"jifen", 5000 - r * 13},
+                        {"zhuanshen", r % 5}, {"mainRoleZhanli", 900000 - r * 1000}, {"heros", heroes},
+                        {"tibus", Heroes(5, r + 7)}});
+    }
+    nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}, {"heros", Heroes(6, 3)}};
+    return nlohmann::json{{"pd", 1041}, {"rankType", 8}, {"meRank", me}, {"roleList", rows}}.dump();
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+struct RankingScene : PanelScene {
+    RankingPanel* panel = nullptr;
+
+    RankingScene()
+        : PanelScene([] {
+              RegisterHeroComponents(plat::ComponentRegistry::Global());
+              RegisterShop();
+          }) {
+        pool->rankModel = pool->factories.rankModel ? pool->factories.rankModel() : nullptr;
+        plat::GameObject* root = rt.Create("UIRoot");
+        UIManager* ui = root->AddComponent<UIManager>();
+        ui->center = rt.Create("Center", root);
+        plat::GameObject* go = ui->Create(PANEL_ID::RankingPanel);
+        panel = go ? go->GetComponent<RankingPanel>() : nullptr;
+        if (panel) panel->ChangeRank(8);
+        rt.Frame(0);
+        rt.Frame(0);
+    }
+    ~RankingScene() {
+        PanelLoader::SetCache(nullptr);
+        testsupport::ResetLoader(nullptr);
+    }
+};
+
+} // namespace
+
+int main() {
+    plat::Log::SetSink([](bool, std::string_view) {});
+    RankingScene scene;
+    if (!scene.panel || !scene.pool->rankModel) {
+        std::fprintf(stderr, "ranking_screen: the ranking screen did not open\n");
+        return 1;
+    }
+    const std::string text = Board();
+    constexpr int kPerRound = 50, kRounds = 15;
+    std::vector<double> parseTimes, screenTimes;
+    size_t nodes = 0, rowsBuilt = 0, mostBuilt = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPerRound; ++i) {
+            auto tree = plat::JsonParse(text);
+            nodes += tree ? tree->size() : 0;
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kPerRound; ++i) {
+            scene.pool->AddServerData(text);
+            scene.pool->Update();
+            rowsBuilt = scene.panel->barScroller->bars.size();
+            mostBuilt = std::max(mostBuilt, rowsBuilt);
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        parseTimes.push_back(Seconds(t1 - t0));
+        screenTimes.push_back(Seconds(t2 - t1));
+    }
+    std::sort(parseTimes.begin(), parseTimes.end());
+    std::sort(screenTimes.begin(), screenTimes.end());
+    const double parse = parseTimes[kRounds / 2] / kPerRound, screen = screenTimes[kRounds / 2] / kPerRound;
+    const size_t listed = scene.panel->barScroller->datas.size();
+    std::printf("board: %zu bytes, %zu rows listed, %zu rows built (at most %zu)\n", text.size(), listed, rowsBuilt, mostBuilt);
+    std::printf("parse only:               %8.1f us a board\n", parse * 1e6);
+    std::printf("parse+model+screen draw:  %8.1f us a board\n", screen * 1e6);
+    std::printf("ratio %.2fx (median of %d rounds of %d)\n", screen / parse, kRounds, kPerRound);
+    std::printf("(check: %zu nodes)\n", nodes);
+    DataPool::featureRegistrations.clear();
+    if (listed != size_t(kRows) || mostBuilt == 0 || mostBuilt >= size_t(kRows) / 4) {
+        std::fprintf(stderr, "ranking_screen: %zu rows listed, at most %zu built\n", listed, mostBuilt);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "shop/ranking/RankTopCell.h"
+
+#include "hero/view/SpineHeroView.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
+#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankTopInfoPanel.h"
+#include "shop/ranking/RankVo.h"
+#include "shop/ranking/RankingBossBar.h"
+#include "shop/ranking/RankingPanel.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+
+void RankTopCell::Fields(plat::FieldVisitor& v) {
+    v.Field("heroGroup", heroGroup);
+    v.Field("txtName", txtName);
+    v.Field("txtZhanLi", txtZhanLi);
+    v.Field("mapGroup", mapGroup);
+    v.Field("txtMap", txtMap);
+    v.Field("txtMapLevel", txtMapLevel);
+    v.Field("txtWuJinLevel", txtWuJinLevel);
+    v.Field("txtLv", txtLv);
+    v.Field("groupPVP", groupPVP);
+    v.Field("imgRank", imgRank);
+    v.Field("imgRankName", imgRankName);
+    v.Field("txtPVPJiFen", txtPVPJiFen);
+    v.Field("groupBoss", groupBoss);
+    v.Field("nowDamage", nowDamage);
+    v.Field("allDamage", allDamage);
+    v.Field("xxs", xxs);
+}
+
+void RankTopCell::Start() {
+    plat::Ref<RankTopCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* clicked) {
+        if (RankTopCell* cell = self.Get()) cell->BtnClick(clicked);
+    };
+}
+
+void RankTopCell::Create(std::shared_ptr<RankVo> vo) {
+    rankVo = std::move(vo);
+    Show();
+}
+
+void RankTopCell::BtnClick(plat::GameObject*) {
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->Create(PANEL_ID::RankTopInfoPanel) : nullptr;
+    if (RankTopInfoPanel* panel = go ? go->GetComponent<RankTopInfoPanel>() : nullptr) panel->Create(rankVo);
+}
+
+void RankTopCell::Show() {
+    if (!rankVo) return;
+    const RankVo& vo = *rankVo;
+    const int kind = RankingPanel::nowRankType;
+    if (txtZhanLi) txtZhanLi->gameObject()->SetActive(kind == 3 || kind == 8);
+    SetShown(mapGroup, kind == 1);
+    if (txtWuJinLevel) txtWuJinLevel->gameObject()->SetActive(kind == 2);
+    SetShown(groupPVP, kind == 4);
+    SetShown(groupBoss, kind == 5);
+
+    if (txtName) {
+        txtName->SetSupportEncoding(false);
+        txtName->SetText(vo.roleName);
+    }
+    SetText(txtLv, "Lv." + std::to_string(vo.level));
+    RankRowLook::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
+    SetText(txtZhanLi, std::to_string(vo.mainRoleZhanli));
+    SetText(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
+    // Here the labels say what they show: the current damage and the total.
+    SetText(nowDamage, RankingBossBar::ZipNum(vo.bossNowDamage));
+    SetText(allDamage, RankingBossBar::ZipNum(vo.bossTotalDamage));
+    for (size_t i = 0; i < xxs.size(); ++i) SetShown(xxs[i], int64_t(i) < vo.zhuanshen);
+    ShowFigure();
+    RankRowLook::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
+}
+
+int RankTopCell::FigureDepth() const {
+    const UIManager* ui = UIManager::instance;
+    const plat::GameObject* screen = ui ? ui->GetPanelById(PANEL_ID::RankingPanel) : nullptr;
+    if (const plat::UIPanel* p = screen ? screen->GetComponent<plat::UIPanel>() : nullptr) return p->depth() + 2;
+    plat::Log::Info("RankTopCell: the ranking screen is not open; the figure takes the cell's own panel depth");
+    const plat::UIPanel* own = gameObject()->GetComponentInParent<plat::UIPanel>();
+    return (own ? own->depth() : 0) + 2;
+}
+
+void RankTopCell::ShowFigure() {
+    if (SpineHeroView* old = heroView.Get()) old->gameObject()->runtime()->Destroy(old->gameObject());
+    heroView = {};
+    plat::GameObject* parent = heroGroup.Get();
+    plat::GameObject* go = parent ? PanelLoader::Instantiate(kFigurePath, parent) : nullptr;
+    SpineHeroView* view = go ? go->GetComponent<SpineHeroView>() : nullptr;
+    if (!view) {
+        if (parent) plat::Log::Error("RankTopCell: no hero figure from " + std::string(kFigurePath));
+        return;
+    }
+    go->SetLocalPosition({0, 0, 0});
+    go->SetLocalScale({1, 1, 1});
+    view->Create(rankVo->templateId, -1, 0);
+    view->ChangeRanderQ(FigureDepth());
+    heroView = plat::Ref<SpineHeroView>(view);
+}
