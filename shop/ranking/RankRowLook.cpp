@@ -70,6 +70,7 @@ void RankRowLook::DrawHeroIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroV
         copy->star = 0;
         icon->CreateRankIcon(std::move(copy));
     } else {
+        icon->simpleVo = nullptr; // a reused icon drops the hero it showed before
         icon->CreateHeroVo(nullptr);
     }
     icon->gameObject()->SetActive(true);

@@ -96,7 +96,11 @@ void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
             RankRowLook::OpenHeroInfo(*icon);
             return;
         }
-    if (obj == gameObject()) SetShown(btnInfo, true);
+    if (obj == gameObject()) {
+        // The popup's icons are made on its first showing, which clears what was drawn into them.
+        SetShown(btnInfo, true);
+        Show();
+    }
     else if (obj == btnInfo.Get()) SetShown(btnInfo, false);
     else if (obj == imgWenHao.Get() && UIManager::instance) UIManager::instance->CreateTipsPanel("每周四至周日可看阵容");
 }

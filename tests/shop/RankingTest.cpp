@@ -5,6 +5,7 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingXueZhanBar.h"
@@ -137,4 +138,16 @@ TEST_F(XueZhanRowTest, OnePopupOpenInAList) {
     EXPECT_FALSE(first->btnInfo->activeSelf()) << "opening the second closes the first";
     Click(second->btnInfo.Get());
     EXPECT_FALSE(second->btnInfo->activeSelf());
+}
+
+TEST_F(XueZhanRowTest, PopupIconsShowTheirHeroesOnceOpened) {
+    AddHero(10001);
+    Now(1767801599000 + 1000); // Thursday 00:00 UTC+8
+    auto* bar = Bar(Row(1, {{"heros", {{{"templateId", 10001}}}}}));
+    Click(bar->gameObject());
+    ASSERT_TRUE(bar->btnInfo->activeSelf());
+    HeroIcon* first = bar->heroIcons[0].Get();
+    ASSERT_TRUE(first->icon);
+    EXPECT_TRUE(first->icon->gameObject()->activeInHierarchy()) << "icons made on the popup's first showing are drawn again";
+    EXPECT_FALSE(bar->heroIcons[1]->simpleVo) << "an empty slot shows no hero";
 }
