@@ -17,27 +17,21 @@
 #include "shop/RegisterShop.h"
 #include "shop/ranking/RankModel.h"
 
-namespace {
+#include "RankBoard.h"
 
-nlohmann::json Heroes(int n, int seed) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) list.push_back({{"templateId", 10001 + (seed + i) % 40}, {"star", i % 6}, {"level", 80 + i}});
-    return list;
-}
+namespace {
 
 std::string Board() {
     nlohmann::json rows = nlohmann::json::array();
     for (int r = 0; r < 100; ++r)
         rows.push_back({{"rank", r + 1}, {"roleId", "role" + std::to_string(r)}, {"templateId", 10001 + r % 40},
                         {"roleName", "玩家" + std::to_string(r)}, {"level", 120 - r / 2}, {"jifen", 5000 - r * 13},
-                        {"zhuanshen", r % 5}, {"zhanli", 900000 - r * 1000}, {"heros", Heroes(6, r)},
-                        {"tibus", Heroes(5, r + 7)}, {"duiwu1", Heroes(6, r + 1)}, {"duiwu2", Heroes(6, r + 2)},
-                        {"duiwu3", Heroes(6, r + 3)}});
+                        {"zhuanshen", r % 5}, {"zhanli", 900000 - r * 1000}, {"heros", RankHeroes(6, r)},
+                        {"tibus", RankHeroes(5, r + 7)}, {"duiwu1", RankHeroes(6, r + 1)}, {"duiwu2", RankHeroes(6, r + 2)},
+                        {"duiwu3", RankHeroes(6, r + 3)}});
     nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}};
     return nlohmann::json{{"pd", 1041}, {"rankType", 9}, {"meRank", me}, {"roleList", rows}}.dump();
 }
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 } // namespace
 

@@ -16,6 +16,8 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/RegisterShop.h"
 #include "shop/ranking/RankModel.h"
+
+#include "RankBoard.h"
 #include "shop/ranking/RankingPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
@@ -26,27 +28,19 @@ namespace {
 
 constexpr int kRows = 100;
 
-nlohmann::json Heroes(int n, int seed) {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < n; ++i) list.push_back({{"templateId", 10001 + (seed + i) % 40}, {"star", i % 6}, {"level", 80 + i}});
-    return list;
-}
-
 std::string Board() {
     nlohmann::json rows = nlohmann::json::array();
     for (int r = 0; r < kRows; ++r) {
-        nlohmann::json heroes = Heroes(6, r);
+        nlohmann::json heroes = RankHeroes(6, r);
         heroes[2] = {{"templateId", 80000001}};
         rows.push_back({{"rank", r + 1}, {"roleId", "role" + std::to_string(r)}, {"templateId", 10001 + r % 40},
                         {"roleName", "玩家" + std::to_string(r)}, {"level", 120 - r / 2}, {"jifen", 5000 - r * 13},
                         {"zhuanshen", r % 5}, {"mainRoleZhanli", 900000 - r * 1000}, {"heros", heroes},
-                        {"tibus", Heroes(5, r + 7)}});
+                        {"tibus", RankHeroes(5, r + 7)}});
     }
-    nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}, {"heros", Heroes(6, 3)}};
+    nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}, {"heros", RankHeroes(6, 3)}};
     return nlohmann::json{{"pd", 1041}, {"rankType", 8}, {"meRank", me}, {"roleList", rows}}.dump();
 }
-
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct RankingScene : PanelScene {
     RankingPanel* panel = nullptr;
