@@ -122,10 +122,12 @@ public:
         Frame(0.0);
     }
 
+    // None when the panel did not open, or closed itself within its opening frames.
     template <class P>
     P* Open(PANEL_ID id) {
-        plat::GameObject* go = ui->Create(id);
+        const plat::ObjRef opened(ui->Create(id));
         for (int i = 0; i < scene_.openFrames; ++i) Frame();
+        auto* go = static_cast<plat::GameObject*>(opened.Get());
         return go ? go->GetComponent<P>() : nullptr;
     }
     bool IsOpen(PANEL_ID id) const { return ui->GetPanelById(id) != nullptr; }
