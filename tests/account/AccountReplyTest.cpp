@@ -95,7 +95,11 @@ TEST_F(AccountReplyTest, AnErrorStatusIsAFailedRequestOnEveryScreen) {
                 ASSERT_TRUE(Pump([&] { return !manager->tips.empty(); }));
                 EXPECT_EQ(manager->tips, std::vector<std::string>{"HTTP 503"});
             } else {
-                ASSERT_TRUE(Pump([&] { return !manager->tips.empty(); }));
+                // A reply to the case before may still land first under load; the case's own tip
+                // must come, and come last.
+                ASSERT_TRUE(Pump([&] {
+                    return std::find(manager->tips.begin(), manager->tips.end(), r.tip) != manager->tips.end();
+                }));
                 EXPECT_EQ(manager->tips.back(), r.tip);
             }
             EXPECT_EQ(sb->AccountRequests().size(), asked); // the sandbox was not asked
