@@ -47,24 +47,20 @@ int main() {
     }
     const std::string text = Board();
     constexpr int kPerRound = 200, kRounds = 15;
-    std::vector<double> parseTimes, routeTimes;
     size_t nodes = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPerRound; ++i) {
-            auto tree = plat::JsonParse(text);
-            nodes += tree ? tree->size() : 0;
-        }
-        auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPerRound; ++i) pool.AddServerData(text);
-        pool.Update();
-        auto t2 = std::chrono::steady_clock::now();
-        parseTimes.push_back(Seconds(t1 - t0));
-        routeTimes.push_back(Seconds(t2 - t1));
-    }
-    std::sort(parseTimes.begin(), parseTimes.end());
-    std::sort(routeTimes.begin(), routeTimes.end());
-    const double parse = parseTimes[kRounds / 2] / kPerRound, route = routeTimes[kRounds / 2] / kPerRound;
+    const auto [parseRound, routeRound] = MedianRounds(
+        kRounds,
+        [&] {
+            for (int i = 0; i < kPerRound; ++i) {
+                auto tree = plat::JsonParse(text);
+                nodes += tree ? tree->size() : 0;
+            }
+        },
+        [&] {
+            for (int i = 0; i < kPerRound; ++i) pool.AddServerData(text);
+            pool.Update();
+        });
+    const double parse = parseRound / kPerRound, route = routeRound / kPerRound;
     const size_t rows = pool.rankModel->ranks.size();
     const size_t heroes = rows ? pool.rankModel->ranks[0]->heros.size() + pool.rankModel->ranks[0]->duiwu3.size() : 0;
     std::printf("board: %zu bytes, %zu rows\n", text.size(), rows);

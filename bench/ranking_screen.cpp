@@ -77,28 +77,24 @@ int main() {
     }
     const std::string text = Board();
     constexpr int kPerRound = 50, kRounds = 15;
-    std::vector<double> parseTimes, screenTimes;
     size_t nodes = 0, rowsBuilt = 0, mostBuilt = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPerRound; ++i) {
-            auto tree = plat::JsonParse(text);
-            nodes += tree ? tree->size() : 0;
-        }
-        auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPerRound; ++i) {
-            scene.pool->AddServerData(text);
-            scene.pool->Update();
-            rowsBuilt = scene.panel->barScroller->bars.size();
-            mostBuilt = std::max(mostBuilt, rowsBuilt);
-        }
-        auto t2 = std::chrono::steady_clock::now();
-        parseTimes.push_back(Seconds(t1 - t0));
-        screenTimes.push_back(Seconds(t2 - t1));
-    }
-    std::sort(parseTimes.begin(), parseTimes.end());
-    std::sort(screenTimes.begin(), screenTimes.end());
-    const double parse = parseTimes[kRounds / 2] / kPerRound, screen = screenTimes[kRounds / 2] / kPerRound;
+    const auto [parseRound, screenRound] = MedianRounds(
+        kRounds,
+        [&] {
+            for (int i = 0; i < kPerRound; ++i) {
+                auto tree = plat::JsonParse(text);
+                nodes += tree ? tree->size() : 0;
+            }
+        },
+        [&] {
+            for (int i = 0; i < kPerRound; ++i) {
+                scene.pool->AddServerData(text);
+                scene.pool->Update();
+                rowsBuilt = scene.panel->barScroller->bars.size();
+                mostBuilt = std::max(mostBuilt, rowsBuilt);
+            }
+        });
+    const double parse = parseRound / kPerRound, screen = screenRound / kPerRound;
     const size_t listed = scene.panel->barScroller->datas.size();
     std::printf("board: %zu bytes, %zu rows listed, %zu rows built (at most %zu)\n", text.size(), listed, rowsBuilt, mostBuilt);
     std::printf("parse only:               %8.1f us a board\n", parse * 1e6);
