@@ -25,8 +25,15 @@
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
+#include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "equip/RegisterEquip.h"
+#include "expedition/RegisterExpedition.h"
+#include "expedition/tower/WuJinHooks.h"
+#include "campaign/story/JuQingDialogPanel.h"
+#include "minigame/FeiJiEntry.h"
+#include "minigame/FeiJiHooks.h"
+#include "minigame/RegisterMiniGame.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
@@ -45,10 +52,20 @@
 #include "hero/info/HeroInfoPanel.h"
 #include "herocraft/bond/RegisterHeroBonds.h"
 #include "herocraft/rebirth/RegisterRebirth.h"
+#include "herocraft/artifact/RegisterArtifact.h"
+#include "herocraft/awaken/RegisterAwaken.h"
+#include "herocraft/paradise/RegisterParadise.h"
+#include "herocraft/refining/RegisterRefining.h"
+#include "herocraft/statue/RegisterStatue.h"
 #include "herocraft/talent/RegisterTalent.h"
+#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RegisterRecruit.h"
 #include "herocraft/synthesis/HeroHeChengPanel.h"
+#include "home/JiaYuanHooks.h"
+#include "home/RegisterHome.h"
+#include "home/panels/JiaYuanVisit.h"
+#include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "ui/rewards/RewardHooks.h"
 #include "battle/replay/BattlePanel.h"
 #include "startup/config/StaticDataPool.h"
@@ -66,6 +83,43 @@
 #include "hub/reddot/RedPointTool.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "shop/RegisterShop.h"
+#include "shop/activity/jizi/JiZiRequests.h"
+#include "shop/activity/ActiveTotalHooks.h"
+#include "shop/activity/ActivityHooks.h"
+#include "equip/info/EquipInfoPanel.h"
+#include "hub/bag/BuyPanel.h"
+#include "shop/store/ShopPanel.h"
+#include "social/RegisterSocial.h"
+#include "pvp/arena/ArenaHooks.h"
+#include "pvp/RegisterPvp.h"
+#include "pvp/arena/model/XueZhanModel.h"
+#include "pvp/monizhan/model/MoNiZhanModel.h"
+#include "pvp/lineup/PvpBuZhenHooks.h"
+#include "expedition/exploration/TanSuoModel.h"
+#include "pvp/battlefield/RegisterBattlefield.h"
+#include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
+#include "pvp/battlefield/shop/ZhanChangShopHooks.h"
+#include "shop/store/ShopItemInfo.h"
+#include "shop/achievement/AchievementPreviewPanel.h"
+#include "campaign/boss/BoxInfoPanel.h"
+#include "squad/RegisterSquad.h"
+#include "squad/ZuDuiHooks.h"
+#include "social/quiz/ChatDaTiModel.h"
+#include "squad/model/ZuDuiModel.h"
+#include "squad/panels/ZuDuiJoinLink.h"
+#include "social/chat/ChatHooks.h"
+#include "social/chat/ChatPacket.h"
+#include "social/friend/FriendHooks.h"
+#include "social/friend/FriendListPanel.h"
+#include "social/friend/FriendModel.h"
+#include "social/friend/FriendUi.h"
+#include "social/chat/ChatPanel.h"
+#include "social/chat/RegisterChat.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
+#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
+#include "squad/assist/ZhuZhanModel.h"
+#include "account/register/VisitorLoginPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -96,6 +150,74 @@ bool RedPointFlag(const std::string& flag) {
     for (const auto& [name, member] : kFlags)
         if (flag == name) return dots && dots->*member;
     return false;
+}
+
+// The chat stands below the squads and the plane war: it reads the player's squad and the war's
+// window through its slots, and the squad screens place its strip and read its send time.
+void LinkChat() {
+    ChatHooks::hooks.squad = [] {
+        SquadView v;
+        const ZuDuiModel* m = ZuDuiModel::Current();
+        if (!m) return v;
+        v.id = m->junTuanInfoVo.id;
+        v.name = m->junTuanInfoVo.name;
+        if (const ZuDuiRoleVo* leader = m->junTuanInfoVo.GetLeader()) v.leader = leader->name;
+        for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles) v.members.push_back(r.name);
+        return v;
+    };
+    ChatHooks::hooks.requestSquadIn = [](int32_t squadId, const std::string& name) { ZuDuiJoinLink::RequestIn(squadId, name); };
+    ChatHooks::hooks.planeWarOpen = [](int64_t now) {
+        const WeiMianZhanModel* m = DataPool::instance ? DataPool::instance->weiMianZhanModel.get() : nullptr;
+        return m && m->day1Time + m->endTime1 < now && now < m->day1Time + m->endTime;
+    };
+    ZuDuiHooks::hooks.createChatPanel = [](plat::GameObject* drawer, std::function<void()> expand) {
+        plat::GameObject* strip = CreateChatStrip(drawer);
+        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr) chat->onExpand = std::move(expand);
+    };
+    ZuDuiHooks::hooks.lastSpeakTime = [] { return double(ChatPanel::LastSpeakTime); };
+    // The squads' invites go out as chat messages of their own, past the chat's input checks.
+    ZuDuiHooks::hooks.sendChat = [](int32_t chanel, const std::string& msg, const std::string& target) {
+        ChatPacket packet;
+        packet.chanel = chanel;
+        packet.msg = msg;
+        packet.targetRoleName = target;
+        if (GameMain::instance) GameMain::instance->Send(packet);
+    };
+    // The camp war's live board holds the strip, started in the player's camp channel.
+    ZhenYingZhanHuiZhanHooks::hooks.createChatPanel = [](plat::GameObject* holder, int channel) {
+        plat::GameObject* strip = CreateChatStrip(holder);
+        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr; chat && channel >= 0) chat->ChangeChannelBeforeStart(channel, "");
+    };
+}
+
+// The squad's recruitment invite asks for the chat verification quiz while it is neither passed
+// nor out of chances.
+void LinkQuiz() {
+    ZuDuiHooks::hooks.quizPending = [] {
+        const ChatDaTiModel* m = DataPool::instance ? DataPool::instance->chatDaTiModel.get() : nullptr;
+        return m && !m->ok && m->jihui > 0;
+    };
+}
+
+// The friend list stands beside the squads and the home: they read it and send its requests
+// through their slots, and the chat's player menu visits a home through the home's own visit.
+void LinkFriends() {
+    ZuDuiHooks::hooks.sendFriend = [](int32_t operate, const std::string& roleId) { FriendUi::SendFriend(operate, roleId); };
+    ZuDuiHooks::hooks.friends = [] {
+        std::vector<ZuDuiHooks::Friend> out;
+        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->zhuanshen, vo->online});
+        return out;
+    };
+    ZuDuiHooks::hooks.maxFriend = [] {
+        const FriendModel* m = FriendModel::Current();
+        return m ? m->maxFriend : 0;
+    };
+    JiaYuanHooks::hooks.friends = [] {
+        std::vector<JiaYuanHooks::Friend> out;
+        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->templateId, vo->zhuanshen});
+        return out;
+    };
+    FriendHooks::hooks.visitHome = [](const std::string& name) { JiaYuanVisit::Visit(name); };
 }
 
 } // namespace
@@ -217,8 +339,8 @@ void RegisterClientFeatures() {
     BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
         if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
     };
-    // The slot cards' red dot sums up the hub's hero predicates; the assist records and the
-    // awakened heroes are what the hub reads of features not built yet (none until they land).
+    // The slot cards' red dot sums up the hub's hero predicates; the assist slots are the squad
+    // feature's (squad/assist).
     {
         using T = RedPointTool;
         BuZhenReads& r = BuZhenReads::hooks;
@@ -234,20 +356,6 @@ void RegisterClientFeatures() {
         r.mainDanYao = [] { return RedPointManager::Instance()->blMainDanYao; };
         r.mainZhuangBeiUp = [] { return RedPointManager::Instance()->blMainZhuangBeiUp; };
         r.mainZhuangBeiStrength = [] { return RedPointManager::Instance()->blMainZhuangBeiStrength; };
-        r.zuZhan = [](int32_t id) -> std::optional<BuZhenReads::ZuZhan> {
-            const auto& assists = RedPointReads::Get().zhuzhan;
-            const RedPointReads::ZhuZhanVo* vo = assists ? assists->GetZuZhan(id) : nullptr;
-            if (!vo) return std::nullopt;
-            BuZhenReads::ZuZhan out{vo->posHeroIndexs, {}};
-            HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-            for (int32_t index : vo->posHeroIndexs)
-                if (auto h = index > 0 && heroes ? heroes->GetHero(index) : nullptr) out.heros.push_back(h);
-            return out;
-        };
-        BuZhenPanel::hooks.awakened = [] {
-            const auto& awakening = RedPointReads::Get().jueXing;
-            return awakening ? awakening->heros : std::vector<int32_t>{};
-        };
     }
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
@@ -258,6 +366,8 @@ void RegisterClientFeatures() {
     // pop-ups, a hero bought in the shop pops up, the hall's info button fills the hero info
     // panel, the hall's picker leaves out what the hall already made.
     RegisterRecruit(plat::ComponentRegistry::Global());
+    // The wax museum: its model is the one reader of pd 1092, which the new-hero pop-ups follow.
+    RegisterWaxMuseum(plat::ComponentRegistry::Global());
     BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
     RewardHooks::hooks.showGetHero = [](int heroId) {
         const StaticDataPool* t = StaticDataPool::instance;
@@ -281,5 +391,132 @@ void RegisterClientFeatures() {
     // The shop layer stands above the campaign and recruitment: it fills their event-window,
     // buy-dialog and ranking slots.
     RegisterShop();
+    // The main screen's start turns in the words left after the word-collect event.
+    MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
+    // The battlefield and its event copy fill the hub's, the red dots' and the results' reads.
+    RegisterBattlefield(plat::ComponentRegistry::Global());
+    // The goal events' reward previews fill the bag's item dialog and the equipment tip.
+    ActivityHooks::hooks.fillItemInfo = [](plat::GameObject* panel, int32_t itemId, bool keepNumGroup) {
+        BuyPanel* p = panel ? panel->GetComponent<BuyPanel>() : nullptr;
+        if (!p) return;
+        auto entry = std::make_shared<PackageVo>();
+        entry->recordId = itemId;
+        entry->num = 1;
+        p->Create(entry);
+        p->HideUse();
+        if (keepNumGroup)
+            if (plat::GameObject* g = p->numGroup.Get()) g->SetActive(true);
+    };
+    ActivityHooks::hooks.fillEquipInfo = [](plat::GameObject* panel, std::shared_ptr<EquipVo> piece) {
+        if (auto* p = panel ? panel->GetComponent<EquipInfoPanel>() : nullptr) p->Create(std::move(piece), true);
+    };
+    // Chat: the strip of the main screen and the campaign's big chat, its model and links.
+    RegisterSocial();
+    // The squads stand above the hub and the shop; the host opens the guest binding for them.
+    RegisterSquad();
+    ZuDuiHooks::hooks.openVisitorBinding = [](const std::string& platUserId) {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::VisitorLoginPanel) : nullptr;
+        if (auto* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr) p->CreateNickName(platUserId);
+    };
+    ChatHooks::hooks.openVisitorBinding = ZuDuiHooks::hooks.openVisitorBinding;
     RegisterPreviewComponents(plat::ComponentRegistry::Global());
+    // Artifacts and awakening; they fill the hero screens', line-up editor's and red dots' reads.
+    RegisterArtifact(plat::ComponentRegistry::Global());
+    RegisterAwaken(plat::ComponentRegistry::Global());
+    // Paradise, faith statues and refining; they fill the red dots', the main screen's and the
+    // hero picker's reads.
+    RegisterParadise(plat::ComponentRegistry::Global());
+    RegisterStatue(plat::ComponentRegistry::Global());
+    RegisterRefining(plat::ComponentRegistry::Global());
+    // The player-versus-player modes. The plane war fills the hub's and the red dots' reads of its
+    // season and its start requests. The ranked arena opens the buy dialog and the ranking of the
+    // shop layer (the same slots the shop filled for the daily challenges), the box preview and
+    // the line-up editor.
+    RegisterPvp();
+    // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
+    HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {
+        const DataPool* pool = DataPool::instance;
+        if (!pool) return false;
+        for (const XueZhanModel* m : {pool->xueZhanModel.get(), pool->xuezhanQuanMingModel.get()}) {
+            if (!m) continue;
+            for (const std::vector<int32_t>* lineUp : {&m->zhenrong, &m->qianpai, &m->houpai})
+                if (std::find(lineUp->begin(), lineUp->end(), heroIndex) != lineUp->end()) return true;
+        }
+        return false;
+    };
+    ArenaHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
+    ArenaHooks::hooks.changeRank = DailyHooks::hooks.changeRank;
+    ArenaHooks::hooks.startBuZhen = DailyHooks::hooks.startBuZhen;
+    ArenaHooks::hooks.showBoxInfo = [](plat::GameObject* panel, const std::string& drops) {
+        if (auto* box = panel ? panel->GetComponent<BoxInfoPanel>() : nullptr) box->Create(drops);
+    };
+    // The event copy's run boxes preview their rewards; its title opens the title preview.
+    KuangYeZhanChangHooks::hooks.showBoxInfo = ArenaHooks::hooks.showBoxInfo;
+    KuangYeZhanChangHooks::hooks.showTitle = [](plat::GameObject* panel, const StaticTitleVo* title) {
+        if (auto* preview = panel ? panel->GetComponent<AchievementPreviewPanel>() : nullptr) preview->Create(title);
+    };
+    ZhanChangShopHooks::hooks.showShopItemInfo = [](plat::GameObject* panel, const StaticShopVo& row) {
+        if (auto* dialog = panel ? panel->GetComponent<ShopItemInfo>() : nullptr) dialog->Create(row);
+    };
+    // The arena's shop button opens the shop on the arena tab.
+    ArenaHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
+        if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
+    };
+    // The PvP line-up editors mark heroes away exploring and train a hero on the hero screen.
+    // They and the home find the player's heroes lent out as assists in the assist records,
+    // the only place that holds them.
+    PvpBuZhenHooks::hooks.zhuZhanHero = [](int32_t heroIndex) -> std::shared_ptr<HeroVo> {
+        const ZhuZhanModel* m = ZhuZhanModel::Current();
+        return m ? m->GetHeroVo(heroIndex) : nullptr;
+    };
+    JiaYuanHooks::hooks.lentHero = PvpBuZhenHooks::hooks.zhuZhanHero;
+    PvpBuZhenHooks::hooks.tanSuoHaveHero = [](int32_t heroIndex) {
+        const TanSuoModel* m = TanSuoModel::Current();
+        return m && m->HaveHero(heroIndex);
+    };
+    PvpBuZhenHooks::hooks.showHero = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall) {
+        auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
+        if (!screen) return;
+        screen->Create(std::move(hero), -1, true, 0);
+        screen->endCall = std::move(endCall);
+    };
+    // The wax dungeon buys attempts through the shop layer's buy dialog.
+    HeroCraftHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
+    // The expedition stands above the hub: it fills the hub's maze, exploration and tower red-dot reads.
+    RegisterExpedition(plat::ComponentRegistry::Global());
+    // The tower's shop button opens the shop on the tower-coin tab.
+    WuJinHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
+        if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
+    };
+    // The aeroplane mini-game stands above the hub; its first visit plays its story in the
+    // campaign's story dialog.
+    RegisterMiniGame();
+    FeiJiHooks::hooks.playStory = [](plat::GameObject* dialog, const StaticGuanKaJuQingVo& row) {
+        if (auto* story = dialog ? dialog->GetComponent<JuQingDialogPanel>() : nullptr) story->CreateGuanKa(row);
+    };
+    // The home stands above the hub: it fills the hub's home button, the bag's home items, the
+    // home red dot and the hero picker's home check.
+    RegisterHome(plat::ComponentRegistry::Global());
+    // The activity hub reads the camp war's and the battlefield's windows, the simulated battle's
+    // week and enters the aeroplane game (the quiz fills its own slot).
+    ActiveTotalHooks::hooks.zhenYingWindow = [] {
+        const DataPool* pool = DataPool::instance;
+        const ZhenYingModel* m = pool ? pool->zhenYingModel.get() : nullptr;
+        return m ? ActiveTotalHooks::Window{m->zhenYingData.startTime, m->zhenYingData.endTime}
+                 : ActiveTotalHooks::Window{};
+    };
+    ActiveTotalHooks::hooks.kuangYeZhanChangWindow = [] {
+        const DataPool* pool = DataPool::instance;
+        const KuangYeZhanChangModel* m = pool ? pool->kuangYeZhanChangModel.get() : nullptr;
+        return m ? ActiveTotalHooks::Window{m->startTime, m->endTime} : ActiveTotalHooks::Window{};
+    };
+    ActiveTotalHooks::hooks.openFeiJi = [] { return FeiJiEntry::Open(); };
+    ActiveTotalHooks::hooks.moNiZhanWeek = [] {
+        const DataPool* pool = DataPool::instance;
+        const MoNiZhanModel* m = pool ? pool->moNiZhanModel.get() : nullptr;
+        return m ? m->week : 0;
+    };
+    LinkChat();
+    LinkFriends();
+    LinkQuiz();
 }

@@ -22,6 +22,7 @@
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
+#include "minigame/FeiJiEntry.h"
 #include "platform/text/ParseWhole.h"
 #include "ui/panels/UIManager.h"
 #include "hero/skill/HeroSkillPreview.h"
@@ -218,7 +219,9 @@ struct ClientHost::Impl {
             }
         }
         folders = std::make_unique<plat::Folders>(o.shippedFolder, o.dataFolder);
+        folders->SetDesktopFolder(plat::Folders::UserDesktop());
         localStorage::Install(folders.get());
+        native.RecordPaymentsTo((folders->DataFolder() / "pay-requests.txt").string());
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
 
@@ -269,6 +272,8 @@ struct ClientHost::Impl {
         DriveScript::Calls()["heroskills"] = [](const std::string& args) { return HeroSkillPreview::Show(args); };
         // "call wardrobe": the wardrobe list for the own character.
         DriveScript::Calls()["wardrobe"] = [](const std::string&) { return EquipConfigPanel::OpenForMainRole(); };
+        // "call feiji": the aeroplane mini-game, as the activity hub's button opens it.
+        DriveScript::Calls()["feiji"] = [](const std::string&) { return FeiJiEntry::Open(); };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

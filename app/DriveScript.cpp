@@ -100,7 +100,7 @@ constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"c
                            {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
                            {"quit", Kind::Quit},   {"waitfor", Kind::WaitFor}, {"waitgone", Kind::WaitGone},
                            {"waittext", Kind::WaitText}, {"call", Kind::Call},
-                           {"hero", Kind::Hero}};
+                           {"hero", Kind::Hero},   {"press", Kind::Press},   {"release", Kind::Release}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
 bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why) {
@@ -119,8 +119,13 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
         if (!plat::ParseWhole(rest, s.heroIndex)) return why = "hero needs a hero index (a whole number)", false;
         return true;
     case Kind::Click:
+    case Kind::Press:
         s.path = PathWord(rest);
-        if (s.path.empty() || !rest.empty()) return why = "click needs one object path", false;
+        if (s.path.empty() || !rest.empty())
+            return why = std::string(kind == Kind::Click ? "click" : "press") + " needs one object path", false;
+        return true;
+    case Kind::Release:
+        if (!rest.empty()) return why = "release takes nothing", false;
         return true;
     case Kind::Drag: {
         s.path = PathWord(rest);
@@ -266,9 +271,14 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
         for (int i = 0; i < s.frames && !stopped(); ++i) host.frame();
         return true;
     case Kind::Click:
-        return ui.Click(s.path) || fail("click: " + ui.lastError());
+        return ui.Tap(s.path) || fail("click: " + ui.lastError());
     case Kind::Drag:
         return ui.Drag(s.path, s.delta) || fail("drag: " + ui.lastError());
+    // A press held over the following steps (a run's finger on the stage), until release.
+    case Kind::Press:
+        return ui.Press(s.path) || fail("press: " + ui.lastError());
+    case Kind::Release:
+        return ui.Release() || fail("release: " + ui.lastError());
     case Kind::Type:
         return ui.Type(s.path, s.text) || fail("type: " + ui.lastError());
     case Kind::Key:

@@ -14,7 +14,7 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call, Hero };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call, Hero, Press, Release };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)

@@ -1,10 +1,13 @@
 #pragma once
-// What the ranking benchmarks share: line-ups as the server writes them in a board's rows, and
-// the clock reading they time with.
+// What the message benchmarks share: line-ups as the server writes them in a board's rows, the
+// parse they compare against, and the clock reading they time with.
 #include <nlohmann/json.hpp>
+
+#include "platform/json/JsonParse.h"
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,14 @@ inline nlohmann::json RankHeroes(int n, int seed) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < n; ++i) list.push_back({{"templateId", 10001 + (seed + i) % 40}, {"star", i % 6}, {"level", 80 + i}});
     return list;
+}
+
+// The parse alone, `times` over, with the client's JSON reader; counts the nodes so that it is kept.
+inline void ParseTimes(const std::string& text, int times, size_t& nodes) {
+    for (int i = 0; i < times; ++i) {
+        auto tree = plat::JsonParse(text);
+        nodes += tree ? tree->size() : 0;
+    }
 }
 
 inline double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }

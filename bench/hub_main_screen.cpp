@@ -8,59 +8,14 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "equip/model/EquipJianDingModel.h"
-#include "equip/model/EquipModel.h"
-#include "hero/model/HeroModel.h"
 #include "hub/MainHubData.h"
 #include "hub/MainPanel.h"
-#include "hub/MainSceneManager.h"
-#include "hub/RegisterHub.h"
-#include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/TemplateCache.h"
-#include "support/ClientGame.h"
-#include "ui/panels/PanelLoader.h"
 #include "BenchMain.h"
+#include "MainScreenScene.h"
 
 namespace {
 
-struct Scene : testsupport::ClientGame {
-    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
-    MainSceneManager* ui = nullptr;
-
-    Scene() {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterHubFeature(plat::ComponentRegistry::Global());
-        PanelLoader::SetCache(&cache);
-        MainHubData::current = &hub;
-        hub.guajiLevel = 1250;
-        runtime().input().SetScreenSize(720, 1280);
-        DataPool& p = *DataPool::instance;
-        p.equipModel = MakeOwnedService<EquipModel>();
-        p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
-        p.heroModel = MakeOwnedService<HeroModel>();
-        p.roleVo.roleId = "1";
-        p.roleVo.roleName = "b";
-        p.roleVo.guideId = 4;
-        p.SetServerTime(1700000000000);
-        plat::GameObject* root = runtime().Create("UIRoot");
-        root->SetActive(false);
-        ui = root->AddComponent<MainSceneManager>();
-        ui->center = runtime().Create("Center", root);
-        ui->bottom = runtime().Create("Bottom", root);
-        root->SetActive(true);
-        for (int i = 0; i < 4; ++i) Frame();
-    }
-    ~Scene() override {
-        runtime().Destroy(ui->gameObject());
-        Frame();
-        PanelLoader::SetCache(nullptr);
-        MainHubData::current = previousHub;
-    }
-    MainPanel* main() const { return ui->GetPanelById(PANEL_ID::MainPanel)->GetComponent<MainPanel>(); }
-};
+using Scene = MainScreenScene;
 
 Scene& TheScene() {
     static Scene s;

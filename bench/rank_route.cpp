@@ -18,6 +18,7 @@
 #include "shop/ranking/RankModel.h"
 
 #include "RankBoard.h"
+#include "RouteTiming.h"
 
 namespace {
 
@@ -47,26 +48,12 @@ int main() {
     }
     const std::string text = Board();
     constexpr int kPerRound = 200, kRounds = 15;
-    size_t nodes = 0;
-    const auto [parseRound, routeRound] = MedianRounds(
-        kRounds,
-        [&] {
-            for (int i = 0; i < kPerRound; ++i) {
-                auto tree = plat::JsonParse(text);
-                nodes += tree ? tree->size() : 0;
-            }
-        },
-        [&] {
-            for (int i = 0; i < kPerRound; ++i) pool.AddServerData(text);
-            pool.Update();
-        });
-    const double parse = parseRound / kPerRound, route = routeRound / kPerRound;
+    const RouteTiming t = TimeRoute(pool, text, kPerRound, kRounds);
     const size_t rows = pool.rankModel->ranks.size();
     const size_t heroes = rows ? pool.rankModel->ranks[0]->heros.size() + pool.rankModel->ranks[0]->duiwu3.size() : 0;
     std::printf("board: %zu bytes, %zu rows\n", text.size(), rows);
-    std::printf("parse only:         %8.1f us a board\n", parse * 1e6);
-    std::printf("parse+route+model:  %8.1f us a board\n", route * 1e6);
-    std::printf("ratio %.2fx (median of %d rounds of %d; target <= 2x)\n", route / parse, kRounds, kPerRound);
+    PrintRouteTiming(t, "board", kPerRound, kRounds, "; target <= 2x");
+    const size_t nodes = t.nodes;
     std::printf("(check: %zu heroes in the first row, %zu nodes)\n", heroes, nodes);
     DataPool::featureRegistrations.clear();
     if (rows != 100 || heroes != 12) {

@@ -23,6 +23,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
+#include "ScreenTiming.h"
 
 namespace {
 
@@ -75,36 +76,5 @@ int main() {
         std::fprintf(stderr, "ranking_screen: the ranking screen did not open\n");
         return 1;
     }
-    const std::string text = Board();
-    constexpr int kPerRound = 50, kRounds = 15;
-    size_t nodes = 0, rowsBuilt = 0, mostBuilt = 0;
-    const auto [parseRound, screenRound] = MedianRounds(
-        kRounds,
-        [&] {
-            for (int i = 0; i < kPerRound; ++i) {
-                auto tree = plat::JsonParse(text);
-                nodes += tree ? tree->size() : 0;
-            }
-        },
-        [&] {
-            for (int i = 0; i < kPerRound; ++i) {
-                scene.pool->AddServerData(text);
-                scene.pool->Update();
-                rowsBuilt = scene.panel->barScroller->bars.size();
-                mostBuilt = std::max(mostBuilt, rowsBuilt);
-            }
-        });
-    const double parse = parseRound / kPerRound, screen = screenRound / kPerRound;
-    const size_t listed = scene.panel->barScroller->datas.size();
-    std::printf("board: %zu bytes, %zu rows listed, %zu rows built (at most %zu)\n", text.size(), listed, rowsBuilt, mostBuilt);
-    std::printf("parse only:               %8.1f us a board\n", parse * 1e6);
-    std::printf("parse+model+screen draw:  %8.1f us a board\n", screen * 1e6);
-    std::printf("ratio %.2fx (median of %d rounds of %d)\n", screen / parse, kRounds, kPerRound);
-    std::printf("(check: %zu nodes)\n", nodes);
-    DataPool::featureRegistrations.clear();
-    if (listed != size_t(kRows) || mostBuilt == 0 || mostBuilt >= size_t(kRows) / 4) {
-        std::fprintf(stderr, "ranking_screen: %zu rows listed, at most %zu built\n", listed, mostBuilt);
-        return 1;
-    }
-    return 0;
+    return ScreenTiming("ranking_screen", "board", Board(), *scene.pool, *scene.panel->barScroller, size_t(kRows));
 }

@@ -13,4 +13,7 @@ void RegisterCampaignFeature(plat::ComponentRegistry& registry) {
     BattlePanel::resultHooks.fillDamagePanel = [](plat::GameObject* panel, const std::vector<BattleHero>& role) {
         if (auto* damage = panel ? panel->GetComponent<BossBattleDamagePanel>() : nullptr) damage->CreateInfo(role);
     };
+    BattlePanel::resultHooks.fillDamagePanelRecord = [](plat::GameObject* panel, const BattleModel& record) {
+        if (auto* damage = panel ? panel->GetComponent<BossBattleDamagePanel>() : nullptr) damage->CreateXueZhanInfo(record);
+    };
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
-#include "platform/runtime/Component.h"
+#include "core/SoundManagerBase.h"
 
 namespace plat {
 class AudioClip;
@@ -16,12 +16,9 @@ class AudioSource;
 // Everything the main game sounds: one music channel that loops a single track or walks the
 // play list, and a pool of effect channels reused least recently started first. The music and
 // effect switches of the settings record decide what is heard. One for the whole run.
-class AudioManager : public plat::Component {
+class AudioManager : public SoundManagerBase {
 public:
     PLAT_COMPONENT(AudioManager)
-
-    using Clip = std::shared_ptr<const plat::AudioClip>;
-    using ClipList = std::vector<Clip>;
 
     // A row of the music table's play list: clip path below "music/".
     struct Track {
@@ -36,9 +33,6 @@ public:
     static AudioManager* instance;
 
     ~AudioManager() override;
-    void Fields(plat::FieldVisitor& v) override;
-
-    void SetValue(float num);
 
     // Music.
     void InitYinYue();
@@ -46,7 +40,6 @@ public:
     void PlayPlayList(const EventParam& id);
     // "music/" + path as a looping single track; a path that loads nothing leaves silence.
     void PlayYinYue(const std::string& path);
-    void ResetYinYue();
     void SetLoop(bool loop);
     // Mutes the music channel unless the music switch is on and the manager is enabled.
     void ChangeYinYue();
@@ -64,32 +57,13 @@ public:
     // Every effect channel at `parcent` volume for the length of the clip.
     plat::AudioSource* PlayYinXiaoAroundLower(const std::string& yinxiaoPath, const std::string& yinxiaoName,
                                               float parcent);
-    void StopClip(const Clip& clip);
-    // `volume` is a float; also the callback of the volume restore.
-    void SetVolume(const EventParam& volume);
-    void RemoveAudioClips(const ClipList& list);
-    void StopAllYinXiao();
 
-    plat::Ref<plat::AudioSource> yinyueSource;
-    std::vector<plat::Ref<plat::AudioSource>> yinxiaoSource; // least recently started first
-    int maxYinXiaoCount = 15;
-    Clip backgroundMusic;
-    ClipList clips;
-    ClipList clipsAlone;
-    float volume = 1;
     std::vector<Track> playList;
     std::optional<Track> nowPlay;
 
 protected:
     void OnCreated() override;
-    void Start() override;
-    void OnDestroyed() override;
 
 private:
     void PlayMusic(const Clip& clip);
-    plat::AudioSource* Restart(size_t channel, const Clip& clip);
-    plat::AudioSource* NewChannel();
-    void DropDeadChannels();
-
-    std::string backgroundMusicPath_;
 };

@@ -6,26 +6,15 @@
 #include "core/BossHuoDongPacket.h"
 #include "core/BossPacket.h"
 #include "core/EventCenter.h"
-#include "core/FeiJiGetRoleDataPacket.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "core/IUIManager.h"
-#include "core/JjcPacket.h"
-#include "core/KuangYeZhanChangDataPacket.h"
 #include "core/MsgReader.h"
 #include "core/Opcodes.h"
 #include "core/TaskModel.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
 #include "platform/script/PatchHooks.h"
-#include "core/WeiMianZhanBiWuPacket.h"
-#include "core/WeiMianZhanDataPacket.h"
-#include "core/WeiMianZhanEmailPacket.h"
-#include "core/XueZhanBiWuPacket.h"
-#include "core/XueZhanEmailPacket.h"
-#include "core/XueZhanQuanMingPacket.h"
-#include "core/ZhanChangDataPacket.h"
-#include "core/ZhenYingBiWuPacket.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
@@ -173,6 +162,8 @@ void DataPool::Init() {
     if (hooks.fangChenMiSetAge) hooks.fangChenMiSetAge(0);
     Call(hooks.redPointDestroy);
     Call(hooks.heroFirstGetDestroy);
+    for (const Registration& step : resetSteps)
+        if (step) step(*this);
 }
 
 void DataPool::AddServerData(std::string text) {
@@ -291,34 +282,26 @@ void DataPool::StartPacketEnd() {
 void DataPool::SendStartPacket() {
     const int progress = hooks.guajiLevel ? hooks.guajiLevel() : 0;
     const bool reborn = hooks.zhuanshen && hooks.zhuanshen() > 0;
-    const int serverId = GameMain::instance ? GameMain::instance->serverVo.serverId : 0;
 
     SendWith<BossHuoDongPacket>(1);
     SendWith<BossPacket>(1);
-    SendWith<JjcPacket>(4);
-    if (progress > 400 || reborn) {
-        SendWith<XueZhanEmailPacket>(4);
-        SendWith<XueZhanBiWuPacket>(3);
-        SendWith<XueZhanQuanMingPacket>(3);
+    Call(hooks.startArena);
+    if (progress > 400 || reborn) Call(hooks.startXueZhan);
+    Call(hooks.startZhenYing);
+    if (progress > 600 || reborn) Call(hooks.sendWeiMianZhanStart);
+    Call(hooks.sendZhanChangStart);
+    Call(hooks.sendFeiJiStart);
+}
+
+std::shared_ptr<BattleModel> DataPool::TakeBattleModel(const std::function<bool(const BattleModel&)>& ofMode) {
+    for (auto it = battleModels.begin(); it != battleModels.end(); ++it) {
+        if (!*it || !ofMode(**it)) continue;
+        std::shared_ptr<BattleModel> record = *it;
+        battleModels.erase(it);
+        if (hooks.battleModelTaken) hooks.battleModelTaken(*record);
+        return record;
     }
-    SendWith<ZhenYingBiWuPacket>(5);
-    SendWith<ZhenYingBiWuPacket>(3);
-    if (progress > 600 || reborn) {
-        WeiMianZhanDataPacket data;
-        SendPacket(data);
-        SendWith<WeiMianZhanBiWuPacket>(3);
-        SendWith<WeiMianZhanEmailPacket>(4);
-    }
-    if (progress > 1600 || reborn) {
-        ZhanChangDataPacket field;
-        field.serverId = serverId;
-        SendPacket(field);
-    }
-    KuangYeZhanChangDataPacket wild;
-    wild.serverId = serverId;
-    SendPacket(wild);
-    FeiJiGetRoleDataPacket feiJi;
-    SendPacket(feiJi);
+    return nullptr;
 }
 
 std::shared_ptr<BattleModel> DataPool::GetBattleModel(bool deletebattle) {

@@ -132,10 +132,22 @@ struct DataPoolHooks {
     // The campaign level reached and the reincarnation count, which pick the start requests.
     std::function<int()> guajiLevel;
     std::function<int()> zhuanshen;
+    // The ranked arena's start request, sent at its place in the start order.
+    std::function<void()> startArena;
+    // The blood arena's support mails and both brackets, sent above its progress gate.
+    std::function<void()> startXueZhan;
+    // The camp war's data and bouts, sent whatever the progress.
+    std::function<void()> startZhenYing;
+    // The plane war's start requests, sent above its progress gate.
+    std::function<void()> sendWeiMianZhanStart;
+    // The aeroplane mini-game's role data, the last start request.
+    std::function<void()> sendFeiJiStart;
     // Battle records: one made from a pd 1011 message, and what taking the oldest one means to
     // the campaign (its last fight, level and line-up).
     std::function<std::shared_ptr<BattleModel>(const nlohmann::json& msg)> makeBattleModel;
     std::function<void(BattleModel& taken)> battleModelTaken;
+    // The battlefield's state requests of the start sequence (they gate themselves).
+    std::function<void()> sendZhanChangStart;
 };
 
 // The player-data root: the received-message queue, the models and role record it feeds, the
@@ -158,6 +170,8 @@ public:
     static std::mutex lockObject; // guards serverData of every instance
     // Run by every constructor, in order, after the core's routes and before the first reset.
     static std::vector<Registration> featureRegistrations;
+    // Run at the end of every Init: a feature puts its lasting models back to their first state.
+    std::vector<Registration> resetSteps;
 
     DataPool();
     ~DataPool();
@@ -187,6 +201,9 @@ public:
     void SendStartPacket();
     // The oldest queued battle record, removed when `deletebattle`; nullptr when none.
     std::shared_ptr<BattleModel> GetBattleModel(bool deletebattle);
+    // The oldest queued record that `ofMode` accepts, removed from wherever it sits in the queue
+    // (a record of another mode at the head does not hold it back); nullptr when none.
+    std::shared_ptr<BattleModel> TakeBattleModel(const std::function<bool(const BattleModel&)>& ofMode);
 
     // Signing.
     int GetPacketIndex(int pktId);

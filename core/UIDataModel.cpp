@@ -5,7 +5,11 @@
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
 
-UIDataModel::UIDataModel() {
+namespace {
+uint64_t nextSerial = 0;
+} // namespace
+
+UIDataModel::UIDataModel() : serial(++nextSerial) {
     for (int i = 0; i <= 5; ++i) {
         xuezhanShouFaData.Set(i, nullptr);
         yuanzhengBuZhenData.Set(i, nullptr);

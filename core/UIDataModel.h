@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,8 @@ class AudioClip;
 class HeroVo;
 class EquipVo;
 class PackageVo;
-class ZhanChangHeroVo;
-class KuangYeZhanChangHeroVo;
+struct ZhanChangHeroVo;
+struct KuangYeZhanChangHeroVo;
 
 // Screen state shared by panels for one session, made anew by every player-data reset. Hero,
 // equipment and item entries point at records the feature models own (nullptr: none). Only
@@ -23,6 +24,10 @@ class KuangYeZhanChangHeroVo;
 class UIDataModel {
 public:
     UIDataModel();
+
+    // Which remake of the screen state this is: an editor that loaded its slots from an
+    // earlier one must not save them into the new session.
+    const uint64_t serial;
 
     // The battle speed stored for this role: 1 when none (or unreadable) was stored.
     int GetNowBattleSpeed(const std::string& roleId);
@@ -55,18 +60,22 @@ public:
     int nowBattleSpeed = 1;
     bool showSkillEft = true;
     bool showSkillYinXiao = true;
-    MyDictionary<int, HeroVo*> xuezhanShouFaData;
-    MyDictionary<int, HeroVo*> xuezhanQianPaiData;
-    MyDictionary<int, HeroVo*> xuezhanHouPaiData;
-    MyDictionary<int, HeroVo*> zhenYingZhanFirstData;
-    MyDictionary<int, HeroVo*> zhenYingZhanSecondData;
-    MyDictionary<int, HeroVo*> zhenYingZhanThirdData;
-    MyDictionary<int, HeroVo*> weiMianZhanRank1Data;
-    MyDictionary<int, HeroVo*> weiMianZhanRank2Data;
-    MyDictionary<int, HeroVo*> weiMianZhanRank3Data;
+    // The PvP editors' slots share their heroes, so a hero model remade by a reset never
+    // leaves a slot pointing at a freed record.
+    MyDictionary<int, std::shared_ptr<HeroVo>> xuezhanShouFaData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> xuezhanQianPaiData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> xuezhanHouPaiData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> zhenYingZhanFirstData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> zhenYingZhanSecondData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> zhenYingZhanThirdData;
+    MyDictionary<int, std::shared_ptr<HeroVo>> weiMianZhanRank1Data;
+    MyDictionary<int, std::shared_ptr<HeroVo>> weiMianZhanRank2Data;
+    MyDictionary<int, std::shared_ptr<HeroVo>> weiMianZhanRank3Data;
     MyDictionary<int, HeroVo*> yuanzhengBuZhenData;
-    std::map<int, ZhanChangHeroVo*> zhanChangBuZhenData;
-    std::map<int, KuangYeZhanChangHeroVo*> kuangyeZhanChangBuZhenData;
+    // The battlefield line-up editors' slots: shared, since a state message remakes the run's
+    // hero records while a slot may still hold one.
+    std::map<int, std::shared_ptr<ZhanChangHeroVo>> zhanChangBuZhenData;
+    std::map<int, std::shared_ptr<KuangYeZhanChangHeroVo>> kuangyeZhanChangBuZhenData;
     std::string chatMsg;
     bool showGongLveInBattle = true;
     PackageVo* nowSelectItemVo = nullptr;

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 OUT=$1/fuzz-seeds
 rm -rf "$OUT"
-mkdir -p "$OUT"/{bundle,deserializer,drive,evaluator,gamescript,manifest,messages,skeleton,storefile,tables,tcpframes,templates}
+mkdir -p "$OUT"/{bundle,deserializer,drive,evaluator,gamescript,homereadlog,manifest,messages,planewar,planewarrewards,skeleton,storefile,tables,tcpframes,templates}
 
 copy() { # dir files...
   local dir=$1; shift
@@ -17,6 +17,8 @@ copy() { # dir files...
 
 shopt -s nullglob globstar
 copy drive tests/drives/*.drive tests/app/drives/*.txt
+printf '[1700000000000,1700000060000]' >"$OUT/homereadlog/two"
+printf 'null' >"$OUT/homereadlog/null"
 copy gamescript sandbox/world/game/*.json sandbox/world/game/rules/*.json
 copy skeleton res/**/*.skel.json
 copy templates res/UI/**/*.json res/Scenes/*.json res/Test*.json
@@ -50,12 +52,17 @@ for path in glob.glob(os.path.join(root, "sandbox/world/game/**/*.json"), recurs
         name = os.path.relpath(path, root).replace("/", "_")
         with open(os.path.join(out, "messages", name), "w", encoding="utf-8") as f:
             f.write("\n".join(json.dumps(m, ensure_ascii=False) for m in found))
+        # The plane war's season states, one a file.
+        for i, m in enumerate(x for x in found if x.get("pd") == 1134):
+            with open(os.path.join(out, "planewar", "%s_%d" % (name, i)), "w", encoding="utf-8") as f:
+                f.write(json.dumps(m, ensure_ascii=False))
 # The manifest as the manifest bundle holds it.
 for path in glob.glob(os.path.join(content, "**/AssetBundle"), recursive=True)[:1]:
     with zipfile.ZipFile(path) as z:
         for n in z.namelist(): open(os.path.join(out, "manifest", n), "wb").write(z.read(n))
 PY
 printf '{"format":1,"bundles":[{"name":"a.ab","dependencies":["b.ab"]},{"name":"b.ab"}]}' >"$OUT/manifest/small"
+printf '3|0|50#1|15|2#3|0|70#19|1|5#x|1' >"$OUT/planewarrewards/mail"
 
 # Template bytes (1..9 tags, 10/11 open and close a nested list, 0 ends), then the data.
 printf '\x02\x09\x06\x00\x07\x00\x00\x00\x02\x00\x00\x00\x01\x00\x00\x00a\x02\x00\x00\x00bc' >"$OUT/deserializer/array"

@@ -1,5 +1,5 @@
 #pragma once
-// Filled by the features of exploration, the paradise, the home and squads as they land: models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
+// Filled by the features of exploration, the paradise, the home and squads as they land, and by the host (the shop's buy dialog): models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,6 +20,9 @@ struct HeroCraftHooks {
     std::function<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
     // The star and rank red dots of a hero.
     std::function<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;
+    // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
+    // chosen count. False when it cannot open.
+    std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
 
     static HeroCraftHooks hooks;
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
 
@@ -49,6 +50,10 @@ void MainHubData::RegisterRoutes(DataPool& pool) {
         }
         Take(msg, "guajiLevel", current->guajiLevel);
         Take(msg, "lastGuaJiTime", current->lastGuaJiTime);
+    });
+    // The boss-killer title prompt is asked once per boss event, keyed by the event's start.
+    pool.AddRoute(BossHuoDongModel::kBossPd, [](DataPool& p, const nlohmann::json&) {
+        if (current && p.bossHuoDongModel) current->bossHuoDongStartTime = p.bossHuoDongModel->startTime;
     });
     pool.AddRoute(1105, [](DataPool&, const nlohmann::json& msg) {
         if (current && msg.is_object()) Take(msg, "zhuanshen", current->zhuanshen);

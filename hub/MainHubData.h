@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class DataPool;
@@ -46,12 +47,15 @@ public:
     int64_t bossHuoDongStartTime = 0;
 
     struct LianZhiSlot {
+        int id = 0;
         int itemId = 0;
         int64_t startTime = 0;
         int num = 0;
         bool tip = false;
     };
     std::vector<LianZhiSlot> lianZhi;
+    // The refining model keeps the finished mark too: told each time a slot's mark changes.
+    std::function<void(size_t slot, bool tip)> lianZhiTipChanged;
 
     int tianfuCount = 0; // talents held
     int jieIndex = 0;    // street of the own home, 0 none

@@ -80,6 +80,7 @@ MainPanel::Hooks MainPanel::hooks;
 void MainPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("battleGroup", battleGroup);
+    v.Field("chatPanel", chatPanel);
     v.Field("zhuchengGroup", zhuchengGroup);
     v.Field("scroller", scroller);
     v.Field("toScroller", toScroller);
@@ -179,6 +180,7 @@ void MainPanel::Start() {
 
         HidePayRect();
         if (battleGroup && hooks.createBattleView) hooks.createBattleView(battleGroup.Get());
+        if (chatPanel && hooks.createChatPanel) hooks.createChatPanel(chatPanel.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);
 
@@ -391,14 +393,17 @@ void MainPanel::Update() {
     MainHubData& h = Hub();
     if (h.lianZhi.empty()) return;
     const int64_t now = Now();
-    for (MainHubData::LianZhiSlot& slot : h.lianZhi) {
+    for (size_t i = 0; i < h.lianZhi.size(); ++i) {
+        MainHubData::LianZhiSlot& slot = h.lianZhi[i];
         if (slot.itemId == 0) continue;
         // 64-bit: a start time far from now must not wrap the remaining seconds.
         const int64_t remain = (slot.startTime - now) / 1000 + int64_t(slot.num) * 7200;
         if (remain > 0) {
+            if (slot.tip && h.lianZhiTipChanged) h.lianZhiTipChanged(i, false);
             slot.tip = false;
         } else if (!slot.tip) {
             slot.tip = true;
+            if (h.lianZhiTipChanged) h.lianZhiTipChanged(i, true);
             if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::UpdateLianZhiTip, this);
         }
     }

@@ -41,6 +41,8 @@ public:
         std::function<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
         // Puts the campaign screen into the battle view, where it lives as long as the scene.
         std::function<void(plat::GameObject* battleGroup)> createBattleView;
+        // Puts the chat strip into its holder, above the bottom bar.
+        std::function<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
     };
     static Hooks hooks;
     static constexpr float kDragFactor = 1.75f;
@@ -101,6 +103,8 @@ public:
     size_t PendingPrompts() const { return prompts_.size(); }
 
     plat::Ref<plat::GameObject> battleGroup, zhuchengGroup;
+    // The holder of the chat strip.
+    plat::Ref<plat::GameObject> chatPanel;
     plat::Ref<plat::UIPanel> scroller;
     plat::Ref<TweenOffset> toScroller;
     plat::Ref<plat::TweenPosition> tpScroller;

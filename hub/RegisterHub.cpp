@@ -6,6 +6,7 @@
 #include "hub/MainDownAnimController.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainHubData.h"
+#include "hub/LianZhiIconTip.h"
 #include "hub/MainPanel.h"
 #include "hub/MainPanelBtnFit.h"
 #include "hub/MainSceneManager.h"
@@ -14,10 +15,12 @@
 #include "hub/TipsPointManager.h"
 #include "hub/settings/RegisterSettingsParts.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "ui/rewards/RewardHooks.h"
 
 void RegisterHubFeature(plat::ComponentRegistry& registry) {
     registry.Register<MainSceneManager>();
     registry.Register<MainPanel>();
+    registry.Register<LianZhiIconTip>();
     RegisterBagParts(registry);
     RegisterSettingsParts(registry);
     registry.Register<MainBtnState>();
@@ -27,6 +30,14 @@ void RegisterHubFeature(plat::ComponentRegistry& registry) {
     registry.Register<RoleResPanel>();
     registry.Register<TipsPointManager>();
     registry.Register<LoginDaHuangDiEft>();
+    // Rewards other than items fly to the icon of the bottom-bar button that leads to them.
+    RewardHooks::hooks.bottomBarIcon = [](int slot, const plat::GameObject* space) -> std::optional<plat::Vec3> {
+        const MainDownPanel* bar = MainDownPanel::instance;
+        if (!bar || slot < 0 || size_t(slot) >= bar->anims.size()) return std::nullopt;
+        const MainDownAnimController* tab = bar->anims[size_t(slot)].Get();
+        if (!tab) return std::nullopt;
+        return tab->GetIconLocalPos(space);
+    };
     static bool routed = false;
     if (!routed) {
         routed = true;

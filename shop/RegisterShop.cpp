@@ -16,7 +16,11 @@
 #include "shop/activity/DoubleSystemPanel.h"
 #include "shop/activity/DoubleTipPanel.h"
 #include "shop/activity/DoubleTitleCell.h"
+#include "shop/activity/RegisterGoals.h"
 #include "shop/activity/XueJingUpPanel.h"
+#include "shop/activity/jizi/RegisterJiZi.h"
+#include "shop/achievement/RegisterAchievement.h"
+#include "shop/payment/RegisterPayment.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
 #include "shop/ranking/RankTopCell.h"
@@ -30,7 +34,9 @@
 #include "shop/store/BuyTimePanel.h"
 #include "shop/store/BuyVo.h"
 #include "shop/store/GetGold.h"
+#include "shop/store/RegisterStore.h"
 #include "shop/store/ShopActions.h"
+#include "shop/tasks/RegisterTasks.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -123,7 +129,14 @@ void RegisterShop() {
     if (done) return;
     done = true;
     DataPool::featureRegistrations.push_back(RegisterModels);
+    DataPool::featureRegistrations.push_back(RegisterStoreModels);
+    RegisterStore();
     FillLowerHooks();
+    RegisterPayment();
+    RegisterGoals();
+    RegisterJiZi();
+    RegisterTasks();
+    RegisterAchievement();
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<BuyGoldPanel>();
     r.Register<BuyTimePanel>();

@@ -79,17 +79,24 @@ std::string TalkingDataManager::AddPayment(const std::string& ext, const std::st
 
 void TalkingDataManager::PaySuccess() {
     const int n = SdkPayFacts::Pays();
+    std::string kept;
     for (const std::string& orderId : PendingOrders(n)) {
+        const std::string infoKey = "paylog" + orderId + "info";
+        const std::vector<std::string> info = plat::Split(localStorage::getItem(infoKey), kSplit);
+        // A record that does not read as order id, pay type and price stays for a look by hand.
+        if (info.size() < 3) {
+            plat::Log::Error("Pending order " + orderId + ": its details do not read; kept, not reported");
+            kept += (kept.empty() ? "" : ",") + orderId;
+            continue;
+        }
         if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportFinishOrder(orderId);
-        const std::vector<std::string> info = plat::Split(localStorage::getItem("paylog" + orderId + "info"), kSplit);
-        const StaticChongZhiVo* vo = Product(localStorage::getItem("paylog" + orderId + "product"));
-        if (info.size() >= 2 && vo) {
+        if (const StaticChongZhiVo* vo = Product(localStorage::getItem("paylog" + orderId + "product"))) {
             const int moneyType = vo->id < 17 ? 1 : 5;
             ADManager::Instance().ReportPay(moneyType, info[0], info[1], *vo);
             if (TapSDKManager* tap = TapSDKManager::Instance) tap->ReportPay(moneyType, info[0], info[1], vo);
         }
-        localStorage::setItem("paylog" + orderId + "info", "");
+        localStorage::setItem(infoKey, "");
         localStorage::setItem("paylog" + orderId + "product", "");
     }
-    localStorage::setItem(IndexKey(n), "");
+    localStorage::setItem(IndexKey(n), kept);
 }

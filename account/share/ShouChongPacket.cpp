@@ -5,5 +5,6 @@
 nlohmann::ordered_json ShouChongPacket::GetData() {
     nlohmann::ordered_json data = BasePacket::GetData();
     data["oprate"] = oprate;
+    data["id"] = id;
     return data;
 }

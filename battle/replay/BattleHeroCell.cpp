@@ -85,6 +85,10 @@ void BattleHeroCell::OnDestroyed() {
     // The figure is released; its object goes with this view's.
     if (SpineHeroView* v = heroView.Get()) v->Destroy();
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(gameObject());
+    StopListening();
+}
+
+void BattleHeroCell::StopListening() {
     if (listening_ && EventCenter::instance)
         EventCenter::instance->RemoveListener(GameEventTypeDefine::BattleSpeedChange,
                                               CallBackFunctionWithObject(this, &BattleHeroCell::BattleSpeedChange));

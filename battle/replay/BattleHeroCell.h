@@ -33,6 +33,8 @@ struct TimeListData {
 class BattleHeroCell : public plat::Component {
 public:
     PLAT_COMPONENT(BattleHeroCell)
+    // A cell filled under a panel that never went live is freed without OnDestroyed.
+    ~BattleHeroCell() override { StopListening(); }
 
     static constexpr const char* kFigureTemplate = "UI/BattlePanel/SpineActiveView";
     static constexpr const char* kBuffIconFolder = "PicRes/battleRes/buffIcons/";
@@ -95,6 +97,7 @@ public:
 
 protected:
     void OnDestroyed() override;
+    void StopListening();
 
 private:
     void Show();

@@ -47,4 +47,6 @@ struct BattleResultHooks {
         fillPanel;
     // The damage statistics (panel 2002) just opened, with the heroes of the battle.
     std::function<void(plat::GameObject* panel, const std::vector<BattleHero>& role)> fillDamagePanel;
+    // The same panel filled from a whole record, both sides (the plane war's round popup).
+    std::function<void(plat::GameObject* panel, const BattleModel& record)> fillDamagePanelRecord;
 };

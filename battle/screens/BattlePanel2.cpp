@@ -248,7 +248,9 @@ void BattlePanel2::Title() {
     case BattleTypeDefine::ZHENYINGZHAN: {
         SetText(title, "阵营战");
         const std::string login = GameMain::instance ? GameMain::instance->loginName : std::string();
-        SetActive(danMuView.Get(), localStorage::getItem("danmuswitch" + login) != "false");
+        plat::GameObject* holder = danMuView.Get();
+        if (holder && holder->childCount() == 0 && hooks.createDanMuView) hooks.createDanMuView(holder);
+        SetActive(holder, localStorage::getItem("danmuswitch" + login) != "false");
         break;
     }
     case BattleTypeDefine::SHUANGMIANBOSS:

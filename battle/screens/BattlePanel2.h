@@ -18,6 +18,8 @@ class BossHpBar;
 struct BattlePanel2Hooks {
     std::function<int()> lastBuff;             // the endless tower's buff in percent
     std::function<int()> xueZhanNowBattleType; // the blood arena's knockout stage
+    // The camp war's bullet-comment view, made once under `danMuView`.
+    std::function<void(plat::GameObject* holder)> createDanMuView;
 };
 
 // The full-screen battle panel (panel 1003): frames the replay of one record with the mode's

@@ -59,8 +59,10 @@ void RiChangPanel::ShowView(const EventParam&) {
         if (fuben) fuben->gameObject()->SetActive(nowSelect == 1);
         SetShown(EverydayTaskPanelObj, nowSelect == 2);
         SetShown(ActivePanelObj, nowSelect == 3);
-        // The activity tab's own refresh belongs to the activity hub, which fills its content.
         if (nowSelect == 1 && fuben) fuben->EnterPanel();
+        // The activity hub stands above this folder, so it is entered by name.
+        if (nowSelect == 3)
+            if (plat::GameObject* hub = ActivePanelObj.Get()) hub->SendMessage("EnterPanel");
     });
 }
 

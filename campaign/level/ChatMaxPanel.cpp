@@ -14,6 +14,8 @@
 #include "startup/config/StaticGameLevelSaoDangPool.h"
 #include "ui/panels/UIManager.h"
 
+ChatMaxPanel::Hooks ChatMaxPanel::hooks;
+
 namespace {
 void Tip(const std::string& text) {
     if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
@@ -53,6 +55,11 @@ void ChatMaxPanel::Start() {
         bg->SetHeight(int(std::trunc(t - b)) + 20);
     }
     AddRoleResPanel(260);
+    if (chatPn && hooks.createChatPanel) {
+        // The holder's placeholder text gives way to the strip.
+        for (size_t i = 0; i < chatPn->childCount(); ++i) chatPn->GetChild(i)->SetActive(false);
+        hooks.createChatPanel(chatPn.Get());
+    }
     for (auto* b : {btnQuickBattle.Get(), btnGongLve.Get(), btnAttack.Get(), btnLianXuTiaoZhan.Get(),
                     btnLianXuTiaoZhanCancel.Get()})
         if (b) BindClick(b, "BtnClick", &ChatMaxPanel::BtnClick);

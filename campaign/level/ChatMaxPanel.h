@@ -18,6 +18,12 @@ class ChatMaxPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ChatMaxPanel)
 
+    // The chat layer puts its strip into chatPn.
+    struct Hooks {
+        std::function<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
+    };
+    static Hooks hooks;
+
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::function<void()> onClose) { onCloseCallBack = std::move(onClose); }
     void ShowTitle(const EventParam& obj = {});

@@ -13,26 +13,12 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 
 EquipBodyCell::Hooks EquipBodyCell::hooks;
 
 namespace {
-const char* SlotLabel(int pos) {
-    static const char* const kLabels[] = {"img_buwei_toukui", "img_buwei_yifu",     "img_buwei_jianjia",
-                                          "img_buwei_xiezi",  "img_buwei_xianglian", "img_buwei_jiezhi",
-                                          "img_buwei_wuqi",   "img_buwei_fushou"};
-    return pos >= 1 && pos <= 8 ? kLabels[pos - 1] : nullptr;
-}
-std::string FramePrefix(int pos) {
-    static const char* const kPrefix[] = {"img_zuo2_", "img_zuo3_", "img_zuo4_", "img_zuo4_",
-                                          "img_zuo3_", "img_zuo2_", "img_zuo1_", "img_zuo1_"};
-    return pos >= 1 && pos <= 8 ? kPrefix[pos - 1] : "";
-}
-const char* ColorWord(int color) {
-    static const char* const kWords[] = {"bai", "lv", "lan", "zi", "cheng", "hong", "yin"};
-    return color >= 1 && color <= 7 ? kWords[color - 1] : nullptr;
-}
 std::string IconTexture(const std::string& icon) {
     auto asset = ResourceManager::GetEquipIcon(icon);
     return asset ? asset->name : icon;
@@ -90,9 +76,9 @@ void EquipBodyCell::PlayFly() {
 }
 
 void EquipBodyCell::Show() {
-    if (const char* label = SlotLabel(pos))
+    if (const std::string label = AITool::GetBodyWareSprite(pos); !label.empty())
         if (auto* w = txtWare.Get()) w->SetSpriteName(label);
-    const std::string prefix = FramePrefix(pos);
+    const std::string prefix = AITool::GetBodyFramePrefix(pos);
     staticEquipVo = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
     if (equipVo && staticEquipVo) {
         const StaticEquipVo& row = *staticEquipVo;
@@ -125,7 +111,8 @@ void EquipBodyCell::Show() {
                 if (fo->runtime()) fo->runtime()->Destroy(ch);
             if (row.color < 8) {
                 frame->SetEnabled(true);
-                if (const char* word = ColorWord(row.color)) frame->SetSpriteName(prefix + word);
+                if (const std::string word = AITool::GetFrameColorWord(row.color); !word.empty())
+                    frame->SetSpriteName(prefix + word);
                 frame->MakePixelPerfect();
             } else {
                 frame->SetEnabled(false);

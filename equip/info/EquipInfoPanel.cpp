@@ -22,8 +22,11 @@ void EquipInfoPanel::ShowView() {
     plat::Widget* box = c->container.Get();
     if (auto* own = container.Get(); own && box) {
         own->SetHeight(box->height());
+        // The cell already hangs its content from the top edge of its container (the inner
+        // container sits at +height/2), so the container itself stays on the tip's centre line:
+        // lifting it by another half height put a tall piece off the top of the screen.
         plat::Vec3 p = box->gameObject()->localPosition();
-        p.y = float(own->height() / 2);
+        p.y = 0;
         box->gameObject()->SetLocalPosition(p);
     }
 }

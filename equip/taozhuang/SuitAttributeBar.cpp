@@ -6,6 +6,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "ui/panels/PanelLoader.h"
 #include "ui/text/AITool.h"
 
 namespace {
@@ -104,4 +105,35 @@ void SuitAttributeBar::ShowView() {
     }
     ceng += wide ? 2 : 1;
     if (plat::Widget* w = widget.Get()) w->SetHeight(ceng * kLine + 25);
+}
+
+std::vector<SuitAttributeBar::Group> SuitAttributeBar::Groups(const std::vector<std::shared_ptr<EquipVo>>& pieces) {
+    std::vector<Group> sets;
+    for (const auto& e : pieces) {
+        const StaticEquipVo* row = e ? EquipTableRows::Row(*e) : nullptr;
+        if (!row || row->taozhuangId == 0) continue;
+        auto it = std::find_if(sets.begin(), sets.end(), [&](const Group& g) { return g.id == row->taozhuangId; });
+        if (it == sets.end()) sets.push_back({row->taozhuangId, e, {row->wareType}});
+        else it->types.push_back(row->wareType);
+    }
+    return sets;
+}
+
+std::vector<plat::GameObject*> SuitAttributeBar::Stack(plat::GameObject* parent, const char* tmpl,
+                                                       const std::vector<Group>& groups, float top) {
+    std::vector<plat::GameObject*> made;
+    float y = top;
+    float prevHeight = 0;
+    for (size_t i = 0; parent && i < groups.size(); ++i) {
+        plat::GameObject* go = PanelLoader::Instantiate(tmpl, parent);
+        if (!go) break;
+        if (i > 0) y -= prevHeight + 22;
+        go->SetLocalPosition({-125, y, 0});
+        go->SetLocalScale({1, 1, 1});
+        if (auto* bar = go->GetComponent<SuitAttributeBar>()) bar->Create(groups[i].first, groups[i].types);
+        const auto* w = go->GetComponent<plat::Widget>();
+        prevHeight = w ? float(w->height()) : 0.0f;
+        made.push_back(go);
+    }
+    return made;
 }

@@ -27,6 +27,20 @@ public:
     void Create(std::shared_ptr<EquipVo> piece, std::vector<int32_t> wornTypes);
     void ShowView();
 
+    // One worn set: its id, the first of its pieces and the slot kinds of all of them.
+    struct Group {
+        int32_t id = 0;
+        std::shared_ptr<EquipVo> first;
+        std::vector<int32_t> types;
+    };
+    // The sets among the pieces, in order of first appearance; empty slots, pieces without a
+    // table row and pieces of no set are skipped.
+    static std::vector<Group> Groups(const std::vector<std::shared_ptr<EquipVo>>& pieces);
+    // One bar of `tmpl` per group under `parent`, the first with its top at (-125, top), each
+    // next one 22 below the one before; the bars made, in order.
+    static std::vector<plat::GameObject*> Stack(plat::GameObject* parent, const char* tmpl,
+                                                const std::vector<Group>& groups, float top);
+
     plat::Ref<plat::Widget> widget;
     plat::Ref<plat::UILabel> txtName;
     plat::Ref<plat::UILabel> txtLevel;

@@ -1,8 +1,9 @@
 #pragma once
-// Filled by battle/, herocraft/, the talents and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
+// Filled by battle/, herocraft/ (the story book among it), the talents, artifacts and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
 #include <functional>
 #include <string>
 
+struct StaticHeroVo;
 struct StaticSkillVo;
 class HeroVo;
 namespace plat {
@@ -26,6 +27,14 @@ struct HeroAttrHooks {
 
     // Fills the growth screen (354) the growth tab just opened with its hero and line-up id.
     std::function<void(plat::GameObject* panel, HeroVo* hero, int sysId)> createJinJie;
+    // ShenQiListPanel.OpenShenQi on the artifact list (298) just opened.
+    std::function<void(plat::GameObject* panel, int templateId)> openShenQi;
+    // ShenQiInfoPanel.Create with the template's artifact row on the popup (1031) just opened.
+    std::function<void(plat::GameObject* panel, int templateId)> createShenQiInfo;
+    // JueXingPanel.Create on the awakening panel (307) just opened.
+    std::function<void(plat::GameObject* panel, int templateId, int heroIndex)> createJueXing;
+    // HeroJuQingPanel.Create with the hero's row on the story book (1075) just opened.
+    std::function<void(plat::GameObject* panel, const StaticHeroVo& hero)> createJuQing;
 
     static HeroAttrHooks hooks;
 

@@ -136,35 +136,12 @@ void HeroEquipInfoPanel::ShowEquipView() {
 }
 
 void HeroEquipInfoPanel::ShowSuitEquipView() {
-    struct Set {
-        int32_t id;
-        std::shared_ptr<EquipVo> first;
-        std::vector<int32_t> types;
-    };
-    std::vector<Set> sets;
-    for (const auto& e : useEquips) {
-        const StaticEquipVo* row = e ? HeroEquipTools::Row(*e) : nullptr;
-        if (!row || row->taozhuangId == 0) continue;
-        auto it = std::find_if(sets.begin(), sets.end(), [&](const Set& s) { return s.id == row->taozhuangId; });
-        if (it == sets.end()) sets.push_back({row->taozhuangId, e, {row->wareType}});
-        else it->types.push_back(row->wareType);
-    }
+    const auto sets = SuitAttributeBar::Groups(useEquips);
     for (auto& r : suitRows)
         if (plat::GameObject* go = r.Get()) go->runtime()->Destroy(go);
     suitRows.clear();
-    plat::GameObject* parent = suitScrollView.Get();
-    float y = 200;
-    float prevHeight = 0;
-    for (size_t i = 0; parent && i < sets.size(); ++i) {
-        plat::GameObject* go = PanelLoader::Instantiate("UI/HeroPanel/New/Equip/SuitAttributeBar", parent);
-        if (!go) break;
-        if (i > 0) y -= prevHeight + 22;
-        go->SetLocalPosition({-125, y, 0});
-        if (auto* bar = go->GetComponent<SuitAttributeBar>()) bar->Create(sets[i].first, sets[i].types);
-        const auto* w = go->GetComponent<plat::Widget>();
-        prevHeight = w ? float(w->height()) : 0.0f;
+    for (plat::GameObject* go : SuitAttributeBar::Stack(suitScrollView.Get(), SuitAttributeBar::kTemplate, sets, 200))
         suitRows.emplace_back(go);
-    }
     SkillUi::Show(objWuTaoZhuang, sets.empty());
 }
 

@@ -17,10 +17,6 @@ struct StaticEquipVo;
 struct HeroEquipHooks {
     std::function<void(HeroVo* hero, std::shared_ptr<EquipVo> piece, bool bagView)> openInfoOne;
     std::function<void(HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen)> openInfoTwo;
-    // The name box (1078) of a new wardrobe configuration: its hint and what to call with the name.
-    std::function<void(const std::string& hint, std::function<void(const std::string&)> onName)> createEdit;
-    // The wardrobe list (326) for a hero.
-    std::function<void(HeroVo& hero)> openConfig;
     static HeroEquipHooks hooks;
 };
 

@@ -27,6 +27,8 @@
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
+#include "hero/wardrobe/EquipConfigPanel.h"
+#include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -323,17 +325,22 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         const EquipSaveModel* w = Wardrobe();
         newConfigIndex = w ? w->GetEmptyConfig() : 0;
         if (newConfigIndex == 0) return SkillUi::Tip("没有空闲的衣柜");
-        if (ui) ui->Create(PANEL_ID::EquipNameEditPanel1);
-        if (HeroEquipHooks::hooks.createEdit) {
-            plat::ObjRef self(this);
-            HeroEquipHooks::hooks.createEdit("方案" + std::to_string(newConfigIndex), [this, self](const std::string& name) {
-                if (self.Alive()) OnEditCall(name);
-            });
-        }
+        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipNameEditPanel1) : nullptr;
+        EquipNameEditPanel* box = go ? go->GetComponent<EquipNameEditPanel>() : nullptr;
+        if (!box) return;
+        plat::GameObject* at = btnEquipSaveNew.Get();
+        plat::ObjRef self(this), boxRef(box);
+        const auto onOk = [this, self, boxRef](const EventParam&) {
+            auto* named = static_cast<EquipNameEditPanel*>(boxRef.Get());
+            if (self.Alive() && named) OnEditCall(named->Text());
+        };
+        box->CreateEdit(at ? at->WorldPosition() : plat::Vec3{}, CallBackFunctionWithObject::Keyed(this, 1, onOk), {},
+                        "方案" + std::to_string(newConfigIndex));
+        if (plat::GameObject* g = box->groupRename.Get()) g->SetLocalPosition({2, 5.4f, 0});
     } else if (btn == btnEquipConfig.Get()) {
         if (WardrobeLocked()) return SkillUi::Tip("通关3-100解锁衣柜");
-        if (ui) ui->Create(PANEL_ID::EquipConfigPanel);
-        if (HeroEquipHooks::hooks.openConfig) HeroEquipHooks::hooks.openConfig(*nowHero);
+        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipConfigPanel) : nullptr;
+        if (auto* list = go ? go->GetComponent<EquipConfigPanel>() : nullptr) list->Create(nowHero);
     } else if (btn == btnYiJianShengJi.Get()) {
         SkillUi::Sound("10_YiJianStrengthen");
         EquipStrengPacket pkt;

@@ -76,9 +76,10 @@ void HeroDetailsPanel::Start() {
 }
 
 void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
-    // The story book fills itself from its own feature when it lands.
-    if (btn && btn == btnZhuanJi.Get())
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HERO_JUQING_PANEL);
+    // The book is opened on this enemy's hero: left to itself it would show the hero screen's.
+    if (!btn || btn != btnZhuanJi.Get()) return;
+    plat::GameObject* book = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL) : nullptr;
+    if (book && staticHeroVo && HeroAttrHooks::hooks.createJuQing) HeroAttrHooks::hooks.createJuQing(book, *staticHeroVo);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

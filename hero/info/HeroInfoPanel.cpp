@@ -306,8 +306,8 @@ void HeroInfoPanel::BtnClick(plat::GameObject* btn) {
         plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
         if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && nowHero) p->Create(*nowHero);
     } else if (btn == btnShenQiInfo.Get()) {
-        // The artifact detail panel fills itself from the artifact feature when it lands.
-        ui->Create(PANEL_ID::ShenQiInfoPanel, 3);
+        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiInfoPanel, 3);
+        if (go && nowHero && HeroAttrHooks::hooks.createShenQiInfo) HeroAttrHooks::hooks.createShenQiInfo(go, nowHero->templeteId);
     } else if (btn == btnHeroLeft.Get() || btn == btnHeroRight.Get()) {
         if (const StaticHeroVo* next = Neighbour(btn == btnHeroLeft.Get() ? -1 : 1)) Create(next, heroList);
     }

@@ -1,5 +1,7 @@
 #include "hero/info/HeroZhongZu.h"
 
+#include "startup/config/StaticHeroPool.h"
+
 std::string HeroZhongZu::GetZhongZuName(int type) {
     static const char* names[] = {"人族盟约", "兽族帝国", "天使族", "恶魔深渊", "亡灵国度", "龙族", "精灵族", "蜥蜴族"};
     return type >= 0 && type <= 7 ? names[type] : "未知";
@@ -39,4 +41,18 @@ std::string HeroZhongZu::JoinLines(const std::string& text, const std::string& j
         }
     }
     return out;
+}
+
+bool HeroZhongZu::InTab(int tab, const StaticHeroVo& hero) {
+    switch (tab) {
+    case 1: return true;
+    case 2: return hero.zhongzu == 0;
+    case 3: return hero.zhongzu == 1;
+    case 4: return hero.zhongzu == 4;
+    case 5: return hero.zhongzu == 3;
+    case 6: return hero.type == 1;
+    case 7: return hero.type == 3;
+    case 8: return hero.type == 2;
+    default: return false;
+    }
 }

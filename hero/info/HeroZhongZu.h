@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct StaticHeroVo;
+
 // The race texts and race background pictures that the hero panels show.
 class HeroZhongZu {
 public:
@@ -14,4 +16,7 @@ public:
     static std::string RoleSprite(int type);
     // Every line break replaced by `joint`.
     static std::string JoinLines(const std::string& text, const std::string& joint);
+    // Whether a hero belongs under tab 1..8 of the hero lists that filter by race and kind
+    // (all, four races, three kinds); no hero belongs under any other tab.
+    static bool InTab(int tab, const StaticHeroVo& hero);
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "hero/attr/HeroAttrHooks.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
@@ -305,8 +306,7 @@ void HeroPanel::ShowJueXing() {
     const bool shown = nowHero && ZhuanShen() >= 1 && t && t->staticJueXingPool &&
                        t->staticJueXingPool->GetStaticDataVo(nowHero->templateId);
     SetActive(imgJueXing, shown);
-    // Nobody has awakened a hero until the awakening feature brings its model.
-    if (shown) AITool::SetImgGrey(imgJueXing->gameObject(), true);
+    if (shown) AITool::SetImgGrey(imgJueXing->gameObject(), !HeroAttrHooks::IsJueXing(nowHero->templateId));
     std::vector<plat::Widget*> row;
     if (shown) row.push_back(imgJueXing.Get());
     if (imgLock) row.push_back(imgLock.Get());

@@ -164,12 +164,19 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     }
     if (is(btnJiBan)) return OpenById(PANEL_ID::HERO_JIBAN_Panel);
     if (is(btnYaoJi) || is(btnYaoJiMain)) return OpenById(PANEL_ID::HERO_DANYAO_PANEL);
+    UIManager* ui = UIManager::instance;
     if (is(btnJueXing)) {
         OpenById(PANEL_ID::JueXingListPanel);
-        if (!HeroAttrHooks::IsJueXing(row.templeteId)) OpenById(PANEL_ID::JueXingPanel);
+        if (HeroAttrHooks::IsJueXing(row.templeteId) || !ui) return;
+        plat::GameObject* go = ui->Create(PANEL_ID::JueXingPanel);
+        if (go && HeroAttrHooks::hooks.createJueXing) HeroAttrHooks::hooks.createJueXing(go, row.templeteId, nowHero->index);
         return;
     }
-    if (is(btnShenQi) || is(btnShenQiMain)) return OpenById(PANEL_ID::ShenQiListPanel);
+    if (is(btnShenQi) || is(btnShenQiMain)) {
+        plat::GameObject* go = ui ? ui->Create(PANEL_ID::ShenQiListPanel) : nullptr;
+        if (go && HeroAttrHooks::hooks.openShenQi) HeroAttrHooks::hooks.openShenQi(go, nowHero->templateId);
+        return;
+    }
     if (is(btnChaiFen)) {
         if (HeroAttrHooks::AnyJueXing() && zs >= 3 && row.color >= 6) return OpenById(PANEL_ID::ChaiJiePanel);
         return Tip("助战系统开放后开放SSS伙伴拆分");

@@ -25,8 +25,9 @@ void SkillZhuanJingModel::Update(const nlohmann::json& msg) {
     if (const auto it = msg.find("tasks"); it != msg.end()) {
         if (!it->is_array()) throw MessageError("pd 1127: \"tasks\" is not a list");
         for (const auto& t : *it) {
-            if (!t.is_object()) throw MessageError("pd 1127: a task is not an object");
-            newTasks.push_back({Int(t, "a"), Int(t, "b"), t.contains("c") ? Int(t, "c") : 0});
+            Active7Vo vo;
+            if (!vo.UpdateJueXing(t)) throw MessageError("pd 1127: a task does not read: " + t.dump());
+            newTasks.push_back(vo);
         }
     }
     std::vector<int32_t> newHeros;

@@ -17,10 +17,6 @@ void Active(const plat::Ref<plat::GameObject>& r, bool on) {
     if (auto* g = r.Get()) g->SetActive(on);
 }
 
-std::string ColorWord(int color) {
-    static const char* words[] = {"bai", "lv", "lan", "zi", "cheng", "hong", "yin"};
-    return color >= 1 && color <= 7 ? words[color - 1] : std::string();
-}
 } // namespace
 
 void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
@@ -102,7 +98,7 @@ void EquipConfigBodyCell::Show() {
         if (row.color < 8) {
             frame->SetEnabled(true);
             if (!IfXie) frame->SetSpriteName(AITool::GetEquipColorBg(row));
-            else if (const std::string w = ColorWord(row.color); !w.empty()) {
+            else if (const std::string w = AITool::GetFrameColorWord(row.color); !w.empty()) {
                 frame->SetSpriteName(colorStr + w);
                 frame->MakePixelPerfect();
             }

@@ -113,17 +113,8 @@ void HeroJiBanPanel::OnHeroes(const EventParam& obj) {
 
 void HeroJiBanPanel::AddLaXiangLeveUpEft(int tpe) {
     static const char* names[] = {"jibanzuoshang", "jibanyoushang", "jibanyouxia", "jibanzuoxia"};
-    plat::GameObject* holder = eftTrs.Get();
-    if (!holder) return;
     const std::string path = std::string("Effects/jiban/NEW/") + (tpe >= 1 && tpe <= 4 ? names[tpe - 1] : "");
-    plat::GameObject* eft = PanelLoader::Instantiate(path, holder);
-    if (!eft) return;
-    eft->SetLocalPosition({0, 0, 0});
-    eft->SetLocalScale({1, 1, 1});
-    plat::ObjRef ref(eft);
-    GrowthUi::After(kEftTime, eft, [ref] {
-        if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
-    });
+    GrowthUi::PlayEffect(eftTrs.Get(), path, kEftTime);
 }
 
 void HeroJiBanPanel::BtnClick(plat::GameObject* btn) {

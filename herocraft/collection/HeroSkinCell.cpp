@@ -11,7 +11,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/collection/SkinPayRoute.h"
+#include "account/sdk/ChongZhiRoute.h"
 #include "herocraft/growth/GrowthUi.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -207,7 +207,7 @@ void HeroSkinCell::ClickBtn(plat::GameObject* goObj) {
         pkt.operate = HeroPiFuPacket::OPERATE_CHANGE;
         GrowthUi::Send(pkt);
     } else if (name == "btnBuyRMB") {
-        if (staticVo) SkinPayRoute::Pay(staticVo->chongzhiId);
+        if (staticVo) ChongZhiRoute::Pay(staticVo->chongzhiId, "皮肤");
     }
 }
 

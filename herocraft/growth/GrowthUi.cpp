@@ -10,6 +10,8 @@
 #include "herocraft/growth/GrowthHeroes.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
@@ -103,4 +105,15 @@ void GrowthUi::After(float seconds, plat::ObjRef owner, std::function<void()> fn
     if (!tl) return;
     tl->AddTimeEvent(TimeLineCall::Keyed(nullptr, NextKey(), [fn = std::move(fn)](const EventParam&) { fn(); }),
                      seconds, {}, owner);
+}
+
+void GrowthUi::PlayEffect(plat::GameObject* holder, const std::string& path, float seconds) {
+    plat::GameObject* eft = holder ? PanelLoader::Instantiate(path, holder) : nullptr;
+    if (!eft) return;
+    eft->SetLocalPosition({0, 0, 0});
+    eft->SetLocalScale({1, 1, 1});
+    plat::ObjRef ref(eft);
+    After(seconds, eft, [ref] {
+        if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
+    });
 }

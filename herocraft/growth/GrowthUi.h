@@ -44,6 +44,8 @@ public:
     // The first hero of the list that wears something, else nullptr.
     static const HeroVo* FirstWithEquip(const std::vector<HeroVo*>& heros);
     static std::string EquipQuestion(const HeroVo& hero);
+    // An effect template under `holder` (zero position, unit scale), gone after `seconds`.
+    static void PlayEffect(plat::GameObject* holder, const std::string& path, float seconds);
     // A one-shot call after `seconds` of game time, dropped with `owner`.
     static void After(float seconds, plat::ObjRef owner, std::function<void()> fn);
 

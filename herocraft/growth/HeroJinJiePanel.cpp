@@ -192,14 +192,5 @@ void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {
 }
 
 void HeroJinJiePanel::AddLaXiangLeveUpEft(int) {
-    plat::GameObject* holder = leveUpEftTrs.Get();
-    if (!holder) return;
-    plat::GameObject* eft = PanelLoader::Instantiate("Effects/shengji/laxiangshengji", holder);
-    if (!eft) return;
-    eft->SetLocalPosition({0, 0, 0});
-    eft->SetLocalScale({1, 1, 1});
-    plat::ObjRef ref(eft);
-    GrowthUi::After(kEftTime, eft, [ref] {
-        if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
-    });
+    GrowthUi::PlayEffect(leveUpEftTrs.Get(), "Effects/shengji/laxiangshengji", kEftTime);
 }

@@ -15,10 +15,7 @@ std::vector<Active7Vo> Tasks(const nlohmann::json& msg, const char* key) {
     std::vector<Active7Vo> out;
     for (const nlohmann::json& e : *list) {
         Active7Vo t;
-        const bool ok = e.is_object() && plat::AsInt32(e.value("a", nlohmann::json()), t.id) &&
-                        plat::AsInt32(e.value("b", nlohmann::json()), t.num) &&
-                        (!e.contains("c") || plat::AsInt32(e["c"], t.param));
-        if (ok) out.push_back(t);
+        if (t.UpdateJueXing(e)) out.push_back(t);
         else plat::Log::Error(std::string("pd 1105: a task entry of \"") + key + "\" that does not read skipped: " + e.dump());
     }
     return out;

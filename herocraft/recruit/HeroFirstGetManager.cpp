@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
-#include "herocraft/recruit/LaXiangModel.h"
+#include "herocraft/waxmuseum/LaXiangModel.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"

@@ -11,7 +11,6 @@
 #include "herocraft/recruit/HeChengFailPanel.h"
 #include "herocraft/recruit/HeroFirstGetLiHuiPanel.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
-#include "herocraft/recruit/LaXiangModel.h"
 #include "herocraft/recruit/RewardTenCell.h"
 #include "herocraft/recruit/ZHaoMuRewardPanel.h"
 #include "herocraft/recruit/ZhaoMuPanel.h"
@@ -26,7 +25,6 @@
 void RegisterRecruitModels(DataPool& pool) {
     pool.factories.choujiangVo = [] { return MakeOwnedService<ChouJiangCellVo>(); };
     pool.factories.heroHeChengModel = [] { return MakeOwnedService<HeroHeChengModel>(); };
-    pool.factories.laxiangModel = [] { return MakeOwnedService<LaXiangModel>(); };
     pool.SetRoute(Opcodes::RESPONSE_CHOUJIANG, [](DataPool& p, const nlohmann::json& m) {
         if (!p.choujiangVo) return;
         p.choujiangVo->Update(m);
@@ -35,9 +33,6 @@ void RegisterRecruitModels(DataPool& pool) {
     });
     pool.SetRoute(Opcodes::RESPONSE_HERO_HECHENG, [](DataPool& p, const nlohmann::json& m) {
         if (p.heroHeChengModel) p.heroHeChengModel->Update(m);
-    });
-    pool.SetRoute(Opcodes::RESPONSE_LAXIANG, [](DataPool& p, const nlohmann::json& m) {
-        if (p.laxiangModel) p.laxiangModel->UpdateLaXiang(m);
     });
     // The battle's result ends the hold a boss battle set; the replay's end releases it.
     pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT,

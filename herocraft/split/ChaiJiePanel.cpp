@@ -1,3 +1,4 @@
+#include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/split/ChaiJiePanel.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,6 @@
 #include "herocraft/growth/GrowthUi.h"
 #include "herocraft/growth/HeroJiangJiePacket.h"
 #include "herocraft/split/ChaiJieConfirmPanel.h"
-#include "herocraft/split/ChaiJieHooks.h"
 #include "herocraft/split/ChaiJieResultPanel.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -89,6 +89,11 @@ std::pair<std::shared_ptr<HeroVo>, std::shared_ptr<HeroVo>> ChaiJiePanel::MakeCo
     copy->level = 1;
     copy->star = row.star;
     return {after, copy};
+}
+
+int ChaiJiePanel::BeingAwakened() {
+    const JueXingModel* m = JueXingModel::Current();
+    return m && m->id > 0 ? int(m->id) : 0;
 }
 
 std::string ChaiJiePanel::Refusal(const HeroVo& h, bool awakened, int beingAwakened) {
@@ -199,7 +204,7 @@ void ChaiJiePanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn != btnChaiFen.Get() || !nowHero || !hero1 || !hero2) return;
     const std::string refusal =
-        Refusal(*nowHero, HeroAttrHooks::IsJueXing(nowHero->templateId), ChaiJieHooks::JueXingId());
+        Refusal(*nowHero, HeroAttrHooks::IsJueXing(nowHero->templateId), BeingAwakened());
     if (!refusal.empty()) return GrowthUi::Tip(refusal);
     plat::GameObject* go = ui->Create(PANEL_ID::ChaiJieConfirmPanel);
     if (auto* confirm = go ? go->GetComponent<ChaiJieConfirmPanel>() : nullptr)

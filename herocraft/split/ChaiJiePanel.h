@@ -29,6 +29,8 @@ public:
                                                                                   const StaticHeroVo& row);
     // The tip that refuses the split, empty when it may go on.
     static std::string Refusal(const HeroVo& hero, bool awakened, int beingAwakened);
+    // The template whose awakening task runs, 0 when none.
+    static int BeingAwakened();
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;

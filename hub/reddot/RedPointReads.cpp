@@ -6,6 +6,7 @@ RedPointReads& RedPointReads::Get() {
 }
 
 int32_t RedPointReads::LianZhi::GetLianZhiNonePos(int32_t itemId) const {
+    if (nonePos) return nonePos(itemId);
     // A slot already refining this item takes more; otherwise the first empty one.
     for (const auto& s : cells)
         if (s.itemId == itemId && !s.tip) return s.id;

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+class HeroVo;
 
 // What the red dots read of the features that are not built yet. Each record holds only the
 // fields a predicate reads; a record left null means that feature has not landed, and the
@@ -66,6 +69,8 @@ public:
         std::vector<LianZhiSlot> cells;
         // A slot id that can take the item now, -1 when none.
         int32_t GetLianZhiNonePos(int32_t itemId) const;
+        // The refining model's own search, once it is registered.
+        std::function<int32_t(int32_t itemId)> nonePos;
     };
     struct XinYang {
         bool active = false;
@@ -137,6 +142,8 @@ public:
         int32_t heroTemplateId = 0;
         int32_t taskProgress = 0;
         std::vector<int32_t> posHeroIndexs = std::vector<int32_t>(4, 0);
+        // The heroes in the slots: they stand in no hero list.
+        std::vector<std::shared_ptr<HeroVo>> heros;
     };
     struct ZhuZhan {
         int32_t id = -1;
@@ -152,6 +159,8 @@ public:
         bool todayReward = false;
         std::vector<BiWu> biwu32, biwu16, biwu8, biwu4;
         std::shared_ptr<BiWu> biwu2;
+        // This week's knockout schedule (type 1 bets open, 2 bets close, other fights start).
+        int64_t (*GetTargetTime)(int32_t round, int32_t type) = nullptr;
     };
     struct MoNiZhan {
         int32_t week = 0, battleTime = 0, yazhuWinNum = 0;

@@ -85,7 +85,7 @@ public:
     static bool KuangYeZhanChang();
 
     // The blood-arena schedule of this week in UTC+8 (type 1 bets open, 2 bets close, other
-    // values the fights start); rounds other than 32 give 0.
+    // values the fights start), as the blood arena computes it; 0 before it is known.
     static int64_t XueZhanTargetTime(int32_t round, int32_t type);
 
     // Logs "name" as missing the first time in this run; returns false for the caller.

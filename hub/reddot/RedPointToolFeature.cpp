@@ -314,7 +314,7 @@ bool RedPointTool::JiZi() {
         for (size_t k = 0; k < m->jiziIds.size(); ++k)
             if (m->jiziIds[k] == row.id && k < m->jiziTimes.size() && m->jiziTimes[k] >= row.limitTime) spent = true;
         if (spent) continue;
-        if (words[0] >= row.ziyinum && words[1] >= row.ziernum && words[2] >= row.zisannum && words[3] >= row.zisinum)
+        if (words[0] >= row.daNum && words[1] >= row.touNum && words[2] >= row.zhenNum && words[3] >= row.shuaiNum)
             return true;
     }
     return false;

@@ -264,6 +264,8 @@ bool RedPointTool::ZhuZhanCell(int32_t templateId) {
                 continue;
             }
             std::shared_ptr<HeroVo> placed = heroes ? heroes->GetHero(placedIndex) : nullptr;
+            for (const auto& h : record.heros)
+                if (!placed && h && h->index == placedIndex) placed = h;
             if (!placed) continue;
             const int32_t exclusive = row && i < int(row->zhuanshuID.size()) ? row->zhuanshuID[i] : 0;
             for (const auto& x : candidates) {

@@ -36,25 +36,17 @@ bool OpenBet(const std::vector<BiWu>& bouts, int64_t (*yaZhu)(int32_t, int32_t),
 } // namespace
 
 int64_t RedPointTool::XueZhanTargetTime(int32_t round, int32_t type) {
-    if (round != 32) return 0;
-    // Friday of this week (Monday first) in UTC+8, then the hour of the step.
-    const int64_t zone = 8LL * 3600 * 1000;
-    const int64_t day = 86400000LL;
-    const int64_t local = E::Now() + zone;
-    int64_t days = local >= 0 ? local / day : -((-local + day - 1) / day);
-    const int dow = E::NowDate().dayOfWeek(); // 1 Monday .. 7 Sunday
-    const int64_t friday = (days - (dow - 1) + 4) * day - zone;
-    const int64_t minutes = type == 1 ? 15 * 60 : type == 2 ? 20 * 60 + 30 : 21 * 60;
-    return friday + minutes * 60000LL;
+    const auto& m = E::Reads().xueZhan;
+    if (!m || !m->GetTargetTime) return Missing("XueZhanYaZhuPanel.getTargetTime"), 0;
+    return m->GetTargetTime(round, type);
 }
 
 bool RedPointTool::XueZhan() {
     PATCH_HOOK_RETURN(bool, "RedPointTool.XueZhan");
     if (!E::Gate(400)) return false;
     const auto& m = E::Reads().xueZhan;
-    // The weekly schedule and the day's counters alone decide: an unfilled model reads zeros.
-    const R::XueZhan none;
-    const R::XueZhan& x = m ? *m : none;
+    if (!m) return Missing("XueZhanModel");
+    const R::XueZhan& x = *m;
     if (!(E::Now() < XueZhanTargetTime(32, 1))) return false;
     return x.todayAttackTimes < 10 || (!x.todayReward && x.todayAttackTimes > 4);
 }

@@ -14,36 +14,6 @@
 
 namespace {
 
-template <class T>
-void Take(const nlohmann::json& msg, const char* key, T& out) {
-    auto it = msg.find(key);
-    if (it == msg.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-    } else if (it->is_number_integer()) {
-        out = it->get<T>();
-    }
-}
-
-void RegisterStandInRoutes(DataPool& pool) {
-    pool.AddRoute(1012, [](DataPool&, const nlohmann::json& msg) {
-        if (!msg.is_object()) return;
-        auto& jjc = RedPointReads::Get().jjc;
-        if (!jjc) jjc = std::make_shared<RedPointReads::Jjc>();
-        Take(msg, "todayAttackTimes", jjc->todayAttackTimes);
-        Take(msg, "todayReward", jjc->todayReward);
-    });
-    pool.AddRoute(1054, [](DataPool&, const nlohmann::json& msg) {
-        if (!msg.is_object()) return;
-        auto& pay = RedPointReads::Get().pay;
-        if (!pay) pay = std::make_shared<RedPointReads::Pay>();
-        Take(msg, "lastQianDao", pay->lastQianDao);
-        Take(msg, "lastQianDaoDay", pay->lastQianDaoDay);
-        Take(msg, "rewardShouChong", pay->rewardShouChong);
-        if (auto it = msg.find("pays"); it != msg.end() && it->is_array()) pay->pays = int32_t(it->size());
-    });
-}
-
 void FillHeroScreenHooks() {
     using T = RedPointTool;
     auto& h = HeroRedPoints::hooks;
@@ -82,6 +52,5 @@ void RegisterRedPoints() {
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.hooks.redPointInit = [] { RedPointManager::Instance()->Init(); };
         pool.hooks.redPointDestroy = [] { RedPointManager::Instance()->Destroy(); };
-        RegisterStandInRoutes(pool);
     });
 }

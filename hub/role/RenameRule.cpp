@@ -33,12 +33,14 @@ RenameRule::RenameRule(const std::vector<std::string>& bannedWords) {
     }
 }
 
-std::optional<std::string> RenameRule::FindBanned(std::string_view text) const {
+std::optional<std::string> RenameRule::FindBanned(std::string_view text, bool longestFirst) const {
     if (words_.empty()) return std::nullopt;
     const std::vector<std::size_t> starts = Starts(text);
     const std::size_t n = starts.size() - 1;
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t len = 1; len <= longest_ && i + len <= n; ++len) {
+        const std::size_t most = std::min(longest_, n - i);
+        for (std::size_t step = 0; step < most; ++step) {
+            const std::size_t len = longestFirst ? most - step : step + 1;
             const std::string_view key = text.substr(starts[i], starts[i + len] - starts[i]);
             if (words_.find(key) != words_.end()) return std::string(key);
         }

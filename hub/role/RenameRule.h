@@ -17,7 +17,9 @@ public:
 
     // The banned word found first: by start position, then by length; none when clean. Only
     // substrings up to the longest banned word are looked up, so a long paste stays cheap.
-    std::optional<std::string> FindBanned(std::string_view text) const;
+    std::optional<std::string> FindBanned(std::string_view text) const { return FindBanned(text, false); }
+    // The same with the longest match first at each start (the squad names and notices).
+    std::optional<std::string> FindBanned(std::string_view text, bool longestFirst) const;
     // Ideographs U+4E00..U+9FA5, underscore, ASCII letters and digits, at least one.
     static bool MatchesPattern(std::string_view text);
     // The tip of the first rule the text breaks before the confirm; empty when it passes.

@@ -19,6 +19,7 @@
 #include "hub/title/TitleLevelUpComponent.h"
 #include "hub/title/TitlePanel.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "startup/config/ConfigGameState.h"
 
 void RegisterSettingsParts(plat::ComponentRegistry& registry) {
     registry.Register<TitlePanel>();
@@ -34,6 +35,11 @@ void RegisterSettingsParts(plat::ComponentRegistry& registry) {
     registry.Register<CityDropMenuPanel>();
     registry.Register<CityDropMenuBar>();
 
+    // The achievement list shows the title-bound achievements of the titles the player owns.
+    ConfigGameState::Get().ownsChengHao = [](int titleId) {
+        const ChengHaoModel* m = DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr;
+        return m && m->Owns(titleId);
+    };
     static bool routed = false;
     if (routed) return;
     routed = true;

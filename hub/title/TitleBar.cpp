@@ -18,6 +18,8 @@ const ChengHaoModel* Model() { return DataPool::instance ? DataPool::instance->c
 
 } // namespace
 
+std::function<void(const StaticTitleVo*)> TitleBar::openPreview;
+
 void TitleBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
     v.Field("imgIcon", imgIcon);
@@ -78,7 +80,7 @@ void TitleBar::BtnClick(plat::GameObject* goObj) {
         ChengHaoPacket pkt(0);
         if (GameMain::instance) GameMain::instance->Send(pkt);
     } else if (name == "btnPreview") {
-        // The preview panel is the achievements feature's; it reads the title when it lands.
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel);
+        if (openPreview) openPreview(staticTitleVo);
+        else if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel);
     }
 }

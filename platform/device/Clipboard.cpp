@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Log.h"
 
+#include <string>
+
 namespace plat {
 
 namespace {
@@ -17,7 +19,8 @@ void Clipboard::Install(Clipboard* clipboard) { g_installed = clipboard; }
 
 void Clipboard::Copy(std::string_view text) {
     copied_.emplace_back(text);
-    Log::Info("Clipboard: " + std::string(text));
+    // Copied texts can be order details or codes: the log says only how much was copied.
+    Log::Info("Clipboard: copied " + std::to_string(text.size()) + " bytes");
 }
 
 const std::string& Clipboard::Text() const {

@@ -6,7 +6,7 @@
 namespace plat {
 
 // The system clipboard as the game uses it: copy a text. This one keeps what was copied and
-// logs it; a host with a real clipboard derives from it.
+// logs its length; a host with a real clipboard derives from it.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;

@@ -3,6 +3,8 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/runtime/Log.h"
 
+#include <fstream>
+
 namespace plat {
 
 DesktopNativeHost::DesktopNativeHost(UrlOpener& urls, DesktopDeviceFacts facts, std::string rootObject,
@@ -30,7 +32,15 @@ void DesktopNativeHost::Call(std::string_view name, std::string_view text) {
     // A phone without the share apps or a store's pay screen: the attempt fails at once.
     if (name == "shareQQ" || name == "shareQzone" || name == "shareTimeLine" || name == "shareMsg")
         return Answer("OnShareFail", "");
-    if (name == "IAP" || name == "Alipay" || name == "WeChatPay") return Answer("OnPayFail", "");
+    if (name == "IAP" || name == "Alipay" || name == "WeChatPay") {
+        Log::Info("Native request " + std::string(name) + ": no store here, the payment fails");
+        if (!paymentRecord_.empty()) {
+            std::ofstream out(paymentRecord_, std::ios::binary | std::ios::app);
+            out << name << '\t' << text << '\n';
+            if (!out) Log::Error("Native request " + std::string(name) + ": the payment record could not be written");
+        }
+        return Answer("OnPayFail", "");
+    }
     if (name == "InitSDK") return Log::Info("Native request InitSDK: nothing to start on the desktop");
     Log::Info("Native request " + std::string(name) + " has no desktop answer");
 }

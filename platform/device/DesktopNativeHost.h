@@ -33,6 +33,10 @@ public:
                                std::string messageMethod = "GetMobileMessage");
 
     void Call(std::string_view requestName, std::string_view text) override;
+    // Appends each store payment request ("IAP", "WeChatPay", "Alipay"), its name, a tab and its
+    // text, as one line to this file, so that a run without a store shows what it would have
+    // paid; the log keeps only the name (the text holds the player's account id).
+    void RecordPaymentsTo(std::string path) { paymentRecord_ = std::move(path); }
 
 private:
     void Answer(std::string_view code, std::string_view param) const;
@@ -41,6 +45,7 @@ private:
     DesktopDeviceFacts facts_;
     std::string rootObject_;
     std::string messageMethod_;
+    std::string paymentRecord_;
 };
 
 } // namespace plat

@@ -3,6 +3,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/runtime/Log.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -117,6 +118,32 @@ bool Folders::DeleteFolder(std::string_view relative) const {
     fs::remove_all(*path, ec);
     if (ec) Log::Error("Cannot delete folder " + path->string() + ": " + ec.message());
     return !ec;
+}
+
+fs::path Folders::UserDesktop() {
+    if (const char* xdg = std::getenv("XDG_DESKTOP_DIR"); xdg && *xdg) return fs::path(xdg);
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / "Desktop";
+    return {};
+}
+
+fs::path Folders::DesktopFolder() const { return IsExistingDirectory(desktop_) ? desktop_ : data_; }
+
+bool Folders::IsExistingDirectory(const fs::path& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool Folders::WriteFileIn(const fs::path& folder, std::string_view fileName, std::string_view bytes) {
+    const fs::path name{std::string(fileName)};
+    if (fileName.empty() || fileName.find('\0') != std::string_view::npos || name != name.filename() || name == "." || name == "..") {
+        Log::Error("Refused file name " + std::string(fileName));
+        return false;
+    }
+    if (!IsExistingDirectory(folder)) {
+        Log::Error("Not a folder: " + folder.string());
+        return false;
+    }
+    return AtomicFile::Write(folder / name, bytes);
 }
 
 } // namespace plat

@@ -41,11 +41,22 @@ public:
 
     static std::vector<std::string> SplitLines(std::string_view text);
 
+    // The user's desktop as the host found it (XDG_DESKTOP_DIR, else ~/Desktop); empty for none.
+    static std::filesystem::path UserDesktop();
+    void SetDesktopFolder(std::filesystem::path folder) { desktop_ = std::move(folder); }
+    // The desktop when it exists, else the data folder: files the player asked for go there.
+    std::filesystem::path DesktopFolder() const;
+    // A folder that exists now (a file of that name, an empty or a missing path is none).
+    static bool IsExistingDirectory(const std::filesystem::path& path);
+    // Replaces `fileName` (a bare name, no folders) inside an existing `folder`, atomically.
+    static bool WriteFileIn(const std::filesystem::path& folder, std::string_view fileName, std::string_view bytes);
+
 private:
     std::optional<std::filesystem::path> ResolveNamed(std::string_view relative, const char* action) const;
 
     std::filesystem::path shipped_;
     std::filesystem::path data_;
+    std::filesystem::path desktop_;
 };
 
 } // namespace plat

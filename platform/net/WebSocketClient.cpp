@@ -59,6 +59,9 @@ struct Sink {
     std::mutex mutex;
     bool detached = false;
     std::atomic<bool> open{false};
+    // Set by the owner's Close: an open or a message the network thread had already under way
+    // must not reach an owner that has let the connection go.
+    std::atomic<bool> closeAsked{false};
     WebSocketClient::OpenFn onOpen;
     WebSocketClient::MessageFn onMessage;
     WebSocketClient::ClosedFn onClosed;
@@ -154,7 +157,7 @@ private:
         phase_ = Phase::Open;
         ws_.text(true);
         sink_->open = true;
-        Sink::PostToMain(sink_, [](Sink& s) { return s.onOpen; });
+        Sink::PostToMain(sink_, [](Sink& s) { return s.closeAsked ? WebSocketClient::OpenFn{} : s.onOpen; });
         ReadNext();
     }
 
@@ -174,7 +177,7 @@ private:
         buffer_.consume(buffer_.size());
         {
             std::lock_guard<std::mutex> lock(sink_->mutex);
-            if (!sink_->detached && sink_->onMessage) sink_->onMessage(std::move(text));
+            if (!sink_->detached && !sink_->closeAsked && sink_->onMessage) sink_->onMessage(std::move(text));
         }
         ReadNext();
     }
@@ -282,6 +285,7 @@ void WebSocketClient::Send(std::string text) {
 
 void WebSocketClient::Close(int code, std::string reason) {
     if (!impl_->conn) return;
+    impl_->sink->closeAsked = true;
     asio::post(NetThread::Instance().Context(),
                [conn = impl_->conn, code, reason = std::move(reason)]() mutable {
                    conn->Close(code, std::move(reason));

@@ -33,8 +33,10 @@ struct Runtime::Impl {
     std::vector<ObjRef> startRunning;
     std::vector<Wait> waits, waitsRunning;
     std::vector<Wait> endWaits, endWaitsRunning;
-    std::vector<GameObject*> destroyObjects;
-    std::vector<Component*> destroyComponents;
+    // Each with a handle taken when it was queued: an entry freed with an earlier one must not
+    // be read again, not even to ask whether it still lives.
+    std::vector<std::pair<GameObject*, ObjRef>> destroyObjects;
+    std::vector<std::pair<Component*, ObjRef>> destroyComponents;
     std::vector<BoxCollider*> colliders;
     std::vector<size_t> triggerIndex; // scratch: places of the trigger boxes in colliders
     std::unordered_set<uint64_t> touching, touchingNow;
@@ -100,14 +102,14 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent)
 void Runtime::Destroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_) return;
     obj->pendingDestroy_ = true;
-    impl_->destroyObjects.push_back(obj);
+    impl_->destroyObjects.emplace_back(obj, ObjRef(obj));
     if (!inFrame_ && !destroying_) ProcessDestroys();
 }
 
 void Runtime::Destroy(Component* c) {
     if (!c || c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
-    impl_->destroyComponents.push_back(c);
+    impl_->destroyComponents.emplace_back(c, ObjRef(c));
     if (!inFrame_ && !destroying_) ProcessDestroys();
 }
 
@@ -212,8 +214,8 @@ void Runtime::ProcessDestroys() {
     // Destroy steps may destroy more; keep going until both lists are empty.
     while (!objs.empty() || !comps.empty()) {
         for (size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i];
-            if (!ObjRef(c).Alive()) continue;
+            if (!comps[i].second.Alive()) continue;
+            Component* c = comps[i].first;
             GameObject* o = c->owner_;
             if (o && o->pendingDestroy_) continue; // goes with its object
             DestroyComponentNow(c);
@@ -228,12 +230,14 @@ void Runtime::ProcessDestroys() {
         }
         comps.clear();
         for (size_t i = 0; i < objs.size(); ++i) {
-            GameObject* o = objs[i];
-            if (!ObjRef(o).Alive()) continue; // went with an ancestor
+            if (!objs[i].second.Alive()) continue; // went with an ancestor
+            GameObject* o = objs[i].first;
             // Only the top-most pending object of a subtree destroys it.
             bool ancestorPending = false;
             for (GameObject* p = o->parent_; p; p = p->parent_)
-                if (p->pendingDestroy_ && std::find(objs.begin() + i, objs.end(), p) != objs.end()) ancestorPending = true;
+                if (p->pendingDestroy_ &&
+                    std::find_if(objs.begin() + i, objs.end(), [p](const auto& e) { return e.first == p; }) != objs.end())
+                    ancestorPending = true;
             if (ancestorPending) continue;
             DestroyNow(o);
         }

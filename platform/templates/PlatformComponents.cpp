@@ -28,6 +28,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISpriteAnimation.h"
 #include "platform/widgets/UIWrapContent.h"
+#include "platform/widgets/UIWidget.h"
 
 namespace plat {
 
@@ -53,6 +54,7 @@ void RegisterPlatformComponents(ComponentRegistry& r) {
     r.Register<UIScrollView>();
     r.Register<UISpriteAnimation>();
     r.Register<UIWrapContent>();
+    r.Register<UIWidget>();
     r.Register<SkeletonPlayer>();
     r.Register<ArmatureComponent>();
     r.Register<AudioSource>();

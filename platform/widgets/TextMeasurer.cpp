@@ -4,6 +4,11 @@
 
 namespace plat {
 
+namespace {
+// Ideographs, kana, hangul, full-width forms and the symbols past them.
+bool IsWide(uint32_t cp) { return cp >= 0x2E80; }
+} // namespace
+
 uint32_t TextMeasurer::NextCodePoint(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
@@ -65,31 +70,44 @@ void TextMeasurer::Wrap(std::string_view text, int fontSize, int spacingX, float
         if (maxWidth <= 0) {
             lines.emplace_back(p);
         } else {
-            size_t start = 0, lastSpace = std::string_view::npos;
+            // A line may end at a space (dropped) or between two characters when either is a
+            // wide (CJK) one, since those scripts break between any two characters: without
+            // the second, a number before a long Chinese sentence was left alone on its line.
+            size_t start = 0, breakCut = std::string_view::npos, breakNext = 0;
             float w = 0;
             int glyphs = 0;
+            uint32_t prev = 0;
             size_t i = 0;
             while (i < p.size()) {
                 const size_t at = i;
                 const uint32_t cp = NextCodePoint(p, i);
+                if (glyphs > 0 && cp != ' ' && (IsWide(cp) || IsWide(prev))) {
+                    breakCut = at;
+                    breakNext = at;
+                }
                 const float add = Advance(cp, fontSize) + (glyphs > 0 ? float(spacingX) : 0.0f);
                 if (glyphs > 0 && w + add > maxWidth && cp != ' ') {
                     size_t cut = at, next = at;
-                    if (lastSpace != std::string_view::npos && lastSpace > start) {
-                        cut = lastSpace;
-                        next = lastSpace + 1;
+                    if (breakCut != std::string_view::npos && breakCut > start) {
+                        cut = breakCut;
+                        next = breakNext;
                     }
                     lines.emplace_back(p.substr(start, cut - start));
                     start = next;
-                    lastSpace = std::string_view::npos;
+                    breakCut = std::string_view::npos;
                     i = start;
                     w = 0;
                     glyphs = 0;
+                    prev = 0;
                     continue;
                 }
-                if (cp == ' ') lastSpace = at;
+                if (cp == ' ') {
+                    breakCut = at;
+                    breakNext = at + 1;
+                }
                 w += add;
                 ++glyphs;
+                prev = cp;
             }
             lines.emplace_back(p.substr(start));
         }
@@ -104,6 +122,7 @@ size_t TextMeasurer::MarkupTagLength(std::string_view t, size_t i) {
     if (rest.starts_with("[-]")) return 3;
     if (rest.starts_with("[u]")) return 3;
     if (rest.starts_with("[/u]")) return 4;
+    if (rest.starts_with("[~]")) return 3;
     for (size_t len : {size_t(6), size_t(8)}) {
         if (rest.size() < len + 2 || rest[len + 1] != ']') continue;
         bool hex = true;
@@ -112,6 +131,16 @@ size_t TextMeasurer::MarkupTagLength(std::string_view t, size_t i) {
         if (hex) return len + 2;
     }
     return 0;
+}
+
+std::string TextMeasurer::EscapeMarkup(std::string_view t) {
+    std::string out;
+    out.reserve(t.size());
+    for (char c : t) {
+        out.push_back(c);
+        if (c == '[') out += "[~]";
+    }
+    return out;
 }
 
 std::string TextMeasurer::StripMarkup(std::string_view t) {

@@ -25,11 +25,14 @@ public:
     static void Wrap(std::string_view text, int fontSize, int spacingX, float maxWidth,
                      std::vector<std::string>& lines);
 
-    // Removes colour "[RRGGBB]" / "[RRGGBBAA]" / "[-]" and underline "[u]" / "[/u]" markup;
-    // any other bracket stays as text.
+    // Removes colour "[RRGGBB]" / "[RRGGBBAA]" / "[-]", underline "[u]" / "[/u]" and the empty
+    // tag "[~]"; any other bracket stays as text.
     static std::string StripMarkup(std::string_view text);
     // Length of the markup tag starting at text[i] ('['), or 0 when it is no tag.
     static size_t MarkupTagLength(std::string_view text, size_t i);
+    // Text that prints as `text` inside a markup label: every "[" is followed by the empty tag,
+    // so no tag can start there. Used wherever untrusted text is put into markup.
+    static std::string EscapeMarkup(std::string_view text);
 };
 
 } // namespace plat

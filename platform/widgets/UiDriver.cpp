@@ -41,11 +41,60 @@ bool UiDriver::ScreenPoint(const GameObject* go, Vec2& out) const {
     return true;
 }
 
-bool UiDriver::Press(std::string_view path) {
+namespace {
+std::string PathOf(const GameObject* go) {
+    std::string path;
+    for (; go; go = go->parent()) path = path.empty() ? std::string(go->name()) : std::string(go->name()) + "/" + path;
+    return path;
+}
+} // namespace
+
+bool UiDriver::Press(std::string_view path) { return PressAt(path, false); }
+
+bool UiDriver::Tap(std::string_view path) {
+    if (!PressAt(path, true)) return false;
+    return Release();
+}
+
+bool UiDriver::PressAt(std::string_view path, bool visibleOnly) {
     GameObject* go = Find(path);
     if (!go) return Fail("no object at " + std::string(path));
     Vec2 px;
     if (!ScreenPoint(go, px)) return Fail("nothing to press on " + std::string(path));
+    // Only what takes taps, itself or through a button around it: a bare text elsewhere ("tap
+    // anywhere to close") is a place on the screen, and whatever lies there takes the tap.
+    bool takesTaps = false;
+    for (const GameObject* g = go; g && !takesTaps; g = g->parent()) takesTaps = g->GetComponent<BoxCollider>() != nullptr;
+    if (const UICamera* cam = visibleOnly && takesTaps ? UICamera::Find(rt_) : nullptr) {
+        const Input& in = rt_.input();
+        // What the tap lands on: the object itself (or the button a bare label sits in) first; a
+        // child with a handler of its own (an icon in a row) only where nothing else is left.
+        const auto lands = [&](Vec2 screen, bool orChild) {
+            const GameObject* hit = cam->HitTest(UICamera::ScreenToUI(in, screen));
+            return hit && (hit == go || go->IsChildOf(hit) || (orChild && hit->IsChildOf(go)));
+        };
+        const GameObject* cover = cam->HitTest(UICamera::ScreenToUI(in, px));
+        const auto* box = go->GetComponent<BoxCollider>();
+        const auto find = [&](bool orChild) {
+            if (lands(px, orChild)) return true;
+            if (!box) return false;
+            constexpr int kSteps = 6;
+            for (int j = 0; j <= kSteps; ++j)
+                for (int i = 0; i <= kSteps; ++i) {
+                    const Vec3 local = box->center + Vec3{box->size.x * (float(i) / kSteps - 0.5f) * 0.96f,
+                                                          box->size.y * (float(j) / kSteps - 0.5f) * 0.96f, 0};
+                    const Vec2 screen = UICamera::UIToScreen(in, go->TransformPoint(local).xy());
+                    if (lands(screen, orChild)) {
+                        px = screen;
+                        return true;
+                    }
+                }
+            return false;
+        };
+        if (!find(false) && !find(true))
+            return Fail(std::string(path) + " cannot be tapped: " +
+                        (cover ? "it lies under " + PathOf(cover) : std::string("nothing takes a tap there")));
+    }
     rt_.input().PointerDown(px);
     Step();
     return true;

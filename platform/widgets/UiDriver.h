@@ -23,7 +23,13 @@ public:
     // Adds a UI camera root when the scene has none, so the driver works on a bare runtime.
     void EnsureCamera();
 
+    // Pointer down and up at the object's centre, whatever lies there: tests tap covered or
+    // closing objects on purpose.
     bool Click(std::string_view path);
+    // A player's tap on what they see: the centre, or else the first point of the object's box
+    // that nothing else covers. An object covered all over fails, naming what covers it, where a
+    // tap at its centre would have pressed whatever lies on top.
+    bool Tap(std::string_view path);
     bool Press(std::string_view path); // pointer down on the object, one frame
     bool Release();                    // pointer up where it is, one frame
     // Press on the object, move by `uiDelta` in `steps` frames, release.
@@ -44,6 +50,7 @@ protected:
     Runtime& rt_;
 
 private:
+    bool PressAt(std::string_view path, bool visibleOnly);
     void Step();
     bool Fail(std::string why);
 

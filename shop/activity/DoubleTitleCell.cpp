@@ -15,7 +15,9 @@ void DoubleTitleCell::Fields(plat::FieldVisitor& v) {
 
 void DoubleTitleCell::Start() {
     plat::Ref<DoubleTitleCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+    // The list centres the cells by moving their titles, so the title is what takes the tap.
+    plat::GameObject* target = container ? container->gameObject() : gameObject();
+    plat::UIEventListener::Get(target)->onClick = [self](plat::GameObject* go) {
         if (DoubleTitleCell* c = self.Get()) c->Click(go);
     };
 }

@@ -53,19 +53,21 @@ void BuyTimePanel::Show() {
     SetText(txtNum, std::to_string(nowTime));
 }
 
-void BuyTimePanel::BtnClick(plat::GameObject* obj) {
-    if (!obj) return;
-    const std::string& name = obj->name();
-    if (name == "imgSmall") {
-        if (nowTime > 1) --nowTime;
-    } else if (name == "imgAdd") {
-        if (nowTime < maxTime) ++nowTime;
-    } else if (name == "imgMax") {
-        nowTime = maxTime;
+bool BuyTimePanel::Step(const std::string& button, int& count, int most) {
+    if (button == "imgSmall") {
+        if (count > 1) --count;
+    } else if (button == "imgAdd") {
+        if (count < most) ++count;
+    } else if (button == "imgMax") {
+        count = most;
     } else {
-        return;
+        return false;
     }
-    Show();
+    return true;
+}
+
+void BuyTimePanel::BtnClick(plat::GameObject* obj) {
+    if (obj && Step(obj->name(), nowTime, maxTime)) Show();
 }
 
 void BuyTimePanel::OK(plat::GameObject*) {

@@ -21,6 +21,9 @@ public:
     void CreateConfirm(int price, const CallBackFunctionWithObject& OK, int maxTime, const std::string& txt0 = "");
     void Show();
     void BtnClick(plat::GameObject* obj);
+    // The step buttons shared by the count dialogs: "imgSmall" down to 1, "imgAdd" up to `most`,
+    // "imgMax" to `most`; false for any other name.
+    static bool Step(const std::string& button, int& count, int most);
     void OK(plat::GameObject* = nullptr);
     void Cancel(plat::GameObject* = nullptr);
     int64_t Total() const { return int64_t(price) * nowTime; }

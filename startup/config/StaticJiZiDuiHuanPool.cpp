@@ -4,10 +4,10 @@
 
 StaticJiZiDuiHuanVo::StaticJiZiDuiHuanVo(const TableCells& c) {
     id = c.Int(0);
-    c.IntPair(1, ziyiid, ziyinum);
-    c.IntPair(2, zierid, ziernum);
-    c.IntPair(3, zisanid, zisannum);
-    c.IntPair(4, zisiid, zisinum);
+    c.IntPair(1, daId, daNum);
+    c.IntPair(2, touId, touNum);
+    c.IntPair(3, zhenId, zhenNum);
+    c.IntPair(4, shuaiId, shuaiNum);
     reward = c.Text(5);
     limitTime = c.Int(6);
 }

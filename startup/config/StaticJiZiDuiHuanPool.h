@@ -7,10 +7,10 @@
 // One word-collect exchange offer: four word pieces with their counts, traded for a reward.
 struct StaticJiZiDuiHuanVo {
     int32_t id = 0;
-    int32_t ziyiid = 0, ziyinum = 0;
-    int32_t zierid = 0, ziernum = 0;
-    int32_t zisanid = 0, zisannum = 0;
-    int32_t zisiid = 0, zisinum = 0;
+    int32_t daId = 0, daNum = 0;
+    int32_t touId = 0, touNum = 0;
+    int32_t zhenId = 0, zhenNum = 0;
+    int32_t shuaiId = 0, shuaiNum = 0;
     std::string reward;
     int32_t limitTime = 0;
 

@@ -20,6 +20,13 @@ StaticShopVo::StaticShopVo(const TableCells& c) {
 }
 
 const StaticShopVo* StaticShopPool::GetStaticDataVo(int32_t id) const {
+    if (indexed_ > datapool.size()) {
+        byId_.clear();
+        indexed_ = 0;
+    }
+    for (; indexed_ < datapool.size(); ++indexed_) byId_.try_emplace(datapool[indexed_].recordId, indexed_);
+    if (auto it = byId_.find(id); it != byId_.end() && it->second < datapool.size() && datapool[it->second].recordId == id)
+        return &datapool[it->second];
     return TableLookup::FirstMatch(datapool, [&](const StaticShopVo& r) { return r.recordId == id; });
 }
 

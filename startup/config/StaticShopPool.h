@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One offer of a shop.
@@ -30,4 +31,9 @@ public:
     const StaticShopVo* GetStaticDataVo(int32_t id) const;
     // The offers of a shop for the player's reincarnation count at the moment of the call.
     std::vector<const StaticShopVo*> GetStaticDataVoByType(int32_t type) const;
+
+private:
+    // Every cell of a shop screen looks its row up on each redraw: indexed as rows are added.
+    mutable std::unordered_map<int32_t, size_t> byId_;
+    mutable size_t indexed_ = 0;
 };

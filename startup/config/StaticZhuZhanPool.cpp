@@ -30,6 +30,8 @@ StaticZhuZhanVo::StaticZhuZhanVo(const TableCells& c) {
     att3 = NonEmptyAttributes(c.At(7), 7);
     TableCodec::SplitEach(c.At(8), '#', [&](std::string_view item) {
         if (!item.empty()) zhuanshuID.push_back(TableCells::IntOf(item, 8));
+        // By slot: an empty item is a slot without an exclusive hero, not a gap to close.
+        zhuanshuByPos.push_back(item.empty() ? 0 : TableCells::IntOf(item, 8));
     });
     zhuanshuPercent = c.Int(9);
     sssPercent = c.Int(10);
@@ -47,6 +49,10 @@ const std::vector<AttributeVo>* StaticZhuZhanVo::GetAttByPos(int32_t pos) const 
     case 4: return &att3;
     default: return nullptr;
     }
+}
+
+int32_t StaticZhuZhanVo::GetZhuanShu(int32_t pos) const {
+    return pos >= 1 && size_t(pos) <= zhuanshuByPos.size() ? zhuanshuByPos[size_t(pos - 1)] : 0;
 }
 
 int32_t StaticZhuZhanVo::GetEXAdd(int32_t num) const {

@@ -10,7 +10,8 @@ struct StaticZhuZhanVo {
     int32_t templateId = 0;
     int32_t taskid1 = 0, taskid2 = 0, taskid3 = 0;
     std::vector<AttributeVo> att0, att1, att2, att3;  // positions 1 to 4
-    std::vector<int32_t> zhuanshuID;                  // item k: the exclusive hero of position k+1
+    std::vector<int32_t> zhuanshuID;                  // the non-empty items, in order
+    std::vector<int32_t> zhuanshuByPos;               // item k: the exclusive hero of position k+1, 0 none
     int32_t zhuanshuPercent = 0;
     int32_t sssPercent = 0;
     int32_t ssPercent = 0;
@@ -21,6 +22,8 @@ struct StaticZhuZhanVo {
 
     // The attributes of position 1 to 4; none for any other position.
     const std::vector<AttributeVo>* GetAttByPos(int32_t pos) const;
+    // The exclusive hero of position 1 to 4; 0 for none.
+    int32_t GetZhuanShu(int32_t pos) const;
     // The bonus percent for a number of exclusive heroes assisting at once.
     int32_t GetEXAdd(int32_t num) const;
 };

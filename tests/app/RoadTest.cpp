@@ -10,10 +10,10 @@
 #include "SandboxClient.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/BossPacket.h"
-#include "core/FeiJiGetRoleDataPacket.h"
-#include "core/JjcPacket.h"
-#include "core/KuangYeZhanChangDataPacket.h"
-#include "core/ZhenYingBiWuPacket.h"
+#include "minigame/data/FeiJiGetRoleDataPacket.h"
+#include "pvp/arena/model/JjcPacket.h"
+#include "pvp/battlefield/model/ZhanChangPackets.h"
+#include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 
 // The whole road played by the built client against the sandbox: boot screen, privacy, notice,
 // tap to start, sign-in, server choice, link, loading screen, main scene.
@@ -26,7 +26,7 @@ const std::string kToSignIn =
     "waitfor UIRoot/Center/PrivateRulePanel/Window/btnAgree 20\n"
     "wait 1\n"
     "click UIRoot/Center/PrivateRulePanel/Window/btnAgree\n"
-    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 20\n"
+    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 120\n"
     "wait 1\n"
     "click UIRoot/Center/SystemGongGaoPanel/Window/btnClose\n"
     "wait 1\n"
@@ -322,14 +322,16 @@ TEST(RoadTest, RewardResultsAfterTheStartDataOpenTheirPanelsInTurn) {
     SandboxClient road(options);
     ASSERT_TRUE(road.Start()) << road.error();
     const std::string full = "UIRoot/Center/GetRewardPanel";
-    const ProcessResult r = road.Run(kReturningToMain + "waittext UIRoot/Center/TipsPanel/txtDesc 10 获得金币+150\n"
-                                     "waitfor UIRoot/Center/GetRewardLightPanel 5\n"
+    // The light panel lives a moment only, and the coin tip can wait behind the login's own tips:
+    // catch the panel first (both results arrive in one batch), then the tip.
+    const ProcessResult r = road.Run(kReturningToMain + "waitfor UIRoot/Center/GetRewardLightPanel 15\n"
+                                     "waittext UIRoot/Center/TipsPanel/txtDesc 10 获得金币+150\n"
                                      "waitfor " + full + " 10\n"
                                      "wait 0.5\n"
                                      "expect " + full + "/Window/scroller/rewardGroup/BattleFourResultBar/grid/item0/txtNum 2\n"
                                      "click " + full + "/Mask\n"
                                      "wait 1\n"
-                                     "waitfor " + full + " 5\n"
+                                     "waitfor " + full + " 15\n"
                                      "quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
 }

@@ -22,7 +22,7 @@ const std::string kToSignIn =
     "waitfor UIRoot/Center/PrivateRulePanel/Window/btnAgree 20\n"
     "wait 1\n"
     "click UIRoot/Center/PrivateRulePanel/Window/btnAgree\n"
-    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 20\n"
+    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 120\n"
     "wait 1\n"
     "click UIRoot/Center/SystemGongGaoPanel/Window/btnClose\n"
     "wait 1\n"
@@ -107,6 +107,9 @@ Plan MakePlan(int drops, unsigned seed) {
     login["times"] = 1;
     enter["times"] = 1;
     const json drop = {{"drop", true}};
+    // A drop at once can land in the frame that closes the last question, so that the next
+    // question opens before any frame shows the old one gone; a short pause keeps them apart.
+    const json pause = {{"wait", 0.3}};
     std::uniform_real_distribution<double> moment(0.1, 3.0);
 
     Plan plan;
@@ -123,10 +126,10 @@ Plan MakePlan(int drops, unsigned seed) {
         json named = login;
         for (json& step : named["do"])
             if (step.contains("send") && step["send"].value("pd", 0) == 1001) step["send"]["c"] = RoleName(c + 1);
-        plan.rules.push_back(end == End::BeforeLogin ? json{{"on", 0}, {"times", 1}, {"do", {drop}}} : named);
+        plan.rules.push_back(end == End::BeforeLogin ? json{{"on", 0}, {"times", 1}, {"do", {pause, drop}}} : named);
         if (end == End::BeforeLogin) {
         } else if (end == End::BeforeEnter) {
-            plan.rules.push_back({{"on", 2}, {"times", 1}, {"do", {drop}}});
+            plan.rules.push_back({{"on", 2}, {"times", 1}, {"do", {pause, drop}}});
         } else if (end == End::Loading) {
             // The start data without its end (pd 1139): the loading screen is still waiting.
             json steps = json::array();

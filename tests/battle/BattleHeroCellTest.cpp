@@ -215,3 +215,20 @@ TEST_F(HeroCellTest, ANumberRowIsCentredOnItsView) {
     EXPECT_FALSE(c->nums1[2]->gameObject()->activeSelf());
     EXPECT_EQ(c->ts->localPosition().x, -30);
 }
+
+// A cell filled under a hidden layer never runs its creation step; freeing it must still drop
+// its speed listener, or the next speed change calls into freed memory.
+TEST_F(HeroCellTest, ACellFreedBeforeItWentLiveStopsListeningToTheSpeed) {
+    const auto listeners = [] {
+        auto fns = EventCenter::instance->dicArray.GetFunctions(GameEventTypeDefine::BattleSpeedChange);
+        return fns ? fns->length : 0;
+    };
+    const int before = listeners();
+    layer->SetActive(false);
+    Make(1, 0, 500, 1000);
+    EXPECT_EQ(listeners(), before + 1);
+    runtime().Destroy(layer);
+    Frame(kStep);
+    EXPECT_EQ(listeners(), before);
+    EventCenter::instance->CallEvent(GameEventTypeDefine::BattleSpeedChange, EventParam{});
+}

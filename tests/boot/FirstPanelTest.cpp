@@ -22,6 +22,7 @@ constexpr const char* kPrivacy = "UIRoot/Center/PrivateRulePanel/Window/";
 
 TEST_F(BootTest, FirstStartHoldsAtThePrivacyRulesAndStartsTheSdkOnlyAfterAcceptance) {
     ASSERT_NE(OpenBoot(), nullptr);
+    const double opened = runtime().clock().unscaledTime;
     NetFrame();
     EXPECT_TRUE(Shown("makerLogo"));
     // The server-time reply arrives during the logo time and replaces the local estimate.
@@ -32,7 +33,10 @@ TEST_F(BootTest, FirstStartHoldsAtThePrivacyRulesAndStartsTheSdkOnlyAfterAccepta
     EXPECT_NEAR(double(DataPool::instance->GetServerTime()), double(now), 5000.0);
     EXPECT_EQ(AccountPaths(), std::vector<std::string>{"/ServerTime"});
 
-    Advance(2.5);
+    // Waiting for the reply took frames of the logo time; a slow build takes more of them.
+    const double spent = runtime().clock().unscaledTime - opened;
+    ASSERT_LT(spent, 2.5);
+    Advance(2.5 - spent);
     EXPECT_FALSE(IsOpen(1176));
     Advance(0.6);
     ASSERT_TRUE(IsOpen(1176));

@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "shop/tasks/RegisterTasks.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -25,6 +26,8 @@ void RegisterDailyScene() {
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
     RegisterDungeons();
+    // The hub's template carries the task tab's view, which the shop layer defines.
+    RegisterTaskViews(plat::ComponentRegistry::Global());
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
@@ -14,6 +15,11 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "core/TaskModel.h"
+#include "pvp/arena/model/JjcPacket.h"
+#include "pvp/arena/model/XueZhanBiWuPacket.h"
+#include "pvp/campwar/model/ZhenYingBiWuPacket.h"
+#include "pvp/arena/model/XueZhanEmailPacket.h"
+#include "pvp/arena/model/XueZhanQuanMingPacket.h"
 #include "support/LogCapture.h"
 
 using testsupport::ClientGame;
@@ -139,16 +145,52 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
     int progress = 0, reborn = 0;
     pool().hooks.guajiLevel = [&] { return progress; };
     pool().hooks.zhuanshen = [&] { return reborn; };
+    // The arena's request, which its feature puts in the start order.
+    pool().hooks.startArena = [this] {
+        JjcPacket pkt(JjcPacket::JJC_DATA);
+        game().Send(pkt);
+    };
     Listen(1139, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
 
-    // pktId, operate (or serverId for 313/320; 0 when the request has neither).
+    // pktId, operate (0 when the request has none). The battlefield's own requests are its
+    // feature's to send (tests/pvp).
     using Wire = std::vector<std::pair<int, int>>;
     const Wire head{{260, 1}, {10, 1}, {7, 4}};
     const Wire xueZhan{{272, 4}, {271, 3}, {282, 3}};
+    // The blood arena fills its mailbox and bracket requests into the gate's slot.
+    pool().hooks.startXueZhan = [this] {
+        XueZhanEmailPacket mails;
+        mails.operate = XueZhanEmailPacket::GETALLDATA;
+        XueZhanBiWuPacket own;
+        own.operate = XueZhanBiWuPacket::GETALLDATA;
+        XueZhanQuanMingPacket all;
+        all.operate = XueZhanQuanMingPacket::GETALLDATA;
+        game().Send(mails);
+        game().Send(own);
+        game().Send(all);
+    };
+    // The camp war fills its data and bouts into its slot, whatever the progress.
+    pool().hooks.startZhenYing = [this] {
+        for (int operate : {ZhenYingBiWuPacket::GETZHENYINGDATA, ZhenYingBiWuPacket::GETALLDATA}) {
+            ZhenYingBiWuPacket camp(operate);
+            game().Send(camp);
+        }
+    };
     const Wire camp{{293, 5}, {293, 3}};
-    const Wire weiMian{{303, 0}, {301, 3}, {300, 4}};
-    const Wire field{{313, 12}};
-    const Wire tail{{320, 12}, {2016, 0}};
+    // The plane war fills its own requests into the gate's slot.
+    pool().hooks.sendWeiMianZhanStart = [this] {
+        BasePacket state;
+        state.pktId = 303;
+        game().Send(state);
+    };
+    const Wire weiMian{{303, 0}};
+    // So does the mini-game with its role data, last.
+    pool().hooks.sendFeiJiStart = [this] {
+        BasePacket role;
+        role.pktId = 2016;
+        game().Send(role);
+    };
+    const Wire tail{{2016, 0}};
     auto join = [](std::initializer_list<Wire> parts) {
         Wire all;
         for (const Wire& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -163,8 +205,8 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
         {401, 0, join({head, xueZhan, camp, tail})},
         {601, 0, join({head, xueZhan, camp, weiMian, tail})},
         {1600, 0, join({head, xueZhan, camp, weiMian, tail})},
-        {1601, 0, join({head, xueZhan, camp, weiMian, field, tail})},
-        {1, 1, join({head, xueZhan, camp, weiMian, field, tail})},
+        {1601, 0, join({head, xueZhan, camp, weiMian, tail})},
+        {1, 1, join({head, xueZhan, camp, weiMian, tail})},
     };
     for (const Case& c : cases) {
         progress = c.progress;
@@ -177,7 +219,7 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
         Wire got;
         for (const nlohmann::json& r : session().RequestJson()) {
             const int id = r.at("pktId").get<int>();
-            got.emplace_back(id, r.contains("operate") ? r["operate"].get<int>() : r.value("serverId", 0));
+            got.emplace_back(id, r.value("operate", 0));
         }
         EXPECT_EQ(got, c.want) << "progress " << c.progress << " reborn " << c.reborn;
         EXPECT_EQ(steps, (std::vector<std::string>{"redPoint", "heroFirst", "ad", "tap"}));

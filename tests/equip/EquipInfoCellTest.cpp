@@ -9,6 +9,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/Widget.h"
 
 namespace {
 const std::string kCell = "UIRoot/Center/EquipInfoPanel/Window/cell/container/containerInside/";
@@ -26,6 +28,17 @@ protected:
     void CloseTip() {
         ui->Destroy(PANEL_ID::EquipInfoPanel);
         Advance(1);
+    }
+    // Set `id` "龙鳞" of pieces base+1..base+members (orange, slots 1..), bonuses at 2 and 3 pieces.
+    StaticEquipTaoZhuangVo& AddSet(int id, int base, int members) {
+        for (int k = 1; k <= members; ++k) AddRow(base + k, 5, k, id);
+        StaticEquipTaoZhuangVo& set = tables.staticEquipTaoZhuangPool->datapool.emplace_back();
+        set.id = id;
+        set.taozhuangName = "龙鳞";
+        set.taozhuangMaxNum = members;
+        set.att2 = std::vector<AttributeVo>{{6, 500}};
+        set.att3 = std::vector<AttributeVo>{{35, 100}};
+        return set;
     }
     std::vector<int> ShownRows(EquipInfoOneCell* c) {
         std::vector<int> out;
@@ -80,14 +93,66 @@ TEST_F(EquipInfoCellTest, ShortDescriptionsHideTheirRowsAndTheBackgroundGrowsWit
     EXPECT_FALSE(Active(kCell + "ifEquip")); // a tip never marks the piece as worn
 }
 
+// The shown rows, top down, each starting where the one above ends (world units).
+void ExpectRowsFollowEachOther(EquipInfoOneCell* c) {
+    ASSERT_FALSE(c->showLines.empty());
+    for (size_t i = 1; i < c->showLines.size(); ++i) {
+        const plat::Rect above = c->showLines[i - 1].Get()->WorldRect();
+        const plat::Rect row = c->showLines[i].Get()->WorldRect();
+        EXPECT_NEAR(row.yMax(), above.y, 0.01f) << "row " << i << " of " << c->showLines.size();
+    }
+}
+
+TEST_F(EquipInfoCellTest, TipShowsTheWholePieceCentredOnTheScreen) {
+    // A five-piece set with three bonus steps and long texts: the tallest piece the tip shows.
+    AddSet(11, 4400, 5).att4 = std::vector<AttributeVo>{{9, 80}};
+    StaticEquipVo& tall = tables.staticEquipPool->datapool.front();
+    tall.desc1 = std::string(60, 'a');
+    tall.desc = std::string(90, 'b');
+    AddRow(4410, 4, 7);
+    struct Case {
+        const char* what;
+        int tpl;
+        bool attributes;
+    };
+    for (const Case& c : {Case{"plain", 4410, true}, Case{"set", 4401, true}, Case{"no attributes", 4410, false}}) {
+        SCOPED_TRACE(c.what);
+        auto vo = Piece(90, c.tpl);
+        if (!c.attributes) vo->attributes.clear();
+        EquipInfoOneCell* cell = OpenTip(vo);
+        ASSERT_TRUE(cell);
+        plat::GameObject* mask = driver.Find("UIRoot/Center/EquipInfoPanel/Mask");
+        ASSERT_TRUE(mask);
+        const plat::Rect screen = mask->GetComponent<plat::UISprite>()->WorldRect();
+        const plat::Rect piece = cell->containerInside.Get()->WorldRect();
+        EXPECT_NEAR(piece.y + piece.height / 2, screen.y + screen.height / 2, 1.0f);
+        EXPECT_GE(piece.y, screen.y);
+        EXPECT_LE(piece.yMax(), screen.yMax());
+        ExpectRowsFollowEachOther(cell);
+        CloseTip();
+    }
+}
+
+TEST_F(EquipInfoCellTest, RowsOfAPieceWithoutAttributesFollowEachOtherOutsideTheItemView) {
+    for (int color : {0, 2, 6}) {
+        SCOPED_TRACE(color);
+        tables.staticEquipPool->datapool.clear();
+        AddRow(4500, color, 7);
+        auto vo = BagPiece(91, 4500);
+        vo->attributes.clear();
+        auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
+        ASSERT_TRUE(p);
+        p->Create(std::nullopt, vo, false);
+        Frame();
+        ExpectRowsFollowEachOther(p->cell.Get());
+        ui->Destroy(PANEL_ID::EquipInfoOnePanel);
+        Advance(1);
+        Model().items.clear();
+    }
+}
+
 TEST_F(EquipInfoCellTest, SetMembersCountWhatTheHeroWears) {
-    for (int k = 1; k <= 3; ++k) AddRow(4100 + k, 5, k, 9);
-    StaticEquipTaoZhuangVo& set = tables.staticEquipTaoZhuangPool->datapool.emplace_back();
-    set.id = 9;
-    set.taozhuangName = "龙鳞";
-    set.taozhuangMaxNum = 3;
-    set.att2 = std::vector<AttributeVo>{{6, 500}};
-    set.att3 = std::vector<AttributeVo>{{35, 100}};
+    AddSet(9, 4100, 3);
     auto worn1 = Piece(61, 4101), worn2 = Piece(62, 4102);
     auto& hero = AddHero(3, {worn1, worn2});
     auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);

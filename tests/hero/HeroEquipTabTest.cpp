@@ -18,6 +18,9 @@
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
+#include "hero/wardrobe/EquipConfigPanel.h"
+#include "hero/wardrobe/EquipNameEditPanel.h"
+#include "hero/wardrobe/RegisterWardrobe.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -36,6 +39,7 @@ class HeroEquipTabTest : public HeroSkillTest {
 protected:
     HeroEquipTabTest() {
         RegisterEquipComponents(plat::ComponentRegistry::Global()); // the set rows
+        RegisterWardrobe(plat::ComponentRegistry::Global());        // the list and the name box
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();
         DataPool& pool = *game().dataPool;
         pool.equipModel = MakeOwnedService<EquipModel>();
@@ -168,8 +172,7 @@ TEST_F(HeroEquipTabTest, TakeOffAllAndTheTwoHandedLock) {
     EXPECT_FALSE(off->locked);
 }
 
-TEST_F(HeroEquipTabTest, WardrobeOpensAfterTheIdleLevel500) {
-    AddStubPanel(326);
+TEST_F(HeroEquipTabTest, WardrobeOpensAfterTheIdleLevel500OnTheTabsHero) {
     guaji = 500;
     HeroPanelEquipComponent* tab = Tab();
     ASSERT_NE(tab, nullptr);
@@ -182,7 +185,10 @@ TEST_F(HeroEquipTabTest, WardrobeOpensAfterTheIdleLevel500) {
     tab->UpdateFuBen();
     tab->BtnClick(tab->btnEquipConfig.Get());
     Frame();
-    EXPECT_TRUE(IsOpen(PANEL_ID::EquipConfigPanel));
+    ASSERT_TRUE(IsOpen(PANEL_ID::EquipConfigPanel));
+    const auto* list = ui->GetPanelById(PANEL_ID::EquipConfigPanel)->GetComponent<EquipConfigPanel>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->nowHero, hero);
 }
 
 TEST_F(HeroEquipTabTest, SlotChoiceRowsOfFour) {
@@ -252,23 +258,33 @@ TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
     tab->UpdateEquip();
     EXPECT_TRUE(tab->btnEquipSave->activeSelf());
 
-    // Not bound: the name box is opened for the free configuration 2 ...
+    // Not bound: the name box is opened for the free configuration 2, its OK names it ...
     hero->savePageIndex = 0;
     tab->UpdateEquip();
     tab->BtnClick(tab->btnEquipSaveNew.Get());
     EXPECT_EQ(tab->newConfigIndex, 2);
-    tab->OnEditCall("");
+    Frame();
+    ASSERT_TRUE(IsOpen(PANEL_ID::EquipNameEditPanel1));
+    auto* box = ui->GetPanelById(PANEL_ID::EquipNameEditPanel1)->GetComponent<EquipNameEditPanel>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Text(), "方案2");
+    box->inputName->SetValue("");
+    box->ClickOk(nullptr);
     EXPECT_EQ(LastTip(), "名称不能为空");
+    EXPECT_TRUE(IsOpen(PANEL_ID::EquipNameEditPanel1));
     // ... which was filled meanwhile: nothing is sent.
     cells[1]->equips = {Piece(42, 2)};
     tab->OnEditCall("方案A");
     EXPECT_EQ(LastTip(), "没有空闲的衣柜");
     EXPECT_TRUE(Sent(261).empty());
     cells[1]->equips.clear();
-    tab->OnEditCall("方案A");
+    box->inputName->SetValue("方案A");
+    box->ClickOk(nullptr);
     ASSERT_EQ(Sent(261).size(), 1u);
     EXPECT_EQ(Body(Sent(261)[0], {"heroIndex", "index", "pageName", "operate"}), nlohmann::json({7, 2, "方案A", 1}));
     EXPECT_EQ(LastTip(), "新建成功！");
+    Frame();
+    EXPECT_FALSE(IsOpen(PANEL_ID::EquipNameEditPanel1));
 }
 
 TEST_F(HeroEquipTabTest, FilterStripFillsInItsEntriesAsItTurns) {

@@ -56,7 +56,7 @@ protected:
                               R"({ "name": "fig" },)" + Stars() + " ] } }";
         files["UI/HeroTuJianPanel/HeroInfoPanel"] = R"({ "format": 1, "root": { "name": "HeroInfoPanel", "components": [
             { "type": "UIPanel" }, { "type": "HeroInfoPanel", "panelIdString": "HeroInfoPanel", "useTween": false } ] } })";
-        files["UI/FriendPanel/FriendInfoPanel"] = R"({ "format": 1, "root": { "name": "FriendInfoPanel", "components": [
+        files["UI/FriendPanel/FriendInfoPanel/FriendInfoPanel"] = R"({ "format": 1, "root": { "name": "FriendInfoPanel", "components": [
             { "type": "UIPanel" }, { "type": "BasePanel", "panelIdString": "FriendInfoPanel", "useTween": false } ] } })";
         pool->roleVo.roleName = "沙盒勇者";
         PushHeroes({Hero(1, 80000001, {{"star", 5}}), Hero(2, 10001, {{"star", 7}, {"nowPiFu", 2}}), Hero(3, 10002)});

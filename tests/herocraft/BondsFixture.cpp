@@ -7,7 +7,6 @@
 #include "hero/HeroComponents.h"
 #include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/bond/RegisterHeroBonds.h"
-#include "herocraft/split/ChaiJieHooks.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
 #include "platform/widgets/UIEventListener.h"
@@ -28,12 +27,10 @@ BondsTest::BondsTest() {
     testsupport::MakeTables(tables.staticHeroDanYaoPool, tables.staticHeroJuQingJiBanPool, tables.staticSkillPool,
                             tables.staticZhuanShenPool);
     JiBanHooks::hooks = {};
-    ChaiJieHooks::hooks = {};
 }
 
 BondsTest::~BondsTest() {
     JiBanHooks::hooks = {};
-    ChaiJieHooks::hooks = {};
 }
 
 void BondsTest::SetJiBan(int64_t value) { game().dataPool->roleVo.jiban = int(value); }

@@ -5,7 +5,7 @@
 #include "herocraft/recruit/HeroFirstGetLiHuiPanel.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
-#include "herocraft/recruit/LaXiangModel.h"
+#include "herocraft/waxmuseum/LaXiangModel.h"
 #include "platform/widgets/UILabel.h"
 
 namespace {
@@ -117,8 +117,11 @@ TEST_F(HeroFirstGetTest, PortraitHeroesUseTheirPanelAndThePopUpDrawsTheRow) {
 
 TEST(LaXiangModelTest, KnownIdsStayInPlaceAndBadElementsAreSkipped) {
     LaXiangModel m;
-    m.UpdateLaXiang(nlohmann::json::parse(R"({"laxiangs":[{"id":1},{"id":2}]})"));
-    m.UpdateLaXiang(nlohmann::json::parse(R"({"laxiangs":[{"id":2},{"x":1},"bad",{"id":3}]})"));
+    auto figure = [](int id) {
+        return nlohmann::json{{"id", id}, {"jie", 0}, {"progress", 0}, {"level", 1}, {"open", false}, {"star6", false}, {"jie6", false}};
+    };
+    m.UpdateLaXiang({{"laxiangs", {figure(1), figure(2)}}});
+    m.UpdateLaXiang({{"laxiangs", {figure(2), {{"x", 1}}, "bad", figure(3)}}});
     m.UpdateLaXiang(nlohmann::json::parse(R"({"choujiangs":[]})"));
     ASSERT_EQ(m.laxiangs.size(), 3u);
     EXPECT_EQ(m.laxiangs[2].id, 3);

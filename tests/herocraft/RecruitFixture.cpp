@@ -6,9 +6,10 @@
 #include "hero/HeroComponents.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
-#include "herocraft/recruit/LaXiangModel.h"
+#include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "herocraft/recruit/RegisterRecruit.h"
+#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
 #include "herocraft/synthesis/HeroHeChengModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
@@ -31,6 +32,7 @@ RecruitTest::RecruitTest() {
     testsupport::RegisterOnce(&RegisterRecruitScreens);
     DataPool& pool = *game().dataPool;
     RegisterRecruitModels(pool);
+    RegisterWaxMuseumModels(pool);
     pool.choujiangVo = pool.factories.choujiangVo();
     pool.heroHeChengModel = pool.factories.heroHeChengModel();
     pool.laxiangModel = pool.factories.laxiangModel();
@@ -75,7 +77,8 @@ void RecruitTest::Result(int param1, const std::string& param2, int requestId, i
 
 void RecruitTest::NewFigures(const std::vector<int32_t>& ids) {
     nlohmann::json list = nlohmann::json::array();
-    for (int32_t id : ids) list.push_back({{"id", id}});
+    for (int32_t id : ids)
+        list.push_back({{"id", id}, {"jie", 0}, {"progress", 0}, {"level", 1}, {"open", false}, {"star6", false}, {"jie6", false}});
     Receive(nlohmann::json{{"pd", 1092}, {"laxiangs", list}}.dump());
 }
 

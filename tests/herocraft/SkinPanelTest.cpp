@@ -9,7 +9,7 @@
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "herocraft/collection/HeroSkinPanel.h"
-#include "herocraft/collection/SkinPayRoute.h"
+#include "account/sdk/ChongZhiRoute.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticPiFuPool.h"
 
@@ -140,18 +140,18 @@ TEST_F(SkinPanelTest, RealMoneyRouteByPlatform) {
     product.desc = "皮肤礼包";
     game().dataPool->staticServerListVo.serverId = 7;
     std::string handed;
-    SkinPayRoute::chongZhiMethodCreate = [&](plat::GameObject*, const std::string& ext) { handed = ext; };
+    ChongZhiRoute::chongZhiMethodCreate = [&](plat::GameObject*, const std::string& ext) { handed = ext; };
 
-    EXPECT_FALSE(SkinPayRoute::Pay(31)); // no platform user id: nothing
+    EXPECT_FALSE(ChongZhiRoute::Pay(31, "皮肤")); // no platform user id: nothing
     game().dataPool->roleVo.platUserId = "u1";
     game().platId = PlatDefine::Plat_NONE;
-    EXPECT_TRUE(SkinPayRoute::Pay(31));
+    EXPECT_TRUE(ChongZhiRoute::Pay(31, "皮肤"));
     EXPECT_EQ(handed, "u1ABCDE31ABCDE30ABCDE7");
 
     handed.clear();
     game().platId = PlatDefine::Plat_360;
-    EXPECT_FALSE(SkinPayRoute::Pay(31));
+    EXPECT_FALSE(ChongZhiRoute::Pay(31, "皮肤"));
     EXPECT_TRUE(handed.empty());
-    EXPECT_FALSE(SkinPayRoute::Pay(99)); // no product row
-    SkinPayRoute::chongZhiMethodCreate = nullptr;
+    EXPECT_FALSE(ChongZhiRoute::Pay(99, "皮肤")); // no product row
+    ChongZhiRoute::chongZhiMethodCreate = nullptr;
 }

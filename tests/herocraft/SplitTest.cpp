@@ -5,7 +5,6 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/split/ChaiJieConfirmPanel.h"
-#include "herocraft/split/ChaiJieHooks.h"
 #include "herocraft/split/ChaiJiePanel.h"
 #include "herocraft/split/ChaiJieResultPanel.h"
 #include "startup/config/StaticHeroPool.h"

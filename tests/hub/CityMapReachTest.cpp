@@ -48,7 +48,7 @@ protected:
 TEST_F(CityMapReachTest, EveryButtonComesIntoViewBetweenTheTwoEnds) {
     EnterCity();
     const std::vector<plat::GameObject*> buttons = Buttons();
-    ASSERT_EQ(buttons.size(), 22u);
+    ASSERT_EQ(buttons.size(), 23u);
     std::set<std::string> seen;
     auto look = [&] {
         for (plat::GameObject* b : buttons)

@@ -11,6 +11,9 @@
 #include "hub/reddot/RedPointManager.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/rewards/DropItemFlyPanel.h"
+#include "hub/MainDownAnimController.h"
+#include "platform/widgets/TweenPosition.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -165,6 +168,30 @@ TEST_F(MainDownPanelTest, TheTipFlagLeavesOutTheLateTips) {
     GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 12; };
     Raise(1081);
     EXPECT_TRUE(flags.back());
+}
+
+// Equipment and heroes fly to the icons of the tabs that lead to them, items to the bag's mark;
+// before the bar filled that target, they did not fly at all.
+TEST_F(MainDownPanelTest, RewardsFlyToTheIconOfTheirTab) {
+    StartScene();
+    plat::GameObject* go = ui->Create(PANEL_ID::DropItemFlyPanel);
+    ASSERT_TRUE(go);
+    Step();
+    auto* fly = go->GetComponent<DropItemFlyPanel>();
+    const struct {
+        const char* drop;
+        size_t tab;
+    } cases[] = {{"6|101|1", 1}, {"8|10004|1", 3}, {"10|0|50", 4}, {"2|0|9", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        const size_t before = go->childCount();
+        fly->Create(c.drop, {0, 0, 0}, {});
+        Step();
+        ASSERT_EQ(go->childCount(), before + 1);
+        auto* tween = go->GetChild(go->childCount() - 1)->GetComponent<plat::TweenPosition>();
+        ASSERT_TRUE(tween);
+        EXPECT_EQ(tween->to, bar()->anims[c.tab]->GetIconLocalPos(go));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // prompts, achievements, the refining timer, the views and the payment overlay.
 #include "HubFixture.h"
 
+#include "campaign/boss/BossHuoDongModel.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -223,7 +224,11 @@ TEST_F(MainPanelTest, BattlefieldReminderShowsOnceOnAWeekend) {
 TEST_F(MainPanelTest, BossKillerPromptIsStoredWhenShownPerEventStart) {
     hub.lastGuaJiTime = 0;
     hub.chIds = {100078};
-    hub.bossHuoDongStartTime = 1234;
+    // The hub takes the event's start from the boss model after each boss message.
+    pool().bossHuoDongModel = MakeOwnedService<BossHuoDongModel>();
+    pool().bossHuoDongModel->startTime = 1234;
+    Receive(nlohmann::json{{"pd", BossHuoDongModel::kBossPd}});
+    EXPECT_EQ(hub.bossHuoDongStartTime, 1234);
     StartScene();
     ASSERT_EQ(ui->confirms.size(), 1u);
     EXPECT_EQ(localStorage::getItem("acc71234bossshashouTip"), "true");
@@ -252,6 +257,9 @@ TEST_F(MainPanelTest, AFinishedRefiningSlotSignalsOnceUntilSeenRunningAgain) {
     const int64_t now = 100 * kDay;
     pool().SetServerTime(now);
     hub.lianZhi = {{.itemId = 7, .startTime = now - 7200 * 1000, .num = 1, .tip = false}};
+    // The owner of the slots hears each change of the mark, before the event.
+    std::vector<std::pair<size_t, bool>> told;
+    hub.lianZhiTipChanged = [&](size_t slot, bool tip) { told.emplace_back(slot, tip); };
     Step();
     Step();
     EXPECT_EQ(fired, 1);
@@ -262,6 +270,8 @@ TEST_F(MainPanelTest, AFinishedRefiningSlotSignalsOnceUntilSeenRunningAgain) {
     Step();
     Step();
     EXPECT_EQ(fired, 2);
+    EXPECT_EQ(told, (std::vector<std::pair<size_t, bool>>{{0, true}, {0, false}, {0, true}}));
+    hub.lianZhiTipChanged = {};
 }
 
 TEST_F(MainPanelTest, ViewsSwitchOnlyForOneAndTwo) {

@@ -7,6 +7,7 @@
 #include "hub/bag/PackageModel.h"
 #include "core/localStorage.h"
 #include "hub/reddot/RedPointTool.h"
+#include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticShopPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
@@ -134,6 +135,8 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
     const int64_t deadline = kFriday + 15 * kHour;
     auto blood = [](RedPointTest& t, int64_t now) {
         t.hub.guajiLevel = 500;
+        t.reads().xueZhan = std::make_shared<RedPointReads::XueZhan>();
+        t.reads().xueZhan->GetTargetTime = [](int32_t round, int32_t type) { return XueZhanYaZhuPanel::getTargetTime(round, type); };
         t.SetNow(now);
     };
     auto camp = [](RedPointTest& t, int day, int64_t now, int64_t end) {

@@ -6,6 +6,7 @@
 #include "support/TestWsServer.h"
 #include "support/WaitUntil.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -140,6 +141,21 @@ TEST_F(NetWebSocket, CloseWhileOpeningStillEndsInClosed) {
     WebSocketClient ws;
     Recorder rec(ws);
     ws.Open(server.Url());
+    ws.Close();
+    ASSERT_TRUE(WaitUntil([&] { return rec.Ended() == 1; }));
+    EXPECT_EQ(rec.closed, 1);
+    EXPECT_EQ(rec.opened, 0);
+}
+
+// The open can be done on the network thread before the owner's Close: it is not reported then,
+// since the owner has let the connection go (a loaded machine reached this in the test above).
+TEST_F(NetWebSocket, CloseAfterTheOpenWasUnderWayReportsClosedOnly) {
+    WebSocketClient ws;
+    Recorder rec(ws);
+    ws.Open(server.Url());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ws.IsOpen() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_TRUE(ws.IsOpen());
     ws.Close();
     ASSERT_TRUE(WaitUntil([&] { return rec.Ended() == 1; }));
     EXPECT_EQ(rec.closed, 1);

@@ -163,6 +163,41 @@ TEST_F(RuntimeTest, ADestroyOutsideAFrameThatDestroysMoreFinishesInOnePass) {
     EXPECT_EQ(Only("destroyed"), (std::vector<std::string>{"a.destroyed", "b.destroyed", "c.destroyed"}));
 }
 
+namespace {
+// Destroys a parent and then its child in one frame, as a screen closing itself and one of its
+// cells in the same click does.
+class ParentThenChild : public Component {
+public:
+    PLAT_COMPONENT(ParentThenChild)
+    GameObject* parent = nullptr;
+    GameObject* child = nullptr;
+    void Update() override {
+        if (!parent) return;
+        gameObject()->runtime()->Destroy(parent);
+        gameObject()->runtime()->Destroy(child);
+        parent = nullptr;
+    }
+};
+} // namespace
+
+// The child goes with its parent; its own queued entry is then skipped without being read (the
+// sanitizer build sees a read of the freed child).
+TEST_F(RuntimeTest, AChildQueuedAfterItsParentGoesWithItOnce) {
+    Recorder* parent = Make("p");
+    Recorder* child = Make("c", parent->gameObject());
+    Recorder* host = Make("h");
+    Frame();
+    auto* both = host->gameObject()->AddComponent<ParentThenChild>();
+    both->parent = parent->gameObject();
+    both->child = child->gameObject();
+    ObjRef refP(parent->gameObject()), refC(child->gameObject());
+    Frame(); // starts
+    Frame();
+    EXPECT_FALSE(refP.Alive());
+    EXPECT_FALSE(refC.Alive());
+    EXPECT_EQ(Only("destroyed"), (std::vector<std::string>{"p.destroyed", "c.destroyed"}));
+}
+
 TEST_F(RuntimeTest, FixedStepsFollowTheAccumulatorAndTimeScaleSlowsOnlyGameTime) {
     Recorder* r = Make("r");
     Frame(); // start

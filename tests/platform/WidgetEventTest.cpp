@@ -197,3 +197,45 @@ TEST_F(WidgetTest, DraggedItemFollowsThePointerAndLearnsWhatItWasDroppedOn) {
     EXPECT_EQ(dropped, hero);
     EXPECT_FLOAT_EQ(hero->localPosition().x, 200);
 }
+
+// A player's tap reaches the visible part of a half-covered button, fails on a covered one and
+// names what covers it; a test's Click still presses whatever lies at the centre.
+TEST_F(WidgetTest, ATapFindsTheVisiblePartOfAButtonAndRefusesACoveredOne) {
+    Counts under, plate;
+    Listen(Button(root, "Under", {0, 0, 0}, 100, 100, 1)->gameObject(), under);
+    GameObject* cover = Button(root, "Plate", {0, 30, 0}, 300, 60, 5)->gameObject();
+    Listen(cover, plate);
+    ASSERT_TRUE(ui.Tap("UI/Under")) << ui.lastError();
+    EXPECT_EQ(under.clicks, 1);
+    EXPECT_EQ(plate.clicks, 0);
+
+    ASSERT_TRUE(ui.Click("UI/Under"));
+    EXPECT_EQ(plate.clicks, 1) << "the centre lies under the plate";
+
+    cover->SetLocalPosition({0, 0, 0});
+    Button(root, "Wide", {0, 0, 0}, 300, 300, 6);
+    EXPECT_FALSE(ui.Tap("UI/Under"));
+    EXPECT_NE(ui.lastError().find("lies under UI/Wide"), std::string::npos) << ui.lastError();
+    EXPECT_EQ(under.clicks, 1);
+
+    // A bare text is a place on the screen: whatever lies there takes the tap.
+    Label(root, "Hint", "tap anywhere", 9);
+    EXPECT_TRUE(ui.Tap("UI/Hint")) << ui.lastError();
+}
+
+// A row with an icon of its own at its centre: tapping the row taps the row beside the icon; the
+// icon takes the tap only when it covers the whole row.
+TEST_F(WidgetTest, ATapOnARowMissesTheIconsInIt) {
+    Counts row, icon;
+    GameObject* rowGo = Button(root, "Row", {0, -200, 0}, 400, 100, 1)->gameObject();
+    Listen(rowGo, row);
+    UISprite* iconSprite = Button(rowGo, "Icon", {0, 0, 0}, 80, 80, 2);
+    Listen(iconSprite->gameObject(), icon);
+    ASSERT_TRUE(ui.Tap("UI/Row")) << ui.lastError();
+    EXPECT_EQ(row.clicks, 1);
+    EXPECT_EQ(icon.clicks, 0);
+
+    iconSprite->SetDimensions(500, 200);
+    ASSERT_TRUE(ui.Tap("UI/Row")) << ui.lastError();
+    EXPECT_EQ(icon.clicks, 1);
+}

@@ -46,6 +46,12 @@ TEST(TextMeasurer, FixedMetricsAndWrapping) {
     EXPECT_EQ(lines, (std::vector<std::string>{"hello world", "again"}));
     TextMeasurer::Wrap("一二三四五", 20, 0, 45, lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"一二", "三四", "五"}));
+    // Chinese after a space fills the line instead of leaving the number alone on it; Latin
+    // words next to Chinese still break only at their spaces or the Chinese.
+    TextMeasurer::Wrap("1. 一二三四五", 20, 0, 100, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"1. 一二三", "四五"}));
+    TextMeasurer::Wrap("一二abcdef", 20, 0, 70, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"一二", "abcdef"}));
     TextMeasurer::Wrap("a\nb", 20, 0, 0, lines);
     EXPECT_EQ(lines.size(), 2u);
 }

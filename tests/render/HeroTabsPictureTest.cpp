@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PictureScene.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,21 +43,11 @@ namespace fs = std::filesystem;
 
 // The hero tabs and panels filled with a sample hero and drawn off screen (pictures with
 // SCREEN_SHOTS=DIR): every drawn thing stays on the portrait screen.
-class HeroTabsPictureTest : public ::testing::Test, public testsupport::TestGame {
+class HeroTabsPictureTest : public PictureScene {
 protected:
-    HeroTabsPictureTest()
-        : folders(fs::path(CLIENT_SOURCE_DIR) / "res", dataDir()),
-          cache(plat::FolderTemplateSource(fs::path(CLIENT_SOURCE_DIR) / "res")), driver(runtime(), [this] { Step(); }) {
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+    HeroTabsPictureTest() {
         RegisterHeroComponents(plat::ComponentRegistry::Global());
-        testsupport::ResetLoader(&folders);
-        PanelLoader::SetCache(&cache);
-        UIManager::hooks = {};
         HeroAttrHooks::hooks = {};
-        const std::string res = std::string(CLIENT_SOURCE_DIR) + "/res";
-        AssetSource::Install({[res](const std::string& path) { return plat::BuiltinResources(res).Load(path); }, {}});
-        runtime().input().SetScreenSize(plat::OffscreenCanvas::kWidth, plat::OffscreenCanvas::kHeight);
         pool.heroModel = MakeOwnedService<HeroModel>();
         pool.hooks.guajiLevel = [] { return 36; };
         pool.hooks.zhuanshen = [] { return 2; };
@@ -110,50 +102,13 @@ protected:
             hero->skills.push_back(s);
         }
         pool.heroModel->cells.push_back(hero);
-
-        driver.EnsureCamera();
-        plat::GameObject* root = runtime().Create("UIRoot");
-        root->AddComponent<plat::UIPanel>();
-        ui = root->AddComponent<UIManager>();
-        ui->center = runtime().Create("Center", root);
     }
     ~HeroTabsPictureTest() override {
         HeroAttrHooks::hooks = {};
-        PanelLoader::SetCache(nullptr);
-        AssetSource::Install({});
-        testsupport::ResetLoader(nullptr);
         plat::ArmatureFactory::Instance().Clear();
-    }
-    void Step() {
-        Frame();
-        timeLine.Update();
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) Step();
-    }
-    // Drawn off screen; everything inside the screen.
-    void Shot(const std::string& name) {
-        ASSERT_TRUE(canvas.ready()) << "no font for the off-screen canvas";
-        canvas.Draw(runtime());
-        if (const char* dir = std::getenv("SCREEN_SHOTS")) canvas.SavePng((fs::path(dir) / (name + ".png")).string());
-        for (const plat::DrawnItem& item : canvas.drawn()) {
-            const plat::Rect& r = item.screen;
-            EXPECT_TRUE(r.x >= -1 && r.y >= -1 && r.xMax() <= plat::OffscreenCanvas::kWidth + 1 &&
-                        r.yMax() <= plat::OffscreenCanvas::kHeight + 1)
-                << name << ": " << item.path << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
-        }
     }
     const StaticHeroVo* Row() const { return &tables.staticHeroPool->datapool.front(); }
 
-    plat::Folders folders;
-    EventCenter events;
-    TimeLine timeLine;
-    plat::TemplateCache cache;
-    plat::UiDriver driver;
-    plat::OffscreenCanvas canvas;
-    StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
-    DataPool pool;
-    UIManager* ui = nullptr;
     std::shared_ptr<HeroVo> hero;
 };
 

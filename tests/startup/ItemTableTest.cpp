@@ -48,9 +48,9 @@ TEST(ItemTable, ExchangeAndSignInTables) {
     Fill(exchange, CrLfTable({"1,11|1,12|2,13|3,14|4,3|0|100,5", "2,11|1,12,13|3,14|4,r,1"}), "Config/ZhouNianDuiHuan");
     ASSERT_EQ(exchange.datapool.size(), 1u);
     const StaticJiZiDuiHuanVo& offer = *exchange.GetStaticDataVo(1);
-    EXPECT_EQ(offer.zierid, 12);
-    EXPECT_EQ(offer.ziernum, 2);
-    EXPECT_EQ(offer.zisinum, 4);
+    EXPECT_EQ(offer.touId, 12);
+    EXPECT_EQ(offer.touNum, 2);
+    EXPECT_EQ(offer.shuaiNum, 4);
     EXPECT_EQ(offer.limitTime, 5);
     EXPECT_TRUE(log.Contains("Config/ZhouNianDuiHuan: line 3, column 2"));
 

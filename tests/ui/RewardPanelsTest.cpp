@@ -60,6 +60,13 @@ TEST_F(RewardPanelsTest, FullPanelLaysOutRowsOfFour) {
         EXPECT_EQ(p->imgZhanDouShengLi.Get()->height(), c.banner);
         EXPECT_EQ(p->groupBtm.Get()->localPosition().y, c.bottom);
         EXPECT_EQ(p->rewardGroup.Get()->height(), c.height);
+        // The dark backing frames every row, its icons and names.
+        const plat::Rect frame = p->bg.Get()->WorldRect();
+        for (const auto& bar : p->bars) {
+            const float y = bar->gameObject()->WorldPosition().y;
+            EXPECT_GE(frame.yMax(), y + 50) << c.entries;
+            EXPECT_LE(frame.y, y - 75) << c.entries;
+        }
         ui->Destroy(PANEL_ID::GetRewardPanel);
         AdvanceTime(1);
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "startup/config/StaticItemPool.h"
 #include "ui/panels/ConfirmPanel.h"
 
 namespace {
@@ -24,7 +25,10 @@ protected:
         UIManager::hooks.rewardTips = [this](const std::string& r) { seen.push_back("tips:" + r); };
         UIManager::hooks.fillLightPanel = [this](plat::GameObject*, const std::string& r) { seen.push_back("light:" + r); };
         UIManager::hooks.fillJiZiHuiShou = [this](plat::GameObject*, const std::string& r) { seen.push_back("jizi:" + r); };
-        UIManager::hooks.itemName = [](int id) { return id == 10001 ? std::string("经验药水") : std::string(); };
+        tables.staticItemPool = std::make_unique<StaticItemPool>();
+        StaticItemVo& potion = tables.staticItemPool->datapool.emplace_back();
+        potion.recordId = 10001;
+        potion.name = "经验药水";
         UIManager::hooks.squadName = [] { return std::string("烈火"); };
         UIManager::hooks.clearSquad = [this] { seen.push_back("clearSquad"); };
         UIManager::hooks.addAchId = [this](int id) { seen.push_back("ach:" + std::to_string(id)); };

@@ -53,6 +53,7 @@ void SelfScrollView::Fields(plat::FieldVisitor& v) {
     v.Field("viewNum", viewNum);
     v.Field("blCheckRay", blCheckRay);
     v.Field("diObj", diObj);
+    v.Field("ifEnd", ifEnd);
 }
 
 void SelfScrollView::Start() {

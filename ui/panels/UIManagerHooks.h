@@ -46,7 +46,6 @@ struct UIManagerHooks {
     std::function<void()> openRewardPanel;
     std::function<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
     // Data read or changed by the result messages.
-    std::function<std::string(int itemId)> itemName;
     std::function<int()> datiboxType;
     std::function<std::string()> squadName;
     std::function<void()> clearSquad;

@@ -7,6 +7,8 @@
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
 #include "platform/runtime/Log.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticItemPool.h"
 #include "ui/panels/SuccessTipMessage.h"
 #include "ui/panels/UIManager.h"
 
@@ -14,6 +16,13 @@ namespace {
 
 constexpr int kAchievementDoneEvent = 10000043;
 constexpr int kSquadLeftEvent = 1068;
+
+// An item's name in the item table; empty for an item the table lacks.
+std::string ItemName(int id) {
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticItemVo* row = t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(id) : nullptr;
+    return row ? row->name : std::string();
+}
 
 // The first entry "type|id|count" of a reward string is an item, equipment or hero.
 bool FirstEntryIsItem(const std::string& rewards) {
@@ -88,7 +97,7 @@ void UIManager::HandleSuccess(const SuccessTipMessage& m) {
         tip(m.param1 != 0 ? "更改名称成功" : "更改名称失败，名称重复或者存在非法字符");
         break;
     case TipTypeDefine::BUY_SUCCESS:
-        CreateTipsPanel("购买成功," + (hooks.itemName ? hooks.itemName(m.param1) : std::string()) + "+" + m.param2);
+        CreateTipsPanel("购买成功," + ItemName(m.param1) + "+" + m.param2);
         break;
     case TipTypeDefine::BUY_TILI:
         CreateTipsPanel("购买成功,体力+" + std::to_string(m.param1));

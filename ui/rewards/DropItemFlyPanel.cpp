@@ -86,7 +86,7 @@ void DropItemFlyPanel::ShowFly(const std::string& drop, plat::Vec3 startPosition
             haveTarget = true;
         } else if (RewardHooks::hooks.bottomBarIcon) {
             const int slot = (type == 6 || type == 25) ? 1 : type == 8 ? 3 : type == 10 ? 4 : 0;
-            if (auto p = RewardHooks::hooks.bottomBarIcon(slot)) {
+            if (auto p = RewardHooks::hooks.bottomBarIcon(slot, gameObject())) {
                 toPos = *p;
                 haveTarget = true;
             }

@@ -18,6 +18,11 @@ std::deque<std::string> GetRewardPanel::queue_;
 
 namespace {
 constexpr int kSuccessPd = 1004;
+// Rows of four icons, one under the other; a row's icons stand 55 above its centre and their
+// names end 80 below it, so its frame is 150 high and sits 12 lower than the row.
+constexpr float kRowStep = 105;
+constexpr float kRowFrame = 150;
+constexpr float kFrameDrop = 12;
 
 void PlaySound(const char* name) {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
@@ -93,7 +98,7 @@ void GetRewardPanel::Draw(const std::string& rewards) {
         plat::GameObject* row = PanelLoader::Instantiate("UI/BattlePanel/ResultPanel/BattleFourResultBar", group);
         BattleFourResultBar* bar = row ? row->GetComponent<BattleFourResultBar>() : nullptr;
         if (!bar) continue;
-        row->SetLocalPosition({290, -105.f * float(j), 0});
+        row->SetLocalPosition({290, -kRowStep * float(j), 0});
         bar->Create(texts, false);
         bars.emplace_back(bar);
     }
@@ -107,7 +112,15 @@ void GetRewardPanel::Draw(const std::string& rewards) {
     if (auto* g = groupBtm.Get()) g->SetLocalPosition({0, btm, 0});
     if (auto* s = scroller.Get()) s->SetLocalPosition({0, scroll, 0});
     if (auto* w = rewardGroup.Get()) w->SetHeight(int(rows * 110));
-    if (auto* w = bg.Get()) w->gameObject()->SetActive(true);
+    if (auto* w = bg.Get()) {
+        // The backing frames the rows: from above the first row's icons to below the last row's
+        // names, wherever the rows moved to.
+        const float first = scroll + (rewardGroup ? rewardGroup->gameObject()->localPosition().y : 280.f);
+        const float span = rows > 1 ? kRowStep * float(rows - 1) : 0.f;
+        w->SetHeight(int(span + kRowFrame));
+        w->gameObject()->SetLocalPosition({w->gameObject()->localPosition().x, first - span / 2 - kFrameDrop, 0});
+        w->gameObject()->SetActive(true);
+    }
     if (auto* l = txtLaXiangNum.Get()) {
         l->gameObject()->SetActive(laxiangBl);
         if (laxiangBl) l->SetText("本次共抽取" + std::to_string(rewardNum) + "次");

@@ -19,9 +19,9 @@ struct RewardHooks {
     // Fills a detail panel an icon opened (2003, 2004, 2005, 2006 or 2009) for the piece shown.
     std::function<void(plat::GameObject* panel, int panelId, const std::string& drop)> fillDetail;
 
-    // The local point (in the fly panel's space) of the main screen's bottom-bar button at a
-    // place of its list; none without the bar.
-    std::function<std::optional<plat::Vec3>(int slot)> bottomBarIcon;
+    // The point, in the space of `space` (the fly panel), of the icon of the main screen's
+    // bottom-bar button at a place of its list; none without the bar.
+    std::function<std::optional<plat::Vec3>(int slot, const plat::GameObject* space)> bottomBarIcon;
 
     // The quiz box just opened (item id, count), cleared by the call; none: (0, 0).
     std::function<std::pair<int, int>()> takeDatiBox;

@@ -67,6 +67,10 @@ public:
     static EquipVo* GetPowerfulEquip(const std::vector<EquipVo*>& arr);
     static std::string GetBodyWareType(const StaticEquipVo& staticEquip);
     static std::string GetBodyWareSprite(int type);
+    // The frame prefix of a body slot 1..8 ("img_zuo2_" for the helmet ...); empty for any other.
+    static std::string GetBodyFramePrefix(int pos);
+    // The frame colour word of a quality 1..7 ("bai" ... "yin"); empty for any other.
+    static std::string GetFrameColorWord(int color);
 
     // A well-formed resident identity number: 18 characters (with its check character) or the
     // older 15-digit form; any other length is false.

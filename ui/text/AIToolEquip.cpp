@@ -280,3 +280,14 @@ std::string AITool::GetBodyWareSprite(int type) {
                                                     "img_buwei_fushou"};
     return type >= 1 && type <= 8 ? std::string(kSprites[type]) : std::string();
 }
+
+std::string AITool::GetBodyFramePrefix(int pos) {
+    static constexpr std::string_view kPrefix[] = {"img_zuo2_", "img_zuo3_", "img_zuo4_", "img_zuo4_",
+                                                   "img_zuo3_", "img_zuo2_", "img_zuo1_", "img_zuo1_"};
+    return pos >= 1 && pos <= 8 ? std::string(kPrefix[pos - 1]) : std::string();
+}
+
+std::string AITool::GetFrameColorWord(int color) {
+    static constexpr std::string_view kWords[] = {"bai", "lv", "lan", "zi", "cheng", "hong", "yin"};
+    return color >= 1 && color <= 7 ? std::string(kWords[color - 1]) : std::string();
+}

@@ -222,6 +222,7 @@ void StylesOf(const std::string& raw, const std::string& printed, const Color& b
                 underline = true;
             } else if (tag == "/u") {
                 underline = false;
+            } else if (tag == "~") { // the empty tag of escaped text
             } else {
                 auto hex = [&](size_t k) { return float(std::stoi(std::string(tag.substr(k, 2)), nullptr, 16)) / 255.0f; };
                 colours.push_back({hex(0), hex(2), hex(4), tag.size() == 8 ? hex(6) * base.a : base.a});

@@ -1,0 +1,60 @@
+#include "expedition/maze/YuanZhengReviveHeroBar.h"
+
+#include "expedition/maze/YuanZhengHeroCell.h"
+#include "expedition/maze/YuanZhengRevivePanel.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+
+void YuanZhengReviveHeroBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("hero0", hero0);
+    v.Field("hero1", hero1);
+    v.Field("hero2", hero2);
+    v.Field("hero3", hero3);
+    v.Field("gou1", gou1);
+    v.Field("gou2", gou2);
+    v.Field("gou3", gou3);
+    v.Field("gou4", gou4);
+}
+
+void YuanZhengReviveHeroBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<YuanZhengReviveHeroBar> self(this);
+    plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
+    for (int k = 0; k < 4; ++k)
+        if (YuanZhengHeroCell* c = cells[k]->Get())
+            plat::UIEventListener::Get(c->gameObject())->onClick = [self, k](plat::GameObject* go) {
+                if (auto* b = self.Get()) {
+                    b->BtnClick(go);
+                    b->HeroClick(k);
+                }
+            };
+}
+
+void YuanZhengReviveHeroBar::Create(const std::any& any) {
+    EndlessScrollerBar::Create(any);
+    const auto* row = std::any_cast<Row>(&any);
+    data = row ? *row : Row{};
+    plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
+    for (int k = 0; k < 4; ++k)
+        if (YuanZhengHeroCell* c = cells[k]->Get()) c->Create(data.indexes[size_t(k)], false, false);
+    Show();
+}
+
+void YuanZhengReviveHeroBar::Show() {
+    plat::Ref<plat::GameObject>* marks[] = {&gou1, &gou2, &gou3, &gou4};
+    for (int k = 0; k < 4; ++k) {
+        const int32_t index = data.indexes[size_t(k)];
+        GrowthUi::Show(*marks[k], index != 0 && index == YuanZhengRevivePanel::selectIndex);
+    }
+}
+
+void YuanZhengReviveHeroBar::HeroClick(int k) {
+    const int32_t index = data.indexes[size_t(k)];
+    if (index == 0 || !data.func || YuanZhengRevivePanel::Reviving) return;
+    plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
+    const YuanZhengHeroCell* c = cells[k]->Get();
+    if (c && c->hp != 0) return GrowthUi::Tip("只能复活阵亡的伙伴");
+    data.func(index);
+    Show();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Filled by the assist heroes (squads) at registration: a feature above the artifacts.
+#include <functional>
+
+// What the artifact list reads of the assist heroes: whether a template assists some hero
+// (ZhuZhanModel.GetHerosVo is not empty). Empty until that feature registers: none assists.
+struct ShenQiHooks {
+    std::function<bool(int templateId)> hasAssistHero;
+
+    static ShenQiHooks hooks;
+
+    static bool HasAssistHero(int templateId) { return hooks.hasAssistHero && hooks.hasAssistHero(templateId); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/widgets/UILabel.h"
+#include "ui/panels/BasePanel.h"
+
+struct StaticShenQiVo;
+
+// The artifact information popup (1031): name and the two descriptions of a table row.
+class ShenQiInfoPanel : public BasePanel {
+public:
+    PLAT_COMPONENT(ShenQiInfoPanel)
+
+    void Fields(plat::FieldVisitor& v) override;
+    void Create(const StaticShenQiVo& row);
+
+    plat::Ref<plat::UILabel> txtDesc1, txtDesc2, txtTitle;
+    const StaticShenQiVo* staticShenQiVo = nullptr;
+    int32_t heroTemplateId = 0;
+};

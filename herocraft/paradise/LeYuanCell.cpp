@@ -1,0 +1,58 @@
+#include "herocraft/paradise/LeYuanCell.h"
+
+#include "core/DataPool.h"
+#include "hero/model/HeroVo.h"
+#include "hero/view/HeroIcon.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "herocraft/paradise/LeYuanPacket.h"
+#include "herocraft/paradise/LeYuanPanel.h"
+#include "platform/widgets/UIEventListener.h"
+
+void LeYuanCell::Fields(plat::FieldVisitor& v) {
+    plat::Component::Fields(v);
+    v.Field("heroIcon", heroIcon);
+    v.Field("objAdd", objAdd);
+    v.Field("objQiDai", objQiDai);
+}
+
+void LeYuanCell::Start() {
+    plat::Ref<LeYuanCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (LeYuanCell* c = self.Get()) c->BtnClick(go);
+    };
+}
+
+void LeYuanCell::Create(std::shared_ptr<HeroVo> hero, int t) {
+    heroVo = std::move(hero);
+    type = t;
+    ShowView();
+}
+
+void LeYuanCell::ShowView() {
+    gameObject()->SetActive(type != FILLER);
+    if (type == FILLER) return;
+    HeroIcon* icon = heroIcon.Get();
+    if (heroVo) {
+        if (icon) {
+            icon->gameObject()->SetActive(true);
+            icon->CreateHeroVo(heroVo);
+        }
+        GrowthUi::Show(objAdd, false);
+        GrowthUi::Show(objQiDai, false);
+        return;
+    }
+    if (icon) icon->gameObject()->SetActive(false);
+    GrowthUi::Show(objQiDai, type == QIDAI);
+    GrowthUi::Show(objAdd, type == PLACE);
+}
+
+void LeYuanCell::BtnClick(plat::GameObject*) {
+    if (plat::GameObject* add = objAdd.Get(); add && add->activeSelf()) {
+        LeYuanPanel::OpenPicker();
+        return;
+    }
+    if (!heroVo || !heroIcon || !heroIcon->gameObject()->activeSelf()) return;
+    LeYuanPacket pkt(LeYuanPacket::OUT, heroVo->index);
+    LeYuanPanel::pendingOut = heroVo->index;
+    GrowthUi::Send(pkt);
+}

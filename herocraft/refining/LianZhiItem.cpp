@@ -1,0 +1,100 @@
+#include "herocraft/refining/LianZhiItem.h"
+
+#include <string>
+
+#include "herocraft/growth/GrowthUi.h"
+#include "herocraft/refining/LianZhiModel.h"
+#include "herocraft/refining/LianZhiPacket.h"
+#include "herocraft/refining/RefiningUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "startup/config/StaticItemPool.h"
+
+void LianZhiItem::Fields(plat::FieldVisitor& v) {
+    plat::Component::Fields(v);
+    v.Field("icon", icon);
+    v.Field("imgTarget", imgTarget);
+    v.Field("imgTip", imgTip);
+    v.Field("txtNum", txtNum);
+    v.Field("progress", progress);
+    v.Field("txtProgress", txtProgress);
+    v.Field("pos", pos);
+}
+
+void LianZhiItem::Start() {
+    // The template cannot name the sprite kind: the field's key is the component's own.
+    if (plat::UISprite* s = progress.Get()) s->SetType(plat::SpriteType::Filled);
+    plat::Ref<LianZhiItem> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (LianZhiItem* s = self.Get()) s->ClickBtn(go);
+    };
+}
+
+void LianZhiItem::Create(int32_t p, std::function<void(bool)> callback) {
+    cb = std::move(callback);
+    pos = p;
+    const LianZhiModel* m = LianZhiModel::Current();
+    const LianZhiVo* found = m ? m->GetLianZhi(p) : nullptr;
+    hasVo = found != nullptr;
+    vo = found ? *found : LianZhiVo{};
+    Show();
+}
+
+void LianZhiItem::Show() {
+    GrowthUi::Show(imgTip, false);
+    if (hasVo && vo.itemId > 0) {
+        const StaticItemVo* row = RefiningUi::Item(vo.itemId);
+        GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
+        GrowthUi::Text(txtNum, std::to_string(vo.num));
+        const StaticItemVo* product = row ? RefiningUi::Item(row->itemId) : nullptr;
+        GrowthUi::PublicIcon(imgTarget, product ? product->icon : std::string());
+        Update();
+        return;
+    }
+    tm = 0;
+    GrowthUi::Kong(icon);
+    if (plat::UISprite* s = progress.Get()) s->SetFillAmount(1.f);
+    GrowthUi::Text(txtNum, "");
+    GrowthUi::Text(txtProgress, "00:00:00");
+    GrowthUi::Show(imgTarget, false);
+}
+
+void LianZhiItem::Update() {
+    if (!hasVo || vo.itemId <= 0) return;
+    GrowthUi::Show(imgTip, false);
+    const int64_t now = LianZhiModel::Now();
+    const int64_t r = vo.Remain(now);
+    if (plat::UISprite* s = progress.Get()) s->SetFillAmount(vo.Fill(now));
+    GrowthUi::Text(txtProgress, LianZhiVo::Clock(r));
+    tm = r > 0 ? r : 0;
+    if (r > 0) {
+        GrowthUi::Show(imgTarget, false);
+        return;
+    }
+    GrowthUi::Show(imgTip, true);
+    GrowthUi::Text(txtProgress, "完成");
+    GrowthUi::Show(imgTarget, true);
+    if (cb) cb(true);
+}
+
+void LianZhiItem::ClickBtn(plat::GameObject*) {
+    if (!hasVo || vo.itemId <= 0) return;
+    if (tm == 0) {
+        GrowthUi::Sound("28_Obtain");
+        LianZhiPacket pkt(LianZhiPacket::GETITEM, pos, vo.itemId);
+        GrowthUi::Send(pkt);
+        return;
+    }
+    plat::Ref<LianZhiItem> self(this);
+    GrowthUi::Confirm("是否取消炼制物品，物品将会消失同时不会返还材料?", plat::ObjRef(gameObject()), [self] {
+        if (LianZhiItem* s = self.Get()) s->OkRemove();
+    });
+}
+
+void LianZhiItem::OkRemove() {
+    // The slot may have been replaced while the question was open: cancel what it holds now.
+    const LianZhiModel* m = LianZhiModel::Current();
+    const LianZhiVo* now = m ? m->GetLianZhi(pos) : nullptr;
+    if (!now || now->itemId <= 0) return;
+    LianZhiPacket pkt(LianZhiPacket::REMOVE, pos, now->itemId);
+    GrowthUi::Send(pkt);
+}

@@ -1,0 +1,54 @@
+#include "herocraft/refining/LianZhiItemInfo.h"
+
+#include <string>
+
+#include "herocraft/growth/GrowthUi.h"
+#include "herocraft/refining/LianZhiModel.h"
+#include "herocraft/refining/LianZhiPacket.h"
+#include "herocraft/refining/RefiningUi.h"
+#include "hub/bag/PackageVo.h"
+#include "startup/config/StaticItemPool.h"
+
+void LianZhiItemInfo::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("btnLianZhi", btnLianZhi);
+    v.Field("imgTip", imgTip);
+    v.Field("icon", icon);
+    v.Field("txtNum", txtNum);
+    v.Field("txtName", txtName);
+    v.Field("txtDesc", txtDesc);
+}
+
+void LianZhiItemInfo::Start() {
+    BasePanel::Start();
+    if (plat::GameObject* b = btnLianZhi.Get()) BindClick(b, "BtnClick", &LianZhiItemInfo::BtnClick);
+    listeners_.Add(LianZhiModel::kPd, RefCallback(this, &LianZhiItemInfo::Show));
+}
+
+void LianZhiItemInfo::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+void LianZhiItemInfo::Create(std::shared_ptr<PackageVo> obj) {
+    packageVo = std::move(obj);
+    Show();
+}
+
+void LianZhiItemInfo::Show(const EventParam&) {
+    if (!packageVo) return;
+    const StaticItemVo* row = RefiningUi::Item(packageVo->recordId);
+    GrowthUi::Text(txtNum, std::to_string(packageVo->num));
+    GrowthUi::Text(txtName, row ? row->name : std::string());
+    GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
+    GrowthUi::Text(txtDesc, row ? row->desc : std::string());
+    GrowthUi::Show(imgTip, RefiningUi::Hint(*packageVo));
+}
+
+void LianZhiItemInfo::BtnClick(plat::GameObject*) {
+    if (!packageVo) return;
+    const int32_t slot = RefiningUi::StartSlot(*packageVo);
+    if (slot < 0) return;
+    LianZhiPacket pkt(LianZhiPacket::ADDIN, slot, packageVo->recordId, 1);
+    GrowthUi::Send(pkt);
+}

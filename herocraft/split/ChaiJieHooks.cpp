@@ -1,3 +1,0 @@
-#include "herocraft/split/ChaiJieHooks.h"
-
-ChaiJieHooks ChaiJieHooks::hooks;

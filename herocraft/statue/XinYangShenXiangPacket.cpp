@@ -1,0 +1,11 @@
+#include "herocraft/statue/XinYangShenXiangPacket.h"
+
+#include <nlohmann/json.hpp>
+
+nlohmann::ordered_json XinYangShenXiangPacket::GetData() {
+    nlohmann::ordered_json data = BasePacket::GetData();
+    data["operate"] = operate;
+    data["id"] = id;
+    data["itemId"] = itemId;
+    return data;
+}

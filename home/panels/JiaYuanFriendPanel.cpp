@@ -1,0 +1,52 @@
+#include "home/panels/JiaYuanFriendPanel.h"
+
+#include "home/JiaYuanHooks.h"
+#include "home/panels/HomeUi.h"
+#include "home/panels/JiaYuanFriendBar.h"
+#include "home/panels/JiaYuanVisit.h"
+#include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/Random.h"
+#include "ui/lists/EndlessScrollView.h"
+
+void JiaYuanFriendPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("inputName", inputName);
+    v.Field("btnSearch", btnSearch);
+    v.Field("btnVisit", btnVisit);
+    v.Field("btnBlock", btnBlock);
+    v.Field("scroller", scroller);
+}
+
+void JiaYuanFriendPanel::Start() {
+    BasePanel::Start();
+    for (auto* b : {&btnVisit, &btnBlock, &btnSearch})
+        if (b->Get()) BindClick(b->Get(), "BtnClick", &JiaYuanFriendPanel::BtnClick);
+    ShowView();
+}
+
+void JiaYuanFriendPanel::SendVisitPkt(const std::string& name) { JiaYuanVisit::Visit(name); }
+
+void JiaYuanFriendPanel::ShowView() {
+    EndlessScrollView* list = scroller.Get();
+    if (!list) return;
+    list->Remove();
+    for (const JiaYuanHooks::Friend& f : JiaYuanHooks::Friends())
+        list->AddChild(JiaYuanFriendBar::kTemplate, std::any(JiaYuanFriendBar::Data{f, &JiaYuanFriendPanel::SendVisitPkt}));
+    list->Init();
+}
+
+void JiaYuanFriendPanel::BtnClick(plat::GameObject* btn) {
+    if (!btn) return;
+    if (btn == btnVisit.Get()) {
+        const std::vector<JiaYuanHooks::Friend> friends = JiaYuanHooks::Friends();
+        if (friends.empty()) return;
+        SendVisitPkt(friends[size_t(plat::Random::Shared().Below(int32_t(friends.size())))].name);
+    } else if (btn == btnBlock.Get()) {
+        HomeUi::Open(ToInt(PANEL_ID::JiaYuanStreetPanel));
+        HomeUi::Close(ToInt(PANEL_ID::JiaYuanFriendPanel));
+    } else if (btn == btnSearch.Get()) {
+        const std::string name = inputName.Get() ? inputName.Get()->value() : std::string();
+        if (name.empty() || name == HomeUi::RoleName()) return;
+        SendVisitPkt(name);
+    }
+}

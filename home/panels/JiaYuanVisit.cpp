@@ -1,0 +1,68 @@
+#include "home/panels/JiaYuanVisit.h"
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "home/model/JiaYuanModel.h"
+#include "home/model/JiaYuanPacket.h"
+#include "home/panels/JiaYuanPanel.h"
+#include "ui/panels/UIManager.h"
+
+bool JiaYuanVisit::waiting_ = false;
+uint64_t JiaYuanVisit::arrivals_ = 0;
+uint64_t JiaYuanVisit::waitArrivals_ = 0;
+
+namespace {
+constexpr int kResultPd = 1004;
+constexpr int kStreetResult = 26;
+constexpr int kNoSuchHome = 4;
+// Free-function callbacks compare equal to themselves, so adding twice keeps one listener.
+const CallBackFunctionWithObject& HomeListener() {
+    static const CallBackFunctionWithObject cb(&JiaYuanVisit::OnHome);
+    return cb;
+}
+const CallBackFunctionWithObject& ResultListener() {
+    static const CallBackFunctionWithObject cb(&JiaYuanVisit::OnResult);
+    return cb;
+}
+} // namespace
+
+void JiaYuanVisit::Visit(const std::string& cwName) {
+    JiaYuanPacket pkt(JiaYuanPacket::VISIT);
+    pkt.cwName = cwName;
+    pkt.Send();
+    waitArrivals_ = arrivals_;
+    if (waiting_) return;
+    waiting_ = true;
+    if (EventCenter* bus = EventCenter::instance) {
+        bus->AddListener(JiaYuanModel::kPd, HomeListener());
+        bus->AddListener(kResultPd, ResultListener());
+    }
+}
+
+void JiaYuanVisit::Stop() {
+    waiting_ = false;
+    if (EventCenter* bus = EventCenter::instance) {
+        bus->RemoveListener(JiaYuanModel::kPd, HomeListener());
+        bus->RemoveListener(kResultPd, ResultListener());
+    }
+}
+
+void JiaYuanVisit::Reset() {
+    Stop();
+    waitArrivals_ = arrivals_;
+}
+
+void JiaYuanVisit::OnHome(const EventParam&) {
+    if (!waiting_ || arrivals_ == waitArrivals_) return;
+    Stop();
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->Create(PANEL_ID::JiaYuanPanel1) : nullptr;
+    if (auto* home = go ? go->GetComponent<JiaYuanPanel>() : nullptr) home->Create(1);
+}
+
+void JiaYuanVisit::OnResult(const EventParam&) {
+    const DataPool* pool = DataPool::instance;
+    if (!pool || pool->tipData.successType != kStreetResult || pool->tipData.param1 != kNoSuchHome) return;
+    Stop();
+}
+

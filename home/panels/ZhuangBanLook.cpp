@@ -1,0 +1,14 @@
+#include "home/panels/ZhuangBanLook.h"
+
+#include "home/panels/HomeUi.h"
+#include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/panels/RefWidgets.h"
+
+void ShowZhuangBanLook(const StaticJiaYuanZhuangBanVo& row, plat::UITexture* picture, const plat::Ref<plat::UILabel>& name,
+                       const plat::Ref<plat::UILabel>& block, plat::UISprite* blockSprite) {
+    HomeUi::SetPicture(picture, "PicRes/JiaYuan/ZhuangBan/" + row.icon + "-1");
+    SetText(name, row.desc);
+    const std::string size = std::to_string(row.width) + "X" + std::to_string(row.height);
+    SetText(block, size);
+    if (blockSprite) blockSprite->SetSpriteName(size);
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/GameMain.h"
+#include "minigame/audio/FeiJiAudioManager.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/UIManager.h"
+
+// The few steps every aeroplane side panel repeats: texts, showing, opening and closing by id,
+// sending, the button sound and the floating tip.
+namespace FeiJiUi {
+inline void SetText(const plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (plat::UILabel* l = label.Get()) l->SetText(text);
+}
+inline void SetShown(plat::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+inline plat::GameObject* Open(PANEL_ID id) {
+    return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
+}
+inline void Close(PANEL_ID id) {
+    if (UIManager::instance) UIManager::instance->Destroy(id);
+}
+inline void Send(BasePacket& pkt) {
+    if (GameMain::instance) GameMain::instance->Send(pkt);
+}
+inline void Anniu() {
+    if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", "anniu", true);
+}
+inline void Tip(const std::string& text) {
+    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
+}
+// A single-precision number as the game prints it: whole values without decimals.
+inline std::string FloatText(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    return buf;
+}
+// "\n" written as two characters in a table is a line break on the screen.
+inline std::string LineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    return text;
+}
+// Rebuilds a list with one row of `path` per item, keeping the scroll offset unless `ifScroll`
+// asks for the list from its start.
+template <class Items>
+void RebuildList(EndlessScrollView* list, const char* path, const Items& items, bool ifScroll) {
+    if (!list) return;
+    const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
+    list->Remove();
+    for (const auto& item : items)
+        if (item) list->AddChild(path, item);
+    if (ifScroll) list->Init();
+    else list->MoveToOffset(offset);
+}
+// The head picture of a hero template; empty when the hero table has no such row.
+std::string HeroIconTexture(int32_t templateId);
+} // namespace FeiJiUi

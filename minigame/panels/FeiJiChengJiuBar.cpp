@@ -1,0 +1,55 @@
+#include "minigame/panels/FeiJiChengJiuBar.h"
+
+#include <string>
+
+#include "minigame/FeiJiUi.h"
+#include "minigame/data/FeiJiDataPool.h"
+#include "minigame/data/FeiJiTool.h"
+#include "platform/widgets/UISprite.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticFeiJiChengJiuPool.h"
+
+void FeiJiChengJiuBar::Fields(plat::FieldVisitor& v) {
+    v.Field("icon", icon);
+    v.Field("txtDesc", txtDesc);
+    v.Field("txtChengJiu", txtChengJiu);
+    v.Field("zzsy", zzsy);
+    v.Field("activeColor1", activeColor1);
+    v.Field("activeColor2", activeColor2);
+    v.Field("InactiveColor", InactiveColor);
+}
+
+bool FeiJiChengJiuBar::Reached(const StaticFeiJiChengJiuVo& row) {
+    const FeiJiDataPool* pool = FeiJiDataPool::instance;
+    return pool && pool->feiJiroleVo.chengjiu >= row.chengjiu;
+}
+
+const StaticFeiJiChengJiuVo* FeiJiChengJiuBar::InEffect(int32_t kind) {
+    const StaticDataPool* t = StaticDataPool::instance;
+    if (!t || !t->staticFeiJiChengJiuPool) return nullptr;
+    const StaticFeiJiChengJiuVo* last = nullptr;
+    for (const StaticFeiJiChengJiuVo* row : t->staticFeiJiChengJiuPool->GetStaticDatas(kind)) {
+        if (!Reached(*row)) break;
+        last = row;
+    }
+    return last;
+}
+
+void FeiJiChengJiuBar::Create(const StaticFeiJiChengJiuVo* row) {
+    cjVo = row;
+    Show();
+}
+
+void FeiJiChengJiuBar::Show() {
+    if (!cjVo) return;
+    const StaticFeiJiChengJiuVo& row = *cjVo;
+    if (plat::UISprite* s = icon.Get()) s->SetSpriteName(row.icon);
+    FeiJiUi::SetText(txtDesc, row.desc);
+    FeiJiUi::SetText(txtChengJiu, std::to_string(row.chengjiu));
+    const bool reached = Reached(row);
+    FeiJiTool::SetImgGrey(gameObject(), !reached);
+    if (plat::UILabel* l = txtDesc.Get()) l->SetColor(reached ? activeColor1 : InactiveColor);
+    if (plat::UILabel* l = txtChengJiu.Get()) l->SetColor(reached ? activeColor2 : InactiveColor);
+    const StaticFeiJiChengJiuVo* effect = InEffect(row.att);
+    FeiJiUi::SetShown(zzsy.Get(), effect && effect->id == row.id);
+}

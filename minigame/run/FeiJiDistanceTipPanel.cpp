@@ -1,0 +1,28 @@
+#include "minigame/run/FeiJiDistanceTipPanel.h"
+
+#include "core/TimeLine.h"
+#include "minigame/FeiJiUi.h"
+#include "minigame/run/FeiJiDragonEffect.h"
+
+void FeiJiDistanceTipPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("txtDis", txtDis);
+    v.Field("groupAnimContainer", groupAnimContainer);
+}
+
+void FeiJiDistanceTipPanel::Create(float distance) {
+    FeiJiUi::SetText(txtDis, FeiJiUi::FloatText(distance) + "米啦");
+    if (TimeLine* line = TimeLine::GetInstance())
+        line->AddTimeEvent(TimeLineCall(this, &FeiJiDistanceTipPanel::CloseTip), kLife, {}, plat::ObjRef(gameObject()));
+    if (plat::GameObject* parent = groupAnimContainer.Get())
+        anim = FeiJiDragonEffect::Create("FeiJi/Effect/xiaolanren", parent, {0, 0, 0}, kLife);
+}
+
+void FeiJiDistanceTipPanel::CloseTip(const EventParam&) { FeiJiUi::Close(PANEL_ID::FeiJiDistanceTipPanel); }
+
+void FeiJiDistanceTipPanel::OnDestroyed() {
+    if (anim) anim->Destroy();
+    anim.reset();
+    if (TimeLine* line = TimeLine::GetInstance()) line->RemoveTimeEventByOwner(plat::ObjRef(gameObject()));
+    BasePanel::OnDestroyed();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "campaign/dungeon/BusListeners.h"
+#include "ui/panels/BasePanel.h"
+
+class EndlessScrollView;
+struct FeiJiTaskVo;
+
+// The daily tasks not yet claimed, shown while the finger is off the screen during a run
+// (1924), so that a finished one can be claimed without leaving the run. The run opens and
+// closes it.
+class FeiJiPausePanel : public BasePanel {
+public:
+    PLAT_COMPONENT(FeiJiPausePanel)
+    static constexpr const char* kBar = "UI/FeiJi/FeiJiEverydayTaskPanel/FeiJiPauseBar";
+
+    void Fields(plat::FieldVisitor& v) override;
+    void ShowView(const EventParam& = {});
+    static int SortTask(const FeiJiTaskVo& task1, const FeiJiTaskVo& task2);
+    // The rows in list order: sorted, claimed and unknown tasks left out.
+    static std::vector<std::shared_ptr<FeiJiTaskVo>> ListedTasks();
+
+    plat::Ref<EndlessScrollView> endlessScrollView;
+    bool ifScroll = false;
+
+protected:
+    void Start() override;
+    void OnDestroyed() override;
+
+private:
+    BusListeners listeners_;
+};

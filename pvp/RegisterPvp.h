@@ -1,0 +1,4 @@
+#pragma once
+
+// The player-versus-player modes, one registration a sub-folder.
+void RegisterPvp();

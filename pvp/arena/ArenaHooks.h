@@ -1,0 +1,25 @@
+#pragma once
+// Filled by the host (app/ClientFeatures.cpp): the arena opens screens of other features (the buy dialog, the ranking, the box preview, the line-up editor, the shop) and hands them their argument.
+#include <functional>
+#include <string>
+
+namespace plat {
+class GameObject;
+}
+
+// An empty slot logs and does nothing, so the arena works before the screen behind it lands.
+struct ArenaHooks {
+    // The buy-attempts dialog (panel 1118): unit price, most tries, what to do with the count.
+    // False when it cannot open.
+    std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
+    // The ranking screen (186) just opened, switched to one ranking.
+    std::function<void(plat::GameObject* panel, int rankId)> changeRank;
+    // The reward preview (1011) just opened, with its reward string.
+    std::function<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
+    // The line-up editor (365) just opened, started on a line-up system.
+    std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
+    // The shop (364) just opened, switched to a tab.
+    std::function<void(plat::GameObject* panel, int tab)> changeShopRadio;
+
+    static ArenaHooks hooks;
+};

@@ -1,0 +1,154 @@
+#include "pvp/arena/knockout/XueZhanYaZhuMiniCell.h"
+
+#include "core/DataPool.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
+#include "pvp/arena/model/XueZhanBiWuVo.h"
+#include "pvp/arena/model/XueZhanModel.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/RefWidgets.h"
+
+namespace {
+
+void Collider(const plat::Ref<plat::GameObject>& b, bool on) {
+    if (plat::GameObject* go = b.Get())
+        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
+}
+
+void Lines(const std::vector<plat::Ref<plat::GameObject>>& lines, bool white) {
+    for (const auto& l : lines) XueZhanLook::Line(l.Get(), white);
+}
+
+void Name(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
+    if (plat::UILabel* l = ref.Get()) {
+        l->SetSupportEncoding(false); // typed by players: never colour markup
+        l->SetText(text);
+    }
+}
+
+} // namespace
+
+void XueZhanYaZhuMiniCell::Fields(plat::FieldVisitor& v) {
+    v.Field("group0", group0);
+    v.Field("group1", group1);
+    v.Field("icon0", icon0);
+    v.Field("icon1", icon1);
+    v.Field("txtName0", txtName0);
+    v.Field("txtName1", txtName1);
+    v.Field("btnZhiChi", btnZhiChi);
+    v.Field("btnVedio", btnVedio);
+    v.Field("groupBuff0", groupBuff0);
+    v.Field("groupBuff1", groupBuff1);
+    v.Field("txtBuff0", txtBuff0);
+    v.Field("txtBuff1", txtBuff1);
+    v.Field("imgMe0", imgMe0);
+    v.Field("imgMe1", imgMe1);
+    v.Field("lunkong0", lunkong0);
+    v.Field("lunkong1", lunkong1);
+    v.Field("redpoint", redpoint);
+    v.Field("lineUp", lineUp);
+    v.Field("lineDown", lineDown);
+}
+
+// Bound at every drawing too: a page can be filled and clicked before its cards' first frame.
+void XueZhanYaZhuMiniCell::Start() {
+    plat::Ref<XueZhanYaZhuMiniCell> self(this);
+    for (const auto& b : {btnZhiChi, btnVedio})
+        if (plat::GameObject* go = b.Get())
+            plat::UIEventListener::Get(go)->onClick = ([self](plat::GameObject* clicked) {
+                if (XueZhanYaZhuMiniCell* c = self.Get()) c->BtnClick(clicked);
+            });
+}
+
+void XueZhanYaZhuMiniCell::Buttons(bool zhiChi, bool vedio) {
+    SetShown(btnZhiChi, zhiChi);
+    SetShown(btnVedio, vedio);
+}
+
+void XueZhanYaZhuMiniCell::HideButtons() { Buttons(false, false); }
+
+void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round, XueZhanModel* model) {
+    xuezhanVo = std::move(vo);
+    rank = round;
+    nowXueZhanModel = model;
+    Start();
+    const XueZhanBiWuVo* b = xuezhanVo.get();
+    if (!b || b->index == 0 || b->index == -1) {
+        Lines(lineUp, false);
+        Lines(lineDown, false);
+        Collider(btnZhiChi, false);
+        Collider(btnVedio, false);
+        HideButtons();
+        XueZhanLook::Grey(group0.Get(), true);
+        XueZhanLook::Grey(group1.Get(), true);
+        XueZhanLook::Kong(icon0.Get());
+        XueZhanLook::Kong(icon1.Get());
+        Name(txtName0, "？？？");
+        Name(txtName1, "？？？");
+        for (const auto& g : {groupBuff0, groupBuff1, imgMe0, imgMe1, lunkong0, lunkong1}) SetShown(g, false);
+    } else {
+        Collider(btnZhiChi, true);
+        Collider(btnVedio, true);
+        XueZhanLook::Head(icon0.Get(), b->templateId1);
+        XueZhanLook::Head(icon1.Get(), b->templateId2);
+        Name(txtName0, b->roleName1);
+        Name(txtName1, b->roleName2);
+        XueZhanLook::Grey(group0.Get(), false);
+        XueZhanLook::Grey(group1.Get(), false);
+        Buttons(true, false);
+        Lines(lineUp, false);
+        Lines(lineDown, false);
+        if (plat::GameObject* go = btnZhiChi.Get())
+            if (auto* s = go->GetComponent<plat::UISprite>()) s->SetSpriteName(b->ya1 != 0 || b->ya2 != 0 ? "dianzan02" : "dianzan01");
+        const int winner = XueZhanLook::Winner(*b);
+        if (winner != 0) {
+            Buttons(false, true);
+            if (XueZhanLook::Revealed(rank, XueZhanLook::Now())) {
+                XueZhanLook::Grey((winner == 1 ? group1 : group0).Get(), true);
+                Lines(winner == 1 ? lineUp : lineDown, true);
+            }
+        }
+        const std::string& me = DataPool::instance ? DataPool::instance->roleVo.roleId : std::string();
+        SetShown(imgMe0, !b->roleId1.empty() && b->roleId1 == me);
+        SetShown(imgMe1, !b->roleId2.empty() && b->roleId2 == me);
+        XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), model, b->roleId1);
+        XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), model, b->roleId2);
+        SetShown(group0, !b->roleId1.empty());
+        SetShown(lunkong0, b->roleId1.empty());
+        SetShown(group1, !b->roleId2.empty());
+        SetShown(lunkong1, b->roleId2.empty());
+        if (b->roleId1.empty() || b->roleId2.empty()) HideButtons();
+    }
+    RedPoint();
+    if (model && model->xueZhanType == 1) {
+        SetShown(redpoint, false);
+        SetShown(btnZhiChi, false);
+    }
+}
+
+void XueZhanYaZhuMiniCell::RedPoint() {
+    SetShown(redpoint, false);
+    plat::GameObject* zhiChi = btnZhiChi.Get();
+    if (!zhiChi || !zhiChi->activeSelf() || !nowXueZhanModel) return;
+    if (auto* s = zhiChi->GetComponent<plat::UISprite>(); s && s->spriteName() == "xuezhanyidianzan") return;
+    const int64_t now = XueZhanLook::Now();
+    if (XueZhanLook::BetOpen(rank, now) && !XueZhanLook::StakedInLatestRound(*nowXueZhanModel, now)) SetShown(redpoint, true);
+}
+
+void XueZhanYaZhuMiniCell::BtnClick(plat::GameObject* obj) {
+    if (!obj || !xuezhanVo) return;
+    const std::string& name = obj->name();
+    if (name == "btnVedio") {
+        XueZhanLook::Replay(nowXueZhanModel, xuezhanVo->index, rank);
+    } else if (name == "btnZhiChi") {
+        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanYaZhuPanel);
+        if (auto* popup = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) popup->Create(xuezhanVo, rank, nowXueZhanModel);
+    }
+}

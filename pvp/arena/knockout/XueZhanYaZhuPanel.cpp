@@ -1,0 +1,344 @@
+#include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
+
+#include <algorithm>
+
+#include "core/DataPool.h"
+#include "hero/model/SimpleHeroVo.h"
+#include "hero/view/HeroIcon.h"
+#include "hero/view/HeroStarComponent.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/knockout/XueZhanBetReport.h"
+#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/model/XueZhanBiWuPacket.h"
+#include "pvp/arena/model/XueZhanBiWuVo.h"
+#include "pvp/arena/model/XueZhanModel.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticJueXingPool.h"
+#include "startup/config/StaticPiFuPool.h"
+#include "startup/config/StaticXueZhanYaZhuPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+#include "ui/widgets/SelectGroup.h"
+
+int XueZhanYaZhuPanel::lastChoose = 0;
+
+namespace {
+
+constexpr int64_t kHourMs = 3600000LL, kDayMs = 24 * kHourMs;
+constexpr int kRounds[] = {32, 16, 8, 4, 2};
+
+struct Moment {
+    int weekday; // 5 Friday .. 7 Sunday
+    int minutes; // from midnight
+};
+struct Window {
+    int32_t round;
+    Moment open, close, fights;
+};
+constexpr Window kSchedule[] = {
+    {32, {5, 15 * 60}, {5, 20 * 60 + 30}, {5, 21 * 60}},
+    {16, {5, 21 * 60}, {6, 13 * 60 + 30}, {6, 14 * 60}},
+    {8, {6, 14 * 60}, {6, 20 * 60 + 30}, {6, 21 * 60}},
+    {4, {6, 21 * 60}, {7, 13 * 60 + 30}, {7, 14 * 60}},
+    {2, {7, 14 * 60}, {7, 20 * 60 + 30}, {7, 21 * 60}},
+};
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+
+const StaticHeroVo* Hero(int32_t templateId) {
+    const StaticDataPool* t = StaticDataPool::instance;
+    return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
+}
+
+void ShowMain(const std::vector<plat::Ref<HeroIcon>>& icons, const std::vector<int32_t>& ids, const std::vector<int32_t>& jx) {
+    for (size_t k = 0; k < icons.size() && k < ids.size(); ++k) XueZhanLook::ShowHero(icons[k].Get(), ids[k], jx);
+}
+
+// Front-row substitutes first, then the back row, packed into the icons with their row tag.
+void ShowSubs(const std::vector<plat::Ref<HeroIcon>>& icons, const std::vector<plat::Ref<plat::UISprite>>& tags,
+              const std::vector<int32_t>& qp, const std::vector<int32_t>& hp, const std::vector<int32_t>& jx) {
+    size_t next = 0;
+    auto fill = [&](const std::vector<int32_t>& ids, const char* tag) {
+        for (int32_t id : ids) {
+            if (id == 0) continue;
+            if (next >= icons.size()) return;
+            XueZhanLook::ShowHero(icons[next].Get(), id, jx);
+            if (next < tags.size())
+                if (plat::UISprite* s = tags[next].Get()) s->SetSpriteName(tag);
+            ++next;
+        }
+    };
+    fill(qp, "bs_qian");
+    fill(hp, "bs_hou");
+}
+
+void ShowHead(const plat::Ref<plat::UITexture>& head, int32_t templateId) {
+    const StaticHeroVo* hero = Hero(templateId);
+    if (head && hero) head->SetTexture("PicRes/heroIcon/" + hero->icon);
+}
+
+void ShowName(const plat::Ref<plat::UILabel>& label, const std::string& name) {
+    if (plat::UILabel* l = label.Get()) {
+        l->SetSupportEncoding(false); // typed by players: never colour markup
+        l->SetText(name);
+    }
+}
+
+// A champion's run costs a tenth of the power per title.
+std::string HandicapPower(int32_t zl, int32_t wins) {
+    return std::to_string(FloorDiv(int64_t(zl) * (10 - wins), 10));
+}
+
+void Tint(const plat::Ref<plat::GameObject>& button, bool black) { AITool::SetImgGrey(button.Get(), black); }
+
+} // namespace
+
+int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type) { return getTargetTime(index, type, Now()); }
+
+int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type, int64_t now) {
+    const Window* w = nullptr;
+    for (const Window& s : kSchedule)
+        if (s.round == index) w = &s;
+    if (!w) return 0;
+    const Moment& m = type == 1 ? w->open : type == 2 ? w->close : w->fights;
+    const int64_t seconds = FloorDiv(now, 1000);
+    const int today = MyDateTime(seconds, 8).dayOfWeek();
+    const int64_t zone = 8 * kHourMs;
+    const int64_t midnight = FloorDiv(seconds * 1000 + zone, kDayMs) * kDayMs - zone;
+    return midnight + (m.weekday - today) * kDayMs + m.minutes * 60000LL;
+}
+
+int32_t XueZhanYaZhuPanel::GetNowYaZhuRound() { return GetNowYaZhuRound(Now()); }
+
+int32_t XueZhanYaZhuPanel::GetNowYaZhuRound(int64_t now) {
+    int32_t current = 0;
+    for (int32_t round : kRounds)
+        if (getTargetTime(round, 1, now) < now && now < getTargetTime(round, 2, now)) current = round;
+    return current;
+}
+
+void XueZhanYaZhuPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("group", group);
+    v.Field("icon0", icon0);
+    v.Field("icon1", icon1);
+    v.Field("txtName0", txtName0);
+    v.Field("txtName1", txtName1);
+    v.Field("txtZhanLi0", txtZhanLi0);
+    v.Field("txtZhanLi1", txtZhanLi1);
+    v.Field("heroStar1", heroStar1);
+    v.Field("heroStar2", heroStar2);
+    v.Field("groupBuff0", groupBuff0);
+    v.Field("groupBuff1", groupBuff1);
+    v.Field("txtBuff0", txtBuff0);
+    v.Field("txtBuff1", txtBuff1);
+    v.Field("heroIconMain1", heroIconMain1);
+    v.Field("heroIconMain2", heroIconMain2);
+    v.Field("heroIconSub1", heroIconSub1);
+    v.Field("heroIconSub2", heroIconSub2);
+    v.Field("imgTb1", imgTb1);
+    v.Field("imgTb2", imgTb2);
+    v.Field("btnSupport0", btnSupport0);
+    v.Field("btnSupport1", btnSupport1);
+    v.Field("radioGroup", radioGroup);
+    v.Field("s0", s0);
+    v.Field("s1", s1);
+    v.Field("s2", s2);
+    v.Field("txtPrice0", txtPrice0);
+    v.Field("txtPrice1", txtPrice1);
+    v.Field("txtPrice2", txtPrice2);
+    v.Field("txtCountDown", txtCountDown);
+    v.Field("imgTimeBg", imgTimeBg);
+}
+
+void XueZhanYaZhuPanel::Start() {
+    for (const auto& b : {btnSupport0, btnSupport1})
+        if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &XueZhanYaZhuPanel::BtnClick);
+    listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanYaZhuPanel::Show));
+    listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanYaZhuPanel::Show));
+    if (SelectGroup* g = radioGroup.Get()) g->callBack = CallBackFunctionWithInt(this, &XueZhanYaZhuPanel::RadioChange);
+}
+
+void XueZhanYaZhuPanel::DestroyAnimation() {
+    BasePanel::DestroyAnimation();
+    listeners_.RemoveAll();
+}
+
+void XueZhanYaZhuPanel::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+bool XueZhanYaZhuPanel::OwnBracket() const {
+    const DataPool* pool = DataPool::instance;
+    return pool && nowXueZhanModel && nowXueZhanModel == pool->xueZhanModel.get();
+}
+
+int32_t XueZhanYaZhuPanel::Price(int k) const {
+    if (!staticYaZhuVo) return 0;
+    return k == 0 ? staticYaZhuVo->price1 : k == 1 ? staticYaZhuVo->price2 : staticYaZhuVo->price3;
+}
+
+SelectBtn* XueZhanYaZhuPanel::Stake(int k) const { return (k == 0 ? s0 : k == 1 ? s1 : s2).Get(); }
+
+void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round, XueZhanModel* model) {
+    Dispatch("Create", [&] {
+        xuezhanVo = std::move(vo);
+        rank = round;
+        nowXueZhanModel = model;
+        const StaticDataPool* t = StaticDataPool::instance;
+        staticYaZhuVo = t && t->staticXueZhanYaZhuPool ? t->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr;
+        if (staticYaZhuVo) {
+            for (int k = 0; k < 3; ++k)
+                if (SelectBtn* b = Stake(k)) b->index = Price(k);
+            if (SelectGroup* g = radioGroup.Get()) g->SetIndex(Price(lastChoose));
+        }
+        const int32_t index = xuezhanVo ? xuezhanVo->index : 0;
+        XueZhanLook::Ask(nowXueZhanModel, XueZhanBiWuPacket::GETONEDATA, index, rank);
+    });
+}
+
+void XueZhanYaZhuPanel::Show(const EventParam&) {
+    Dispatch("Show", [&] {
+        if (!staticYaZhuVo) return;
+        if (const XueZhanBiWuVo* vo = xuezhanVo.get()) {
+            if (HeroStarComponent* star = heroStar1.Get()) star->Create(vo->zhuanshen1);
+            if (HeroStarComponent* star = heroStar2.Get()) star->Create(vo->zhuanshen2);
+            const int32_t w1 = nowXueZhanModel ? nowXueZhanModel->GetLastWinNum(vo->roleId1) : 0;
+            const int32_t w2 = nowXueZhanModel ? nowXueZhanModel->GetLastWinNum(vo->roleId2) : 0;
+            XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), nowXueZhanModel, vo->roleId1);
+            XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), nowXueZhanModel, vo->roleId2);
+
+            tempTime = MyDateTime(FloorDiv(Now(), 1000), 0);
+            targetStartSec = getTargetTime(rank, 1);
+            targetEndSec = getTargetTime(rank, 2);
+            ifUpdate = true;
+            SetShown(group, true);
+
+            ShowMain(heroIconMain1, vo->zr1, vo->jx1);
+            ShowMain(heroIconMain2, vo->zr2, vo->jx2);
+            ShowSubs(heroIconSub1, imgTb1, vo->qp1, vo->hp1, vo->jx1);
+            ShowSubs(heroIconSub2, imgTb2, vo->qp2, vo->hp2, vo->jx2);
+            ShowHead(icon0, vo->templateId1);
+            ShowHead(icon1, vo->templateId2);
+            SetText(txtZhanLi0, HandicapPower(vo->zl1, w1));
+            SetText(txtZhanLi1, HandicapPower(vo->zl2, w2));
+            ShowName(txtName0, vo->roleName1);
+            ShowName(txtName1, vo->roleName2);
+            ShowBetState();
+        }
+        SetText(txtPrice0, std::to_string(staticYaZhuVo->price1));
+        SetText(txtPrice1, std::to_string(staticYaZhuVo->price2));
+        SetText(txtPrice2, std::to_string(staticYaZhuVo->price3));
+    });
+}
+
+void XueZhanYaZhuPanel::ShowBetState() {
+    const XueZhanBiWuVo& vo = *xuezhanVo;
+    SelectGroup* g = radioGroup.Get();
+    auto enableAll = [&](bool on) {
+        for (int k = 0; k < 3; ++k)
+            if (SelectBtn* b = Stake(k)) b->SetEnable(on);
+    };
+    if (vo.ya1 == 0 && vo.ya2 == 0) {
+        // The all-server bouts are watched, never backed: their popup always reads closed.
+        const bool open = OwnBracket() && GetNowYaZhuRound() == rank;
+        Tint(btnSupport0, !open);
+        Tint(btnSupport1, !open);
+        enableAll(open);
+        return;
+    }
+    Tint(btnSupport0, vo.ya1 == 0);
+    Tint(btnSupport1, vo.ya2 == 0);
+    enableAll(false);
+    const int32_t stake = vo.ya2 != 0 ? vo.ya2 : vo.ya1;
+    for (int k = 0; k < 3; ++k)
+        if (Price(k) == stake) {
+            if (SelectBtn* b = Stake(k)) b->SetEnable(true);
+            break;
+        }
+    // A stake equal to no price lights no button.
+    if (g) g->SetIndex(stake);
+}
+
+void XueZhanYaZhuPanel::Update() {
+    if (!ifUpdate) return;
+    const int64_t now = Now();
+    const int64_t target = now < targetStartSec ? targetStartSec : now < targetEndSec ? targetEndSec : 0;
+    if (target == 0) {
+        SetText(txtCountDown, "");
+        if (plat::UILabel* caption = imgTimeBg.Get()) caption->gameObject()->SetActive(false);
+        ifUpdate = false;
+        return;
+    }
+    tempTime.UpdateTime(FloorDiv(target - now, 1000));
+    SetText(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) + ":" +
+                              AITool::SetNumTo2Lenth(tempTime._seconds));
+    if (plat::UILabel* caption = imgTimeBg.Get()) {
+        caption->SetText(target == targetStartSec ? "支持开始时间" : "支持截止时间");
+        caption->gameObject()->SetActive(true);
+    }
+}
+
+void XueZhanYaZhuPanel::RadioChange(int value) {
+    for (int k = 0; k < 3; ++k)
+        if (Price(k) == value) {
+            lastChoose = k;
+            return;
+        }
+}
+
+void XueZhanYaZhuPanel::BtnClick(plat::GameObject* obj) {
+    if (!obj) return;
+    if (obj == btnSupport0.Get()) Support(1);
+    else if (obj == btnSupport1.Get()) Support(2);
+}
+
+void XueZhanYaZhuPanel::Support(int side) {
+    Dispatch("Support", [&] {
+        const XueZhanBiWuVo* vo = xuezhanVo.get();
+        const int32_t current = GetNowYaZhuRound();
+        if (!vo || !OwnBracket() || current == 0 || current != rank) {
+            ArenaActions::Tip("不在支持时间内");
+            return;
+        }
+        if (vo->ya1 != 0 || vo->ya2 != 0) {
+            ArenaActions::Tip("当前已支持");
+            return;
+        }
+        const SelectGroup* g = radioGroup.Get();
+        const int32_t stake = g ? g->nowSelect : 0;
+        const DataPool* pool = DataPool::instance;
+        if (!pool || pool->roleVo.rmb < stake) {
+            ArenaActions::Tip("钻石不足");
+            return;
+        }
+        pendingSide_ = side;
+        const std::string& name = side == 1 ? vo->roleName1 : vo->roleName2;
+        if (UIManager::instance)
+            UIManager::instance->CreateConfirmPanel("一场比赛只能支持一次，是否确定支持" + name + "？",
+                                                    RefCallback(this, &XueZhanYaZhuPanel::Confirm));
+    }, plat::ScriptArg(side));
+}
+
+void XueZhanYaZhuPanel::Confirm(const EventParam&) {
+    const XueZhanBiWuVo* vo = xuezhanVo.get();
+    const SelectGroup* g = radioGroup.Get();
+    if (!vo || !g || pendingSide_ == 0) return;
+    XueZhanBiWuPacket pkt;
+    pkt.operate = XueZhanBiWuPacket::XIAZHU;
+    pkt.index = vo->index;
+    pkt.rank = rank;
+    pkt.rmb = g->nowSelect;
+    pkt.roleId = pendingSide_ == 1 ? vo->roleId1 : vo->roleId2;
+    pendingSide_ = 0;
+    ArenaActions::Send(pkt);
+    XueZhanBetReport::Arm(pkt.rank, pkt.index, pkt.rmb);
+}

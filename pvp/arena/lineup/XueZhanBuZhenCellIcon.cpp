@@ -1,0 +1,57 @@
+#include "pvp/arena/lineup/XueZhanBuZhenCellIcon.h"
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/UIDataModel.h"
+#include "hero/model/HeroVo.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
+#include "pvp/lineup/PvpBuZhenHooks.h"
+
+void XueZhanBuZhenCellIcon::Fields(plat::FieldVisitor& v) {
+    PvpBuZhenCellIcon::Fields(v);
+    v.Field("btnXiaZhen", btnXiaZhen);
+    v.Field("btnPeiYang", btnPeiYang);
+}
+
+void XueZhanBuZhenCellIcon::OnIconStarted() {
+    plat::Ref<XueZhanBuZhenCellIcon> self(this);
+    for (plat::GameObject* b : {btnXiaZhen.Get(), btnPeiYang.Get()})
+        if (b)
+            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+                if (XueZhanBuZhenCellIcon* i = self.Get()) i->BtnClick(go);
+            };
+    HideBtns();
+    if (EventCenter::instance)
+        EventCenter::instance->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &XueZhanBuZhenCellIcon::OnClickStage));
+}
+
+void XueZhanBuZhenCellIcon::OnDestroyed() {
+    if (started_ && EventCenter::instance)
+        EventCenter::instance->RemoveListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &XueZhanBuZhenCellIcon::OnClickStage));
+    PvpBuZhenCellIcon::OnDestroyed();
+}
+
+void XueZhanBuZhenCellIcon::HideBtns() {
+    GrowthUi::Show(btnXiaZhen, false);
+    GrowthUi::Show(btnPeiYang, false);
+}
+
+void XueZhanBuZhenCellIcon::OnDragDropRelease(plat::GameObject* surface) {
+    HideBtns();
+    PvpBuZhenCellIcon::OnDragDropRelease(surface);
+}
+
+void XueZhanBuZhenCellIcon::BtnClick(plat::GameObject* btn) {
+    HideBtns();
+    if (!btn || !nowHero || nowHero->index == 0) return;
+    if (btn->name() == "btnXiaZhen") {
+        if (nowHero->isMainRole) return GrowthUi::Tip("主角不能下阵");
+        if (PvpBuZhenPanelBase::Slots* map = XueZhanBuZhenPanel::Row(pos)) map->Set(index, nullptr);
+        if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::XueZhanBuZhenUpdate, EventParam(this));
+    } else if (btn->name() == "btnPeiYang") {
+        PvpBuZhenHooks::OpenHeroPanel(nowHero, nullptr);
+    }
+}

@@ -1,0 +1,73 @@
+#include "pvp/arena/panels/PVPResultPanel.h"
+
+#include "battle/replay/BattlePanel.h"
+#include "core/DataPool.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/model/JjcRewards.h"
+#include "pvp/arena/panels/ArenaTier.h"
+#include "pvp/arena/panels/PVPPanel.h"
+#include "ui/panels/RefWidgets.h"
+
+void PVPResultPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("txtJiFen", txtJiFen);
+    v.Field("txtAdd", txtAdd);
+    v.Field("btnOK", btnOK);
+    v.Field("txtCoinNum", txtCoinNum);
+    v.Field("imgRank", imgRank);
+    v.Field("txtDuanWei", txtDuanWei);
+    v.Field("groupWin", groupWin);
+    v.Field("groupFail", groupFail);
+    v.Field("btnInfo", btnInfo);
+}
+
+void PVPResultPanel::ShowInfo(const std::vector<BattleHero>& list, std::optional<bool> won) {
+    role = list;
+    challengerWon = won;
+    SetShown(btnInfo, !role.empty());
+}
+
+std::string PVPResultPanel::JiFenText(int32_t now, int32_t before) {
+    const int64_t change = int64_t(now) - before;
+    return std::to_string(now) + (change >= 0 ? "(+" : "(") + std::to_string(change) + ")";
+}
+
+void PVPResultPanel::Start() {
+    for (const auto& b : {btnInfo, btnOK})
+        if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &PVPResultPanel::BtnClick);
+    Draw();
+}
+
+void PVPResultPanel::Draw() {
+    Dispatch("Draw", [&] {
+        const DataPool* pool = DataPool::instance;
+        if (!pool) return;
+        const int32_t jifen = pool->roleVo.jjJifen;
+        SetText(txtJiFen, JiFenText(jifen, PVPPanel::lastJiFen));
+        SetText(txtAdd, "");
+        ArenaTier::Draw(ArenaTier::Of(jifen), imgRank.Get(), txtDuanWei.Get());
+        // The record says who won; a points rise is the fallback when no record came with it.
+        const bool win = challengerWon ? *challengerWon : jifen - pool->lastPVPJifen >= 1;
+        if (win) ArenaActions::Sound("33_VictoryAndSettlement");
+        SetShown(groupWin, win);
+        SetShown(groupFail, !win);
+        dropReward = pool->tipData.param2;
+        for (const JjcRewards::Entry& e : JjcRewards::Merge(dropReward)) SetText(txtCoinNum, std::to_string(e.count));
+    });
+}
+
+void PVPResultPanel::BtnClick(plat::GameObject* obj) {
+    if (!obj) return;
+    const std::string& name = obj->name();
+    if (name == "btnGet" || name == "btnOK") {
+        ArenaActions::Close(PANEL_ID::PVPResultPanel);
+        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ArenaActions::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
+    } else if (name == "btnInfo") {
+        plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BossBattleDamagePanel);
+        if (panel && BattlePanel::resultHooks.fillDamagePanel) BattlePanel::resultHooks.fillDamagePanel(panel, role);
+    }
+}

@@ -1,0 +1,210 @@
+#include "pvp/arena/panels/XueZhanResultPanel.h"
+
+#include <cmath>
+
+#include "battle/record/BattleModel.h"
+#include "battle/replay/BattlePanel.h"
+#include "core/DataPool.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/model/XueZhanModel.h"
+#include "pvp/arena/panels/XueZhanJJCPanel.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/text/AITool.h"
+
+namespace {
+
+float GameTime() {
+    plat::Runtime* rt = plat::Runtime::Current();
+    return rt ? float(rt->clock().time) : 0.f;
+}
+
+bool ParseInt(const std::string& s, int64_t& out) {
+    if (s.empty() || s.size() > 18) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    out = std::stoll(s);
+    return true;
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == sep) {
+            out.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
+} // namespace
+
+std::string XueZhanResultPanel::JiFenText(int32_t jifen, int32_t before) {
+    const int64_t change = int64_t(jifen) - before;
+    return std::to_string(jifen) + (change >= 0 ? "(+" : "(") + std::to_string(change) + ")";
+}
+
+std::string XueZhanResultPanel::StageName(int32_t t) {
+    switch (t) {
+    case 32: return "16强赛";
+    case 16: return "8强赛";
+    case 8: return "4强赛";
+    case 4: return "半决赛";
+    case 2: return "总冠军";
+    default: return {};
+    }
+}
+
+XueZhanResultPanel::Coins XueZhanResultPanel::SumDrops(const std::string& drops) {
+    Coins c;
+    if (drops.empty()) return c;
+    for (const std::string& entry : Split(drops, '#')) {
+        const std::vector<std::string> parts = Split(entry, '|');
+        int64_t kind = 0, id = 0, count = 0;
+        if (parts.size() < 3 || !ParseInt(parts[0], kind) || !ParseInt(parts[1], id) || !ParseInt(parts[2], count)) {
+            if (!entry.empty()) plat::Log::Error("XueZhanResultPanel: drop entry skipped: " + entry);
+            continue;
+        }
+        if (kind == 1) c.jinBi += count;
+        else if (kind == 4) c.jjb += count;
+    }
+    return c;
+}
+
+void XueZhanResultPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("icon1", icon1);
+    v.Field("icon2", icon2);
+    v.Field("txtName1", txtName1);
+    v.Field("txtName2", txtName2);
+    v.Field("txtResult1", txtResult1);
+    v.Field("txtResult2", txtResult2);
+    v.Field("txtWord", txtWord);
+    v.Field("txtWordRight", txtWordRight);
+    v.Field("txtLabel32", txtLabel32);
+    v.Field("txtJiFen", txtJiFen);
+    v.Field("txtTime", txtTime);
+    v.Field("txtJinBi", txtJinBi);
+    v.Field("txtJJB", txtJJB);
+    v.Field("imgCountDown", imgCountDown);
+    v.Field("rewardGroup", rewardGroup);
+    v.Field("group32", group32);
+    v.Field("btnInfo", btnInfo);
+}
+
+void XueZhanResultPanel::Start() {
+    if (plat::GameObject* go = btnInfo.Get()) BindClick(go, "BtnClick", &XueZhanResultPanel::BtnClick);
+}
+
+void XueZhanResultPanel::Create(const BattleModel& record) {
+    type = XueZhanJJCPanel::NowBattleType;
+    battleModel = std::make_shared<BattleModel>(record);
+    // The record tells which kind of battle this was; the stage reads the round last asked for.
+    if (record.battleType == 11) type = 0;
+    else if (type == 0) type = -1;
+    Show();
+}
+
+void XueZhanResultPanel::ShowInfo(const std::vector<BattleHero>& heroes) {
+    role = heroes;
+    SetShown(btnInfo, !role.empty());
+}
+
+void XueZhanResultPanel::Show() {
+    Dispatch("Show", [&] {
+        const DataPool* pool = DataPool::instance;
+        const BattleModel* rec = battleModel.get();
+        if (!pool || !rec) return;
+        if (imgCountDown) imgCountDown->gameObject()->SetActive(false);
+        if (pool->xuezhanAutoBattle) {
+            if (imgCountDown) imgCountDown->gameObject()->SetActive(true);
+            ifUpdate = true;
+            tm = GameTime();
+            SetText(imgCountDown, "3");
+        }
+        const bool attackerWon = rec->winCamp == 1;
+        if (attackerWon) ArenaActions::Sound("33_VictoryAndSettlement");
+        AITool::SetImgGrey(icon1 ? icon1->gameObject() : nullptr, !attackerWon);
+        AITool::SetImgGrey(icon2 ? icon2->gameObject() : nullptr, attackerWon);
+        const std::string& winner = attackerWon ? rec->attacker.roleName : rec->defencer.roleName;
+        const plat::Ref<plat::UILabel>& winnerName = attackerWon ? txtName1 : txtName2;
+        if (txtWord && winnerName) txtWord->SetColor(winnerName->color());
+        SetText(txtResult1, attackerWon ? "WIN" : "LOSE");
+        SetText(txtResult2, attackerWon ? "LOSE" : "WIN");
+
+        if (type != 0) {
+            SetShown(rewardGroup, false);
+            SetShown(group32, true);
+            if (plat::GameObject* b = btnInfo.Get()) b->SetLocalPosition({0, -137, 0});
+            const std::string stage = StageName(type);
+            if (stage.empty())
+                plat::Log::Error("XueZhanResultPanel: knockout replay of unknown round " + std::to_string(type) +
+                                 "; stage left empty");
+            SetText(txtLabel32, stage);
+            if (plat::UILabel* w = txtWord.Get()) {
+                w->SetSupportEncoding(false); // a player's name, never colour markup
+                w->SetText(winner);
+            }
+            SetText(txtWordRight, type == 2 ? "获得" : "进入");
+        } else {
+            SetShown(rewardGroup, true);
+            SetShown(group32, false);
+            if (plat::GameObject* b = btnInfo.Get()) b->SetLocalPosition({179, -137, 0});
+        }
+        for (const auto* l : {&txtName1, &txtName2})
+            if (plat::UILabel* label = l->Get()) label->SetSupportEncoding(false);
+        SetText(txtName1, rec->attacker.roleName);
+        SetText(txtName2, rec->defencer.roleName);
+        XueZhanLook::Head(icon1.Get(), rec->attacker.templateId);
+        XueZhanLook::Head(icon2.Get(), rec->defencer.templateId);
+
+        const XueZhanModel* m = pool->xueZhanModel.get();
+        const int32_t jifen = m ? m->jifen : 0;
+        SetText(txtJiFen, JiFenText(jifen, XueZhanJJCPanel::lastJiFen));
+        SetText(txtTime, std::to_string(m ? m->battleTime : 0) + "/10");
+        dropReward = pool->tipData.param2;
+        const Coins c = SumDrops(dropReward);
+        SetText(txtJinBi, std::to_string(c.jinBi));
+        SetText(txtJJB, std::to_string(c.jjb));
+    });
+}
+
+void XueZhanResultPanel::Update() {
+    if (!ifUpdate) return;
+    const float now = GameTime();
+    if (now - tm < 3.f) {
+        SetText(imgCountDown, std::to_string(int(std::floor(tm + 3.f - now))));
+        return;
+    }
+    SetText(imgCountDown, "0");
+    ifUpdate = false;
+    ArenaActions::Close(PANEL_ID::XueZhanResultPanel);
+}
+
+void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
+    if (!obj || obj->name() != "btnInfo") return;
+    plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BossBattleDamagePanel);
+    std::vector<BattleHero> all = role;
+    if (all.empty() && battleModel) {
+        all = battleModel->attacker.heros;
+        all.insert(all.end(), battleModel->defencer.heros.begin(), battleModel->defencer.heros.end());
+    }
+    if (panel && BattlePanel::resultHooks.fillDamagePanel) BattlePanel::resultHooks.fillDamagePanel(panel, all);
+}
+
+void XueZhanResultPanel::OnDestroyed() {
+    if (!raised_) {
+        raised_ = true;
+        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ArenaActions::Raise(GameEventTypeDefine::XueZhanAutoBattle, plat::ObjRef(gameObject()));
+    }
+    BasePanel::OnDestroyed();
+}

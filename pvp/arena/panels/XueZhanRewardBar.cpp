@@ -1,0 +1,38 @@
+#include "pvp/arena/panels/XueZhanRewardBar.h"
+
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/model/XueZhanEmailPacket.h"
+#include "social/mail/EmailVo.h"
+#include "ui/panels/RefWidgets.h"
+
+void XueZhanRewardBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtDesc", txtDesc);
+    v.Field("btnLingQu", btnLingQu);
+}
+
+void XueZhanRewardBar::Start() {
+    plat::Ref<XueZhanRewardBar> self(this);
+    if (btnLingQu)
+        plat::UIEventListener::Get(btnLingQu.Get())->onClick = [self](plat::GameObject* go) {
+            if (XueZhanRewardBar* b = self.Get()) b->BtnClick(go);
+        };
+}
+
+void XueZhanRewardBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    if (const auto* mail = std::any_cast<std::shared_ptr<EmailVo>>(&data)) emailVo = *mail;
+    SetText(txtDesc, emailVo ? emailVo->content : std::string());
+    SetShown(btnLingQu, emailVo && !emailVo->reward.empty() && !emailVo->getReward);
+}
+
+void XueZhanRewardBar::BtnClick(plat::GameObject* goObj) {
+    EndlessScrollerBar::BtnClick(goObj);
+    if (!emailVo) return;
+    XueZhanEmailPacket pkt;
+    pkt.operate = XueZhanEmailPacket::GetReward;
+    pkt.id = emailVo->id;
+    ArenaActions::Send(pkt);
+}

@@ -1,0 +1,68 @@
+#include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Log.h"
+#include "pvp/battlefield/ZhanChangTraits.h"
+#include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
+#include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
+#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "startup/config/StaticKuangYeZhanChangRewardPool.h"
+#include "platform/widgets/UIEventListener.h"
+
+void KuangYeZhanChangBox::Fields(plat::FieldVisitor& v) {
+    v.Field("lingQu", lingQu);
+    v.Field("kelingqu", kelingqu);
+    v.Field("yilingQu", yilingQu);
+    v.Field("time", time);
+    v.Field("drops", drops);
+}
+
+void KuangYeZhanChangBox::Start() {
+    plat::Ref<KuangYeZhanChangBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (auto* box = self.Get()) box->BtnClick(go);
+    };
+}
+
+void KuangYeZhanChangBox::Create(int number) {
+    time = number;
+    ShowView();
+}
+
+KuangYeZhanChangBox::State KuangYeZhanChangBox::GetState() const {
+    const KuangYeZhanChangModel* m = KuangYeZhanChangTraits::GetModel();
+    if (!m || KuangYeZhanChangPanel::RunsDone(*m) < time) return State::Locked;
+    return std::find(m->rewards.begin(), m->rewards.end(), time) != m->rewards.end() ? State::Claimed : State::Claimable;
+}
+
+void KuangYeZhanChangBox::ShowView() {
+    const StaticDataPool* tables = StaticDataPool::instance;
+    const StaticKuangYeZhanChangRewardVo* row =
+        tables && tables->staticKuangYeZhanChangRewardPool ? tables->staticKuangYeZhanChangRewardPool->GetStaticDataVo(time) : nullptr;
+    if (row) drops = row->reward;
+    else if (time >= 1 && time <= 3) plat::Log::Error("KuangYeReward: no row for box " + std::to_string(time));
+    const State s = GetState();
+    ZhanChangUi::Show(lingQu, s != State::Claimed);
+    ZhanChangUi::Show(kelingqu, s == State::Claimable);
+    ZhanChangUi::Show(yilingQu, s == State::Claimed);
+}
+
+void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
+    switch (GetState()) {
+    case State::Claimable: {
+        KuangYeZhanChangRewardPacket pkt;
+        pkt.rewardId = time;
+        ZhanChangUi::Send(pkt);
+        break;
+    }
+    case State::Claimed: ZhanChangUi::Tip("奖励已领取"); break;
+    case State::Locked: {
+        plat::GameObject* go = ZhanChangUi::Open(PANEL_ID::BoxInfoPanel);
+        if (!go) break;
+        if (KuangYeZhanChangHooks::hooks.showBoxInfo) KuangYeZhanChangHooks::hooks.showBoxInfo(go, drops);
+        else plat::Log::Error("KuangYeZhanChangBox: the reward preview has no filler, box " + std::to_string(time));
+        break;
+    }
+    }
+}

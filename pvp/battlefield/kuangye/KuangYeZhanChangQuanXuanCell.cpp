@@ -1,0 +1,56 @@
+#include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanCell.h"
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
+#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/text/AITool.h"
+
+void KuangYeZhanChangQuanXuanCell::Fields(plat::FieldVisitor& v) {
+    v.Field("objContainer", objContainer);
+    v.Field("objXuanZe", objXuanZe);
+    v.Field("objBan", objBan);
+    v.Field("imgColorBg", imgColorBg);
+    v.Field("imgIcon", imgIcon);
+}
+
+void KuangYeZhanChangQuanXuanCell::Start() { Hook(); }
+
+void KuangYeZhanChangQuanXuanCell::Hook() {
+    if (hooked_) return;
+    hooked_ = true;
+    plat::Ref<KuangYeZhanChangQuanXuanCell> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (auto* c = self.Get()) c->BtnClick(go);
+    };
+    listeners_.Add(GameEventTypeDefine::KuangYeZhanChangQuanXuanCellSelect, RefCallback(this, &KuangYeZhanChangQuanXuanCell::OnSelect));
+}
+
+void KuangYeZhanChangQuanXuanCell::OnDestroyed() {
+    listeners_.RemoveAll();
+    plat::Component::OnDestroyed();
+}
+
+void KuangYeZhanChangQuanXuanCell::Create(const StaticHeroVo* row) {
+    Hook();
+    staticHeroVo = row ? std::optional<StaticHeroVo>(*row) : std::nullopt;
+    ZhanChangUi::Show(objContainer, row != nullptr);
+    if (row) {
+        if (plat::UITexture* icon = imgIcon.Get()) icon->SetTexture("PicRes/heroIcon/" + row->icon);
+        if (plat::UISprite* bg = imgColorBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
+        ZhanChangUi::Show(objBan, row->tjg == 1);
+    }
+    OnSelect();
+}
+
+void KuangYeZhanChangQuanXuanCell::OnSelect(const EventParam&) {
+    if (staticHeroVo) ZhanChangUi::Show(objXuanZe, staticHeroVo->templeteId == KuangYeZhanChangQuanXuanComponent::nowSelectTemplateId);
+}
+
+void KuangYeZhanChangQuanXuanCell::BtnClick(plat::GameObject*) {
+    if (staticHeroVo && EventCenter::instance)
+        EventCenter::instance->CallEvent(GameEventTypeDefine::KuangYeZhanChangQuanXuanCellSelect, staticHeroVo->templeteId);
+}

@@ -1,0 +1,36 @@
+#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanReplayBar.h"
+
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/campwar/model/ZhenYingBiWuPacket.h"
+#include "pvp/campwar/model/ZhenYingLogVo.h"
+
+void ZhenYingZhanHuiZhanReplayBar::AskReplay(const ZhenYingLogVo& vo) {
+    ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::LUXIANG_HUIZHAN);
+    ask.rank = vo.index;
+    GrowthUi::Send(ask);
+}
+
+void ZhenYingZhanHuiZhanReplayBar::Fields(plat::FieldVisitor& v) {
+    SelfScrollBar::Fields(v);
+    v.Field("btnVideo", btnVideo);
+}
+
+void ZhenYingZhanHuiZhanReplayBar::Start() {
+    SelfScrollBar::Start();
+    plat::Ref<ZhenYingZhanHuiZhanReplayBar> self(this);
+    if (plat::GameObject* b = btnVideo.Get())
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (ZhenYingZhanHuiZhanReplayBar* bar = self.Get()) bar->BtnClick(go);
+        };
+}
+
+void ZhenYingZhanHuiZhanReplayBar::Create(const EventParam& obj) {
+    const auto* vo = std::any_cast<std::shared_ptr<ZhenYingLogVo>>(&obj);
+    logVo = vo ? *vo : nullptr;
+}
+
+void ZhenYingZhanHuiZhanReplayBar::BtnClick(plat::GameObject* go) {
+    SelfScrollBar::BtnClick(go);
+    if (go && go == btnVideo.Get() && logVo) AskReplay(*logVo);
+}

@@ -1,0 +1,39 @@
+#include "pvp/campwar/finals/ZhenYingZhanYaZhuInfoBar.h"
+
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/arena/model/ZhenYingEmailPacket.h"
+#include "social/mail/EmailVo.h"
+
+void ZhenYingZhanYaZhuInfoBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtDesc", txtDesc);
+    v.Field("btnLingQu", btnLingQu);
+}
+
+void ZhenYingZhanYaZhuInfoBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<ZhenYingZhanYaZhuInfoBar> self(this);
+    if (plat::GameObject* b = btnLingQu.Get())
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (auto* bar = self.Get()) bar->BtnClick(go);
+        };
+}
+
+void ZhenYingZhanYaZhuInfoBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    const auto* mail = std::any_cast<std::shared_ptr<EmailVo>>(&data);
+    emailVo = mail ? *mail : nullptr;
+    const EmailVo* e = emailVo.get();
+    GrowthUi::Text(txtDesc, e ? e->content : std::string());
+    GrowthUi::Show(btnLingQu, e && !e->reward.empty() && !e->getReward);
+}
+
+void ZhenYingZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
+    EndlessScrollerBar::BtnClick(obj);
+    if (!obj || obj != btnLingQu.Get() || !emailVo) return;
+    ZhenYingEmailPacket claim;
+    claim.operate = ZhenYingEmailPacket::GetReward;
+    claim.id = emailVo->id;
+    GrowthUi::Send(claim);
+}

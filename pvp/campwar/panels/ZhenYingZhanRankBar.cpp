@@ -1,0 +1,66 @@
+#include "pvp/campwar/panels/ZhenYingZhanRankBar.h"
+
+#include "hero/view/HeroIcon.h"
+#include "hero/view/HeroStarComponent.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankVo.h"
+
+void ZhenYingZhanRankBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("iconHead", iconHead);
+    v.Field("txtName", txtName);
+    v.Field("txtRank", txtRank);
+    v.Field("txtWeiShangBang", txtWeiShangBang);
+    v.Field("txtZhanLi", txtZhanLi);
+    v.Field("txtLv", txtLv);
+    v.Field("heroStar", heroStar);
+    v.Field("heroIcons", heroIcons);
+    v.Field("heroIcon1", heroIcon1);
+    v.Field("heroIcon2", heroIcon2);
+    v.Field("btnInfo", btnInfo);
+}
+
+void ZhenYingZhanRankBar::Start() {
+    plat::Ref<ZhenYingZhanRankBar> self(this);
+    const auto bind = [self](plat::GameObject* go) {
+        if (!go) return;
+        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
+            if (ZhenYingZhanRankBar* b = self.Get()) b->BtnClick(g);
+        };
+    };
+    bind(gameObject());
+    bind(btnInfo.Get());
+    for (const auto* list : {&heroIcons, &heroIcon1, &heroIcon2})
+        for (const auto& icon : *list)
+            if (icon) bind(icon->gameObject());
+    GrowthUi::Show(btnInfo, false);
+}
+
+void ZhenYingZhanRankBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    GrowthUi::Show(btnInfo, false);
+    const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data);
+    rankVo = vo ? *vo : nullptr;
+    if (!rankVo) return;
+    GrowthUi::Text(txtZhanLi, std::to_string(rankVo->jifen));
+    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(), nullptr},
+                      *rankVo);
+    const RankVo::Heroes* squads[] = {&rankVo->duiwu1, &rankVo->duiwu2, &rankVo->duiwu3};
+    const std::vector<plat::Ref<HeroIcon>>* icons[] = {&heroIcons, &heroIcon1, &heroIcon2};
+    for (int k = 0; k < 3; ++k)
+        for (size_t i = 0; i < icons[k]->size(); ++i)
+            RankRowLook::DrawHeroIcon((*icons[k])[i].Get(), i < squads[k]->size() ? (*squads[k])[i] : nullptr);
+}
+
+void ZhenYingZhanRankBar::BtnClick(plat::GameObject* btn) {
+    if (!btn) return;
+    // One marked row at a time: the other rows of the list (and the fixed row) drop their mark.
+    if (plat::GameObject* list = gameObject()->parent())
+        for (const auto& row : list->children())
+            if (auto* bar = row->GetComponent<ZhenYingZhanRankBar>(); bar && bar != this) GrowthUi::Show(bar->btnInfo, false);
+    if (btn == btnInfo.Get()) return GrowthUi::Show(btnInfo, false);
+    if (btn == gameObject()) return GrowthUi::Show(btnInfo, true);
+    if (const HeroIcon* icon = btn->GetComponent<HeroIcon>()) RankRowLook::OpenHeroInfo(*icon);
+}

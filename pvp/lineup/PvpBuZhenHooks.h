@@ -1,0 +1,30 @@
+#pragma once
+// Filled by the host (app/ClientFeatures.cpp): the PvP line-up editors read the exploration squads and the assist heroes, and open the hero screen, all of features above this one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace plat {
+class GameObject;
+}
+class HeroVo;
+
+// An empty slot answers "no": no hero away, none assisting, no hero screen filled.
+struct PvpBuZhenHooks {
+    // The hero is away in an exploration squad.
+    std::function<bool(int32_t heroIndex)> tanSuoHaveHero;
+    // The assisting hero of that index, or null.
+    std::function<std::shared_ptr<HeroVo>(int32_t heroIndex)> zhuZhanHero;
+    // Fills the just-opened hero screen (-99) with one hero outside any line-up paging; `endCall`
+    // (may be empty) runs when that screen closes.
+    std::function<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall)> showHero;
+
+    static PvpBuZhenHooks hooks;
+
+    static bool TanSuoHaveHero(int32_t heroIndex) { return hooks.tanSuoHaveHero && hooks.tanSuoHaveHero(heroIndex); }
+    static std::shared_ptr<HeroVo> ZhuZhanHero(int32_t heroIndex) {
+        return hooks.zhuZhanHero ? hooks.zhuZhanHero(heroIndex) : nullptr;
+    }
+    // Opens the hero screen on the hero; false when it could not open.
+    static bool OpenHeroPanel(std::shared_ptr<HeroVo> hero, std::function<void()> endCall);
+};

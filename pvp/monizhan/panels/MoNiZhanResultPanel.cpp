@@ -1,0 +1,53 @@
+#include "pvp/monizhan/panels/MoNiZhanResultPanel.h"
+
+#include "battle/record/BattleModel.h"
+#include "core/GameEventTypeDefine.h"
+#include "pvp/arena/ArenaActions.h"
+#include "ui/panels/RefWidgets.h"
+
+void MoNiZhanResultPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("groupWinLeft", groupWinLeft);
+    v.Field("groupWinRight", groupWinRight);
+    v.Field("groupSuccess", groupSuccess);
+    v.Field("groupFail", groupFail);
+    v.Field("btnOk", btnOk);
+}
+
+void MoNiZhanResultPanel::OnCreated() {
+    BasePanel::OnCreated();
+    for (const auto* g : {&groupWinLeft, &groupWinRight, &groupSuccess, &groupFail}) SetShown(*g, false);
+}
+
+void MoNiZhanResultPanel::Start() {
+    BasePanel::Start();
+    if (plat::GameObject* go = btnOk.Get()) BindClick(go, "BtnClick", &MoNiZhanResultPanel::BtnClick);
+}
+
+void MoNiZhanResultPanel::Create(const BattleModel& record) {
+    battleModel = std::make_shared<BattleModel>(record);
+    ShowView();
+}
+
+void MoNiZhanResultPanel::ShowView() {
+    Dispatch("ShowView", [&] {
+        const BattleModel* rec = battleModel.get();
+        if (!rec) return;
+        SetShown(groupWinLeft, rec->winCamp == 1);
+        SetShown(groupWinRight, rec->winCamp != 1);
+        // The record's param is the camp the player supported.
+        const bool success = rec->param == rec->winCamp;
+        if (success) ArenaActions::Sound("33_VictoryAndSettlement");
+        SetShown(groupSuccess, success);
+        SetShown(groupFail, !success);
+    });
+}
+
+void MoNiZhanResultPanel::BtnClick(plat::GameObject* btn) {
+    if (btn && btn == btnOk.Get()) ArenaActions::Close(PANEL_ID::MoNiZhanResultPanel);
+}
+
+void MoNiZhanResultPanel::OnDestroyed() {
+    ArenaActions::Raise(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
+    BasePanel::OnDestroyed();
+}

@@ -1,0 +1,64 @@
+#include "pvp/monizhan/panels/MoNiZhanRewardBox.h"
+
+#include "core/DataPool.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "pvp/arena/ArenaActions.h"
+#include "pvp/monizhan/model/MoNiZhanModel.h"
+#include "pvp/monizhan/model/MoNiZhanPacket.h"
+#include "pvp/monizhan/panels/MoNiZhanPanel.h"
+#include "shop/activity/ActivityUi.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/text/AITool.h"
+
+namespace {
+const MoNiZhanModel* Model() { return DataPool::instance ? DataPool::instance->moNiZhanModel.get() : nullptr; }
+} // namespace
+
+void MoNiZhanRewardBox::Fields(plat::FieldVisitor& v) {
+    v.Field("dropItem", dropItem);
+    v.Field("objKeLingQu", objKeLingQu);
+    v.Field("yazhuWinCount", yazhuWinCount);
+}
+
+void MoNiZhanRewardBox::Start() {
+    plat::Ref<MoNiZhanRewardBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (MoNiZhanRewardBox* b = self.Get()) b->BtnClick(go);
+    };
+}
+
+void MoNiZhanRewardBox::Create(const std::string& reward) {
+    staticVo = reward;
+    if (reward.empty()) return;
+    if (objKeLingQu) objKeLingQu->SetActive(false);
+    DropItem* item = dropItem.Get();
+    if (!item) return;
+    item->Create(reward, false);
+    if (item->itemType != 8 && item->txtName && item->txtNum)
+        item->txtName->SetText(item->txtName->text() + "x" + item->txtNum->text());
+    const MoNiZhanModel* m = Model();
+    const bool claimed = m && m->HasReward(yazhuWinCount);
+    AITool::SetImgGrey(item->gameObject(), claimed);
+    if (objKeLingQu) objKeLingQu->SetActive(m && m->CanClaim(yazhuWinCount));
+}
+
+void MoNiZhanRewardBox::BtnClick(plat::GameObject*) {
+    const MoNiZhanModel* m = Model();
+    if (!m) return;
+    if (m->HasReward(yazhuWinCount)) return ArenaActions::Tip("奖励已领取");
+    if (m->CanClaim(yazhuWinCount)) {
+        MoNiZhanPacket pkt;
+        pkt.operate = MoNiZhanPacket::GETREWARD;
+        pkt.num = yazhuWinCount;
+        ArenaActions::Send(pkt);
+        MoNiZhanPanel::ifShuaXin = true;
+        return;
+    }
+    if (staticVo.empty()) {
+        plat::Log::Error("MoNiZhanRewardBox: box " + std::to_string(yazhuWinCount) + " has no reward to show");
+        return;
+    }
+    ActivityUi::PreviewByType(staticVo, false);
+}

@@ -1,0 +1,44 @@
+#include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
+
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
+#include "social/mail/EmailVo.h"
+
+void WeiMianZhanYaZhuInfoBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtDesc", txtDesc);
+    v.Field("btnLingQu", btnLingQu);
+    v.Field("objYiLingQu", objYiLingQu);
+}
+
+void WeiMianZhanYaZhuInfoBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<WeiMianZhanYaZhuInfoBar> self(this);
+    if (plat::GameObject* b = btnLingQu.Get())
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (auto* bar = self.Get()) bar->BtnClick(go);
+        };
+}
+
+void WeiMianZhanYaZhuInfoBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    const auto* args = std::any_cast<Args>(&data);
+    emailVo = args ? args->mail : nullptr;
+    cb = args ? args->cb : nullptr;
+    const EmailVo* mail = emailVo.get();
+    GrowthUi::Text(txtDesc, mail ? mail->content : std::string());
+    const bool reward = mail && !mail->reward.empty();
+    GrowthUi::Show(objYiLingQu, reward && mail->getReward);
+    GrowthUi::Show(btnLingQu, reward && !mail->getReward);
+}
+
+void WeiMianZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
+    EndlessScrollerBar::BtnClick(obj);
+    if (!emailVo) return;
+    WeiMianZhanEmailPacket claim;
+    claim.operate = WeiMianZhanEmailPacket::GetReward;
+    claim.id = emailVo->id;
+    GrowthUi::Send(claim);
+    if (cb) cb(emailVo->content);
+}

@@ -1,0 +1,66 @@
+#include "pvp/planewar/season/WeiMianZhanChengHaoBar.h"
+
+#include "core/DataPool.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "hub/title/ChengHaoModel.h"
+#include "hub/title/ChengHaoPacket.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/planewar/season/WeiMianZhanChengHaoPanel.h"
+#include "startup/config/StaticTitlePool.h"
+
+void WeiMianZhanChengHaoBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtDesc", txtDesc);
+    v.Field("tsChengHao", tsChengHao);
+    v.Field("btnShengJiYuLan", btnShengJiYuLan);
+    v.Field("btnPeiDai", btnPeiDai);
+    v.Field("btnXieXia", btnXieXia);
+    v.Field("btnWeiHuoDe", btnWeiHuoDe);
+    v.Field("btnPreview", btnPreview);
+}
+
+void WeiMianZhanChengHaoBar::Start() {
+    EndlessScrollerBar::Start();
+    GrowthUi::Show(btnPreview, false);
+    plat::Ref<WeiMianZhanChengHaoBar> self(this);
+    for (plat::GameObject* b : {btnShengJiYuLan.Get(), btnPeiDai.Get(), btnXieXia.Get()})
+        if (b)
+            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+                if (auto* bar = self.Get()) bar->BtnClick(go);
+            };
+}
+
+void WeiMianZhanChengHaoBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    const auto* args = std::any_cast<Args>(&data);
+    staticTitleVo = args ? args->title : nullptr;
+    cb = args ? args->cb : nullptr;
+    const StaticTitleVo* t = staticTitleVo;
+    if (!t) return;
+    const DataPool* pool = DataPool::instance;
+    const ChengHaoModel* c = pool ? pool->chenghaoModel.get() : nullptr;
+    const int32_t level = c ? c->GetLevel(t->id) : 0;
+    GrowthUi::Text(txtDesc, t->desc);
+    WeiMianZhanChengHaoPanel::MakeBadge(tsChengHao.Get(), *t, WeiMianZhanChengHaoPanel::Picture(*t, level), level);
+    const bool owned = c && c->Owns(t->id);
+    const bool worn = owned && c->nowUseId == t->id;
+    GrowthUi::Show(btnWeiHuoDe, !owned);
+    GrowthUi::Show(btnXieXia, worn);
+    GrowthUi::Show(btnPeiDai, owned && !worn);
+}
+
+void WeiMianZhanChengHaoBar::BtnClick(plat::GameObject* obj) {
+    EndlessScrollerBar::BtnClick(obj);
+    const StaticTitleVo* t = staticTitleVo;
+    if (!obj || !t) return;
+    if (obj == btnShengJiYuLan.Get()) {
+        if (cb) cb(*t);
+    } else if (obj == btnPeiDai.Get()) {
+        GrowthUi::Sound("36_TitleWear");
+        ChengHaoPacket wear(t->id);
+        GrowthUi::Send(wear);
+    } else if (obj == btnXieXia.Get()) {
+        ChengHaoPacket off(0);
+        GrowthUi::Send(off);
+    }
+}

@@ -1,0 +1,67 @@
+#include "pvp/planewar/season/WeiMianZhanMingRenTangBar.h"
+
+#include "account/login/LoginManager.h"
+#include "account/login/StaticServerListPool.h"
+#include "core/GameMain.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/planewar/model/WeiMianZhanMingRenTangVo.h"
+#include "pvp/planewar/panels/WeiMianZhanUi.h"
+#include "pvp/planewar/season/WeiMianZhanMingRenTangPanel.h"
+#include "startup/config/StaticHeroPool.h"
+
+const WeiMianZhanMingRenTangRoleVo& WeiMianZhanMingRenTangBar::PlayerOf(const WeiMianZhanMingRenTangListVo& info) {
+    return WeiMianZhanMingRenTangPanel::nowSelTianQi ? info.tianQiRoleVo : info.feiLunRoleVo;
+}
+
+void WeiMianZhanMingRenTangBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtRank", txtRank);
+    v.Field("txtName", txtName);
+    v.Field("txtServer", txtServer);
+    v.Field("texHead", texHead);
+    v.Field("btnZhanKai", btnZhanKai);
+    v.Field("btnShouQi", btnShouQi);
+}
+
+void WeiMianZhanMingRenTangBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<WeiMianZhanMingRenTangBar> self(this);
+    for (plat::GameObject* b : {btnZhanKai.Get(), btnShouQi.Get()})
+        if (b)
+            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+                if (auto* bar = self.Get()) bar->BtnClick(go);
+            };
+}
+
+void WeiMianZhanMingRenTangBar::Create(const std::any& data) {
+    EndlessScrollerBar::Create(data);
+    const auto* args = std::any_cast<Args>(&data);
+    cb = args ? args->cb : nullptr;
+    info = args ? args->info : nullptr;
+    const bool expanded = args && args->expanded;
+    if (!info) return;
+    GrowthUi::Text(txtRank, std::to_string(info->rank));
+    const WeiMianZhanMingRenTangRoleVo& p = PlayerOf(*info);
+    GrowthUi::Text(txtName, p.roleName);
+    // A bout that had no finalist of this plane shows no row.
+    gameObject()->SetActive(!p.roleName.empty());
+    const GameMain* gm = GameMain::instance;
+    const auto& servers = LoginManager::staticServerListPool;
+    const StaticServerListVo* row = servers && gm ? servers->GetStaticDataVo(gm->serverType, p.serverId) : nullptr;
+    if (plat::UILabel* l = txtServer.Get()) {
+        l->SetText(row ? "(" + row->serverName + ")" : "(s" + std::to_string(p.serverId) + ")");
+        if (row) l->gameObject()->SetLocalPosition({20, 0, 0});
+        l->gameObject()->SetActive(row != nullptr);
+    }
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(p.templateId)) GrowthUi::HeroIcon(texHead, h->icon);
+    GrowthUi::Show(btnZhanKai, !expanded);
+    GrowthUi::Show(btnShouQi, expanded);
+}
+
+void WeiMianZhanMingRenTangBar::BtnClick(plat::GameObject* obj) {
+    EndlessScrollerBar::BtnClick(obj);
+    if (!obj || !cb || !info) return;
+    if (obj == btnZhanKai.Get()) cb(info->rank);
+    else if (obj == btnShouQi.Get()) cb(0);
+}

@@ -1,0 +1,70 @@
+#include "pvp/planewar/selection/WeiMianZhanXuanBaBox.h"
+
+#include <algorithm>
+
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/arena/ArenaHooks.h"
+#include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
+#include "pvp/planewar/panels/WeiMianZhanUi.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticWeiMianZhanJiFenPool.h"
+
+void WeiMianZhanXuanBaBox::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("time", time);
+    v.Field("lingQu", lingQu);
+    v.Field("kelingqu", kelingqu);
+    v.Field("yilingQu", yilingQu);
+}
+
+void WeiMianZhanXuanBaBox::Start() {
+    plat::Ref<WeiMianZhanXuanBaBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (auto* b = self.Get()) b->BtnClick(go);
+    };
+}
+
+void WeiMianZhanXuanBaBox::Create(int n) {
+    time = n;
+    gameObject()->SetActive(true);
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticWeiMianZhanJiFenVo* row = t && t->staticWeiMianZhanJiFenPool ? t->staticWeiMianZhanJiFenPool->vo : nullptr;
+    drops = !row ? std::string() : n == 1 ? row->dailyReward1 : n == 2 ? row->dailyReward3 : row->dailyReward5;
+    Show();
+}
+
+// Box n opens after n challenges of the day (1, 2, 3), whatever the reward columns are called.
+WeiMianZhanXuanBaBox::State WeiMianZhanXuanBaBox::Now() const {
+    const WeiMianZhanModel* m = WeiMianZhanUi::Model();
+    if (!m) return State::Locked;
+    const int used = 20 - m->data.battleTime;
+    if (used < time) return State::Locked;
+    const auto& r = m->data.rewards;
+    return std::find(r.begin(), r.end(), time) != r.end() ? State::Claimed : State::Claimable;
+}
+
+void WeiMianZhanXuanBaBox::Show() {
+    const State s = Now();
+    GrowthUi::Show(lingQu, s != State::Claimed);
+    GrowthUi::Show(kelingqu, s == State::Claimable);
+    GrowthUi::Show(yilingQu, s == State::Claimed);
+}
+
+void WeiMianZhanXuanBaBox::BtnClick(plat::GameObject*) {
+    switch (Now()) {
+    case State::Claimable: {
+        WeiMianZhanChallengePacket claim;
+        claim.operate = WeiMianZhanChallengePacket::GET_REWARD;
+        claim.id = time;
+        return GrowthUi::Send(claim);
+    }
+    case State::Claimed: return GrowthUi::Tip("奖励已领取");
+    case State::Locked: {
+        plat::GameObject* panel = WeiMianZhanUi::Open(PANEL_ID::BoxInfoPanel);
+        if (panel && ArenaHooks::hooks.showBoxInfo) ArenaHooks::hooks.showBoxInfo(panel, drops);
+        return;
+    }
+    }
+}

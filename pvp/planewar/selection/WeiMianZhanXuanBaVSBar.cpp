@@ -1,0 +1,44 @@
+#include "pvp/planewar/selection/WeiMianZhanXuanBaVSBar.h"
+
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/widgets/UIEventListener.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
+#include "pvp/planewar/panels/WeiMianZhanUi.h"
+#include "pvp/planewar/selection/WeiMianZhanVSBar.h"
+#include "pvp/planewar/selection/WeiMianZhanXuanBaVSInfoPanel.h"
+#include "startup/config/StaticHeroPool.h"
+
+void WeiMianZhanXuanBaVSBar::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("txtName", txtName);
+    v.Field("txtServer", txtServer);
+    v.Field("txtJiFen", txtJiFen);
+    v.Field("texHead", texHead);
+    v.Field("objTianQi", objTianQi);
+    v.Field("objFeiLun", objFeiLun);
+    v.Field("btnZuiJia", btnZuiJia);
+}
+
+void WeiMianZhanXuanBaVSBar::Start() {
+    plat::Ref<WeiMianZhanXuanBaVSBar> self(this);
+    if (plat::GameObject* b = btnZuiJia.Get())
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject*) {
+            WeiMianZhanXuanBaVSBar* bar = self.Get();
+            if (!bar || !bar->roleVo) return;
+            plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanXuanBaVSInfoPanel);
+            if (auto* info = go ? go->GetComponent<WeiMianZhanXuanBaVSInfoPanel>() : nullptr) info->Create(bar->roleVo);
+        };
+}
+
+void WeiMianZhanXuanBaVSBar::Create(std::shared_ptr<WeiMianZhanRoleVo> role) {
+    roleVo = std::move(role);
+    if (!roleVo) return;
+    const WeiMianZhanModel* m = WeiMianZhanUi::Model();
+    const bool tianQi = m && m->data.zhenying == 1;
+    GrowthUi::Text(txtName, roleVo->roleName);
+    GrowthUi::Text(txtServer, WeiMianZhanVSBar::GetServerName(roleVo->serverId));
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) GrowthUi::HeroIcon(texHead, h->icon);
+    GrowthUi::Show(objTianQi, tianQi);
+    GrowthUi::Show(objFeiLun, !tianQi);
+    GrowthUi::Text(txtJiFen, std::to_string(roleVo->jifenZuiJia));
+}

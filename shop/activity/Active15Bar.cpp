@@ -1,0 +1,15 @@
+#include "shop/activity/Active15Bar.h"
+
+#include "shop/activity/Active15Model.h"
+#include "shop/activity/Active15Packet.h"
+#include "shop/activity/ActivityUi.h"
+
+std::optional<GoalRecord> Active15Bar::Record(int32_t id) const {
+    const Active15Model* m = Active15Model::Current();
+    return GoalRecord::Of(m ? m->GetActive(id) : nullptr);
+}
+
+void Active15Bar::SendClaim(int32_t id) {
+    Active15Packet pkt(id, Active15Packet::OPERATE_LINGQU);
+    ActivityUi::Send(pkt);
+}

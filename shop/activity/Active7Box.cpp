@@ -1,0 +1,39 @@
+#include "shop/activity/Active7Box.h"
+
+#include "shop/activity/Active7Model.h"
+#include "shop/activity/Active7Packet.h"
+#include "shop/activity/ActivityUi.h"
+#include "startup/config/StaticActive15Pool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+
+std::optional<GoalRecord> Active7Box::Record(int32_t id) const {
+    const Active7Model* m = Active7Model::Current();
+    return GoalRecord::Of(m ? m->GetActive(id) : nullptr);
+}
+
+void Active7Box::SendClaim(int32_t id) {
+    Active7Packet pkt(id, Active7Packet::OPERATE_LINGQU);
+    ActivityUi::Send(pkt);
+}
+
+void Active7Box::HideMarkers() {
+    SetShown(kelingqu, false);
+    SetShown(yilingqu, false);
+}
+
+void Active7Box::Mark(const GoalRecord& rec) {
+    if (rec.hadGetReward) Grey(dropItem.Get() ? dropItem.Get()->gameObject() : nullptr, true);
+    if (Reached(rec) && !rec.hadGetReward) {
+        SetShown(kelingqu, true);
+        SetShown(yilingqu, false);
+    }
+    if (rec.hadGetReward) {
+        SetShown(kelingqu, false);
+        SetShown(yilingqu, true);
+    }
+}
+
+void Active7Box::Preview() {
+    if (staticVo) ActivityUi::PreviewByType(staticVo->reward, false);
+}

@@ -1,0 +1,73 @@
+#include "shop/activity/ActiveBox.h"
+
+#include "platform/script/PatchHooks.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "shop/activity/ActivityUi.h"
+#include "startup/config/StaticActive15Pool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/text/AITool.h"
+
+namespace {
+constexpr int32_t kHeroType = 8;
+}
+
+void ActiveBox::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("dropItem", dropItem);
+    v.Field("kelingqu", kelingqu);
+    v.Field("yilingqu", yilingqu);
+}
+
+void ActiveBox::Start() {
+    plat::Ref<ActiveBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (ActiveBox* box = self.Get()) box->Click(go);
+    };
+}
+
+void ActiveBox::Create(const StaticActive15Vo* row) {
+    staticVo = row;
+    Show();
+}
+
+void ActiveBox::HideMarkers() { SetShown(kelingqu, false); }
+
+bool ActiveBox::Reached(const GoalRecord& rec) const { return staticVo && rec.num >= staticVo->targetNum; }
+
+void ActiveBox::Grey(plat::GameObject* obj, bool on) {
+    if (obj) AITool::SetImgGrey(obj, on);
+}
+
+void ActiveBox::Show() {
+    PATCH_HOOK("ActiveBox.Show", this);
+    if (!staticVo) return;
+    HideMarkers();
+    vo = Record(staticVo->id);
+    if (!vo) return;
+    if (DropItem* d = dropItem.Get()) {
+        d->Create(staticVo->reward.substr(0, staticVo->reward.find('#'))); // one icon, one reward
+        if (d->itemType != kHeroType) {
+            plat::UILabel* name = d->txtName.Get();
+            const plat::UILabel* count = d->txtNum.Get();
+            if (name) name->SetText(name->text() + "x" + (count ? count->text() : std::string()));
+        }
+    }
+    Mark(*vo);
+    // A redraw is the server's answer: the box takes presses again.
+    ActivityUi::SetPressable(gameObject(), true);
+}
+
+void ActiveBox::Click(plat::GameObject*) {
+    PATCH_HOOK("ActiveBox.Click", this);
+    if (!staticVo || !vo) return;
+    if (vo->hadGetReward) {
+        ActivityUi::Tip("奖励已领取");
+    } else if (Reached(*vo)) {
+        SendClaim(staticVo->id);
+        ActivityUi::SetPressable(gameObject(), false);
+        return;
+    }
+    Preview();
+}

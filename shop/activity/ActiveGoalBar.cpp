@@ -1,0 +1,76 @@
+#include "shop/activity/ActiveGoalBar.h"
+
+#include "platform/script/PatchHooks.h"
+#include "platform/text/Split.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "shop/activity/ActivityUi.h"
+#include "shop/activity/GoalProgress.h"
+#include "startup/config/StaticActive7Pool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+
+namespace {
+constexpr int32_t kFigureItemType = 39;
+}
+
+void ActiveGoalBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtTitle", txtTitle);
+    v.Field("txtTime", txtTime);
+    v.Field("btnDo", btnDo);
+    v.Field("btnFinish", btnFinish);
+    v.Field("btnLingQu", btnLingQu);
+    v.Field("drops", drops);
+}
+
+void ActiveGoalBar::Start() {
+    EndlessScrollerBar::Start();
+    if (plat::GameObject* b = btnLingQu.Get()) {
+        plat::Ref<ActiveGoalBar> self(this);
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (ActiveGoalBar* bar = self.Get()) bar->BtnClick(go);
+        };
+    }
+}
+
+void ActiveGoalBar::Create(const std::any& data) {
+    staticVo = nullptr;
+    if (const auto* row7 = std::any_cast<const StaticActive7Vo*>(&data)) staticVo = *row7;
+    else if (const auto* row15 = std::any_cast<const StaticActive15Vo*>(&data)) staticVo = *row15;
+    Show();
+}
+
+void ActiveGoalBar::Show() {
+    PATCH_HOOK("ActiveGoalBar.Show", this);
+    if (!staticVo) return;
+    SetText(txtTitle, staticVo->desc);
+    const std::vector<std::string> rewards = plat::Split(staticVo->reward, "#");
+    for (size_t j = 0; j < drops.size(); ++j) {
+        DropItem* d = drops[j].Get();
+        if (!d) continue;
+        const bool shown = j < rewards.size() && !rewards[j].empty();
+        d->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        d->Create(rewards[j]);
+        if (SmallFigureIcons() && d->itemType == kFigureItemType)
+            if (plat::UITexture* icon = d->icon.Get()) icon->SetDimensions(60, 60);
+    }
+    const std::optional<GoalRecord> rec = Record(staticVo->id);
+    if (!rec) return;
+    const int32_t p = GoalProgress::Of(staticVo->activeType, rec->num, rec->param);
+    SetText(txtTime, std::to_string(p) + "/" + std::to_string(staticVo->targetNum));
+    const bool reached = p >= staticVo->targetNum;
+    SetShown(btnDo, !reached && !rec->hadGetReward);
+    SetShown(btnLingQu, reached && !rec->hadGetReward);
+    SetShown(btnFinish, rec->hadGetReward);
+    // A reused row, or the answer to this row's claim, takes presses again.
+    ActivityUi::SetPressable(btnLingQu.Get(), true);
+}
+
+void ActiveGoalBar::BtnClick(plat::GameObject* goObj) {
+    if (!goObj || goObj != btnLingQu.Get() || !staticVo) return;
+    SendClaim(staticVo->id);
+    ActivityUi::SetPressable(goObj, false);
+}

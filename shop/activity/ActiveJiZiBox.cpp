@@ -1,0 +1,38 @@
+#include "shop/activity/ActiveJiZiBox.h"
+
+#include "shop/activity/Active15Vo.h"
+#include "shop/activity/ActivityUi.h"
+#include "startup/config/StaticActive15Pool.h"
+#include "ui/panels/RefWidgets.h"
+
+std::function<const Active15Vo*(int32_t)> ActiveJiZiBox::getActive;
+std::function<void(int32_t)> ActiveJiZiBox::sendClaim;
+
+std::optional<GoalRecord> ActiveJiZiBox::Record(int32_t id) const {
+    return GoalRecord::Of(getActive ? getActive(id) : nullptr);
+}
+
+void ActiveJiZiBox::SendClaim(int32_t id) {
+    if (sendClaim) sendClaim(id);
+}
+
+void ActiveJiZiBox::HideMarkers() {
+    SetShown(kelingqu, false);
+    SetShown(yilingqu, false);
+}
+
+void ActiveJiZiBox::Mark(const GoalRecord& rec) {
+    if (!Reached(rec)) {
+        Grey(gameObject(), false);
+    } else if (rec.hadGetReward) {
+        SetShown(yilingqu, true);
+        Grey(gameObject(), true);
+    } else {
+        SetShown(kelingqu, true);
+        Grey(gameObject(), false);
+    }
+}
+
+void ActiveJiZiBox::Preview() {
+    if (staticVo) ActivityUi::PreviewByType(staticVo->reward, true);
+}

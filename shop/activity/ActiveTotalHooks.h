@@ -1,0 +1,19 @@
+#pragma once
+// Filled by the host (app/ClientFeatures.cpp) and the quiz's registration: the camp war, the battlefield, the simulated battle, the mini-game and the quiz stand above shop/; an empty slot reads as closed.
+#include <cstdint>
+#include <functional>
+
+// What the activity hub reads of the activities it cannot include.
+struct ActiveTotalHooks {
+    struct Window {
+        int64_t start = 0, end = 0;
+    };
+    std::function<Window()> daTiWindow;             // the quiz
+    std::function<Window()> zhenYingWindow;         // the camp war's start and end
+    std::function<int()> moNiZhanWeek;              // the simulated battle's week
+    std::function<Window()> kuangYeZhanChangWindow; // the battlefield
+    // Enters the mini-game; the entry itself refuses it during a battle.
+    std::function<bool()> openFeiJi;
+
+    static ActiveTotalHooks hooks;
+};

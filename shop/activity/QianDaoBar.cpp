@@ -1,0 +1,67 @@
+#include "shop/activity/QianDaoBar.h"
+
+#include "platform/script/PatchHooks.h"
+#include "platform/widgets/UIEventListener.h"
+#include "shop/activity/ActivityUi.h"
+#include "shop/activity/ZhouQianDaoPacket.h"
+#include "shop/payment/PayModel.h"
+#include "shop/payment/PayUi.h"
+#include "ui/panels/RefWidgets.h"
+
+void QianDaoBar::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("icon", icon);
+    v.Field("ylq", ylq);
+    v.Field("lq", lq);
+    v.Field("dlq", dlq);
+    v.Field("day", day);
+}
+
+void QianDaoBar::Start() {
+    plat::Ref<QianDaoBar> self(this);
+    for (plat::GameObject* b : {icon.Get(), lq.Get()}) {
+        if (!b) continue;
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (QianDaoBar* bar = self.Get()) bar->ClickBtn(go);
+        };
+    }
+    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &QianDaoBar::Show));
+    Show();
+}
+
+void QianDaoBar::OnDestroyed() { listeners_.RemoveAll(); }
+
+bool QianDaoBar::Claimable() const {
+    const PayModel* m = PayUi::Model();
+    return m && m->lastQianDaoDay + 1 == day && m->lastQianDao == 0;
+}
+
+void QianDaoBar::Show(const EventParam&) {
+    PATCH_HOOK("QianDaoBar.Show", this);
+    if (day <= 0) return;
+    const PayModel* m = PayUi::Model();
+    const int32_t taken = m ? m->lastQianDaoDay : 0;
+    SetShown(ylq, taken >= day);
+    SetShown(lq, taken < day && Claimable());
+    SetShown(dlq, taken < day && !Claimable());
+    ActivityUi::SetPressable(lq.Get(), true);
+}
+
+void QianDaoBar::ClickBtn(plat::GameObject* clicked) {
+    if (!clicked) return;
+    if (clicked->name() == "lq") {
+        if (!Claimable()) return;
+        ZhouQianDaoPacket pkt;
+        ActivityUi::Send(pkt);
+        ActivityUi::SetPressable(clicked, false);
+    } else if (clicked->name() == "icon") {
+        Preview(day);
+    }
+}
+
+void QianDaoBar::Preview(int32_t d) {
+    static constexpr int32_t kEquips[] = {11700201, 11700202, 11700203, 11700204, 11700705};
+    if (d == 1) ActivityUi::PreviewHero(80400005);
+    else if (d == 2) ActivityUi::PreviewHero(80500005);
+    else if (d >= 3 && d <= 7) ActivityUi::PreviewEquip(kEquips[d - 3]);
+}

@@ -1,0 +1,15 @@
+#include "shop/activity/jizi/JiZiBar.h"
+
+#include "shop/activity/ActivityUi.h"
+#include "shop/activity/jizi/JiZiModel.h"
+#include "shop/activity/jizi/JiZiPacket.h"
+
+std::optional<GoalRecord> JiZiBar::Record(int32_t id) const {
+    const JiZiModel* m = JiZiModel::Current();
+    return GoalRecord::Of(m ? m->GetActive(id) : nullptr);
+}
+
+void JiZiBar::SendClaim(int32_t id) {
+    JiZiPacket pkt(JiZiPacket::TASK, id);
+    ActivityUi::Send(pkt);
+}

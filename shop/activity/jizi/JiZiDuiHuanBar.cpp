@@ -1,0 +1,115 @@
+#include "shop/activity/jizi/JiZiDuiHuanBar.h"
+
+#include "core/DataPool.h"
+#include "core/UIDataModel.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "shop/activity/ActivityUi.h"
+#include "shop/activity/jizi/JiZiConfirmPanel.h"
+#include "shop/activity/jizi/JiZiItems.h"
+#include "shop/activity/jizi/JiZiModel.h"
+#include "shop/activity/jizi/JiZiPacket.h"
+#include "startup/config/StaticJiZiDuiHuanPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+
+namespace {
+const plat::Color kEnough{0.294f, 1.0f, 0.525f};
+const plat::Color kShort{1, 0, 0};
+
+bool Missing(int32_t held, int32_t cost) { return held < cost; }
+bool Needed(int32_t, int32_t cost) { return cost >= 1; }
+} // namespace
+
+void JiZiDuiHuanBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtCount", txtCount);
+    v.Field("btnDuiHuan", btnDuiHuan);
+    v.Field("ObjRedPoint", ObjRedPoint);
+    v.Field("drops", drops);
+    v.Field("rewardDrop", rewardDrop);
+}
+
+void JiZiDuiHuanBar::Start() {
+    EndlessScrollerBar::Start();
+    if (plat::GameObject* b = btnDuiHuan.Get()) {
+        plat::Ref<JiZiDuiHuanBar> self(this);
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (JiZiDuiHuanBar* bar = self.Get()) bar->ClickBtn(go);
+        };
+    }
+}
+
+void JiZiDuiHuanBar::Create(const std::any& data) {
+    const auto* row = std::any_cast<const StaticJiZiDuiHuanVo*>(&data);
+    staticVo = row ? *row : nullptr;
+    Show();
+}
+
+void JiZiDuiHuanBar::Show() {
+    if (!staticVo) return;
+    const StaticJiZiDuiHuanVo& row = *staticVo;
+    SetShown(ObjRedPoint, false);
+    for (size_t k = 0; k < 4; ++k) held[k] = JiZiItems::Count(JiZiItems::WordId(row, k));
+    const JiZiModel* m = JiZiModel::Current();
+    count = m ? m->Remaining(row) : row.limitTime;
+    SetText(txtCount, std::to_string(count));
+    SetShown(ObjRedPoint, JiZiItems::Affordable(row) && count > 0);
+    if (DropItem* r = rewardDrop.Get()) r->gameObject()->SetActive(false);
+    for (const auto& d : drops)
+        if (DropItem* icon = d.Get()) icon->gameObject()->SetActive(false);
+    if (DropItem* r = rewardDrop.Get()) {
+        r->gameObject()->SetActive(true);
+        r->Create(row.reward);
+    }
+    for (size_t k = 0; k < 4 && k < drops.size(); ++k) {
+        DropItem* icon = drops[k].Get();
+        if (!icon) continue;
+        const int32_t cost = JiZiItems::Cost(row, k);
+        icon->Create("5|" + std::to_string(JiZiItems::WordId(row, k)) + "|" + std::to_string(cost));
+        if (plat::UILabel* num = icon->txtNum.Get()) {
+            num->SetText(std::to_string(held[k]) + "/" + num->text());
+            num->SetColor(held[k] < cost ? kShort : kEnough);
+        }
+    }
+    // Words the row does not need leave no gap.
+    int shown = 0;
+    for (const auto& d : drops) {
+        DropItem* icon = d.Get();
+        if (!icon) continue;
+        icon->gameObject()->SetActive(icon->num != 0);
+        if (icon->num == 0) continue;
+        plat::Vec3 p = icon->gameObject()->localPosition();
+        p.x = kIconX + kIconPitch * float(shown++);
+        icon->gameObject()->SetLocalPosition(p);
+    }
+}
+
+void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
+    if (!staticVo) return;
+    const StaticJiZiDuiHuanVo& row = *staticVo;
+    // Words are tested first: a used-up row without the words names the words.
+    const std::string missing = JiZiItems::WordList(row, &Missing);
+    if (!missing.empty()) {
+        ActivityUi::Tip("缺少" + missing + ",无法兑换");
+        return;
+    }
+    if (count <= 0) {
+        ActivityUi::Tip("兑换次数不足");
+        return;
+    }
+    const DataPool* pool = DataPool::instance;
+    if (pool && pool->uiData && pool->uiData->jiziConfirm) {
+        const DropItem* r = rewardDrop.Get();
+        const plat::UILabel* name = r ? r->txtName.Get() : nullptr;
+        const std::string desc = "是否使用" + JiZiItems::WordList(row, &Needed) + "\n兑换" +
+                                 std::to_string(r ? r->num : 0) + (name ? name->text() : std::string());
+        plat::GameObject* go = ActivityUi::Open(PANEL_ID::JiZiConfirmPanel);
+        if (JiZiConfirmPanel* c = go ? go->GetComponent<JiZiConfirmPanel>() : nullptr) c->Create(row.id, desc);
+        return;
+    }
+    JiZiPacket pkt(JiZiPacket::DUIHUAN, row.id);
+    ActivityUi::Send(pkt);
+    // The row takes no press until the answer redraws the list.
+    ActivityUi::SetPressable(btnDuiHuan.Get(), false);
+}

@@ -1,0 +1,55 @@
+#include "shop/payment/ChongZhiBar.h"
+
+#include "account/sdk/ChongZhiRoute.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/widgets/UIEventListener.h"
+#include "shop/payment/PayModel.h"
+#include "shop/payment/PayUi.h"
+#include "ui/panels/RefWidgets.h"
+
+void ChongZhiBar::Fields(plat::FieldVisitor& v) {
+    plat::Component::Fields(v);
+    v.Field("price1", price1);
+    v.Field("price2", price2);
+    v.Field("imgXian", imgXian);
+    v.Field("txtPrice", txtPrice);
+    v.Field("txtPrice1", txtPrice1);
+    v.Field("btnBuy", btnBuy);
+    v.Field("btnBuy1", btnBuy1);
+}
+
+void ChongZhiBar::Start() {
+    plat::Ref<ChongZhiBar> self(this);
+    for (plat::GameObject* b : {btnBuy.Get(), btnBuy1.Get()}) {
+        if (!b) continue;
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (ChongZhiBar* bar = self.Get()) bar->ClickBtn(go);
+        };
+    }
+}
+
+void ChongZhiBar::Create(const StaticChongZhiVo& row) {
+    staticShopVo = row;
+    created = true;
+    Show();
+}
+
+void ChongZhiBar::Show() {
+    PATCH_HOOK("ChongZhiBar.Show", this);
+    const PayModel* m = PayUi::Model();
+    const int32_t n = m ? m->HadSamePay(staticShopVo.id) : 0;
+    if (n >= 1) SetText(imgXian, n == 1 ? "1" : "2");
+    SetShown(price1, n < 2);
+    SetShown(price2, n >= 2);
+    const std::string price = "￥" + std::to_string(staticShopVo.rmb);
+    SetText(txtPrice, price);
+    SetText(txtPrice1, price);
+    PayUi::SetPressable(btnBuy.Get(), true);
+    PayUi::SetPressable(btnBuy1.Get(), true);
+}
+
+void ChongZhiBar::ClickBtn(plat::GameObject* button) {
+    PATCH_HOOK("ChongZhiBar.ClickBtn", this);
+    if (!created) return;
+    if (ChongZhiRoute::Pay(staticShopVo, staticShopVo.desc)) PayUi::SetPressable(button, false);
+}

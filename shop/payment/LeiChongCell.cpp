@@ -1,0 +1,108 @@
+#include "shop/payment/LeiChongCell.h"
+
+#include "account/share/ShouChongPacket.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/text/Split.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "shop/payment/PayModel.h"
+#include "shop/payment/PayUi.h"
+#include "startup/config/StaticActivePool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/text/AITool.h"
+
+namespace {
+const plat::Color kLit{108 / 255.0f, 1.0f, 170 / 255.0f, 1.0f};
+const plat::Color kTarget{246 / 255.0f, 232 / 255.0f, 1.0f, 1.0f};
+const plat::Color kGrey{174 / 255.0f, 174 / 255.0f, 174 / 255.0f, 1.0f};
+
+void Colour(const plat::Ref<plat::UILabel>& label, const plat::Color& c) {
+    if (plat::UILabel* l = label.Get()) l->SetColor(c);
+}
+} // namespace
+
+void LeiChongCell::Fields(plat::FieldVisitor& v) {
+    plat::Component::Fields(v);
+    v.Field("imgBg", imgBg);
+    v.Field("imgMask", imgMask);
+    v.Field("imgDangwei", imgDangwei);
+    v.Field("txtTarget", txtTarget);
+    v.Field("txtNow", txtNow);
+    v.Field("btnLingqu", btnLingqu);
+    v.Field("btnYiLingQu", btnYiLingQu);
+    v.Field("imgTip", imgTip);
+    v.Field("drops", drops);
+}
+
+void LeiChongCell::Start() {
+    if (plat::GameObject* b = btnLingqu.Get()) {
+        plat::Ref<LeiChongCell> self(this);
+        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
+            if (LeiChongCell* c = self.Get()) c->BtnClick(go);
+        };
+    }
+}
+
+void LeiChongCell::Create(const StaticActiveVo* row) {
+    staticVo = row;
+    Show();
+}
+
+void LeiChongCell::Show() {
+    PATCH_HOOK("LeiChongCell.Show", this);
+    SetShown(imgTip, false);
+    SetShown(imgMask, !staticVo);
+    SetShown(imgBg, staticVo != nullptr);
+    if (!staticVo) {
+        SetShown(btnLingqu, false);
+        SetShown(btnYiLingQu, false);
+        for (const auto& d : drops)
+            if (DropItem* item = d.Get()) item->gameObject()->SetActive(false);
+        return;
+    }
+    SetText(imgDangwei, staticVo->icon);
+    const std::vector<std::string> rewards = plat::Split(staticVo->reward, "#");
+    for (size_t i = 0; i < drops.size(); ++i) {
+        DropItem* d = drops[i].Get();
+        if (!d) continue;
+        d->gameObject()->SetActive(i < rewards.size() && !rewards[i].empty());
+        if (i < rewards.size() && !rewards[i].empty()) d->Create(rewards[i]);
+    }
+    const PayModel* m = PayUi::Model();
+    const int32_t rmb = m ? m->rmb : 0;
+    const int32_t week = staticVo->week;
+    SetText(txtTarget, "打赏" + std::to_string(week) + "以上可领取");
+    SetText(txtNow, std::to_string(rmb) + "/" + std::to_string(week));
+    const bool reached = rmb >= week;
+    const bool claimed = reached && m && m->LeiChongClaimed(week);
+    const bool claimable = reached && !claimed;
+    SetShown(btnLingqu, claimable);
+    SetShown(btnYiLingQu, claimed);
+    // Bars are reused for other rows: a claimable row always takes presses again.
+    if (claimable) PayUi::SetPressable(btnLingqu.Get(), true);
+    // Only the cell's picture greys: a reused cell takes its own colour back when drawn again.
+    if (plat::UISprite* bg = imgBg.Get() ? imgBg.Get()->GetComponent<plat::UISprite>() : nullptr) {
+        if (!bgColour_) bgColour_ = bg->color();
+        if (claimed) AITool::SetImgGrey(imgBg.Get(), true);
+        else bg->SetColor(*bgColour_);
+    }
+    Colour(txtNow, claimed ? kGrey : kLit);
+    Colour(txtTarget, claimed ? kGrey : kTarget);
+    SetShown(imgTip, claimable);
+}
+
+void LeiChongCell::BtnClick(plat::GameObject* button) {
+    if (!button || button->name() != "btnLingqu" || !staticVo) return;
+    PayUi::Claim(ShouChongPacket::LEICHONG, staticVo->week);
+    PayUi::PlayEffect("43_ReceiveLeiChongReward");
+    PayUi::SetPressable(button, false);
+    const PayModel* m = PayUi::Model();
+    const size_t claimed = m ? m->leijiChongReward.size() : 0;
+    // This claim completes a tier: the next list starts from the top.
+    if ((claimed + 1) % kTierClaims == 0 && EventCenter::instance)
+        EventCenter::instance->CallEvent(GameEventTypeDefine::UpdateLeiChong, plat::ObjRef(gameObject()));
+}

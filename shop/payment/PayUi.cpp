@@ -1,0 +1,42 @@
+#include "shop/payment/PayUi.h"
+
+#include "account/share/ShouChongPacket.h"
+#include "core/AudioManager.h"
+#include "core/DataPool.h"
+#include "platform/runtime/BoxCollider.h"
+#include "shop/payment/PayModel.h"
+#include "shop/store/ShopActions.h"
+#include "startup/config/StaticChongZhiPool.h"
+#include "startup/config/StaticDataPool.h"
+#include "ui/panels/UIManager.h"
+
+namespace PayUi {
+
+const PayModel* Model() { return DataPool::instance ? DataPool::instance->payModel.get() : nullptr; }
+
+const StaticChongZhiVo* Product(int id) {
+    const StaticDataPool* t = StaticDataPool::instance;
+    return t && t->staticChongZhiPool ? t->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
+}
+
+void Claim(int oprate, int id) {
+    ShouChongPacket pkt(oprate, id);
+    ShopActions::Send(pkt);
+}
+
+void SetPressable(plat::GameObject* button, bool on) {
+    if (!button) return;
+    if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
+}
+
+plat::GameObject* Open(int panelId) {
+    return UIManager::instance ? UIManager::instance->Create(PANEL_ID(panelId)) : nullptr;
+}
+
+void Tip(const std::string& text) { ShopActions::Tip(text); }
+
+void PlayEffect(const std::string& name) {
+    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
+}
+
+} // namespace PayUi

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/runtime/GameObject.h"
+
+class BasePacket;
+class PayModel;
+struct StaticChongZhiVo;
+
+// What the recharge screens share: the payment state, the product rows, the one claim request
+// and the pressable state of a tapped button.
+namespace PayUi {
+const PayModel* Model();
+const StaticChongZhiVo* Product(int id);
+// A claim of the recharge rewards (ShouChongPacket with its operate code and id).
+void Claim(int oprate, int id);
+// A tapped button takes no press until its screen redraws.
+void SetPressable(plat::GameObject* button, bool on);
+plat::GameObject* Open(int panelId);
+void Tip(const std::string& text);
+void PlayEffect(const std::string& name);
+} // namespace PayUi

@@ -1,0 +1,68 @@
+#include "shop/payment/ShouChongPanel.h"
+
+#include "account/share/ShouChongPacket.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/script/PatchHooks.h"
+#include "shop/payment/PayModel.h"
+#include "shop/payment/PayUi.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/rewards/RewardHooks.h"
+
+namespace {
+constexpr const char* kRewards[] = {"5|4000008|10", "5|4000005|10", "5|4300025|1",
+                                    "3|0|500",      "1|0|300000",   "8|80500009|1"};
+}
+
+void ShouChongPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("btnChongZhi", btnChongZhi);
+    v.Field("btnLingQu", btnLingQu);
+    v.Field("btnInfo", btnInfo);
+    v.Field("imgTip", imgTip);
+    v.Field("drops", drops);
+}
+
+void ShouChongPanel::Start() {
+    for (plat::GameObject* b : {btnChongZhi.Get(), btnLingQu.Get(), btnInfo.Get()})
+        if (b) BindClick(b, "BtnClick", &ShouChongPanel::BtnClick);
+    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
+    ShowView();
+}
+
+void ShouChongPanel::OnDestroyed() {
+    listeners_.RemoveAll();
+    if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(gameObject()));
+    BasePanel::OnDestroyed();
+}
+
+void ShouChongPanel::ShowView(const EventParam&) {
+    PATCH_HOOK("ShouChongPanel.ShowView", this);
+    for (size_t i = 0; i < drops.size() && i < std::size(kRewards); ++i)
+        if (DropItem* d = drops[i].Get()) d->Create(kRewards[i]);
+    const PayModel* m = PayUi::Model();
+    const bool claimable = m && m->CanRewardShouChong();
+    SetShown(btnLingQu, claimable);
+    SetShown(imgTip, claimable);
+    SetShown(btnChongZhi, !claimable && (!m || m->pays.empty()));
+    PayUi::SetPressable(btnLingQu.Get(), true);
+}
+
+void ShouChongPanel::BtnClick(plat::GameObject* button) {
+    if (!button) return;
+    const std::string& name = button->name();
+    if (name == "btnLingQu") {
+        PayUi::Claim(ShouChongPacket::SHOUCHONG, 0);
+        PayUi::SetPressable(button, false);
+    } else if (name == "btnChongZhi") {
+        if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShouChongPanel);
+        PayUi::Open(int(PANEL_ID::ChongZhiPanel));
+    } else if (name == "btnInfo") {
+        // The hero's detail panel is filled by the hero feature, as for any reward icon.
+        plat::GameObject* panel = PayUi::Open(int(PANEL_ID::HeroInfoPanel));
+        if (panel && RewardHooks::hooks.fillDetail)
+            RewardHooks::hooks.fillDetail(panel, int(PANEL_ID::HeroInfoPanel), "8|" + std::to_string(kHeroRow) + "|1");
+    }
+}

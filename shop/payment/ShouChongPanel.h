@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "campaign/dungeon/BusListeners.h"
+#include "core/CallBack.h"
+#include "ui/panels/BasePanel.h"
+
+class DropItem;
+
+// The first-recharge reward (1009): a fixed reward for the first payment, claimed once; before
+// any payment its button leads to the recharge screen.
+class ShouChongPanel : public BasePanel {
+public:
+    PLAT_COMPONENT(ShouChongPanel)
+    static constexpr int kHeroRow = 80500009; // the reward hero its detail button shows
+
+    void Fields(plat::FieldVisitor& v) override;
+    void ShowView(const EventParam& = {});
+    void BtnClick(plat::GameObject* button);
+
+    plat::Ref<plat::GameObject> btnChongZhi, btnLingQu, btnInfo, imgTip;
+    std::vector<plat::Ref<DropItem>> drops;
+
+protected:
+    void Start() override;
+    void OnDestroyed() override;
+
+private:
+    BusListeners listeners_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Filled by the legendary battlefield (pvp/) when it lands: its coins and its shop request are not built yet.
+#include <cstdint>
+#include <functional>
+
+// What the shop's cells and dialog need of the battlefield. Empty slots: no battlefield coins,
+// and a battlefield purchase is logged and skipped.
+struct ShopHooks {
+    // ZhanChangModel.chuanqibi.
+    std::function<int32_t()> chuanqibi;
+    // ZhanChangShopPacket (request 317) with the record id and the units.
+    std::function<void(int32_t id, int32_t num)> buyZhanChang;
+
+    static ShopHooks hooks;
+
+    static int32_t ChuanQiBi() { return hooks.chuanqibi ? hooks.chuanqibi() : 0; }
+    static void BuyZhanChang(int32_t id, int32_t num);
+};

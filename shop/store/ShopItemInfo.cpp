@@ -1,0 +1,228 @@
+#include "shop/store/ShopItemInfo.h"
+
+#include <algorithm>
+
+#include "core/AudioManager.h"
+#include "core/ResourceType.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "shop/store/ShopActions.h"
+#include "shop/store/ShopDataVo.h"
+#include "shop/store/ShopHooks.h"
+#include "shop/store/ShopItemCell.h"
+#include "shop/store/ShopLook.h"
+#include "shop/store/ShopPacket.h"
+#include "shop/store/ShopSpendReport.h"
+#include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticItemPool.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/panels/UIManager.h"
+#include "ui/rewards/RewardHooks.h"
+#include "ui/text/AITool.h"
+
+void ShopItemInfo::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("btnInfo", btnInfo);
+    v.Field("txtRare", txtRare);
+    v.Field("txtInfo", txtInfo);
+    v.Field("txtName", txtName);
+    v.Field("itemBg", itemBg);
+    v.Field("icon", icon);
+    v.Field("btnBuy", btnBuy);
+    v.Field("imgCostIcon", imgCostIcon);
+    v.Field("txtPrice", txtPrice);
+    v.Field("imgCostIcon0", imgCostIcon0);
+    v.Field("txtPrice0", txtPrice0);
+    v.Field("groupOne", groupOne);
+    v.Field("txtBuyTime", txtBuyTime);
+    v.Field("heroGroup", heroGroup);
+    v.Field("colorImage", colorImage);
+    v.Field("colorImageBg", colorImageBg);
+    v.Field("xx", xx);
+    v.Field("groupSale", groupSale);
+    v.Field("groupNum", groupNum);
+    v.Field("txtNum", txtNum);
+    v.Field("btnMinus", btnMinus);
+    v.Field("btnAdd", btnAdd);
+    v.Field("btnMax", btnMax);
+    v.Field("btnMin", btnMin);
+}
+
+void ShopItemInfo::Start() {
+    for (const auto& b : {btnBuy, btnInfo, btnMinus, btnAdd, btnMax, btnMin})
+        if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &ShopItemInfo::BtnClick);
+    listeners_.Add(ShopDataVo::kPd, RefCallback(this, &ShopItemInfo::Show));
+}
+
+void ShopItemInfo::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+void ShopItemInfo::Create(const StaticShopVo& row) {
+    shopVo = row;
+    Show();
+}
+
+int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
+    int color = 1;
+    plat::UISprite* frame = itemBg.Get();
+    if (frame) frame->SetEnabled(true);
+    std::string goodsIcon, goodsName;
+    if (row.itemType == ResourceType::DROP_COMMONITEM) {
+        if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
+            ShopLook::SetPublicIcon(icon, iconName, item->icon);
+            SetText(txtName, item->name);
+            if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
+            color = item->color;
+        } else {
+            ShopLook::SetPublicIcon(icon, iconName, "kong");
+        }
+    } else if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
+        ShopLook::SetPublicIcon(icon, iconName, goodsIcon);
+        SetText(txtName, goodsName);
+    }
+    if (row.itemType != ResourceType::DROP_COMMONITEM && row.itemType != ResourceType::DROP_EQUIP &&
+        row.itemType != ResourceType::DROP_HERO) {
+        color = ResourceType::GetResourceRare(row.itemType);
+        if (frame) frame->SetSpriteName(AITool::GetColorBg(color));
+    }
+    if (row.itemType == ResourceType::DROP_HERO) {
+        ShopLook::Show(btnInfo, true);
+        if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
+            ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
+            ShopLook::SetHeroIcon(icon, iconName, hero->icon);
+            SetText(txtName, hero->heroName);
+            if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
+            color = hero->color;
+        } else {
+            ShopLook::SetPublicIcon(icon, iconName, "kong");
+        }
+    }
+    if (row.itemType == ResourceType::DROP_EQUIP) {
+        ShopLook::Show(btnInfo, true);
+        if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
+            staticEquip = equip;
+            ShopLook::SetEquipIcon(icon, iconName, equip->icon);
+            SetText(txtName, equip->name);
+            if (plat::UILabel* r = txtRare.Get()) {
+                r->gameObject()->SetActive(true);
+                r->SetText("R." + std::to_string(equip->zhuangdeng));
+            }
+            color = equip->color;
+            if (equip->color < 8) {
+                if (frame) frame->SetSpriteName(AITool::GetEquipColorBg(*equip));
+            } else if (frame) {
+                ShopLook::EffectFrame(frame, equip->color, frame->pivot() == plat::Pivot::Center);
+            }
+        } else {
+            ShopLook::SetPublicIcon(icon, iconName, "kong");
+        }
+    }
+    return color;
+}
+
+void ShopItemInfo::Show(const EventParam&) {
+    if (!shopVo) return;
+    const StaticShopVo& row = *shopVo;
+    const int remaining = ShopItemCell::Remaining(row);
+    // Never ask for more than is left, nor for none while some remain.
+    num = std::min(num, std::max(0, remaining));
+    if (num < 1 && remaining >= 1) num = 1;
+
+    ShopLook::Show(groupSale, ShopItemCell::Discount() < 1.0f);
+    SetText(txtInfo, row.desc);
+    SetText(txtBuyTime, std::to_string(remaining) + "/" + std::to_string(row.maxNum));
+    ShopLook::Show(heroGroup, false);
+    ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::DialogCostIcon(row.costType));
+    ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::DialogCost0Icon(row.costType2));
+    ShopLook::Show(txtRare, false);
+    ShopLook::Show(btnInfo, false);
+    if (plat::UISprite* bg = itemBg.Get()) ShopLook::DestroyChildren(bg->gameObject());
+    staticEquip = nullptr;
+
+    const int color = ShowGoods(row);
+    // The label has no gradient: its colour carries the grade.
+    if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(color));
+    if (plat::UISprite* bg = colorImageBg.Get()) bg->SetSpriteName("wupin_" + std::to_string(color));
+
+    const ShopPrice price = ShopItemCell::StandardPrice(row);
+    const bool single = price.single || row.costType2 == 0;
+    ShopLook::Show(txtPrice0, !single);
+    ShopLook::Show(imgCostIcon0, !single);
+    if (plat::GameObject* g = groupOne.Get()) g->SetLocalPosition({0, single ? -90.0f : -74.0f, 0});
+    cost = price.cost;
+    cost0 = price.cost0;
+    SetText(txtPrice, std::to_string(cost));
+    SetText(txtPrice0, std::to_string(cost0));
+    // Only rows sold per unit let the player choose an amount.
+    ShopLook::Show(groupNum, row.shopId == 7 || row.shopId == 10);
+    if (row.shopId == 10) ShowCost(1);
+    else if (row.shopId == 7) ShowCost(num);
+}
+
+void ShopItemInfo::ShowCost(int num1) {
+    if (!shopVo) return;
+    cost = ShopItemCell::AmountPrice(*shopVo, num1);
+    SetText(txtPrice, std::to_string(cost));
+    SetText(txtNum, std::to_string(num1));
+}
+
+void ShopItemInfo::BtnClick(plat::GameObject* obj) {
+    if (!obj || !shopVo) return;
+    const StaticShopVo& row = *shopVo;
+    const int remaining = ShopItemCell::Remaining(row);
+    const std::string& n = obj->name();
+    UIManager* ui = UIManager::instance;
+    if (n == "btnBuy") {
+        if (remaining < 1) {
+            ShopActions::Tip("购买次数不足");
+            return;
+        }
+        const ShopPrice price{cost, cost0, ShopItemCell::SingleCurrency(row)};
+        const std::string refusal = ShopItemCell::Refusal(row, price);
+        if (!refusal.empty()) ShopActions::Tip(refusal);
+        else if (ui) ui->CreateConfirmPanel(ShopItemCell::ConfirmText(row, price), RefCallback(this, &ShopItemInfo::BuyOk));
+        return;
+    }
+    if (n == "btnInfo") {
+        // The detail panels belong to the equipment and hero screens: opened by id and filled
+        // with the piece as any reward icon would.
+        const bool equip = row.itemType == ResourceType::DROP_EQUIP;
+        if (!ui || (!equip && row.itemType != ResourceType::DROP_HERO)) return;
+        if (equip && !ShopLook::Equip(row.itemId)) return;
+        const PANEL_ID id = equip ? PANEL_ID::EquipInfoPanel : PANEL_ID::HeroInfoPanel;
+        plat::GameObject* panel = ui->Create(id);
+        if (panel && RewardHooks::hooks.fillDetail)
+            RewardHooks::hooks.fillDetail(panel, ToInt(id), std::to_string(row.itemType) + "|" + std::to_string(row.itemId) + "|1");
+        return;
+    }
+    if (n == "btnAdd") {
+        if (num < remaining) ++num;
+    } else if (n == "btnMinus") {
+        if (num >= 2) --num;
+    } else if (n == "btnMax") {
+        num = remaining - num > 9 ? num + 10 : remaining;
+    } else if (n == "btnMin") {
+        num = num - 10 > 0 ? num - 10 : 1;
+    } else {
+        return;
+    }
+    ShowCost(num);
+}
+
+void ShopItemInfo::BuyOk(const EventParam&) {
+    if (!shopVo) return;
+    const StaticShopVo& row = *shopVo;
+    if (row.shopId == 7 && num == 0) return;
+    if (row.shopId == 10) {
+        ShopHooks::BuyZhanChang(row.recordId, num);
+    } else {
+        ShopPacket pkt(ShopPacket::BUY, row.recordId, row.shopId == 7 ? num : row.maxNum);
+        ShopSpendReport::Send(pkt, "商店购买", ShopItemCell::Charged(row, {cost, cost0, ShopItemCell::SingleCurrency(row)}));
+    }
+    if (row.itemType == ResourceType::DROP_EQUIP && AudioManager::instance)
+        AudioManager::instance->PlayYinXiao("42_BuyEquipment", nullptr, true);
+}

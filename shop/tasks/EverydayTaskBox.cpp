@@ -1,0 +1,55 @@
+#include "shop/tasks/EverydayTaskBox.h"
+
+#include "campaign/boss/BoxInfoPanel.h"
+#include "platform/widgets/UIEventListener.h"
+#include "shop/activity/ActivityUi.h"
+#include "shop/payment/PayUi.h"
+#include "shop/tasks/EveryDayTaskModel.h"
+#include "shop/tasks/EveryDayTaskPacket.h"
+#include "startup/config/StaticEveryDayTaskPool.h"
+#include "ui/panels/RefWidgets.h"
+
+void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
+    Component::Fields(v);
+    v.Field("weilingqu", weilingqu);
+    v.Field("kelingqu", kelingqu);
+    v.Field("yilingqu", yilingqu);
+}
+
+void EverydayTaskBox::Start() {
+    plat::Ref<EverydayTaskBox> self(this);
+    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
+        if (EverydayTaskBox* box = self.Get()) box->BtnClick(go);
+    };
+}
+
+void EverydayTaskBox::Create(const StaticEveryDayTaskVo* row) {
+    staticVo = row;
+    Show();
+}
+
+void EverydayTaskBox::Show() {
+    vo.reset();
+    const EveryDayTaskModel* m = EveryDayTaskModel::Current();
+    if (m && staticVo)
+        if (const EveryDayTaskVo* t = m->GetTaskById(staticVo->templeteId)) vo = *t;
+    const bool reached = vo && staticVo && vo->complateTimes >= staticVo->needTimes;
+    SetShown(weilingqu, vo && !reached);
+    SetShown(kelingqu, reached);
+    SetShown(yilingqu, !vo);
+    ActivityUi::SetPressable(gameObject(), true);
+}
+
+void EverydayTaskBox::BtnClick(plat::GameObject*) {
+    if (!staticVo) return;
+    if (!vo) return ActivityUi::Tip("已领取");
+    if (vo->complateTimes < staticVo->needTimes) {
+        plat::GameObject* go = ActivityUi::Open(PANEL_ID::BoxInfoPanel);
+        if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(staticVo->reward);
+        return;
+    }
+    PayUi::PlayEffect("3_ReceiveBoxReward");
+    EveryDayTaskPacket pkt(vo->taskId);
+    ActivityUi::Send(pkt);
+    ActivityUi::SetPressable(gameObject(), false);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Chat, friends, mail and the quiz.
+void RegisterSocial();

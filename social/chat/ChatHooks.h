@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+
+struct ChatVo;
+
+// The player's squad as the chat reads it; id -1 is no squad.
+struct SquadView {
+    int32_t id = -1;
+    std::string name;
+    std::string leader;
+    std::vector<std::string> members; // role names, in the squad's order
+};
+
+// Filled by app/ClientFeatures.cpp from the squads, the plane war and the account screens, which
+// the chat may not include.
+// Empty slots read as no squad and a closed plane war.
+struct ChatHooks {
+    std::function<SquadView()> squad;
+    // An invite link's tap: the squads check and confirm the application themselves.
+    std::function<void(int32_t squadId, const std::string& squadName)> requestSquadIn;
+    // The plane war's camp-tag window at this server time.
+    std::function<bool(int64_t serverTime)> planeWarOpen;
+    // The player menu of a sender's head, at the head's world position.
+    std::function<void(const std::shared_ptr<ChatVo>& vo, plat::Vec3 at)> openPlayerMenu;
+    // The guest-binding screen (1091) for the platform user id: the account screens' own call.
+    std::function<void(const std::string& platUserId)> openVisitorBinding;
+
+    static ChatHooks hooks;
+    static SquadView Squad() { return hooks.squad ? hooks.squad() : SquadView{}; }
+};

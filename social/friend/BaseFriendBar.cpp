@@ -1,0 +1,67 @@
+#include "social/friend/BaseFriendBar.h"
+
+#include "hero/view/HeroStarComponent.h"
+#include "platform/runtime/FieldVisitor.h"
+#include "social/friend/FriendUi.h"
+#include "social/friend/FriendVo.h"
+#include "startup/ResourceManager.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/panels/RefWidgets.h"
+
+namespace {
+// The badge is drawn around its centre.
+constexpr float kBadgeHalfWidth = 45;
+constexpr float kLevelGap = 10;
+} // namespace
+
+void BaseFriendBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("icon", icon);
+    v.Field("txtName", txtName);
+    v.Field("txtCity", txtCity);
+    v.Field("txtLevel", txtLevel);
+    v.Field("heroStar", heroStar);
+}
+
+void BaseFriendBar::Create(const std::any& obj) {
+    EndlessScrollerBar::Create(obj);
+    const auto* vo = std::any_cast<std::shared_ptr<FriendVo>>(&obj);
+    mydata = vo ? *vo : nullptr;
+    Show();
+}
+
+void BaseFriendBar::Show() {
+    if (!mydata) return;
+    std::string name = mydata->name;
+    if (!mydata->groupName.empty()) name += "<" + mydata->groupName + ">";
+    FriendUi::Literal(txtName, name);
+    FriendUi::Literal(txtCity, mydata->city);
+    SetText(txtLevel, "Lv." + std::to_string(mydata->level));
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(mydata->templateId) : nullptr;
+    if (plat::UITexture* head = icon.Get()) {
+        if (row) {
+            const AssetPtr pic = ResourceManager::GetHeroIcon(row->icon);
+            head->SetTexture(pic ? pic->name : "PicRes/heroIcon/" + row->icon);
+        }
+        head->SetColor(mydata->online ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
+    }
+    if (HeroStarComponent* star = heroStar.Get()) star->Create(mydata->zhuanshen);
+    SortPos();
+}
+
+void BaseFriendBar::SortPos() {
+    plat::UILabel* name = txtName.Get();
+    plat::UILabel* level = txtLevel.Get();
+    if (!name || !level) return;
+    const plat::Vec3 n = name->gameObject()->localPosition();
+    plat::Vec3 l = level->gameObject()->localPosition();
+    l.x = n.x + float(name->printedSize().x) + kLevelGap;
+    level->gameObject()->SetLocalPosition(l);
+    if (HeroStarComponent* star = heroStar.Get()) {
+        plat::Vec3 s = star->gameObject()->localPosition();
+        s.x = l.x + float(level->printedSize().x) + kBadgeHalfWidth;
+        star->gameObject()->SetLocalPosition(s);
+    }
+}

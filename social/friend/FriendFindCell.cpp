@@ -1,0 +1,29 @@
+#include "social/friend/FriendFindCell.h"
+
+#include "platform/runtime/FieldVisitor.h"
+#include "social/friend/FriendModel.h"
+#include "social/friend/FriendPacket.h"
+#include "social/friend/FriendUi.h"
+
+void FriendFindCell::Fields(plat::FieldVisitor& v) {
+    BaseFriendBar::Fields(v);
+    v.Field("btnSend", btnSend);
+}
+
+void FriendFindCell::Start() {
+    BaseFriendBar::Start();
+    plat::Ref<FriendFindCell> self(this);
+    for (const auto* btn : {&btnSend})
+        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
+            if (FriendFindCell* c = self.Get()) c->OnButton(go);
+        });
+}
+
+void FriendFindCell::OnButton(plat::GameObject* btn) {
+    if (!mydata || !btn) return;
+    const FriendModel* m = FriendModel::Current();
+    if (!m) return;
+    if (m->FriendsFull()) return FriendUi::Tip("好友人数已满");
+    FriendUi::SendFriend(FriendPacket::ADD_FRIEND, mydata->roleId);
+    btn->SetActive(false);
+}

@@ -1,0 +1,80 @@
+#include "social/friend/FriendListCell.h"
+
+#include "campaign/dungeon/BusListeners.h"
+#include "core/GameEventTypeDefine.h"
+#include "platform/runtime/FieldVisitor.h"
+#include "social/chat/ChatDefine.h"
+#include "social/friend/FriendBeiZhuPanel.h"
+#include "social/friend/FriendPacket.h"
+#include "social/friend/FriendUi.h"
+#include "social/friend/FriendVo.h"
+#include "social/friend/OtherRoleInfo.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+constexpr float kEditGap = 25;
+constexpr float kEditHalfWidth = 32;
+constexpr int kChatPage = 2;
+} // namespace
+
+void FriendListCell::Fields(plat::FieldVisitor& v) {
+    BaseFriendBar::Fields(v);
+    v.Field("btnChat", btnChat);
+    v.Field("btnDelete", btnDelete);
+    v.Field("btnBattle", btnBattle);
+    v.Field("btnInfo", btnInfo);
+    v.Field("btnEdit", btnEdit);
+}
+
+void FriendListCell::Start() {
+    BaseFriendBar::Start();
+    plat::Ref<FriendListCell> self(this);
+    for (const auto* btn : {&btnChat, &btnDelete, &btnBattle, &btnInfo, &btnEdit})
+        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
+            if (FriendListCell* c = self.Get()) c->BtnClick(go);
+        });
+}
+
+void FriendListCell::Show() {
+    BaseFriendBar::Show();
+    if (!mydata) return;
+    FriendUi::Tint(btnChat.Get(), mydata->online);
+    const std::string remark = FriendUi::BeiZhu(mydata->roleId);
+    if (!remark.empty()) FriendUi::Literal(txtName, remark);
+    // The remark button follows the region on the second line, clear of the name's badges.
+    plat::UILabel* city = txtCity.Get();
+    if (plat::GameObject* edit = btnEdit.Get(); edit && city) {
+        plat::Vec3 p = edit->localPosition();
+        p.x = city->gameObject()->localPosition().x + city->printedSize().x + kEditGap + kEditHalfWidth;
+        edit->SetLocalPosition(p);
+    }
+}
+
+void FriendListCell::BtnClick(plat::GameObject* btn) {
+    if (!mydata) return;
+    const std::shared_ptr<FriendVo> vo = mydata; // a redraw may rebind this row
+    if (btn && btn == btnChat.Get()) {
+        if (!vo->online) return FriendUi::Tip("好友不在线");
+        FriendUi::Raise(GameEventTypeDefine::ChangeMainMenu, kChatPage);
+        FriendUi::Raise(GameEventTypeDefine::FRIEND_CHAT, ChatDefine::FriendChatParam({kChatPage, vo->name}));
+    } else if (btn && btn == btnDelete.Get()) {
+        if (UIManager::instance)
+            UIManager::instance->CreateConfirmPanel("是否删除好友？", RefCallback(this, &FriendListCell::OnDeleteConfirm),
+                                                    vo->roleId, {}, {}, "提示", "确认", "取消");
+    } else if (btn && btn == btnBattle.Get()) {
+        FriendUi::Raise(GameEventTypeDefine::FRIEND_Show_Up, vo->name);
+    } else if (btn && btn == btnInfo.Get()) {
+        OtherRoleInfoPacket pkt;
+        pkt.roleName = vo->name;
+        FriendUi::Send(pkt);
+    } else if (btn && btn == btnEdit.Get()) {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::FriendBeiZhuPanel) : nullptr;
+        if (auto* p = go ? go->GetComponent<FriendBeiZhuPanel>() : nullptr) p->Create(vo);
+    } else {
+        BaseFriendBar::BtnClick(btn);
+    }
+}
+
+void FriendListCell::OnDeleteConfirm(const EventParam& obj) {
+    if (const auto* id = std::any_cast<std::string>(&obj)) FriendUi::SendFriend(FriendPacket::DELETE_FRIEND, *id);
+}

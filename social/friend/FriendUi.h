@@ -1,0 +1,33 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+
+class BasePacket;
+class FriendModel;
+
+// Small steps the friend screens share.
+class FriendUi {
+public:
+    // Player-made text (names, cities, remarks): printed as typed, markup not read.
+    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
+    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
+    // Usable (white) and waiting or offline (black).
+    static void Tint(plat::GameObject* obj, bool white);
+    static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
+    static void Tip(const std::string& text);
+    static void Send(BasePacket& pkt);
+    static void SendFriend(int operate, const std::string& roleId);
+    static void Raise(int id, const std::any& arg = {});
+    static const std::string& RoleId();
+    static const std::string& RoleName();
+    // The remark the device keeps for a friend of this player.
+    static std::string BeiZhuKey(const std::string& friendId);
+    static std::string BeiZhu(const std::string& friendId);
+    static bool InBattle();
+    // The game time in seconds.
+    static double GameTime();
+};

@@ -1,0 +1,127 @@
+#include "social/mail/EmailInfoPanel.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/text/Split.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/Widget.h"
+#include "social/SocialActions.h"
+#include "social/mail/EmailCell.h"
+#include "social/mail/EmailModel.h"
+#include "social/mail/EmailPacket.h"
+#include "social/mail/EmailVo.h"
+#include "ui/panels/PanelLoader.h"
+#include "ui/panels/RefWidgets.h"
+#include "ui/rewards/DropItem.h"
+#include "ui/rewards/DropVo.h"
+
+namespace {
+
+void Shown(const plat::Ref<plat::Widget>& w, bool on) {
+    if (plat::Widget* g = w.Get()) g->gameObject()->SetActive(on);
+}
+
+} // namespace
+
+std::string EmailInfoPanel::FormatTime(int64_t sendTimeMs) { return EmailCell::FormatTime(sendTimeMs, "年", "月", "日"); }
+
+void EmailInfoPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("txtTitle", txtTitle);
+    v.Field("txtSendName", txtSendName);
+    v.Field("txtTime", txtTime);
+    v.Field("txtContent", txtContent);
+    v.Field("widget", widget);
+    v.Field("btnGetReward", btnGetReward);
+    v.Field("btnDelete", btnDelete);
+    v.Field("lbYlq", lbYlq);
+    v.Field("rewardGroup", rewardGroup);
+}
+
+void EmailInfoPanel::Create(std::shared_ptr<EmailVo> mail) {
+    emailVo = std::move(mail);
+    ShowView();
+}
+
+void EmailInfoPanel::Start() {
+    BindClick(btnGetReward.Get(), "BtnClick", &EmailInfoPanel::BtnClick);
+    BindClick(btnDelete.Get(), "BtnClick", &EmailInfoPanel::BtnClick);
+    listeners_.Add(EmailModel::kPd, RefCallback(this, &EmailInfoPanel::ShowView));
+    // The text stays shown: the player is reading it while the server marks the mail read.
+    if (!emailVo) return;
+    EmailPacket read(EmailPacket::READ, emailVo->id);
+    SocialActions::Send(read);
+}
+
+void EmailInfoPanel::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+void EmailInfoPanel::ShowView(const EventParam&) {
+    Dispatch("ShowView", [&] {
+        if (!emailVo) return;
+        if (plat::Widget* group = rewardGroup.Get()) SocialActions::DestroyChildren(group->gameObject());
+        emailVo->read = true;
+        SocialActions::Literal(txtTitle, emailVo->title);
+        SocialActions::Literal(txtSendName, emailVo->sendName);
+        SetText(txtTime, FormatTime(emailVo->sendTime));
+        SocialActions::Literal(txtContent, emailVo->content);
+        if (plat::UILabel* text = txtContent.Get())
+            if (plat::Widget* holder = widget.Get()) holder->SetHeight(int(text->printedSize().y));
+        if (emailVo->reward.empty()) {
+            SetShown(lbYlq, false);
+            SetShown(btnGetReward, false);
+            SetShown(btnDelete, true);
+            Shown(rewardGroup, true);
+            return;
+        }
+        LayRewards();
+        const bool claimed = emailVo->getReward;
+        SetShown(lbYlq, claimed);
+        Shown(rewardGroup, !claimed);
+        SetShown(btnGetReward, !claimed);
+        SetShown(btnDelete, claimed);
+    });
+}
+
+void EmailInfoPanel::LayRewards() {
+    plat::Widget* group = rewardGroup.Get();
+    if (!group) return;
+    int laid = 0;
+    for (const std::string& entry : plat::Split(emailVo->reward, "#")) {
+        if (!DropVo::Parse(entry)) {
+            plat::Log::Error("mail " + std::to_string(emailVo->id) + ": a reward entry that does not read is skipped: " + entry);
+            continue;
+        }
+        plat::GameObject* go = PanelLoader::Instantiate(kDropItem, group->gameObject());
+        if (!go) break;
+        go->SetLocalPosition({float(kIconStep * (laid % kIconsPerRow)), float(-kIconStep * (laid / kIconsPerRow)), 0});
+        go->SetLocalScale({1, 1, 1});
+        if (auto* item = go->GetComponent<DropItem>()) {
+            item->Create(entry, false);
+            // Rows 100 apart leave no room for the names under the icons: the counts say enough.
+            if (plat::UILabel* name = item->txtName.Get()) name->gameObject()->SetActive(false);
+        }
+        ++laid;
+    }
+    // One row height per started row, so a short last row does not overlap what follows.
+    group->SetHeight(kIconStep * ((laid + kIconsPerRow - 1) / kIconsPerRow));
+}
+
+void EmailInfoPanel::BtnClick(plat::GameObject* btn) {
+    if (!btn || !emailVo) return;
+    const bool hasReward = !emailVo->reward.empty();
+    int operate = 0;
+    if (btn->name() == "btnDelete") {
+        if (hasReward && !emailVo->getReward) return;
+        operate = EmailPacket::DELETE;
+    } else if (btn->name() == "btnGetReward") {
+        if (!hasReward) return;
+        operate = emailVo->getReward ? EmailPacket::DELETE : EmailPacket::GetReward;
+    } else {
+        return;
+    }
+    EmailPacket pkt(operate, emailVo->id);
+    SocialActions::Send(pkt);
+    SocialActions::Close(PANEL_ID::EMAILINFOPANEL);
+}

@@ -1,0 +1,3 @@
+#include "squad/ZuDuiHooks.h"
+
+ZuDuiHooks ZuDuiHooks::hooks;

@@ -1,0 +1,90 @@
+#include "squad/panels/SquadUi.h"
+
+#include <chrono>
+
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "platform/widgets/UIEventListener.h"
+#include "ui/panels/UIManager.h"
+#include "ui/text/AITool.h"
+
+void SquadUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (plat::UILabel* l = label.Get()) {
+        l->SetSupportEncoding(false);
+        l->SetText(text);
+    }
+}
+
+void SquadUi::Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (plat::UILabel* l = label.Get()) l->SetText(text);
+}
+
+void SquadUi::Show(const plat::Ref<plat::GameObject>& obj, bool on) {
+    if (plat::GameObject* g = obj.Get()) g->SetActive(on);
+}
+
+void SquadUi::Tint(plat::GameObject* obj, bool white) {
+    if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
+}
+
+void SquadUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
+    if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
+}
+
+void SquadUi::Tip(const std::string& text) {
+    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
+}
+
+void SquadUi::Send(BasePacket& packet) {
+    if (GameMain::instance) GameMain::instance->Send(packet);
+}
+
+void SquadUi::Open(int panelId) {
+    if (UIManager::instance) UIManager::instance->Create(PANEL_ID(panelId));
+}
+
+void SquadUi::Close(int panelId) {
+    if (UIManager::instance) UIManager::instance->DestroyInt(panelId);
+}
+
+std::string SquadUi::Date(int64_t ms, const std::string& between, bool pad) {
+    using namespace std::chrono;
+    const sys_time<milliseconds> t{milliseconds(ms) + hours(8)};
+    const sys_days day = floor<days>(t);
+    const year_month_day ymd{day};
+    const hh_mm_ss<milliseconds> clock{t - day};
+    auto two = [pad](int64_t n) { return (pad && n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(int(ymd.year())) + "年" + std::to_string(unsigned(ymd.month())) + "月" +
+           std::to_string(unsigned(ymd.day())) + "日" + between + two(clock.hours().count()) + ":" +
+           two(clock.minutes().count());
+}
+
+const std::string& SquadUi::RoleId() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
+}
+
+const std::string& SquadUi::RoleName() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
+}
+
+int64_t SquadUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+
+const StaticHeroVo* SquadUi::HeroRow(int32_t templateId) {
+    const StaticDataPool* t = StaticDataPool::instance;
+    return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
+}
+
+bool SquadUi::Number(const std::string& text, int64_t& out) {
+    if (text.empty()) return false;
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}

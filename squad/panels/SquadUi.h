@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+
+class BasePacket;
+class ZuDuiModel;
+struct StaticHeroVo;
+
+// Small steps the squad screens share.
+class SquadUi {
+public:
+    // Player-made text (names, notices, log lines): shown as typed, markup printed, not read.
+    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
+    static void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
+    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
+    // The sprite tint of usable (white) and waiting (black) buttons.
+    static void Tint(plat::GameObject* obj, bool white);
+    // A click handler for a button inside a row or cell (the handler checks its owner).
+    static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
+    static void Tip(const std::string& text);
+    static void Send(BasePacket& packet);
+    static void Open(int panelId);
+    static void Close(int panelId);
+    // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.
+    static std::string Date(int64_t ms, const std::string& between, bool pad);
+    // The player's own role id and name.
+    static const std::string& RoleId();
+    static const std::string& RoleName();
+    static int64_t Now();
+    // The hero table's row of a template; none when the table lacks it.
+    static const StaticHeroVo* HeroRow(int32_t templateId);
+    // A whole decimal number; false for an empty text, other characters or one out of range.
+    static bool Number(const std::string& text, int64_t& out);
+};

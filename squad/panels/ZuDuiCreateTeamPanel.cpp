@@ -1,0 +1,41 @@
+#include "squad/panels/ZuDuiCreateTeamPanel.h"
+
+#include "core/DataPool.h"
+#include "squad/model/ZuDuiCoinReport.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+#include "squad/panels/ZuDuiNameRule.h"
+
+void ZuDuiCreateTeamPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("inputTeamName", inputTeamName);
+    v.Field("txtWarn", txtWarn);
+    v.Field("btnOK", btnOK);
+}
+
+void ZuDuiCreateTeamPanel::Start() {
+    BasePanel::Start();
+    BindClick(btnOK.Get(), "BtnClick", &ZuDuiCreateTeamPanel::BtnClick);
+    SquadUi::Show(txtWarn, false);
+    if (plat::UIInput* in = inputTeamName.Get()) {
+        plat::Ref<ZuDuiCreateTeamPanel> self(this);
+        in->onChange = [self](const std::string& text) {
+            if (ZuDuiCreateTeamPanel* p = self.Get()) SquadUi::Show(p->txtWarn, ZuDuiNameRule::TooLong(text));
+        };
+    }
+}
+
+bool ZuDuiCreateTeamPanel::Checked() const {
+    const DataPool* pool = DataPool::instance;
+    const std::string tip = ZuDuiNameRule::CheckName(Name(), pool ? pool->roleVo.xuejing : 0);
+    if (!tip.empty()) SquadUi::Tip(tip);
+    return tip.empty();
+}
+
+void ZuDuiCreateTeamPanel::BtnClick(plat::GameObject*) {
+    if (!Checked()) return;
+    const DataPool* pool = DataPool::instance;
+    ZuDuiPacket::Send(ZuDuiPacket::CREATE_GROUP, 0, Name());
+    ZuDuiCoinReport::ArmCreate(pool ? pool->roleVo.xuejing : 0);
+    SquadUi::Close(int(PANEL_ID::ZuDuiCreateTeamPanel));
+}

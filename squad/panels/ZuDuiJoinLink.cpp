@@ -1,0 +1,26 @@
+#include "squad/panels/ZuDuiJoinLink.h"
+
+#include "platform/widgets/TextMeasurer.h"
+#include "ui/panels/UIManager.h"
+#include "squad/model/ZuDuiCoolDown.h"
+#include "squad/model/ZuDuiModel.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+
+void ZuDuiJoinLink::RequestIn(int32_t squadId, const std::string& squadName) {
+    const ZuDuiModel* m = ZuDuiModel::Current();
+    if (!m) return;
+    if (m->InSquad()) return SquadUi::Tip("你已经加入其他小队");
+    const int64_t now = SquadUi::Now();
+    if (!ZuDuiCoolDown::Allowed(m->outGroupTime, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ZuDuiCoolDown::kJoin));
+    if (m->requestGroupIds.size() > 2) return SquadUi::Tip("申请列表已满");
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    // Keyed by the squad: the link outlives no panel, the answer needs none.
+    const auto ok = CallBackFunctionWithObject::Keyed(nullptr, std::uintptr_t(squadId) + 1,
+                                                      [squadId](const EventParam&) { ZuDuiPacket::Send(ZuDuiPacket::REQUEST_IN, squadId); });
+    const std::string ask = squadName.empty() ? std::string("是否申请加入该小队？")
+                                              : "同时只能申请3支小队，当前已申请" + std::to_string(m->requestGroupIds.size()) +
+                                                    "支，是否继续申请" + plat::TextMeasurer::EscapeMarkup(squadName) + "小队";
+    ui->CreateConfirmPanel(ask, ok, {}, {}, {}, "提示", "确认", "取消");
+}

@@ -1,0 +1,16 @@
+#include "squad/panels/ZuDuiRenamePanel.h"
+
+#include "core/DataPool.h"
+#include "squad/model/ZuDuiCoinReport.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+
+void ZuDuiRenamePanel::BtnClick(plat::GameObject*) {
+    if (!Checked()) return;
+    const DataPool* pool = DataPool::instance;
+    const std::string name = Name();
+    ZuDuiPacket::Send(ZuDuiPacket::CHANGE_GROUP_NAME, 0, name);
+    ZuDuiCoinReport::ArmRename(name, pool ? pool->roleVo.xuejing : 0);
+    SquadUi::Close(int(PANEL_ID::ZuDuiRenamePanel));
+    SquadUi::Tip("修改成功");
+}

@@ -1,0 +1,51 @@
+#include "squad/panels/ZuDuiRequestBar.h"
+
+#include "herocraft/growth/GrowthUi.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/text/AITool.h"
+
+void ZuDuiRequestBar::Fields(plat::FieldVisitor& v) {
+    EndlessScrollerBar::Fields(v);
+    v.Field("txtLevel", txtLevel);
+    v.Field("txtName", txtName);
+    v.Field("txtDamage", txtDamage);
+    v.Field("txtZhuanSheng", txtZhuanSheng);
+    v.Field("icon", icon);
+    v.Field("btnApply", btnApply);
+    v.Field("btnRefuse", btnRefuse);
+}
+
+void ZuDuiRequestBar::Start() {
+    EndlessScrollerBar::Start();
+    plat::Ref<ZuDuiRequestBar> self(this);
+    for (auto* b : {&btnApply, &btnRefuse})
+        SquadUi::OnClick(b->Get(), [self](plat::GameObject* go) {
+            if (ZuDuiRequestBar* bar = self.Get()) bar->Click(go);
+        });
+}
+
+void ZuDuiRequestBar::Create(const std::any& data) {
+    const auto* vo = std::any_cast<ZuDuiRoleVo>(&data);
+    if (!vo) return;
+    roleVo = *vo;
+    SquadUi::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
+    SquadUi::Literal(txtName, roleVo.name);
+    SquadUi::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
+    SquadUi::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
+    const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
+    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+}
+
+void ZuDuiRequestBar::Click(plat::GameObject* btn) {
+    if (!btn) return;
+    if (btn == btnApply.Get()) {
+        ZuDuiPacket::Send(ZuDuiPacket::AGREE_IN, 0, roleVo.roleId);
+        SquadUi::Tip("已同意" + roleVo.name + "加入小队");
+    } else if (btn == btnRefuse.Get()) {
+        ZuDuiPacket::Send(ZuDuiPacket::REFUSE_IN, 0, roleVo.roleId);
+        SquadUi::Tip("已拒绝" + roleVo.name + "加入小队");
+    }
+}

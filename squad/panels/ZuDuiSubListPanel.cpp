@@ -1,0 +1,143 @@
+#include "squad/panels/ZuDuiSubListPanel.h"
+
+#include <any>
+#include <vector>
+
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/Widget.h"
+#include "squad/ZuDuiHooks.h"
+#include "squad/model/ZuDuiCoolDown.h"
+#include "squad/model/ZuDuiModel.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+
+namespace {
+constexpr int kAddFriend = 2;
+constexpr int kAddBlack = 9;
+constexpr int kPrivateChat = 2;
+
+int Height(plat::GameObject* go) {
+    auto* w = go ? go->GetComponent<plat::Widget>() : nullptr;
+    return w ? w->height() : 0;
+}
+} // namespace
+
+void ZuDuiSubListPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("window", window);
+    v.Field("container", container);
+    v.Field("anchor", anchor);
+    v.Field("bg", bg);
+    v.Field("btnAdd", btnAdd);
+    v.Field("btnChat", btnChat);
+    v.Field("btnBlock", btnBlock);
+    v.Field("btnRangWei", btnRangWei);
+    v.Field("btnRenMing", btnRenMing);
+    v.Field("btnCheXiao", btnCheXiao);
+    v.Field("btnKick", btnKick);
+}
+
+void ZuDuiSubListPanel::Create(const ZuDuiRoleVo& member, float x, float y, float z) {
+    roleVo = member;
+    pos = {x, y, z};
+}
+
+void ZuDuiSubListPanel::Start() {
+    BasePanel::Start();
+    for (auto* b : {&btnAdd, &btnChat, &btnBlock, &btnRangWei, &btnRenMing, &btnCheXiao, &btnKick})
+        BindClick(b->Get(), "BtnClick", &ZuDuiSubListPanel::BtnClick);
+    const ZuDuiModel* m = ZuDuiModel::Current();
+    if (!m) return;
+    const ZuDuiInfoVo& squad = m->junTuanInfoVo;
+    leader_ = squad.leaderId == SquadUi::RoleId();
+    manager_ = squad.IsGuanLi(SquadUi::RoleId());
+    const bool memberIsManager = squad.IsGuanLi(roleVo.roleId);
+    SquadUi::Show(btnRangWei, leader_);
+    SquadUi::Show(btnRenMing, leader_ && !memberIsManager);
+    SquadUi::Show(btnCheXiao, leader_ && memberIsManager);
+    SquadUi::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
+    SquadUi::Tint(btnKick.Get(), ZuDuiCoolDown::Allowed(squad.forceOutTime, SquadUi::Now()));
+    Layout();
+}
+
+// The shown buttons stack from the container's top with no gap; the menu stays above the anchor.
+void ZuDuiSubListPanel::Layout() {
+    float top = 0;
+    int sum = 0;
+    for (auto* b : {&btnAdd, &btnChat, &btnBlock, &btnRangWei, &btnRenMing, &btnCheXiao, &btnKick}) {
+        plat::GameObject* go = b->Get();
+        if (!go || !go->activeSelf()) continue;
+        const int h = Height(go);
+        const plat::Vec3 p = go->localPosition();
+        go->SetLocalPosition({p.x, top - float(h) / 2.0f, p.z});
+        top -= float(h);
+        sum += h;
+    }
+    if (auto* w = container.Get() ? container.Get()->GetComponent<plat::Widget>() : nullptr) w->SetHeight(sum);
+    if (plat::UISprite* b = bg.Get()) b->SetHeight(sum + 20);
+    plat::GameObject* win = window.Get();
+    if (!win) return;
+    plat::Vec3 at = pos;
+    const float floor = anchor.Get() ? anchor.Get()->localPosition().y : -640.0f;
+    if (at.y - floor < float(sum + 20)) at.y += float(sum + 20) - (at.y - floor);
+    win->SetLocalPosition(at);
+}
+
+void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
+    const ZuDuiModel* m = ZuDuiModel::Current();
+    if (!btn || !m) return;
+    const std::string name = roleVo.name, id = roleVo.roleId;
+    auto close = [] { SquadUi::Close(int(PANEL_ID::ZuDuiSubListPanel)); };
+    plat::ObjRef self(this);
+    if (btn == btnAdd.Get() || btn == btnBlock.Get()) {
+        const bool add = btn == btnAdd.Get();
+        if (!ZuDuiHooks::hooks.sendFriend) {
+            plat::Log::Info("ZuDuiSubListPanel: no friends yet, the request is not sent");
+            return;
+        }
+        ZuDuiHooks::hooks.sendFriend(add ? kAddFriend : kAddBlack, id);
+        close();
+        SquadUi::Tip(add ? std::string("申请已发送") : "已屏蔽" + name);
+    } else if (btn == btnChat.Get()) {
+        if (!ZuDuiHooks::hooks.sendChat) {
+            plat::Log::Info("ZuDuiSubListPanel: no chat yet, the private chat does not open");
+            return;
+        }
+        if (EventCenter::instance)
+            EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
+                                         EventParam(std::vector<std::any>{int32_t(kPrivateChat), name}));
+        close();
+        SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
+    } else if (btn == btnCheXiao.Get()) {
+        GrowthUi::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
+            ZuDuiPacket::Send(ZuDuiPacket::CheXiao, 0, id);
+            close();
+            SquadUi::Tip("已撤销" + name + "的管理员身份");
+        });
+    } else if (btn == btnRenMing.Get()) {
+        if (m->junTuanInfoVo.guanli.size() >= 2) return SquadUi::Tip("最多任命两名管理员");
+        GrowthUi::Confirm("是否任命" + name + "为小队管理员", self, [=] {
+            ZuDuiPacket::Send(ZuDuiPacket::RenMing, 0, id);
+            close();
+            SquadUi::Tip("已任命" + name + "为小队管理员");
+        });
+    } else if (btn == btnRangWei.Get()) {
+        if (roleVo.leader) return;
+        GrowthUi::Confirm("是否将队长转让给" + name, self, [=] {
+            ZuDuiPacket::Send(ZuDuiPacket::LEADER_CHANGE, 0, id);
+            close();
+            SquadUi::Tip("已将队长转让给" + name);
+        });
+    } else if (btn == btnKick.Get()) {
+        const int64_t stored = m->junTuanInfoVo.forceOutTime, now = SquadUi::Now();
+        if (!ZuDuiCoolDown::Allowed(stored, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(stored, now, ZuDuiCoolDown::kKick));
+        GrowthUi::Confirm("是否要将" + name + "踢出小队", self, [=] {
+            ZuDuiPacket::Send(ZuDuiPacket::FORCE_OUT, 0, id);
+            close();
+            SquadUi::Tip("已将" + name + "踢出小队");
+        });
+    }
+}

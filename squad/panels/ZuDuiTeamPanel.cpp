@@ -1,0 +1,189 @@
+#include "squad/panels/ZuDuiTeamPanel.h"
+
+#include <any>
+#include <cmath>
+#include <vector>
+
+#include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
+#include "core/TimeLine.h"
+#include "core/localStorage.h"
+#include "herocraft/growth/GrowthUi.h"
+#include "hub/MainHubData.h"
+#include "platform/runtime/Log.h"
+#include "platform/text/Utf.h"
+#include "squad/ZuDuiHooks.h"
+#include "squad/model/ZuDuiModel.h"
+#include "squad/model/ZuDuiPacket.h"
+#include "squad/panels/SquadUi.h"
+#include "squad/panels/ZuDuiTeamBar.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/SelectGroup.h"
+
+namespace {
+
+constexpr int32_t kRecruitChannel = 4;
+
+bool GuestAccount() {
+    const GameMain* gm = GameMain::instance;
+    if (!gm || !gm->openId.empty()) return false;
+    auto guest = [](const std::string& n) {
+        return plat::Utf::Utf16Length(n) == 12 && n.rfind("ten", 0) == 0 && n.size() >= 2 && n.substr(n.size() - 2) == "vk";
+    };
+    return guest(gm->userName) && guest(gm->loginName);
+}
+
+} // namespace
+
+void ZuDuiTeamPanel::Fields(plat::FieldVisitor& v) {
+    BasePanel::Fields(v);
+    v.Field("scroller", scroller);
+    v.Field("selectGroup", selectGroup);
+    v.Field("txtName", txtName);
+    v.Field("txtLeader", txtLeader);
+    v.Field("txtNum", txtNum);
+    v.Field("txtDamage", txtDamage);
+    v.Field("txtApplyNum", txtApplyNum);
+    v.Field("gonggaoPt", gonggaoPt);
+    v.Field("applyPt", applyPt);
+    v.Field("tabApply", tabApply);
+    v.Field("btnInvite", btnInvite);
+    v.Field("btnRename", btnRename);
+    v.Field("btnShenHeSheZhi", btnShenHeSheZhi);
+    v.Field("btnInfo", btnInfo);
+    v.Field("btnWhy", btnWhy);
+    v.Field("btnGongGao", btnGongGao);
+    v.Field("btnYiJianJuJue", btnYiJianJuJue);
+    v.Field("btnQuit", btnQuit);
+    v.Field("btnCloseBtn", btnCloseBtn);
+    v.Field("btnInviteFriend", btnInviteFriend);
+    v.Field("btnInviteChannel", btnInviteChannel);
+}
+
+void ZuDuiTeamPanel::Start() {
+    BasePanel::Start();
+    for (auto* b : {&btnInvite, &btnRename, &btnShenHeSheZhi, &btnInfo, &btnWhy, &btnGongGao, &btnYiJianJuJue, &btnQuit,
+                    &btnCloseBtn, &btnInviteFriend, &btnInviteChannel})
+        BindClick(b->Get(), "BtnClick", &ZuDuiTeamPanel::BtnClick);
+    if (SelectGroup* tabs = selectGroup.Get()) {
+        plat::Ref<ZuDuiTeamPanel> self(this);
+        tabs->callBack = CallBackFunctionWithInt::Keyed(this, 1, [self](int index) {
+            if (ZuDuiTeamPanel* p = self.Get()) p->ChangeTab(index);
+        });
+        tabs->SetIndex(0);
+    }
+    listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
+    SquadUi::Show(btnCloseBtn, false);
+    ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
+    Show();
+}
+
+void ZuDuiTeamPanel::OnDestroyed() {
+    listeners_.RemoveAll();
+    BasePanel::OnDestroyed();
+}
+
+void ZuDuiTeamPanel::Show(const EventParam&) {
+    const ZuDuiModel* m = ZuDuiModel::Current();
+    if (!m) return;
+    const ZuDuiInfoVo& squad = m->junTuanInfoVo;
+    SquadUi::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
+    const ZuDuiRoleVo* leader = squad.GetLeader();
+    SquadUi::Literal(txtName, squad.name);
+    SquadUi::Literal(txtLeader, leader ? leader->name : std::string());
+    SquadUi::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
+    SquadUi::Text(txtDamage, std::to_string(squad.totalDamage));
+    // The hub tells the leader by name; the member menu by id.
+    const bool isLeader = leader && leader->name == SquadUi::RoleName();
+    const bool isManager = !isLeader && squad.IsGuanLi(SquadUi::RoleId());
+    SquadUi::Show(tabApply, isLeader || isManager);
+    SquadUi::Show(btnInvite, isLeader || isManager);
+    SquadUi::Show(btnRename, isLeader);
+    SquadUi::Show(btnShenHeSheZhi, isLeader || isManager);
+    if (EndlessScrollView* list = scroller.Get()) {
+        const plat::Vec2 offset = list->panel.Get() ? list->panel.Get()->clipOffset() : plat::Vec2{};
+        list->Remove();
+        if (nowType == 0)
+            for (const ZuDuiRoleVo& r : squad.roles) list->AddChild(ZuDuiTeamBar::kTemplate, std::any(r));
+        else
+            for (const ZuDuiRoleVo& r : squad.requests) list->AddChild(kApplyBar, std::any(r));
+        if (ifScroll || list->datas.empty()) list->Init();
+        else list->MoveToOffset(offset);
+    }
+    SquadUi::Text(txtApplyNum, std::to_string(squad.requests.size()));
+    SquadUi::Show(applyPt, !squad.requests.empty());
+}
+
+void ZuDuiTeamPanel::ChangeTab(int index) {
+    ifScroll = true;
+    nowType = index;
+    Show();
+    ifScroll = false;
+}
+
+void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
+    if (!btn) return;
+    plat::ObjRef self(this);
+    if (btn == btnInfo.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiInfoPanel));
+    else if (btn == btnWhy.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRulePanel));
+    else if (btn == btnRename.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRenamePanel));
+    else if (btn == btnGongGao.Get()) {
+        SquadUi::Open(int(PANEL_ID::ZuDuiGongGaoPanel));
+        SquadUi::Show(gonggaoPt, false);
+    } else if (btn == btnShenHeSheZhi.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiShenHePanel));
+    else if (btn == btnYiJianJuJue.Get()) {
+        GrowthUi::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
+    } else if (btn == btnQuit.Get()) {
+        plat::Ref<ZuDuiTeamPanel> hub(this);
+        GrowthUi::Confirm("是否要退出小队？", self, [hub] {
+            ZuDuiPacket::Send(ZuDuiPacket::REQUEST_OUT);
+            // Stop listening before the event, so the closing hub never draws the emptied record.
+            if (ZuDuiTeamPanel* p = hub.Get()) p->listeners_.RemoveAll();
+            SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
+            SquadUi::Tip("退出小队成功");
+            if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
+            if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
+        });
+    } else if (btn == btnInvite.Get()) SquadUi::Show(btnCloseBtn, true);
+    else if (btn == btnCloseBtn.Get()) SquadUi::Show(btnCloseBtn, false);
+    else if (btn == btnInviteFriend.Get()) {
+        SquadUi::Open(int(PANEL_ID::ZuDuiFriendPanel));
+        SquadUi::Show(btnCloseBtn, false);
+    } else if (btn == btnInviteChannel.Get()) InviteChannel();
+}
+
+void ZuDuiTeamPanel::InviteChannel() {
+    if (GuestAccount()) {
+        SquadUi::Tip("游客账号不允许聊天，请前往完善账号");
+        const DataPool* pool = DataPool::instance;
+        if (ZuDuiHooks::hooks.openVisitorBinding) ZuDuiHooks::hooks.openVisitorBinding(pool ? pool->roleVo.platUserId : std::string());
+        return;
+    }
+    const MainHubData* hub = MainHubData::current;
+    if (!hub || !hub->Above(100)) return SquadUi::Tip("通关1-100即可聊天");
+    if (ZuDuiHooks::hooks.quizPending && ZuDuiHooks::hooks.quizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
+    int64_t last = 0;
+    if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
+    const int64_t now = SquadUi::Now() / 1000;
+    if (now - last <= 60) return SquadUi::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
+    if (ZuDuiHooks::hooks.lastSpeakTime) {
+        const double since = ZuDuiHooks::hooks.lastSpeakTime() + 10.0 - double(GameTimeNow());
+        if (since > 0) return SquadUi::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
+    }
+    if (!ZuDuiHooks::hooks.sendChat) {
+        plat::Log::Info("ZuDuiTeamPanel: no chat yet, the recruitment invite is not sent");
+        return;
+    }
+    const ZuDuiModel* m = ZuDuiModel::Current();
+    if (!m) return;
+    if (EventCenter::instance)
+        EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
+                                         EventParam(std::vector<std::any>{kRecruitChannel, std::string()}));
+    ZuDuiHooks::hooks.sendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
+    SquadUi::Show(btnCloseBtn, false);
+    SquadUi::Tip("邀请已发送至招募频道");
+    localStorage::setItem(kInviteKey, std::to_string(now));
+}

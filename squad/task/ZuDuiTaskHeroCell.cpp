@@ -1,0 +1,55 @@
+#include "squad/task/ZuDuiTaskHeroCell.h"
+
+#include <algorithm>
+
+#include "core/GameEventTypeDefine.h"
+#include "hero/model/HeroVo.h"
+#include "hero/view/HeroIcon.h"
+#include "platform/widgets/UITexture.h"
+#include "squad/panels/SquadUi.h"
+#include "squad/task/ZuDuiTaskTaskTempData.h"
+
+void ZuDuiTaskHeroCell::Fields(plat::FieldVisitor& v) {
+    v.Field("heroIcon", heroIcon);
+    v.Field("gou", gou);
+}
+
+void ZuDuiTaskHeroCell::Start() {
+    if (HeroIcon* icon = heroIcon.Get())
+        SquadUi::OnClick(icon->gameObject(), [self = plat::ObjRef(this), this](plat::GameObject* go) {
+            if (self) BtnClick(go);
+        });
+    listeners_.Add(GameEventTypeDefine::ZuDuiHeroSelect, RefCallback(this, &ZuDuiTaskHeroCell::CheckUp));
+}
+
+void ZuDuiTaskHeroCell::Create(std::shared_ptr<HeroVo> h, std::function<void(std::shared_ptr<HeroVo>)> c,
+                               std::shared_ptr<std::vector<std::shared_ptr<HeroVo>>> chosen) {
+    hero = std::move(h);
+    cb = std::move(c);
+    nowSelectHero = std::move(chosen);
+    ShowView();
+}
+
+void ZuDuiTaskHeroCell::ShowView() {
+    HeroIcon* icon = heroIcon.Get();
+    if (icon) {
+        icon->CreateHeroVo(hero);
+        icon->HideInfo();
+    }
+    CheckUp();
+    const ZuDuiTaskTaskTempData* temp = ZuDuiTaskTaskTempData::instance.get();
+    dark = hero && temp && temp->ToolFindIfHave(hero->index);
+    if (icon && hero) SquadUi::Tint(icon->icon.Get() ? icon->icon.Get()->gameObject() : nullptr, !dark);
+}
+
+void ZuDuiTaskHeroCell::CheckUp(const EventParam&) {
+    const bool chosen = hero && nowSelectHero && std::find(nowSelectHero->begin(), nowSelectHero->end(), hero) != nowSelectHero->end();
+    SquadUi::Show(gou, chosen);
+}
+
+void ZuDuiTaskHeroCell::BtnClick(plat::GameObject*) {
+    if (!hero) return;
+    if (dark) return SquadUi::Tip("该伙伴已在其他小队中");
+    if (cb) cb(hero);
+    CheckUp();
+}

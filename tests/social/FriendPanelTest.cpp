@@ -1,0 +1,236 @@
+#include "FriendFixture.h"
+
+#include "core/DataPool.h"
+#include "core/localStorage.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "social/friend/FriendApplyCell.h"
+#include "social/friend/FriendApplyPanel.h"
+#include "social/friend/FriendBlackListPanel.h"
+#include "social/friend/FriendBattleBar.h"
+#include "social/friend/FriendBeiZhuPanel.h"
+#include "social/friend/FriendBlackListCell.h"
+#include "social/friend/FriendFindPanel.h"
+#include "social/friend/FriendListCell.h"
+#include "social/friend/FriendListPanel.h"
+#include "social/friend/FriendModel.h"
+#include "social/friend/FriendPanel.h"
+#include "hero/view/HeroIcon.h"
+#include "startup/config/StaticDataPool.h"
+#include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/SelectGroup.h"
+
+namespace {
+
+using Requests = std::vector<std::pair<int, std::string>>;
+
+class FriendScreen : public FriendTest {
+protected:
+    FriendPanel* Screen() {
+        auto* p = Open<FriendPanel>(PANEL_ID::FriendPanel);
+        session().ClearRequests();
+        return p;
+    }
+    template <class Row>
+    Row* RowAt(FriendTabView* tab, int index) {
+        EndlessScrollerBar* bar = tab && tab->scroller ? tab->scroller->GetBar(index) : nullptr;
+        return bar ? dynamic_cast<Row*>(bar) : nullptr;
+    }
+    void Tab(FriendPanel* p, int page) {
+        p->ChangePage(page);
+        Frame();
+    }
+    void Press(const plat::Ref<plat::GameObject>& btn) {
+        Click(btn.Get());
+        Frame();
+    }
+};
+
+TEST_F(FriendScreen, OpeningAsksOnceAndTabsAskForTheirOwn) {
+    auto* p = Open<FriendPanel>(PANEL_ID::FriendPanel);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(FriendRequests(), (Requests{{12, ""}}));
+    EXPECT_EQ(p->txtNum->text(), "") << "the count waits for the answer";
+    Receive(AddFriends({Role("f1", "Amy", true), Role("f2", "Bob")}));
+    EXPECT_EQ(p->txtNum->text(), "2 / 150");
+    session().ClearRequests();
+    Tab(p, FriendPanel::ADD_FRIEND);
+    Tab(p, FriendPanel::BLACK_LIST);
+    EXPECT_EQ(FriendRequests(), (Requests{{1, ""}, {12, ""}}));
+}
+
+TEST_F(FriendScreen, RowButtonsSendTheirRequests) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    nlohmann::json m = AddFriends({Role("f1", "Amy", true), Role("a1", "App"), Role("b1", "Blk")});
+    m["friends"] = {"f1"};
+    m["applyIds"] = {"a1"};
+    m["blackList"] = {"b1"};
+    Receive(m);
+    Frame(); // the rows bind their buttons when they start
+    auto* row = RowAt<FriendListCell>(p->friendListPanel.Get(), 0);
+    ASSERT_TRUE(row);
+    Press(row->btnDelete);
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms.back().text, "是否删除好友？");
+    EXPECT_TRUE(FriendRequests().empty());
+    ui->PressOK();
+    Press(row->btnInfo);
+    EXPECT_EQ(FriendRequests(), (Requests{{3, "f1"}}));
+    ASSERT_EQ(Sent(47).size(), 1u);
+    EXPECT_EQ(Sent(47)[0]["roleName"], "Amy");
+
+    Tab(p, FriendPanel::APPLY_LIST);
+    Receive(m);
+    Frame();
+    session().ClearRequests();
+    auto* apply = RowAt<FriendApplyCell>(p->friendApplyPanel.Get(), 0);
+    ASSERT_TRUE(apply);
+    friends().maxFriend = 1;
+    Press(apply->btnAgree);
+    EXPECT_EQ(LastTip(), "好友人数已满");
+    Press(apply->btnRefuse);
+    EXPECT_EQ(FriendRequests(), (Requests{{5, "a1"}}));
+
+    Tab(p, FriendPanel::BLACK_LIST);
+    Receive(m);
+    Frame();
+    session().ClearRequests();
+    auto* black = RowAt<FriendBlackListCell>(p->friendBlackListPanel.Get(), 0);
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->txtName->text(), "Blk");
+    Press(black->btnDelete);
+    EXPECT_EQ(FriendRequests(), (Requests{{13, "b1"}}));
+}
+
+TEST_F(FriendScreen, SearchSendsTheNameAsTypedAndRefreshCountsDown) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    Tab(p, FriendPanel::ADD_FRIEND);
+    FriendFindPanel* find = p->friendFindPanel.Get();
+    session().ClearRequests();
+    Press(find->btnFind);
+    EXPECT_TRUE(FriendRequests().empty()) << "an empty name sends nothing";
+    find->txtRoleName->SetValue("Bob ");
+    Press(find->btnFind);
+    EXPECT_EQ(FriendRequests(), (Requests{{11, "Bob "}}));
+
+    session().ClearRequests();
+    Press(find->btnFlesh);
+    EXPECT_EQ(FriendRequests(), (Requests{{1, ""}}));
+    EXPECT_FALSE(find->box->enabled());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 11 && find->ifFrame; ++i) {
+        shown.push_back(find->txtTime->text());
+        AdvanceTime(1.0);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_TRUE(find->box->enabled());
+    EXPECT_FALSE(find->txtTime->gameObject()->activeSelf());
+}
+
+TEST_F(FriendScreen, AtMostSixRecommendationsAndAFoundRoleReplacesThem) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    Tab(p, FriendPanel::ADD_FRIEND);
+    nlohmann::json m = {{"pd", 1027}, {"tuijians", nlohmann::json::array()}, {"roleList", nlohmann::json::array()}};
+    for (int i = 0; i < 8; ++i) {
+        m["tuijians"].push_back("t" + std::to_string(i));
+        m["roleList"].push_back(Role("t" + std::to_string(i), "T" + std::to_string(i)));
+    }
+    Receive(m);
+    EXPECT_EQ(p->friendFindPanel->scroller->datas.size(), 6u);
+    Receive(nlohmann::json{{"pd", 1042}, {"role", Role("x", "Found")}});
+    ASSERT_EQ(p->friendFindPanel->scroller->datas.size(), 1u);
+}
+
+TEST_F(FriendScreen, SparringRowLockAndBattle) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    Receive(AddFriends({Role("f1", "Amy", true)}));
+    Frame();
+    auto* row = RowAt<FriendListCell>(p->friendListPanel.Get(), 0);
+    ASSERT_TRUE(row);
+    Press(row->btnBattle);
+    EXPECT_EQ(FriendRequests(), (Requests{{11, "Amy"}}));
+    nlohmann::json role = Role("f1", "Amy", true);
+    role["heros"] = {{{"templateId", 80000001}}, {{"templateId", 10001}}};
+    Receive(nlohmann::json{{"pd", 1042}, {"role", role}});
+    Frame();
+    auto* bar = RowAt<FriendBattleBar>(p->friendListPanel.Get(), 1);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->btnBattle->activeSelf());
+    ASSERT_GE(bar->heros.size(), 2u);
+    ASSERT_TRUE(bar->heros[0]->simpleVo);
+    EXPECT_EQ(bar->heros[0]->simpleVo->templateId, 10001) << "the main role's hero is not shown";
+    EXPECT_FALSE(bar->heros[1]->gameObject()->activeSelf());
+
+    session().ClearRequests();
+    AdvanceTime(1.0);
+    Press(bar->btnBattle);
+    EXPECT_EQ(FriendRequests(), (Requests{{8, "f1"}}));
+    AdvanceTime(6.8);
+    Press(bar->btnBattle);
+    EXPECT_EQ(LastTip(), "4秒后才能再次切磋");
+    game().dataPool->inFuBenBattle = true;
+    Press(bar->btnBattle);
+    EXPECT_EQ(LastTip(), "正在战斗中！");
+    EXPECT_EQ(FriendRequests().size(), 1u);
+
+    Press(row->btnInfo); // any list-row click closes the sparring row
+    bar->BtnClick(bar->gameObject());
+    Frame();
+    EXPECT_FALSE(p->friendListPanel->showBattle);
+    EXPECT_EQ(p->friendListPanel->scroller->datas.size(), 1u);
+}
+
+TEST_F(FriendScreen, SparringRowHidesTheFightForANonFriend) {
+    auto bar_vo = std::make_shared<RoleSimpleInfo>();
+    bar_vo->roleId = "stranger";
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    Receive(AddFriends({Role("f1", "Amy", true)}));
+    p->friendListPanel->showBattle = true;
+    friends().roleInfo->roleId = "f1";
+    p->friendListPanel->ShowView();
+    Frame();
+    auto* bar = RowAt<FriendBattleBar>(p->friendListPanel.Get(), 1);
+    ASSERT_TRUE(bar);
+    bar->Create(std::any(bar_vo));
+    EXPECT_FALSE(bar->btnBattle->activeSelf());
+}
+
+TEST_F(FriendScreen, RemarkChecksLengthAndBannedWordsThenReplacesTheName) {
+    tables.pbzList = {"坏"};
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    Receive(AddFriends({Role("f1", "Amy", true)}));
+    auto* beizhu = Open<FriendBeiZhuPanel>(PANEL_ID::FriendBeiZhuPanel);
+    ASSERT_TRUE(beizhu);
+    beizhu->Create(friends().GetRoleById("f1"));
+    struct Case {
+        const char* text;
+        const char* tip;
+    };
+    for (const Case& c : {Case{"一二三四五六七", "用户名长度不能超过6"}, Case{"好人坏蛋", "存在非法字符:坏"}}) {
+        beizhu->txtBeiZhu->SetValue(c.text);
+        beizhu->OnOK();
+        EXPECT_EQ(LastTip(), c.tip) << c.text;
+        EXPECT_TRUE(IsOpen(PANEL_ID::FriendBeiZhuPanel));
+    }
+    beizhu->txtBeiZhu->SetValue("老朋友六个");
+    beizhu->OnOK();
+    Frame();
+    EXPECT_EQ(localStorage::getItem("friendBeiZhumef1"), "老朋友六个");
+    EXPECT_FALSE(IsOpen(PANEL_ID::FriendBeiZhuPanel));
+    auto* row = RowAt<FriendListCell>(p->friendListPanel.Get(), 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->txtName->text(), "老朋友六个");
+    localStorage::setItem("friendBeiZhumef1", "");
+    p->friendListPanel->ShowView();
+    Frame();
+    EXPECT_EQ(RowAt<FriendListCell>(p->friendListPanel.Get(), 0)->txtName->text(), "Amy");
+}
+
+} // namespace
