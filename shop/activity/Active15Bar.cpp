@@ -13,3 +13,5 @@ void Active15Bar::SendClaim(int32_t id) {
     Active15Packet pkt(id, Active15Packet::OPERATE_LINGQU);
     ActivityUi::Send(pkt);
 }
+
+int Active15Bar::ClaimPktId() const { return Active15Packet::kPktId; }

@@ -10,4 +10,5 @@ public:
 protected:
     std::optional<GoalRecord> Record(int32_t id) const override;
     void SendClaim(int32_t id) override;
+    int ClaimPktId() const override;
 };

@@ -35,3 +35,5 @@ void Active15Box::Preview() {
     } catch (...) {
     }
 }
+
+int Active15Box::ClaimPktId() const { return Active15Packet::kPktId; }

@@ -10,6 +10,7 @@ public:
 protected:
     std::optional<GoalRecord> Record(int32_t id) const override;
     void SendClaim(int32_t id) override;
+    int ClaimPktId() const override;
     void Mark(const GoalRecord& rec) override;
     void Preview() override;
 };

@@ -13,3 +13,5 @@ void Active7Bar::SendClaim(int32_t id) {
     Active7Packet pkt(id, Active7Packet::OPERATE_LINGQU);
     ActivityUi::Send(pkt);
 }
+
+int Active7Bar::ClaimPktId() const { return Active7Packet::kPktId; }

@@ -37,3 +37,5 @@ void Active7Box::Mark(const GoalRecord& rec) {
 void Active7Box::Preview() {
     if (staticVo) ActivityUi::PreviewByType(staticVo->reward, false);
 }
+
+int Active7Box::ClaimPktId() const { return Active7Packet::kPktId; }

@@ -4,6 +4,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -25,6 +26,7 @@ void ActiveBox::Start() {
     plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
         if (ActiveBox* box = self.Get()) box->Click(go);
     };
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveBox::OnResult));
 }
 
 void ActiveBox::Create(const StaticActive15Vo* row) {
@@ -70,4 +72,8 @@ void ActiveBox::Click(plat::GameObject*) {
         return;
     }
     Preview();
+}
+
+void ActiveBox::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "shop/activity/GoalRecord.h"
@@ -29,6 +30,8 @@ protected:
     void Start() override;
     virtual std::optional<GoalRecord> Record(int32_t id) const = 0;
     virtual void SendClaim(int32_t id) = 0;
+    // The request SendClaim sends, whose refusal lets the box take presses again.
+    virtual int ClaimPktId() const = 0;
     // Step 1 of drawing: every box hides `kelingqu`; the 7-day box `yilingqu` as well.
     virtual void HideMarkers();
     // The markers and greying of a box whose record exists.
@@ -38,4 +41,9 @@ protected:
     // The points reach the target.
     bool Reached(const GoalRecord& rec) const;
     void Grey(plat::GameObject* obj, bool on);
+
+private:
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

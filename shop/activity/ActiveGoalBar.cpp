@@ -7,6 +7,7 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/GoalProgress.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActive7Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -33,6 +34,7 @@ void ActiveGoalBar::Start() {
             if (ActiveGoalBar* bar = self.Get()) bar->BtnClick(go);
         };
     }
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveGoalBar::OnResult));
 }
 
 void ActiveGoalBar::Create(const std::any& data) {
@@ -73,4 +75,8 @@ void ActiveGoalBar::BtnClick(plat::GameObject* goObj) {
     if (!goObj || goObj != btnLingQu.Get() || !staticVo) return;
     SendClaim(staticVo->id);
     ActivityUi::SetPressable(goObj, false);
+}
+
+void ActiveGoalBar::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ClaimPktId())) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

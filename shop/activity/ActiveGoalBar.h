@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "shop/activity/GoalRecord.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
@@ -32,6 +33,13 @@ protected:
     void Start() override;
     virtual std::optional<GoalRecord> Record(int32_t id) const = 0;
     virtual void SendClaim(int32_t id) = 0;
+    // The request SendClaim sends, whose refusal lets the claim button take presses again.
+    virtual int ClaimPktId() const = 0;
     // The 7-day rows draw wax-figure items (type 39) at 60 by 60.
     virtual bool SmallFigureIcons() const { return false; }
+
+private:
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

@@ -7,6 +7,7 @@
 
 std::function<const Active15Vo*(int32_t)> ActiveJiZiBox::getActive;
 std::function<void(int32_t)> ActiveJiZiBox::sendClaim;
+int ActiveJiZiBox::claimPktId = 0;
 
 std::optional<GoalRecord> ActiveJiZiBox::Record(int32_t id) const {
     return GoalRecord::Of(getActive ? getActive(id) : nullptr);

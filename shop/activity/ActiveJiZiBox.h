@@ -15,10 +15,13 @@ public:
     static std::function<const Active15Vo*(int32_t id)> getActive;
     // JiZiPacket with operate 2 and the task's id.
     static std::function<void(int32_t id)> sendClaim;
+    // The request sendClaim sends.
+    static int claimPktId;
 
 protected:
     std::optional<GoalRecord> Record(int32_t id) const override;
     void SendClaim(int32_t id) override;
+    int ClaimPktId() const override { return claimPktId; }
     void HideMarkers() override;
     void Mark(const GoalRecord& rec) override;
     void Preview() override;

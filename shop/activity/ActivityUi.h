@@ -16,7 +16,8 @@ class EndlessScrollView;
 namespace ActivityUi {
 void Send(BasePacket& pkt);
 void Tip(const std::string& text);
-// A tapped claim takes no press until its screen redraws from the server's answer.
+// A tapped claim takes no press until its screen redraws from the server's answer or the
+// server refuses it (pd 1004, ShopActions::Refused).
 void SetPressable(plat::GameObject* button, bool on);
 plat::GameObject* Open(PANEL_ID id);
 // Stretches a list's clip to the height between the two markers and centres it under the top

@@ -8,6 +8,7 @@
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -32,6 +33,7 @@ void LaoQuQianDaoCell::Start() {
             if (LaoQuQianDaoCell* c = self.Get()) c->BtnClick(go);
         };
     }
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &LaoQuQianDaoCell::OnResult));
 }
 
 void LaoQuQianDaoCell::Create(const StaticLaoQuQianDaoVo* row) {
@@ -70,4 +72,8 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
     } else if (button == btnGo.Get() && EventCenter::instance) {
         EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainMenu, 2);
     }
+}
+
+void LaoQuQianDaoCell::OnResult(const EventParam&) {
+    if (ShopActions::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

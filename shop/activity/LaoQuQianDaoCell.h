@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 
@@ -29,4 +30,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // A refusal of the claim lets its button take presses again.
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

@@ -6,6 +6,7 @@
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "ui/panels/RefWidgets.h"
 
 void QianDaoBar::Fields(plat::FieldVisitor& v) {
@@ -26,6 +27,7 @@ void QianDaoBar::Start() {
         };
     }
     listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &QianDaoBar::Show));
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &QianDaoBar::OnResult));
     Show();
 }
 
@@ -64,4 +66,8 @@ void QianDaoBar::Preview(int32_t d) {
     if (d == 1) ActivityUi::PreviewHero(80400005);
     else if (d == 2) ActivityUi::PreviewHero(80500005);
     else if (d >= 3 && d <= 7) ActivityUi::PreviewEquip(kEquips[d - 3]);
+}
+
+void QianDaoBar::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
 }

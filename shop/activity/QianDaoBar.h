@@ -25,5 +25,7 @@ protected:
 
 private:
     bool Claimable() const;
+    // A refusal of the sign-in lets its button take presses again.
+    void OnResult(const EventParam&);
     BusListeners listeners_;
 };

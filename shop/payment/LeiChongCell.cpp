@@ -10,6 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActivePool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -45,6 +46,7 @@ void LeiChongCell::Start() {
             if (LeiChongCell* c = self.Get()) c->BtnClick(go);
         };
     }
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &LeiChongCell::OnResult));
 }
 
 void LeiChongCell::Create(const StaticActiveVo* row) {
@@ -105,4 +107,8 @@ void LeiChongCell::BtnClick(plat::GameObject* button) {
     // This claim completes a tier: the next list starts from the top.
     if ((claimed + 1) % kTierClaims == 0 && EventCenter::instance)
         EventCenter::instance->CallEvent(GameEventTypeDefine::UpdateLeiChong, plat::ObjRef(gameObject()));
+}
+
+void LeiChongCell::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
 }

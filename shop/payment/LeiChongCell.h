@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
@@ -33,5 +34,9 @@ protected:
     void Start() override;
 
 private:
+    // A refusal of the claim lets its button take presses again.
+    void OnResult(const EventParam&);
+
     std::optional<plat::Color> bgColour_;
+    BusListeners listeners_;
 };

@@ -14,7 +14,7 @@ const PayModel* Model();
 const StaticChongZhiVo* Product(int id);
 // A claim of the recharge rewards (ShouChongPacket with its operate code and id).
 void Claim(int oprate, int id);
-// A tapped button takes no press until its screen redraws.
+// A tapped button takes no press until its screen redraws, or (a claim) the server refuses it.
 void SetPressable(plat::GameObject* button, bool on);
 plat::GameObject* Open(int panelId);
 void Tip(const std::string& text);

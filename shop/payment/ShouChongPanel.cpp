@@ -6,6 +6,7 @@
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -29,6 +30,7 @@ void ShouChongPanel::Start() {
     for (plat::GameObject* b : {btnChongZhi.Get(), btnLingQu.Get(), btnInfo.Get()})
         if (b) BindClick(b, "BtnClick", &ShouChongPanel::BtnClick);
     listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &ShouChongPanel::OnResult));
     ShowView();
 }
 
@@ -65,4 +67,8 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
         if (panel && RewardHooks::hooks.fillDetail)
             RewardHooks::hooks.fillDetail(panel, int(PANEL_ID::HeroInfoPanel), "8|" + std::to_string(kHeroRow) + "|1");
     }
+}
+
+void ShouChongPanel::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingQu.Get(), true);
 }

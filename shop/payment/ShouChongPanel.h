@@ -26,5 +26,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // A refusal of the claim lets its button take presses again.
+    void OnResult(const EventParam&);
     BusListeners listeners_;
 };

@@ -11,6 +11,7 @@
 #include "platform/widgets/Widget.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/UITool.h"
@@ -53,6 +54,7 @@ void YueKaPanel::Start() {
     // A purchase that ended without a credit lets the buy buttons take presses again.
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);
     listeners_.Add(GameEventTypeDefine::PnClose, redraw);
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &YueKaPanel::OnResult));
     ShowView();
 }
 
@@ -134,4 +136,8 @@ void YueKaPanel::BtnClick(plat::GameObject* button) {
         return;
     }
     if (ChongZhiRoute::Pay(*row, row->desc)) PayUi::SetPressable(button, false);
+}
+
+void YueKaPanel::OnResult(const EventParam&) {
+    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnYiJianLingQu.Get(), true);
 }

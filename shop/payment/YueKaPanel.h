@@ -37,5 +37,7 @@ protected:
 private:
     // The cards a claim-all press claims, in order: month, quarter, permanent.
     bool Claimable(int card) const;
+    // A refusal of a claim lets the claim-all button take presses again.
+    void OnResult(const EventParam&);
     BusListeners listeners_;
 };

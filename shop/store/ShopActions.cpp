@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/ResponseSuccessTypeDefine.h"
 #include "ui/panels/UIManager.h"
 
 void ShopActions::Send(BasePacket& pkt) {
@@ -13,3 +14,10 @@ void ShopActions::Tip(const std::string& text) {
 }
 
 int64_t ShopActions::Diamonds() { return DataPool::instance ? DataPool::instance->roleVo.rmb : 0; }
+
+bool ShopActions::Refused(int pktId) {
+    const DataPool* pool = DataPool::instance;
+    if (!pool) return false;
+    const ResponseSuccessData& r = pool->tipData;
+    return pktId > 0 && r.requestId == pktId && r.successType != ResponseSuccessTypeDefine::GET_REWARD;
+}

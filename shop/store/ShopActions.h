@@ -4,9 +4,12 @@
 
 class BasePacket;
 
-// What the shop's dialogs ask of the game root: send, tip, the diamonds held.
+// What the shop's dialogs ask of the game root: send, tip, the diamonds held, the server's answer.
 namespace ShopActions {
 void Send(BasePacket& pkt);
 void Tip(const std::string& text);
 int64_t Diamonds();
+// The generic result just received (pd 1004) turns request `pktId` down: it answers that
+// request with anything but a reward. Its tip is the panel manager's.
+bool Refused(int pktId);
 } // namespace ShopActions

@@ -10,6 +10,7 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "shop/tasks/TaskIcon.h"
 #include "startup/config/StaticDataPool.h"
@@ -45,6 +46,7 @@ void EverydayTaskBar::Start() {
                 if (EverydayTaskBar* bar = self.Get()) bar->BtnClick(clicked);
             };
     }
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBar::OnResult));
 }
 
 void EverydayTaskBar::Create(const std::any& data) {
@@ -134,4 +136,8 @@ void EverydayTaskBar::Go() const {
     case 8: ActivityUi::Open(PANEL_ID::ShopPanel); return;
     default: return;
     }
+}
+
+void EverydayTaskBar::OnResult(const EventParam&) {
+    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "shop/tasks/EveryDayTaskVo.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
@@ -37,4 +38,8 @@ protected:
 private:
     void ShowReward();
     void Go() const;
+    // A refusal of the claim lets its button take presses again.
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

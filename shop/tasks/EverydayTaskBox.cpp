@@ -4,6 +4,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/payment/PayUi.h"
+#include "shop/store/ShopActions.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
@@ -21,6 +22,7 @@ void EverydayTaskBox::Start() {
     plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
         if (EverydayTaskBox* box = self.Get()) box->BtnClick(go);
     };
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBox::OnResult));
 }
 
 void EverydayTaskBox::Create(const StaticEveryDayTaskVo* row) {
@@ -52,4 +54,8 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
     EveryDayTaskPacket pkt(vo->taskId);
     ActivityUi::Send(pkt);
     ActivityUi::SetPressable(gameObject(), false);
+}
+
+void EverydayTaskBox::OnResult(const EventParam&) {
+    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
 }

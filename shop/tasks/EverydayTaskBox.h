@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "shop/tasks/EveryDayTaskVo.h"
@@ -24,4 +25,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // A refusal of the claim lets its button take presses again.
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

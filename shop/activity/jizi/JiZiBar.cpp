@@ -13,3 +13,5 @@ void JiZiBar::SendClaim(int32_t id) {
     JiZiPacket pkt(JiZiPacket::TASK, id);
     ActivityUi::Send(pkt);
 }
+
+int JiZiBar::ClaimPktId() const { return JiZiPacket::kPktId; }

@@ -10,5 +10,6 @@ public:
 protected:
     std::optional<GoalRecord> Record(int32_t id) const override;
     void SendClaim(int32_t id) override;
+    int ClaimPktId() const override;
     bool SmallFigureIcons() const override { return true; }
 };

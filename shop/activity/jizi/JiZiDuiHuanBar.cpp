@@ -9,6 +9,7 @@
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
+#include "shop/store/ShopActions.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -38,6 +39,7 @@ void JiZiDuiHuanBar::Start() {
             if (JiZiDuiHuanBar* bar = self.Get()) bar->ClickBtn(go);
         };
     }
+    listeners_.Add(1004, CallBackFunctionWithObject(this, &JiZiDuiHuanBar::OnResult));
 }
 
 void JiZiDuiHuanBar::Create(const std::any& data) {
@@ -112,4 +114,8 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
     ActivityUi::Send(pkt);
     // The row takes no press until the answer redraws the list.
     ActivityUi::SetPressable(btnDuiHuan.Get(), false);
+}
+
+void JiZiDuiHuanBar::OnResult(const EventParam&) {
+    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
 namespace plat {
@@ -33,4 +34,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // A refusal of the exchange lets its button take presses again.
+    void OnResult(const EventParam&);
+
+    BusListeners listeners_;
 };

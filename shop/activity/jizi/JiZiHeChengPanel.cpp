@@ -11,6 +11,7 @@
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiPacket.h"
+#include "shop/store/ShopActions.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -107,7 +108,7 @@ void JiZiHeChengPanel::BtnClick(plat::GameObject* button) {
         }
         JiZiPacket pkt(JiZiPacket::HECHENG);
         ActivityUi::Send(pkt);
-        // One synthesis at a time: the button waits for the result.
+        // One synthesis at a time: the button waits for the result or the refusal.
         ActivityUi::SetPressable(button, false);
     } else if (button == btnCloseResult.Get()) {
         if (plat::TweenPosition* t = tp.Get()) t->Finish();
@@ -120,6 +121,8 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
     const ResponseSuccessData& r = pool->tipData;
+    // A refused synthesis ends the wait as its result would; nothing plays.
+    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
     if (r.successType != kSuccess || r.requestId != JiZiPacket::kPktId || r.param1 != JiZiPacket::HECHENG) return;
     ActivityUi::SetPressable(btnHeCheng.Get(), true);
     Cancel();

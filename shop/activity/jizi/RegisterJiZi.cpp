@@ -66,6 +66,7 @@ void FillJiZiHooks() {
         JiZiPacket pkt(JiZiPacket::TASK, id);
         ActivityUi::Send(pkt);
     };
+    ActiveJiZiBox::claimPktId = JiZiPacket::kPktId;
     UIManager::hooks.fillJiZiHuiShou = [](plat::GameObject* panel, const std::string& rewards) {
         if (JiZiHuiShouPanel* p = panel ? panel->GetComponent<JiZiHuiShouPanel>() : nullptr) p->Create(rewards);
     };
