@@ -383,7 +383,8 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
         EXPECT_LE(tab->equipScrollView->panel->WorldClipRect().yMax(), tabButtons.y);
         EXPECT_LE(shown(tab->btnYiJianXieXia.Get()).yMax(), tabButtons.y);
         // Nothing steals the touch: neither the hero strip's drag area nor the overview.
-        for (const auto& [name, r] : parts) {
+        for (const auto& [name, part] : parts) {
+            const plat::Rect r = part; // clang 14 lambdas cannot capture a structured binding
             const bool hidden = std::any_of(coveredBy.begin(), coveredBy.end(), [&](const plat::Rect& o) { return o.Overlaps(r); });
             if (hidden || name == "bag list" || name == "slot filter") continue;
             const plat::GameObject* hit = camera->HitTest(r.center());
