@@ -1,6 +1,7 @@
 #include "equip/RegisterEquip.h"
 
 #include "core/DataPool.h"
+#include "equip/cells/NormalEquipSelectPanel.h"
 #include "equip/cells/RegisterEquipPanels.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/RegisterForgeParts.h"
@@ -46,5 +47,16 @@ void RegisterEquipComponents(plat::ComponentRegistry& registry) {
     ForgeHooks::hooks.openEquipInfo = [](const std::shared_ptr<EquipVo>& piece, bool itemShow) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::EquipInfoOnePanel) : nullptr;
         if (auto* info = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) info->Create(std::nullopt, piece, itemShow);
+    };
+    // The set exchange's choice buttons list their pieces in the choice grid; a tap hands the
+    // piece back to the exchange.
+    ForgeHooks::hooks.openEquipChoice = [](const std::vector<std::shared_ptr<EquipVo>>& pieces,
+                                           std::function<void(const std::shared_ptr<EquipVo>&)> chosen) {
+        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::NormalEquipSelectPanel) : nullptr;
+        auto* grid = go ? go->GetComponent<NormalEquipSelectPanel>() : nullptr;
+        if (!grid) return;
+        grid->Create(pieces, CallBackFunctionWithObject::Keyed(grid, 0, [chosen = std::move(chosen)](const EventParam& obj) {
+            if (const auto* piece = std::any_cast<std::shared_ptr<EquipVo>>(&obj); piece && chosen) chosen(*piece);
+        }));
     };
 }

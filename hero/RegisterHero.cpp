@@ -4,10 +4,12 @@
 
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
+#include "equip/forge/ForgeHooks.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroEquipSource.h"
 #include "hero/model/HeroLineUpsStandIn.h"
 #include "hero/model/HeroModel.h"
+#include "hero/model/HeroVo.h"
 #include "platform/runtime/GameObject.h"
 
 void RegisterHero() {
@@ -16,6 +18,12 @@ void RegisterHero() {
     done = true;
     if (!EquipHeroSource::current) EquipHeroSource::current = &HeroEquipSource::Instance();
     if (!HeroLineUps::current) HeroLineUps::current = &HeroLineUpsStandIn::Instance();
+    // The forge's appraisal window follows the main role's level.
+    ForgeHooks::hooks.mainRoleLevel = []() -> std::optional<int> {
+        const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+        const std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
+        return role ? std::optional<int>(role->level) : std::nullopt;
+    };
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.factories.heroModel = [] {
             // The stand-in's line-ups belong to the player data as much as the heroes do.

@@ -6,6 +6,7 @@
 #include "account/login/NewLoginPanel.h"
 #include "account/login/ServerStatePanel.h"
 #include "account/register/AccountFormHooks.h"
+#include "account/sdk/ADManager.h"
 #include "core/DataPool.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -29,4 +30,6 @@ void RegisterLoginParts(plat::ComponentRegistry& registry) {
     forms.setCurrentLogin = [](plat::GameObject* go) {
         if (LoginManager::loginInstance) LoginManager::loginInstance->login = go ? go->GetComponent<Login>() : nullptr;
     };
+    // A registration by phone is reported as the account panel's own registrations are.
+    forms.adReportRegister = [] { ADManager::Instance().ReportRegister(); };
 }

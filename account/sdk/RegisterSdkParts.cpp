@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "account/realname/FangChenMiHelper.h"
+#include "account/role/CreateRolePanel.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/BiliBiliSDKManager.h"
 #include "account/sdk/HuaWeiSDKManager.h"
@@ -124,6 +126,21 @@ void RegisterSdkParts(plat::ComponentRegistry& registry) {
             };
         });
     });
+    // A named role is reported to the channel, attribution and store SDKs; the channel SDK of
+    // platform 8 answers the sign-in's real-name check.
+    CreateRolePanel::hooks.redovEdaReportRegister = [](const std::string& loginName, const std::string& serverId) {
+        if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportRegister(loginName, serverId);
+    };
+    CreateRolePanel::hooks.adReportCreateRole = [] { ADManager::Instance().ReportCreateRole(); };
+    CreateRolePanel::hooks.tapReportSetName = [] {
+        if (TapSDKManager* tap = TapSDKManager::Instance) tap->ReportSetName();
+    };
+    FangChenMiHelper::hooks.redovEdaQueryRealName = [] {
+        if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->QueryRealName();
+    };
+    FangChenMiHelper::hooks.redovEdaRealNameVerify = [] {
+        if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->RealNameVerify();
+    };
     UIManagerHooks& hooks = UIManager::hooks;
     hooks.reportSuccessTip = [](const std::string& rewards, int requestId) {
         if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportSuccessTip(rewards, requestId);

@@ -27,6 +27,8 @@
 #include "campaign/level/XingShouJingYanModel.h"
 #include "campaign/story/StoryViewer.h"
 #include "core/DataPool.h"
+#include "equip/forge/ForgeHooks.h"
+#include "equip/info/EquipPanelEnv.h"
 #include "platform/templates/ComponentRegistry.h"
 
 GameLevelHooks GameLevelHooks::hooks;
@@ -95,4 +97,7 @@ void RegisterGameLevel(plat::ComponentRegistry& registry) {
         return p && p->fubenModel ? p->fubenModel->openLevel : 0;
     };
     BattlePanel::resultHooks.recordsTaken = [] { return GameLevelPanel::instance != nullptr; };
+    // The forge's set lists and the refining buttons leave out the campaign's reward pieces.
+    ForgeHooks::hooks.rewardFuBenDrop = [] { return GameLevelPanel::rewardFuBenDrop; };
+    EquipPanelEnv::hooks.rewardFuBenDrop = ForgeHooks::hooks.rewardFuBenDrop;
 }

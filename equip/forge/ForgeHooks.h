@@ -1,5 +1,5 @@
 #pragma once
-// Filled by the talents, hero/, campaign/ and shop/ as they land: the forge reads features above equip/ (openEquipInfo, equip/'s own, stays one while the forge tests fill it).
+// Filled by the talents, hero/, campaign/ and shop/ as they land: the forge reads features above equip/ (openEquipInfo and openEquipChoice, equip/'s own, stay ones while the forge tests fill them).
 #include <functional>
 #include <memory>
 #include <optional>

@@ -8,10 +8,13 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
+#include "core/DataPool.h"
+#include "equip/cells/EquipBodyCell.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/info/EquipInfoTwoPanel.h"
 #include "equip/model/EquipHeroSource.h"
 #include "hero/equiptab/HeroEquipTools.h"
+#include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/runtime/GameObject.h"
@@ -58,5 +61,12 @@ void RegisterHeroEquipTab(plat::ComponentRegistry& registry) {
     };
     HeroEquipHooks::hooks.openInfoTwo = [](HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen) {
         if (auto* panel = OpenPanel<EquipInfoTwoPanel>(PANEL_ID::EquipInfoTwoPanel)) panel->Create(Wearer(&hero), worn, chosen);
+    };
+    // An empty body slot of the equipment feature's cells opens the slot choice for its hero.
+    EquipBodyCell::hooks.openSelect = [](int pos, const EquipHeroSource::Hero& wearer, plat::Vec3 screenPos) {
+        const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+        std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(wearer.index) : nullptr;
+        if (!hero) return;
+        if (auto* panel = OpenPanel<HeroEquipSelectPanel>(PANEL_ID::HeroEquipSelectPanel)) panel->Create(pos, std::move(hero), screenPos);
     };
 }

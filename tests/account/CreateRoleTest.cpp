@@ -3,11 +3,14 @@
 
 #include "AccountFixture.h"
 #include "account/role/CreateRolePanel.h"
+#include "account/sdk/ADManager.h"
+#include "account/sdk/TapSDKManager.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/MobileMessageTool.h"
 #include "core/SDKManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -35,7 +38,10 @@ protected:
                                 CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++guideEvents; }));
         panel = Open<CreateRolePanel>(PANEL_ID::CreateRolePanel);
     }
-    ~CreateRoleTest() override { CreateRolePanel::hooks = savedHooks; }
+    ~CreateRoleTest() override {
+        CreateRolePanel::hooks = savedHooks;
+        ADManager::Instance().enable = false;
+    }
 
     // The tutorial step requests sent, by their guideId.
     std::vector<int> Guides() {
@@ -202,6 +208,30 @@ TEST_F(CreateRoleTest, TheNewRoleIsReported) {
     EXPECT_EQ(norvel, (std::vector<std::string>{"createrole", "Hero_1", "3", "12", "s12", "50", "1700000000"}));
     EXPECT_EQ(leWanRoleId, "acc1");
     EXPECT_EQ(order, (std::vector<std::string>{"redov acc1 12", "ad", "tap"}));
+}
+
+// The test build carries both the attribution and the store report: each sends its new-role
+// report through the native bridge.
+TEST_F(CreateRoleTest, TheNewRoleReachesTheAttributionAndStoreReports) {
+    game().platId = PlatDefine::Plat_Test;
+    game().loginName = "acc1";
+    game().clientVer = "1.2";
+    game().serverVo.serverId = 12;
+    game().serverVo.serverName = "s12";
+    RoleVo& role = game().dataPool->roleVo;
+    role.roleName = "Hero_1";
+    role.platUserId = "p1";
+    ADManager::Instance().enable = true;
+    runtime().Create("TapSDK")->AddComponent<TapSDKManager>();
+    native().ClearRequests();
+    Press("Hero_1");
+    Answer(true);
+    std::vector<std::string> reports;
+    for (const auto& r : native().Requests())
+        if (r.name == MobileMessageTool::Request_ADCreateRole) reports.push_back(r.text);
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           R"({"accountName":"210009acc1","roleName":"Hero_1","roleId":"p1","serverName":"s12","serverId":"12","clientVer":"1.2"})",
+                           R"({"roleName":"Hero_1"})"}));
 }
 
 TEST_F(CreateRoleTest, AnAnswerWithoutItsFlagIsTurnedAwayByTheRoute) {

@@ -4,6 +4,7 @@
 #include "AccountFixture.h"
 #include "account/realname/FangChenMiHelper.h"
 #include "account/realname/ShiMingRenZhengPanel.h"
+#include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -39,12 +40,13 @@ protected:
                                              "14,190,1900,0,c,cz_3,1,0,,z"});
         FangChenMiHelper::hooks.payRecords = [this] { return pays; };
     }
-    ~RealNameTest() override { FangChenMiHelper::hooks = {}; }
+    ~RealNameTest() override { FangChenMiHelper::hooks = savedHooks; }
 
     std::string ConfirmText() const {
         return ui->nowConfirmPanel ? ui->nowConfirmPanel->txtDesc->text() : std::string();
     }
 
+    FangChenMiHelper::Hooks savedHooks = FangChenMiHelper::hooks; // as the registration filled them
     FangChenMiHelper* helper = nullptr;
     std::vector<std::pair<int32_t, int64_t>> pays;
 };
@@ -290,6 +292,26 @@ TEST_F(RealNameTest, ChannelAnswersContinueOrStopTheSignIn) {
                           EventParam(std::string(R"({"ErrorCode":"10060","Extra":{"Status":"1"}})")));
     ASSERT_EQ(calls, 2);
     EXPECT_EQ(std::any_cast<const nlohmann::json&>(got)["Status"], "1");
+}
+
+// On the channel build the check goes to the channel SDK, and an unverified answer asks the SDK
+// for its own verification screen, both with the SDK's user.
+TEST_F(RealNameTest, OnTheChannelBuildTheChannelSdkIsAskedAndVerifies) {
+    game().platId = PlatDefine::Plat_RedovEda;
+    RedovEdaSDKHelper sdk;
+    sdk.enable = true;
+    sdk.userId = "u7";
+    sdk.token = "t7";
+    native().ClearRequests();
+    int calls = 0;
+    helper->CheckRealName(CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam&) { ++calls; }), 0);
+    game().evt->CallEvent(GameEventTypeDefine::RealNameVerify,
+                          EventParam(std::string(R"({"ErrorCode":"10062","Extra":{"Status":"3"}})")));
+    std::vector<std::string> sent;
+    for (const auto& r : native().Requests()) sent.push_back(r.name + "|" + r.text);
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(QueryRealName|{"userId":"u7","token":"t7"})",
+                                              R"(RealNameVerify|{"userId":"u7","token":"t7"})"}));
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(IdCardCheck, FormsAndCheckCharacters) {

@@ -9,8 +9,10 @@
 #include "account/register/RegisterPanel.h"
 #include "account/register/ZhuCePanel.h"
 #include "account/register/ZhuCeResetPanel.h"
+#include "account/sdk/ADManager.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/MobileMessageTool.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -28,10 +30,14 @@ protected:
         AccountFormHooks::Get().setCurrentLogin = [this](plat::GameObject* go) { currentLogin = go; };
         Reply("/LoginMobileYanZheng", R"({"code":"yanzheng","state":"success","codedata":"tok123"})");
     }
-    ~RegisterTest() override { AccountFormHooks::Get() = {}; }
+    ~RegisterTest() override {
+        AccountFormHooks::Get() = savedHooks;
+        ADManager::Instance().enable = false;
+    }
 
     std::string Sign(const std::string& text) { return game().dataPool->GetKey(text).substr(1, 6); }
 
+    AccountFormHooks savedHooks = AccountFormHooks::Get(); // as the registration filled them
     int saves = 0;
     plat::GameObject* currentLogin = nullptr;
 };
@@ -115,9 +121,12 @@ TEST_F(RegisterTest, AnUnknownCodeStateLeavesTheWaitOff) {
     EXPECT_FLOAT_EQ(game().dataPool->codeTime, -60.0f);
 }
 
-TEST_F(RegisterTest, APhoneRegistrationSavesTheAccountAndOpensTheAccountPanel) {
+TEST_F(RegisterTest, APhoneRegistrationSavesTheAccountOpensTheAccountPanelAndIsReported) {
     Reply("/LoginMobileCheck", R"({"code":"yanzhengcheck","state":"success","userName":"13800000000","passWord":"pw9"})");
     game().dataPool->SetServerTime(1700000000000LL);
+    game().platId = PlatDefine::Plat_IOS_Offical; // a build with the attribution report
+    game().clientVer = "1.2";
+    ADManager::Instance().enable = true;
     ui->Create(PANEL_ID::RegisterPanel);
     auto* p = Open<RegisterMobilePanel>(PANEL_ID::RegisterMobilePanel);
     p->inputPhone->SetValue(kPhone);
@@ -133,6 +142,10 @@ TEST_F(RegisterTest, APhoneRegistrationSavesTheAccountAndOpensTheAccountPanel) {
     EXPECT_EQ(game().dataPool->configVo.userName, kPhone);
     EXPECT_EQ(game().dataPool->configVo.password, "pw9");
     EXPECT_EQ(saves, 1);
+    std::vector<std::string> reports;
+    for (const auto& r : native().Requests())
+        if (r.name == MobileMessageTool::Request_ADRegister) reports.push_back(r.text);
+    EXPECT_EQ(reports, std::vector<std::string>{R"({"accountName":"21000913800000000","clientVer":"1.2"})"});
     Advance(1.0);
     EXPECT_TRUE(ui->HadOpenPanel(1));
     EXPECT_EQ(currentLogin, ui->GetPanelByIntId(1));

@@ -8,6 +8,8 @@
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "core/DataPool.h"
+#include "equip/forge/ForgeHooks.h"
+#include "equip/info/EquipPanelEnv.h"
 #include "platform/widgets/UILabel.h"
 
 using nlohmann::json;
@@ -179,6 +181,24 @@ TEST_F(GameLevelPanelTest, ButtonsByTheirNamesAndTheBossButtonState) {
     EXPECT_TRUE(screen->inBossOrFuBenBattle);
     Advance(2);
     EXPECT_EQ(screen->bossBtnState->NowState, 2);
+}
+
+// The equipment screens read the campaign's reward pieces from the campaign screen, which
+// fills them as it starts.
+TEST_F(GameLevelPanelTest, TheEquipmentScreensReadTheRewardPiecesTheCampaignScreenHolds) {
+    Open(57);
+    const std::vector<std::string> drops = ForgeHooks::RewardFuBenDrop();
+    ASSERT_EQ(drops.size(), 8u);
+    EXPECT_EQ(drops.front(), "6|10000010|1");
+    EXPECT_EQ(drops.back(), "6|10000017|1");
+    EXPECT_TRUE(EquipPanelEnv::IsCampaignReward(10000017));
+
+    const std::vector<std::string> kept = GameLevelPanel::rewardFuBenDrop;
+    GameLevelPanel::rewardFuBenDrop = {"6|701|1"};
+    EXPECT_EQ(ForgeHooks::RewardFuBenDrop(), std::vector<std::string>{"6|701|1"});
+    EXPECT_TRUE(EquipPanelEnv::IsCampaignReward(701));
+    EXPECT_FALSE(EquipPanelEnv::IsCampaignReward(10000010));
+    GameLevelPanel::rewardFuBenDrop = kept;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "equip/cells/NormalEquipSelectPanel.h"
 #include "equip/forge/EquipChangePanel.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/model/EquipModel.h"
@@ -158,6 +159,28 @@ TEST_F(EquipChangeTest, WithoutSetPiecesAboveTwentyTheCatalogueRangeIsZeroToTwen
     Bag({Piece(30, 610), Piece(31, 606)});
     Tap("btnResult");
     EXPECT_EQ(range, std::make_pair(0, 20));
+}
+
+// The choice buttons as the equipment feature registers them: the choice grid lists the
+// offered pieces, and a tap on one fills the button and closes the grid.
+TEST_F(EquipChangeTest, TheChoiceGridOfTheRegistrationOffersThePiecesAndATapChoosesOne) {
+    ForgeHooks::hooks.openEquipChoice = ForgeTest::Registered().openEquipChoice;
+    Tap("btnChoose1");
+    plat::GameObject* go = ui->GetPanelById(PANEL_ID::NormalEquipSelectPanel);
+    auto* grid = go ? go->GetComponent<NormalEquipSelectPanel>() : nullptr;
+    ASSERT_NE(grid, nullptr);
+    std::vector<int32_t> listed;
+    for (const auto& p : grid->cells) listed.push_back(p->index);
+    EXPECT_EQ(listed, (std::vector<int32_t>{7, 1, 3, 4})); // no target yet: any level and colour
+    Frame();
+
+    ASSERT_TRUE(driver.Press("UIRoot/Center/NormalEquipSelectPanel/Window/Scroller/Anchor/0: EquipChangeBar/equip1"))
+        << driver.lastError();
+    driver.Release();
+    AdvanceTime(0.25);
+    EXPECT_EQ(panel->equipChoose1, 7);
+    EXPECT_EQ(panel->itemChoose1->drop, "6|601|1");
+    EXPECT_FALSE(IsOpen(PANEL_ID::NormalEquipSelectPanel));
 }
 
 } // namespace

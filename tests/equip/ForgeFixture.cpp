@@ -17,11 +17,18 @@
 #include "support/SceneSteps.h"
 
 namespace {
+ForgeHooks& RegisteredHooks() {
+    static ForgeHooks hooks;
+    return hooks;
+}
 void RegisterForge() {
     RegisterEquipComponents(plat::ComponentRegistry::Global());
     RegisterEquipFeature();
+    RegisteredHooks() = ForgeHooks::hooks;
 }
 } // namespace
+
+const ForgeHooks& ForgeTest::Registered() { return RegisteredHooks(); }
 
 ForgeTest::ForgeTest() : PanelSceneTest({.registerFeature = &RegisterForge}) {
     DataPool& pool = *game().dataPool;

@@ -11,6 +11,7 @@
 #include "support/PanelSceneTest.h"
 
 class EquipModel;
+struct ForgeHooks;
 class EquipVo;
 struct StaticEquipVo;
 
@@ -33,6 +34,9 @@ protected:
     void RongLian(int value);
     // Open, and not being destroyed.
     bool IsOpen(PANEL_ID id) const;
+    // The forge's slots as the equipment feature's registration filled them (each test starts
+    // from empty slots, as the registration runs once).
+    static const ForgeHooks& Registered();
 
     int guaji = 0;
     int zhuanshen = 0;

@@ -7,6 +7,7 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "equip/RegisterEquip.h"
+#include "equip/cells/EquipBodyCell.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
@@ -206,6 +207,25 @@ TEST_F(HeroEquipTabTest, SlotChoiceRowsOfFour) {
         ui->Destroy(PANEL_ID::HeroEquipSelectPanel);
         Frame();
     }
+}
+
+// The equipment feature's empty body slot opens the hero's slot choice for its slot and hero.
+TEST_F(HeroEquipTabTest, AnEmptyBodySlotOpensTheSlotChoiceForItsHero) {
+    Bag(200, 3);
+    plat::GameObject* go = runtime().Create("Slot3");
+    auto* cell = go->AddComponent<EquipBodyCell>();
+    cell->pos = 3;
+    EquipHeroSource::Hero wearer;
+    wearer.index = 7;
+    cell->Create(nullptr, wearer, false);
+    cell->ClickBtn(go);
+    Frame();
+    plat::GameObject* opened = ui->GetPanelById(PANEL_ID::HeroEquipSelectPanel);
+    auto* choice = opened ? opened->GetComponent<HeroEquipSelectPanel>() : nullptr;
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->pos, 3);
+    EXPECT_EQ(choice->nowHero, hero);
+    EXPECT_EQ(choice->scroller->datas.size(), 4u);
 }
 
 TEST_F(HeroEquipTabTest, OverviewPagesSetRowsAndTheOffHandLock) {

@@ -2,6 +2,7 @@
 
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
+#include "equip/forge/JianDingRules.h"
 #include "equip/model/EquipHeroSource.h"
 #include "equip/model/EquipModel.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
@@ -203,6 +204,14 @@ TEST_F(HeroModelTest, WeaponSlotLookupsAndWornTemplatesSeen) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->equips.size(), 2u);
     EXPECT_EQ(EquipHeroSource::current->Heroes().size(), 3u);
+}
+
+// The forge's appraisal window follows the main role's level, and is the lowest without one.
+TEST_F(HeroModelTest, TheForgeAppraisalWindowFollowsTheMainRolesLevel) {
+    EXPECT_EQ(JianDingRules::LevelWindow(), std::make_pair(1, 1));
+    PushHeroes({Hero(1, 10001, {{"level", 90}}), Hero(2, 80000001, {{"isMainRole", true}, {"level", 52}})});
+    ASSERT_TRUE(model().GetMainRole());
+    EXPECT_EQ(JianDingRules::LevelWindow(), std::make_pair(45, 55));
 }
 
 TEST_F(HeroModelTest, SortsAreStableStrictOrders) {
