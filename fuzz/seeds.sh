@@ -32,35 +32,23 @@ for f in "${bundles[@]:0:40}"; do cp "$f" "$OUT/bundle/"; done
 mapfile -t manifests < <(find "$1/sandbox-content" -name AssetBundle -type f 2>/dev/null)
 for f in "${manifests[@]:0:1}"; do cp "$f" "$OUT/bundle/AssetBundle"; done
 
-python3 - "$ROOT" "$OUT" "$1/sandbox-content" <<'PY'
-import glob, json, os, sys, zipfile
-root, out, content = sys.argv[1:4]
-# Server messages: what the sample world sends, one message a line per file.
-def messages(node, found):
-    if isinstance(node, dict):
-        if "send" in node and isinstance(node["send"], dict): found.append(node["send"])
-        if "messages" in node and isinstance(node["messages"], list):
-            found.extend(m for m in node["messages"] if isinstance(m, dict))
-        for v in node.values(): messages(v, found)
-    elif isinstance(node, list):
-        for v in node: messages(v, found)
-for path in glob.glob(os.path.join(root, "sandbox/world/game/**/*.json"), recursive=True):
-    found = []
-    try: messages(json.load(open(path, encoding="utf-8")), found)
-    except ValueError: continue
-    if found:
-        name = os.path.relpath(path, root).replace("/", "_")
-        with open(os.path.join(out, "messages", name), "w", encoding="utf-8") as f:
-            f.write("\n".join(json.dumps(m, ensure_ascii=False) for m in found))
-        # The plane war's season states, one a file.
-        for i, m in enumerate(x for x in found if x.get("pd") == 1134):
-            with open(os.path.join(out, "planewar", "%s_%d" % (name, i)), "w", encoding="utf-8") as f:
-                f.write(json.dumps(m, ensure_ascii=False))
+python3 - "$OUT" "$1/sandbox-content" <<'PY'
+import glob, os, sys, zipfile
+out, content = sys.argv[1:3]
 # The manifest as the manifest bundle holds it.
 for path in glob.glob(os.path.join(content, "**/AssetBundle"), recursive=True)[:1]:
     with zipfile.ZipFile(path) as z:
         for n in z.namelist(): open(os.path.join(out, "manifest", n), "wb").write(z.read(n))
 PY
+# Server messages as the sample world sends them (one message a line per data file, the plane
+# war's season states one a file), their placeholders filled by the sandbox's own code, and the
+# drain's dictionary. The tool is built with the two targets that use them, and fails, naming
+# them, on a placeholder left or a routed pd without a seed.
+if [ -x "$1/fuzz/messageseeds" ]; then
+  "$1/fuzz/messageseeds" sandbox/world "$OUT" fuzz/messages-more.txt
+else
+  echo "seeds.sh: $1/fuzz/messageseeds is not built: no seeds for messages and planewar" >&2
+fi
 printf '{"format":1,"bundles":[{"name":"a.ab","dependencies":["b.ab"]},{"name":"b.ab"}]}' >"$OUT/manifest/small"
 printf '3|0|50#1|15|2#3|0|70#19|1|5#x|1' >"$OUT/planewarrewards/mail"
 
