@@ -11,6 +11,7 @@
 #include "core/IUIManager.h"
 #include "core/MsgReader.h"
 #include "core/Opcodes.h"
+#include "core/SaturatingAdd.h"
 #include "core/TaskModel.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
@@ -331,7 +332,10 @@ void DataPool::SetServerTime(int64_t tm) {
     startServerTime = RealMilliseconds();
 }
 
-int64_t DataPool::GetServerTime() const { return serverTime - startServerTime + RealMilliseconds(); }
+int64_t DataPool::GetServerTime() const {
+    // A clock set near an end of 64 bits stays at that end rather than wrapping round.
+    return SaturatingAdd(serverTime, RealMilliseconds() - startServerTime);
+}
 
 MyDateTime& DataPool::GetNowDate() {
     nowDateTime.UpdateTime(GetServerTime() / 1000);

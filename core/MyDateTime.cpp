@@ -1,5 +1,10 @@
 #include "core/MyDateTime.h"
 
+#include <limits>
+#include <string>
+
+#include "platform/runtime/Log.h"
+
 namespace {
 
 int64_t FloorDiv(int64_t a, int64_t b) {
@@ -47,7 +52,14 @@ void MyDateTime::UpdateTime(int64_t seconds) {
         const float x = float(h);
         const float yv = x - 0.01f;
         const float z = yv / 24.0f;
-        _totalDay = int(z) + 1;
+        // Beyond some 5.8 million years the count has no int: the largest stands for it, as a
+        // float of that size would not convert at all.
+        if (z >= 2147483648.0f) { // 2^31
+            plat::Log::Error("MyDateTime: " + std::to_string(seconds) + " s is beyond the day count; the last day is taken");
+            _totalDay = std::numeric_limits<int>::max();
+        } else {
+            _totalDay = int(z) + 1;
+        }
     }
 }
 

@@ -7,6 +7,9 @@ class MyDateTime {
 public:
     MyDateTime(int64_t seconds, int timeZone);
 
+    // The last epoch second whose whole-day count fits an int; later ones count that last day.
+    static constexpr int64_t kLastDaySeconds = int64_t(2147483647) * 86400;
+
     void UpdateTime(int64_t seconds);
 
     int Year() const { return _year; }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SceneName.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -11,6 +12,14 @@
 
 namespace {
 constexpr char kRootMark = '#'; // "Scenes/<name>#<i>": root i of a scene file, as a template
+
+// Whether a root is marked to be made once; a mark that is no flag is none (logged).
+bool Once(const nlohmann::json& node, const std::string& rootPath) {
+    const nlohmann::json* mark = plat::GetMember(node, "once");
+    bool once = false;
+    if (mark && !plat::AsBool(*mark, once)) plat::Log::Error("Scene file " + rootPath + ": \"once\" is no flag, read as false");
+    return once;
+}
 
 // The roots of a scene file, or nothing (logged).
 std::optional<nlohmann::json> Roots(const plat::TemplateSource& source, const std::string& path) {
@@ -72,7 +81,7 @@ struct Scenes {
             const plat::GameObject* proto = cache->Load(rootPath);
             if (!proto) continue; // logged by the cache with the file and node
             const nlohmann::json& node = (*roots)[i];
-            if (node.is_object() && node.value("once", false)) {
+            if (Once(node, rootPath)) {
                 const plat::GameObject* existing = rt.FindRoot(proto->name());
                 if (existing && !existing->IsDestroying()) continue;
             }

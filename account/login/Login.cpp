@@ -11,6 +11,7 @@
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
 #include "platform/text/Utf.h"
@@ -210,8 +211,9 @@ void Login::Create(const nlohmann::json& serverlist) {
     if (!serverlist.is_array() || serverlist.empty()) return;
     const nlohmann::json* pick = nullptr;
     if (noteId == 0) pick = &serverlist.back();
+    int32_t id = 0;
     for (const auto& s : serverlist)
-        if (!pick && s.is_object() && s.value("id", -1) == noteId) pick = &s;
+        if (!pick && plat::GetInt32(s, "id", id) && id == noteId) pick = &s;
     if (!pick) pick = &serverlist.front();
     if (!pick->is_object()) return;
     const auto text = [&](const char* k) {
@@ -219,8 +221,11 @@ void Login::Create(const nlohmann::json& serverlist) {
         return it != pick->end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     const auto number = [&](const char* k) {
-        auto it = pick->find(k);
-        return it != pick->end() && it->is_number_integer() ? it->get<int>() : 0;
+        int32_t v = 0;
+        const nlohmann::json* m = plat::GetMember(*pick, k);
+        if (m && m->is_number_integer() && !plat::AsInt32(*m, v))
+            plat::Log::Error(std::string("Login: server \"") + k + "\" beyond 32 bits, read as 0");
+        return v;
     };
     ChangeIpPort(text("ip"), number("port"), number("id"), text("name"));
 }

@@ -201,7 +201,7 @@ void LoginManager::OnSignedIn(const LoginReply& reply) {
     gm->openId = IsOpenIdName(account->userName) || IsOpenIdName(account->loginName) ? account->userName : std::string();
     gm->userName = account->userName;
     gm->loginName = account->loginName;
-    if (auto year = reply.Int("year")) gm->age = int(*year);
+    if (auto year = reply.Int32("year")) gm->age = *year;
     RealNameGate::ReadSignInStatus(reply);
     ConfigVo& c = pool->configVo;
     c.userName = gm->userName;
@@ -248,7 +248,7 @@ void LoginManager::OnRegistered(const LoginReply& reply) {
     c.openId.clear();
     c.userName = account->userName;
     c.password = account->passWord;
-    pool->roleId = int(reply.Int("roleId").value_or(0));
+    pool->roleId = reply.Int32("roleId").value_or(0);
     pool->roleName = account->userName;
     Login::SaveConfig();
     Destroy(PANEL_ID::LoginPanel);

@@ -1,9 +1,12 @@
 #include "account/login/LoginReply.h"
 
 #include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonGet.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/runtime/Log.h"
 
 LoginReply::LoginReply(const plat::HttpRequest& request) : body_(std::make_unique<nlohmann::json>()) {
     if (!request.Error().empty()) {
@@ -42,8 +45,14 @@ std::optional<std::string> LoginReply::Text(const char* key) const {
 
 std::optional<int64_t> LoginReply::Int(const char* key) const {
     const nlohmann::json& v = Field(key);
-    if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float()) return int64_t(v.get<double>());
+    // A number beyond 64 bits is none, as a text beyond them is: neither wraps.
+    if (int64_t n = 0; plat::AsInt64(v, n)) return n;
+    if (v.is_number_integer()) return std::nullopt;
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0) return int64_t(d);
+        return std::nullopt;
+    }
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         int64_t out = 0;
@@ -51,6 +60,16 @@ std::optional<int64_t> LoginReply::Int(const char* key) const {
         if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return out;
     }
     return std::nullopt;
+}
+
+std::optional<int32_t> LoginReply::Int32(const char* key) const {
+    const std::optional<int64_t> n = Int(key);
+    if (!n) return std::nullopt;
+    if (*n < INT32_MIN || *n > INT32_MAX) {
+        plat::Log::Error(std::string("Account reply: \"") + key + "\" beyond 32 bits, read as missing");
+        return std::nullopt;
+    }
+    return int32_t(*n);
 }
 
 std::optional<LoginReply::Account> LoginReply::AccountOf(bool withLoginName) const {

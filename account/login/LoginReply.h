@@ -28,6 +28,8 @@ public:
     std::optional<std::string> Text(const char* key) const;
     // A number, or a text holding one.
     std::optional<int64_t> Int(const char* key) const;
+    // The same for a 32-bit field: a number that does not fit is none (logged), never wrapped.
+    std::optional<int32_t> Int32(const char* key) const;
     bool Has(const char* key) const;
     // The field itself (null when missing).
     const nlohmann::json& Field(const char* key) const;

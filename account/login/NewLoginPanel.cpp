@@ -289,13 +289,13 @@ void NewLoginPanel::OnSignedIn(const LoginReply& reply) {
     }
     gm->loginName = account->loginName;
     gm->userName = account->userName;
-    if (auto year = reply.Int("year")) gm->age = int(*year);
+    if (auto year = reply.Int32("year")) gm->age = *year;
     RealNameGate::ReadSignInStatus(reply);
     ConfigVo& c = pool->configVo;
     c.openId = gm->openId;
     c.userName = gm->userName;
     c.password = account->passWord;
-    pool->roleId = int(reply.Int("roleId").value_or(0));
+    pool->roleId = reply.Int32("roleId").value_or(0);
     pool->roleName = account->loginName;
     // The account file is written when the server panel links.
     if (UIManager* ui = UIManager::instance) {
@@ -321,7 +321,7 @@ void NewLoginPanel::OnRegistered(const LoginReply& reply) {
     c.openId = gm->openId;
     c.userName = account->userName;
     c.password = account->passWord;
-    pool->roleId = int(reply.Int("roleId").value_or(0));
+    pool->roleId = reply.Int32("roleId").value_or(0);
     pool->roleName = account->userName;
     if (UIManager* ui = UIManager::instance) {
         ui->Create(PANEL_ID::LoginPanel2);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
@@ -12,6 +13,7 @@
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
+#include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
@@ -19,6 +21,37 @@
 namespace {
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 const std::vector<StaticServerListVo> kNoServers;
+
+struct OwnEntry {
+    int32_t serverId = 0;
+    std::string loginName, name;
+    int32_t level = 0;
+};
+
+// The stored own-server list, or none when a member of an entry has another type or does not
+// fit: such a list is damaged as a whole, as text that is not JSON is. Entries that are no
+// object or name no server are left out, as they always were.
+std::optional<std::vector<OwnEntry>> ReadOwnServers(const nlohmann::json& list) {
+    std::vector<OwnEntry> out;
+    for (const nlohmann::json& e : list) {
+        if (!e.is_object()) continue;
+        OwnEntry entry;
+        // A missing member reads as before: no server, an empty text, level 0.
+        const auto text = [&e](const char* key, std::string& out) {
+            const nlohmann::json* m = plat::GetMember(e, key);
+            return !m || plat::AsString(*m, out);
+        };
+        const auto number = [&e](const char* key, int32_t& out) {
+            const nlohmann::json* m = plat::GetMember(e, key);
+            return !m || plat::AsInt32(*m, out);
+        };
+        if (!number("serverId", entry.serverId) || !text("loginName", entry.loginName) || !text("name", entry.name) ||
+            !number("level", entry.level))
+            return std::nullopt;
+        if (plat::GetMember(e, "serverId")) out.push_back(std::move(entry));
+    }
+    return out;
+}
 } // namespace
 
 void ServerSelectPanel::Fields(plat::FieldVisitor& v) {
@@ -104,21 +137,22 @@ void ServerSelectPanel::Init() {
     const std::string stored = localStorage::getItem(RoleVo::kMyServerKey);
     if (!stored.empty() && serverPool) {
         auto list = plat::JsonParse(stored);
+        const auto entries = list && list->is_array() ? ReadOwnServers(*list) : std::nullopt;
         if (!list || !list->is_array()) {
             plat::Log::Error("myServer1 is not a list; no own servers shown");
+        } else if (!entries) {
+            plat::Log::Error("myServer1 holds a member of another type; no own servers shown");
         } else {
-            for (const nlohmann::json& e : *list) {
-                if (!e.is_object() || e.value("loginName", std::string()) != loginName) continue;
-                const auto id = e.find("serverId");
-                if (id == e.end() || !id->is_number_integer()) continue;
-                const StaticServerListVo* vo = serverPool->GetStaticDataVo(serverType, id->get<int>());
+            for (const OwnEntry& e : *entries) {
+                if (e.loginName != loginName) continue;
+                const StaticServerListVo* vo = serverPool->GetStaticDataVo(serverType, e.serverId);
                 if (!vo) continue;
                 auto cell = std::make_shared<ServerCellData>();
                 cell->server = *vo;
                 cell->func = func;
                 cell->hasRole = true;
-                cell->roleName = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "";
-                cell->level = e.contains("level") && e["level"].is_number_integer() ? e["level"].get<int>() : 0;
+                cell->roleName = e.name;
+                cell->level = e.level;
                 myServerArr.push_back(std::move(cell));
             }
         }

@@ -6,6 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/MobileMessageTool.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -52,11 +53,11 @@ void LeWanSDKHelper::SetData(const std::string& type, const std::string& serverI
 void LeWanSDKHelper::OnSDKLoginResult(const std::string& result) {
     if (!enable) return;
     const nlohmann::json j = SdkCommon::Parse("LeWan sign-in", result);
-    if (!j.is_object() || !j.contains("userId") || !j["userId"].is_number_integer()) {
+    int64_t userId = 0;
+    if (!plat::GetInt64(j, "userId", userId)) {
         plat::Log::Error("LeWan sign-in: the answer has no user id");
         return;
     }
-    const int64_t userId = j["userId"].get<int64_t>();
     plat::Log::Info("LeWan sign-in for user " + MobileMessageTool::Masked(std::to_string(userId)));
     SdkCommon::Raise(GameEventTypeDefine::LeWanLogin, userId);
 }

@@ -47,6 +47,8 @@ std::string SdkCommon::Text(const nlohmann::json& answer, const char* key) {
     const auto it = answer.find(key);
     if (it == answer.end()) return {};
     if (it->is_string()) return it->get<std::string>();
+    // Unsigned first: 2^63 and above would print as negative.
+    if (it->is_number_unsigned()) return std::to_string(it->get<uint64_t>());
     if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
     return {};
 }

@@ -23,6 +23,7 @@
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
@@ -162,12 +163,13 @@ plat::Task FirstPanel::SendServerTimePkt() {
     if (!request->Error().empty()) co_return;
     const auto reply = plat::JsonParse(request->Body());
     if (!reply || !reply->is_object() || reply->value("code", nlohmann::json()) != "GetServerTime") co_return;
-    const auto time = reply->find("serverTime");
-    if (time == reply->end() || !time->is_number_integer()) {
+    // 2^63 and above pass as integers too, and would wrap to a clock before 1970.
+    int64_t time = 0;
+    if (!plat::GetInt64(*reply, "serverTime", time)) {
         plat::Log::Error("ServerTime: reply without a whole serverTime, local estimate kept");
         co_return;
     }
-    if (DataPool::instance) DataPool::instance->SetServerTime(time->get<int64_t>());
+    if (DataPool::instance) DataPool::instance->SetServerTime(time);
     oaidDue_ = true;
     SendOaidOnceAllowed();
 }

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/MsgReader.h"
 
@@ -79,8 +82,10 @@ bool FubenHuoDongModel::IsOpen(int type) const {
 
 template <class F>
 int32_t FubenHuoDongModel::Today(F field) const {
-    int32_t sum = 0;
-    for (int t = 1; t <= kTypeCount; ++t) sum += field(t);
+    // Added in 64 bits and held at the ends of int32: five 32-bit counts may not fit one.
+    int64_t wide = 0;
+    for (int t = 1; t <= kTypeCount; ++t) wide += field(t);
+    const int32_t sum = int32_t(std::clamp<int64_t>(wide, INT32_MIN, INT32_MAX));
     // The all-open window counts every dungeon whatever the weekday says.
     if (DailyHooks::InFubenOpenWindow()) return sum;
     const int open = OpenTypeByWeek();

@@ -86,6 +86,13 @@ int32_t ToInt32(const std::string& s) {
         return 0;
     }
 }
+// The flat bonus plus a single-precision product cut to a whole number, both held at the ends
+// of int32: a large server percent or table drop would otherwise convert out of range or wrap.
+int32_t Income(int32_t flat, float product) {
+    const float whole = std::trunc(product);
+    const int64_t part = whole >= 2147483648.0f ? INT32_MAX : whole < -2147483648.0f ? INT32_MIN : int64_t(whole);
+    return int32_t(std::clamp<int64_t>(flat + part, INT32_MIN, INT32_MAX));
+}
 // Records that their own screens take; the campaign leaves them queued.
 bool LeftForOthers(int type) {
     return type == BattleTypeDefine::MONIZHAN || type == BattleTypeDefine::ZhanChang ||
@@ -203,11 +210,11 @@ void GameLevelPanel::Listen(bool on) {
 }
 
 int32_t GameLevelPanel::IncomeGold(int32_t flat, float percent, int32_t dropGold) {
-    return flat + int32_t(std::trunc((percent / 100.0f + 1.0f) * float(dropGold)));
+    return Income(flat, (percent / 100.0f + 1.0f) * float(dropGold));
 }
 
 int32_t GameLevelPanel::IncomeExp(int32_t flat, int32_t bonus, int32_t dropExp) {
-    return flat + int32_t(std::trunc((float(bonus) / 100.0f + 1.0f) * float(dropExp)));
+    return Income(flat, (float(bonus) / 100.0f + 1.0f) * float(dropExp));
 }
 
 void GameLevelPanel::ShowView() {

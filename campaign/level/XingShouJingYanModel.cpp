@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 
 #include "core/MsgReader.h"
+#include "platform/json/JsonGet.h"
 
 void XingShouJingYanModel::Update(const nlohmann::json& msg) {
     auto ids = msg.find("ids");
@@ -13,10 +13,9 @@ void XingShouJingYanModel::Update(const nlohmann::json& msg) {
     std::vector<int32_t> got;
     for (const nlohmann::json& id : *ids) {
         if (!id.is_number_integer()) throw MessageError("pd 1109: an id is not an integer");
-        const int64_t v = id.get<int64_t>();
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            throw MessageError("pd 1109: an id is out of range");
-        got.push_back(int32_t(v));
+        int32_t v = 0;
+        if (!plat::AsInt32(id, v)) throw MessageError("pd 1109: an id is out of range");
+        got.push_back(v);
     }
     hadGetRewards = std::move(got);
 }

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/SaturatingAdd.h"
 #include "expedition/exploration/TanSuoBar.h"
 #include "expedition/exploration/TanSuoChoice.h"
 #include "expedition/exploration/TanSuoModel.h"
@@ -35,7 +36,7 @@ std::vector<TanSuoResultPanel::Item> TanSuoResultPanel::Merge(const std::string&
         const std::optional<RewardText::Piece> p = RewardText::ReadPiece(piece);
         if (!p) continue;
         if (p->type == kGold) {
-            gold += p->num;
+            gold = SaturatingAdd(gold, p->num); // 64-bit counts from the text must not wrap
             continue;
         }
         const int32_t key = MergesByType(p->type) ? -p->type : p->id;
@@ -43,7 +44,7 @@ std::vector<TanSuoResultPanel::Item> TanSuoResultPanel::Merge(const std::string&
         // always have.
         auto it = std::find_if(out.begin(), out.end(), [key](const Item& i) { return i.key == key; });
         if (it != out.end())
-            it->count += p->num;
+            it->count = SaturatingAdd(it->count, p->num);
         else
             out.push_back({p->type, key, p->num});
     }

@@ -19,8 +19,8 @@ bool ByType(int32_t type) {
 bool ToInt(const std::string& s, int32_t& out) {
     try {
         size_t used = 0;
-        const long v = std::stol(s, &used);
-        if (used != s.size()) return false;
+        const long long v = std::stoll(s, &used);
+        if (used != s.size() || v < INT32_MIN || v > INT32_MAX) return false; // never wrapped
         out = int32_t(v);
         return true;
     } catch (const std::exception&) {
@@ -55,10 +55,11 @@ std::vector<YuanZhengRewardPanel::Entry> YuanZhengRewardPanel::Gather() {
                 const size_t b2 = b1 == std::string::npos ? b1 : entry.find('|', b1 + 1);
                 if (entry.empty() || b2 == std::string::npos || entry.find('|', b2 + 1) != std::string::npos) continue;
                 Entry got;
-                int32_t id = 0;
+                int32_t id = 0, count = 0;
                 if (!ToInt(entry.substr(0, b1), got.type) || !ToInt(entry.substr(b1 + 1, b2 - b1 - 1), id) ||
-                    !ToInt(entry.substr(b2 + 1), got.count))
+                    !ToInt(entry.substr(b2 + 1), count))
                     continue;
+                got.count = count;
                 if (got.type == 35) continue;
                 got.key = ByType(got.type) ? -got.type : id;
                 bool seen = false;

@@ -12,7 +12,8 @@ public:
     void Show() override;
 
     struct Entry {
-        int32_t type = 0, key = 0, count = 0;
+        int32_t type = 0, key = 0;
+        int64_t count = 0; // a sum of 32-bit counts, so that two large ones cannot wrap
     };
     // The merged rewards of lines 1 to nowLine, in order of first appearance.
     static std::vector<Entry> Gather();

@@ -24,9 +24,9 @@ void PiFuModel::Update(const nlohmann::json& obj) {
             if (!b) MsgReader::Fail("b", "list");
             for (const nlohmann::json& id : *b) {
                 if (!id.is_number_integer()) MsgReader::Fail("b", "list of int");
-                const int64_t v = id.get<int64_t>();
-                if (v < INT32_MIN || v > INT32_MAX) MsgReader::Fail("b", "list of 32-bit int");
-                owned.push_back(int32_t(v));
+                int32_t v = 0;
+                if (!plat::AsInt32(id, v)) MsgReader::Fail("b", "list of 32-bit int");
+                owned.push_back(v);
             }
         } catch (const MessageError& e) {
             plat::Log::Error("pd 1098: skin record skipped: " + std::string(e.what()));

@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/MsgReader.h"
+#include "platform/json/JsonGet.h"
 
 namespace {
 int32_t Int(const nlohmann::json& o, const char* key) {
     const auto it = o.find(key);
     if (it == o.end() || !it->is_number_integer()) throw MessageError(std::string("pd 1127: \"") + key + "\" is not an integer");
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) throw MessageError(std::string("pd 1127: \"") + key + "\" out of range");
-    return int32_t(v);
+    int32_t v = 0;
+    if (!plat::AsInt32(*it, v)) throw MessageError(std::string("pd 1127: \"") + key + "\" out of range");
+    return v;
 }
 } // namespace
 
@@ -35,7 +36,9 @@ void SkillZhuanJingModel::Update(const nlohmann::json& msg) {
         if (!it->is_array()) throw MessageError("pd 1127: \"heroIds\" is not a list");
         for (const auto& h : *it) {
             if (!h.is_number_integer()) throw MessageError("pd 1127: a hero id is not an integer");
-            newHeros.push_back(h.get<int32_t>());
+            int32_t id = 0;
+            if (!plat::AsInt32(h, id)) throw MessageError("pd 1127: a hero id out of range");
+            newHeros.push_back(id);
         }
     }
     tasks = std::move(newTasks);

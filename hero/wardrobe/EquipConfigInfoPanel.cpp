@@ -23,6 +23,7 @@
 #include "hero/wardrobe/EquipConfigEquipBar.h"
 #include "hero/wardrobe/EquipConfigPosBar.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -130,8 +131,12 @@ void EquipConfigInfoPanel::OnSaves(const EventParam& obj) {
     if (auto* const* msg = std::any_cast<const nlohmann::json*>(&obj); msg && *msg) {
         const nlohmann::json& m = **msg;
         if (auto it = m.find("als"); it != m.end() && it->is_array())
-            for (const auto& a : *it)
-                if (a.is_object() && a.value("index", 0) == saveVo->index) lists = true;
+            for (const auto& a : *it) {
+                // A missing index is 0, as before; one of another type names no configuration.
+                const nlohmann::json* at = plat::GetMember(a, "index");
+                int32_t index = 0;
+                if (a.is_object() && (!at || plat::AsInt32(*at, index)) && index == saveVo->index) lists = true;
+            }
     }
     if (lists || IndexesOf(saveVo->equips) != startIndexs) Show();
     else ShowHero();

@@ -6,18 +6,8 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
-
-namespace {
-bool ReadInt(const nlohmann::json& e, const char* key, int32_t& out) {
-    auto it = e.find(key);
-    if (it == e.end() || !it->is_number_integer()) return false;
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = int32_t(v);
-    return true;
-}
-} // namespace
 
 void LianZhiModel::Update(const nlohmann::json& msg) {
     cells.clear();
@@ -28,15 +18,13 @@ void LianZhiModel::Update(const nlohmann::json& msg) {
     }
     for (const nlohmann::json& e : *list) {
         LianZhiVo vo;
-        auto start = e.is_object() ? e.find("startTime") : e.end();
-        const bool ok = e.is_object() && ReadInt(e, "id", vo.id) && ReadInt(e, "itemId", vo.itemId) &&
-                        ReadInt(e, "exp", vo.exp) && ReadInt(e, "num", vo.num) && start != e.end() &&
-                        start->is_number_integer();
+        const bool ok = e.is_object() && plat::GetInt32(e, "id", vo.id) && plat::GetInt32(e, "itemId", vo.itemId) &&
+                        plat::GetInt32(e, "exp", vo.exp) && plat::GetInt32(e, "num", vo.num) &&
+                        plat::GetInt64(e, "startTime", vo.startTime);
         if (!ok) {
             plat::Log::Error("pd 1075: a slot that does not read is skipped: " + e.dump());
             continue;
         }
-        vo.startTime = start->get<int64_t>();
         cells.push_back(vo);
     }
 }

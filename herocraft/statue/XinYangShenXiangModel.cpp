@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -14,10 +15,7 @@ void XinYangShenXiangModel::Update(const nlohmann::json& msg) {
     bool ok = a != msg.end() && a->is_boolean();
     int32_t levels[9] = {};
     for (int k = 0; ok && k < 9; ++k) {
-        auto it = msg.find(kKeys[k]);
-        ok = it != msg.end() && it->is_number_integer() && it->get<int64_t>() >= INT32_MIN &&
-             it->get<int64_t>() <= INT32_MAX;
-        if (ok) levels[k] = int32_t(it->get<int64_t>());
+        ok = plat::GetInt32(msg, kKeys[k], levels[k]);
     }
     if (!ok) {
         plat::Log::Error("pd 1147: a key is missing or not of its type, the message is skipped");

@@ -60,15 +60,16 @@ std::optional<std::vector<int32_t>> IntList(const nlohmann::json& msg, const cha
     if (ok) {
         out.reserve(list->size());
         for (const nlohmann::json& e : *list) {
-            if (!e.is_number_integer()) {
+            int32_t v = 0;
+            if (!plat::AsInt32(e, v)) {
                 ok = false;
                 break;
             }
-            out.push_back(e.get<int32_t>());
+            out.push_back(v);
         }
     }
     if (!ok) {
-        plat::Log::Error(std::string("pd 1093: \"") + key + "\" is not a list of whole numbers; the message is skipped");
+        plat::Log::Error(std::string("pd 1093: \"") + key + "\" is not a list of 32-bit whole numbers; the message is skipped");
         bad = true;
         return std::nullopt;
     }

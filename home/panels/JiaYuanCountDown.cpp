@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SaturatingAdd.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -38,7 +39,7 @@ int64_t JiaYuanCountDown::EndTime(int type, const JiaYuanModel& own, int64_t now
     switch (type) {
     case 1:
         for (const HuoBanVo& h : own.hbList)
-            if (h.buildType == HuoBanVo::kZhuWu) end = std::min(end, h.startTime + kHalfDay);
+            if (h.buildType == HuoBanVo::kZhuWu) end = std::min(end, SaturatingAdd(h.startTime, kHalfDay));
         break;
     case 2:
         // A bred, unplanted field holds the largest value and so never wins.
@@ -86,6 +87,7 @@ void JiaYuanCountDown::Update() {
     if (!ifUpdate) return;
     const int64_t now = HomeUi::Now();
     if (now > endTime) return Stop();
-    time = int32_t(endTime / 1000 - now / 1000);
+    // An end years away holds at the last second an int counts rather than wrapping negative.
+    time = int32_t(std::min<int64_t>(endTime / 1000 - now / 1000, INT32_MAX));
     SetText(txtCountDown, Text(time));
 }

@@ -46,9 +46,9 @@ void JiaYuanShopBuyPanel::Start() {
     }
 }
 
-int JiaYuanShopBuyPanel::CouponCount() {
+int64_t JiaYuanShopBuyPanel::CouponCount() {
     const DataPool* pool = DataPool::instance;
-    int count = 0;
+    int64_t count = 0; // stacks of 32 bits each: their sum may not fit 32
     if (pool && pool->packageModel)
         for (const auto& item : pool->packageModel->items)
             if (item && item->recordId == kCoupon) count += item->num;
@@ -70,7 +70,7 @@ void JiaYuanShopBuyPanel::ShowView() {
     SetShown(txtItemObj, item);
     HomeUi::SetPicture(imgIcon.Get(), "PicRes/JiaYuan/ZhuangBan/" + row->icon + "-1");
     SetText(txtName, row->desc);
-    const int coupons = CouponCount();
+    const int64_t coupons = CouponCount();
     SetText(txtBanJiaQuan, "使用家具半价券（当前拥有：" + std::to_string(coupons) + "）");
     if (SelfCheckBox* box = checkBox.Get()) {
         box->SetEnable(coupons > 0);

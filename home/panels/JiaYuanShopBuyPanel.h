@@ -24,7 +24,7 @@ public:
     void OnSelect(int value);
     void OnSelectDisable();
     // Coupons in the bag.
-    static int CouponCount();
+    static int64_t CouponCount();
     int Cost() const;
 
     const StaticJiaYuanZhuangBanVo* staticZhuangBanVo = nullptr;

@@ -2,17 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
 #include <optional>
+
+#include "platform/json/JsonGet.h"
 
 namespace {
 
 std::optional<int32_t> Int32At(const nlohmann::json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return std::nullopt;
-    const int64_t v = it->get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return int32_t(v);
+    int32_t v = 0;
+    if (!plat::GetInt32(o, key, v)) return std::nullopt;
+    return v;
 }
 
 } // namespace

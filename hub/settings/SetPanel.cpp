@@ -31,6 +31,7 @@
 #include "hub/role/RenameRule.h"
 #include "hub/settings/JiHuoMaPacket.h"
 #include "hub/settings/MusicSelectPanel.h"
+#include "platform/json/JsonGet.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/runtime/Log.h"
@@ -118,6 +119,11 @@ int64_t SetPanel::ReadLogoutTime(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, v);
     if (r.ec != std::errc() || r.ptr != end) return 0;
+    // Before 1970 is no logout time, and near the low end of 64 bits the wait sum would wrap.
+    if (v < 0) {
+        plat::Log::Error("logout time before 1970 read as none: " + text);
+        return 0;
+    }
     return v;
 }
 
@@ -522,8 +528,11 @@ plat::Task SetPanel::StartZhuXiao(std::string zhuxiaourl) {
         co_return;
     }
     int64_t zx = 0;
-    if (const nlohmann::json& at = reply.Field("zx"); at.is_number_integer()) zx = at.get<int64_t>();
-    else if (at.is_string()) zx = ReadLogoutTime(at.get<std::string>());
+    if (const nlohmann::json& at = reply.Field("zx"); at.is_number_integer()) {
+        if (!plat::AsInt64(at, zx)) plat::Log::Error("account deletion: \"zx\" beyond 64 bits, read as 0");
+    } else if (at.is_string()) {
+        zx = ReadLogoutTime(at.get<std::string>());
+    }
     const MyDateTime date(zx / 1000, 8);
     if (UIManager::instance)
         UIManager::instance->CreateConfirmPanel("您已于" + std::to_string(date.Year()) + "年" + std::to_string(date.Month()) +

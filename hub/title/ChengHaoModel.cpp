@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -16,12 +17,10 @@ bool ReadInt(const nlohmann::json& obj, const std::string& key, int32_t& out) {
         plat::Log::Error("pd 1086: \"" + key + "\" is not an integer");
         return false;
     }
-    const int64_t v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) {
+    if (!plat::AsInt32(*it, out)) {
         plat::Log::Error("pd 1086: \"" + key + "\" is out of range");
         return false;
     }
-    out = int32_t(v);
     return true;
 }
 
@@ -44,12 +43,12 @@ void ChengHaoModel::Update(const nlohmann::json& obj) {
             plat::Log::Error("pd 1086: \"als\" is not a list");
         } else {
             for (const auto& v : *als) {
-                if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+                int32_t id = 0;
+                if (!plat::AsInt32(v, id)) {
                     plat::Log::Error("pd 1086: an entry of \"als\" is not a title id");
                     continue;
                 }
                 // Appended once: a repeated id keeps the place of its first arrival.
-                const int32_t id = v.get<int32_t>();
                 if (!Owns(id)) chIds.push_back(id);
             }
         }

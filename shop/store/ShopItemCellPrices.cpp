@@ -2,7 +2,6 @@
 #include "shop/store/ShopItemCell.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/DataPool.h"
 #include "herocraft/talent/TianFuModel.h"
@@ -12,11 +11,13 @@
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPanel.h"
 #include "startup/config/StaticEquipPool.h"
+#include "ui/text/AITool.h"
 
 namespace {
 
-// A product of the game's single-precision arithmetic, floored.
-int32_t Floor(int64_t units, float f) { return int32_t(std::floor(float(units) * f)); }
+// A product of the game's single-precision arithmetic, floored; one beyond int32 (a large table
+// price times its count) holds at the end instead of converting out of range.
+int32_t Floor(int64_t units, float f) { return AITool::changeNoDecimal(float(units) * f); }
 
 int32_t Bonus(int32_t TianFuModel::*field) {
     const TianFuModel* m = DataPool::instance ? DataPool::instance->tianfuModel.get() : nullptr;
@@ -75,8 +76,9 @@ int ShopItemCell::GetTianFuCost(int type, int cost) {
     case 29: bonus = Bonus(&TianFuModel::tzshop_tzsuipian_price); break;
     default: return cost;
     }
-    // A cut larger than the price would make the screen show and send a negative price.
-    return std::max(0, cost - bonus);
+    // A cut larger than the price would make the screen show and send a negative price; a
+    // negative cut on a price at the end of int32 would wrap.
+    return int(std::clamp<int64_t>(int64_t(cost) - bonus, 0, INT32_MAX));
 }
 
 float ShopItemCell::Discount() {

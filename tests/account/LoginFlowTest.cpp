@@ -161,6 +161,36 @@ TEST_F(LoginFlowTest, OpenIdRefusedForAnotherReasonRegistersNothing) {
     EXPECT_FALSE(IsOpen(PANEL_ID::LoginPanel2));
 }
 
+// Account-reply numbers that do not fit their field are missing, never wrapped (2^32 + 25 once
+// read as the age 25) nor converted out of range (a deletion time of 1e300).
+TEST_F(LoginFlowTest, ReplyNumbersBeyondTheirFieldReadAsMissing) {
+    const struct {
+        const char* reply;
+        const char* mode;
+        const char* tip;
+    } cases[] = {
+        {R"({"code":"login","state":"success","userName":"player1","loginName":"player1","passWord":"pass1234",
+             "year":4294967321,"zx":1e300})", "login", "登录成功"},
+        {R"({"code":"login","state":"success","userName":"player1","loginName":"player1","passWord":"pass1234",
+             "year":18446744073709551615,"zx":9223372036854775808})", "login", "登录成功"},
+        {R"({"code":"reg","state":"success","userName":"r1","loginName":"r1","passWord":"p","roleId":4294977298})",
+         "reg", "注册成功"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        ASSERT_TRUE(sb->SetAccountReply("/", c.reply));
+        manager->tips.clear();
+        game().age = -1;
+        manager->zxTime = 0;
+        game().dataPool->roleId = 0;
+        manager->SendLoginPkt("player1", "pass1234", c.mode);
+        ASSERT_TRUE(Pump([&] { return HasTip(c.tip); }));
+        EXPECT_EQ(game().age, -1);
+        EXPECT_EQ(manager->zxTime, 0);
+        EXPECT_EQ(game().dataPool->roleId, 0);
+    }
+}
+
 TEST_F(LoginFlowTest, ServerPanelStartLinksAndWritesTheAccountFile) {
     ChooseServer(2, "二区");
     game().dataPool->configVo.userName = "qqopenid_z";
@@ -267,6 +297,30 @@ TEST_F(LoginFlowTest, AccountPanelRefusesPlaceholdersAndNamesTheFileCannotHold) 
     manager->tips.clear();
     ASSERT_TRUE(driver.Click("UIRoot/Center/LoginPanel/Window/BtnLogin"));
     EXPECT_TRUE(HasTip("请勾选并同意下方的用户协议，方可进入游戏。"));
+}
+
+// The scripted server pick skips an "id" that is no 32-bit number (a text once threw; 2^32 + 2
+// passed for 2) and reads a port beyond 32 bits as 0.
+TEST_F(LoginFlowTest, ScriptedServerPickSkipsIdsThatAreNoThirtyTwoBitNumber) {
+    plat::GameObject* go = manager->Create(PANEL_ID::LoginPanel);
+    ASSERT_NE(go, nullptr);
+    Frame(0.0);
+    auto* panel = go->GetComponent<Login>();
+    const struct {
+        const char* list;
+        const char* ip;
+        int port;
+    } cases[] = {
+        {R"([{"id":"2","ip":"a","port":1},{"id":2,"ip":"b","port":2}])", "b", 2},
+        {R"([{"id":null,"ip":"a","port":1},{"id":4294967298,"ip":"b","port":2},{"id":2,"ip":"c","port":3}])", "c", 3},
+        {R"([{"id":2,"ip":"d","port":4294967297}])", "d", 0},
+    };
+    for (const auto& c : cases) {
+        panel->noteId = 2;
+        panel->Create(nlohmann::json::parse(c.list));
+        EXPECT_EQ(panel->ip, c.ip) << c.list;
+        EXPECT_EQ(panel->port, c.port) << c.list;
+    }
 }
 
 TEST_F(LoginFlowTest, TypedIdentityDetailsAreReportedWithTheAgeAndLinkOnlyWhenVerified) {

@@ -10,6 +10,7 @@
 #include "account/sdk/LeWanSDKHelper.h"
 #include "account/sdk/NorvelSDKHelper.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
+#include "account/sdk/SdkCommon.h"
 #include "account/sdk/SDKHelper.h"
 #include "account/sdk/TpfSdk_callback.h"
 #include "account/sdk/YSDKManager.h"
@@ -347,8 +348,17 @@ TEST_F(SdkHelperTest, LeWanTextsAndOrderIds) {
     EventCenter::instance->AddListener(Ev::LeWanLogin, cb);
     leWan.OnSDKLoginResult(R"({"userId":123456})");
     leWan.OnSDKLoginResult(R"({"userId":"x"})"); // malformed: logged, nothing raised
+    leWan.OnSDKLoginResult(R"({"userId":9223372036854775808})"); // beyond 64 bits: once raised as negative
     EventCenter::instance->RemoveListener(Ev::LeWanLogin, cb);
     EXPECT_EQ(ids, std::vector<int64_t>{123456});
+}
+
+// A native answer's number reads as the text it was, 2^63 and above too (they printed negative).
+TEST(SdkCommon, NumbersReadAsTheirDigits) {
+    const nlohmann::json answer = nlohmann::json::parse(R"({"a":18446744073709551615,"b":-5,"c":7})");
+    EXPECT_EQ(SdkCommon::Text(answer, "a"), "18446744073709551615");
+    EXPECT_EQ(SdkCommon::Text(answer, "b"), "-5");
+    EXPECT_EQ(SdkCommon::Text(answer, "c"), "7");
 }
 
 TEST_F(SdkHelperTest, RedovEdaAsksForDeviceIdsAndShortensLongRoleNames) {

@@ -12,6 +12,7 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -205,6 +206,53 @@ TEST_F(ServerSelectTest, CellsShowRoleNewestAndBusyMarks) {
     EXPECT_FALSE(row->cell1->objLine->activeSelf());
     auto* second = static_cast<ServerListBar*>(p->scroller->bars[1].Get());
     EXPECT_FALSE(second->cell1->gameObject()->activeSelf());
+}
+
+// A stored list with a member of another type (or too wide) is damaged as a whole: the panel opens
+// without own servers and says why, as for text that is not JSON. A missing member still reads.
+TEST_F(ServerSelectTest, DamagedOwnServerListIsSkippedWholeAndLogged) {
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(3);
+    const nlohmann::json good = {{"serverId", 2}, {"loginName", "acc1"}, {"name", "Hero"}, {"level", 50}};
+    auto with = [&](const char* key, const nlohmann::json& v) {
+        nlohmann::json e = good;
+        e[key] = v;
+        return nlohmann::json::array({good, e});
+    };
+    const struct {
+        const char* what;
+        std::string stored;
+    } damaged[] = {
+        {"loginName a number", R"([{"loginName":1}])"},
+        {"loginName null", with("loginName", nullptr).dump()},
+        {"serverId a text", with("serverId", "2").dump()},
+        {"serverId beyond 32 bits", with("serverId", 4294967298LL).dump()},
+        {"name a number", with("name", 5).dump()},
+        {"level an object", with("level", nlohmann::json::object()).dump()},
+        {"level beyond 64 bits", with("level", 18446744073709551615ULL).dump()},
+        {"not JSON", R"([{"serverId":2,)"},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture log;
+        localStorage::setItem(RoleVo::kMyServerKey, c.stored);
+        ServerSelectPanel* p = OpenPanel();
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->originList.empty());
+        EXPECT_EQ(p->nowIndex, 1) << "opens on the newest page, as with no own servers";
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_TRUE(log.Contains("no own servers shown"));
+        ui->Destroy(PANEL_ID::SelectServerPanel);
+        Advance(1.0);
+    }
+
+    testsupport::LogCapture log;
+    SetOwn(nlohmann::json::array({{{"serverId", 2}, {"loginName", "acc1"}}, 7, {{"loginName", "acc1"}}}));
+    ServerSelectPanel* p = OpenPanel();
+    ASSERT_EQ(p->originList.size(), 1u) << "the low level is held back for its role check";
+    EXPECT_EQ(p->originList[0]->roleName, "");
+    EXPECT_EQ(p->originList[0]->level, 0);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 } // namespace

@@ -314,3 +314,36 @@ TEST(FirstPanelProgress, LabelsOfTheUpdateProgress) {
     EXPECT_EQ(FirstPanel::ProgressLabel("1#2"), "");
     EXPECT_EQ(FirstPanel::ProgressLabel("a#1#2"), "");
 }
+
+// The content server's time answer sets the clock only when "serverTime" is a 64-bit whole
+// number; anything else keeps the local estimate and says so (2^63 and above once became -1).
+TEST_F(BootTest, ServerTimeRepliesOutsideSixtyFourBitsKeepTheLocalEstimate) {
+    const struct {
+        const char* reply;
+        int64_t set; // 0: the estimate is kept
+    } cases[] = {
+        {R"({"code":"GetServerTime","serverTime":9223372036854775808})", 0},
+        {R"({"code":"GetServerTime","serverTime":18446744073709551615})", 0},
+        {R"({"code":"GetServerTime","serverTime":1.7e12})", 0},
+        {R"({"code":"GetServerTime","serverTime":"1700000000000"})", 0},
+        {R"({"code":"GetServerTime","serverTime":1700000000000})", 1700000000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        testsupport::LogCapture log;
+        ASSERT_TRUE(sb_.SetAccountReply("/ServerTime", c.reply));
+        game().firstInit = true;
+        ASSERT_NE(OpenBoot(), nullptr);
+        const size_t asked = AccountPaths().size();
+        ASSERT_TRUE(RunUntil([&] { return AccountPaths().size() > asked; }, 120));
+        const int64_t want = c.set ? c.set : FirstPanel::LocalServerTimeEstimate();
+        ASSERT_TRUE(RunUntil([&] {
+            const int64_t now = DataPool::instance->GetServerTime();
+            return c.set ? now - want >= 0 && now - want < 600000 : log.Contains("without a whole serverTime");
+        }, 120));
+        // Within the frames the wait took: the clock runs from what was set.
+        EXPECT_NEAR(double(DataPool::instance->GetServerTime() - want), 0.0, 600000.0);
+        login_->Destroy(PANEL_ID::FirstPanel);
+        Advance(1);
+    }
+}

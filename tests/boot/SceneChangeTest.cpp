@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UICamera.h"
+#include "support/LogCapture.h"
 #include "ui/BaseScene.h"
 #include "ui/SceneFile.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -94,6 +95,22 @@ TEST(SceneFiles, AMissingOrMalformedSceneFileIsLoggedAndBuildsNothing) {
     EXPECT_NE(g.runtime().FindRoot("A"), nullptr) << "the good root is made";
     EXPECT_EQ(g.runtime().FindRoot("B"), nullptr) << "the bad one is not";
     EXPECT_GT(asked, 0);
+}
+
+// A "once" mark that is no flag (a number threw out of the scene load) is logged and read as
+// false: that root is made with every load, as an unmarked one is.
+TEST(SceneFiles, AOnceMarkThatIsNoFlagIsLoggedAndReadAsFalse) {
+    testsupport::TestGame g;
+    testsupport::LogCapture log;
+    SceneFile::RegisterAll(g.runtime(), [&](const std::string& path) -> std::optional<std::string> {
+        if (path == "Scenes/BattleScene")
+            return std::string(R"({"format":1,"roots":[{"name":"A","once":1},{"name":"C","once":true}]})");
+        return std::nullopt;
+    });
+    for (int load = 0; load < 2; ++load) EXPECT_TRUE(g.runtime().LoadScene("BattleScene"));
+    EXPECT_NE(g.runtime().FindRoot("A"), nullptr);
+    EXPECT_NE(g.runtime().FindRoot("C"), nullptr);
+    EXPECT_TRUE(log.Contains("\"once\" is no flag"));
 }
 
 TEST(ReLinkPanel, ShownWhileTheMainSceneReLinksAndGoneOnTheLoginReply) {

@@ -57,6 +57,24 @@ TEST_F(DungeonModelTest, TodayCountsFollowTheWeekdayCodeAndTheAllOpenWindow) {
     EXPECT_TRUE(daily().IsOpen(1));
 }
 
+// Every dungeon's count added (week code 1) stays at the ends of 32 bits rather than wrapping.
+TEST_F(DungeonModelTest, TodayCountsOfAllDungeonsHoldAtTheEndsOfThirtyTwoBits) {
+    const struct {
+        int32_t each;
+        int32_t sum;
+    } cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {500000000, INT32_MAX}, {300000000, 1800000000}};
+    for (const auto& c : cases) {
+        Push1079(1, [&](nlohmann::json& m) {
+            for (const char* stem : {"jinbi", "exp", "jiban", "zuanshi", "yaocai", "xuejingshi"}) {
+                m[std::string(stem) + "Times"] = c.each;
+                m[std::string(stem) + "Level"] = c.each;
+            }
+        });
+        EXPECT_EQ(daily().GetTodayTime(), c.sum) << c.each;
+        EXPECT_EQ(daily().GetTodayLevel(), c.sum) << c.each;
+    }
+}
+
 TEST_F(DungeonModelTest, AMessageMissingAKeyChangesNothing) {
     Push1079(3, Distinct);
     Receive({{"pd", 1079}, {"week", 1}});

@@ -149,6 +149,16 @@ TEST_F(GameLevelPanelTest, ARefusedFightStartsTheWalkAgain) {
     EXPECT_EQ(Map()->group2->localPosition().x, GameLevelMap::kGroup2StartX);
 }
 
+// Past int32 the income holds at its ends: a percent of 1e30 once converted out of range and a
+// flat bonus at the end wrapped.
+TEST(GameLevelIncome, HoldsAtTheEndsOfThirtyTwoBits) {
+    EXPECT_EQ(GameLevelPanel::IncomeGold(0, 1e30f, 1000), INT32_MAX);
+    EXPECT_EQ(GameLevelPanel::IncomeGold(0, -1e30f, 1000), INT32_MIN);
+    EXPECT_EQ(GameLevelPanel::IncomeGold(INT32_MAX, 0.0f, 1000), INT32_MAX);
+    EXPECT_EQ(GameLevelPanel::IncomeExp(INT32_MIN, 0, -1), INT32_MIN);
+    EXPECT_EQ(GameLevelPanel::IncomeExp(5, 20, 900), 1085);
+}
+
 TEST_F(GameLevelPanelTest, IncomeLabelsAddTalentsInSinglePrecision) {
     // 1.001 x 1000 is 1000.99... in double precision and 1001 in single.
     EXPECT_EQ(GameLevelPanel::IncomeGold(0, 0.1f, 1000), 1001);

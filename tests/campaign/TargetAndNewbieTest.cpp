@@ -37,6 +37,9 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     // A message without the list keeps the claimed rows.
     Push({{"pd", 1109}});
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
+    // Nor does one with an id of 2^64 - 1 (it once passed as -1).
+    Push({{"pd", 1109}, {"ids", {18446744073709551615ULL}}});
+    EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
 }
 
 TEST_F(TargetAndNewbieTest, TargetsBelowTheIdleLevelAreDoneAndSortLast) {

@@ -18,6 +18,13 @@ TEST(MyDateTime, TotalDayInSinglePrecision) {
     for (auto c : cases) EXPECT_EQ(MyDateTime(c.seconds, 8)._totalDay, c.totalDay) << c.seconds;
 }
 
+// A clock past the last day an int can count (the fuzzer's stored 922337203654775807 ms) takes
+// that last day instead of converting an out-of-range float.
+TEST(MyDateTime, DayCountPastAnIntIsTheLastDay) {
+    const int64_t cases[] = {922337203654775, MyDateTime::kLastDaySeconds + 86400, INT64_MAX / 1000};
+    for (int64_t seconds : cases) EXPECT_EQ(MyDateTime(seconds, 8)._totalDay, INT32_MAX) << seconds;
+}
+
 TEST(MyDateTime, BreakdownOffsetsAndWeekdays) {
     MyDateTime epoch8(0, 8);
     EXPECT_EQ(epoch8.Year(), 1970);

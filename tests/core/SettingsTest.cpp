@@ -43,6 +43,16 @@ TEST_F(SettingsTest, ServerClockFollowsRealTimeAlsoAfterLongUptime) {
     EXPECT_EQ(now.Day(), 6);
 }
 
+// A time set at an end of 64 bits (a server's 9223372036854775807) stays there as the clock
+// runs instead of wrapping to the other end.
+TEST_F(SettingsTest, ServerClockSetAtAnEndOfSixtyFourBitsStaysThere) {
+    for (const int64_t t : {INT64_MAX, INT64_MIN + 500}) {
+        pool().SetServerTime(t);
+        Frame(1.0);
+        EXPECT_EQ(pool().GetServerTime(), t == INT64_MAX ? INT64_MAX : INT64_MIN + 1500) << t;
+    }
+}
+
 TEST_F(SettingsTest, LoadMusicConfigTakesOnlyTheLinesThatAreThere) {
     Write("musicConfig", "close\n");
     Write("eftConfig", "close\n");

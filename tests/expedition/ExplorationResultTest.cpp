@@ -76,6 +76,16 @@ TEST_F(ExplorationResultTest, RewardsMergeByKindWithGoldApart) {
         << "kept as the server's lists always were: one id, one icon";
 }
 
+// 64-bit counts add up to the end of 64 bits and stay there, for gold and for items alike.
+TEST_F(ExplorationResultTest, RewardCountsHoldAtTheEndOfSixtyFourBits) {
+    int64_t gold = 0;
+    EXPECT_EQ(TanSuoResultPanel::Merge("1|0|9223372036854775807#1|0|1#5|8|9223372036854775807#5|8|5", gold),
+              (std::vector<Item>{{5, 8, INT64_MAX}}));
+    EXPECT_EQ(gold, INT64_MAX);
+    TanSuoResultPanel::Merge("1|0|-9223372036854775808#1|0|-1", gold);
+    EXPECT_EQ(gold, INT64_MIN);
+}
+
 TEST_F(ExplorationResultTest, TheScreenShowsTheCollectionOnceAndFitsItsList) {
     HeroVo& a = AddHero(11, 20001, 100);
     a.level = 5;

@@ -70,4 +70,14 @@ TEST_F(MazeListTest, RewardsMergeByKindOverThisRunsLinesOnly) {
     EXPECT_EQ(items[4]->gameObject()->localPosition(), plat::Vec3(450, -10, 0));
 }
 
+// Counts of one kind add past 32 bits rather than wrap; a count beyond 32 bits is left out, not
+// wrapped (3000000000 once read as a negative count).
+TEST_F(MazeListTest, RewardCountsAddPastThirtyTwoBitsAndWideOnesAreLeftOut) {
+    json events = json::array({Event(1, 1, {{"c", "1|0|2147483647#8|1001|3000000000"}}), Event(1, 2, {{"c", "1|0|2147483647"}})});
+    ReceiveRun(1, {Line(1, 1, true, 1, events)});
+    const auto got = YuanZhengRewardPanel::Gather();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].count, 4294967294LL);
+}
+
 } // namespace

@@ -273,6 +273,10 @@ TEST_F(EquipConfigInfoPanelTest, AMessageAboutAnotherConfigurationKeepsTheEdit) 
     EXPECT_EQ(Indexes(p->tempVo->equips), std::vector<int>{2});
     EventCenter::instance->CallEvent(EquipSaveModel::kPd, EventParam()); // a reorder in the list
     EXPECT_EQ(Indexes(p->tempVo->equips), std::vector<int>{2});
+    // An index of another type or beyond 32 bits names none (a text threw, 2^32 + 4 read as 4).
+    const nlohmann::json odd = nlohmann::json::parse(R"({"pd":1087,"als":[{"index":"4"},{"index":4294967300}]})");
+    EventCenter::instance->CallEvent(EquipSaveModel::kPd, EventParam(&odd));
+    EXPECT_EQ(Indexes(p->tempVo->equips), std::vector<int>{2});
     push(R"({"pd":1087,"als":[{"index":4,"pageName":"A","equips":[{"suo":false,"a":3,"b":103,"c":0,"d":0,"e":0,"f":0,"g":0,"h":0,"atts":[]}]}],"indexs":[]})");
     EXPECT_EQ(Indexes(p->tempVo->equips), std::vector<int>{3});
 }

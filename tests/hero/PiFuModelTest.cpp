@@ -16,4 +16,8 @@ TEST(PiFuModelTest, EachRecordIsReplacedByItsTemplatesListAndOthersStay) {
     EXPECT_TRUE(m.Owns(10002, 1));
     EXPECT_FALSE(m.Owns(10003, 1));
     EXPECT_EQ(m.GetPiFu(99), nullptr);
+    // A skin id of 2^64 - 1 (once -1) skips its record.
+    m.Update(nlohmann::json::parse(R"({"pifus":[{"a":10002,"b":[18446744073709551615]}]})"));
+    EXPECT_TRUE(m.Owns(10002, 1));
+    EXPECT_FALSE(m.Owns(10002, -1));
 }

@@ -56,7 +56,10 @@ TEST_F(SkillZhuanJingTest, ModelReadsTheMessageAndKeepsItselfOnABadOne) {
     EXPECT_EQ(Model().tasks[1].num, 3);
     EXPECT_TRUE(Model().HasHero(600));
     for (const char* bad : {R"({"pd":1127,"heroId":"x"})", R"({"pd":1127,"heroId":1,"tasks":[{"a":1}]})",
-                            R"({"pd":1127,"heroId":1,"heroIds":[1,"y"]})"}) {
+                            R"({"pd":1127,"heroId":1,"heroIds":[1,"y"]})",
+                            // beyond 32 bits: 2^32 + 600 once read as 600, 2^64 - 1 as -1
+                            R"({"pd":1127,"heroId":1,"heroIds":[4294967896]})",
+                            R"({"pd":1127,"heroId":18446744073709551615})"}) {
         game().dataPool->UpdateModels(bad);
         EXPECT_EQ(Model().heroId, 500) << bad;
         EXPECT_EQ(Model().tasks.size(), 2u) << bad;

@@ -106,6 +106,12 @@ TEST_F(RefiningTest, MessagesReplaceTheSlotsAndSkipBadElements) {
     EXPECT_EQ(model().cells[0].startTime, 9000000000000);
     EXPECT_EQ(model().GetLianZhi(1), nullptr);
     EXPECT_NE(model().GetLianZhi(4), nullptr);
+    // A start time of 2^63 or more (once a time before 1970) skips its slot.
+    nlohmann::json wide = Slot(5, kWood, 0, 1);
+    wide["startTime"] = 9223372036854775808ULL;
+    Receive(nlohmann::json{{"pd", 1075}, {"lianzhis", {wide, Slot(6, kIron, 7, 1)}}});
+    ASSERT_EQ(model().cells.size(), 1u);
+    EXPECT_EQ(model().cells[0].id, 6);
     // The red dots search with the model's own rule: a slot of the same material started more
     // than ten minutes ago takes no more.
     ReceiveSlots({Slot(1, kWood, Now() - 700000, 1), Slot(2, 0, 0, 0)});

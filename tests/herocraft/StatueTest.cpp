@@ -42,6 +42,11 @@ TEST_F(StatueTest, LevelsByTierAndAnInactiveMessageKeepsThem) {
     Receive(nlohmann::json{{"pd", 1147}, {"a", false}, {"b", 1}});
     EXPECT_TRUE(model().active);
     EXPECT_EQ(model().GetLevel(12), 4);
+    // Nor does a level of 2^64 - 1 (once read as -1).
+    Receive(nlohmann::json{{"pd", 1147}, {"a", false}, {"b", 18446744073709551615ULL}, {"c", 0}, {"d", 0}, {"e", 0},
+                           {"f", 0}, {"g", 0}, {"h", 0}, {"i", 0}, {"j", 0}});
+    EXPECT_TRUE(model().active);
+    EXPECT_EQ(model().GetLevel(12), 4);
     ReceiveStatue(false, {4, 3});
     EXPECT_FALSE(model().active);
     EXPECT_EQ(model().GetLevel(13), 3);

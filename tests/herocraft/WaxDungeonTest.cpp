@@ -103,6 +103,7 @@ TEST_F(WaxDungeonTest, ModelKeepsAbsentSweepListsAndSkipsAMessageMissingAScalar)
     Receive(bad);
     Receive(FuBen({{"level", "4"}}));
     Receive(FuBen({{"weeks", {"3"}}}));
+    Receive(FuBen({{"weeks", {4294967299ULL}}})); // 2^32 + 3 once read as 3
     EXPECT_EQ(model().canAttackTime, 1);
     EXPECT_EQ(model().level, 3);
     EXPECT_EQ(model().weeks, (std::vector<int32_t>{3, 5}));

@@ -52,6 +52,7 @@ TEST_F(JiaYuanRuleTest, CountdownsCountToTheRightEndAndHideWhenItPasses) {
     const Case cases[] = {
         {1, {{"v", {Partner(kNow - 13 * kHour), Partner(kNow - 2 * kHour)}}}, JiaYuanCountDown::kNone},
         {1, {{"v", {Partner(kNow - 2 * kHour)}}}, kNow + 10 * kHour},
+        {1, {{"v", {Partner(INT64_MAX)}}}, JiaYuanCountDown::kNone}, // the half day added held at the end
         {2, {{"h", {0, INT64_MAX}}}, JiaYuanCountDown::kNone},
         {3, {{"k", 3}, {"l", {{"a", "甲"}, {"b", 1}, {"c", 0}, {"d", 1}, {"e", "r9"}}}}, JiaYuanCountDown::kNone},
         {3, {{"k", 0}, {"l", {{"a", "甲"}, {"b", 1}, {"c", 0}, {"d", 1}, {"e", "r9"}}}}, midnight},
@@ -65,6 +66,15 @@ TEST_F(JiaYuanRuleTest, CountdownsCountToTheRightEndAndHideWhenItPasses) {
     }
     // 1'700'000'000'000 is 2023-11-15 06:13:20 in UTC+8; the next midnight there is 16:00 UTC.
     EXPECT_EQ(midnight, 1'700'064'000'000);
+}
+
+// A field ripe some 290 million years on counts the last second an int holds, never a wrapped
+// negative one.
+TEST_F(JiaYuanRuleTest, ACountdownYearsAwayHoldsAtTheLastSecondAnIntCounts) {
+    Receive(Home({{"h", {0, INT64_MAX - 1}}}));
+    JiaYuanCountDown* fields = Widget(2);
+    EXPECT_EQ(fields->time, INT32_MAX);
+    EXPECT_EQ(fields->txtCountDown.Get()->text(), JiaYuanCountDown::Text(INT32_MAX));
 }
 
 TEST_F(JiaYuanRuleTest, TheRulesShareOutTheWeightsAndTheArrowsStopAtTheEnds) {

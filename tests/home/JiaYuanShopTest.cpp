@@ -101,6 +101,13 @@ TEST_F(JiaYuanShopTest, TheCountStaysWithinOneToTen) {
     EXPECT_EQ(Text(buy, "Window/txtPrice"), "[D2F3FF]891[-]");
 }
 
+// Coupon stacks add past 32 bits (two full stacks once wrapped to none and greyed the box).
+TEST_F(JiaYuanShopTest, CouponStacksAddPastThirtyTwoBits) {
+    Coupons(INT32_MAX);
+    Coupons(INT32_MAX);
+    EXPECT_EQ(JiaYuanShopBuyPanel::CouponCount(), 4294967294LL);
+}
+
 TEST_F(JiaYuanShopTest, TheCouponBuysOneAtHalfPriceAndTheTipWaitsForTheNewCopy) {
     Coupons(2);
     Receive(Home());

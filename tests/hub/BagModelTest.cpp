@@ -43,6 +43,7 @@ TEST_F(BagTest, DeltaMessagesChangeOnlyTheEntriesTheyName) {
          {{1, 20001, 5}, {2, 20002, 9}, {3, 20003, 2}}, true},
         {"negative amount: removed", R"([{"a":1,"b":20001,"c":-2}])", {{2, 20002, 1}, {3, 20003, 2}}, true},
         {"an amount too wide for the entry: skipped", R"([{"a":1,"b":20001,"c":4294967296}])", kept, true},
+        {"an amount of 2^64 - 1 (once -1, a removal): skipped", R"([{"a":1,"b":20001,"c":18446744073709551615}])", kept, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,6 +47,10 @@ TEST_F(TitlePanelTest, OwnedTitlesComeNewestFirstThenTheRestById) {
     // The main screen's prompts read the same titles.
     EXPECT_EQ(hub.chIds, (std::vector<int>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
+    // Ids of 2^64 - 1 (once -1) are no titles and leave the worn one as it is.
+    Receive({{"pd", 1086}, {"als", {18446744073709551615ULL}}, {"nowUseId", 18446744073709551615ULL}});
+    EXPECT_EQ(hub.chIds, (std::vector<int>{5, 9, 200001, 7}));
+    EXPECT_EQ(hub.nowUseChengHao, 7);
 }
 
 TEST_F(TitlePanelTest, WearingSendsTheIdAndTheButtonsSwapOnlyOnTheReply) {

@@ -121,7 +121,8 @@ TEST_F(SetPanelTest, LogoutWaitsThirtySecondsThenQuits) {
     Click(p->btnLogout.Get());
     EXPECT_EQ(ui->tips, std::vector<std::string>{"请20秒后尝试"});
     EXPECT_TRUE(ui->confirms.empty());
-    for (const char* bad : {"NaN", "", "12x"}) EXPECT_EQ(SetPanel::ReadLogoutTime(bad), 0) << bad;
+    // Before 1970 too: the low end of 64 bits once wrapped the wait sum.
+    for (const char* bad : {"NaN", "", "12x", "-9223372036854775808", "-1"}) EXPECT_EQ(SetPanel::ReadLogoutTime(bad), 0) << bad;
 
     localStorage::setItem("logoutTime", std::to_string(kNow - 31000));
     Click(p->btnLogout.Get());
@@ -277,6 +278,8 @@ TEST_F(ZhuXiaoTest, TheReplyDecidesBetweenTheDateAndTheFailureTip) {
     } cases[] = {
         {R"({"state":"success","zx":1700000000000})", "您已于2023年11月15日申请注销本账号，该账号将于15至21日内正式注销成功。", ""},
         {R"({"state":"error"})", "", "注销失败"},
+        // Beyond 64 bits: no date before 1970 (it wrapped to the low end once).
+        {R"({"state":"success","zx":9223372036854775808})", "您已于1970年1月1日申请注销本账号，该账号将于15至21日内正式注销成功。", ""},
         {"[1,2]", "", "注销失败"},
     };
     for (const Case& c : cases) {

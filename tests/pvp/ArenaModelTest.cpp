@@ -127,4 +127,21 @@ TEST_F(ArenaModelTest, RewardStringsMergeByKindAndDouble) {
     EXPECT_EQ(JjcRewards::Doubled("3|0#"), "") << "an entry without a count is left out";
 }
 
+// Counts of one kind add up past 32 bits rather than wrap (the season reward of pd 1004's param2).
+TEST_F(ArenaModelTest, RewardCountsAddPastThirtyTwoBits) {
+    const struct {
+        const char* drops;
+        int64_t count;
+    } cases[] = {
+        {"3|0|2147483647#3|0|2147483647", 4294967294LL},
+        {"5|301|2147483647#5|301|1", 2147483648LL},
+        {"4|0|-2147483648#4|0|-1", -2147483649LL},
+    };
+    for (const auto& c : cases) {
+        const std::vector<JjcRewards::Entry> merged = JjcRewards::Merge(c.drops);
+        ASSERT_EQ(merged.size(), 1u) << c.drops;
+        EXPECT_EQ(merged[0].count, c.count) << c.drops;
+    }
+}
+
 } // namespace

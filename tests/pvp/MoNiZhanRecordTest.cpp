@@ -73,6 +73,18 @@ TEST_F(MoNiZhanTest, RecordRowsTellGainsAndInsuredLosses) {
     }
 }
 
+// Won stakes add past 32 bits instead of wrapping to a negative total.
+TEST(MoNiZhanRewardPanel, WonTotalAddsPastThirtyTwoBits) {
+    MoNiZhanModel m;
+    for (int i = 0; i < 2; ++i) {
+        MoNiZhanLogVo vo;
+        vo.winCamp = vo.yazhuCamp = 1;
+        vo.yazhuNum = INT32_MAX;
+        m.logs.push_back(vo);
+    }
+    EXPECT_EQ(MoNiZhanRewardPanel::ZongShouYi(m), 4294967294LL);
+}
+
 TEST_F(MoNiZhanTest, TheRecordShowsTheWonTotalRowsAndTheBoxesState) {
     Receive(State({{"f", 4}, {"g", {1}}}));
     auto* p = Open<MoNiZhanRewardPanel>(PANEL_ID::MoNiZhanZhiChiPanel);

@@ -273,6 +273,13 @@ TEST_F(PlaneWarSeasonTest, ATitlePopsUpOnceEachTimeItsLevelReachesANewRow) {
     EXPECT_EQ(Open<WeiMianZhanChengHaoPanel>(PANEL_ID::WeiMianZhanChengHaoPanel)->CheckUpgrade().size(), 0u)
         << "the record read as {} was rewritten by the opening";
     EXPECT_TRUE(ui->GetPanelById(PANEL_ID::WeiMianZhanChengHaoUpgradePanel)) << "a damaged record shows the level-up again";
+    ui->Destroy(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
+    ui->Destroy(PANEL_ID::WeiMianZhanChengHaoPanel);
+    Frame();
+    // A stored level of 2^32 + 3 once read as 3, the level reached: now it counts as none shown.
+    localStorage::setItem(WeiMianZhanChengHaoPanel::RecordKey(), R"({"id200001":4294967299})");
+    ASSERT_TRUE(Open<WeiMianZhanChengHaoPanel>(PANEL_ID::WeiMianZhanChengHaoPanel));
+    EXPECT_TRUE(ui->GetPanelById(PANEL_ID::WeiMianZhanChengHaoUpgradePanel));
 }
 
 TEST_F(PlaneWarSeasonTest, TheLevelUpPopupShowsOneQueuedTitlePerPressThenCloses) {

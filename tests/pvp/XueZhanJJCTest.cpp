@@ -2,6 +2,7 @@
 
 #include "XueZhanFixture.h"
 #include "core/DataPool.h"
+#include "core/MyDateTime.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "platform/runtime/BoxCollider.h"
@@ -92,6 +93,25 @@ TEST_F(XueZhanJJCTest, StoredWeeksAndWinRate) {
     EXPECT_EQ(XueZhanJJCPanel::WinRateText(3, 1), "75.0%");
     EXPECT_EQ(XueZhanJJCPanel::WinRateText(0, 0), "0.0%");
     EXPECT_EQ(XueZhanJJCPanel::WinRateText(2, 1), "66.7%");
+}
+
+// A stored time past the calendar's last day (the fuzzer's 922337203654775807 ms) counts as 1970,
+// as a damaged one does, instead of holding the offer and the notice back for ever.
+TEST_F(XueZhanJJCTest, StoredTimeBeyondTheCalendarCountsAsTheEpoch) {
+    const int64_t tuesday = March(12, 9);
+    const int64_t lastMs = MyDateTime::kLastDaySeconds * 1000;
+    const struct {
+        std::string stored;
+        bool epoch;
+    } cases[] = {
+        {"922337203654775807", true},
+        {std::to_string(lastMs + 1000), true},
+        {std::to_string(lastMs), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(XueZhanJJCPanel::OfferWeekDue(c.stored, tuesday), c.epoch) << c.stored;
+        EXPECT_FALSE(XueZhanJJCPanel::SameWeek(c.stored, tuesday)) << c.stored;
+    }
 }
 
 TEST_F(XueZhanJJCTest, ShowsTheRecordStreakBonusAndBox) {

@@ -88,6 +88,15 @@ TEST_F(XueZhanResultTest, RaceBattleShowsPointsAndSummedCoins) {
     EXPECT_EQ(XueZhanResultPanel::JiFenText(830, 820), "830(+10)");
 }
 
+// The coins of a drop text add up to the end of 64 bits and stay there instead of wrapping.
+TEST(XueZhanResultCoins, SumsHoldAtTheEndOfSixtyFourBits) {
+    std::string drops; // ten of the widest counts the text takes pass 2^63
+    for (int i = 0; i < 10; ++i) drops += "1|0|999999999999999999#4|0|999999999999999999#";
+    const XueZhanResultPanel::Coins c = XueZhanResultPanel::SumDrops(drops + "1|0|1");
+    EXPECT_EQ(c.jinBi, INT64_MAX);
+    EXPECT_EQ(c.jjb, INT64_MAX);
+}
+
 TEST_F(XueZhanResultTest, KnockoutReplayNamesTheStage) {
     struct Case {
         int round;

@@ -79,6 +79,9 @@ TEST_F(ShopStoreModelTest, PricesFollowTheCardTheTalentsAndTheShop) {
         {"shop 7 with the card", 7, 19, 0, 1, 25, 9, 3, 2, 0, true, 5, 1, {22, 16, false}},
         {"suit reached", 5, 6, 601, 29, 100, 1, 1, 5000, 80, false, 0, 5, {80, 0, true}},
         {"suit on another tab", 5, 6, 601, 29, 100, 1, 1, 5000, 80, false, 0, 1, {100, 5000, false}},
+        // Beyond 32 bits the price holds at the end rather than converting out of range.
+        {"2e9 x 3 gold", 1, 19, 0, 1, 2000000000, 3, 0, 0, 0, false, 0, 1, {INT32_MAX, 0, false}},
+        {"and a negative talent", 1, 19, 0, 1, 2000000000, 3, 0, 0, 0, false, -5, 1, {INT32_MAX, 0, false}},
     };
     for (const Case& c : cases) {
         StaticShopVo row = AddRow(1, c.shopId, c.item, c.itemType, c.costType, c.costValue, c.maxNum);

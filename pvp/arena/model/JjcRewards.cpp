@@ -25,12 +25,13 @@ std::vector<JjcRewards::Entry> JjcRewards::Merge(const std::string& drops) {
         const std::vector<std::string> parts = plat::Split(entry, "|");
         if (parts.size() < 3) continue;
         Entry e;
-        int32_t id = 0;
-        if (!Number(parts[0], e.type) || !Number(parts[1], id) || !Number(parts[2], e.count)) {
+        int32_t id = 0, count = 0;
+        if (!Number(parts[0], e.type) || !Number(parts[1], id) || !Number(parts[2], count)) {
             plat::Log::Error("Arena reward: an entry that does not read skipped: " + entry);
             continue;
         }
         if (e.type == 14) continue;
+        e.count = count;
         e.key = IsCurrency(e.type) ? -e.type : id;
         bool merged = false;
         for (Entry& seen : out)

@@ -8,7 +8,7 @@ namespace JjcRewards {
 struct Entry {
     int32_t type = 0;
     int32_t key = 0; // -type for a currency, else the item id
-    int32_t count = 0;
+    int64_t count = 0; // a sum of 32-bit counts, so that two large ones cannot wrap
 };
 // The entries of a battle or season reward, one per kind in order of first appearance, with
 // their counts added. Entries of fewer than three parts, or whose parts are not numbers, are

@@ -57,13 +57,13 @@ XueZhanModel* Model() { return DataPool::instance ? DataPool::instance->xueZhanM
 
 bool FridayPassed(int64_t now) { return now >= XueZhanYaZhuPanel::getTargetTime(32, 1, now); }
 
-// A stored time that is not a decimal integer counts as the epoch: the offer and the notice
-// come back rather than never.
+// A stored time that is not a decimal integer, or lies beyond the calendar's last day, counts as
+// the epoch: the offer and the notice come back rather than never.
 int64_t StoredTime(const std::string& text, const char* key) {
     if (text.empty()) return 0;
     const bool digits = std::all_of(text.begin() + (text[0] == '-' ? 1 : 0), text.end(),
                                     [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (!digits || text.size() > 18 || text == "-") {
+    if (!digits || text.size() > 18 || text == "-" || std::stoll(text) / 1000 > MyDateTime::kLastDaySeconds) {
         plat::Log::Error(std::string("XueZhanJJCPanel: stored ") + key + " is not a time: " + text);
         return 0;
     }

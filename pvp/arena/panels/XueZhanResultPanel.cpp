@@ -6,6 +6,7 @@
 #include "battle/replay/BattlePanel.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/SaturatingAdd.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
@@ -73,8 +74,9 @@ XueZhanResultPanel::Coins XueZhanResultPanel::SumDrops(const std::string& drops)
             if (!entry.empty()) plat::Log::Error("XueZhanResultPanel: drop entry skipped: " + entry);
             continue;
         }
-        if (kind == 1) c.jinBi += count;
-        else if (kind == 4) c.jjb += count;
+        // 64-bit counts from the text: their sum holds at the end instead of wrapping.
+        if (kind == 1) c.jinBi = SaturatingAdd(c.jinBi, count);
+        else if (kind == 4) c.jjb = SaturatingAdd(c.jjb, count);
     }
     return c;
 }

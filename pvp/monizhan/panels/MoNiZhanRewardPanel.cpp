@@ -13,8 +13,8 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/RefWidgets.h"
 
-int32_t MoNiZhanRewardPanel::ZongShouYi(const MoNiZhanModel& m) {
-    int32_t total = 0;
+int64_t MoNiZhanRewardPanel::ZongShouYi(const MoNiZhanModel& m) {
+    int64_t total = 0; // stakes of 32 bits each: their sum may not fit 32
     for (const MoNiZhanLogVo& vo : m.logs)
         if (vo.Success()) total += vo.yazhuNum;
     return total;

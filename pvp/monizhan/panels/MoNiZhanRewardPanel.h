@@ -20,7 +20,7 @@ public:
     static constexpr const char* kBarPath = "UI/MoNiZhanPanel/MoNiZhanRewardBar";
 
     // Stakes of the won supports; a lost stake is not taken off.
-    static int32_t ZongShouYi(const MoNiZhanModel& m);
+    static int64_t ZongShouYi(const MoNiZhanModel& m);
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;

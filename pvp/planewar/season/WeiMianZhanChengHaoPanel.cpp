@@ -11,6 +11,7 @@
 #include "herocraft/growth/GrowthUi.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleLevelUpComponent.h"
+#include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -164,7 +165,8 @@ std::vector<WeiMianZhanChengHaoUpgradeInfo> WeiMianZhanChengHaoPanel::CheckUpgra
         const std::string member = "id" + std::to_string(t.id);
         const auto it = record.find(member);
         if (it != record.end()) {
-            const int32_t shown = it->is_number_integer() ? it->get<int32_t>() : 0;
+            int32_t shown = 0; // a level that is no 32-bit whole number counts as none shown
+            plat::AsInt32(*it, shown);
             if (shown >= row->level) continue;
             queue.push_back({&t, level - 1, level});
         } else {

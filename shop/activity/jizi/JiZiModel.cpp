@@ -21,8 +21,8 @@ void ReadInts(const nlohmann::json& msg, const char* key, std::vector<int32_t>& 
         return;
     }
     for (const nlohmann::json& v : *list) {
-        if (v.is_number_integer()) out.push_back(v.get<int32_t>());
-        else plat::Log::Error(std::string("JiZiModel: pd 1128 \"") + key + "\" element that is no integer skipped: " + v.dump());
+        if (int32_t n = 0; plat::AsInt32(v, n)) out.push_back(n);
+        else plat::Log::Error(std::string("JiZiModel: pd 1128 \"") + key + "\" element that is no 32-bit integer skipped: " + v.dump());
     }
 }
 
