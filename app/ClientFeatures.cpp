@@ -217,7 +217,9 @@ void LinkFriends() {
         for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->templateId, vo->zhuanshen});
         return out;
     };
-    FriendHooks::hooks.visitHome = [](const std::string& name) { JiaYuanVisit::Visit(name); };
+    FriendHooks::hooks.visitHome = [](const std::string& name, const plat::Ref<plat::GameObject>& owner) {
+        JiaYuanVisit::Visit(name, owner);
+    };
 }
 
 } // namespace

@@ -87,6 +87,7 @@ void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_FUHUO, selectIndex);
         GrowthUi::Send(pkt);
         Reviving = true;
+        answerDue_ = true;
     } else if (go->name() == "heroGroup" && !Reviving) {
         SelectHero(0);
     }
@@ -96,6 +97,7 @@ void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
 // changes nothing here.
 void YuanZhengRevivePanel::OnRevive(const EventParam&) {
     if (!Reviving) return;
+    answerDue_ = false;
     MazeUi::Close(PANEL_ID::TempleOfTheLightPanel);
     plat::ObjRef owner(gameObject());
     plat::Ref<YuanZhengRevivePanel> self(this);
@@ -107,10 +109,15 @@ void YuanZhengRevivePanel::OnRevive(const EventParam&) {
     });
 }
 
-// A refused revival comes back as a result of request 277 alone; the choice opens again.
+// A refused revival comes back as a result of request 277 alone; the choice opens again. Other
+// steps of the run share that request, so only the first answer after the revival counts: a
+// result once the run message answered it (a reward, another panel's step) must not let a second
+// revival out.
 void YuanZhengRevivePanel::OnRefused(const EventParam&) {
     const DataPool* pool = DataPool::instance;
-    if (pool && pool->tipData.requestId == YuanZhengPacket::kPktId) Reviving = false;
+    if (!answerDue_ || !pool || pool->tipData.requestId != YuanZhengPacket::kPktId) return;
+    answerDue_ = false;
+    Reviving = false;
 }
 
 void YuanZhengRevivePanel::OnRevive1() {

@@ -39,4 +39,5 @@ private:
     void OnRevive1();
     void OnRevive2();
     BusListeners listeners_;
+    bool answerDue_ = false; // the revival request is out and neither answered nor refused yet
 };

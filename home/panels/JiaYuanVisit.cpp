@@ -1,15 +1,19 @@
 #include "home/panels/JiaYuanVisit.h"
 
+#include <algorithm>
+
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/JiaYuanPanel.h"
+#include "platform/runtime/GameObject.h"
 #include "ui/panels/UIManager.h"
 
 bool JiaYuanVisit::waiting_ = false;
 uint64_t JiaYuanVisit::arrivals_ = 0;
 uint64_t JiaYuanVisit::waitArrivals_ = 0;
+plat::Ref<plat::GameObject> JiaYuanVisit::owner_;
 
 namespace {
 constexpr int kResultPd = 1004;
@@ -26,11 +30,12 @@ const CallBackFunctionWithObject& ResultListener() {
 }
 } // namespace
 
-void JiaYuanVisit::Visit(const std::string& cwName) {
+void JiaYuanVisit::Visit(const std::string& cwName, const plat::Ref<plat::GameObject>& owner) {
     JiaYuanPacket pkt(JiaYuanPacket::VISIT);
     pkt.cwName = cwName;
     pkt.Send();
     waitArrivals_ = arrivals_;
+    owner_ = owner;
     if (waiting_) return;
     waiting_ = true;
     if (EventCenter* bus = EventCenter::instance) {
@@ -41,10 +46,21 @@ void JiaYuanVisit::Visit(const std::string& cwName) {
 
 void JiaYuanVisit::Stop() {
     waiting_ = false;
+    owner_ = {};
     if (EventCenter* bus = EventCenter::instance) {
         bus->RemoveListener(JiaYuanModel::kPd, HomeListener());
         bus->RemoveListener(kResultPd, ResultListener());
     }
+}
+
+// A closed owner may still stand: until the end of the frame, or through its leaving
+// animation. An answer then is too late all the same.
+bool JiaYuanVisit::OwnerGone() {
+    if (owner_.Untyped().IsNull()) return false;
+    const plat::GameObject* go = owner_.Get();
+    if (!go || go->IsDestroying()) return true;
+    const UIManager* ui = UIManager::instance;
+    return ui && std::find(ui->goList.begin(), ui->goList.end(), owner_) == ui->goList.end();
 }
 
 void JiaYuanVisit::Reset() {
@@ -53,7 +69,9 @@ void JiaYuanVisit::Reset() {
 }
 
 void JiaYuanVisit::OnHome(const EventParam&) {
-    if (!waiting_ || arrivals_ == waitArrivals_) return;
+    if (!waiting_) return;
+    if (OwnerGone()) return Stop();
+    if (arrivals_ == waitArrivals_) return;
     Stop();
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::JiaYuanPanel1) : nullptr;
@@ -61,6 +79,7 @@ void JiaYuanVisit::OnHome(const EventParam&) {
 }
 
 void JiaYuanVisit::OnResult(const EventParam&) {
+    if (OwnerGone()) return Stop();
     const DataPool* pool = DataPool::instance;
     if (!pool || pool->tipData.successType != kStreetResult || pool->tipData.param1 != kNoSuchHome) return;
     Stop();

@@ -119,7 +119,7 @@ void ChatSubListPanel::BtnClick(plat::GameObject* btn) {
         Close();
     } else if (btn == btnJiaYuan.Get()) {
         if (!FriendHooks::hooks.visitHome) return plat::Log::Info("ChatSubListPanel: no home yet, no visit");
-        FriendHooks::hooks.visitHome(vo->roleName);
+        FriendHooks::hooks.visitHome(vo->roleName, plat::Ref<plat::GameObject>(gameObject()));
     } else if (btn == btnJingYan.Get()) {
         JingYan(1, "禁言");
     } else if (btn == btnJieJin.Get()) {

@@ -4,9 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/Object.h"
+
+namespace plat {
+class GameObject;
+}
+
 struct FriendHooks {
-    // Visits another player's home by role name.
-    std::function<void(const std::string& name)> visitHome;
+    // Visits another player's home by role name; the home opens only while `owner` (the screen
+    // that asked) is still open when the answer comes.
+    std::function<void(const std::string& name, const plat::Ref<plat::GameObject>& owner)> visitHome;
 
     static FriendHooks hooks;
 };

@@ -10,9 +10,11 @@
 void ZuDuiJoinLink::RequestIn(int32_t squadId, const std::string& squadName) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
-    if (m->InSquad()) return SquadUi::Tip("你已经加入其他小队");
+    // The leave wait is told first: a player who left a squad today and joined another learns
+    // when the link will work, not that a squad is held.
     const int64_t now = SquadUi::Now();
     if (!ZuDuiCoolDown::Allowed(m->outGroupTime, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ZuDuiCoolDown::kJoin));
+    if (m->InSquad()) return SquadUi::Tip("你已经加入其他小队");
     if (m->requestGroupIds.size() > 2) return SquadUi::Tip("申请列表已满");
     UIManager* ui = UIManager::instance;
     if (!ui) return;

@@ -113,4 +113,20 @@ TEST_F(MazeReviveTest, ARefusedRevivalOpensTheChoiceAgain) {
     EXPECT_EQ(Sent(277).size(), 2u);
 }
 
+// The run's other steps share request 277: once the run message has answered the revival, their
+// results must not open the choice again.
+TEST_F(MazeReviveTest, AResultAfterTheAnswerKeepsTheRevivalClosed) {
+    Receive(Roster({0, 100}));
+    ASSERT_TRUE(Open<YuanZhengRevivePanel>(PANEL_ID::YuanZhengRevivePanel));
+    Row(0)->HeroClick(0);
+    Click("UIRoot/Center/YuanZhengRevivePanel/Window/btnRevive");
+    ReceiveRun(1, json::array());
+    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", "1|1|10"}, {"d", 277}});
+    EXPECT_TRUE(YuanZhengRevivePanel::Reviving);
+    Click("UIRoot/Center/YuanZhengRevivePanel/Window/btnRevive");
+    EXPECT_EQ(Sent(277).size(), 1u);
+    AdvanceTime(2);
+    EXPECT_FALSE(IsOpen(PANEL_ID::YuanZhengRevivePanel));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "CampWarFixture.h"
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiPanel.h"
@@ -236,6 +238,20 @@ TEST_F(CampWarDayTest, RankingDrawsRowsSquadsAndOneMarkedRow) {
     Click(bars[1]->gameObject());
     EXPECT_TRUE(bars[1]->btnInfo->activeSelf());
     EXPECT_FALSE(bars[0]->btnInfo->activeSelf());
+
+    // The own fixed row sits outside the list and shares its one mark, both ways.
+    auto* mine = Find(std::string(kRank) + "rankingZhenYingMe")->GetComponent<ZhenYingZhanRankBar>();
+    ASSERT_TRUE(mine);
+    Click(mine->gameObject());
+    EXPECT_TRUE(mine->btnInfo->activeSelf());
+    EXPECT_FALSE(bars[1]->btnInfo->activeSelf());
+    int rowClicks = 0;
+    const auto count = CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam&) { ++rowClicks; });
+    EventCenter::instance->AddListener(GameEventTypeDefine::SCROLL_BAR_CLICK, count);
+    Click(bars[0]->heroIcons[2]->gameObject());
+    EventCenter::instance->RemoveListener(GameEventTypeDefine::SCROLL_BAR_CLICK, count);
+    EXPECT_EQ(rowClicks, 1) << "an icon's click is the row's click too";
+    EXPECT_FALSE(mine->btnInfo->activeSelf());
 }
 
 } // namespace

@@ -212,3 +212,13 @@ TEST_F(ZuDuiSearchTest, InvitationLinkAppliesUnlessBarred) {
     ASSERT_EQ(ui->confirms.size(), 2u);
     EXPECT_EQ(ui->confirms.back().text, "同时只能申请3支小队，当前已申请2支，是否继续申请Wolves小队");
 }
+
+// Left one squad three hours ago and already in another: the wait is what the player learns.
+TEST_F(ZuDuiSearchTest, InvitationLinkTellsTheLeaveWaitBeforeTheHeldSquad) {
+    Receive(Squad());
+    Receive(Adventure(1, {{"i", 1'000'000'000'000 + 21 * 3600 * 1000}}));
+    ZuDuiJoinLink::RequestIn(12, "Wolves");
+    EXPECT_EQ(LastTip(), "21小时0分0秒后才可以再次加入小队");
+    EXPECT_TRUE(ui->confirms.empty());
+    EXPECT_TRUE(Sent(45).empty());
+}

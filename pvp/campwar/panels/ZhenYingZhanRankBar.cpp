@@ -1,5 +1,6 @@
 #include "pvp/campwar/panels/ZhenYingZhanRankBar.h"
 
+#include "core/GameEventTypeDefine.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
 #include "herocraft/growth/GrowthUi.h"
@@ -23,6 +24,7 @@ void ZhenYingZhanRankBar::Fields(plat::FieldVisitor& v) {
 }
 
 void ZhenYingZhanRankBar::Start() {
+    EndlessScrollerBar::Start(); // the row itself
     plat::Ref<ZhenYingZhanRankBar> self(this);
     const auto bind = [self](plat::GameObject* go) {
         if (!go) return;
@@ -30,12 +32,18 @@ void ZhenYingZhanRankBar::Start() {
             if (ZhenYingZhanRankBar* b = self.Get()) b->BtnClick(g);
         };
     };
-    bind(gameObject());
     bind(btnInfo.Get());
     for (const auto* list : {&heroIcons, &heroIcon1, &heroIcon2})
         for (const auto& icon : *list)
             if (icon) bind(icon->gameObject());
     GrowthUi::Show(btnInfo, false);
+    // Through the bus, so the fixed own row, which sits outside the list, drops its mark too.
+    listeners_.Add(GameEventTypeDefine::SCROLL_BAR_CLICK, RefCallback(this, &ZhenYingZhanRankBar::ScrollerBarClick));
+}
+
+void ZhenYingZhanRankBar::OnDestroyed() {
+    listeners_.RemoveAll();
+    EndlessScrollerBar::OnDestroyed();
 }
 
 void ZhenYingZhanRankBar::Create(const std::any& data) {
@@ -55,12 +63,14 @@ void ZhenYingZhanRankBar::Create(const std::any& data) {
 }
 
 void ZhenYingZhanRankBar::BtnClick(plat::GameObject* btn) {
+    EndlessScrollerBar::BtnClick(gameObject()); // every other row drops its mark
     if (!btn) return;
-    // One marked row at a time: the other rows of the list (and the fixed row) drop their mark.
-    if (plat::GameObject* list = gameObject()->parent())
-        for (const auto& row : list->children())
-            if (auto* bar = row->GetComponent<ZhenYingZhanRankBar>(); bar && bar != this) GrowthUi::Show(bar->btnInfo, false);
     if (btn == btnInfo.Get()) return GrowthUi::Show(btnInfo, false);
     if (btn == gameObject()) return GrowthUi::Show(btnInfo, true);
     if (const HeroIcon* icon = btn->GetComponent<HeroIcon>()) RankRowLook::OpenHeroInfo(*icon);
+}
+
+void ZhenYingZhanRankBar::ScrollerBarClick(const EventParam& obj) {
+    const auto* clicked = std::any_cast<plat::ObjRef>(&obj);
+    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) GrowthUi::Show(btnInfo, false);
 }

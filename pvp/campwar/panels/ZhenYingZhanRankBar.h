@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "campaign/dungeon/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/lists/EndlessScrollerBar.h"
@@ -19,7 +20,10 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     // A RankVo, or none (the row draws nothing).
     void Create(const std::any& data) override;
-    void BtnClick(plat::GameObject* btn);
+    // Raises the row-click event first, then acts on the row, its mark or a hero icon.
+    void BtnClick(plat::GameObject* btn) override;
+    // Another row was clicked (in the list or the fixed own row): drop this row's mark.
+    void ScrollerBarClick(const EventParam& obj);
 
     std::shared_ptr<RankVo> rankVo;
     plat::Ref<plat::UITexture> iconHead;
@@ -30,4 +34,8 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroyed() override;
+
+private:
+    BusListeners listeners_;
 };
