@@ -129,7 +129,7 @@ TEST_F(BattleFixture, AReserveTakesTheSlotAndRestPointOfTheFallenCombatant) {
     json record = Record(11, {Round({Act(1, 0, 61000001, {Change(2, 0, {5000}, {1})})})});
     json& cell = record["battleLog"]["roundMps"][0]["cells"][0];
     cell["changeHeros"] = {{{"a", 2}, {"b", 10003}, {"c", 0}}, {{"a", 2}, {"b", 99}, {"c", 1}}};
-    record["battleLog"]["defencerQqs"] = {Hero(3, 10003, 4000)};
+    record["battleLog"]["defencerQqs"] = json::array({Hero(3, 10003, 4000)});
     testsupport::LogCapture log;
     BattlePanel* view = Replay(Parse(record));
     const plat::Vec3 rest = view->GetHero(0, 2)->startPoint;

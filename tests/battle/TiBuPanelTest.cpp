@@ -18,7 +18,7 @@ protected:
     TiBuPanel* Show(int type, int buff = 0) {
         json record = Record(type, {});
         record["battleLog"]["attackerQqs"] = {Hero(0, 10001, 1), Hero(0, 10002, 1), Hero(0, 10003, 1), Hero(0, 10001, 1)};
-        record["battleLog"]["attackerHqs"] = {Hero(0, 10002, 1)};
+        record["battleLog"]["attackerHqs"] = json::array({Hero(0, 10002, 1)});
         record["battleLog"]["attacker"]["f"] = buff;
         BattlePanel* view = Replay(Parse(record));
         Frame();

@@ -42,7 +42,7 @@ TEST_F(ExplorationModelTest, SquadsAreKeptByIdAndUpdatedInPlace) {
     EXPECT_EQ(squads().heroIndexs, std::vector<int32_t>{13});
     const TanSuoVo* two = squads().GetVo(2);
 
-    Receive(Msg({Squad(2, 0, 0, {14, 15})}));
+    Receive(Msg(json::array({Squad(2, 0, 0, {14, 15})})));
     EXPECT_EQ(squads().GetVo(2), two) << "a squad is updated in place";
     EXPECT_EQ(two->startTime, 0);
     EXPECT_EQ(two->heroIndexs, (std::vector<int32_t>{14, 15})) << "the hero list is rebuilt";
@@ -58,11 +58,11 @@ TEST_F(ExplorationModelTest, SquadsAreKeptByIdAndUpdatedInPlace) {
 }
 
 TEST_F(ExplorationModelTest, BadInputChangesNothingOrSkipsTheSquad) {
-    Receive(Msg({Squad(1, 0, 0, {11})}, "", 7));
-    json missing = Msg({Squad(1, 99, 0, {})}, "x", 9);
+    Receive(Msg(json::array({Squad(1, 0, 0, {11})}), "", 7));
+    json missing = Msg(json::array({Squad(1, 99, 0, {})}), "x", 9);
     missing.erase("exp");
     Receive(missing);
-    json mistyped = Msg({Squad(1, 99, 0, {})}, "x", 9);
+    json mistyped = Msg(json::array({Squad(1, 99, 0, {})}), "x", 9);
     mistyped["heroIndexs"] = {"a"};
     Receive(mistyped);
     EXPECT_EQ(squads().GetVo(1)->startTime, 0) << "a message that does not read changes nothing";

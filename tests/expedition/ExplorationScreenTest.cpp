@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(ExplorationScreenTest, SquadsUnlockByProgressOrRebirth) {
-    Squads({Squad(1, 0, 0), Squad(2, 0, 0), Squad(3, 0, 0)});
+    Squads(json::array({Squad(1, 0, 0), Squad(2, 0, 0), Squad(3, 0, 0)}));
     struct Case {
         int level, rebirth;
         bool two, three;
@@ -92,7 +92,7 @@ TEST_F(ExplorationScreenTest, SquadsUnlockByProgressOrRebirth) {
 }
 
 TEST_F(ExplorationScreenTest, ARunCountsDownLocksItsFirstMinuteAndStopsWhenReady) {
-    Squads({Squad(1, kStart, 1000, {})});
+    Squads(json::array({Squad(1, kStart, 1000, {})}));
     TanSuoPanel* p = OpenScreen();
     TanSuoBar& bar = *p->Bar(1);
     EXPECT_EQ(Label(bar.txtZhanLi), "1000");
@@ -130,7 +130,7 @@ TEST_F(ExplorationScreenTest, ARunCountsDownLocksItsFirstMinuteAndStopsWhenReady
 TEST_F(ExplorationScreenTest, HeroesArePickedAndTakenOutOfAnIdleSquad) {
     HeroVo& a = AddHero(11, 20001, 300);
     AddHero(12, 20002, 200);
-    Squads({Squad(1, 0, 0), Squad(2, kStart, 500, {12})});
+    Squads(json::array({Squad(1, 0, 0), Squad(2, kStart, 500, {12})}));
     TanSuoPanel* p = OpenScreen();
     TanSuoBar& bar = *p->Bar(1);
     EXPECT_TRUE(Shown(bar.heroIcons[0]->pt)) << "a free hero and an empty slot";
@@ -170,7 +170,7 @@ TEST_F(ExplorationScreenTest, HeroesArePickedAndTakenOutOfAnIdleSquad) {
 TEST_F(ExplorationScreenTest, TheChoiceStartsFromTheSquadsAndLosesRemovedHeroes) {
     AddHero(11, 20001, 300);
     AddHero(12, 20002, 200);
-    Squads({Squad(1, 0, 0, {12, 11})});
+    Squads(json::array({Squad(1, 0, 0, {12, 11})}));
     TanSuoPanel* p = OpenScreen();
     ASSERT_EQ(uiData().tanSuoSelectHero[0].size(), 2u) << "filled once from the squad's heroes";
     EXPECT_EQ(p->Bar(1)->heroIcons[0]->index, 12);
@@ -198,7 +198,7 @@ TEST_F(ExplorationScreenTest, StartAllFillsOpenIdleSquadsByPowerAndAddressesThem
     AddHero(13, 20003, 300);
     AddHero(14, 20004, 200);
     AddHero(15, 81000043, 900); // the experience hero never explores
-    Squads({Squad(3, 0, 0), Squad(1, 0, 0), Squad(2, kStart, 10, {11})});
+    Squads(json::array({Squad(3, 0, 0), Squad(1, 0, 0), Squad(2, kStart, 10, {11})}));
     TanSuoPanel* p = OpenScreen();
     Click("UIRoot/Center/TanSuoPanel/btnYiJianTanSuo");
     const std::vector<json> sent = Sent262();
@@ -234,19 +234,19 @@ TEST_F(ExplorationScreenTest, CollectingOneOrAllOpensTheResultAndChains) {
     EXPECT_EQ(game().dataPool->tansuoModel->lastTanSuoTime, kStart - 120000);
     session().ClearRequests();
 
-    Squads({Squad(1, kStart - 120000, 500, {})});
+    Squads(json::array({Squad(1, kStart - 120000, 500, {})}));
     EXPECT_FALSE(Shown(one.btnGetting)) << "the next message redraws the bar";
 
     Click("UIRoot/Center/TanSuoPanel/btnYiJianShouHuo");
     ASSERT_EQ(Sent262().size(), 1u);
     EXPECT_EQ(Sent262()[0]["id"], 1);
-    Squads({Squad(1, 0, 0, {})}, "1|0|100", 5, {});
+    Squads(json::array({Squad(1, 0, 0, {})}), "1|0|100", 5, {});
     EXPECT_TRUE(IsOpen(PANEL_ID::TanSuoResultPanel));
     EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, ToInt(PANEL_ID::TanSuoResultPanel));
     ASSERT_EQ(Sent262().size(), 2u) << "the next squad goes when the result closes";
     EXPECT_EQ(Sent262()[1]["id"], 2);
     EXPECT_EQ(game().dataPool->tansuoModel->lastTanSuoTime, kStart - 43'200'000);
-    Squads({Squad(2, 0, 0, {})}, "1|0|100", 5, {});
+    Squads(json::array({Squad(2, 0, 0, {})}), "1|0|100", 5, {});
     EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, ToInt(PANEL_ID::TanSuoResultPanel));
     EXPECT_EQ(Sent262().size(), 2u) << "nobody left: the chain ends";
     EXPECT_FALSE(p->blShouHuoing);

@@ -16,7 +16,7 @@ class MazeBattleTest : public ExpeditionTest {
 protected:
     // Line 1 with a fight at position 3 whose enemies are given.
     YuanZhengBattleInfoPanel* OpenFight(const json& templateIds, const json& hps, const json& extra = json::object()) {
-        ReceiveRun(1, {Line(1, 3, false, 1, {Event(1, 3, {{"templateIds", templateIds}, {"hps", hps}})})}, extra);
+        ReceiveRun(1, nlohmann::json::array({Line(1, 3, false, 1, nlohmann::json::array({Event(1, 3, {{"templateIds", templateIds}, {"hps", hps}})}))}), extra);
         MazeDialog::Open(PANEL_ID::YuanZhengBattleInfoPanel, 3, 1);
         return Open<YuanZhengBattleInfoPanel>(PANEL_ID::YuanZhengBattleInfoPanel);
     }
@@ -112,7 +112,7 @@ TEST_F(MazeBattleTest, ClosingOnAFinishedLineMovesTheMapOn) {
     AdvanceTime(1);
     EXPECT_EQ(raised, 0);
     ASSERT_TRUE(OpenFight({30001}, {0}));
-    ReceiveRun(1, {Line(1, 3, true, 1, {Event(1, 3)})});
+    ReceiveRun(1, nlohmann::json::array({Line(1, 3, true, 1, nlohmann::json::array({Event(1, 3)}))}));
     ui->Destroy(PANEL_ID::YuanZhengBattleInfoPanel);
     AdvanceTime(1);
     EXPECT_EQ(raised, 1);

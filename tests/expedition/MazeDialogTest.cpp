@@ -22,7 +22,7 @@ protected:
     }
     // One node at line 1, position 2, of row `type` with the given fields.
     void Node(int type, bool over, const json& extra = json::object(), const json& run = json::object()) {
-        ReceiveRun(1, {Line(1, 2, over, type, {Event(type, 2, extra)})}, run);
+        ReceiveRun(1, nlohmann::json::array({Line(1, 2, over, type, nlohmann::json::array({Event(type, 2, extra)}))}), run);
     }
     void OpenDialog(PANEL_ID id) {
         MazeDialog::Open(id, 2, 1);

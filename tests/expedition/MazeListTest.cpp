@@ -74,7 +74,7 @@ TEST_F(MazeListTest, RewardsMergeByKindOverThisRunsLinesOnly) {
 // wrapped (3000000000 once read as a negative count).
 TEST_F(MazeListTest, RewardCountsAddPastThirtyTwoBitsAndWideOnesAreLeftOut) {
     json events = json::array({Event(1, 1, {{"c", "1|0|2147483647#8|1001|3000000000"}}), Event(1, 2, {{"c", "1|0|2147483647"}})});
-    ReceiveRun(1, {Line(1, 1, true, 1, events)});
+    ReceiveRun(1, nlohmann::json::array({Line(1, 1, true, 1, events)}));
     const auto got = YuanZhengRewardPanel::Gather();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].count, 4294967294LL);

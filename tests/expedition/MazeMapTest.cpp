@@ -67,7 +67,7 @@ TEST_F(MazeMapTest, ThePickAnswerOpensTheDialogOfItsType) {
         Click(CellPath(3, 3));
         Click(CellPath(3, 3));
         ASSERT_EQ(Sent(277).size(), 1u);
-        ReceiveRun(2, {Line(2, 3, false, c.type)});
+        ReceiveRun(2, nlohmann::json::array({Line(2, 3, false, c.type)}));
         if (c.panel == PANEL_ID::NONE)
             EXPECT_EQ(OpenIds(), std::vector<int>{284});
         else
@@ -93,7 +93,7 @@ TEST_F(MazeMapTest, NodeTapsNeedAttemptsAndReach) {
 TEST_F(MazeMapTest, LabelsAndTheChest) {
     StubPanel(1011);
     game().dataPool->roleVo.yuanzhengBi = 321;
-    ReceiveRun(1, {Line(1)}, {{"d", 250}, {"g", 100}, {"c", 7}});
+    ReceiveRun(1, nlohmann::json::array({Line(1)}), {{"d", 250}, {"g", 100}, {"c", 7}});
     ASSERT_TRUE(OpenMap());
     EXPECT_EQ(Text(std::string(kMap) + "coin/txtCoin"), "321");
     EXPECT_EQ(Text(std::string(kMap) + "times/txtTime"), "7/10");
@@ -115,7 +115,7 @@ TEST_F(MazeMapTest, TheSweepOpensPastTheStageOrAfterARebirth) {
     DataPool& pool = *game().dataPool;
     pool.fubenModel = MakeOwnedService<FubenModel>();
     pool.fubenModel->guajiLevel = 1200;
-    ReceiveRun(1, {Line(1)}, {{"c", 3}});
+    ReceiveRun(1, nlohmann::json::array({Line(1)}), {{"c", 3}});
     ASSERT_TRUE(OpenMap());
     Click(std::string(kMap) + "btnSaoDang0");
     EXPECT_EQ(LastTip(), "通关6-200开启迷宫扫荡");
@@ -138,7 +138,7 @@ TEST_F(MazeMapTest, TheStartAsksByRosterSize) {
     } cases[] = {{0, "请先去配置伙伴", nullptr},
                  {17, nullptr, "配置的伙伴未满18人，是否确定进入迷宫？"},
                  {18, nullptr, "开始远征之后不可进行配置，是否开始？"}};
-    ReceiveRun(1, {Line(1)}, {{"e", false}});
+    ReceiveRun(1, nlohmann::json::array({Line(1)}), {{"e", false}});
     ASSERT_TRUE(OpenMap());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heroes);
@@ -162,7 +162,7 @@ TEST_F(MazeMapTest, TheStartAsksByRosterSize) {
 }
 
 TEST_F(MazeMapTest, TheTrayHintGoesAfterOnePressForThatRole) {
-    ReceiveRun(1, {Line(1)});
+    ReceiveRun(1, nlohmann::json::array({Line(1)}));
     ASSERT_TRUE(OpenMap());
     EXPECT_TRUE(Active(std::string(kMap) + "btnButtons/jiantouPt1"));
     Click(std::string(kMap) + "btnButtons");

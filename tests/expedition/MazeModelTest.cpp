@@ -15,14 +15,14 @@ using MazeModelTest = ExpeditionTest;
 
 TEST_F(MazeModelTest, LinesMergeByNumberAndEffectsAreReplacedWhole) {
     ReceiveRun(1, {Line(1), Line(2), Line(3)}, {{"eftMaps", {{{"a", 1}, {"b", 0}, {"c", 1}}}}});
-    ReceiveRun(4, {Line(4, 0, false, 2)});
+    ReceiveRun(4, nlohmann::json::array({Line(4, 0, false, 2)}));
     ASSERT_EQ(maze().evtList.size(), 4u);
     EXPECT_EQ(maze().GetLine(4)->evtList[0].evtId, 2);
     EXPECT_EQ(maze().GetLine(2)->evtList.size(), 5u); // untouched
     EXPECT_TRUE(maze().eftList.empty());              // an empty "eftMaps" empties
 
     const YuanZhengLineVo* two = maze().GetLine(2);
-    ReceiveRun(4, {Line(2, 3, true, 5, {Event(5, 3)})});
+    ReceiveRun(4, nlohmann::json::array({Line(2, 3, true, 5, nlohmann::json::array({Event(5, 3)}))}));
     EXPECT_EQ(maze().GetLine(2), two) << "a line is updated in place";
     ASSERT_EQ(two->evtList.size(), 1u);
     EXPECT_EQ(two->selectPos, 3);
@@ -33,7 +33,7 @@ TEST_F(MazeModelTest, LinesMergeByNumberAndEffectsAreReplacedWhole) {
 }
 
 TEST_F(MazeModelTest, BadInputChangesNothingOrSkipsThePart) {
-    ReceiveRun(2, {Line(1)}, {{"c", 7}});
+    ReceiveRun(2, nlohmann::json::array({Line(1)}), {{"c", 7}});
     json missing = Run(5, json::array(), {{"c", 1}});
     missing.erase("h");
     Receive(missing);

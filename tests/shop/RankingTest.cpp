@@ -46,7 +46,7 @@ TEST_F(RankingTest, EmptyBoardKeepsThePlayersRowAndABadOneChangesNothing) {
     EXPECT_TRUE(ranks().ranks.empty());
     ASSERT_TRUE(ranks().meRank);
     EXPECT_EQ(ranks().meRank->rank, 7);
-    Receive(nlohmann::json{{"pd", 1041}, {"rankType", 4}, {"roleList", {Row(1)}}});
+    Receive(nlohmann::json{{"pd", 1041}, {"rankType", 4}, {"roleList", nlohmann::json::array({Row(1)})}});
     EXPECT_EQ(ranks().rankType, 3) << "no \"meRank\": the board stays";
     EXPECT_TRUE(ranks().ranks.empty());
 }
@@ -63,7 +63,7 @@ TEST_F(RankingTest, ZipNumShortensWithWanAndYi) {
 TEST_F(RankingTest, BossRowsShowOnlyTheCurrentDamageOnEventBoards) {
     const std::pair<int, bool> cases[] = {{5, true}, {6, false}, {10, false}, {11, false}};
     for (const auto& [kind, total] : cases) {
-        Receive(Board(kind, {Row(1, {{"bossTotalDamage", 234567890}, {"bossNowDamage", 100000}})}));
+        Receive(Board(kind, nlohmann::json::array({Row(1, {{"bossTotalDamage", 234567890}, {"bossNowDamage", 100000}})})));
         plat::GameObject* go = PanelLoader::Instantiate("UI/RankingPanel/RankingBossBar", center);
         auto* bar = go->GetComponent<RankingBossBar>();
         bar->Create(ranks().ranks[0]);
@@ -75,7 +75,7 @@ TEST_F(RankingTest, BossRowsShowOnlyTheCurrentDamageOnEventBoards) {
 }
 
 TEST_F(RankingTest, BoardFeedsTheBossScreensRows) {
-    Receive(Board(6, {Row(1, {{"level", 30}, {"bossTotalDamage", 900}, {"bossNowDamage", 500}})}, Row(4)));
+    Receive(Board(6, nlohmann::json::array({Row(1, {{"level", 30}, {"bossTotalDamage", 900}, {"bossNowDamage", 500}})}), Row(4)));
     const DailyRankAnswer a = DailyHooks::RankAnswer();
     EXPECT_EQ(a.rankId, 6);
     EXPECT_EQ(a.meRank, 4);
@@ -93,7 +93,7 @@ TEST_F(RankingTest, BoardFeedsTheBossScreensRows) {
 class XueZhanRowTest : public ShopTest {
 protected:
     RankingXueZhanBar* Bar(const nlohmann::json& row) {
-        Receive(Board(8, {row}));
+        Receive(Board(8, nlohmann::json::array({row})));
         plat::GameObject* go = PanelLoader::Instantiate("UI/RankingPanel/RankingXueZhanBar", center);
         Frame();
         auto* bar = go->GetComponent<RankingXueZhanBar>();

@@ -32,12 +32,12 @@ protected:
 
 TEST_F(ZhuZhanModelTest, MergesRecordsSlotBySlotAndKeepsOthers) {
     Receive(Msg({Record(10001, 1, {11, 12, 13, 14}, {H(11, 501), H(12, 502), H(13, 503), H(14, 504)}),
-                 Record(10002, 0, {21, 0, 0, 0}, {H(21, 501)})}, 10001));
+                 Record(10002, 0, {21, 0, 0, 0}, json::array({H(21, 501)}))}, 10001));
     EXPECT_EQ(zz().id, 10001);
     EXPECT_EQ(zz().task.id, 7);
     EXPECT_EQ(zz().task.num, 2);
     // A two-entry "c" changes slots 1 and 2 only; an empty "d" leaves every slot without a hero.
-    Receive(Msg({Record(10001, 2, {31, 32}, json::array())}));
+    Receive(Msg(json::array({Record(10001, 2, {31, 32}, json::array())})));
     const ZhuZhanVo* vo = zz().GetZuZhan(10001);
     ASSERT_NE(vo, nullptr);
     EXPECT_EQ(vo->taskProgress, 2);
@@ -54,7 +54,7 @@ TEST_F(ZhuZhanModelTest, MergesRecordsSlotBySlotAndKeepsOthers) {
 }
 
 TEST_F(ZhuZhanModelTest, MalformedPartsAreDroppedNotApplied) {
-    Receive(Msg({Record(10001, 0, {1, 2, 3, 4, 5, 6}, {H(1, 501)}), json{{"a", "x"}}, Record(10003, 1, {0}, json::array())}, 10001));
+    Receive(Msg({Record(10001, 0, {1, 2, 3, 4, 5, 6}, json::array({H(1, 501)})), json{{"a", "x"}}, Record(10003, 1, {0}, json::array())}, 10001));
     ASSERT_EQ(zz().zuzhanHeros.size(), 2u); // the bad element skipped
     EXPECT_EQ(zz().GetZuZhan(10001)->posHeroIndexs, (std::array<int32_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(zz().GetZuZhan(10001)->GetHeroVoByPos(1)->templateId, 501);
@@ -78,7 +78,7 @@ TEST_F(ZhuZhanModelTest, MainCharacterSlotsFollowRebirthAndLevel) {
 }
 
 TEST_F(ZhuZhanModelTest, OtherFeaturesReadTheAssistHeroesFromTheModel) {
-    Receive(Msg({Record(10001, 3, {0, 41, 0, 42}, {H(42, 601), H(41, 602)})}));
+    Receive(Msg(json::array({Record(10001, 3, {0, 41, 0, 42}, {H(42, 601), H(41, 602)})})));
     EXPECT_TRUE(ShenQiHooks::HasAssistHero(602));
     EXPECT_FALSE(ShenQiHooks::HasAssistHero(603));
     // The line-up's slot marks: the placed heroes are found though the hero list lacks them.

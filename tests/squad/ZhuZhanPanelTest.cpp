@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(ZhuZhanPanelTest, SlotsLendTheirShareWithTheExclusiveExtra) {
-    Receive(Assist(kMain, 3, {41, 0, 0, 0}, {H(41, 601)}));
+    Receive(Assist(kMain, 3, {41, 0, 0, 0}, json::array({H(41, 601)})));
     ZhuZhanPanel* p = Screen(kMain);
     ASSERT_NE(p, nullptr);
     // One linked exclusive hero adds 1: 31 percent of 125 is 38.75; "百分比" is dropped.
@@ -239,12 +239,12 @@ TEST_F(ZhuZhanPanelTest, TheSlotDotSeesTheAssistingHero) {
     hub.zhuanshen = 3;
     game().dataPool->roleVo.level = 99;
     Heroes({H(51, 601)});
-    Receive(Assist(kRole, 0, {41, 0, 0, 0}, {H(41, 605)}, 10002));
+    Receive(Assist(kRole, 0, {41, 0, 0, 0}, json::array({H(41, 605)}), 10002));
     EXPECT_TRUE(RedPointTool::ZhuZhanCell(kRole));
     // The exclusive hero itself in the slot, only an SS idle: nothing better.
     game().dataPool->heroModel->cells.clear();
     game().dataPool->heroModel->updateNoShangZhen = true;
     Heroes({H(52, 605)});
-    Receive(Assist(kRole, 0, {41, 0, 0, 0}, {H(41, 601)}, 10002));
+    Receive(Assist(kRole, 0, {41, 0, 0, 0}, json::array({H(41, 601)}), 10002));
     EXPECT_FALSE(RedPointTool::ZhuZhanCell(kRole));
 }
