@@ -89,6 +89,10 @@ struct ClientHost::Impl {
     explicit Impl(ClientOptions opts) : o(std::move(opts)) {}
 
     ~Impl() {
+        // The world goes before the services installed for it: the destroy steps that save (the
+        // home's read list, the chat's private messages) still find the preference store, the
+        // native bridge, the devices and the log file.
+        rt.DestroyAll();
         MobileMessageTool::SetBridge(nullptr);
         localStorage::Install(nullptr);
         if (panelTemplates) PanelLoader::SetCache(nullptr);

@@ -21,6 +21,7 @@ StringMapFile::StringMapFile(fs::path path, std::string kind, unsigned mode)
 void StringMapFile::Load() {
     badOnDisk_ = false;
     entries_.clear();
+    if (!path_.empty()) RemoveStaleTemp();
     std::error_code ec;
     if (!fs::exists(path_, ec) && !ec) return;  // first start: nothing stored yet
 
@@ -68,6 +69,19 @@ bool StringMapFile::Set(std::string_view key, std::string_view value) {
         it->second = std::move(cleanValue);
     }
     return Save();
+}
+
+// A temp file is only ever whole between its write and its rename; one found at start is what a
+// write that died before the rename left. It is never read: the store is the file last renamed
+// into place.
+void StringMapFile::RemoveStaleTemp() {
+    const fs::path temp = AtomicFile::TempPathFor(path_);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(temp, ec))) return;
+    if (fs::remove(temp, ec))
+        Log::Info("Removed the unfinished " + kind_ + " write " + temp.string());
+    else
+        Log::Error("Cannot remove the unfinished " + kind_ + " write " + temp.string() + ": " + ec.message());
 }
 
 bool StringMapFile::KeepBadFile() {

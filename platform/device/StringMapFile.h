@@ -23,7 +23,8 @@ public:
     // `kind` names the store in log lines ("preference store"); `mode` is the file permission.
     StringMapFile(std::filesystem::path path, std::string kind, unsigned mode);
 
-    // Replaces the table with the file's contents (empty when missing or bad).
+    // Replaces the table with the file's contents (empty when missing or bad); the temp file of
+    // an interrupted save is removed, never read.
     void Load();
     // Empty when the key is not in the table.
     std::string Get(std::string_view key) const;
@@ -39,6 +40,7 @@ public:
     void SetInterruptBeforeRename(AtomicFile::InterruptHook hook) { interrupt_ = std::move(hook); }
 
 private:
+    void RemoveStaleTemp();
     bool KeepBadFile();
     bool Save();
 

@@ -60,13 +60,17 @@ Runtime::Runtime() : impl_(std::make_unique<Impl>()) {
 }
 
 Runtime::~Runtime() {
+    DestroyAll();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+void Runtime::DestroyAll() {
     for (auto* list : {&impl_->waits, &impl_->endWaits})
         for (auto& w : *list) w.h.destroy();
     impl_->waits.clear();
     impl_->endWaits.clear();
     // Destroy every object without running steps on a half-torn world: disable, then destroyed.
     while (!roots_.empty()) DestroyNow(roots_.back().get());
-    if (gCurrent == this) gCurrent = nullptr;
 }
 
 Runtime* Runtime::Current() { return gCurrent; }

@@ -66,6 +66,10 @@ public:
     // "Root/child/grandchild" from the roots.
     GameObject* FindByPath(std::string_view path) const;
     void DontDestroyOnLoad(GameObject* root);
+    // Every object at once, the last root first, with its disabled and destroyed steps; pending
+    // tasks are dropped. The destructor does the same; a host calls it first, so that the destroy
+    // steps that save still find the services it installed for the objects.
+    void DestroyAll();
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder, int backgroundFrames = 9);

@@ -177,13 +177,13 @@ void ChatPanel::OnDestroyed() {
         EventCenter::instance->RemoveListener(ChatModel::kPd, CallBackFunctionWithObject(this, &ChatPanel::ShowView));
     }
     listening_ = false;
-    if (ChatModel* m = Model(); m && !stored_) m->StorePivateChat();
+    if (ChatModel* m = Model()) m->StorePivateChat();
 }
 
-// At quit the device store goes before the screens do: the private messages are written first.
+// Quitting stores them at once; the closing that follows in the host's teardown finds the same
+// messages and writes nothing more.
 void ChatPanel::OnApplicationQuit() {
     if (ChatModel* m = Model()) m->StorePivateChat();
-    stored_ = true;
 }
 
 void ChatPanel::UpdateChatMsg(const std::string& text) {

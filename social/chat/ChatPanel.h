@@ -94,5 +94,4 @@ private:
     void OpenBiaoQing(plat::GameObject* button);
     bool listening_ = false;
     bool biaoQingOpen_ = false; // this strip's picker is open
-    bool stored_ = false; // the private messages went to the device at quit
 };

@@ -128,6 +128,8 @@ bool SandboxClient::Launch(const std::string& drive) {
 ProcessResult SandboxClient::Wait() {
     ProcessResult r = client_.Wait(options_.timeout);
     for (const std::string& screen : ShrunkScreens(Log())) ADD_FAILURE() << "a screen does not fit 720 x 1280: " << screen;
+    // The console: it has the lines logged after the log file closed too.
+    for (const std::string& line : UnstoredPreferences(r.output)) ADD_FAILURE() << "a save found no preference store: " << line;
     return r;
 }
 
@@ -139,6 +141,14 @@ std::vector<std::string> SandboxClient::ShrunkScreens(const std::string& log) {
         if (at != std::string::npos && line.find(" of its size to fit the screen") != std::string::npos)
             out.push_back(line.substr(at + 8));
     }
+    return out;
+}
+
+std::vector<std::string> SandboxClient::UnstoredPreferences(const std::string& output) {
+    std::vector<std::string> out;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" not stored: no preference store") != std::string::npos) out.push_back(line);
     return out;
 }
 

@@ -60,11 +60,14 @@ public:
     // The same in two halves, to act on the sandbox while the client runs (change the script,
     // add a fault, wait for a request with sandbox().WaitForGameRequests).
     // Every run fails the test for each screen the run drew shrunk to fit the 720 x 1280 screen
-    // (its widgets reach past it), naming the screen.
+    // (its widgets reach past it), naming the screen, and for each save that found no store.
     bool Launch(const std::string& drive);
     ProcessResult Wait();
     // The screens a client log says were drawn shrunk, with the log's line for each.
     static std::vector<std::string> ShrunkScreens(const std::string& log);
+    // The lines of saves that found no preference store in a client's output (every run fails
+    // the test for each: the store outlives every screen, up to the last destroy step at quit).
+    static std::vector<std::string> UnstoredPreferences(const std::string& output);
 
     sandbox::Sandbox& sandbox() { return *sandbox_; }
     // Every game request so far, parsed: "conn" (1, 2, ... per connection), "key" (the session

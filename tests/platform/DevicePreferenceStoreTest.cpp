@@ -56,6 +56,7 @@ TEST_F(PreferenceStoreTest, WriteInterruptedBeforeRenameLeavesTheOldStoreIntact)
     }
     {
         plat::PreferenceStore afterCrash(folders);
+        EXPECT_FALSE(std::filesystem::exists(plat::AtomicFile::TempPathFor(file))) << "the next start removes it";
         EXPECT_EQ(afterCrash.Get("lastVersion"), "v1");
         EXPECT_TRUE(afterCrash.Set("maxVersion", "v9"));
     }
@@ -63,6 +64,38 @@ TEST_F(PreferenceStoreTest, WriteInterruptedBeforeRenameLeavesTheOldStoreIntact)
     plat::PreferenceStore later(folders);
     EXPECT_EQ(later.Get("lastVersion"), "v1");
     EXPECT_EQ(later.Get("maxVersion"), "v9");
+}
+
+// A temp file found at start is a write that never landed, whatever it holds: it is removed at
+// once and none of it reaches the store, on this start or a later one.
+TEST_F(PreferenceStoreTest, StaleTempFileAtStartIsRemovedAndNeverRead) {
+    const std::filesystem::path temp = plat::AtomicFile::TempPathFor(file);
+    struct Case {
+        const char* store; // nullptr: no store file
+        const char* temp;
+        const char* lastVersion;
+    };
+    for (const Case& c : {Case{"{\"lastVersion\":\"v1\"}", "{\"lastVersion\":\"v2\",\"evil\":\"x\"}", "v1"},
+                          Case{nullptr, "{\"lastVersion\":\"v2\",\"evil\":\"x\"}", ""},
+                          Case{"{\"lastVersion\":\"v1\"}", "{\"lastVer", "v1"},
+                          Case{"{\"lastVersion\":\"v1\"}", "", "v1"}}) {
+        std::filesystem::remove(file);
+        if (c.store) WriteRaw(file, c.store);
+        WriteRaw(temp, c.temp);
+        {
+            testsupport::LogCapture log;
+            plat::PreferenceStore prefs(folders);
+            EXPECT_FALSE(std::filesystem::exists(temp)) << c.temp;
+            EXPECT_TRUE(log.Errors().empty()) << c.temp;
+            EXPECT_EQ(prefs.Get("lastVersion"), c.lastVersion) << c.temp;
+            EXPECT_EQ(prefs.Get("evil"), "") << c.temp;
+            EXPECT_TRUE(prefs.Set("k", "v"));
+        }
+        plat::PreferenceStore later(folders);
+        EXPECT_EQ(later.Get("lastVersion"), c.lastVersion) << c.temp;
+        EXPECT_EQ(later.Get("evil"), "") << c.temp;
+        EXPECT_EQ(later.Get("k"), "v") << c.temp;
+    }
 }
 
 TEST_F(PreferenceStoreTest, MalformedStoreIsLoggedStartsEmptyAndIsKeptAsideOnTheNextWrite) {

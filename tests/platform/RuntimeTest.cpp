@@ -488,6 +488,24 @@ TEST_F(RuntimeTest, TriggersMeetPlainBoxesAndEachOtherOnceAmongManyPlainBoxes) {
     EXPECT_EQ(cp->enters, 2);  // a and b, never the other plain boxes
 }
 
+// A host takes the world down before its services go: every object at once, the last root
+// first, each with its destroyed step; the runtime stays usable.
+TEST_F(RuntimeTest, DestroyAllRunsEveryDestroyStepAtOnceLastRootFirst) {
+    Make("a1", Make("a")->gameObject());
+    Make("b");
+    Frame();
+    steps.clear();
+    runtime().DestroyAll();
+    EXPECT_EQ(steps, (std::vector<std::string>{"b.disabled", "b.destroyed", "a.disabled", "a1.disabled", "a.destroyed",
+                                               "a1.destroyed"}));
+    EXPECT_TRUE(runtime().roots().empty());
+    EXPECT_EQ(runtime().ComponentCount(), 0u);
+    steps.clear();
+    Make("c");
+    Frame();
+    EXPECT_EQ(Only(".start"), (std::vector<std::string>{"c.start"}));
+}
+
 TEST(RuntimeObjects, NothingLeaksWhenTheRuntimeGoes) {
     const size_t before = Object::LiveCount();
     {
