@@ -47,6 +47,14 @@ void FeiJiBattleResultPanel::Start() {
     BasePanel::Start();
     BindClick(btnLeave.Get(), "OnBtnClick", &FeiJiBattleResultPanel::OnBtnClick);
     BindClick(btnShare.Get(), "OnBtnClick", &FeiJiBattleResultPanel::OnBtnClick);
+    Listen();
+}
+
+// Create runs before the start step, and a fast server's ranking answer can be routed in that
+// same frame: the listeners go on before the request goes out, or the answer is lost.
+void FeiJiBattleResultPanel::Listen() {
+    if (listening_) return;
+    listening_ = true;
     listeners_.Add(GameEventTypeDefine::FeiJiUpdateRole, RefCallback(this, &FeiJiBattleResultPanel::OnRoleUpdate));
     listeners_.Add(FeiJiRankPacket::kPktId, RefCallback(this, &FeiJiBattleResultPanel::OnRank));
 }
@@ -68,6 +76,7 @@ const FeiJiRankRoleVo* FeiJiBattleResultPanel::Farther(float distance) {
 
 void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
     if (const FeiJiRankRoleVo* ahead = Farther(dis)) lastRankVo = *ahead;
+    Listen();
     FeiJiRankPacket rank;
     Send(rank);
     SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, false);

@@ -49,5 +49,7 @@ private:
     void PopSettle(const EventParam&);
     void OnRank(const EventParam&);
     void OnRoleUpdate(const EventParam&);
+    void Listen();
     BusListeners listeners_;
+    bool listening_ = false;
 };

@@ -204,6 +204,23 @@ TEST_F(FeiJiResultTest, RankingHint) {
     }
 }
 
+TEST_F(FeiJiResultTest, ARankingAnswerRoutedBeforeThePanelStartsStillShowsTheHint) {
+    plat::GameObject* go = ui->Create(PANEL_ID::FeiJiBattleResultPanel);
+    ASSERT_NE(go, nullptr);
+    FeiJiBattlePanel::createResult(go, 500, 2, 1);
+    ASSERT_EQ(Sent(2017).size(), 1u);
+    // A fast server: the answer is routed in the frame that opened the panel, before its start step.
+    const json list = json::array({Ranked("b", 600, 33, "乙")});
+    game().dataPool->AddServerData(json{{"pd", 2004}, {"dataMap", {{"code", 1}, {"pktId", 2017}, {"roleList", list}}}}.dump());
+    game().dataPool->Update();
+    Frame();
+    FeiJiBattleResultPanel* p = go->GetComponent<FeiJiBattleResultPanel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->txtName->gameObject()->activeSelf());
+    EXPECT_EQ(p->imgDi->spriteName(), "jijiangchaoyue");
+    EXPECT_EQ(p->txtName->text(), "乙");
+}
+
 TEST_F(FeiJiResultTest, TheHintKeepsThePlayerPickedAtOpeningAndRedrawsOnEachAnswer) {
     Ranking(json::array({Ranked("a", 900, 22, "甲"), Ranked("b", 600, 33, "乙")}));
     FeiJiBattleResultPanel* p = Result(500);
