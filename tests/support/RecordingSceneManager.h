@@ -28,6 +28,7 @@ public:
     // Records the confirm dialogs for the test to answer; false opens the real dialog.
     bool answerConfirms = true;
 
+    using Manager::Create; // the opening with arguments, which comes through the override below
     plat::GameObject* Create(PANEL_ID id, int layer = UIManager::kDefaultLayer) override {
         asked.push_back(int(id));
         return Manager::Create(id, layer);

@@ -10,6 +10,8 @@
 #include "platform/script/ScriptEnv.h"
 #include "ui/panels/PANEL_ID.h"
 
+class PanelArgs;
+
 namespace plat {
 class Tween;
 class TweenPosition;
@@ -37,6 +39,10 @@ public:
     virtual void Remove() {}
     virtual void Show();
     virtual void DestroyAnimation();
+    // The opening step that reads the record the panel was opened with (UIManager::Create with
+    // arguments); it runs right after the panel is placed, and again when an open panel is
+    // opened anew with other arguments.
+    virtual void OnArgs(const PanelArgs& /*args*/) {}
 
     // Runs a step through the patch lookup: a filled "<Class>.<method>" slot is called with the
     // panel (and the one argument, when given) instead of `body`.

@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Split.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/GlobalDefine.h"
 #include "ui/panels/OpenSystemModel.h"
@@ -79,6 +80,13 @@ void UIManager::RemoveSuccessTipListener() {
 }
 
 // ---- opening and finding
+
+plat::GameObject* UIManager::Create(PANEL_ID panelId, const PanelArgs& args, int layerid) {
+    plat::GameObject* go = Create(panelId, layerid);
+    BasePanel* panel = go ? go->GetComponent<BasePanel>() : nullptr;
+    if (panel) panel->Dispatch("OnArgs", [&] { panel->OnArgs(args); });
+    return go;
+}
 
 plat::GameObject* UIManager::Create(PANEL_ID panelId, int layerid) {
     const int id = ToInt(panelId);

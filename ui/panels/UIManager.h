@@ -12,6 +12,7 @@
 #include "ui/panels/UIManagerHooks.h"
 
 class BasePanel;
+class PanelArgs;
 class ConfirmPanel;
 struct SuccessTipMessage;
 
@@ -39,6 +40,9 @@ public:
     // Opening and finding. Create returns the open panel when the id is open already, and none
     // when the id is locked, has no template, or its template cannot be loaded.
     virtual plat::GameObject* Create(PANEL_ID panelId, int layerid = kDefaultLayer);
+    // The same, then the panel reads `args` in its opening step (BasePanel::OnArgs): another
+    // feature opens a screen with what it shows without including the screen's class.
+    plat::GameObject* Create(PANEL_ID panelId, const PanelArgs& args, int layerid = kDefaultLayer);
     plat::GameObject* AddLuaPanel(int panelId, const std::string& path, int layerid = kDefaultLayer);
     plat::GameObject* GetPanelById(PANEL_ID panelId) const { return GetPanelByIntId(ToInt(panelId)); }
     plat::GameObject* GetPanelByIntId(int panelId) const;
