@@ -6,6 +6,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/panels/UiFeature.h"
+#include "account/AccountFeature.h"
+#include "boot/BootFeature.h"
+#include "equip/EquipFeature.h"
+#include "hub/HubFeature.h"
+#include "hero/HeroFeature.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "battle/BattleFeature.h"
+#include "campaign/CampaignFeature.h"
+#include "shop/ShopFeature.h"
+#include "social/SocialFeature.h"
+#include "pvp/PvpFeature.h"
+#include "squad/SquadFeature.h"
+#include "expedition/ExpeditionFeature.h"
+#include "minigame/MiniGameFeature.h"
+#include "home/HomeFeature.h"
+#include "preview/PreviewFeature.h"
+#include "core/FeatureRegistry.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "battle/RegisterBattle.h"
@@ -224,17 +242,9 @@ void LinkFriends() {
 
 } // namespace
 
-void RegisterClientFeatures() {
-    plat::RegisterPlatformComponents();
-    RegisterCoreComponents(plat::ComponentRegistry::Global());
-    RegisterStartupComponents(plat::ComponentRegistry::Global());
-    RegisterStartupServices();
-    RegisterUiComponents();
-    RegisterUiFeature();
-    RegisterAccountFeature(plat::ComponentRegistry::Global());
-    RegisterBootFeature(plat::ComponentRegistry::Global());
-    RegisterEquipFeature();
-    RegisterEquipComponents(plat::ComponentRegistry::Global());
+namespace {
+
+void LinkAcrossFeatures() {
     // The heroes tab opens the hero screen by id on the own character, paging through the
     // campaign line-up.
     MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
@@ -249,14 +259,7 @@ void RegisterClientFeatures() {
         if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
             info->Create(std::nullopt, piece, false);
     };
-    RegisterHubFeature(plat::ComponentRegistry::Global());
-    RegisterRedPoints();
-    RegisterHero();
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterHeroBonds(plat::ComponentRegistry::Global());
     // The reincarnation count and the talents, which lower layers read through their hooks.
-    RegisterRebirth(plat::ComponentRegistry::Global());
-    RegisterTalent(plat::ComponentRegistry::Global());
     // The growth tab's button opens the growth screen on the shown hero.
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
@@ -268,7 +271,6 @@ void RegisterClientFeatures() {
     };
     // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
     // skin panel opened from the hero screen dresses the hero shown there.
-    RegisterCollection(plat::ComponentRegistry::Global());
     HeroTuJianIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero, const std::vector<const StaticHeroVo*>& list) {
         if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero, list);
     };
@@ -277,17 +279,12 @@ void RegisterClientFeatures() {
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
     };
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterBattleFeature();
-    RegisterCampaignFeature(plat::ComponentRegistry::Global());
-    RegisterDungeons();
     // The daily challenges read the hub's red dots and start the line-up editor on a system.
     DailyHooks::hooks.redPoint = &RedPointFlag;
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
     };
     // The campaign idle loop; what it reads of the layers above it comes through its hooks.
-    RegisterGameLevel(plat::ComponentRegistry::Global());
     GameLevelHooks::hooks.voucherCount = [] {
         const DataPool* pool = DataPool::instance;
         auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
@@ -321,7 +318,6 @@ void RegisterClientFeatures() {
     GameLevelHooks::hooks.forumUrl = [] { return GameSettings::Instance().GetString("forumUrl"); };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
-    RegisterLevelUp();
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
@@ -367,9 +363,7 @@ void RegisterClientFeatures() {
     // Recruitment, the new-hero pop-ups and synthesis: the end of a replay releases the held
     // pop-ups, a hero bought in the shop pops up, the hall's info button fills the hero info
     // panel, the hall's picker leaves out what the hall already made.
-    RegisterRecruit(plat::ComponentRegistry::Global());
     // The wax museum: its model is the one reader of pd 1092, which the new-hero pop-ups follow.
-    RegisterWaxMuseum(plat::ComponentRegistry::Global());
     BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
     RewardHooks::hooks.showGetHero = [](int heroId) {
         const StaticDataPool* t = StaticDataPool::instance;
@@ -381,22 +375,17 @@ void RegisterClientFeatures() {
     };
     // The tutorial, tips, unlock notes and stories; the main screen's intro plays the opening
     // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
-    RegisterGuide();
     MainPanel::hooks.playIntroStory = &PlayOpeningStory;
     GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
         MainDownPanel* bar = MainDownPanel::instance;
         if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
         return bar->anims[size_t(tab - 1)]->gameObject();
     };
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterWardrobe(plat::ComponentRegistry::Global());
     // The shop layer stands above the campaign and recruitment: it fills their event-window,
     // buy-dialog and ranking slots.
-    RegisterShop();
     // The main screen's start turns in the words left after the word-collect event.
     MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
     // The battlefield and its event copy fill the hub's, the red dots' and the results' reads.
-    RegisterBattlefield(plat::ComponentRegistry::Global());
     // The goal events' reward previews fill the bag's item dialog and the equipment tip.
     ActivityHooks::hooks.fillItemInfo = [](plat::GameObject* panel, int32_t itemId, bool keepNumGroup) {
         BuyPanel* p = panel ? panel->GetComponent<BuyPanel>() : nullptr;
@@ -413,28 +402,19 @@ void RegisterClientFeatures() {
         if (auto* p = panel ? panel->GetComponent<EquipInfoPanel>() : nullptr) p->Create(std::move(piece), true);
     };
     // Chat: the strip of the main screen and the campaign's big chat, its model and links.
-    RegisterSocial();
     // The squads stand above the hub and the shop; the host opens the guest binding for them.
-    RegisterSquad();
     ZuDuiHooks::hooks.openVisitorBinding = [](const std::string& platUserId) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::VisitorLoginPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr) p->CreateNickName(platUserId);
     };
     ChatHooks::hooks.openVisitorBinding = ZuDuiHooks::hooks.openVisitorBinding;
-    RegisterPreviewComponents(plat::ComponentRegistry::Global());
     // Artifacts and awakening; they fill the hero screens', line-up editor's and red dots' reads.
-    RegisterArtifact(plat::ComponentRegistry::Global());
-    RegisterAwaken(plat::ComponentRegistry::Global());
     // Paradise, faith statues and refining; they fill the red dots', the main screen's and the
     // hero picker's reads.
-    RegisterParadise(plat::ComponentRegistry::Global());
-    RegisterStatue(plat::ComponentRegistry::Global());
-    RegisterRefining(plat::ComponentRegistry::Global());
     // The player-versus-player modes. The plane war fills the hub's and the red dots' reads of its
     // season and its start requests. The ranked arena opens the buy dialog and the ranking of the
     // shop layer (the same slots the shop filled for the daily challenges), the box preview and
     // the line-up editor.
-    RegisterPvp();
     // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
     HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {
         const DataPool* pool = DataPool::instance;
@@ -485,20 +465,17 @@ void RegisterClientFeatures() {
     // The wax dungeon buys attempts through the shop layer's buy dialog.
     HeroCraftHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
     // The expedition stands above the hub: it fills the hub's maze, exploration and tower red-dot reads.
-    RegisterExpedition(plat::ComponentRegistry::Global());
     // The tower's shop button opens the shop on the tower-coin tab.
     WuJinHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
     // The aeroplane mini-game stands above the hub; its first visit plays its story in the
     // campaign's story dialog.
-    RegisterMiniGame();
     FeiJiHooks::hooks.playStory = [](plat::GameObject* dialog, const StaticGuanKaJuQingVo& row) {
         if (auto* story = dialog ? dialog->GetComponent<JuQingDialogPanel>() : nullptr) story->CreateGuanKa(row);
     };
     // The home stands above the hub: it fills the hub's home button, the bag's home items, the
     // home red dot and the hero picker's home check.
-    RegisterHome(plat::ComponentRegistry::Global());
     // The activity hub reads the camp war's and the battlefield's windows, the simulated battle's
     // week and enters the aeroplane game (the quiz fills its own slot).
     ActiveTotalHooks::hooks.zhenYingWindow = [] {
@@ -521,4 +498,39 @@ void RegisterClientFeatures() {
     LinkChat();
     LinkFriends();
     LinkQuiz();
+}
+
+} // namespace
+
+const std::vector<FeatureEntry>& ClientFeatureList() {
+    // In the folders' order (cmake's CLIENT_GAME_LAYERS): within a phase a feature's routes for a
+    // message run after those of the features before it.
+    static const std::vector<FeatureEntry> features = {
+        {"ui", &RegisterUiFeature},
+        {"account", &RegisterAccountFeature},
+        {"boot", &RegisterBootFeature},
+        {"equip", &RegisterEquipFeature},
+        {"hero", &RegisterHeroFeature},
+        {"battle", &RegisterBattleFeature},
+        {"campaign", &RegisterCampaignFeature},
+        {"hub", &RegisterHubFeature},
+        {"herocraft", &RegisterHeroCraftFeature},
+        {"shop", &RegisterShopFeature},
+        {"social", &RegisterSocialFeature},
+        {"pvp", &RegisterPvpFeature},
+        {"squad", &RegisterSquadFeature},
+        {"expedition", &RegisterExpeditionFeature},
+        {"minigame", &RegisterMiniGameFeature},
+        {"home", &RegisterHomeFeature},
+        {"preview", &RegisterPreviewFeature}};
+    return features;
+}
+
+void RegisterClientFeatures() {
+    plat::RegisterPlatformComponents();
+    RegisterCoreComponents(plat::ComponentRegistry::Global());
+    RegisterStartupComponents(plat::ComponentRegistry::Global());
+    RegisterStartupServices();
+    RunFeatureRegistrations(ClientFeatureList());
+    LinkAcrossFeatures();
 }
