@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/BasePacket.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/BossPacket.h"
@@ -76,6 +78,7 @@ DataPool::DataPool() {
     QQGroupIOSKey = settings.GetString("QQGroupIOSKey");
     QQGroupNumber = settings.GetString("QQGroupNumber");
     RegisterCoreRoutes();
+    RegisterCoreStartRequests();
     for (const Registration& reg : featureRegistrations)
         if (reg) reg(*this);
 #define DATAPOOL_MAKE_LASTING(Type, field) \
@@ -137,6 +140,12 @@ void DataPool::RegisterCoreRoutes() {
     SetRoute(Opcodes::RESPONSE_PACKET_INDEX,
              [](DataPool& p, const nlohmann::json& m) { p.nowGetPacketIndex = MsgReader(m).Int32("a"); });
     SetRoute(Opcodes::RESPONSE_STARTPACKET_END, [](DataPool& p, const nlohmann::json&) { p.StartPacketEnd(); });
+}
+
+// The event bosses' state opens the start sequence, ahead of every feature's requests.
+void DataPool::RegisterCoreStartRequests() {
+    AddStartRequest({.place = 10, .send = [] { SendWith<BossHuoDongPacket>(1); }});
+    AddStartRequest({.place = 20, .send = [] { SendWith<BossPacket>(1); }});
 }
 
 void DataPool::Init() {
@@ -281,17 +290,23 @@ void DataPool::StartPacketEnd() {
 }
 
 void DataPool::SendStartPacket() {
-    const int progress = hooks.guajiLevel ? hooks.guajiLevel() : 0;
-    const bool reborn = hooks.zhuanshen && hooks.zhuanshen() > 0;
+    StartProgress progress;
+    if (hooks.guajiLevel) progress.guajiLevel = hooks.guajiLevel();
+    if (hooks.zhuanshen) progress.zhuanshen = hooks.zhuanshen();
+    // A copy: a request that adds another to the sequence must not move the one running.
+    const std::vector<StartRequest> requests = startRequests;
+    for (const StartRequest& request : requests)
+        if (!request.gate || request.gate(progress)) request.send();
+}
 
-    SendWith<BossHuoDongPacket>(1);
-    SendWith<BossPacket>(1);
-    Call(hooks.startArena);
-    if (progress > 400 || reborn) Call(hooks.startXueZhan);
-    Call(hooks.startZhenYing);
-    if (progress > 600 || reborn) Call(hooks.sendWeiMianZhanStart);
-    Call(hooks.sendZhanChangStart);
-    Call(hooks.sendFeiJiStart);
+void DataPool::AddStartRequest(StartRequest request) {
+    if (!request.send) {
+        plat::Log::Error("Start request at place " + std::to_string(request.place) + " has nothing to send, not added");
+        return;
+    }
+    auto at = std::upper_bound(startRequests.begin(), startRequests.end(), request.place,
+                               [](int place, const StartRequest& r) { return place < r.place; });
+    startRequests.insert(at, std::move(request));
 }
 
 std::shared_ptr<BattleModel> DataPool::TakeBattleModel(const std::function<bool(const BattleModel&)>& ofMode) {

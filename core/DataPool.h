@@ -129,25 +129,31 @@ struct DataPoolHooks {
     std::function<void()> redPointDestroy;
     std::function<void()> heroFirstGetStart;
     std::function<void()> heroFirstGetDestroy;
-    // The campaign level reached and the reincarnation count, which pick the start requests.
+    // The campaign level reached and the reincarnation count, which gate the start requests.
     std::function<int()> guajiLevel;
     std::function<int()> zhuanshen;
-    // The ranked arena's start request, sent at its place in the start order.
-    std::function<void()> startArena;
-    // The blood arena's support mails and both brackets, sent above its progress gate.
-    std::function<void()> startXueZhan;
-    // The camp war's data and bouts, sent whatever the progress.
-    std::function<void()> startZhenYing;
-    // The plane war's start requests, sent above its progress gate.
-    std::function<void()> sendWeiMianZhanStart;
-    // The aeroplane mini-game's role data, the last start request.
-    std::function<void()> sendFeiJiStart;
     // Battle records: one made from a pd 1011 message, and what taking the oldest one means to
     // the campaign (its last fight, level and line-up).
     std::function<std::shared_ptr<BattleModel>(const nlohmann::json& msg)> makeBattleModel;
     std::function<void(BattleModel& taken)> battleModelTaken;
-    // The battlefield's state requests of the start sequence (they gate themselves).
-    std::function<void()> sendZhanChangStart;
+};
+
+// What the start requests are gated on, read once for the whole start sequence.
+struct StartProgress {
+    int guajiLevel = 0; // the campaign level reached
+    int zhuanshen = 0;  // the reincarnation count
+
+    // The usual gate: past the campaign level, or reborn at least once.
+    bool Past(int level) const { return guajiLevel > level || zhuanshen > 0; }
+};
+
+// One request of the start sequence, which goes out when the start-up data has ended (pd 1139).
+struct StartRequest {
+    // Lower places go out first, equal places in the order they were added. The core's own two
+    // hold 10 and 20; the features hold the tens after them (grep AddStartRequest).
+    int place = 0;
+    std::function<bool(const StartProgress&)> gate{}; // empty: sent whatever the progress
+    std::function<void()> send{};
 };
 
 // The player-data root: the received-message queue, the models and role record it feeds, the
@@ -198,7 +204,10 @@ public:
     // The login reply (pd 1000) and the end of the start-up data (pd 1139).
     void CallLogin(const nlohmann::json& msg);
     void StartPacketEnd();
+    // Sends the start requests whose gates pass, in place order.
     void SendStartPacket();
+    // Puts a request into the start sequence at its place (a feature does so at registration).
+    void AddStartRequest(StartRequest request);
     // The oldest queued battle record, removed when `deletebattle`; nullptr when none.
     std::shared_ptr<BattleModel> GetBattleModel(bool deletebattle);
     // The oldest queued record that `ofMode` accepts, removed from wherever it sits in the queue
@@ -293,7 +302,9 @@ public:
 
     // Shared, so that a route replaced while it runs lives until it returns.
     std::unordered_map<int, std::shared_ptr<const Route>> routes;
+    std::vector<StartRequest> startRequests; // in place order
 
 private:
     void RegisterCoreRoutes();
+    void RegisterCoreStartRequests();
 };

@@ -63,7 +63,7 @@ void RegisterMiniGameModels(DataPool& pool) {
         return made;
     };
     pool.factories.objectPool = [] { return MakeOwnedService<ObjectPool>(); };
-    pool.hooks.sendFeiJiStart = &SendStart;
+    pool.AddStartRequest({.place = 80, .send = &SendStart}); // the last start request
     pool.SetRoute(FeiJiDataPool::kPd, [](DataPool& p, const nlohmann::json& msg) {
         if (!p.feiJiDataPool) return;
         p.feiJiDataPool->Update(msg);

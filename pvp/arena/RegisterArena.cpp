@@ -45,10 +45,11 @@ void RegisterModels(DataPool& pool) {
         CopyToRedPoints(*p.jjcModel);
     });
     pool.AddRoute(1001, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
-    pool.hooks.startArena = [] {
+    // Right after the event bosses' state.
+    pool.AddStartRequest({.place = 30, .send = [] {
         JjcPacket pkt(JjcPacket::JJC_DATA);
         ArenaActions::Send(pkt);
-    };
+    }});
 }
 
 // The battle result of an arena record: the heroes of the attacking side and who won. What

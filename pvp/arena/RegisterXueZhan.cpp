@@ -110,11 +110,12 @@ void RegisterModels(DataPool& pool) {
         CopyToRedPoints(*p.xueZhanEmail);
     });
     pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { XueZhanBetReport::OnResult(p.tipData.requestId); });
-    pool.hooks.startXueZhan = [] {
+    // After the ranked arena, once the blood arena is open.
+    pool.AddStartRequest({.place = 40, .gate = [](const StartProgress& p) { return p.Past(400); }, .send = [] {
         SendAll<XueZhanEmailPacket>(XueZhanEmailPacket::GETALLDATA);
         SendAll<XueZhanBiWuPacket>(XueZhanBiWuPacket::GETALLDATA);
         SendAll<XueZhanQuanMingPacket>(XueZhanQuanMingPacket::GETALLDATA);
-    };
+    }});
 }
 
 // The end of a blood-arena replay hands its record to the result; what another feature put in

@@ -125,7 +125,7 @@ void RegisterModels(DataPool& pool) {
         CopyKuangYe(*p.kuangYeZhanChangModel);
     });
     pool.AddRoute(1011, &DropOrphanRecords);
-    pool.hooks.sendZhanChangStart = [&pool] { SendStart(pool); };
+    pool.AddStartRequest({.place = 70, .send = [&pool] { SendStart(pool); }}); // after the plane war; it gates itself
     // The shop's buy dialog charges and sends battlefield purchases through these.
     ShopHooks::hooks.chuanqibi = [] {
         const ZhanChangModel* m = ZhanChangTraits::GetModel();

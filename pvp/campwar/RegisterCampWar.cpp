@@ -107,7 +107,7 @@ void RegisterCampWarModels(DataPool& pool) {
         CopyToHub(*m);
         return m;
     };
-    pool.hooks.startZhenYing = &SendStart;
+    pool.AddStartRequest({.place = 50, .send = &SendStart}); // after the arenas, whatever the progress
     using M = ZhenYingModel;
     const std::pair<int, void (M::*)(const nlohmann::json&)> routes[] = {
         {M::kPdBattle, &M::UpdateBattle}, {M::kPdEmail, &M::UpdateEmail},   {M::kPdBiWu, &M::UpdateBiWu},

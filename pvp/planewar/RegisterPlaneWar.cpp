@@ -110,7 +110,8 @@ void SendStart() {
 
 void RegisterPlaneWarModels(DataPool& pool) {
     pool.factories.weiMianZhanModel = [] { return MakeOwnedService<WeiMianZhanModel>(); };
-    pool.hooks.sendWeiMianZhanStart = &SendStart;
+    // After the camp war, once the plane war is open.
+    pool.AddStartRequest({.place = 60, .gate = [](const StartProgress& p) { return p.Past(600); }, .send = &SendStart});
     using M = WeiMianZhanModel;
     const std::pair<int, void (M::*)(const nlohmann::json&)> routes[] = {
         {M::kPdBattle, &M::UpdateBattle}, {M::kPdEmail, &M::UpdateEmail},         {M::kPdBiWu, &M::UpdateBiWu},

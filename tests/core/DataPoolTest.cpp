@@ -146,10 +146,10 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
     pool().hooks.guajiLevel = [&] { return progress; };
     pool().hooks.zhuanshen = [&] { return reborn; };
     // The arena's request, which its feature puts in the start order.
-    pool().hooks.startArena = [this] {
+    pool().AddStartRequest({.place = 30, .send = [this] {
         JjcPacket pkt(JjcPacket::JJC_DATA);
         game().Send(pkt);
-    };
+    }});
     Listen(1139, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
 
     // pktId, operate (0 when the request has none). The battlefield's own requests are its
@@ -157,8 +157,8 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
     using Wire = std::vector<std::pair<int, int>>;
     const Wire head{{260, 1}, {10, 1}, {7, 4}};
     const Wire xueZhan{{272, 4}, {271, 3}, {282, 3}};
-    // The blood arena fills its mailbox and bracket requests into the gate's slot.
-    pool().hooks.startXueZhan = [this] {
+    // The blood arena adds its mailbox and bracket requests behind its progress gate.
+    pool().AddStartRequest({.place = 40, .gate = [](const StartProgress& p) { return p.Past(400); }, .send = [this] {
         XueZhanEmailPacket mails;
         mails.operate = XueZhanEmailPacket::GETALLDATA;
         XueZhanBiWuPacket own;
@@ -168,28 +168,28 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
         game().Send(mails);
         game().Send(own);
         game().Send(all);
-    };
-    // The camp war fills its data and bouts into its slot, whatever the progress.
-    pool().hooks.startZhenYing = [this] {
+    }});
+    // The camp war adds its data and bouts, whatever the progress.
+    pool().AddStartRequest({.place = 50, .send = [this] {
         for (int operate : {ZhenYingBiWuPacket::GETZHENYINGDATA, ZhenYingBiWuPacket::GETALLDATA}) {
             ZhenYingBiWuPacket camp(operate);
             game().Send(camp);
         }
-    };
+    }});
     const Wire camp{{293, 5}, {293, 3}};
-    // The plane war fills its own requests into the gate's slot.
-    pool().hooks.sendWeiMianZhanStart = [this] {
+    // The plane war adds its own requests behind its gate.
+    pool().AddStartRequest({.place = 60, .gate = [](const StartProgress& p) { return p.Past(600); }, .send = [this] {
         BasePacket state;
         state.pktId = 303;
         game().Send(state);
-    };
+    }});
     const Wire weiMian{{303, 0}};
     // So does the mini-game with its role data, last.
-    pool().hooks.sendFeiJiStart = [this] {
+    pool().AddStartRequest({.place = 80, .send = [this] {
         BasePacket role;
         role.pktId = 2016;
         game().Send(role);
-    };
+    }});
     const Wire tail{{2016, 0}};
     auto join = [](std::initializer_list<Wire> parts) {
         Wire all;
@@ -230,6 +230,33 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
     const auto& last = session().Requests();
     EXPECT_NE(last[2].find(R"("roleId":"","operate":4)"), std::string::npos) << last[2];
     EXPECT_NE(last[4].find(R"("operate":3,"index":0,"rank":0,"rmb":0,"roleId":"")"), std::string::npos) << last[4];
+}
+
+TEST_F(DataPoolTest, StartRequestsGoOutByPlaceWhateverOrderTheyWereAddedIn) {
+    auto request = [this](int pktId) {
+        return [this, pktId] {
+            BasePacket pkt;
+            pkt.pktId = pktId;
+            game().Send(pkt);
+        };
+    };
+    // One goes ahead of the core's own two (260 at 10, 10 at 20); 3 and 4 share a place and keep
+    // the order they were added in.
+    pool().AddStartRequest({.place = 15, .send = request(3)});
+    pool().AddStartRequest({.place = 5, .send = request(1)});
+    pool().AddStartRequest({.place = 15, .send = request(4)});
+    const auto seventhLevelTwiceReborn = [](const StartProgress& p) { return p.guajiLevel == 7 && p.zhuanshen == 2; };
+    pool().AddStartRequest({.place = 99, .gate = seventhLevelTwiceReborn, .send = request(5)});
+    {
+        testsupport::LogCapture log;
+        pool().AddStartRequest({.place = 50});
+        EXPECT_TRUE(log.Contains("Start request at place 50 has nothing to send")) << "and it is left out";
+    }
+    pool().hooks.guajiLevel = [] { return 7; };
+    pool().hooks.zhuanshen = [] { return 2; };
+    session().Inject(R"({"pd":1139})");
+    Frame();
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1, 260, 3, 4, 10, 5}));
 }
 
 TEST_F(DataPoolTest, ResetKeepsCounterAndRoutesAndDropsSessionState) {
