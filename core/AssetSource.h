@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Hook.h"
+
 namespace plat {
 class AudioClip;
 class GameObject;
@@ -18,9 +20,9 @@ public:
     using AssetPtr = std::shared_ptr<const plat::Asset>;
     struct Hooks {
         // The asset at a resource path, or none.
-        std::function<AssetPtr(const std::string& path)> load;
+        Hook<AssetPtr(const std::string& path)> load;
         // The prototype of the template at a resource path, or none.
-        std::function<const plat::GameObject*(const std::string& path)> loadTemplate;
+        Hook<const plat::GameObject*(const std::string& path)> loadTemplate;
     };
 
     // Empty hooks: back to the built-in resources.

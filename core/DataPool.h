@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Hook.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -115,27 +117,27 @@ DATAPOOL_ALL_MODELS(DATAPOOL_DECLARE_TYPE)
 // each call fills its slot when it registers; an empty slot does nothing.
 struct DataPoolHooks {
     // The loading screen: change to a scene through it.
-    std::function<void(const std::string& scene)> loadSceen;
+    Hook<void(const std::string& scene)> loadSceen;
     // Accounts and analytics.
-    std::function<std::string()> getLoginUrl; // the account server's base address
-    std::function<void()> initTDGAAccount;
-    std::function<void()> adReportLogin;  // attribution login report, mode 1, type 1
-    std::function<void()> tapReportLogin;
-    std::function<void(int age)> fangChenMiSetAge; // only when the play-time guard exists
+    Hook<std::string()> getLoginUrl; // the account server's base address
+    Hook<void()> initTDGAAccount;
+    Hook<void()> adReportLogin;  // attribution login report, mode 1, type 1
+    Hook<void()> tapReportLogin;
+    Hook<void(int age)> fangChenMiSetAge; // only when the play-time guard exists
     // Chat: the private-chat list of the signed-in role.
-    std::function<void()> initPivateChat;
+    Hook<void()> initPivateChat;
     // Red dots and first-hero popups.
-    std::function<void()> redPointInit;
-    std::function<void()> redPointDestroy;
-    std::function<void()> heroFirstGetStart;
-    std::function<void()> heroFirstGetDestroy;
+    Hook<void()> redPointInit;
+    Hook<void()> redPointDestroy;
+    Hook<void()> heroFirstGetStart;
+    Hook<void()> heroFirstGetDestroy;
     // The campaign level reached and the reincarnation count, which gate the start requests.
-    std::function<int()> guajiLevel;
-    std::function<int()> zhuanshen;
+    Hook<int()> guajiLevel;
+    Hook<int()> zhuanshen;
     // Battle records: one made from a pd 1011 message, and what taking the oldest one means to
     // the campaign (its last fight, level and line-up).
-    std::function<std::shared_ptr<BattleModel>(const nlohmann::json& msg)> makeBattleModel;
-    std::function<void(BattleModel& taken)> battleModelTaken;
+    Hook<std::shared_ptr<BattleModel>(const nlohmann::json& msg)> makeBattleModel;
+    Hook<void(BattleModel& taken)> battleModelTaken;
 };
 
 // What the start requests are gated on, read once for the whole start sequence.

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the features of exploration, the paradise, the home and squads as they land, and by the host (the shop's buy dialog): models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
@@ -12,17 +14,17 @@ class HeroVo;
 // Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
 // every list still builds without them.
 struct HeroCraftHooks {
-    std::function<bool(int32_t heroIndex)> inHall;        // placed in a collection hall
-    std::function<bool(int32_t heroIndex)> onTanSuo;      // out on an exploration squad
-    std::function<bool(int32_t heroIndex)> inXueZhan;     // in a blood-arena line-up
-    std::function<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
-    std::function<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
-    std::function<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
+    Hook<bool(int32_t heroIndex)> inHall;        // placed in a collection hall
+    Hook<bool(int32_t heroIndex)> onTanSuo;      // out on an exploration squad
+    Hook<bool(int32_t heroIndex)> inXueZhan;     // in a blood-arena line-up
+    Hook<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
+    Hook<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
+    Hook<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
     // The star and rank red dots of a hero.
-    std::function<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;
+    Hook<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;
     // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
     // chosen count. False when it cannot open.
-    std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
+    Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
 
     static HeroCraftHooks hooks;
 

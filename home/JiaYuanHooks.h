@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by app/ClientFeatures.cpp from the friend list (social/friend), which stands beside the home, and from the assist records (squad/): the home reads both through these slots.
 #include <cstdint>
 #include <functional>
@@ -18,9 +20,9 @@ struct JiaYuanHooks {
         int32_t zhuanshen = 0;  // rebirths
     };
     // The player's friends in the friend list's order.
-    std::function<std::vector<Friend>()> friends;
+    Hook<std::vector<Friend>()> friends;
     // A hero of the player's lent out as an assistant, by hero index; none when not lent out.
-    std::function<std::shared_ptr<HeroVo>(int32_t)> lentHero;
+    Hook<std::shared_ptr<HeroVo>(int32_t)> lentHero;
 
     static JiaYuanHooks hooks;
     static std::vector<Friend> Friends() { return hooks.friends ? hooks.friends() : std::vector<Friend>{}; }

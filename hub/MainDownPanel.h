@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -23,8 +25,8 @@ public:
     // What choosing the heroes and formation pages starts in panels of other features, which
     // this layer opens by id only; the host fills them when those features exist.
     struct Hooks {
-        std::function<void(plat::GameObject* heroPanel)> showMainRole; // hero screen on the own character
-        std::function<void(plat::GameObject* buZhenPanel)> startBuZhen; // line-up editor on system 0
+        Hook<void(plat::GameObject* heroPanel)> showMainRole; // hero screen on the own character
+        Hook<void(plat::GameObject* buZhenPanel)> startBuZhen; // line-up editor on system 0
     };
     static Hooks hooks;
     static MainDownPanel* instance;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "platform/runtime/Math.h"
 #include "ui/panels/BasePanel.h"
@@ -34,15 +36,15 @@ public:
     // What the main screen asks of panels of other features, which this layer opens by id only;
     // the host fills them as those features are built. An empty hook leaves the panel as opened.
     struct Hooks {
-        std::function<void(plat::GameObject* storyPanel)> playIntroStory; // the story row of system -1
-        std::function<void(plat::GameObject* popup, int achievementId)> showAchievement;
-        std::function<void(plat::GameObject* cardPanel)> showAllCards; // every card type
-        std::function<void(plat::GameObject* homePanel)> showOwnHome;
-        std::function<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
+        Hook<void(plat::GameObject* storyPanel)> playIntroStory; // the story row of system -1
+        Hook<void(plat::GameObject* popup, int achievementId)> showAchievement;
+        Hook<void(plat::GameObject* cardPanel)> showAllCards; // every card type
+        Hook<void(plat::GameObject* homePanel)> showOwnHome;
+        Hook<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
         // Puts the campaign screen into the battle view, where it lives as long as the scene.
-        std::function<void(plat::GameObject* battleGroup)> createBattleView;
+        Hook<void(plat::GameObject* battleGroup)> createBattleView;
         // Puts the chat strip into its holder, above the bottom bar.
-        std::function<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
+        Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
     };
     static Hooks hooks;
     static constexpr float kDragFactor = 1.75f;

@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 
+#include "core/Hook.h"
+
 namespace plat {
 class GameObject;
 }
@@ -9,7 +11,7 @@ struct StaticGuanKaJuQingVo;
 
 struct FeiJiHooks {
     // Plays a story row in the story dialog (panel 3004) the mini-game opened.
-    std::function<void(plat::GameObject* dialog, const StaticGuanKaJuQingVo& row)> playStory;
+    Hook<void(plat::GameObject* dialog, const StaticGuanKaJuQingVo& row)> playStory;
 
     static FeiJiHooks hooks;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 namespace plat {
 class GameObject;
 }
@@ -19,20 +21,20 @@ struct ZuDuiHooks {
     };
     // The chat view inside the adventure screen's drawer; its message field, channel and send
     // buttons call `expand` (and go on with their own work).
-    std::function<void(plat::GameObject* drawer, std::function<void()> expand)> createChatPanel;
+    Hook<void(plat::GameObject* drawer, std::function<void()> expand)> createChatPanel;
     // A chat request: channel, text, receiver name (empty unless private).
-    std::function<void(int32_t chanel, const std::string& msg, const std::string& target)> sendChat;
+    Hook<void(int32_t chanel, const std::string& msg, const std::string& target)> sendChat;
     // The game time of the player's last chat message.
-    std::function<double()> lastSpeakTime;
+    Hook<double()> lastSpeakTime;
     // The chat-unlock quiz still to be taken (not passed, attempts left).
-    std::function<bool()> quizPending;
+    Hook<bool()> quizPending;
     // A friend request (2 add, 9 block) naming another role.
-    std::function<void(int32_t operate, const std::string& roleId)> sendFriend;
+    Hook<void(int32_t operate, const std::string& roleId)> sendFriend;
     // The friends in the friend list's order, and the friend limit.
-    std::function<std::vector<Friend>()> friends;
-    std::function<int32_t()> maxFriend;
+    Hook<std::vector<Friend>()> friends;
+    Hook<int32_t()> maxFriend;
     // The guest-binding screen (1091) opened for the platform user id.
-    std::function<void(const std::string& platUserId)> openVisitorBinding;
+    Hook<void(const std::string& platUserId)> openVisitorBinding;
 
     static ZuDuiHooks hooks;
 };

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "platform/runtime/Component.h"
 
@@ -48,9 +50,9 @@ public:
     // Filled by the layers that own them; empty slots make the step do nothing.
     struct Hooks {
         // Past recharges: (recharge row id, server time in ms), index for index.
-        std::function<std::vector<std::pair<int32_t, int64_t>>()> payRecords;
-        std::function<void()> redovEdaQueryRealName;
-        std::function<void()> redovEdaRealNameVerify;
+        Hook<std::vector<std::pair<int32_t, int64_t>>()> payRecords;
+        Hook<void()> redovEdaQueryRealName;
+        Hook<void()> redovEdaRealNameVerify;
     };
     static Hooks hooks;
 

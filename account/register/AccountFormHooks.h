@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the sign-in's registration (account/login); a hook only while the form panels' tests stand in for the account panel: due to become direct calls.
 #include <functional>
 #include <string>
@@ -11,13 +13,13 @@ class GameObject;
 // which live in other folders: filled at their registration; an empty slot does nothing.
 struct AccountFormHooks {
     // Writes the saved account (DataPool::configVo) to its file.
-    std::function<void()> saveConfig;
+    Hook<void()> saveConfig;
     // Puts a user name and password into the account panel's inputs.
-    std::function<void(plat::GameObject* loginPanel, const std::string& userName, const std::string& password)>
+    Hook<void(plat::GameObject* loginPanel, const std::string& userName, const std::string& password)>
         changeUserName;
     // Makes the account panel the login flow's current one.
-    std::function<void(plat::GameObject* loginPanel)> setCurrentLogin;
-    std::function<void()> adReportRegister;
+    Hook<void(plat::GameObject* loginPanel)> setCurrentLogin;
+    Hook<void()> adReportRegister;
 
     static AccountFormHooks& Get();
 };

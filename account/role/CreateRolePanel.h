@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UIInput.h"
@@ -37,10 +39,10 @@ public:
     // Calls into layers above this one (the tutorial, the attribution and store reports), filled
     // at their registration; an empty slot does nothing.
     struct Hooks {
-        std::function<void(int guideId)> sendGuide;
-        std::function<void(const std::string& loginName, const std::string& serverId)> redovEdaReportRegister;
-        std::function<void()> adReportCreateRole;
-        std::function<void()> tapReportSetName;
+        Hook<void(int guideId)> sendGuide;
+        Hook<void(const std::string& loginName, const std::string& serverId)> redovEdaReportRegister;
+        Hook<void()> adReportCreateRole;
+        Hook<void()> tapReportSetName;
     };
     static Hooks hooks;
 

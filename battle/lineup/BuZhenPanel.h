@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -38,12 +40,12 @@ public:
 
     // What the editor reads of the layers above it; filled at registration, empty in tests.
     struct Hooks {
-        std::function<void(const std::string& name)> playSound;
-        std::function<std::vector<int32_t>()> awakened; // template ids of awakened heroes
-        std::function<int()> zhuanshen;
-        std::function<int()> guajiLevel;
+        Hook<void(const std::string& name)> playSound;
+        Hook<std::vector<int32_t>()> awakened; // template ids of awakened heroes
+        Hook<int()> zhuanshen;
+        Hook<int()> guajiLevel;
         // Fills an opened hero screen (-99) with (hero, slot, true, line-up id).
-        std::function<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex)> openHeroPanel;
+        Hook<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex)> openHeroPanel;
     };
     static Hooks hooks;
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/Hook.h"
+
 class HeroVo;
 struct StaticHeroVo;
 
@@ -20,12 +22,12 @@ struct BuZhenReads {
         std::vector<std::shared_ptr<HeroVo>> heros;
     };
 
-    std::function<bool(const HeroVo&)> skillLevelUp, danYao, zhuangBeiUp, zhuangBeiStrength;
-    std::function<std::array<bool, 2>(const HeroVo&)> shengXingShengJie; // [star-up, rank-up]
-    std::function<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
-    std::function<bool(int32_t templateId)> shenQi, zhuZhanCell;
-    std::function<bool()> mainRoleSkill, mainDanYao, mainZhuangBeiUp, mainZhuangBeiStrength;
-    std::function<std::optional<ZuZhan>(int32_t templateId)> zuZhan;
+    Hook<bool(const HeroVo&)> skillLevelUp, danYao, zhuangBeiUp, zhuangBeiStrength;
+    Hook<std::array<bool, 2>(const HeroVo&)> shengXingShengJie; // [star-up, rank-up]
+    Hook<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
+    Hook<bool(int32_t templateId)> shenQi, zhuZhanCell;
+    Hook<bool()> mainRoleSkill, mainDanYao, mainZhuangBeiUp, mainZhuangBeiStrength;
+    Hook<std::optional<ZuZhan>(int32_t templateId)> zuZhan;
 
     static BuZhenReads hooks;
 

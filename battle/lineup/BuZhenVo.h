@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/Hook.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,11 +23,11 @@ public:
     // The power-rise panel lives in the campaign layer above; it fills these at registration.
     struct Hooks {
         // Opens panel 211 and starts the count-up with the rise; the panel, or none.
-        std::function<bool(int32_t rise)> startTotalZhanLi;
-        std::function<void(int32_t rise)> addTotal;
-        std::function<void(const std::vector<AttributeVo>& atts)> createShuXing;
+        Hook<bool(int32_t rise)> startTotalZhanLi;
+        Hook<void(int32_t rise)> addTotal;
+        Hook<void(const std::vector<AttributeVo>& atts)> createShuXing;
         // The hero the hero screen (-99) shows while it is open, else none.
-        std::function<std::shared_ptr<HeroVo>()> shownHero;
+        Hook<std::shared_ptr<HeroVo>()> shownHero;
     };
     static Hooks hooks;
 

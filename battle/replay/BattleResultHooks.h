@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by campaign/, herocraft/ and the later modes at registration: the end of a replay hands over to features above battle/.
 #include <functional>
 #include <string>
@@ -28,25 +30,25 @@ struct BattleResultArgs {
 // the routing goes on without the feature.
 struct BattleResultHooks {
     // The held-back first-hero popups.
-    std::function<void()> showDelayHeroFirstGetPanel;
+    Hook<void()> showDelayHeroFirstGetPanel;
     // The campaign's furthest open level.
-    std::function<int()> openLevel;
+    Hook<int()> openLevel;
     // The campaign screen takes the records off the queue while it exists; until then the
     // battle layer opens the full-screen panel itself.
-    std::function<bool()> recordsTaken;
+    Hook<bool()> recordsTaken;
     // The endless tower's challenge count of the day.
-    std::function<int()> wuJinAttackTime;
+    Hook<int()> wuJinAttackTime;
     // The battlefield models: whether another bout follows, and the wild battlefield's run.
-    std::function<bool()> zhanChangCouldNextBattle;
-    std::function<bool()> kuangYeCouldNextBattle;
-    std::function<int()> kuangYeNowWinNum;
-    std::function<bool()> kuangYeLastWin; // the last entry of its win-and-loss list
+    Hook<bool()> zhanChangCouldNextBattle;
+    Hook<bool()> kuangYeCouldNextBattle;
+    Hook<int()> kuangYeNowWinNum;
+    Hook<bool()> kuangYeLastWin; // the last entry of its win-and-loss list
     // A result screen of another feature just opened: `call` is the method the routing asks for
     // ("ShowInfo", "Create", "CreateGuanKa").
-    std::function<void(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>
+    Hook<void(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>
         fillPanel;
     // The damage statistics (panel 2002) just opened, with the heroes of the battle.
-    std::function<void(plat::GameObject* panel, const std::vector<BattleHero>& role)> fillDamagePanel;
+    Hook<void(plat::GameObject* panel, const std::vector<BattleHero>& role)> fillDamagePanel;
     // The same panel filled from a whole record, both sides (the plane war's round popup).
-    std::function<void(plat::GameObject* panel, const BattleModel& record)> fillDamagePanelRecord;
+    Hook<void(plat::GameObject* panel, const BattleModel& record)> fillDamagePanelRecord;
 };

@@ -57,7 +57,7 @@ bool ParseInt(std::string_view s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-int Hook(const std::function<int()>& f) { return f ? f() : 0; }
+int CallOr0(const std::function<int()>& f) { return f ? f() : 0; }
 
 UIDataModel* UiData() {
     DataPool* pool = DataPool::instance;
@@ -170,7 +170,7 @@ void BattlePanel2::ShowView() {
             l->gameObject()->SetActive(limit.shown);
             l->SetText(std::to_string(ui ? ui->nowBattleSpeed : 1));
         }
-        SetText(txtBuff1.Get(), std::to_string(Hook(hooks.lastBuff)) + "%");
+        SetText(txtBuff1.Get(), std::to_string(CallOr0(hooks.lastBuff)) + "%");
         SetActive(groupBuff.Get(), false);
         SetActive(btnLianXuTiaoZhanCancel.Get(), false);
         SetActive(bossHp ? bossHp->gameObject() : nullptr, false);
@@ -238,7 +238,7 @@ void BattlePanel2::Title() {
     }
     case BattleTypeDefine::QIECUO: SetText(title, "好友切磋"); break;
     case BattleTypeDefine::XUEZHAN: SetText(title, "血战竞技"); break;
-    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(Hook(hooks.xueZhanNowBattleType)) + "强"); break;
+    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(hooks.xueZhanNowBattleType)) + "强"); break;
     case BattleTypeDefine::ZHUANSHENG:
         SetText(title, "转生考验");
         background("gamelevelMap/shijieMAP/BOSS");

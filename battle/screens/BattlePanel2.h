@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -16,10 +18,10 @@ class BossHpBar;
 // What the full-screen battle panel reads of the screens above the battle layer; each filled by
 // its feature at registration, empty reads as 0.
 struct BattlePanel2Hooks {
-    std::function<int()> lastBuff;             // the endless tower's buff in percent
-    std::function<int()> xueZhanNowBattleType; // the blood arena's knockout stage
+    Hook<int()> lastBuff;             // the endless tower's buff in percent
+    Hook<int()> xueZhanNowBattleType; // the blood arena's knockout stage
     // The camp war's bullet-comment view, made once under `danMuView`.
-    std::function<void(plat::GameObject* holder)> createDanMuView;
+    Hook<void(plat::GameObject* holder)> createDanMuView;
 };
 
 // The full-screen battle panel (panel 1003): frames the replay of one record with the mode's

@@ -127,7 +127,7 @@ void InstallGuideHooks() {
     static decltype(BattlePanel::resultHooks.fillPanel) other;
     static bool taken = false;
     if (!taken) {
-        other = BattlePanel::resultHooks.fillPanel;
+        other = BattlePanel::resultHooks.fillPanel.Current();
         taken = true;
     }
     BattlePanel::resultHooks.fillPanel = [](PANEL_ID id, plat::GameObject* panel, const std::string& call,

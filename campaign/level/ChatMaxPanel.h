@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -20,7 +22,7 @@ public:
 
     // The chat layer puts its strip into chatPn.
     struct Hooks {
-        std::function<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
+        Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
     };
     static Hooks hooks;
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host, the talents and the hub at start-up: the campaign screens read the bag, talents, rebirth, red dots and recruitment above campaign/.
 #include <cstdint>
 #include <functional>
@@ -8,20 +10,20 @@
 // rebirth, returning-player bonus, red dots, payment, events, tutorial tips). The host fills them
 // at start-up; an empty one reads as 0 / false / nothing.
 struct GameLevelHooks {
-    std::function<int()> zhuanshen;          // rebirth count
-    std::function<int()> voucherCount;       // quick-battle vouchers (item 4300026) in the bag
-    std::function<int()> laoQuAddExp;        // returning-player bonus switch (1 or more: on)
-    std::function<int()> guajijinbi;         // talent: flat idle gold per hour
-    std::function<float()> guajijinbiPercent; // talent: idle gold percent
-    std::function<int()> guajiexp;           // talent: flat idle experience per hour
+    Hook<int()> zhuanshen;          // rebirth count
+    Hook<int()> voucherCount;       // quick-battle vouchers (item 4300026) in the bag
+    Hook<int()> laoQuAddExp;        // returning-player bonus switch (1 or more: on)
+    Hook<int()> guajijinbi;         // talent: flat idle gold per hour
+    Hook<float()> guajijinbiPercent; // talent: idle gold percent
+    Hook<int()> guajiexp;           // talent: flat idle experience per hour
     // The red-dot flags of the buttons: "blYouXiang", "blLianZhi", "blShouChong",
     // "blXinShouJingYan", "blActive15".
-    std::function<bool(const std::string& flag)> redPoint;
-    std::function<int64_t()> active15StartTime; // -1: no 15-day event
-    std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
-    std::function<std::string()> forumUrl;
+    Hook<bool(const std::string& flag)> redPoint;
+    Hook<int64_t()> active15StartTime; // -1: no 15-day event
+    Hook<bool()> rewardShouChong;      // the first-recharge reward was claimed
+    Hook<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
-    std::function<void()> holdNewHeroPopups;
+    Hook<void()> holdNewHeroPopups;
 
     static GameLevelHooks hooks;
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "equip/model/EquipHeroSource.h"
 #include "platform/runtime/Component.h"
@@ -25,8 +27,8 @@ public:
     // The hero screen owns the wardrobe button the icons fly to and the choice panel 303; it
     // fills these when it registers.
     struct Hooks {
-        std::function<void(EquipBodyCell& cell, const std::string& texture)> fly;
-        std::function<void(int pos, const EquipHeroSource::Hero& hero, plat::Vec3 screenPos)> openSelect;
+        Hook<void(EquipBodyCell& cell, const std::string& texture)> fly;
+        Hook<void(int pos, const EquipHeroSource::Hero& hero, plat::Vec3 screenPos)> openSelect;
     };
     static Hooks hooks;
 

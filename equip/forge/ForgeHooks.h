@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the talents, hero/, campaign/ and shop/ as they land: the forge reads features above equip/ (openEquipInfo and openEquipChoice, equip/'s own, stay ones while the forge tests fill them).
 #include <functional>
 #include <memory>
@@ -14,24 +16,24 @@ class EquipVo;
 // root's hooks.
 struct ForgeHooks {
     // TianFuModel.jiandingronglian_percent.
-    std::function<int()> jiandingRonglianPercent;
+    Hook<int()> jiandingRonglianPercent;
     // The main role's level; none without a main role.
-    std::function<std::optional<int>()> mainRoleLevel;
+    Hook<std::optional<int>()> mainRoleLevel;
     // GameLevelPanel.rewardFuBenDrop: reward strings of the campaign's special drops.
-    std::function<std::vector<std::string>()> rewardFuBenDrop;
+    Hook<std::vector<std::string>()> rewardFuBenDrop;
 
     // The equipment detail (EquipInfoOnePanel.Create, no hero). Empty: panel 1050 opens by id
     // without its piece.
-    std::function<void(const std::shared_ptr<EquipVo>& piece, bool itemShow)> openEquipInfo;
+    Hook<void(const std::shared_ptr<EquipVo>& piece, bool itemShow)> openEquipInfo;
 
     // The piece choice list (NormalEquipSelectPanel 355) with these pieces; `chosen` gets the
     // piece tapped. Empty: panel 355 opens by id.
-    std::function<void(const std::vector<std::shared_ptr<EquipVo>>& pieces,
-                       std::function<void(const std::shared_ptr<EquipVo>&)> chosen)>
+    Hook<void(const std::vector<std::shared_ptr<EquipVo>>& pieces,
+                       Hook<void(const std::shared_ptr<EquipVo>&)> chosen)>
         openEquipChoice;
     // The set catalogue (ShopTuJianPanel 257) in its exchange mode for equipment levels
     // [min, max]; `chosen` gets the template id. Empty: panel 257 opens by id.
-    std::function<void(int min, int max, std::function<void(int32_t templateId)> chosen)> openSetCatalogue;
+    Hook<void(int min, int max, std::function<void(int32_t templateId)> chosen)> openSetCatalogue;
 
     static ForgeHooks hooks;
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "equip/model/EquipHeroSource.h"
 
 class BasePacket;
@@ -24,14 +26,14 @@ struct StaticStrengPriceVo;
 class EquipPanelEnv {
 public:
     struct Hooks {
-        std::function<bool()> equipStreng9Zhe;       // the paid strengthen discount holds
-        std::function<int()> guajiLevel;             // campaign progress
-        std::function<int()> zhuanshen;              // reincarnation count
-        std::function<std::vector<std::string>()> rewardFuBenDrop; // the campaign's reward pieces
-        std::function<void(const std::string&)> playSound;
-        std::function<void(const std::string& trade, const std::string& coinId, int64_t amount, int64_t balance)>
+        Hook<bool()> equipStreng9Zhe;       // the paid strengthen discount holds
+        Hook<int()> guajiLevel;             // campaign progress
+        Hook<int()> zhuanshen;              // reincarnation count
+        Hook<std::vector<std::string>()> rewardFuBenDrop; // the campaign's reward pieces
+        Hook<void(const std::string&)> playSound;
+        Hook<void(const std::string& trade, const std::string& coinId, int64_t amount, int64_t balance)>
             reportCoinTrade;
-        std::function<void(const std::string& item, int count, int price)> onPurchase;
+        Hook<void(const std::string& item, int count, int price)> onPurchase;
     };
     static Hooks hooks;
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp): the shop's tab switch is a panel of shop/, beside which the tower may not reach.
 #include <functional>
 
@@ -9,7 +11,7 @@ class GameObject;
 // What the tower screen asks of panels of other features after opening them by id; an empty
 // slot leaves the panel on its own first tab.
 struct WuJinHooks {
-    std::function<void(plat::GameObject* panel, int tab)> changeShopRadio;
+    Hook<void(plat::GameObject* panel, int tab)> changeShopRadio;
 
     static WuJinHooks hooks;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by battle/, herocraft/ (the story book among it), the talents, artifacts and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
 #include <functional>
 #include <string>
@@ -15,26 +17,26 @@ class GameObject;
 // there: nothing is awakened or mastered, no discount, the skill row's own text.
 struct HeroAttrHooks {
     // JueXingModel.heros holds the template.
-    std::function<bool(int templateId)> isJueXing;
+    Hook<bool(int templateId)> isJueXing;
     // JueXingModel.heros is not empty.
-    std::function<bool()> anyJueXing;
+    Hook<bool()> anyJueXing;
     // TianFuModel.upskill_goldprice_percent.
-    std::function<int()> upSkillGoldPricePercent;
+    Hook<int()> upSkillGoldPricePercent;
     // SkillZhuanJingModel.heros holds the template.
-    std::function<bool(int templateId)> isZhuanJing;
+    Hook<bool(int templateId)> isZhuanJing;
     // SkillDefine.GetSkillDesc.
-    std::function<std::string(const StaticSkillVo& skill, int lv, float addPercent)> skillDesc;
+    Hook<std::string(const StaticSkillVo& skill, int lv, float addPercent)> skillDesc;
 
     // Fills the growth screen (354) the growth tab just opened with its hero and line-up id.
-    std::function<void(plat::GameObject* panel, HeroVo* hero, int sysId)> createJinJie;
+    Hook<void(plat::GameObject* panel, HeroVo* hero, int sysId)> createJinJie;
     // ShenQiListPanel.OpenShenQi on the artifact list (298) just opened.
-    std::function<void(plat::GameObject* panel, int templateId)> openShenQi;
+    Hook<void(plat::GameObject* panel, int templateId)> openShenQi;
     // ShenQiInfoPanel.Create with the template's artifact row on the popup (1031) just opened.
-    std::function<void(plat::GameObject* panel, int templateId)> createShenQiInfo;
+    Hook<void(plat::GameObject* panel, int templateId)> createShenQiInfo;
     // JueXingPanel.Create on the awakening panel (307) just opened.
-    std::function<void(plat::GameObject* panel, int templateId, int heroIndex)> createJueXing;
+    Hook<void(plat::GameObject* panel, int templateId, int heroIndex)> createJueXing;
     // HeroJuQingPanel.Create with the hero's row on the story book (1075) just opened.
-    std::function<void(plat::GameObject* panel, const StaticHeroVo& hero)> createJuQing;
+    Hook<void(plat::GameObject* panel, const StaticHeroVo& hero)> createJuQing;
 
     static HeroAttrHooks hooks;
 

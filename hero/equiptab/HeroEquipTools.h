@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "platform/runtime/Math.h"
 
 class EquipVo;
@@ -15,8 +17,8 @@ struct StaticEquipVo;
 // id: the detail panel (1050) and the compare panel (1051) take their pieces through these
 // slots, filled by the feature that owns them. Empty slots open the panel and hand it nothing.
 struct HeroEquipHooks {
-    std::function<void(HeroVo* hero, std::shared_ptr<EquipVo> piece, bool bagView)> openInfoOne;
-    std::function<void(HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen)> openInfoTwo;
+    Hook<void(HeroVo* hero, std::shared_ptr<EquipVo> piece, bool bagView)> openInfoOne;
+    Hook<void(HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen)> openInfoTwo;
     static HeroEquipHooks hooks;
 };
 

@@ -27,7 +27,7 @@ bool InHall(int32_t heroIndex) {
     return pool && pool->heroTuJianGuanModel && pool->heroTuJianGuanModel->HadHero(heroIndex);
 }
 
-int Hook(const std::function<int()>& f) { return f ? f() : 0; }
+int CallOr0(const std::function<int()>& f) { return f ? f() : 0; }
 
 void Erase(std::vector<std::shared_ptr<HeroVo>>& list, const HeroVo* hero) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& h) { return h.get() == hero; }), list.end());
@@ -77,7 +77,7 @@ void HeroModel::UpdateHero(const nlohmann::json& msg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShowLevelUp, EventParam(mainRoseLevel));
     if (!mainRoseLevel || !pool) return;
     const int roleLevel = pool->roleVo.level;
-    if (Hook(pool->hooks.guajiLevel) > 30 && roleLevel % 10 == 0 && roleLevel > 29 && UIManager::instance)
+    if (CallOr0(pool->hooks.guajiLevel) > 30 && roleLevel % 10 == 0 && roleLevel > 29 && UIManager::instance)
         UIManager::instance->Create(PANEL_ID::ShopLevelUpPanel);
 }
 

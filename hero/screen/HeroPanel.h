@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -33,8 +35,8 @@ public:
 
     // The equipment tab's own code, which comes with the equipment screens.
     struct EquipTabHooks {
-        std::function<void(plat::GameObject* component, const std::shared_ptr<HeroVo>& hero, int depth)> create;
-        std::function<void(plat::GameObject* infoPanel, const std::shared_ptr<HeroVo>& hero)> infoCreate;
+        Hook<void(plat::GameObject* component, const std::shared_ptr<HeroVo>& hero, int depth)> create;
+        Hook<void(plat::GameObject* infoPanel, const std::shared_ptr<HeroVo>& hero)> infoCreate;
     };
     static EquipTabHooks equipTab;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "core/Hook.h"
+
 class HeroVo;
 struct StaticHeroVo;
 
@@ -9,16 +11,16 @@ struct StaticHeroVo;
 class HeroRedPoints {
 public:
     struct Hooks {
-        std::function<bool(const HeroVo&)> zhuangBeiUp, zhuangBeiStrength, skillLevelUp, danYao;
-        std::function<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
+        Hook<bool(const HeroVo&)> zhuangBeiUp, zhuangBeiStrength, skillLevelUp, danYao;
+        Hook<bool(const StaticHeroVo&, const HeroVo&)> jiBan;
         // Star-up or rank-up possible.
-        std::function<bool(const HeroVo&)> shengXingShengJie;
+        Hook<bool(const HeroVo&)> shengXingShengJie;
         // The specialisation can be started or activated for this hero.
-        std::function<bool(const HeroVo&)> skillZhuanJing;
-        std::function<bool(int templateId)> jueXing, shenQi, zhuZhanCell;
+        Hook<bool(const HeroVo&)> skillZhuanJing;
+        Hook<bool(int templateId)> jueXing, shenQi, zhuZhanCell;
         // The hub's own flags: talents, main-role skills, reincarnation, main-role artifact,
         // main-role pills, paradise.
-        std::function<bool()> tianFu, mainRoleSkill, zhuanSheng, mainShenQi, mainDanYao, leYuan;
+        Hook<bool()> tianFu, mainRoleSkill, zhuanSheng, mainShenQi, mainDanYao, leYuan;
     };
     static Hooks hooks;
 

@@ -31,7 +31,7 @@ namespace {
 // A hero reward icon opens panel 2009 and hands it the reward text ("8|templateId|count"); the
 // other detail panels stay with whoever filled the slot before.
 void FillHeroRewardDetail() {
-    auto previous = RewardHooks::hooks.fillDetail;
+    auto previous = RewardHooks::hooks.fillDetail.Current();
     RewardHooks::hooks.fillDetail = [previous](plat::GameObject* panel, int panelId, const std::string& drop) {
         if (panelId != ToInt(PANEL_ID::HeroInfoPanel)) {
             if (previous) previous(panel, panelId, drop);

@@ -1,11 +1,13 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the assist heroes (squads) at registration: a feature above the artifacts.
 #include <functional>
 
 // What the artifact list reads of the assist heroes: whether a template assists some hero
 // (ZhuZhanModel.GetHerosVo is not empty). Empty until that feature registers: none assists.
 struct ShenQiHooks {
-    std::function<bool(int templateId)> hasAssistHero;
+    Hook<bool(int templateId)> hasAssistHero;
 
     static ShenQiHooks hooks;
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "core/Hook.h"
+
 // What the reincarnation screens read of features not built yet: the challenge sign-in's
 // experience bonus in percent (LaoQuVo.addExp). Empty until its owner fills it: no bonus.
 struct RebirthHooks {
-    std::function<int()> laoQuAddExp;
+    Hook<int()> laoQuAddExp;
 
     static RebirthHooks hooks;
 

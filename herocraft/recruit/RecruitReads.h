@@ -2,14 +2,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Hook.h"
+
 // What recruitment reads of features that are not built yet: the talent reduction of the ten
 // pull, the end of the diamond card that gives the ten-pull discount, the blood-essence event
 // window. Their owners fill the slots when they land; an empty slot reads as no reduction, no
 // discount and no event.
 struct RecruitReads {
-    std::function<int32_t()> shilianchou;  // diamonds off the ten-pull price
-    std::function<int64_t()> zskaEndTime;  // ms; the discount holds while the server clock is before it
-    std::function<int64_t()> xueJingStartTime, xueJingEndTime; // ms
+    Hook<int32_t()> shilianchou;  // diamonds off the ten-pull price
+    Hook<int64_t()> zskaEndTime;  // ms; the discount holds while the server clock is before it
+    Hook<int64_t()> xueJingStartTime, xueJingEndTime; // ms
 
     static RecruitReads reads;
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host and the home at start-up: the bag fills panels of equip/ and the home, which hub/ opens by id only.
 #include <functional>
 #include <memory>
@@ -12,11 +14,11 @@ class EquipVo;
 // detail). The bag opens their panels by id; an empty slot means the feature is not there.
 struct BagHooks {
     // The street of the player's home; 0 while the player has none. Empty: no home.
-    std::function<int()> jieIndex;
+    Hook<int()> jieIndex;
     // Runs Create(type) of a home screen the bag just opened (1106 or 1100).
-    std::function<void(plat::GameObject* panel, int panelId, int type)> createHomePanel;
+    Hook<void(plat::GameObject* panel, int panelId, int type)> createHomePanel;
     // Runs Create(no hero, piece, false) of the equipment detail (1050) the bag just opened.
-    std::function<void(plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece)> fillEquipDetail;
+    Hook<void(plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece)> fillEquipDetail;
 
     static BagHooks hooks;
 };

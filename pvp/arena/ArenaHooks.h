@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp): the arena opens screens of other features (the buy dialog, the ranking, the box preview, the line-up editor, the shop) and hands them their argument.
 #include <functional>
 #include <string>
@@ -11,15 +13,15 @@ class GameObject;
 struct ArenaHooks {
     // The buy-attempts dialog (panel 1118): unit price, most tries, what to do with the count.
     // False when it cannot open.
-    std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
+    Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
     // The ranking screen (186) just opened, switched to one ranking.
-    std::function<void(plat::GameObject* panel, int rankId)> changeRank;
+    Hook<void(plat::GameObject* panel, int rankId)> changeRank;
     // The reward preview (1011) just opened, with its reward string.
-    std::function<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
+    Hook<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
     // The line-up editor (365) just opened, started on a line-up system.
-    std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
+    Hook<void(plat::GameObject* panel, int sysId)> startBuZhen;
     // The shop (364) just opened, switched to a tab.
-    std::function<void(plat::GameObject* panel, int tab)> changeShopRadio;
+    Hook<void(plat::GameObject* panel, int tab)> changeShopRadio;
 
     static ArenaHooks hooks;
 };

@@ -55,7 +55,7 @@ void RegisterModels(DataPool& pool) {
 // The battle result of an arena record: the heroes of the attacking side and who won. What
 // another feature put in the slot first is kept for its own screens.
 void FillBattleResult() {
-    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel;
+    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel.Current();
     BattlePanel::resultHooks.fillPanel = [](PANEL_ID id, plat::GameObject* panel, const std::string& call,
                                             const BattleResultArgs& args) {
         if (id == PANEL_ID::PVPResultPanel && call == "ShowInfo") {

@@ -121,7 +121,7 @@ void RegisterModels(DataPool& pool) {
 // The end of a blood-arena replay hands its record to the result; what another feature put in
 // the slot first keeps its own screens.
 void FillBattleResult() {
-    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel;
+    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel.Current();
     BattlePanel::resultHooks.fillPanel = [](PANEL_ID id, plat::GameObject* panel, const std::string& call,
                                             const BattleResultArgs& args) {
         if (id == PANEL_ID::XueZhanResultPanel && call == "Create") {

@@ -166,7 +166,7 @@ void FillResults() {
     static decltype(h.fillPanel) other;
     static bool taken = false;
     if (!taken) {
-        other = h.fillPanel;
+        other = h.fillPanel.Current();
         taken = true;
     }
     h.fillPanel = [](PANEL_ID id, plat::GameObject* go, const std::string& call, const BattleResultArgs& args) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp): the PvP line-up editors read the exploration squads and the assist heroes, and open the hero screen, all of features above this one.
 #include <cstdint>
 #include <functional>
@@ -12,12 +14,12 @@ class HeroVo;
 // An empty slot answers "no": no hero away, none assisting, no hero screen filled.
 struct PvpBuZhenHooks {
     // The hero is away in an exploration squad.
-    std::function<bool(int32_t heroIndex)> tanSuoHaveHero;
+    Hook<bool(int32_t heroIndex)> tanSuoHaveHero;
     // The assisting hero of that index, or null.
-    std::function<std::shared_ptr<HeroVo>(int32_t heroIndex)> zhuZhanHero;
+    Hook<std::shared_ptr<HeroVo>(int32_t heroIndex)> zhuZhanHero;
     // Fills the just-opened hero screen (-99) with one hero outside any line-up paging; `endCall`
     // (may be empty) runs when that screen closes.
-    std::function<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall)> showHero;
+    Hook<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall)> showHero;
 
     static PvpBuZhenHooks hooks;
 

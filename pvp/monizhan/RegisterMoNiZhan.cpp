@@ -44,7 +44,7 @@ void RegisterModel(DataPool& pool) {
 // The end of a simulated match hands its record to the result; what another feature put in the
 // slot first keeps its own screens.
 void FillBattleResult() {
-    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel;
+    static decltype(BattlePanel::resultHooks.fillPanel) other = BattlePanel::resultHooks.fillPanel.Current();
     BattlePanel::resultHooks.fillPanel = [](PANEL_ID id, plat::GameObject* panel, const std::string& call,
                                             const BattleResultArgs& args) {
         if (id == PANEL_ID::MoNiZhanResultPanel && call == "Create") {

@@ -23,7 +23,7 @@ void RoundResultPanel::HeroHead(const plat::Ref<plat::UITexture>& tex, int32_t t
 
 void RoundResultPanel::FillFromBattle(PANEL_ID id) {
     auto& slot = BattlePanel::resultHooks.fillPanel;
-    slot = [id, other = slot](PANEL_ID opened, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args) {
+    slot = [id, other = slot.Current()](PANEL_ID opened, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args) {
         auto* popup = opened == id && panel ? panel->GetComponent<RoundResultPanel>() : nullptr;
         if (!popup) {
             if (other) other(opened, panel, call, args);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp) and the quiz's registration: the camp war, the battlefield, the simulated battle, the mini-game and the quiz stand above shop/; an empty slot reads as closed.
 #include <cstdint>
 #include <functional>
@@ -8,12 +10,12 @@ struct ActiveTotalHooks {
     struct Window {
         int64_t start = 0, end = 0;
     };
-    std::function<Window()> daTiWindow;             // the quiz
-    std::function<Window()> zhenYingWindow;         // the camp war's start and end
-    std::function<int()> moNiZhanWeek;              // the simulated battle's week
-    std::function<Window()> kuangYeZhanChangWindow; // the battlefield
+    Hook<Window()> daTiWindow;             // the quiz
+    Hook<Window()> zhenYingWindow;         // the camp war's start and end
+    Hook<int()> moNiZhanWeek;              // the simulated battle's week
+    Hook<Window()> kuangYeZhanChangWindow; // the battlefield
     // Enters the mini-game; the entry itself refuses it during a battle.
-    std::function<bool()> openFeiJi;
+    Hook<bool()> openFeiJi;
 
     static ActiveTotalHooks hooks;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp), which sees both sides: the event previews fill
 // the item and equipment detail panels of the bag and the equipment layer.
 #include <cstdint>
@@ -14,9 +16,9 @@ class EquipVo;
 struct ActivityHooks {
     // The item dialog (2003) on one item without its use button; the number group stays only
     // when asked.
-    std::function<void(plat::GameObject* panel, int32_t itemId, bool keepNumGroup)> fillItemInfo;
+    Hook<void(plat::GameObject* panel, int32_t itemId, bool keepNumGroup)> fillItemInfo;
     // The equipment tip (2005) on a piece shown as a reward.
-    std::function<void(plat::GameObject* panel, std::shared_ptr<EquipVo> piece)> fillEquipInfo;
+    Hook<void(plat::GameObject* panel, std::shared_ptr<EquipVo> piece)> fillEquipInfo;
 
     static ActivityHooks hooks;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the legendary battlefield (pvp/) when it lands: its coins and its shop request are not built yet.
 #include <cstdint>
 #include <functional>
@@ -7,9 +9,9 @@
 // and a battlefield purchase is logged and skipped.
 struct ShopHooks {
     // ZhanChangModel.chuanqibi.
-    std::function<int32_t()> chuanqibi;
+    Hook<int32_t()> chuanqibi;
     // ZhanChangShopPacket (request 317) with the record id and the units.
-    std::function<void(int32_t id, int32_t num)> buyZhanChang;
+    Hook<void(int32_t id, int32_t num)> buyZhanChang;
 
     static ShopHooks hooks;
 

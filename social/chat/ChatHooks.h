@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Hook.h"
+
 #include "platform/runtime/Math.h"
 
 struct ChatVo;
@@ -21,15 +23,15 @@ struct SquadView {
 // the chat may not include.
 // Empty slots read as no squad and a closed plane war.
 struct ChatHooks {
-    std::function<SquadView()> squad;
+    Hook<SquadView()> squad;
     // An invite link's tap: the squads check and confirm the application themselves.
-    std::function<void(int32_t squadId, const std::string& squadName)> requestSquadIn;
+    Hook<void(int32_t squadId, const std::string& squadName)> requestSquadIn;
     // The plane war's camp-tag window at this server time.
-    std::function<bool(int64_t serverTime)> planeWarOpen;
+    Hook<bool(int64_t serverTime)> planeWarOpen;
     // The player menu of a sender's head, at the head's world position.
-    std::function<void(const std::shared_ptr<ChatVo>& vo, plat::Vec3 at)> openPlayerMenu;
+    Hook<void(const std::shared_ptr<ChatVo>& vo, plat::Vec3 at)> openPlayerMenu;
     // The guest-binding screen (1091) for the platform user id: the account screens' own call.
-    std::function<void(const std::string& platUserId)> openVisitorBinding;
+    Hook<void(const std::string& platUserId)> openVisitorBinding;
 
     static ChatHooks hooks;
     static SquadView Squad() { return hooks.squad ? hooks.squad() : SquadView{}; }

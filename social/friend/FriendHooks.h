@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by app/ClientFeatures.cpp: the home stands beside the friends, so the player menu's
 // visit goes through this slot.
 #include <functional>
@@ -13,7 +15,7 @@ class GameObject;
 struct FriendHooks {
     // Visits another player's home by role name; the home opens only while `owner` (the screen
     // that asked) is still open when the answer comes.
-    std::function<void(const std::string& name, const plat::Ref<plat::GameObject>& owner)> visitHome;
+    Hook<void(const std::string& name, const plat::Ref<plat::GameObject>& owner)> visitHome;
 
     static FriendHooks hooks;
 };

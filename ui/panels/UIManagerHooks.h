@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by ui/'s own registration, campaign/, hub/ and the SDK helpers: the manager is built and tested with every slot empty.
 #include <functional>
 #include <optional>
@@ -29,32 +31,32 @@ struct OpenSystemPrompt {
 // zero, so the manager runs (and is tested) without them.
 struct UIManagerHooks {
     // Build and progress facts for the unlock gate and the template variants.
-    std::function<PanelPathFacts()> facts;
-    std::function<std::optional<SystemOpenRule>(int panelId)> systemOpenRule;
-    std::function<std::optional<OpenSystemPrompt>(int panelId)> openSystemPrompt;
-    std::function<std::string(int levelId)> levelName;
-    std::function<OpenSystemModel*()> openSystemModel;
+    Hook<PanelPathFacts()> facts;
+    Hook<std::optional<SystemOpenRule>(int panelId)> systemOpenRule;
+    Hook<std::optional<OpenSystemPrompt>(int panelId)> openSystemPrompt;
+    Hook<std::string(int levelId)> levelName;
+    Hook<OpenSystemModel*()> openSystemModel;
     // Hand a prompt row to the note panel (1020) or the story dialog (3004) just opened.
-    std::function<void(plat::GameObject* panel, int systemId)> fillOpenTip;
-    std::function<void(plat::GameObject* panel, int systemId)> fillJuQingDialog;
+    Hook<void(plat::GameObject* panel, int systemId)> fillOpenTip;
+    Hook<void(plat::GameObject* panel, int systemId)> fillJuQingDialog;
 
     // Reward displays: rewards shown as floating tips; the light panel (2008) and the
     // collection panel (1155) just opened, given their reward string.
-    std::function<void(const std::string& rewards)> rewardTips;
-    std::function<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
+    Hook<void(const std::string& rewards)> rewardTips;
+    Hook<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
     // Opens the full reward panel (1002) on the last result's rewards; empty: opened unfilled.
-    std::function<void()> openRewardPanel;
-    std::function<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
+    Hook<void()> openRewardPanel;
+    Hook<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
     // Data read or changed by the result messages.
-    std::function<int()> datiboxType;
-    std::function<std::string()> squadName;
-    std::function<void()> clearSquad;
-    std::function<void(int achievementId)> addAchId;
+    Hook<int()> datiboxType;
+    Hook<std::string()> squadName;
+    Hook<void()> clearSquad;
+    Hook<void(int achievementId)> addAchId;
     // Reports to the channel, ad and store SDKs.
-    std::function<void(const std::string& rewards, int requestId)> reportSuccessTip;
-    std::function<void()> reportLogout;
+    Hook<void(const std::string& rewards, int requestId)> reportSuccessTip;
+    Hook<void()> reportLogout;
     // The kick-out: log the player out, and mark that the role was logged in elsewhere
     // (empty: GameMain.Quit and DataPool.tixiaxian).
-    std::function<void()> quit;
-    std::function<void()> setTixiaxian;
+    Hook<void()> quit;
+    Hook<void()> setTixiaxian;
 };

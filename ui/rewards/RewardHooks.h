@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by hub/, hero/ and herocraft/ at registration: the reward displays reach features above ui/.
 #include <functional>
 #include <optional>
@@ -15,18 +17,18 @@ class GameObject;
 // is not there (no camp: the second camp's titles; no filler: the detail panel opens unfilled).
 struct RewardHooks {
     // The player's plane-war camp.
-    std::function<int()> zhenying;
+    Hook<int()> zhenying;
     // Fills a detail panel an icon opened (2003, 2004, 2005, 2006 or 2009) for the piece shown.
-    std::function<void(plat::GameObject* panel, int panelId, const std::string& drop)> fillDetail;
+    Hook<void(plat::GameObject* panel, int panelId, const std::string& drop)> fillDetail;
 
     // The point, in the space of `space` (the fly panel), of the icon of the main screen's
     // bottom-bar button at a place of its list; none without the bar.
-    std::function<std::optional<plat::Vec3>(int slot, const plat::GameObject* space)> bottomBarIcon;
+    Hook<std::optional<plat::Vec3>(int slot, const plat::GameObject* space)> bottomBarIcon;
 
     // The quiz box just opened (item id, count), cleared by the call; none: (0, 0).
-    std::function<std::pair<int, int>()> takeDatiBox;
+    Hook<std::pair<int, int>()> takeDatiBox;
     // The first-obtain display of a top-grade hero bought in the shop.
-    std::function<void(int heroId)> showGetHero;
+    Hook<void(int heroId)> showGetHero;
 
     static RewardHooks hooks;
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp): the event copy's entry screen hands its argument to screens of other features (the reward preview, the title preview).
 #include <functional>
 #include <string>
@@ -11,9 +13,9 @@ struct StaticTitleVo;
 // An empty slot logs and leaves the opened screen as its template has it.
 struct KuangYeZhanChangHooks {
     // The reward preview (1011) just opened, with a box's reward string.
-    std::function<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
+    Hook<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
     // The title preview (1191) just opened, with the event's title row.
-    std::function<void(plat::GameObject* panel, const StaticTitleVo* title)> showTitle;
+    Hook<void(plat::GameObject* panel, const StaticTitleVo* title)> showTitle;
 
     static KuangYeZhanChangHooks hooks;
 };

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/Hook.h"
 // Filled by the host (app/ClientFeatures.cpp): the coin shop hands its offer to the shop's buy dialog, a screen of another feature.
 #include <functional>
 
@@ -10,7 +12,7 @@ struct StaticShopVo;
 // An empty slot logs; the dialog then stays as its template has it.
 struct ZhanChangShopHooks {
     // The buy dialog (1138) just opened, with the offer's row.
-    std::function<void(plat::GameObject* panel, const StaticShopVo& row)> showShopItemInfo;
+    Hook<void(plat::GameObject* panel, const StaticShopVo& row)> showShopItemInfo;
 
     static ZhanChangShopHooks hooks;
 };

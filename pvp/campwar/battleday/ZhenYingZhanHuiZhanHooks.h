@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 
+#include "core/Hook.h"
+
 namespace plat {
 class GameObject;
 }
@@ -9,7 +11,7 @@ class GameObject;
 // What the live board needs of other features' screens; an empty slot leaves that part out.
 struct ZhenYingZhanHuiZhanHooks {
     // The chat strip made under `holder`, started in `channel` (-1: the strip's own choice).
-    std::function<void(plat::GameObject* holder, int channel)> createChatPanel;
+    Hook<void(plat::GameObject* holder, int channel)> createChatPanel;
 
     static ZhenYingZhanHuiZhanHooks hooks;
 };
