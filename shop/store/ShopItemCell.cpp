@@ -1,6 +1,6 @@
 #include "shop/store/ShopItemCell.h"
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/AudioManager.h"
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"

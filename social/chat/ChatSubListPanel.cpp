@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"

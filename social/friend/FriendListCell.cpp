@@ -1,6 +1,6 @@
 #include "social/friend/FriendListCell.h"
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "social/chat/ChatDefine.h"
