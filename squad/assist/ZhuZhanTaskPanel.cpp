@@ -5,7 +5,7 @@
 
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShengTaskBar.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanUi.h"
@@ -110,7 +110,7 @@ void ZhuZhanTaskPanel::BtnClick(plat::GameObject* btn) {
     const int32_t hero = zhuZhanVo.heroTemplateId;
     if (btn == btnStart.Get()) return StartTask();
     if (btn == btnGiveup.Get()) {
-        GrowthUi::Confirm("是否要放弃正在进行的任务", self, [hero] { ZuZhanTaskPacket::Send(3, hero); });
+        ScreenKit::Confirm("是否要放弃正在进行的任务", self, [hero] { ZuZhanTaskPacket::Send(3, hero); });
     } else if (btn == btnFinish.Get()) {
         ZuZhanTaskPacket::Send(2, hero);
         SquadUi::Close(int(PANEL_ID::ZhuZhanTaskPanel));
@@ -132,6 +132,6 @@ void ZhuZhanTaskPanel::StartTask() {
         if (zhuZhanVo.taskProgress != 2) return SquadUi::Tip("助战位3开启后才可以开始任务");
     }
     const int32_t hero = zhuZhanVo.heroTemplateId;
-    GrowthUi::Confirm("同时只能进行一个助战位的开启任务，是否确定开启？", plat::ObjRef(this),
+    ScreenKit::Confirm("同时只能进行一个助战位的开启任务，是否确定开启？", plat::ObjRef(this),
                       [hero] { ZuZhanTaskPacket::Send(1, hero); });
 }

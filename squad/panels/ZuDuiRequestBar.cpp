@@ -1,6 +1,6 @@
 #include "squad/panels/ZuDuiRequestBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
 #include "startup/config/StaticDataPool.h"
@@ -36,7 +36,7 @@ void ZuDuiRequestBar::Create(const std::any& data) {
     SquadUi::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
     SquadUi::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
 }
 
 void ZuDuiRequestBar::Click(plat::GameObject* btn) {

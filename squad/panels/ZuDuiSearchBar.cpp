@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
 #include "ui/text/AITool.h"
@@ -56,14 +56,14 @@ void ZuDuiSearchBar::Click(plat::GameObject* btn) {
         if (listVo.rolenum > 29) return SquadUi::Tip("小队已满");
         const size_t pending = m->requestGroupIds.size();
         if (pending > 2) return SquadUi::Tip("申请列表已满");
-        GrowthUi::Confirm("同时只能申请3支小队，当前已申请" + std::to_string(pending) + "支，是否继续申请" + listVo.name + "小队",
+        ScreenKit::Confirm("同时只能申请3支小队，当前已申请" + std::to_string(pending) + "支，是否继续申请" + listVo.name + "小队",
                           plat::ObjRef(this), [self, id] {
                               ZuDuiPacket::Send(ZuDuiPacket::REQUEST_IN, id);
                               SquadUi::Tip("申请已发送");
                               if (ZuDuiSearchBar* bar = self.Get()) bar->Applied(true);
                           });
     } else if (btn == btnShenQingZhong.Get()) {
-        GrowthUi::Confirm("是否撤销申请", plat::ObjRef(this), [self, id] {
+        ScreenKit::Confirm("是否撤销申请", plat::ObjRef(this), [self, id] {
             ZuDuiPacket::Send(ZuDuiPacket::CANCEL_REQUEST_IN, id);
             if (ZuDuiSearchBar* bar = self.Get()) bar->Applied(false);
         });

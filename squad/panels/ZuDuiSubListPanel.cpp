@@ -5,7 +5,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
 #include "squad/ZuDuiHooks.h"
@@ -112,21 +112,21 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
         close();
         SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
     } else if (btn == btnCheXiao.Get()) {
-        GrowthUi::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
+        ScreenKit::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::CheXiao, 0, id);
             close();
             SquadUi::Tip("已撤销" + name + "的管理员身份");
         });
     } else if (btn == btnRenMing.Get()) {
         if (m->junTuanInfoVo.guanli.size() >= 2) return SquadUi::Tip("最多任命两名管理员");
-        GrowthUi::Confirm("是否任命" + name + "为小队管理员", self, [=] {
+        ScreenKit::Confirm("是否任命" + name + "为小队管理员", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::RenMing, 0, id);
             close();
             SquadUi::Tip("已任命" + name + "为小队管理员");
         });
     } else if (btn == btnRangWei.Get()) {
         if (roleVo.leader) return;
-        GrowthUi::Confirm("是否将队长转让给" + name, self, [=] {
+        ScreenKit::Confirm("是否将队长转让给" + name, self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::LEADER_CHANGE, 0, id);
             close();
             SquadUi::Tip("已将队长转让给" + name);
@@ -134,7 +134,7 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnKick.Get()) {
         const int64_t stored = m->junTuanInfoVo.forceOutTime, now = SquadUi::Now();
         if (!ZuDuiCoolDown::Allowed(stored, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(stored, now, ZuDuiCoolDown::kKick));
-        GrowthUi::Confirm("是否要将" + name + "踢出小队", self, [=] {
+        ScreenKit::Confirm("是否要将" + name + "踢出小队", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::FORCE_OUT, 0, id);
             close();
             SquadUi::Tip("已将" + name + "踢出小队");

@@ -1,6 +1,6 @@
 #include "squad/panels/ZuDuiTeamBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
@@ -28,7 +28,7 @@ void ZuDuiTeamBar::Create(const std::any& data) {
     if (!vo) return;
     roleVo = *vo;
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
     SquadUi::Literal(txtName, roleVo.name);
     SquadUi::Show(online, roleVo.online);
     SquadUi::Show(offline, !roleVo.online);

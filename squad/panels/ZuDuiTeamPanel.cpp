@@ -10,7 +10,7 @@
 #include "core/GameMain.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Utf.h"
@@ -135,10 +135,10 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
         SquadUi::Show(gonggaoPt, false);
     } else if (btn == btnShenHeSheZhi.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiShenHePanel));
     else if (btn == btnYiJianJuJue.Get()) {
-        GrowthUi::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
+        ScreenKit::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
     } else if (btn == btnQuit.Get()) {
         plat::Ref<ZuDuiTeamPanel> hub(this);
-        GrowthUi::Confirm("是否要退出小队？", self, [hub] {
+        ScreenKit::Confirm("是否要退出小队？", self, [hub] {
             ZuDuiPacket::Send(ZuDuiPacket::REQUEST_OUT);
             // Stop listening before the event, so the closing hub never draws the emptied record.
             if (ZuDuiTeamPanel* p = hub.Get()) p->listeners_.RemoveAll();

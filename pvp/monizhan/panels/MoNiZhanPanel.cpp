@@ -15,7 +15,7 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -270,7 +270,7 @@ void MoNiZhanPanel::ShowCamp(const std::vector<int32_t>& ids, std::vector<plat::
         if (row->ifJueXing == 1) {
             const int32_t skin = JueXingSkin(row->heroId);
             const StaticPiFuVo* pifu = t && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(skin, row->heroId) : nullptr;
-            if (pifu) GrowthUi::HeroIcon(icon->icon, pifu->icon);
+            if (pifu) ScreenKit::HeroIcon(icon->icon, pifu->icon);
         }
     }
     if (ids.size() > std::size(kRenderQ))
