@@ -3,10 +3,6 @@
 #include "account/register/AccountFormHooks.h"
 #include "ui/panels/UIManager.h"
 
-void AccountFormTools::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
 void AccountFormTools::Show(const plat::Ref<plat::UILabel>& label, bool on) {
     if (label) label->gameObject()->SetActive(on);
 }

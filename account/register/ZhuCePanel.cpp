@@ -3,6 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "core/DataPool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
@@ -48,7 +49,7 @@ std::string ZhuCePanel::Check() const {
 void ZhuCePanel::BtnClick(plat::GameObject* goObj) {
     if (!goObj || goObj->name() != "btnZhuChe") return;
     const std::string tip = Check();
-    if (!tip.empty()) return AccountFormTools::Tip(tip);
+    if (!tip.empty()) return ScreenKit::Tip(tip);
     const std::string name = AccountFormTools::Value(inputUserName);
     const std::string password = AccountFormTools::Value(inputPassword);
     if (!nickName.empty())
@@ -66,13 +67,13 @@ plat::Task ZhuCePanel::SendPkt(std::string url) {
 }
 
 void ZhuCePanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     const std::string code = reply.Code();
     if (code != "reg" && code != "YouKeZhangHaoCheck") return;
     const std::string state = reply.State();
-    if (state == "nicknameerror") return AccountFormTools::Tip("游客账号不存在");
-    if (state != "success") return AccountFormTools::Tip("注册失败，用户名已存在");
-    AccountFormTools::Tip("注册成功");
+    if (state == "nicknameerror") return ScreenKit::Tip("游客账号不存在");
+    if (state != "success") return ScreenKit::Tip("注册失败，用户名已存在");
+    ScreenKit::Tip("注册成功");
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(PANEL_ID::ZhuCePanel);
         AccountFormTools::CloseRegistrationPanels();

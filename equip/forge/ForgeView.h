@@ -19,9 +19,6 @@ struct ForgeView {
     static void SetLabel(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
         if (plat::UILabel* l = ref.Get()) l->SetText(text);
     }
-    // A floating tip through the panel manager.
-    static void Tip(const std::string& text);
-    static void Sound(const std::string& name);
     // An effect template under `parent`; one that is missing is named once and then skipped,
     // since cells ask for the same effect many times a frame.
     static plat::GameObject* Effect(const std::string& path, plat::GameObject* parent, plat::Vec3 pos);

@@ -10,6 +10,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingRules.h"
 #include "equip/forge/RongLianSetPanel.h"
@@ -174,10 +175,10 @@ void JianDingEquipCell::ClickBtn(plat::GameObject* btn) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::LianXuJianDingStart, {});
     } else if (owner->JianDing100 && !equipVo) {
         if (!JianDingRules::CanAfford()) {
-            ForgeView::Tip("熔炼值不足");
+            ScreenKit::Tip("熔炼值不足");
             return;
         }
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(wareType, localStorage::getItem(RongLianSetPanel::Key()));
         if (GameMain::instance) GameMain::instance->Send(pkt);
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
@@ -197,10 +198,10 @@ void JianDingEquipCell::JianDing(const EventParam&) {
     } else {
         RaiseGuide(kGuideAppraise);
         if (!JianDingRules::CanAfford()) {
-            ForgeView::Tip("熔炼值不足");
+            ScreenKit::Tip("熔炼值不足");
             return;
         }
-        ForgeView::Sound(owner && owner->LianXuJianDing ? "51_LianXuJianDingEquipment" : "20_JianDingEquipment");
+        ScreenKit::Sound(owner && owner->LianXuJianDing ? "51_LianXuJianDingEquipment" : "20_JianDingEquipment");
         if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance)
             sdk->ReportCoinTrade("鉴定", "10", -static_cast<int64_t>(JianDingRules::ShownPrice()), ForgeHooks::RongLian());
         pkt.operate = EquipJianDingPacket::JianDing;

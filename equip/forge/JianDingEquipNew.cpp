@@ -9,6 +9,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingEquipCellNew.h"
 #include "equip/forge/JianDingRules.h"
@@ -153,25 +154,25 @@ void JianDingEquipNew::JianDing(int pos) {
     }
     RaiseGuide(14);
     if (!JianDingRules::CanAfford()) {
-        ForgeView::Tip("熔炼值不足");
+        ScreenKit::Tip("熔炼值不足");
         return;
     }
     if (JianDing100) {
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(pos, localStorage::getItem(RongLianSetPanel::Key()));
         Send(pkt);
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
         return;
     }
     if (LianXuJianDing) {
-        ForgeView::Sound("51_LianXuJianDingEquipment");
+        ScreenKit::Sound("51_LianXuJianDingEquipment");
         nowLianXu = pos;
         ForgeView::Show(btnStop, true);
         if (!nowLianXuEftObj)
             if (JianDingEquipCellNew* c = Cell(pos))
                 nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeView::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
     } else {
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
     }
     if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance)
         sdk->ReportCoinTrade("鉴定", "10", -static_cast<int64_t>(JianDingRules::ShownPrice()), ForgeHooks::RongLian());
@@ -198,7 +199,7 @@ void JianDingEquipNew::LingQu() {
 }
 
 void JianDingEquipNew::LianXuJianDingStop() {
-    ForgeView::Tip("自动鉴定结束");
+    ScreenKit::Tip("自动鉴定结束");
     nowLianXu = kNoPos;
     ForgeView::Show(btnStop, false);
     if (plat::GameObject* eft = nowLianXuEftObj.Get()) eft->runtime()->Destroy(eft);
@@ -209,24 +210,24 @@ void JianDingEquipNew::Select(int id) {
     // The same option rules as the card screen, on this screen's own flags.
     if (id == 0) {
         if (checkbox.Get() && checkbox.Get()->Selected()) {
-            ForgeView::Tip("自动鉴定开启");
+            ScreenKit::Tip("自动鉴定开启");
             LianXuJianDing = true;
             if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
             JianDing100 = false;
             ForgeView::Show(jianDing100Mask, true);
         } else {
-            ForgeView::Tip("自动鉴定结束");
+            ScreenKit::Tip("自动鉴定结束");
             LianXuJianDing = false;
         }
     } else if (id == 1) {
         if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
             JianDing100 = false;
             ForgeView::Show(jianDing100Mask, true);
-            ForgeView::Tip("鉴定100次关闭");
+            ScreenKit::Tip("鉴定100次关闭");
         }
     } else if (id == 2) {
         const bool ticked = checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected();
-        ForgeView::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
+        ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
         JianDingEquip::LockSets(!ticked);
     }
 }
@@ -235,7 +236,7 @@ void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == jianDing100Mask.Get()) {
         if (ForgeHooks::GuaJiLevel() <= JianDingEquip::kHundredGate && ForgeHooks::ZhuanShen() == 0) {
-            ForgeView::Tip("通关8-200开启一键鉴定100次");
+            ScreenKit::Tip("通关8-200开启一键鉴定100次");
             return;
         }
         plat::Ref<JianDingEquipNew> self(this);
@@ -254,7 +255,7 @@ void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
 void JianDingEquipNew::RongLianSetCallBack() {
     if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(true);
     ForgeView::Show(jianDing100Mask, false);
-    ForgeView::Tip("鉴定100次开启");
+    ScreenKit::Tip("鉴定100次开启");
     JianDing100 = true;
     if (SelfCheckBox* b = checkbox.Get()) b->SetSelected(false);
     LianXuJianDing = false;

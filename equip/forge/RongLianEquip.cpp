@@ -14,6 +14,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/IndexBatches.h"
 #include "equip/forge/RongLianEquipSelectBar.h"
 #include "equip/model/EquipModel.h"
@@ -247,7 +248,7 @@ void RongLianEquip::ClickBtn(plat::GameObject* evt) {
 
 void RongLianEquip::ConfirmOk(const EventParam&) {
     if (click) return; // a second confirmation before the first smelt went out
-    ForgeView::Sound("16_SmelteEquipment");
+    ScreenKit::Sound("16_SmelteEquipment");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShowRongLianEft, EventParam(this));
     click = true;
     ifUp = true;

@@ -5,6 +5,7 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/config/StaticEquipPool.h"
@@ -45,7 +46,7 @@ void HeroEquipCell::Lock(bool on) {
 
 void HeroEquipCell::ClickSlot() {
     if (piece) return HeroEquipTools::OpenPiece(hero, piece);
-    if (locked) return SkillUi::Tip("您已装备了双手武器，不可装备副手");
+    if (locked) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(pos, hero, gameObject()->WorldPosition());

@@ -5,6 +5,7 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -72,7 +73,7 @@ void HeroEquipInfoBar::BtnClick(plat::GameObject*) {
         if (HeroEquipHooks::hooks.openInfoOne) HeroEquipHooks::hooks.openInfoOne(nowHero.get(), equipVo, false);
         return;
     }
-    if (SkillUi::Active(suo)) return SkillUi::Tip("您已装备了双手武器，不可装备副手");
+    if (SkillUi::Active(suo)) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(wareType, nowHero, gameObject()->WorldPosition());

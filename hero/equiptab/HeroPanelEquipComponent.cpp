@@ -27,6 +27,7 @@
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/widgets/TweenPosition.h"
@@ -313,8 +314,8 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
             pkt.index = h.savePageIndex;
             pkt.operate = EquipSaveHeroPacket::UPDATE;
             pkt.heroIndex = h.index;
-            SkillUi::Send(pkt);
-            SkillUi::Tip("保存成功！");
+            ScreenKit::Send(pkt);
+            ScreenKit::Tip("保存成功！");
             SkillUi::Show(btnEquipSave, false);
             SkillUi::Show(btnEquipSaveNew, false);
             SkillUi::SetText(equipConfigTip, "衣柜装备已更新");
@@ -324,7 +325,7 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         }
         const EquipSaveModel* w = Wardrobe();
         newConfigIndex = w ? w->GetEmptyConfig() : 0;
-        if (newConfigIndex == 0) return SkillUi::Tip("没有空闲的衣柜");
+        if (newConfigIndex == 0) return ScreenKit::Tip("没有空闲的衣柜");
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipNameEditPanel1) : nullptr;
         EquipNameEditPanel* box = go ? go->GetComponent<EquipNameEditPanel>() : nullptr;
         if (!box) return;
@@ -338,19 +339,19 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
                         "方案" + std::to_string(newConfigIndex));
         if (plat::GameObject* g = box->groupRename.Get()) g->SetLocalPosition({2, 5.4f, 0});
     } else if (btn == btnEquipConfig.Get()) {
-        if (WardrobeLocked()) return SkillUi::Tip("通关3-100解锁衣柜");
+        if (WardrobeLocked()) return ScreenKit::Tip("通关3-100解锁衣柜");
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipConfigPanel) : nullptr;
         if (auto* list = go ? go->GetComponent<EquipConfigPanel>() : nullptr) list->Create(nowHero);
     } else if (btn == btnYiJianShengJi.Get()) {
-        SkillUi::Sound("10_YiJianStrengthen");
+        ScreenKit::Sound("10_YiJianStrengthen");
         EquipStrengPacket pkt;
         pkt.equipIndex = -1;
         pkt.level = -1;
         pkt.heroIndex = h.index;
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
         if (EventCenter* ev = EventCenter::instance) ev->CallEvent(GameEventTypeDefine::YiJianEquipUp, EventParam(plat::ObjRef(this)));
     } else if (btn == btnYiJianEquip.Get()) {
-        SkillUi::Sound("8_YiJianEquip");
+        ScreenKit::Sound("8_YiJianEquip");
         EquipHeroSource::Hero who;
         who.index = h.index;
         who.savePageIndex = h.savePageIndex;
@@ -364,25 +365,25 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         pkt.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
         for (const auto& e : h.equips)
             if (e) pkt.equipIndexs.push_back(e->index);
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 
 void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
     if (!nowHero) return;
-    if (name.empty()) return SkillUi::Tip("名称不能为空");
+    if (name.empty()) return ScreenKit::Tip("名称不能为空");
     // The configuration chosen when the box opened; sent only while a free one remains, so a
     // configuration filled meanwhile is never overwritten.
     const EquipSaveModel* w = Wardrobe();
-    if (newConfigIndex == 0 || !w || w->GetEmptyConfig() == 0) return SkillUi::Tip("没有空闲的衣柜");
+    if (newConfigIndex == 0 || !w || w->GetEmptyConfig() == 0) return ScreenKit::Tip("没有空闲的衣柜");
     EquipSaveHeroPacket pkt;
     pkt.heroIndex = nowHero->index;
     pkt.index = newConfigIndex;
     pkt.pageName = name;
     pkt.operate = EquipSaveHeroPacket::ADD;
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipNameEditPanel1);
-    SkillUi::Tip("新建成功！");
+    ScreenKit::Tip("新建成功！");
     SkillUi::Show(btnEquipSave, false);
     SkillUi::Show(btnEquipSaveNew, false);
 }

@@ -20,6 +20,7 @@
 #include "hero/skill/HeroSkillZhuanJingBar.h"
 #include "hero/skill/HeroSkillZhuanJingTaskPanel.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "hero/view/NowHeroInfo.h"
 #include "platform/widgets/Tween.h"
@@ -228,7 +229,7 @@ void HeroSkillPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnOpenZhuanJing.Get()) {
-        if (HeroAttrHooks::ZhuanShen() < 6) return SkillUi::Tip("6转开启被动技能专精");
+        if (HeroAttrHooks::ZhuanShen() < 6) return ScreenKit::Tip("6转开启被动技能专精");
         UIManager* ui = UIManager::instance;
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroSkillZhuanJingTaskPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<HeroSkillZhuanJingTaskPanel>() : nullptr) p->Create(hero->templateId);

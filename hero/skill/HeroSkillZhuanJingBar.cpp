@@ -14,6 +14,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -108,26 +109,26 @@ void HeroSkillZhuanJingBar::Show() {
 
 void HeroSkillZhuanJingBar::ClickUp() {
     if (!nowHeroVo || !staticZhuanSheng6Vo) return;
-    if (!Active()) return SkillUi::Tip("技能还未开启，不能升级");
-    if (Level() >= nowHeroVo->level) return SkillUi::Tip("专精技能不能超过角色等级");
+    if (!Active()) return ScreenKit::Tip("技能还未开启，不能升级");
+    if (Level() >= nowHeroVo->level) return ScreenKit::Tip("专精技能不能超过角色等级");
     const std::optional<int64_t> next = SkillCostTool::NextPrice(staticZhuanSheng6Vo->costId, Level());
-    if (!next) return SkillUi::Tip("技能已达最高级");
+    if (!next) return ScreenKit::Tip("技能已达最高级");
     const int64_t gold = SkillCostTool::Gold();
-    if (gold < SkillCostTool::Discounted(*next)) return SkillUi::Tip("金币不足");
+    if (gold < SkillCostTool::Discounted(*next)) return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelUp);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
 }
 
 void HeroSkillZhuanJingBar::ClickYiJian() {
     if (!nowHeroVo || !staticZhuanSheng6Vo) return;
-    if (!Active()) return SkillUi::Tip("技能还未开启，不能升级");
-    if (Level() >= nowHeroVo->level) return SkillUi::Tip("专精技能不能超过角色等级");
+    if (!Active()) return ScreenKit::Tip("技能还未开启，不能升级");
+    if (Level() >= nowHeroVo->level) return ScreenKit::Tip("专精技能不能超过角色等级");
     const int64_t gold = SkillCostTool::Gold();
     if (gold < SkillCostTool::MaxPrice(staticZhuanSheng6Vo->costId, Level(), nowHeroVo->level, gold))
-        return SkillUi::Tip("金币不足");
+        return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
 }
 
@@ -138,7 +139,7 @@ void HeroSkillZhuanJingBar::OnSkillYiJian(const EventParam& p) {
     const int64_t gold = SkillCostTool::Gold();
     if (gold < SkillCostTool::MaxPrice(staticZhuanSheng6Vo->costId, Level(), nowHeroVo->level, gold)) return;
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void HeroSkillZhuanJingBar::ClickReset() {
@@ -146,6 +147,6 @@ void HeroSkillZhuanJingBar::ClickReset() {
     const int32_t hero = nowHeroVo->index;
     SkillUi::Confirm("重置技能会返还90%的金币，是否确定？", [hero] {
         SkillCostPacket pkt(hero, -1, SkillCostPacket::Reset);
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }

@@ -7,6 +7,7 @@
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillCostPacket.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -70,5 +71,5 @@ void MainRoleSkill::Show() {
 void MainRoleSkill::Click() {
     if (!skillVo || !nowHeroVo) return; // an empty slot does nothing
     SkillCostPacket pkt(nowHeroVo->index, skillVo->skillId, SkillCostPacket::DOWN, pos);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -11,6 +11,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticSkillPool.h"
@@ -161,12 +162,12 @@ void MainRoleSkillPanel::BtnClick(plat::GameObject* btn) {
 void MainRoleSkillPanel::YiJianShengJi() {
     if (!hero) return;
     SkillCostPacket pkt(hero->index, 0, SkillCostPacket::LevelMax_All, -1);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     const plat::Ref<MainRoleSkill>* slots[] = {&zhudong1, &zhudong2, &zhudong3, &beidong1, &beidong2};
     for (size_t i = 0; i < blShengJi.size() && i < 5; ++i)
         if (blShengJi[i])
             if (MainRoleSkill* m = slots[i]->Get()) SkillUi::PlayUpgradeEffect(m->gameObject(), {0, 0, 0});
-    SkillUi::Sound("45_SkillYiJianLevelUp");
+    ScreenKit::Sound("45_SkillYiJianLevelUp");
     lastGold = SkillCostTool::Gold();
     SkillSpendReport::Arm(14, lastGold);
 }

@@ -13,6 +13,7 @@
 #include "startup/config/StaticFeiJiEveryDayTaskPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -90,10 +91,10 @@ void FeiJiEveryDayTaskBar::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control || control->name() != "btnLingQu" || !taskVo || taskVo->reward) return;
     if (!FeiJiTaskTool::Finished(*taskVo)) {
-        Tip("条件未达成");
+        ScreenKit::Tip("条件未达成");
         return;
     }
     FeiJiEveryDayTaskPacket pkt;
     pkt.id = taskVo->taskId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }

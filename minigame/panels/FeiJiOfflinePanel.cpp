@@ -8,6 +8,7 @@
 #include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/data/FeiJiOfflinePacket.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -48,6 +49,6 @@ void FeiJiOfflinePanel::BtnClick(plat::GameObject* control) {
     if (!control || (control->name() != "btnClose" && control->name() != "btnGetReward")) return;
     // Closing claims too: the income is the server's to grant either way.
     FeiJiOfflinePacket pkt;
-    Send(pkt);
+    ScreenKit::Send(pkt);
     Close(PANEL_ID::FeiJiOfflinePanel);
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/TweenRotation.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiQianDaoPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -95,7 +96,7 @@ void FeiJiQianDaoPanel::btnclick(plat::GameObject* control) {
         Close(PANEL_ID::FeiJiQianDaoPanel);
     } else if (control->name() == "btnLingQu") {
         if (!klq) {
-            Tip("今天已领取");
+            ScreenKit::Tip("今天已领取");
             return;
         }
         // With sharing on, the claim waits for the platform's share step (OnShare).
@@ -105,7 +106,7 @@ void FeiJiQianDaoPanel::btnclick(plat::GameObject* control) {
 
 void FeiJiQianDaoPanel::OnShare() {
     FeiJiQianDaoPacket pkt;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FeiJiQianDaoPanel::onGetComplete(const EventParam&) {

@@ -9,6 +9,7 @@
 #include "minigame/panels/FeiJiMainPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiLevelUpPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -72,11 +73,11 @@ void FeiJiZhuanShenPanel::OnBtnClick(plat::GameObject* control) {
     if (!control) return;
     if (control->name() == "btnZhuanShen") {
         if (!FeiJiMainPanel::CanZhuanShen()) {
-            Tip("转身条件不足");
+            ScreenKit::Tip("转身条件不足");
             return;
         }
         FeiJiZhuanShenPacket pkt;
-        Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (control->name() == "btnClose") {
         Close(PANEL_ID::FeiJiZhuanShenPanel);
     }

@@ -18,6 +18,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiBattleRewardPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -78,7 +79,7 @@ void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
     if (const FeiJiRankRoleVo* ahead = Farther(dis)) lastRankVo = *ahead;
     Listen();
     FeiJiRankPacket rank;
-    Send(rank);
+    ScreenKit::Send(rank);
     SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, false);
     SetShown(texIcon.Get() ? texIcon->gameObject() : nullptr, false);
     SetShown(txtName.Get() ? txtName->gameObject() : nullptr, false);
@@ -171,7 +172,7 @@ void FeiJiBattleResultPanel::OnBtnClick(plat::GameObject* control) {
         pkt.distance = std::floor(distance);
         pkt.youxiangNum = fuelTime;
         pkt.jiasuNum = addSpeedTime;
-        Send(pkt);
+        ScreenKit::Send(pkt);
         submitted = true;
         if (auto* box = control->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     } else if (control->name() == "btnShare") {

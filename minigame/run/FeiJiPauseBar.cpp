@@ -8,6 +8,7 @@
 #include "minigame/data/FeiJiTaskVo.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticFeiJiEveryDayTaskPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -49,10 +50,10 @@ void FeiJiPauseBar::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control || control != gameObject() || !taskVo || taskVo->reward) return;
     if (!FeiJiTaskTool::Finished(*taskVo)) {
-        Tip("条件未达成");
+        ScreenKit::Tip("条件未达成");
         return;
     }
     FeiJiEveryDayTaskPacket pkt;
     pkt.id = taskVo->taskId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }

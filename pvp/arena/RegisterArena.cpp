@@ -11,7 +11,7 @@
 #include "hub/reddot/RedPointReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
@@ -47,7 +47,7 @@ void RegisterModels(DataPool& pool) {
     pool.AddRoute(1001, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
     pool.hooks.startArena = [] {
         JjcPacket pkt(JjcPacket::JJC_DATA);
-        ArenaActions::Send(pkt);
+        ScreenKit::Send(pkt);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopActions.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
@@ -65,7 +66,7 @@ void ActiveBox::Click(plat::GameObject*) {
     PATCH_HOOK("ActiveBox.Click", this);
     if (!staticVo || !vo) return;
     if (vo->hadGetReward) {
-        ActivityUi::Tip("奖励已领取");
+        ScreenKit::Tip("奖励已领取");
     } else if (Reached(*vo)) {
         SendClaim(staticVo->id);
         ActivityUi::SetPressable(gameObject(), false);

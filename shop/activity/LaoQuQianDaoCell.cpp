@@ -6,6 +6,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/store/ShopActions.h"
@@ -67,7 +68,7 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnLingQu.Get()) {
         LaoQuPacket pkt;
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         ActivityUi::SetPressable(button, false);
     } else if (button == btnGo.Get() && EventCenter::instance) {
         EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainMenu, 2);

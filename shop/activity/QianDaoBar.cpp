@@ -3,6 +3,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
@@ -54,7 +55,7 @@ void QianDaoBar::ClickBtn(plat::GameObject* clicked) {
     if (clicked->name() == "lq") {
         if (!Claimable()) return;
         ZhouQianDaoPacket pkt;
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         ActivityUi::SetPressable(clicked, false);
     } else if (clicked->name() == "icon") {
         Preview(day);

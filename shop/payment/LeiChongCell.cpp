@@ -10,6 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopActions.h"
 #include "startup/config/StaticActivePool.h"
 #include "ui/panels/RefWidgets.h"
@@ -100,7 +101,7 @@ void LeiChongCell::Show() {
 void LeiChongCell::BtnClick(plat::GameObject* button) {
     if (!button || button->name() != "btnLingqu" || !staticVo) return;
     PayUi::Claim(ShouChongPacket::LEICHONG, staticVo->week);
-    PayUi::PlayEffect("43_ReceiveLeiChongReward");
+    ScreenKit::Sound("43_ReceiveLeiChongReward");
     PayUi::SetPressable(button, false);
     const PayModel* m = PayUi::Model();
     const size_t claimed = m ? m->leijiChongReward.size() : 0;

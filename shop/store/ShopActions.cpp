@@ -1,17 +1,7 @@
 #include "shop/store/ShopActions.h"
 
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/ResponseSuccessTypeDefine.h"
-#include "ui/panels/UIManager.h"
-
-void ShopActions::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
-void ShopActions::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 int64_t ShopActions::Diamonds() { return DataPool::instance ? DataPool::instance->roleVo.rmb : 0; }
 

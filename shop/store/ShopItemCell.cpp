@@ -8,7 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPacket.h"
 #include "startup/config/StaticEquipPool.h"
@@ -149,7 +149,7 @@ void ShopItemCell::ClickBtn(plat::GameObject* obj) {
     if (!obj || !staticShopVo) return;
     const StaticShopVo& row = *staticShopVo;
     if (Remaining(row) < 1) {
-        ShopActions::Tip("购买次数不足");
+        ScreenKit::Tip("购买次数不足");
         return;
     }
     UIManager* ui = UIManager::instance;
@@ -161,7 +161,7 @@ void ShopItemCell::ClickBtn(plat::GameObject* obj) {
         const ShopPrice price{cost, cost0, SingleCurrency(row)};
         const std::string refusal = Refusal(row, price);
         if (!refusal.empty()) {
-            ShopActions::Tip(refusal);
+            ScreenKit::Tip(refusal);
             return;
         }
         ui->CreateConfirmPanel(ConfirmText(row, price), RefCallback(this, &ShopItemCell::BuyOk));

@@ -7,7 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
@@ -178,12 +178,12 @@ void ShopItemInfo::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (n == "btnBuy") {
         if (remaining < 1) {
-            ShopActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         const ShopPrice price{cost, cost0, ShopItemCell::SingleCurrency(row)};
         const std::string refusal = ShopItemCell::Refusal(row, price);
-        if (!refusal.empty()) ShopActions::Tip(refusal);
+        if (!refusal.empty()) ScreenKit::Tip(refusal);
         else if (ui) ui->CreateConfirmPanel(ShopItemCell::ConfirmText(row, price), RefCallback(this, &ShopItemInfo::BuyOk));
         return;
     }

@@ -9,7 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
-#include "shop/payment/PayUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopActions.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "shop/tasks/TaskIcon.h"
@@ -117,9 +117,9 @@ void EverydayTaskBar::BtnClick(plat::GameObject* button) {
         return;
     }
     if (button != btnLingQu.Get()) return;
-    PayUi::PlayEffect("2_ReceiveTaskReward");
+    ScreenKit::Sound("2_ReceiveTaskReward");
     EveryDayTaskPacket pkt(taskVo.taskId);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ActivityUi::SetPressable(button, false);
 }
 

@@ -2,14 +2,13 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
-#include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
 #include "social/friend/FriendPacket.h"
-#include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FriendUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (plat::UILabel* l = label.Get()) {
@@ -30,19 +29,11 @@ void FriendUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObjec
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
-void FriendUi::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void FriendUi::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
 void FriendUi::SendFriend(int operate, const std::string& roleId) {
     FriendPacket pkt;
     pkt.operate = operate;
     pkt.roleId = roleId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FriendUi::Raise(int id, const std::any& arg) {

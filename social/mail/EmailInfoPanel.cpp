@@ -5,6 +5,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailCell.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
@@ -49,7 +50,7 @@ void EmailInfoPanel::Start() {
     // The text stays shown: the player is reading it while the server marks the mail read.
     if (!emailVo) return;
     EmailPacket read(EmailPacket::READ, emailVo->id);
-    SocialActions::Send(read);
+    ScreenKit::Send(read);
 }
 
 void EmailInfoPanel::OnDestroyed() {
@@ -122,6 +123,6 @@ void EmailInfoPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     EmailPacket pkt(operate, emailVo->id);
-    SocialActions::Send(pkt);
+    ScreenKit::Send(pkt);
     SocialActions::Close(PANEL_ID::EMAILINFOPANEL);
 }

@@ -16,6 +16,7 @@
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "startup/config/StaticZhuZhanPool.h"
@@ -159,7 +160,7 @@ void ZhuZhanCell::BtnClick(plat::GameObject* btn) {
     if (zhuZhanVo.IsOpen(pos)) return ZhuZhanHeroChoosePanel::Open(zhuZhanVo, staticZhuZhanVo, pos);
     if (zhuZhanVo.heroTemplateId != ZhuZhanVo::kMainRoleTemplate) return ZhuZhanTaskPanel::Open(zhuZhanVo, staticZhuZhanVo, pos);
     static const char* tips[] = {"", "", "主角3转100级开启", "主角3转150级开启", "主角4转开启"};
-    if (pos >= 2 && pos <= 4) SquadUi::Tip(tips[pos]);
+    if (pos >= 2 && pos <= 4) ScreenKit::Tip(tips[pos]);
 }
 
 void ZhuZhanCell::ShowJuQing(const ZhuZhanJuQingVo& vo) {

@@ -114,7 +114,7 @@ void ZhuZhanTaskPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnFinish.Get()) {
         ZuZhanTaskPacket::Send(2, hero);
         SquadUi::Close(int(PANEL_ID::ZhuZhanTaskPanel));
-        SquadUi::Tip("激活成功！");
+        ScreenKit::Tip("激活成功！");
     }
 }
 
@@ -122,14 +122,14 @@ void ZhuZhanTaskPanel::StartTask() {
     const ZhuZhanModel* m = ZhuZhanModel::Current();
     const int32_t running = m ? m->id : -1;
     if (running > 0) {
-        if (running == zhuZhanVo.heroTemplateId) return SquadUi::Tip("已有助战位的开启任务正在进行中");
+        if (running == zhuZhanVo.heroTemplateId) return ScreenKit::Tip("已有助战位的开启任务正在进行中");
         const StaticHeroVo* other = SquadUi::HeroRow(running);
-        return SquadUi::Tip((other ? other->heroName : std::string()) + "的助战任务正在进行，无法开始新的助战任务");
+        return ScreenKit::Tip((other ? other->heroName : std::string()) + "的助战任务正在进行，无法开始新的助战任务");
     }
-    if (pos == 3 && zhuZhanVo.taskProgress != 1) return SquadUi::Tip("助战位2开启后才可以开始任务");
+    if (pos == 3 && zhuZhanVo.taskProgress != 1) return ScreenKit::Tip("助战位2开启后才可以开始任务");
     if (pos == 4) {
-        if (ZhuZhanModel::ZhuanShen() < 4) return SquadUi::Tip("4转之后才可开始任务");
-        if (zhuZhanVo.taskProgress != 2) return SquadUi::Tip("助战位3开启后才可以开始任务");
+        if (ZhuZhanModel::ZhuanShen() < 4) return ScreenKit::Tip("4转之后才可开始任务");
+        if (zhuZhanVo.taskProgress != 2) return ScreenKit::Tip("助战位3开启后才可以开始任务");
     }
     const int32_t hero = zhuZhanVo.heroTemplateId;
     ScreenKit::Confirm("同时只能进行一个助战位的开启任务，是否确定开启？", plat::ObjRef(this),

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIEventListener.h"
@@ -31,14 +30,6 @@ void SquadUi::Tint(plat::GameObject* obj, bool white) {
 
 void SquadUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
-}
-
-void SquadUi::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void SquadUi::Send(BasePacket& packet) {
-    if (GameMain::instance) GameMain::instance->Send(packet);
 }
 
 void SquadUi::Open(int panelId) {

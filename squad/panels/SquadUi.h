@@ -6,7 +6,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 
-class BasePacket;
 class ZuDuiModel;
 struct StaticHeroVo;
 
@@ -21,8 +20,6 @@ public:
     static void Tint(plat::GameObject* obj, bool white);
     // A click handler for a button inside a row or cell (the handler checks its owner).
     static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
-    static void Tip(const std::string& text);
-    static void Send(BasePacket& packet);
     static void Open(int panelId);
     static void Close(int panelId);
     // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.

@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiTaskPoint.h"
 #include "squad/panels/ZuDuiZhanPanel.h"
 #include "startup/ResourceManager.h"
@@ -77,7 +78,7 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
     if (!m) return;
     if (m->mapId != lastMapId) {
         SquadUi::Close(int(PANEL_ID::ZuDuiBOSSInfoPanel));
-        SquadUi::Tip("BOSS被击败");
+        ScreenKit::Tip("BOSS被击败");
         return;
     }
     staticVo = BossRow(m->mapId);
@@ -126,6 +127,6 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
 
 void ZuDuiBOSSInfoPanel::BtnClick(plat::GameObject*) {
     const ZuDuiModel* m = ZuDuiModel::Current();
-    if (!m || !m->InSquad()) return SquadUi::Tip("请先创建或者加入一个小队！");
+    if (!m || !m->InSquad()) return ScreenKit::Tip("请先创建或者加入一个小队！");
     SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int32_t kPrivateChat = 2;
@@ -56,7 +57,7 @@ void ZuDuiFriendBar::Invite() {
         return;
     }
     invited->push_back(data.vo.roleId);
-    SquadUi::Tip("邀请已发送至私聊");
+    ScreenKit::Tip("邀请已发送至私聊");
     SquadUi::Show(btnInvite, false);
     SquadUi::Show(objInvited, true);
     const std::string name = data.vo.name;

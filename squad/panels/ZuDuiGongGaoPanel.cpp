@@ -5,6 +5,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiNameRule.h"
 #include "squad/panels/ZuDuiTeamPanel.h"
 
@@ -63,7 +64,7 @@ void ZuDuiGongGaoPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnSave.Get()) {
         const std::string text = in ? in->value() : std::string();
         const std::string tip = ZuDuiNameRule::CheckNotice(text);
-        if (!tip.empty()) return SquadUi::Tip(tip);
+        if (!tip.empty()) return ScreenKit::Tip(tip);
         SquadUi::Show(btnSave, false);
         ZuDuiPacket::Send(ZuDuiPacket::CHANGE_DESC, 0, text);
         Editing(false);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/panels/ZuDuiZhanPanel.h"
@@ -101,7 +102,7 @@ void ZuDuiMapCell::BtnClick(plat::GameObject* btn) {
     if (!btn || !m) return;
     if (btn == btnAttack.Get()) {
         if (mapId == m->mapId) SquadUi::Open(int(PANEL_ID::ZuDuiBOSSInfoPanel));
-        else if (mapId > m->mapId) SquadUi::Tip("悬赏任务尚未开放");
+        else if (mapId > m->mapId) ScreenKit::Tip("悬赏任务尚未开放");
     } else if (btn == btnHero.Get() && mapId < m->mapId) {
         // The overview opens on this map's bonus group and difficulty.
         ZuDuiZongLanPanel::Open(staticVo ? staticVo->att.attLogic : -1, (mapId - 1) / 32 + 1);

@@ -43,9 +43,9 @@ void ZuDuiRequestBar::Click(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnApply.Get()) {
         ZuDuiPacket::Send(ZuDuiPacket::AGREE_IN, 0, roleVo.roleId);
-        SquadUi::Tip("已同意" + roleVo.name + "加入小队");
+        ScreenKit::Tip("已同意" + roleVo.name + "加入小队");
     } else if (btn == btnRefuse.Get()) {
         ZuDuiPacket::Send(ZuDuiPacket::REFUSE_IN, 0, roleVo.roleId);
-        SquadUi::Tip("已拒绝" + roleVo.name + "加入小队");
+        ScreenKit::Tip("已拒绝" + roleVo.name + "加入小队");
     }
 }

@@ -53,13 +53,13 @@ void ZuDuiSearchBar::Click(plat::GameObject* btn) {
     plat::Ref<ZuDuiSearchBar> self(this);
     const int32_t id = listVo.id;
     if (btn == btnJoin.Get()) {
-        if (listVo.rolenum > 29) return SquadUi::Tip("小队已满");
+        if (listVo.rolenum > 29) return ScreenKit::Tip("小队已满");
         const size_t pending = m->requestGroupIds.size();
-        if (pending > 2) return SquadUi::Tip("申请列表已满");
+        if (pending > 2) return ScreenKit::Tip("申请列表已满");
         ScreenKit::Confirm("同时只能申请3支小队，当前已申请" + std::to_string(pending) + "支，是否继续申请" + listVo.name + "小队",
                           plat::ObjRef(this), [self, id] {
                               ZuDuiPacket::Send(ZuDuiPacket::REQUEST_IN, id);
-                              SquadUi::Tip("申请已发送");
+                              ScreenKit::Tip("申请已发送");
                               if (ZuDuiSearchBar* bar = self.Get()) bar->Applied(true);
                           });
     } else if (btn == btnShenQingZhong.Get()) {

@@ -143,7 +143,7 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
             // Stop listening before the event, so the closing hub never draws the emptied record.
             if (ZuDuiTeamPanel* p = hub.Get()) p->listeners_.RemoveAll();
             SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
-            SquadUi::Tip("退出小队成功");
+            ScreenKit::Tip("退出小队成功");
             if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
             if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
         });
@@ -157,21 +157,21 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
 
 void ZuDuiTeamPanel::InviteChannel() {
     if (GuestAccount()) {
-        SquadUi::Tip("游客账号不允许聊天，请前往完善账号");
+        ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
         const DataPool* pool = DataPool::instance;
         if (ZuDuiHooks::hooks.openVisitorBinding) ZuDuiHooks::hooks.openVisitorBinding(pool ? pool->roleVo.platUserId : std::string());
         return;
     }
     const MainHubData* hub = MainHubData::current;
-    if (!hub || !hub->Above(100)) return SquadUi::Tip("通关1-100即可聊天");
+    if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
     if (ZuDuiHooks::hooks.quizPending && ZuDuiHooks::hooks.quizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
     const int64_t now = SquadUi::Now() / 1000;
-    if (now - last <= 60) return SquadUi::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
+    if (now - last <= 60) return ScreenKit::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
     if (ZuDuiHooks::hooks.lastSpeakTime) {
         const double since = ZuDuiHooks::hooks.lastSpeakTime() + 10.0 - double(GameTimeNow());
-        if (since > 0) return SquadUi::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
+        if (since > 0) return ScreenKit::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
     }
     if (!ZuDuiHooks::hooks.sendChat) {
         plat::Log::Info("ZuDuiTeamPanel: no chat yet, the recruitment invite is not sent");
@@ -184,6 +184,6 @@ void ZuDuiTeamPanel::InviteChannel() {
                                          EventParam(std::vector<std::any>{kRecruitChannel, std::string()}));
     ZuDuiHooks::hooks.sendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
     SquadUi::Show(btnCloseBtn, false);
-    SquadUi::Tip("邀请已发送至招募频道");
+    ScreenKit::Tip("邀请已发送至招募频道");
     localStorage::setItem(kInviteKey, std::to_string(now));
 }

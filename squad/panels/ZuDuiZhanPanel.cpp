@@ -7,6 +7,7 @@
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
 #include "squad/panels/ZuDuiMapCell.h"
 #include "squad/panels/ZuDuiTaskPoint.h"
@@ -160,7 +161,7 @@ void ZuDuiZhanPanel::Cooldown(int panelId, const char* ending) {
     if (!m) return;
     const int64_t now = SquadUi::Now();
     if (ZuDuiCoolDown::Allowed(m->outGroupTime, now)) SquadUi::Open(panelId);
-    else SquadUi::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
+    else ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
 }
 
 void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
@@ -172,7 +173,7 @@ void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnJoin.Get()) {
         Cooldown(int(PANEL_ID::ZuDuiSearchPanel), ZuDuiCoolDown::kJoin);
     } else if (btn == btnTeam.Get() || btn == btnTask.Get() || btn == btnZongLan.Get()) {
-        if (!inSquad) return SquadUi::Tip("请先创建或者加入一个小队！");
+        if (!inSquad) return ScreenKit::Tip("请先创建或者加入一个小队！");
         if (btn == btnTeam.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTeamPanel));
         else if (btn == btnTask.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
         else ZuDuiZongLanPanel::Open(-1, 1);
@@ -184,7 +185,7 @@ void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
         ShowView();
         ShowNanDu();
     } else if (btn == btnRight.Get()) {
-        if (nowZuDuiNanDu >= maxZuDuiNanDu) return SquadUi::Tip("难度未开放");
+        if (nowZuDuiNanDu >= maxZuDuiNanDu) return ScreenKit::Tip("难度未开放");
         ++nowZuDuiNanDu;
         ShowView();
         ShowNanDu();

@@ -10,6 +10,7 @@
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/station/ZuDuiStation.h"
 #include "startup/config/StaticHeroPool.h"
@@ -81,7 +82,7 @@ void ZuDuiZongLanCell::BtnClick(plat::GameObject* btn) {
     if (mapId >= m->mapId) {
         const StaticZuDuiBossVo* row = ZuDuiBOSSInfoPanel::BossRow(mapId);
         const StaticHeroVo* boss = row ? SquadUi::HeroRow(row->templateId) : nullptr;
-        return SquadUi::Tip("击败" + (boss ? boss->heroName : std::string()) + "开启");
+        return ScreenKit::Tip("击败" + (boss ? boss->heroName : std::string()) + "开启");
     }
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ZuDuiZongLanNowSelectChange, EventParam(mapId));
     ZuDuiStation::OpenPicker();

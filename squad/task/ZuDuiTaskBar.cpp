@@ -8,6 +8,7 @@
 #include "hero/view/HeroIcon.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
@@ -124,7 +125,7 @@ void ZuDuiTaskBar::BtnClick(plat::GameObject* goObj) {
         ZuDuiTaskPacket pkt;
         pkt.operate = ZuDuiTaskPacket::GET_REWARD;
         pkt.taskId = taskVo.taskId;
-        SquadUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (goObj == btnPaiQian.Get()) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZuDuiTaskInfoPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<ZuDuiTaskInfoPanel>() : nullptr) p->Create(taskVo.taskId);

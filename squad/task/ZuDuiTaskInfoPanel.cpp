@@ -9,6 +9,7 @@
 #include "hero/view/HeroIcon.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
 #include "startup/config/StaticHeroPool.h"
@@ -225,7 +226,7 @@ void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnRule.Get()) return SquadUi::Open(int(PANEL_ID::ZuDuiTaskRulePanel));
     if (btn == btnYiJian.Get()) {
-        if (!waiting_) return SquadUi::Tip("正在任务中");
+        if (!waiting_) return ScreenKit::Tip("正在任务中");
         const ZuDuiTaskTaskTempData* temp = ZuDuiTaskTaskTempData::instance.get();
         nowSelectHeros->clear();
         std::vector<int32_t> needed = taskVo.heroTypes;
@@ -248,15 +249,15 @@ void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnPaiQuan.Get()) {
-        if (!waiting_) return SquadUi::Tip("正在任务中");
-        if (nowSelectHeros->size() < 3) return SquadUi::Tip("必须派遣三个伙伴才能开始任务");
+        if (!waiting_) return ScreenKit::Tip("正在任务中");
+        if (nowSelectHeros->size() < 3) return ScreenKit::Tip("必须派遣三个伙伴才能开始任务");
         ZuDuiTaskPacket pkt;
         pkt.operate = ZuDuiTaskPacket::START_TASK;
         pkt.taskId = taskVo.taskId;
         for (const auto& h : *nowSelectHeros) pkt.heros.push_back(h->index);
-        SquadUi::Send(pkt);
+        ScreenKit::Send(pkt);
         started_ = true;
-        SquadUi::Tip("开始任务！");
+        ScreenKit::Tip("开始任务！");
         SquadUi::Close(int(PANEL_ID::ZuDuiTaskInfoPanel));
         return;
     }

@@ -9,6 +9,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
@@ -131,9 +132,9 @@ void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
             pkt.operate = ZuDuiTaskPacket::START_TASK;
             pkt.taskId = temp->ZuDuiTaskList[i];
             pkt.heros.assign(temp->ZuDuiTaskHeroList[i].begin(), temp->ZuDuiTaskHeroList[i].end());
-            SquadUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
-        SquadUi::Tip(temp->ZuDuiTaskList.empty() ? "没有准备好的伙伴！" : "开始派遣！");
+        ScreenKit::Tip(temp->ZuDuiTaskList.empty() ? "没有准备好的伙伴！" : "开始派遣！");
         temp->ClearList();
     } else if (btn == btnLingQu.Get()) {
         const int64_t now = SquadUi::Now();
@@ -143,9 +144,9 @@ void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
             ZuDuiTaskPacket pkt;
             pkt.operate = ZuDuiTaskPacket::GET_REWARD;
             pkt.taskId = t.taskId;
-            SquadUi::Send(pkt);
+            ScreenKit::Send(pkt);
             ++sent;
         }
-        SquadUi::Tip(sent > 0 ? "一键获取" : "没有可领取的奖励");
+        ScreenKit::Tip(sent > 0 ? "一键获取" : "没有可领取的奖励");
     }
 }

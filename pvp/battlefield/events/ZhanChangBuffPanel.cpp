@@ -5,6 +5,7 @@
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/WidgetAlign.h"
 
@@ -172,7 +173,7 @@ void ZhanChangBuffPanelT<T>::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnChoose.Get()) {
         if (nowSelectBuffId == 0) {
-            ZhanChangUi::Tip("请选择一个BUFF");
+            ScreenKit::Tip("请选择一个BUFF");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kBuffResult);
@@ -180,7 +181,7 @@ void ZhanChangBuffPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::BUFF;
         pkt.id = nowSelectBuffId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
         ZhanChangUi::Open(T::kPreview);
     }

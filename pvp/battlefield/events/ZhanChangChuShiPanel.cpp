@@ -15,6 +15,7 @@
 #include "pvp/battlefield/events/ZhanChangDraftSteps.h"
 #include "pvp/battlefield/events/ZhanChangSkillComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -198,5 +199,5 @@ void ZhanChangChuShiPanel::SendPktLateTime(const EventParam&) {
     T::Packet pkt;
     pkt.operate = pick.operate;
     pkt.id = pick.id;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

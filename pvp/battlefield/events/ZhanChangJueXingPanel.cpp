@@ -9,6 +9,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticSkillPool.h"
@@ -152,7 +153,7 @@ void ZhanChangJueXingPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnJueXing.Get()) {
         if (!nowSelectHero) {
-            ZhanChangUi::Tip("请选择一个伙伴");
+            ScreenKit::Tip("请选择一个伙伴");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kJueXingResult);
@@ -160,7 +161,7 @@ void ZhanChangJueXingPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::JUEXING;
         pkt.id = nowSelectHero->templeteId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
         ZhanChangUi::Open(T::kPreview);
     }

@@ -8,6 +8,7 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/events/ZhanChangZhaoMuResultPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 
 template <class T>
@@ -74,7 +75,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnChoose.Get()) {
         if (!nowSelectVo) {
-            ZhanChangUi::Tip("请选择一个伙伴");
+            ScreenKit::Tip("请选择一个伙伴");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kZhaoMuResult);
@@ -83,7 +84,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::ZHAOMU;
         pkt.id = nowSelectVo->templeteId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (!T::kEventCopy && btn == btnChaKan.Get()) {
         if (nowSelectVo) ZhanChangChaKanPanelT<T>::Open(*nowSelectVo);
     } else if (btn == btnJump.Get()) {

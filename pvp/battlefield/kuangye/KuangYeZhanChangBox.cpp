@@ -7,6 +7,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"
 #include "platform/widgets/UIEventListener.h"
 
@@ -53,10 +54,10 @@ void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
     case State::Claimable: {
         KuangYeZhanChangRewardPacket pkt;
         pkt.rewardId = time;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
         break;
     }
-    case State::Claimed: ZhanChangUi::Tip("奖励已领取"); break;
+    case State::Claimed: ScreenKit::Tip("奖励已领取"); break;
     case State::Locked: {
         plat::GameObject* go = ZhanChangUi::Open(PANEL_ID::BoxInfoPanel);
         if (!go) break;

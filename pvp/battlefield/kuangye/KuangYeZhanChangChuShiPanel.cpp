@@ -9,6 +9,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangChuChiCell.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 
 using T = KuangYeZhanChangTraits;
@@ -134,5 +135,5 @@ void KuangYeZhanChangChuShiPanel::SendPktLateTime(const EventParam&) {
     T::Packet pkt;
     pkt.operate = pick.operate;
     pkt.id = pick.id;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -10,6 +10,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
 
@@ -71,7 +72,7 @@ void KuangYeZhanChangPanel::Start() {
     }
     KuangYeZhanChangDataPacket ask;
     if (const GameMain* game = GameMain::instance) ask.serverId = game->serverVo.serverId;
-    ZhanChangUi::Send(ask);
+    ScreenKit::Send(ask);
     listeners_.Add(KuangYeZhanChangModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::OnStarted));
     listeners_.Add(ChengHaoModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::ShowChengHao));
     ShowView();
@@ -130,7 +131,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnInfo.Get()) {
         ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangRulePanel);
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {
-        if (m->endTime < ZhanChangUi::ServerTime()) ZhanChangUi::Tip("活动已结束");
+        if (m->endTime < ZhanChangUi::ServerTime()) ScreenKit::Tip("活动已结束");
         else if (m->nowState == ZhanChangState::START) StartRun();
         else {
             ZhanChangUi::Close(panelId);
@@ -148,14 +149,14 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnLingQuChengHao.Get()) {
         if (!TitleOwned() && m->totalWin12Time > 11) {
             KuangYeZhanChangChengHaoPacket pkt;
-            ZhanChangUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
     } else if (btn == btnTest.Get() && kAutoPlay) {
         autoPlay_ = true;
         if (m->nowState == ZhanChangState::START) {
             KuangYeZhanChangPacket pkt;
             pkt.operate = ZhanChangState::START;
-            ZhanChangUi::Send(pkt);
+            ScreenKit::Send(pkt);
         } else {
             AutoStep();
         }
@@ -165,7 +166,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
 void KuangYeZhanChangPanel::StartRun() {
     KuangYeZhanChangPacket pkt;
     pkt.operate = ZhanChangState::START;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ZhanChangUi::SetClickable(btnGo.Get(), false);
     waitStart_ = true;
 }
@@ -198,7 +199,7 @@ void KuangYeZhanChangPanel::AutoStep(const EventParam&) {
         if (m->heros.size() < 6) return;
         KuangYeZhanChangBuZhenPacket line;
         for (size_t i = 0; i < 6; ++i) line.duiwu.push_back(m->heros[i] ? m->heros[i]->templateId : 0);
-        ZhanChangUi::Send(line);
+        ScreenKit::Send(line);
     } else if (state >= ZhanChangState::QUANXUAN_1 && state <= ZhanChangState::QUANXUAN_3) {
         const StaticHeroPool* table = KuangYeZhanChangTraits::HeroPool();
         if (!table) return;
@@ -209,10 +210,10 @@ void KuangYeZhanChangPanel::AutoStep(const EventParam&) {
     } else if (state == ZhanChangState::SHIJIAN) {
         pkt.id = ZhanChangState::ZHAOMU;
     } else if (state == ZhanChangState::START) {
-        ZhanChangUi::Tip("自动挑战结束");
+        ScreenKit::Tip("自动挑战结束");
         return;
     } else {
         return; // awakening and blessings wait for the player
     }
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangBattleStartPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/BasePanel.h"
 
 template <class T>
@@ -39,14 +40,14 @@ template <class T>
 void ZhanChangBattleComponentT<T>::BattleStart(const std::vector<int32_t>& buzhen) {
     typename T::BuZhenPacket lineUp;
     lineUp.duiwu = buzhen;
-    ZhanChangUi::Send(lineUp);
+    ScreenKit::Send(lineUp);
     plat::GameObject* go = ZhanChangUi::Open(T::kStart);
     if (auto* start = go ? go->GetComponent<ZhanChangBattleStartPanelT<T>>() : nullptr)
         start->Create(
             [] {
                 typename T::Packet fight;
                 fight.operate = ZhanChangState::START_BATTLE;
-                ZhanChangUi::Send(fight);
+                ScreenKit::Send(fight);
             },
             buzhen);
     ZhanChangUi::Show(battleSpeed, true);

@@ -17,6 +17,7 @@
 #include "pvp/battlefield/panels/ZhanChangBattleStartPanel.h"
 #include "pvp/battlefield/panels/ZhanChangNextBattlePanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZhanChangJiFenPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -242,7 +243,7 @@ void ZhanChangBattlePanelT<T>::OnBuZhenShangZhen(const EventParam& arg) {
     if (!hero || !*hero || !slots) return;
     for (const auto& [slot, placed] : *slots)
         if (placed == *hero) {
-            ZhanChangUi::Tip("该伙伴已上阵");
+            ScreenKit::Tip("该伙伴已上阵");
             return;
         }
     nowHeroVo = *hero;
@@ -321,7 +322,7 @@ void ZhanChangBattlePanelT<T>::BtnClick(plat::GameObject* btn) {
         for (int i = 0; i < 6; ++i) {
             const auto& h = (*slots)[i];
             if (!h) {
-                ZhanChangUi::Tip("必须上满六人才能开始战斗");
+                ScreenKit::Tip("必须上满六人才能开始战斗");
                 return;
             }
             line.push_back(h->templateId);

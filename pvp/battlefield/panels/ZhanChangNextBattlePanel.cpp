@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 using ZhanChangUi::SetClickable;
 
@@ -167,7 +168,7 @@ void ZhanChangNextBattlePanelT<T, M>::BtnClick(plat::GameObject* btn) {
     else if (btn == btnJueXing.Get()) pkt.id = ZhanChangState::JUEXING;
     else if (btn == btnZhuFu.Get()) pkt.id = ZhanChangState::BUFF;
     else return;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 template <class T, bool M>

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
@@ -29,10 +28,6 @@ void Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (plat::UILabel* l = label.Get()) l->SetText(text);
 }
 
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
 plat::GameObject* Open(PANEL_ID id) {
     UIManager* ui = UIManager::instance;
     // A screen closing with its whole scene (a logout) opens nothing in the dying manager.
@@ -48,10 +43,6 @@ void Close(int id) {
 }
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
-
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
 
 std::string Key(const std::string& word) {
     const GameMain* game = GameMain::instance;

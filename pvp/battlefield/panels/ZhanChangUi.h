@@ -8,7 +8,6 @@
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/PANEL_ID.h"
 
-class BasePacket;
 namespace plat {
 class UILabel;
 class UISprite;
@@ -27,12 +26,10 @@ void Show(const plat::Ref<T>& ref, bool on) {
 }
 inline void Show(const plat::Ref<plat::GameObject>& ref, bool on) { Show(ref.Get(), on); }
 void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
-void Tip(const std::string& text);
 plat::GameObject* Open(PANEL_ID id);
 void Close(PANEL_ID id);
 void Close(int id);
 bool IsOpen(PANEL_ID id);
-void Send(BasePacket& pkt);
 // A local key: login name, server id and the word.
 std::string Key(const std::string& word);
 int64_t ServerTime();

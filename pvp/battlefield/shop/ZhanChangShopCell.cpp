@@ -10,6 +10,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/shop/ZhanChangShopHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
@@ -147,7 +148,7 @@ void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
 void ZhanChangShopCell::BtnClick(plat::GameObject* go) {
     if (!go || go->name() != "groupInfo" || !staticShopVo) return;
     if (Remaining(*staticShopVo) == 0) {
-        ZhanChangUi::Tip("剩余购买次数不足");
+        ScreenKit::Tip("剩余购买次数不足");
         return;
     }
     plat::GameObject* dialog = ZhanChangUi::Open(PANEL_ID::ShopItemInfo);

@@ -10,6 +10,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/ticker/ZhanChangTipInfoPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 
@@ -83,7 +84,7 @@ void ZhangChangTipComponentT<M>::Update() {
     if (now <= lastUpdateTime + updateTime) return;
     lastUpdateTime = now;
     typename M::Packet pkt;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 template <class M>

@@ -14,6 +14,7 @@
 #include "pvp/battlefield/events/ZhanChangRace.h"
 #include "pvp/battlefield/panels/ZhanChangBattleBuffComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -63,7 +64,7 @@ template <class T>
 void ZhanChangPreviewHeroIconT<T>::Click(plat::GameObject*) {
     if (!staticHeroVo) return;
     if (ifEnemy) {
-        ZhanChangUi::Tip("无法查看敌方信息");
+        ScreenKit::Tip("无法查看敌方信息");
         return;
     }
     ZhanChangChaKanPanelT<T>::Open(*staticHeroVo);

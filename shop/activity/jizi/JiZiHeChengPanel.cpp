@@ -9,6 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "shop/store/ShopActions.h"
@@ -103,11 +104,11 @@ void JiZiHeChengPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnHeCheng.Get()) {
         if (JiZiItems::Count(JiZiItems::kSuiPian) < JiZiItems::kHeChengCost) {
-            ActivityUi::Tip("碎片不足");
+            ScreenKit::Tip("碎片不足");
             return;
         }
         JiZiPacket pkt(JiZiPacket::HECHENG);
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         // One synthesis at a time: the button waits for the result or the refusal.
         ActivityUi::SetPressable(button, false);
     } else if (button == btnCloseResult.Get()) {
