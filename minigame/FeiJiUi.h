@@ -9,15 +9,9 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
 
-// The few steps every aeroplane side panel repeats beyond the screen kit: texts, showing,
-// opening and closing by id and the button sound.
+// The few steps every aeroplane side panel repeats beyond the screen kit: opening and closing
+// by id and the button sound.
 namespace FeiJiUi {
-inline void SetText(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-inline void SetShown(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 inline plat::GameObject* Open(PANEL_ID id) {
     return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
 }

@@ -3,10 +3,6 @@
 #include "account/register/AccountFormHooks.h"
 #include "ui/panels/UIManager.h"
 
-void AccountFormTools::Show(const plat::Ref<plat::UILabel>& label, bool on) {
-    if (label) label->gameObject()->SetActive(on);
-}
-
 void AccountFormTools::Warn(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (!label) return;
     label->SetText(text);

@@ -32,8 +32,8 @@ void PasswordResetPanel::Start() {
     BindClick(btnReg.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
                                 &PasswordResetPanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
@@ -106,17 +106,17 @@ void PasswordResetPanel::InputSelect(plat::GameObject* obj, bool status) {
     const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
     if (name == "inputPassword") {
         if (status) {
-            AccountFormTools::Show(txtWarn1, false);
+            ScreenKit::Show(txtWarn1, false);
             if (AccountFormTools::Value(inputPassword).empty())
                 AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
             return;
         }
         const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (name == "inputConfirm") {
-        if (status) AccountFormTools::Show(txtWarn2, false);
-        else if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (status) ScreenKit::Show(txtWarn2, false);
+        else if (differ) ScreenKit::Show(txtWarn2, true);
     }
 }

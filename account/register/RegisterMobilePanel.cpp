@@ -33,8 +33,8 @@ void RegisterMobilePanel::Start() {
     BindClick(btnCode.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
     BindClick(btnReg.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm}, &RegisterMobilePanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
@@ -127,7 +127,7 @@ void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
 
 void RegisterMobilePanel::ShowWarn2IfDiffers() {
     if (AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm))
-        AccountFormTools::Show(txtWarn2, true);
+        ScreenKit::Show(txtWarn2, true);
 }
 
 void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
@@ -136,15 +136,15 @@ void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
         const std::string password = AccountFormTools::Value(inputPassword);
         if (status) {
             if (password.empty()) AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
-            else AccountFormTools::Show(txtWarn1, false);
+            else ScreenKit::Show(txtWarn1, false);
             return;
         }
         const size_t length = plat::Utf::Utf16Length(password);
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         ShowWarn2IfDiffers();
     } else if (name == "inputConfirm") {
-        if (status) AccountFormTools::Show(txtWarn2, false);
-        else AccountFormTools::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
+        if (status) ScreenKit::Show(txtWarn2, false);
+        else ScreenKit::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
     }
 }

@@ -22,8 +22,8 @@ void ZhuCePanel::Fields(plat::FieldVisitor& v) {
 void ZhuCePanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCePanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputUserName, inputPassword, inputConfirm}, &ZhuCePanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 std::string ZhuCePanel::Check() const {
@@ -89,12 +89,12 @@ void ZhuCePanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
     const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
     if (name == "inputPassword") {
-        if (status) return AccountFormTools::Show(txtWarn1, false);
+        if (status) return ScreenKit::Show(txtWarn1, false);
         const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不能少于六位");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
-        AccountFormTools::Show(txtWarn2, differ);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
+        ScreenKit::Show(txtWarn2, differ);
     } else if (name == "inputConfirm") {
-        AccountFormTools::Show(txtWarn2, !status && differ);
+        ScreenKit::Show(txtWarn2, !status && differ);
     }
 }

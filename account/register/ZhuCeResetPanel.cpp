@@ -23,8 +23,8 @@ void ZhuCeResetPanel::Fields(plat::FieldVisitor& v) {
 void ZhuCeResetPanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCeResetPanel::BtnClick);
     AccountFormTools::BindFocus(this, {txtOld, txtPassWord, txtPasswordConfirm}, &ZhuCeResetPanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void ZhuCeResetPanel::BtnClick(plat::GameObject*) {
@@ -77,10 +77,10 @@ void ZhuCeResetPanel::InputSelect(plat::GameObject* obj, bool status) {
             AccountFormTools::Warn(txtWarn1, "密码长度不能小于六位");
         } else if (length >= 6 && txtWarn1) {
             txtWarn1->SetText("");
-            AccountFormTools::Show(txtWarn1, false);
+            ScreenKit::Show(txtWarn1, false);
         }
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (obj->name() == "txtConfirm") {
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     }
 }

@@ -7,7 +7,6 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipDuiHuanPacket.h"
 #include "equip/model/EquipModel.h"
@@ -74,7 +73,7 @@ void EquipChangePanel::Listen(bool on) {
 void EquipChangePanel::ShowItem(const plat::Ref<DropItem>& item, int32_t templateId) {
     DropItem* icon = item.Get();
     if (!icon) return;
-    ForgeView::SetActive(icon->gameObject(), templateId != 0);
+    ScreenKit::Show(icon->gameObject(), templateId != 0);
     if (templateId != 0) icon->Create(Reward(templateId));
 }
 

@@ -66,7 +66,7 @@ JianDingEquipCellNew* JianDingEquipNew::Cell(int pos) const {
 }
 
 void JianDingEquipNew::Start() {
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
     nowLianXu = kNoPos;
     LianXuJianDing = JianDing100 = showEft = ifStop = false;
     for (const auto* box : {&checkbox, &checkbox100})
@@ -84,7 +84,7 @@ void JianDingEquipNew::Start() {
     }
     if (SelfCheckBox* box = checkboxSuoDing.Get()) {
         const bool open = ForgeHooks::ZhuanShen() >= 1;
-        ForgeView::SetActive(box->gameObject(), open);
+        ScreenKit::Show(box->gameObject(), open);
         if (open) box->callback = CallBackFunctionWithInt(this, &JianDingEquipNew::Select);
     }
     for (int pos = 1; pos <= 8; ++pos)
@@ -101,12 +101,12 @@ void JianDingEquipNew::OnDestroyed() {
 }
 
 void JianDingEquipNew::ShowView(const EventParam&) {
-    ForgeView::SetLabel(txtPrice, std::to_string(JianDingRules::ShownPrice()));
+    ScreenKit::Text(txtPrice, std::to_string(JianDingRules::ShownPrice()));
     const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr;
     nowEquipVo = model && !model->items.empty() ? model->items.front() : nullptr;
     nowStaticEquipVo = nowEquipVo ? EquipTableRows::Row(*nowEquipVo) : nullptr;
     if (DropItem* cell = nowEquip.Get()) {
-        ForgeView::SetActive(cell->gameObject(), nowEquipVo != nullptr);
+        ScreenKit::Show(cell->gameObject(), nowEquipVo != nullptr);
         if (nowEquipVo) cell->Create("6|" + std::to_string(nowEquipVo->equipTemlateId) + "|1");
     }
     if (showEft && nowEquipVo) {
@@ -119,7 +119,7 @@ void JianDingEquipNew::ShowView(const EventParam&) {
         if (DropItem* cell = nowEquip.Get()) ForgeView::Effect(eft, cell->gameObject(), {0, 0, 0});
     }
     CheckLianXu();
-    ForgeView::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
+    ScreenKit::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
 }
 
 void JianDingEquipNew::Schedule(float delay) {
@@ -167,7 +167,7 @@ void JianDingEquipNew::JianDing(int pos) {
     if (LianXuJianDing) {
         ScreenKit::Sound("51_LianXuJianDingEquipment");
         nowLianXu = pos;
-        ForgeView::Show(btnStop, true);
+        ScreenKit::Show(btnStop, true);
         if (!nowLianXuEftObj)
             if (JianDingEquipCellNew* c = Cell(pos))
                 nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeView::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
@@ -201,7 +201,7 @@ void JianDingEquipNew::LingQu() {
 void JianDingEquipNew::LianXuJianDingStop() {
     ScreenKit::Tip("自动鉴定结束");
     nowLianXu = kNoPos;
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
     if (plat::GameObject* eft = nowLianXuEftObj.Get()) eft->runtime()->Destroy(eft);
     nowLianXuEftObj = {};
 }
@@ -214,7 +214,7 @@ void JianDingEquipNew::Select(int id) {
             LianXuJianDing = true;
             if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
+            ScreenKit::Show(jianDing100Mask, true);
         } else {
             ScreenKit::Tip("自动鉴定结束");
             LianXuJianDing = false;
@@ -222,7 +222,7 @@ void JianDingEquipNew::Select(int id) {
     } else if (id == 1) {
         if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
+            ScreenKit::Show(jianDing100Mask, true);
             ScreenKit::Tip("鉴定100次关闭");
         }
     } else if (id == 2) {
@@ -254,7 +254,7 @@ void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
 
 void JianDingEquipNew::RongLianSetCallBack() {
     if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(true);
-    ForgeView::Show(jianDing100Mask, false);
+    ScreenKit::Show(jianDing100Mask, false);
     ScreenKit::Tip("鉴定100次开启");
     JianDing100 = true;
     if (SelfCheckBox* b = checkbox.Get()) b->SetSelected(false);

@@ -4,7 +4,6 @@
 
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroEquipTools.h"
-#include "hero/skill/SkillUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -35,13 +34,13 @@ void HeroEquipCell::Create(std::shared_ptr<EquipVo> p, std::shared_ptr<HeroVo> h
         l->SetText(row ? row->name : std::string());
         if (row) l->SetColor(AITool::GetHeroNameColor(row->color));
     }
-    SkillUi::SetText(txtLevel, piece && piece->strengLevel > 0 ? "+" + std::to_string(piece->strengLevel) : std::string());
-    SkillUi::Show(newMark, piece && piece->newEquip);
+    ScreenKit::Text(txtLevel, piece && piece->strengLevel > 0 ? "+" + std::to_string(piece->strengLevel) : std::string());
+    ScreenKit::Show(newMark, piece && piece->newEquip);
 }
 
 void HeroEquipCell::Lock(bool on) {
     locked = on;
-    SkillUi::Show(suo, on);
+    ScreenKit::Show(suo, on);
 }
 
 void HeroEquipCell::ClickSlot() {

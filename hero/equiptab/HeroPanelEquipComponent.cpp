@@ -135,7 +135,7 @@ void HeroPanelEquipComponent::OnDestroyed() {
     Component::OnDestroyed();
 }
 
-void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { SkillUi::Show(zhuangbeiPt, on); }
+void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { ScreenKit::Show(zhuangbeiPt, on); }
 
 void HeroPanelEquipComponent::FlySavedPieces(const std::vector<std::shared_ptr<EquipVo>>& stored) {
     plat::GameObject* top = topPanel ? topPanel->gameObject() : nullptr;
@@ -246,7 +246,7 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
         if (HeroEquipCell* off = equips[7].Get()) off->Lock(twoHanded);
     }
     if (h.savePageIndex != 0) {
-        SkillUi::Show(btnEquipSaveNew, false);
+        ScreenKit::Show(btnEquipSaveNew, false);
         const EquipSaveModel* w = Wardrobe();
         auto config = w ? w->GetActive(h.savePageIndex) : nullptr;
         bool differs = !config || config->equips.size() != h.equips.size();
@@ -255,10 +255,10 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
             differs = !e || std::none_of(config->equips.begin(), config->equips.end(),
                                          [&](const auto& c) { return c && c->index == e->index; });
         }
-        SkillUi::Show(btnEquipSave, differs);
+        ScreenKit::Show(btnEquipSave, differs);
     } else {
-        SkillUi::Show(btnEquipSaveNew, true);
-        SkillUi::Show(btnEquipSave, false);
+        ScreenKit::Show(btnEquipSaveNew, true);
+        ScreenKit::Show(btnEquipSave, false);
     }
     UpdateFuBen();
 }
@@ -266,8 +266,8 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
 void HeroPanelEquipComponent::UpdateFuBen(const EventParam&) {
     const bool locked = WardrobeLocked();
     if (locked) {
-        SkillUi::Show(btnEquipSave, false);
-        SkillUi::Show(btnEquipSaveNew, false);
+        ScreenKit::Show(btnEquipSave, false);
+        ScreenKit::Show(btnEquipSaveNew, false);
     }
     if (plat::GameObject* b = btnEquipConfig.Get()) AITool::SetImgGrey(b, locked);
 }
@@ -316,10 +316,10 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
             pkt.heroIndex = h.index;
             ScreenKit::Send(pkt);
             ScreenKit::Tip("保存成功！");
-            SkillUi::Show(btnEquipSave, false);
-            SkillUi::Show(btnEquipSaveNew, false);
-            SkillUi::SetText(equipConfigTip, "衣柜装备已更新");
-            SkillUi::Show(equipConfigTip, true);
+            ScreenKit::Show(btnEquipSave, false);
+            ScreenKit::Show(btnEquipSaveNew, false);
+            ScreenKit::Text(equipConfigTip, "衣柜装备已更新");
+            ScreenKit::Show(equipConfigTip, true);
             FlySavedPieces(stored);
             return;
         }
@@ -384,8 +384,8 @@ void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
     ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipNameEditPanel1);
     ScreenKit::Tip("新建成功！");
-    SkillUi::Show(btnEquipSave, false);
-    SkillUi::Show(btnEquipSaveNew, false);
+    ScreenKit::Show(btnEquipSave, false);
+    ScreenKit::Show(btnEquipSaveNew, false);
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {

@@ -112,7 +112,7 @@ void HeroSkillBar::Show() {
     const HeroVo& hero = *nowHeroVo;
     const StaticJueXingVo* jx = HeroSkillTables::JueXingSkill(s.skillId);
     const char* jxKind = !jx ? "" : jx->skillType == 3 ? "防御技能" : jx->skillType == 2 ? "被动技能" : jx->skillType == 1 ? "附加技能" : "";
-    SkillUi::SetText(txtJueXing, jxKind);
+    ScreenKit::Text(txtJueXing, jxKind);
     if (plat::UISprite* lock = btnLock.Get()) lock->SetSpriteName(s.skillLock ? "btn_suo" : "btn_suo2");
 
     std::string suffix;
@@ -131,7 +131,7 @@ void HeroSkillBar::Show() {
             b->gameObject()->SetActive(!badge.empty());
         }
     }
-    SkillUi::SetText(txtName, " " + row->skillName);
+    ScreenKit::Text(txtName, " " + row->skillName);
     if (!hero.isMainRole && row->chufaType == 0) {
         const StaticHeroVo* h = HeroTables::Hero(hero.templateId);
         const int cls = h ? h->type : 1;
@@ -150,22 +150,22 @@ void HeroSkillBar::Show() {
     const std::optional<int64_t> next = SkillCostTool::NextPrice(row->costId, s.skillLevel);
     nextPrice = next ? SkillCostTool::Discounted(*next) : 0;
     maxPrice = s.open ? SkillCostTool::MaxPrice(row->costId, s.skillLevel, hero.level, gold) : 0;
-    SkillUi::SetText(txtYingBi, s.skillLevel < 1 ? "0" : AITool::ZipNumber(nextPrice));
-    SkillUi::SetText(txtYiJian, AITool::ZipNumber(maxPrice));
-    SkillUi::SetText(txtLevel, "Lv." + std::to_string(s.open ? s.skillLevel : 0));
+    ScreenKit::Text(txtYingBi, s.skillLevel < 1 ? "0" : AITool::ZipNumber(nextPrice));
+    ScreenKit::Text(txtYiJian, AITool::ZipNumber(maxPrice));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(s.open ? s.skillLevel : 0));
 
     float addPercent = 0;
     if (!hero.isMainRole && row->skillType == 0)
         if (const StaticZhuanSheng6Vo* zs = HeroSkillTables::ZhuanSheng6(hero.templateId))
             addPercent = std::max(0.0f, zs->add * float(hero.zs6SkillLevel));
-    SkillUi::SetText(txtDesc, HeroAttrHooks::SkillDesc(*row, s.skillLevel, addPercent));
+    ScreenKit::Text(txtDesc, HeroAttrHooks::SkillDesc(*row, s.skillLevel, addPercent));
 
-    SkillUi::Show(btnUp, s.skillLevel < row->maxLevel);
-    SkillUi::Show(yzb, InSlot());
+    ScreenKit::Show(btnUp, s.skillLevel < row->maxLevel);
+    ScreenKit::Show(yzb, InSlot());
     bool dot = s.open && !s.skillLock && s.skillLevel >= 0 && s.skillLevel < row->maxLevel && s.skillLevel < hero.level &&
                next && *next < gold;
     if (hero.isMainRole) dot = dot && (row->mainRoleSkillType == 4 || InSlot());
-    SkillUi::Show(redpoint, dot);
+    ScreenKit::Show(redpoint, dot);
 
     std::string open;
     if (!s.open && !hero.isMainRole) {
@@ -173,7 +173,7 @@ void HeroSkillBar::Show() {
         for (size_t i = 1; i < hero.skills.size() && i <= 4; ++i)
             if (hero.skills[i] == skillVo) open = bonds[i - 1];
     }
-    SkillUi::SetText(txtOpen, open);
+    ScreenKit::Text(txtOpen, open);
     gameObject()->SetActive(true);
 }
 

@@ -53,7 +53,7 @@ void HeroSkillZhuanJingBar::Start() {
     SkillUi::BindClick(btnUp.Get(), self, [this] { ClickUp(); });
     SkillUi::BindClick(btnYiJian.Get(), self, [this] { ClickYiJian(); });
     SkillUi::BindClick(btnReset.Get(), self, [this] { ClickReset(); });
-    SkillUi::Show(btnReset, Active());
+    ScreenKit::Show(btnReset, Active());
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
         ev->AddListener(GameEventTypeDefine::SkillYiJian,
@@ -90,21 +90,21 @@ void HeroSkillZhuanJingBar::Show() {
     const int32_t L = Level();
     const int32_t costId = staticZhuanSheng6Vo->costId;
     const int64_t gold = SkillCostTool::Gold();
-    SkillUi::SetText(txtName, "专精技能");
-    SkillUi::SetText(txtLevel, "Lv." + std::to_string(L < 0 ? 0 : L));
+    ScreenKit::Text(txtName, "专精技能");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(L < 0 ? 0 : L));
     const std::optional<int64_t> next = SkillCostTool::NextPrice(costId, L);
-    SkillUi::SetText(txtYingBi, L < 0 || !next ? "0" : AITool::ZipNumber(SkillCostTool::Discounted(*next)));
+    ScreenKit::Text(txtYingBi, L < 0 || !next ? "0" : AITool::ZipNumber(SkillCostTool::Discounted(*next)));
     for (auto* b : {&btnUp, &btnYiJian})
         if (plat::GameObject* go = b->Get()) AITool::SetImgGrey(go, L < 0);
     // No total for a specialisation not yet active, as for a skill not yet open.
     maxPrice = L < 0 ? 0 : SkillCostTool::MaxPrice(costId, L, nowHeroVo->level, gold);
-    SkillUi::SetText(txtYiJian, AITool::ZipNumber(maxPrice));
+    ScreenKit::Text(txtYiJian, AITool::ZipNumber(maxPrice));
     float p = staticZhuanSheng6Vo->add * float(L);
     if (!(p > 0)) p = 0;
     const std::string name = staticHeroVo ? staticHeroVo->heroName : std::string();
-    SkillUi::SetText(txtDesc, name + "的所有被动技能额外提升" + Percent(p) +
+    ScreenKit::Text(txtDesc, name + "的所有被动技能额外提升" + Percent(p) +
                                   "%\n注：升级技能专精后，对应被动技能的数值显示也会同步提升。");
-    SkillUi::Show(redpoint, L >= 0 && L < nowHeroVo->level && next && *next < gold && Active());
+    ScreenKit::Show(redpoint, L >= 0 && L < nowHeroVo->level && next && *next < gold && Active());
 }
 
 void HeroSkillZhuanJingBar::ClickUp() {

@@ -77,27 +77,27 @@ void HeroSkillZhuanJingTaskPanel::ShowView() {
         return;
     }
     const SkillZhuanJingModel* m = Model();
-    SkillUi::SetText(txtJiBan, std::to_string(staticZhuanSheng6Vo->costJiBan) + "/" + std::to_string(JiBan()));
+    ScreenKit::Text(txtJiBan, std::to_string(staticZhuanSheng6Vo->costJiBan) + "/" + std::to_string(JiBan()));
     EndlessScrollView* list = scrollView.Get();
     if (list) list->Remove();
     const bool running = m && m->heroId == heroTemplatedId;
     if (running) {
-        SkillUi::Show(btnStart, false);
+        ScreenKit::Show(btnStart, false);
         finish = true;
         for (const Active7Vo& t : m->tasks) {
             if (list) list->AddChild(kRow, std::any(t));
             const StaticShenQiTaskVo* row = HeroSkillTables::Task(t.id);
             if (!row || t.num < row->target) finish = false;
         }
-        SkillUi::Show(btnJiHuo, finish);
-        SkillUi::Show(btnFangQi, !finish);
+        ScreenKit::Show(btnJiHuo, finish);
+        ScreenKit::Show(btnFangQi, !finish);
     } else {
         finish = false;
         for (int32_t id : staticZhuanSheng6Vo->taskIds)
             if (list) list->AddChild(kRow, std::any(int(id)));
-        SkillUi::Show(btnFangQi, false);
-        SkillUi::Show(btnJiHuo, false);
-        SkillUi::Show(btnStart, true);
+        ScreenKit::Show(btnFangQi, false);
+        ScreenKit::Show(btnJiHuo, false);
+        ScreenKit::Show(btnStart, true);
         if (plat::GameObject* b = btnStart.Get()) AITool::SetImgGrey(b, m && m->heroId != -1);
     }
     if (list) list->Init();

@@ -86,9 +86,9 @@ void MainRoleSkillPanel::ShowView() {
     if (auto fresh = SkillUi::FetchHero(hero->index)) hero = fresh;
     SkillUi::SetPanelHero(hero.get());
     const HeroVo& h = *hero;
-    for (auto& p : pts) SkillUi::Show(p, false);
+    for (auto& p : pts) ScreenKit::Show(p, false);
     auto dot = [this](int type) {
-        if (type >= 1 && size_t(type) <= pts.size()) SkillUi::Show(pts[size_t(type - 1)], true);
+        if (type >= 1 && size_t(type) <= pts.size()) ScreenKit::Show(pts[size_t(type - 1)], true);
     };
     bool anyDot = false;
     auto slots = [&](const std::vector<int32_t>& ids, size_t count) {
@@ -105,7 +105,7 @@ void MainRoleSkillPanel::ShowView() {
     };
     slots(h.zhuDongSkills, 3);
     slots(h.beiDongSkills, 2);
-    SkillUi::Show(yijianPt, anyDot);
+    ScreenKit::Show(yijianPt, anyDot);
     for (const auto& s : h.skills)
         if (s && s->open)
             if (const StaticSkillVo* row = HeroTables::Skill(s->skillId); row && row->mainRoleSkillType == 4 && Upgradable(*s, *row, h))
@@ -131,8 +131,8 @@ void MainRoleSkillPanel::ShowView() {
         }
         return std::to_string(r) + "%";
     };
-    SkillUi::SetText(txtAttackRate, rate(h.zhuDongSkills));
-    SkillUi::SetText(txtDefenceRate, rate(h.beiDongSkills));
+    ScreenKit::Text(txtAttackRate, rate(h.zhuDongSkills));
+    ScreenKit::Text(txtDefenceRate, rate(h.beiDongSkills));
 
     EndlessScrollView* list = myScroller.Get();
     if (!list) return;

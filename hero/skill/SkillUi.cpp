@@ -9,14 +9,6 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
-void SkillUi::SetText(plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SkillUi::Show(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void SkillUi::BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn) {
     if (!button) return;
     plat::UIEventListener::Get(button)->onClick = [owner, fn = std::move(fn)](plat::GameObject*) {

@@ -40,7 +40,7 @@ void FeiJiOfflinePanel::ShowView() {
         const FeiJiRoleVo& role = pool->feiJiroleVo;
         const int64_t elapsed = data->GetServerTime() - role.lastGetOffLineTime;
         const int32_t level = std::max({role.lv_dongli, role.lv_jiasu, role.lv_ranyou});
-        SetText(txtGold, std::to_string(OfflineGold(elapsed, level)));
+        ScreenKit::Text(txtGold, std::to_string(OfflineGold(elapsed, level)));
     });
 }
 

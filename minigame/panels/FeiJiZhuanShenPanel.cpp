@@ -55,11 +55,11 @@ void FeiJiZhuanShenPanel::ShowView() {
         const FeiJiDataPool* pool = FeiJiDataPool::instance;
         if (!pool) return;
         const FeiJiRoleVo& role = pool->feiJiroleVo;
-        SetText(txtChengJiu, std::to_string(ChengJiuFigure()));
-        SetText(txtRanYou, std::to_string(role.lv_ranyou));
-        SetText(txtDongLi, std::to_string(role.lv_dongli));
-        SetText(txtJiaSu, std::to_string(role.lv_jiasu));
-        SetText(txtGold, std::to_string(role.gold));
+        ScreenKit::Text(txtChengJiu, std::to_string(ChengJiuFigure()));
+        ScreenKit::Text(txtRanYou, std::to_string(role.lv_ranyou));
+        ScreenKit::Text(txtDongLi, std::to_string(role.lv_dongli));
+        ScreenKit::Text(txtJiaSu, std::to_string(role.lv_jiasu));
+        ScreenKit::Text(txtGold, std::to_string(role.gold));
     });
 }
 

@@ -80,9 +80,9 @@ void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
     Listen();
     FeiJiRankPacket rank;
     ScreenKit::Send(rank);
-    SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, false);
-    SetShown(texIcon.Get() ? texIcon->gameObject() : nullptr, false);
-    SetShown(txtName.Get() ? txtName->gameObject() : nullptr, false);
+    ScreenKit::Show(imgDi.Get() ? imgDi->gameObject() : nullptr, false);
+    ScreenKit::Show(texIcon.Get() ? texIcon->gameObject() : nullptr, false);
+    ScreenKit::Show(txtName.Get() ? txtName->gameObject() : nullptr, false);
     distance = dis;
     fuelTime = fuel;
     addSpeedTime = boosts;
@@ -92,16 +92,16 @@ void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
 void FeiJiBattleResultPanel::ShowTexts() {
     const StaticDataPool* t = StaticDataPool::instance;
     const int32_t gold = t && t->staticFeiJiBattleRewardPool ? t->staticFeiJiBattleRewardPool->GetStaticDataVo(distance) : 0;
-    SetText(txtDistance, std::to_string(int64_t(std::floor(distance))) + "m");
-    SetText(txtGold, std::to_string(gold));
+    ScreenKit::Text(txtDistance, std::to_string(int64_t(std::floor(distance))) + "m");
+    ScreenKit::Text(txtGold, std::to_string(gold));
 }
 
 void FeiJiBattleResultPanel::ShowView() {
     // A run that never left the pad has nothing to show; it is still submitted on leaving.
     if (!(distance > 0)) return;
     ShowTexts();
-    SetShown(btnShare.Get(), false);
-    SetShown(txtShare.Get() ? txtShare->gameObject() : nullptr, false);
+    ScreenKit::Show(btnShare.Get(), false);
+    ScreenKit::Show(txtShare.Get() ? txtShare->gameObject() : nullptr, false);
     if (plat::GameObject* g = Group0Container.Get()) g->SetLocalScale({0, 0, 0});
     if (plat::TweenScale* pop = twScale0.Get()) {
         pop->from = {0, 0, 0};
@@ -136,9 +136,9 @@ void FeiJiBattleResultPanel::PopSettle(const EventParam&) {
 }
 
 void FeiJiBattleResultPanel::OnRank(const EventParam&) {
-    SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, true);
-    SetShown(texIcon.Get() ? texIcon->gameObject() : nullptr, true);
-    SetShown(txtName.Get() ? txtName->gameObject() : nullptr, true);
+    ScreenKit::Show(imgDi.Get() ? imgDi->gameObject() : nullptr, true);
+    ScreenKit::Show(texIcon.Get() ? texIcon->gameObject() : nullptr, true);
+    ScreenKit::Show(txtName.Get() ? txtName->gameObject() : nullptr, true);
     const FeiJiRankRoleVo* found = Farther(distance);
     int32_t templateId = 0;
     std::string name;

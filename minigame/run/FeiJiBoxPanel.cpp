@@ -71,8 +71,8 @@ void FeiJiBoxPanel::Create(const StaticFeiJiBoxVo* row, float dis) {
     distance = dis;
     if (!row) return;
     shownInChain_.push_back(row->distance);
-    SetText(txtDistance, std::to_string(row->distance) + "M");
-    SetText(txtReward, LineBreaks(row->desc));
+    ScreenKit::Text(txtDistance, std::to_string(row->distance) + "M");
+    ScreenKit::Text(txtReward, LineBreaks(row->desc));
     FeiJiBoxPacket pkt;
     pkt.distance = float(row->distance);
     ScreenKit::Send(pkt);

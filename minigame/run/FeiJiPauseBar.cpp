@@ -39,8 +39,8 @@ void FeiJiPauseBar::Show() {
         s->SetSpriteName(row->icon);
         s->MakePixelPerfect();
     }
-    SetText(txtDesc, row->desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row->targetNum) + ")");
-    SetShown(ylq.Get() ? ylq->gameObject() : nullptr, false);
+    ScreenKit::Text(txtDesc, row->desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row->targetNum) + ")");
+    ScreenKit::Show(ylq.Get() ? ylq->gameObject() : nullptr, false);
     if (plat::UISprite* s = progress.Get()) s->SetWidth(ProgressWidth(taskVo->param, row->targetNum));
 }
 

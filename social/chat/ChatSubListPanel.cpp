@@ -57,8 +57,8 @@ void ChatSubListPanel::Start() {
             if (ChatSubListPanel* p = self.Get()) p->BtnClick(go);
         });
     const bool moderator = IsModerator();
-    FriendUi::Show(btnJingYan, moderator);
-    FriendUi::Show(btnJieJin, moderator);
+    ScreenKit::Show(btnJingYan, moderator);
+    ScreenKit::Show(btnJieJin, moderator);
     ShowView();
 }
 

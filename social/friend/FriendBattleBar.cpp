@@ -40,7 +40,7 @@ void FriendBattleBar::Show() {
     BaseFriendBar::Show();
     if (!roleVo) return;
     const FriendModel* m = FriendModel::Current();
-    FriendUi::Show(btnBattle, m && m->IsFriend(roleVo->roleId));
+    ScreenKit::Show(btnBattle, m && m->IsFriend(roleVo->roleId));
     // The row has as many icons as its template; heroes beyond them are not shown.
     size_t next = 0;
     for (const auto& hero : roleVo->heros) {

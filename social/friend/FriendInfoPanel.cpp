@@ -16,6 +16,7 @@
 #include "social/friend/FriendEquipCell.h"
 #include "social/friend/FriendEquipComparePanel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -151,7 +152,7 @@ void FriendInfoPanel::ShowSuitEquipView(int type) {
         for (plat::GameObject* ch : old) view->runtime()->Destroy(ch);
         SuitAttributeBar::Stack(view, SuitAttributeBar::kTemplate2, groups, 150);
     }
-    FriendUi::Show(type == 0 ? objKongFir : objKongMe, groups.empty());
+    ScreenKit::Show(type == 0 ? objKongFir : objKongMe, groups.empty());
 }
 
 void FriendInfoPanel::BtnClick(plat::GameObject* btn) {

@@ -17,10 +17,6 @@ void FriendUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string&
     }
 }
 
-void FriendUi::Show(const plat::Ref<plat::GameObject>& obj, bool on) {
-    if (plat::GameObject* g = obj.Get()) g->SetActive(on);
-}
-
 void FriendUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
 }

@@ -13,7 +13,6 @@ class FriendUi {
 public:
     // Player-made text (names, cities, remarks): printed as typed, markup not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
     // Usable (white) and waiting or offline (black).
     static void Tint(plat::GameObject* obj, bool white);
     static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);

@@ -61,7 +61,7 @@ void ZhuZhanSelectHeroBar::Create(const std::any& data) {
         const bool main = row && row->templeteId == ZhuZhanVo::kMainRoleTemplate;
         const bool lit = row && (main || (Awakened(row->templeteId) && Owned(row->templeteId)));
         if (row) AITool::SetImgGrey(icon->gameObject(), !lit);
-        if (i < pts.size()) SquadUi::Show(pts[i], lit && RedPointTool::ZhuZhanCell(row->templeteId));
+        if (i < pts.size()) ScreenKit::Show(pts[i], lit && RedPointTool::ZhuZhanCell(row->templeteId));
     }
 }
 

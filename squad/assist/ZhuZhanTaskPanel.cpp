@@ -79,11 +79,11 @@ void ZhuZhanTaskPanel::ShowView(const EventParam&) {
     }
     if (const AttributeVo* att = ZhuZhanUi::SlotAtt(staticZhuZhanVo, pos)) {
         const std::string prefix = AITool::GetAttributeDesc(att->attLogic) + "+";
-        SquadUi::Text(txtAddSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->ssPercent, att->attValue)));
-        SquadUi::Text(txtAddSSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->sssPercent, att->attValue)));
-        SquadUi::Text(txtAddZhuanShu, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->zhuanshuPercent, att->attValue)));
+        ScreenKit::Text(txtAddSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->ssPercent, att->attValue)));
+        ScreenKit::Text(txtAddSSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->sssPercent, att->attValue)));
+        ScreenKit::Text(txtAddZhuanShu, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->zhuanshuPercent, att->attValue)));
     }
-    SquadUi::Text(txtTitle, "助战位" + std::to_string(pos) + "开启任务");
+    ScreenKit::Text(txtTitle, "助战位" + std::to_string(pos) + "开启任务");
     const ZhuZhanModel* m = ZhuZhanModel::Current();
     const bool own = OwnTaskRuns();
     if (ZhuanShengTaskBar* bar = taskBar.Get()) {
@@ -93,14 +93,14 @@ void ZhuZhanTaskPanel::ShowView(const EventParam&) {
     if (own) {
         const StaticShenQiTaskVo* row = TaskRow(m->task.id);
         const bool done = row && m->task.num >= row->target;
-        SquadUi::Show(btnStart, false);
-        SquadUi::Show(btnFinish, done);
-        SquadUi::Show(btnGiveup, !done);
+        ScreenKit::Show(btnStart, false);
+        ScreenKit::Show(btnFinish, done);
+        ScreenKit::Show(btnGiveup, !done);
     } else {
-        SquadUi::Show(btnStart, true);
+        ScreenKit::Show(btnStart, true);
         AITool::SetImgGrey(btnStart.Get(), m && m->id > 0);
-        SquadUi::Show(btnFinish, false);
-        SquadUi::Show(btnGiveup, false);
+        ScreenKit::Show(btnFinish, false);
+        ScreenKit::Show(btnGiveup, false);
     }
 }
 

@@ -16,14 +16,6 @@ void SquadUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& 
     }
 }
 
-void SquadUi::Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SquadUi::Show(const plat::Ref<plat::GameObject>& obj, bool on) {
-    if (plat::GameObject* g = obj.Get()) g->SetActive(on);
-}
-
 void SquadUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
 }

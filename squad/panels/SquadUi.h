@@ -14,8 +14,6 @@ class SquadUi {
 public:
     // Player-made text (names, notices, log lines): shown as typed, markup printed, not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
     // The sprite tint of usable (white) and waiting (black) buttons.
     static void Tint(plat::GameObject* obj, bool white);
     // A click handler for a button inside a row or cell (the handler checks its owner).

@@ -17,11 +17,11 @@ void ZuDuiCreateTeamPanel::Fields(plat::FieldVisitor& v) {
 void ZuDuiCreateTeamPanel::Start() {
     BasePanel::Start();
     BindClick(btnOK.Get(), "BtnClick", &ZuDuiCreateTeamPanel::BtnClick);
-    SquadUi::Show(txtWarn, false);
+    ScreenKit::Show(txtWarn, false);
     if (plat::UIInput* in = inputTeamName.Get()) {
         plat::Ref<ZuDuiCreateTeamPanel> self(this);
         in->onChange = [self](const std::string& text) {
-            if (ZuDuiCreateTeamPanel* p = self.Get()) SquadUi::Show(p->txtWarn, ZuDuiNameRule::TooLong(text));
+            if (ZuDuiCreateTeamPanel* p = self.Get()) ScreenKit::Show(p->txtWarn, ZuDuiNameRule::TooLong(text));
         };
     }
 }

@@ -40,12 +40,12 @@ void ZuDuiFriendBar::Create(const std::any& any) {
     if (!d) return;
     data = *d;
     SquadUi::Literal(txtName, data.vo.name);
-    SquadUi::Text(txtLevel, "Lv." + std::to_string(data.vo.level));
-    SquadUi::Show(online, data.vo.online);
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(data.vo.level));
+    ScreenKit::Show(online, data.vo.online);
     const std::vector<std::string>* invited = Invited();
     const bool sent = invited && std::find(invited->begin(), invited->end(), data.vo.roleId) != invited->end();
-    SquadUi::Show(btnInvite, !sent);
-    SquadUi::Show(objInvited, sent);
+    ScreenKit::Show(btnInvite, !sent);
+    ScreenKit::Show(objInvited, sent);
 }
 
 void ZuDuiFriendBar::Invite() {
@@ -58,8 +58,8 @@ void ZuDuiFriendBar::Invite() {
     }
     invited->push_back(data.vo.roleId);
     ScreenKit::Tip("邀请已发送至私聊");
-    SquadUi::Show(btnInvite, false);
-    SquadUi::Show(objInvited, true);
+    ScreenKit::Show(btnInvite, false);
+    ScreenKit::Show(objInvited, true);
     const std::string name = data.vo.name;
     const std::string text = "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id);
     // The redraw may rebuild this very row; nothing of it is read after the call.

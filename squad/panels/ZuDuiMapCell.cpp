@@ -44,7 +44,7 @@ void ZuDuiMapCell::Show() {
     if (!m) return;
     mapId = id + 32 * ZuDuiZhanPanel::nowZuDuiNanDu - 32;
     Tools::ClearTransFormChild(heroAnchor.Get());
-    SquadUi::Show(heroGroup, false);
+    ScreenKit::Show(heroGroup, false);
     staticVo = ZuDuiBOSSInfoPanel::BossRow(mapId);
     if (plat::UISprite* f = frame.Get()) {
         f->SetSpriteName("maoxianxiaodui (14)");
@@ -55,14 +55,14 @@ void ZuDuiMapCell::Show() {
     };
     HeroIcon* icon = heroIcon.Get();
     if (mapId < m->mapId) {
-        SquadUi::Show(btnHero, true);
-        SquadUi::Show(btnAttack, false);
+        ScreenKit::Show(btnHero, true);
+        ScreenKit::Show(btnAttack, false);
         const int32_t hero = m->GetMapHero(mapId);
         if (hero < 1) {
             if (icon) icon->gameObject()->SetActive(false);
-            SquadUi::Show(pt, true);
+            ScreenKit::Show(pt, true);
         } else {
-            SquadUi::Show(pt, false);
+            ScreenKit::Show(pt, false);
             if (icon) {
                 icon->gameObject()->SetActive(true);
                 auto vo = std::make_shared<SimpleHeroVo>();
@@ -72,11 +72,11 @@ void ZuDuiMapCell::Show() {
         }
         tintMaps(true);
     } else if (mapId == m->mapId) {
-        SquadUi::Show(pt, false);
-        SquadUi::Show(btnHero, false);
+        ScreenKit::Show(pt, false);
+        ScreenKit::Show(btnHero, false);
         if (icon) icon->gameObject()->SetActive(false);
-        SquadUi::Show(btnAttack, true);
-        SquadUi::Show(heroGroup, true);
+        ScreenKit::Show(btnAttack, true);
+        ScreenKit::Show(heroGroup, true);
         if (staticVo) {
             plat::GameObject* go = Tools::CreateSceneObject(kFigure, heroAnchor.Get(), {0, 0, 0}, {1, 1, 1});
             if (auto* view = go ? go->GetComponent<SpineHeroView>() : nullptr) {
@@ -88,10 +88,10 @@ void ZuDuiMapCell::Show() {
         tintMaps(true);
         if (plat::UISprite* f = frame.Get()) f->SetSpriteName("maoxianxiaodui (16)");
     } else {
-        SquadUi::Show(pt, false);
-        SquadUi::Show(btnHero, false);
+        ScreenKit::Show(pt, false);
+        ScreenKit::Show(btnHero, false);
         if (icon) icon->gameObject()->SetActive(false);
-        SquadUi::Show(btnAttack, true);
+        ScreenKit::Show(btnAttack, true);
         if (plat::UISprite* f = frame.Get()) f->gameObject()->SetActive(false);
         tintMaps(false);
     }

@@ -31,10 +31,10 @@ void ZuDuiRequestBar::Create(const std::any& data) {
     const auto* vo = std::any_cast<ZuDuiRoleVo>(&data);
     if (!vo) return;
     roleVo = *vo;
-    SquadUi::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
     SquadUi::Literal(txtName, roleVo.name);
-    SquadUi::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
-    SquadUi::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
+    ScreenKit::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
+    ScreenKit::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
     ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
 }

@@ -28,8 +28,8 @@ void ZuDuiSearchBar::Start() {
 }
 
 void ZuDuiSearchBar::Applied(bool on) {
-    SquadUi::Show(btnJoin, !on);
-    SquadUi::Show(btnShenQingZhong, on);
+    ScreenKit::Show(btnJoin, !on);
+    ScreenKit::Show(btnShenQingZhong, on);
 }
 
 void ZuDuiSearchBar::Create(const std::any& data) {
@@ -40,10 +40,10 @@ void ZuDuiSearchBar::Create(const std::any& data) {
     const bool applied = m && std::find(m->requestGroupIds.begin(), m->requestGroupIds.end(), listVo.id) != m->requestGroupIds.end();
     Applied(applied);
     SquadUi::Literal(txtName, listVo.name);
-    SquadUi::Text(txtNum, std::to_string(listVo.rolenum) + "/30");
+    ScreenKit::Text(txtNum, std::to_string(listVo.rolenum) + "/30");
     SquadUi::Literal(txtLeader, listVo.leadName);
-    SquadUi::Text(txtDamage, std::to_string(listVo.totalDamage));
-    SquadUi::Text(txtLastDamage, std::to_string(listVo.lastDayDamage));
+    ScreenKit::Text(txtDamage, std::to_string(listVo.totalDamage));
+    ScreenKit::Text(txtLastDamage, std::to_string(listVo.lastDayDamage));
     AITool::SetImgGrey(btnJoin.Get(), listVo.rolenum > 29);
 }
 

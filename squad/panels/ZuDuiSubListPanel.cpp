@@ -55,10 +55,10 @@ void ZuDuiSubListPanel::Start() {
     leader_ = squad.leaderId == SquadUi::RoleId();
     manager_ = squad.IsGuanLi(SquadUi::RoleId());
     const bool memberIsManager = squad.IsGuanLi(roleVo.roleId);
-    SquadUi::Show(btnRangWei, leader_);
-    SquadUi::Show(btnRenMing, leader_ && !memberIsManager);
-    SquadUi::Show(btnCheXiao, leader_ && memberIsManager);
-    SquadUi::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
+    ScreenKit::Show(btnRangWei, leader_);
+    ScreenKit::Show(btnRenMing, leader_ && !memberIsManager);
+    ScreenKit::Show(btnCheXiao, leader_ && memberIsManager);
+    ScreenKit::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
     SquadUi::Tint(btnKick.Get(), ZuDuiCoolDown::Allowed(squad.forceOutTime, SquadUi::Now()));
     Layout();
 }

@@ -76,7 +76,7 @@ void ZuDuiTeamPanel::Start() {
         tabs->SetIndex(0);
     }
     listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
-    SquadUi::Show(btnCloseBtn, false);
+    ScreenKit::Show(btnCloseBtn, false);
     ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
     Show();
 }
@@ -90,19 +90,19 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
-    SquadUi::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
+    ScreenKit::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
     const ZuDuiRoleVo* leader = squad.GetLeader();
     SquadUi::Literal(txtName, squad.name);
     SquadUi::Literal(txtLeader, leader ? leader->name : std::string());
-    SquadUi::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
-    SquadUi::Text(txtDamage, std::to_string(squad.totalDamage));
+    ScreenKit::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
+    ScreenKit::Text(txtDamage, std::to_string(squad.totalDamage));
     // The hub tells the leader by name; the member menu by id.
     const bool isLeader = leader && leader->name == SquadUi::RoleName();
     const bool isManager = !isLeader && squad.IsGuanLi(SquadUi::RoleId());
-    SquadUi::Show(tabApply, isLeader || isManager);
-    SquadUi::Show(btnInvite, isLeader || isManager);
-    SquadUi::Show(btnRename, isLeader);
-    SquadUi::Show(btnShenHeSheZhi, isLeader || isManager);
+    ScreenKit::Show(tabApply, isLeader || isManager);
+    ScreenKit::Show(btnInvite, isLeader || isManager);
+    ScreenKit::Show(btnRename, isLeader);
+    ScreenKit::Show(btnShenHeSheZhi, isLeader || isManager);
     if (EndlessScrollView* list = scroller.Get()) {
         const plat::Vec2 offset = list->panel.Get() ? list->panel.Get()->clipOffset() : plat::Vec2{};
         list->Remove();
@@ -113,8 +113,8 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
         if (ifScroll || list->datas.empty()) list->Init();
         else list->MoveToOffset(offset);
     }
-    SquadUi::Text(txtApplyNum, std::to_string(squad.requests.size()));
-    SquadUi::Show(applyPt, !squad.requests.empty());
+    ScreenKit::Text(txtApplyNum, std::to_string(squad.requests.size()));
+    ScreenKit::Show(applyPt, !squad.requests.empty());
 }
 
 void ZuDuiTeamPanel::ChangeTab(int index) {
@@ -132,7 +132,7 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
     else if (btn == btnRename.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRenamePanel));
     else if (btn == btnGongGao.Get()) {
         SquadUi::Open(int(PANEL_ID::ZuDuiGongGaoPanel));
-        SquadUi::Show(gonggaoPt, false);
+        ScreenKit::Show(gonggaoPt, false);
     } else if (btn == btnShenHeSheZhi.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiShenHePanel));
     else if (btn == btnYiJianJuJue.Get()) {
         ScreenKit::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
@@ -147,11 +147,11 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
             if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
             if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
         });
-    } else if (btn == btnInvite.Get()) SquadUi::Show(btnCloseBtn, true);
-    else if (btn == btnCloseBtn.Get()) SquadUi::Show(btnCloseBtn, false);
+    } else if (btn == btnInvite.Get()) ScreenKit::Show(btnCloseBtn, true);
+    else if (btn == btnCloseBtn.Get()) ScreenKit::Show(btnCloseBtn, false);
     else if (btn == btnInviteFriend.Get()) {
         SquadUi::Open(int(PANEL_ID::ZuDuiFriendPanel));
-        SquadUi::Show(btnCloseBtn, false);
+        ScreenKit::Show(btnCloseBtn, false);
     } else if (btn == btnInviteChannel.Get()) InviteChannel();
 }
 
@@ -183,7 +183,7 @@ void ZuDuiTeamPanel::InviteChannel() {
         EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
                                          EventParam(std::vector<std::any>{kRecruitChannel, std::string()}));
     ZuDuiHooks::hooks.sendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
-    SquadUi::Show(btnCloseBtn, false);
+    ScreenKit::Show(btnCloseBtn, false);
     ScreenKit::Tip("邀请已发送至招募频道");
     localStorage::setItem(kInviteKey, std::to_string(now));
 }

@@ -74,7 +74,7 @@ void ZuDuiZhanPanel::ShowNanDu() {
     static const char* labels[] = {"普通", "困难", "地狱", "终极"};
     static const char* sprites[] = {"xiaodui_08", "xiaodui_09", "xiaodui_10", "zuizhongboss"};
     if (nowZuDuiNanDu < 1 || nowZuDuiNanDu > 4) return;
-    SquadUi::Text(txtNanDu, labels[nowZuDuiNanDu - 1]);
+    ScreenKit::Text(txtNanDu, labels[nowZuDuiNanDu - 1]);
     if (plat::UISprite* s = sprNanDu.Get()) s->SetSpriteName(sprites[nowZuDuiNanDu - 1]);
 }
 
@@ -107,8 +107,8 @@ void ZuDuiZhanPanel::ShowView(const EventParam&) {
     }
     const bool inSquad = m->InSquad();
     for (auto* b : {&btnTask, &btnTeam, &btnZongLan}) AITool::SetImgGrey(b->Get(), !inSquad);
-    SquadUi::Show(groupCreate, !inSquad);
-    SquadUi::Show(chatDrawer, inSquad);
+    ScreenKit::Show(groupCreate, !inSquad);
+    ScreenKit::Show(chatDrawer, inSquad);
     if (inSquad) SnapChat(false);
 }
 
@@ -118,14 +118,14 @@ void ZuDuiZhanPanel::Redraw(const EventParam& e) {
 }
 
 void ZuDuiZhanPanel::UpdatePt(const EventParam&) {
-    SquadUi::Show(xiaoduiPt, false);
-    SquadUi::Show(taskPt, false);
+    ScreenKit::Show(xiaoduiPt, false);
+    ScreenKit::Show(taskPt, false);
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m || !m->InSquad()) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
     const ZuDuiRoleVo* leader = squad.GetLeader();
-    SquadUi::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == SquadUi::RoleName());
-    SquadUi::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
+    ScreenKit::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == SquadUi::RoleName());
+    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
 }
 
 // The strip panel moves and its clip moves back by as much, so the window stays put while the

@@ -45,7 +45,7 @@ void ZuDuiTaskHeroCell::ShowView() {
 
 void ZuDuiTaskHeroCell::CheckUp(const EventParam&) {
     const bool chosen = hero && nowSelectHero && std::find(nowSelectHero->begin(), nowSelectHero->end(), hero) != nowSelectHero->end();
-    SquadUi::Show(gou, chosen);
+    ScreenKit::Show(gou, chosen);
 }
 
 void ZuDuiTaskHeroCell::BtnClick(plat::GameObject*) {

@@ -85,10 +85,10 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
         if (m->cells.size() > 4) list->MoveToOffset(offset);
         else list->Init();
     }
-    SquadUi::Text(txtMapName, ZuDuiBOSSInfoPanel::GetMapName(m->mapId % 32));
+    ScreenKit::Text(txtMapName, ZuDuiBOSSInfoPanel::GetMapName(m->mapId % 32));
     bossVo = ZuDuiBOSSInfoPanel::BossRow(m->mapId);
     const int32_t full = bossVo ? bossVo->hp : 0;
-    SquadUi::Text(txtProgress, std::to_string(m->hp) + "/" + std::to_string(full));
+    ScreenKit::Text(txtProgress, std::to_string(m->hp) + "/" + std::to_string(full));
     // A row of no hit points draws an empty bar rather than divide by 0.
     if (plat::UISprite* bar = imgProgress.Get()) bar->SetFillAmount(full > 0 ? float(m->hp) / float(full) : 0.0f);
     const int32_t figure = bossVo ? bossVo->templateId : 0;
@@ -106,17 +106,17 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
         }
     }
     const StaticHeroVo* boss = SquadUi::HeroRow(figure);
-    SquadUi::Text(txtName, "BOSS:  " + (boss ? boss->heroName : std::string()));
+    ScreenKit::Text(txtName, "BOSS:  " + (boss ? boss->heroName : std::string()));
     int32_t own = 0;
     for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles)
         if (r.name == SquadUi::RoleName()) {
             own = std::min(r.roleDamage, kDamageCap);
             break;
         }
-    SquadUi::Text(txtTeamDamage, std::to_string(own) + "/" + std::to_string(kDamageCap));
+    ScreenKit::Text(txtTeamDamage, std::to_string(own) + "/" + std::to_string(kDamageCap));
     bool dot = false;
     for (const ZuDuiTaskVo& t : m->cells) dot = dot || ZuDuiTaskState::Finished(t, now);
-    SquadUi::Show(redPoint, dot);
+    ScreenKit::Show(redPoint, dot);
 }
 
 void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {

@@ -34,7 +34,7 @@ void ZhanChangZhaoMuPanelT<T>::Start() {
     for (plat::GameObject* b : {btnChoose.Get(), btnChaKan.Get(), btnJump.Get()})
         if (b) BindClick(b, "BtnClick", &P::BtnClick);
     if (plat::TweenPosition* tw = twPriview.Get()) BindClick(tw->gameObject(), "BtnClick", &P::BtnClick);
-    ZhanChangUi::Show(btnJump, false);
+    ScreenKit::Show(btnJump, false);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &P::OpenBtnJump), kJumpAfter, {}, gameObject());
 }
@@ -88,7 +88,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
     } else if (!T::kEventCopy && btn == btnChaKan.Get()) {
         if (nowSelectVo) ZhanChangChaKanPanelT<T>::Open(*nowSelectVo);
     } else if (btn == btnJump.Get()) {
-        ZhanChangUi::Show(btnJump, false);
+        ScreenKit::Show(btnJump, false);
         GetEndResult();
     } else if (twPriview && btn == twPriview->gameObject()) {
         ZhanChangUi::Open(T::kPreview);
@@ -97,13 +97,13 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
 
 template <class T>
 void ZhanChangZhaoMuPanelT<T>::OpenBtnJump(const EventParam&) {
-    ZhanChangUi::Show(btnJump, true);
+    ScreenKit::Show(btnJump, true);
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &ZhanChangZhaoMuPanelT::OpenBtnJump));
     if (tpCells.empty() || !tpCells.back()) return;
     // The entrance ends with the last card; so does the skip button.
     plat::Ref<plat::GameObject> jump = btnJump;
-    tpCells.back()->SetOnFinished([jump] { ZhanChangUi::Show(jump, false); }, plat::ObjRef(gameObject()));
-    if (tpCells.back()->tweenFactor() >= 1 && !tpCells.back()->enabled()) ZhanChangUi::Show(btnJump, false);
+    tpCells.back()->SetOnFinished([jump] { ScreenKit::Show(jump, false); }, plat::ObjRef(gameObject()));
+    if (tpCells.back()->tweenFactor() >= 1 && !tpCells.back()->enabled()) ScreenKit::Show(btnJump, false);
 }
 
 template <class T>
@@ -124,7 +124,7 @@ void ZhanChangZhaoMuPanelT<T>::GetEndResult() {
         p->gameObject()->SetLocalPosition(kPos1End);
         p->Finish();
     }
-    ZhanChangUi::Show(groupEft, false);
+    ScreenKit::Show(groupEft, false);
     if (plat::TweenPosition* p = twPriview.Get()) p->Finish();
 }
 

@@ -44,9 +44,9 @@ void KuangYeZhanChangBox::ShowView() {
     if (row) drops = row->reward;
     else if (time >= 1 && time <= 3) plat::Log::Error("KuangYeReward: no row for box " + std::to_string(time));
     const State s = GetState();
-    ZhanChangUi::Show(lingQu, s != State::Claimed);
-    ZhanChangUi::Show(kelingqu, s == State::Claimable);
-    ZhanChangUi::Show(yilingQu, s == State::Claimed);
+    ScreenKit::Show(lingQu, s != State::Claimed);
+    ScreenKit::Show(kelingqu, s == State::Claimable);
+    ScreenKit::Show(yilingQu, s == State::Claimed);
 }
 
 void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {

@@ -89,7 +89,7 @@ void KuangYeZhanChangPanel::OnDestroyed() {
 void KuangYeZhanChangPanel::Update() {
     BasePanel::Update();
     const KuangYeZhanChangModel* m = Model();
-    if (m && txtTime) ZhanChangUi::Text(txtTime, TimeLeft(m->endTime - ZhanChangUi::ServerTime()));
+    if (m && txtTime) ScreenKit::Text(txtTime, TimeLeft(m->endTime - ZhanChangUi::ServerTime()));
 }
 
 void KuangYeZhanChangPanel::ShowView(const EventParam&) {
@@ -99,13 +99,13 @@ void KuangYeZhanChangPanel::ShowView(const EventParam&) {
         if (KuangYeZhanChangBox* box = boxes[i].Get()) box->Create(int(i) + 1);
     const int done = RunsDone(*m);
     if (imgProgress) imgProgress->SetFillAmount(float(done) / 3.0f);
-    ZhanChangUi::Text(txtChallengeTime, std::to_string(done));
-    ZhanChangUi::Text(txtCanZhan, "累计参战[65fffd]" + std::to_string(m->totalChallengeTime) + "[-]次");
-    ZhanChangUi::Text(txt12Win, "12胜[65fffd]" + std::to_string(m->totalWin12Time) + "[-]次");
+    ScreenKit::Text(txtChallengeTime, std::to_string(done));
+    ScreenKit::Text(txtCanZhan, "累计参战[65fffd]" + std::to_string(m->totalChallengeTime) + "[-]次");
+    ScreenKit::Text(txt12Win, "12胜[65fffd]" + std::to_string(m->totalWin12Time) + "[-]次");
     const bool idle = m->nowState == ZhanChangState::START;
-    ZhanChangUi::Show(btnGo, idle);
-    ZhanChangUi::Show(btnContinue, !idle);
-    ZhanChangUi::Show(startPt, m->challengeTime < 3 || (m->challengeTime == 3 && !idle));
+    ScreenKit::Show(btnGo, idle);
+    ScreenKit::Show(btnContinue, !idle);
+    ScreenKit::Show(startPt, m->challengeTime < 3 || (m->challengeTime == 3 && !idle));
 }
 
 bool KuangYeZhanChangPanel::TitleOwned() const {
@@ -120,9 +120,9 @@ void KuangYeZhanChangPanel::ShowChengHao(const EventParam&) {
     if (!m) return;
     const bool owned = TitleOwned();
     const bool claimable = !owned && m->totalWin12Time > 11;
-    ZhanChangUi::Show(objYiLingQuChengHao, owned);
-    ZhanChangUi::Show(btnLingQuChengHao, claimable);
-    ZhanChangUi::Show(btnChaKanChengHao, !owned && !claimable);
+    ScreenKit::Show(objYiLingQuChengHao, owned);
+    ScreenKit::Show(btnLingQuChengHao, claimable);
+    ScreenKit::Show(btnChaKanChengHao, !owned && !claimable);
 }
 
 void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {

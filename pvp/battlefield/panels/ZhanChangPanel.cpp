@@ -49,17 +49,17 @@ void ZhanChangPanel::OnDestroyed() {
 void ZhanChangPanel::ShowView(const EventParam&) {
     const ZhanChangModel* m = Model();
     if (!m) return;
-    ZhanChangUi::Text(txtLianXiNum, std::to_string(m->zhanchangLianxiTime));
+    ScreenKit::Text(txtLianXiNum, std::to_string(m->zhanchangLianxiTime));
     week = ZhanChangUi::Weekday();
     const bool open = week >= 6;
     const bool inRun = m->nowState != ZhanChangState::START;
-    ZhanChangUi::Show(objWeiKaiShi, !open);
-    ZhanChangUi::Show(txtTime, open);
-    if (open) ZhanChangUi::Text(txtTime, "[b87355]今日剩余进入次数: [00ffc0]" + std::to_string(m->challengeTime));
-    ZhanChangUi::Show(btnGo, !open || !inRun);
-    ZhanChangUi::Show(btnContinue, open && inRun);
-    ZhanChangUi::Show(shopPt, m->chuanqibi > 0 && localStorage::getItem(ZhanChangUi::Key("ZhanChangShopTip")).empty());
-    ZhanChangUi::Show(startPt, open && (m->challengeTime > 0 || inRun));
+    ScreenKit::Show(objWeiKaiShi, !open);
+    ScreenKit::Show(txtTime, open);
+    if (open) ScreenKit::Text(txtTime, "[b87355]今日剩余进入次数: [00ffc0]" + std::to_string(m->challengeTime));
+    ScreenKit::Show(btnGo, !open || !inRun);
+    ScreenKit::Show(btnContinue, open && inRun);
+    ScreenKit::Show(shopPt, m->chuanqibi > 0 && localStorage::getItem(ZhanChangUi::Key("ZhanChangShopTip")).empty());
+    ScreenKit::Show(startPt, open && (m->challengeTime > 0 || inRun));
 }
 
 void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
@@ -77,7 +77,7 @@ void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnShop.Get()) {
         ZhanChangUi::Open(PANEL_ID::ZhanChangShopPanel);
         if (shopPt && shopPt->activeSelf()) {
-            ZhanChangUi::Show(shopPt, false);
+            ScreenKit::Show(shopPt, false);
             localStorage::setItem(ZhanChangUi::Key("ZhanChangShopTip"), "false");
         }
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {

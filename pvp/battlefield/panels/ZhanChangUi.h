@@ -9,7 +9,6 @@
 #include "ui/panels/PANEL_ID.h"
 
 namespace plat {
-class UILabel;
 class UISprite;
 } // namespace plat
 struct StaticHeroVo;
@@ -19,13 +18,6 @@ class EndlessScrollView;
 
 // The few steps every battlefield screen repeats.
 namespace ZhanChangUi {
-void Show(plat::GameObject* go, bool on);
-template <class T>
-void Show(const plat::Ref<T>& ref, bool on) {
-    if (T* t = ref.Get()) Show(t->gameObject(), on);
-}
-inline void Show(const plat::Ref<plat::GameObject>& ref, bool on) { Show(ref.Get(), on); }
-void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
 plat::GameObject* Open(PANEL_ID id);
 void Close(PANEL_ID id);
 void Close(int id);

@@ -129,7 +129,7 @@ void ZhanChangTipBarT<M>::ShowView() {
     // Names are other players' input: their brackets print as typed, never as colours.
     const std::string name = plat::TextMeasurer::EscapeMarkup(roleVo->roleName);
     const std::string server = plat::TextMeasurer::EscapeMarkup(M::ServerName(roleVo->serverId));
-    ZhanChangUi::Text(txtDesc, M::Line(name, server));
+    ScreenKit::Text(txtDesc, M::Line(name, server));
     plat::UILabel* label = txtDesc.Get();
     plat::GameObject* mark = tsChaKan.Get();
     if (!label || !mark) return;

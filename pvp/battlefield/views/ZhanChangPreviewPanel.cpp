@@ -56,8 +56,8 @@ void ZhanChangPreviewHeroIconT<T>::Create(const HeroVo* hero, const std::vector<
             staticPiFuVo = *skin;
     if (plat::UITexture* icon = imgIcon.Get()) icon->SetTexture("PicRes/heroIcon/" + (staticPiFuVo ? staticPiFuVo->icon : row->icon));
     if (plat::UITexture* race = imgZhongZu.Get()) race->SetTexture(ZhanChangRace::Icon(row->zhongzu));
-    ZhanChangUi::Show(objBuZhen, std::find(buzhens.begin(), buzhens.end(), row->templeteId) != buzhens.end());
-    ZhanChangUi::Show(objJueXing, hero->juexing);
+    ScreenKit::Show(objBuZhen, std::find(buzhens.begin(), buzhens.end(), row->templeteId) != buzhens.end());
+    ScreenKit::Show(objJueXing, hero->juexing);
 }
 
 template <class T>
