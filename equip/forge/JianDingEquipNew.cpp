@@ -33,10 +33,6 @@ void RaiseGuide(int id) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(id));
 }
 
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
 } // namespace
 
 void JianDingEquipNew::Fields(plat::FieldVisitor& v) {
@@ -160,7 +156,7 @@ void JianDingEquipNew::JianDing(int pos) {
     if (JianDing100) {
         ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(pos, localStorage::getItem(RongLianSetPanel::Key()));
-        Send(pkt);
+        ScreenKit::Send(pkt);
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
         return;
     }
@@ -179,7 +175,7 @@ void JianDingEquipNew::JianDing(int pos) {
     EquipJianDingPacket pkt;
     pkt.wareType = pos;
     pkt.operate = EquipJianDingPacket::JianDing;
-    Send(pkt);
+    ScreenKit::Send(pkt);
     showEft = true;
 }
 
@@ -193,7 +189,7 @@ void JianDingEquipNew::LingQu() {
         EquipJianDingPacket pkt;
         pkt.wareType = ware;
         pkt.operate = EquipJianDingPacket::LingQu;
-        Send(pkt);
+        ScreenKit::Send(pkt);
         RaiseGuide(69);
     }
 }

@@ -85,10 +85,10 @@ void ZhanChangShopCell::CreateData(const StaticShopVo* obj) {
 void ZhanChangShopCell::Show() {
     if (!staticShopVo) return;
     const StaticShopVo& row = *staticShopVo;
-    ShopLook::Show(groupSale, Shop9Zhe());
-    ShopLook::Show(txtRare, false);
+    ScreenKit::Show(groupSale, Shop9Zhe());
+    ScreenKit::Show(txtRare, false);
     ScreenKit::Text(txtNum, std::to_string(num));
-    ShopLook::Show(heroGroup, false);
+    ScreenKit::Show(heroGroup, false);
 
     const int left = Remaining(row);
     ScreenKit::Text(txtNumLimit, std::to_string(left));
@@ -126,7 +126,7 @@ void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
             ScreenKit::Text(txtName, equip->name);
             if (name) name->SetColor(AITool::GetRareColor(equip->color));
             ShopLook::SetEquipIcon(icon, iconName_, equip->icon);
-            ShopLook::Show(txtRare, true);
+            ScreenKit::Show(txtRare, true);
             ScreenKit::Text(txtRare, "R." + std::to_string(equip->zhuangdeng));
             if (frame) frame->SetSpriteName(AITool::GetColorBg(equip->color));
         }
