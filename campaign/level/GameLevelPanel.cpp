@@ -474,7 +474,7 @@ void GameLevelPanel::OnResult(const EventParam&) {
     // A refused fight must not leave the map standing at the wave for ever.
     const DataPool* pool = DataPool::instance;
     GameLevelMap* m = map.Get();
-    if (!pool || !m || pool->tipData.requestId != FuBenPacket::kPktId || pool->tipData.successType == 1) return;
+    if (!pool || !m || !ScreenKit::Refused(FuBenPacket::kPktId)) return;
     if (!m->Arrived() || battlePanel) return;
     inBossOrFuBenBattle = false;
     if (DataPool* p = DataPool::instance) p->inBossBattle = false;

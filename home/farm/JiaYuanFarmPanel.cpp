@@ -6,7 +6,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
-#include "core/ResponseSuccessTypeDefine.h"
 #include "home/farm/JiaYuanFarmCell.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
@@ -74,9 +73,8 @@ void JiaYuanFarmPanel::OnHome(const EventParam& p) {
 void JiaYuanFarmPanel::OnResult(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool || !shuaxin || !awaitingBreed_) return;
-    const ResponseSuccessData& r = pool->tipData;
     // A refusal of the breed just sent: no home message will follow it.
-    if (r.requestId == JiaYuanPacket::kPktId && r.successType != ResponseSuccessTypeDefine::GET_REWARD) EndRun(nullptr);
+    if (ScreenKit::Refused(JiaYuanPacket::kPktId)) EndRun(nullptr);
 }
 
 void JiaYuanFarmPanel::ShowView(const EventParam&) {

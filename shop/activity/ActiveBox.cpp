@@ -5,7 +5,6 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -76,5 +75,5 @@ void ActiveBox::Click(plat::GameObject*) {
 }
 
 void ActiveBox::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
 }

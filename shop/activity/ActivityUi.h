@@ -14,7 +14,7 @@ class EndlessScrollView;
 // reward previews their icons and boxes open by panel id.
 namespace ActivityUi {
 // A tapped claim takes no press until its screen redraws from the server's answer or the
-// server refuses it (pd 1004, ShopActions::Refused).
+// server refuses it (pd 1004, ScreenKit::Refused).
 void SetPressable(plat::GameObject* button, bool on);
 plat::GameObject* Open(PANEL_ID id);
 // Stretches a list's clip to the height between the two markers and centres it under the top

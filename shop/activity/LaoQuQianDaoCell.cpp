@@ -9,7 +9,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -76,5 +75,5 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
 }
 
 void LaoQuQianDaoCell::OnResult(const EventParam&) {
-    if (ShopActions::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

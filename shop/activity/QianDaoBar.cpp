@@ -7,7 +7,6 @@
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
 #include "ui/panels/RefWidgets.h"
 
 void QianDaoBar::Fields(plat::FieldVisitor& v) {
@@ -70,5 +69,5 @@ void QianDaoBar::Preview(int32_t d) {
 }
 
 void QianDaoBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
+    if (ScreenKit::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
 }

@@ -11,7 +11,6 @@
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActivePool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -111,5 +110,5 @@ void LeiChongCell::BtnClick(plat::GameObject* button) {
 }
 
 void LeiChongCell::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
 }

@@ -10,7 +10,6 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/store/ShopActions.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "shop/tasks/TaskIcon.h"
 #include "startup/config/StaticDataPool.h"
@@ -139,5 +138,5 @@ void EverydayTaskBar::Go() const {
 }
 
 void EverydayTaskBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

@@ -4,7 +4,6 @@
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/store/ShopActions.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
@@ -57,5 +56,5 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
 }
 
 void EverydayTaskBox::OnResult(const EventParam&) {
-    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/DataPool.h"
+#include "core/ResponseSuccessTypeDefine.h"
 #include "support/PanelSceneTest.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -30,4 +32,23 @@ TEST_F(ScreenKitTest, ConfirmAnswersRunOnlyWhileTheOwnerLives) {
     ui->confirms.back().cancel({});
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(cancel, 1);
+}
+
+TEST_F(ScreenKitTest, RefusedIsAResultForThatRequestWithoutAReward) {
+    struct Case {
+        int requestId, successType, asked;
+        bool refused;
+    } cases[] = {
+        {290, 0, 290, true},
+        {290, ResponseSuccessTypeDefine::BUY_SUCCESS, 290, true},
+        {290, ResponseSuccessTypeDefine::GET_REWARD, 290, false},
+        {5, 0, 290, false},
+        {0, 0, 0, false}, // no request asked: an empty result refuses nothing
+    };
+    DataPool& pool = *game().dataPool;
+    for (const Case& c : cases) {
+        pool.tipData.requestId = c.requestId;
+        pool.tipData.successType = c.successType;
+        EXPECT_EQ(ScreenKit::Refused(c.asked), c.refused) << c.requestId << "/" << c.successType << " asked " << c.asked;
+    }
 }

@@ -3,7 +3,9 @@
 #include <atomic>
 
 #include "core/AudioManager.h"
+#include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/ResponseSuccessTypeDefine.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/ResourceManager.h"
@@ -78,6 +80,13 @@ void ScreenKit::Send(BasePacket& pkt) {
 
 void ScreenKit::Sound(const std::string& name) {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
+}
+
+bool ScreenKit::Refused(int pktId) {
+    const DataPool* pool = DataPool::instance;
+    if (!pool) return false;
+    const ResponseSuccessData& r = pool->tipData;
+    return pktId > 0 && r.requestId == pktId && r.successType != ResponseSuccessTypeDefine::GET_REWARD;
 }
 
 void ScreenKit::After(float seconds, plat::ObjRef owner, std::function<void()> fn) {

@@ -42,6 +42,9 @@ public:
                         std::function<void()> cancel = {});
     static void Send(BasePacket& pkt);
     static void Sound(const std::string& name);
+    // The generic result just received (pd 1004) turns request `pktId` down: it answers that
+    // request with anything but a reward. Its tip is the panel manager's.
+    static bool Refused(int pktId);
     // An effect template under `holder` (zero position, unit scale), gone after `seconds`.
     static void PlayEffect(plat::GameObject* holder, const std::string& path, float seconds);
     // A one-shot call after `seconds` of game time, dropped with `owner`.

@@ -10,7 +10,6 @@
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -118,5 +117,5 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
 }
 
 void JiZiDuiHuanBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
 }

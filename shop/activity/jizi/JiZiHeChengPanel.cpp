@@ -12,7 +12,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiPacket.h"
-#include "shop/store/ShopActions.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -123,7 +122,7 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     if (!pool) return;
     const ResponseSuccessData& r = pool->tipData;
     // A refused synthesis ends the wait as its result would; nothing plays.
-    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
     if (r.successType != kSuccess || r.requestId != JiZiPacket::kPktId || r.param1 != JiZiPacket::HECHENG) return;
     ActivityUi::SetPressable(btnHeCheng.Get(), true);
     Cancel();
