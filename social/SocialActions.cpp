@@ -14,13 +14,6 @@ void SocialActions::Close(PANEL_ID id) {
     if (UIManager::instance) UIManager::instance->Destroy(id);
 }
 
-void SocialActions::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
-
 int64_t SocialActions::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
 void SocialActions::RaiseCloseMainBtns(plat::GameObject* panel) {

@@ -19,13 +19,6 @@
 
 namespace HomeUi {
 
-void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
-
 std::string EscapeMarkup(const std::string& text) {
     // A zero-width space after every "[" keeps the name's look and breaks any tag.
     std::string out;

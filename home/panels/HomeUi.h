@@ -10,8 +10,6 @@
 // Small steps the home screens share.
 namespace HomeUi {
 
-// Another player's text (names, district names): printed as typed, markup shown, not read.
-void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
 // A name put into a markup text: no tag can start inside it.
 std::string EscapeMarkup(const std::string& text);
 void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);

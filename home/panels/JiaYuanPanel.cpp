@@ -260,7 +260,7 @@ void JiaYuanPanel::ShowLikes(const JiaYuanModel& m) {
                                   own->todayDianZanRoles.end();
     if (plat::UILabel* l = txtName.Get()) {
         l->gameObject()->SetActive(true);
-        HomeUi::Literal(txtName, m.roleName + "的家园");
+        ScreenKit::Literal(txtName, m.roleName + "的家园");
     }
     SetShown(btnDianZan, !liked);
     SetShown(btnYiDianZan, liked);
@@ -287,7 +287,7 @@ void JiaYuanPanel::ShowFigure(const JiaYuanModel& m) {
         }
         if (plat::UILabel* l = txtFeiQiu.Get()) l->SetDepth(kFigureLabelDepth);
         if (stock) SetText(txtFeiQiu, "非洲酋长");
-        else HomeUi::Literal(txtFeiQiu, m.feiqiuRoleName);
+        else ScreenKit::Literal(txtFeiQiu, m.feiqiuRoleName);
         if (auto* w = holder->GetComponent<plat::Widget>()) w->SetDepth(kFigureDepth);
     }
     if (plat::BoxCollider* b = boxFeiQiu.Get()) b->SetEnabled(type == 0);

@@ -53,7 +53,7 @@ void JiaYuanStreetCell::ShowView() {
     SetShown(groupHouse, home != nullptr);
     if (!home) return;
     SetText(txtLevel, "Lv." + std::to_string(home->homeLevel));
-    HomeUi::Literal(txtName, home->roleName);
+    ScreenKit::Literal(txtName, home->roleName);
     for (size_t i = 0; i < nongTianCells.size(); ++i)
         if (plat::GameObject* go = nongTianCells[i].Get())
             if (auto* cell = go->GetComponent<JiaYuanNongTianSmallCell>()) cell->Create(int32_t(i), *home);

@@ -89,7 +89,7 @@ void JiaYuanStreetPanel::ShowResult(const EventParam&) {
     const JieQuModel* m = JieQuModel::Current();
     if (!m) return;
     SetText(txtStreetName, GetStreetName(m->jieIndex));
-    HomeUi::Literal(txtBlock, GetStreetName(m->jieIndex) + m->quName + "区");
+    ScreenKit::Literal(txtBlock, GetStreetName(m->jieIndex) + m->quName + "区");
     for (size_t pos = 0; pos < streetCell.size(); ++pos)
         if (JiaYuanStreetCell* cell = streetCell[pos].Get()) {
             cell->gameObject()->SetActive(true);

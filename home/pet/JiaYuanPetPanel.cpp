@@ -99,7 +99,7 @@ void JiaYuanPetPanel::ShowView(const EventParam&) {
         viewMade_ = true; // a level-up keeps this figure until the panel opens again
         petView = plat::Ref<SpineHeroView>(MakePetView(tsPet.Get(), *staticChongWuVo));
     }
-    HomeUi::Literal(txtName, m->chongwuName);
+    ScreenKit::Literal(txtName, m->chongwuName);
     SetText(txtLevel, "Lv." + std::to_string(m->chongwuLevel));
     if (staticChongWuVo) {
         const int64_t need = staticChongWuVo->needExp;

@@ -31,7 +31,7 @@ void FriendBeiZhuPanel::Start() {
 void FriendBeiZhuPanel::Create(const std::shared_ptr<FriendVo>& friendVo) {
     if (!friendVo) return;
     roleId = friendVo->roleId;
-    FriendUi::Literal(txtName, friendVo->name);
+    ScreenKit::Literal(txtName, friendVo->name);
     if (plat::UIInput* in = txtBeiZhu.Get()) in->SetValue(FriendUi::BeiZhu(roleId));
 }
 

@@ -96,8 +96,8 @@ void FriendInfoPanel::Start() {
 
 void FriendInfoPanel::ShowView() {
     const OtherRoleInfo* other = OtherRole();
-    FriendUi::Literal(txtName0, other ? other->roleName : std::string());
-    FriendUi::Literal(txtName1, FriendUi::RoleName());
+    ScreenKit::Literal(txtName0, other ? other->roleName : std::string());
+    ScreenKit::Literal(txtName1, FriendUi::RoleName());
     // A player without heroes, or a line-up without any, leaves that side empty.
     nowHeroVo0 = nullptr;
     if (other && nowHeroPos0 >= 0 && size_t(nowHeroPos0) < other->heros.size()) nowHeroVo0 = other->heros[size_t(nowHeroPos0)];
@@ -105,7 +105,7 @@ void FriendInfoPanel::ShowView() {
     ShowSide(0, nowHeroVo0);
     ShowSide(1, nowHeroVo1);
     if (nowHeroVo0 && nowHeroVo0->isMainRole && other)
-        if (NowHeroInfo* plate = heroInfo0.Get()) FriendUi::Literal(plate->txtName, other->roleName);
+        if (NowHeroInfo* plate = heroInfo0.Get()) ScreenKit::Literal(plate->txtName, other->roleName);
     ShowSuitEquipView(0);
     ShowSuitEquipView(1);
 }

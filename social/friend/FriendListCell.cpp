@@ -41,7 +41,7 @@ void FriendListCell::Show() {
     if (!mydata) return;
     FriendUi::Tint(btnChat.Get(), mydata->online);
     const std::string remark = FriendUi::BeiZhu(mydata->roleId);
-    if (!remark.empty()) FriendUi::Literal(txtName, remark);
+    if (!remark.empty()) ScreenKit::Literal(txtName, remark);
     // The remark button follows the region on the second line, clear of the name's badges.
     plat::UILabel* city = txtCity.Get();
     if (plat::GameObject* edit = btnEdit.Get(); edit && city) {

@@ -78,7 +78,7 @@ void FriendPanel::ShowView() {
 void FriendPanel::UpdateFriend(const EventParam&) {
     const FriendModel* m = FriendModel::Current();
     if (!m) return;
-    FriendUi::Literal(txtNum, std::to_string(m->friends.size()) + " / " + std::to_string(m->maxFriend));
+    ScreenKit::Literal(txtNum, std::to_string(m->friends.size()) + " / " + std::to_string(m->maxFriend));
     // The hub's friend dot is on exactly while someone applied.
     ScreenKit::Show(shenhePt, !m->applyIds.empty());
 }

@@ -11,8 +11,6 @@ class FriendModel;
 // Small steps the friend screens share.
 class FriendUi {
 public:
-    // Player-made text (names, cities, remarks): printed as typed, markup not read.
-    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
     // Usable (white) and waiting or offline (black).
     static void Tint(plat::GameObject* obj, bool white);
     static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);

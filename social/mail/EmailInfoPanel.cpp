@@ -63,10 +63,10 @@ void EmailInfoPanel::ShowView(const EventParam&) {
         if (!emailVo) return;
         if (plat::Widget* group = rewardGroup.Get()) SocialActions::DestroyChildren(group->gameObject());
         emailVo->read = true;
-        SocialActions::Literal(txtTitle, emailVo->title);
-        SocialActions::Literal(txtSendName, emailVo->sendName);
+        ScreenKit::Literal(txtTitle, emailVo->title);
+        ScreenKit::Literal(txtSendName, emailVo->sendName);
         SetText(txtTime, FormatTime(emailVo->sendTime));
-        SocialActions::Literal(txtContent, emailVo->content);
+        ScreenKit::Literal(txtContent, emailVo->content);
         if (plat::UILabel* text = txtContent.Get())
             if (plat::Widget* holder = widget.Get()) holder->SetHeight(int(text->printedSize().y));
         if (emailVo->reward.empty()) {

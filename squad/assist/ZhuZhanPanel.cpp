@@ -84,7 +84,7 @@ void ZhuZhanPanel::Show(const EventParam&) {
         }
     }
     const bool mainRole = templateId == ZhuZhanVo::kMainRoleTemplate;
-    SquadUi::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
+    ScreenKit::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
     AddSpineAnim(templateId, 0);
     for (auto& c : cells)
         if (ZhuZhanCell* cell = c.Get()) cell->Create(zhuZhanVo, staticZhuZhanVo);

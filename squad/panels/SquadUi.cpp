@@ -9,13 +9,6 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
-void SquadUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
-
 void SquadUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
 }

@@ -12,8 +12,6 @@ struct StaticHeroVo;
 // Small steps the squad screens share.
 class SquadUi {
 public:
-    // Player-made text (names, notices, log lines): shown as typed, markup printed, not read.
-    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
     // The sprite tint of usable (white) and waiting (black) buttons.
     static void Tint(plat::GameObject* obj, bool white);
     // A click handler for a button inside a row or cell (the handler checks its owner).

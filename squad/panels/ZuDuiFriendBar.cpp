@@ -39,7 +39,7 @@ void ZuDuiFriendBar::Create(const std::any& any) {
     const auto* d = std::any_cast<Data>(&any);
     if (!d) return;
     data = *d;
-    SquadUi::Literal(txtName, data.vo.name);
+    ScreenKit::Literal(txtName, data.vo.name);
     ScreenKit::Text(txtLevel, "Lv." + std::to_string(data.vo.level));
     ScreenKit::Show(online, data.vo.online);
     const std::vector<std::string>* invited = Invited();

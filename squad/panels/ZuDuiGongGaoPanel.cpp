@@ -44,7 +44,7 @@ void ZuDuiGongGaoPanel::Show() {
     if (!m) return;
     const std::string& desc = m->junTuanInfoVo.desc;
     localStorage::setItem(SquadUi::RoleName() + ZuDuiTeamPanel::kNoticeKey, desc);
-    SquadUi::Literal(txtGongGao, desc);
+    ScreenKit::Literal(txtGongGao, desc);
     ScreenKit::Show(btnEdit, Leader());
     ScreenKit::Show(btnSave, false);
 }

@@ -54,5 +54,5 @@ void ZuDuiInfoBar::Create(const std::any& data) {
     const auto* line = std::any_cast<std::string>(&data);
     const auto shown = line ? Format(*line) : std::nullopt;
     ScreenKit::Text(txtTime, shown ? shown->first : std::string());
-    SquadUi::Literal(txtDesc, shown ? shown->second : std::string());
+    ScreenKit::Literal(txtDesc, shown ? shown->second : std::string());
 }

@@ -32,7 +32,7 @@ void ZuDuiRequestBar::Create(const std::any& data) {
     if (!vo) return;
     roleVo = *vo;
     ScreenKit::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
-    SquadUi::Literal(txtName, roleVo.name);
+    ScreenKit::Literal(txtName, roleVo.name);
     ScreenKit::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
     ScreenKit::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);

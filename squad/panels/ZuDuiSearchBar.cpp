@@ -39,9 +39,9 @@ void ZuDuiSearchBar::Create(const std::any& data) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     const bool applied = m && std::find(m->requestGroupIds.begin(), m->requestGroupIds.end(), listVo.id) != m->requestGroupIds.end();
     Applied(applied);
-    SquadUi::Literal(txtName, listVo.name);
+    ScreenKit::Literal(txtName, listVo.name);
     ScreenKit::Text(txtNum, std::to_string(listVo.rolenum) + "/30");
-    SquadUi::Literal(txtLeader, listVo.leadName);
+    ScreenKit::Literal(txtLeader, listVo.leadName);
     ScreenKit::Text(txtDamage, std::to_string(listVo.totalDamage));
     ScreenKit::Text(txtLastDamage, std::to_string(listVo.lastDayDamage));
     AITool::SetImgGrey(btnJoin.Get(), listVo.rolenum > 29);

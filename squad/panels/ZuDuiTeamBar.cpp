@@ -29,7 +29,7 @@ void ZuDuiTeamBar::Create(const std::any& data) {
     roleVo = *vo;
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
     ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
-    SquadUi::Literal(txtName, roleVo.name);
+    ScreenKit::Literal(txtName, roleVo.name);
     ScreenKit::Show(online, roleVo.online);
     ScreenKit::Show(offline, !roleVo.online);
     ScreenKit::Text(txtMap, ZuDuiBOSSInfoPanel::GetMapName(roleVo.mapId % 32));

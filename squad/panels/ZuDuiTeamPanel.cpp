@@ -92,8 +92,8 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
     ScreenKit::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
     const ZuDuiRoleVo* leader = squad.GetLeader();
-    SquadUi::Literal(txtName, squad.name);
-    SquadUi::Literal(txtLeader, leader ? leader->name : std::string());
+    ScreenKit::Literal(txtName, squad.name);
+    ScreenKit::Literal(txtLeader, leader ? leader->name : std::string());
     ScreenKit::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
     ScreenKit::Text(txtDamage, std::to_string(squad.totalDamage));
     // The hub tells the leader by name; the member menu by id.

@@ -33,6 +33,13 @@ CallBackFunctionWithObject WhileAlive(plat::ObjRef owner, std::function<void()> 
 
 } // namespace
 
+void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
+    if (plat::UILabel* l = label.Get()) {
+        l->SetSupportEncoding(false);
+        l->SetText(text);
+    }
+}
+
 void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
 }

@@ -27,6 +27,9 @@ public:
     static void Text(const plat::Ref<plat::UILabel>& ref, const std::string& t) {
         if (plat::UILabel* l = ref.Get()) l->SetText(t);
     }
+    // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
+    // not read.
+    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
     static void HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
     static void PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
     static void Kong(const plat::Ref<plat::UITexture>& icon);
