@@ -199,10 +199,7 @@ void HeroInfoPanel::ShowView() {
     for (int i = 0; i < row.star && i < int(xxs.size()); ++i) ScreenKit::Show(xxs[size_t(i)], true);
 
     if (plat::UILabel* l = txtName.Get()) l->SetText(row.heroName);
-    if (plat::UISprite* s = imgColor.Get(); s && !HeroZhongZu::GradeLetter(row.color).empty()) {
-        s->SetSpriteName(HeroZhongZu::GradeLetter(row.color));
-        s->MakePixelPerfect();
-    }
+    ScreenKit::ColorLetter(imgColor, row.color);
     if (plat::UISprite* s = imgType.Get(); s && !HeroZhongZu::RoleSprite(row.type).empty()) {
         s->SetSpriteName(HeroZhongZu::RoleSprite(row.type));
         s->MakePixelPerfect();

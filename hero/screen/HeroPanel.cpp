@@ -217,7 +217,7 @@ void HeroPanel::ShowStatic() {
         txtName->SetText(staticHero->heroName);
         txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
     }
-    HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+    ScreenKit::ColorLetter(imgColor, staticHero->color);
     HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
     const int race = staticHero->templeteId == HeroLook::kMainRoleTemplate ? 0 : staticHero->zhongzu;
     if (imgBg) imgBg->SetTexture("BigPic/" + HeroLook::ZhongZuBg(race));

@@ -81,13 +81,9 @@ void LaXiangCell::OnResLoadComplete() {
         const AssetPtr a = ResourceManager::GetHeroFull(hero.icon + "full");
         icon->SetTexture(a ? a->name : std::string());
     }
-    static const char* letters[] = {"c", "b", "a", "s", "ss", "sss"};
     static const char* frames[] = {nullptr, nullptr, nullptr, "laxiang_zi", "laxiang_cheng", "laxiang_hong"};
     if (hero.color >= 1 && hero.color <= 6) {
-        if (plat::UISprite* s = imgColor.Get()) {
-            s->SetSpriteName(letters[hero.color - 1]);
-            s->MakePixelPerfect();
-        }
+        ScreenKit::ColorLetter(imgColor, hero.color);
         if (frames[hero.color - 1])
             if (plat::UISprite* s = imgColorBg.Get()) s->SetSpriteName(frames[hero.color - 1]);
     }

@@ -76,13 +76,7 @@ void ZhuZhanPanel::Show(const EventParam&) {
     else zhuZhanVo = ZhuZhanVo{.heroTemplateId = templateId};
     staticZhuZhanVo = ZhuZhanUi::Row(templateId);
     const StaticHeroVo* hero = SquadUi::HeroRow(templateId);
-    if (plat::UISprite* s = imgColor.Get()) {
-        const std::string name = ZhuZhanUi::ColorSprite(hero ? hero->color : 0);
-        if (!name.empty()) {
-            s->SetSpriteName(name);
-            s->MakePixelPerfect();
-        }
-    }
+    ScreenKit::ColorLetter(imgColor, hero ? hero->color : 0);
     const bool mainRole = templateId == ZhuZhanVo::kMainRoleTemplate;
     ScreenKit::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
     AddSpineAnim(templateId, 0);
