@@ -10,6 +10,7 @@
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void LianZhiIconTip::Fields(plat::FieldVisitor& v) {
     plat::Component::Fields(v);
@@ -27,9 +28,6 @@ const StaticItemVo* Item(int32_t id) {
     return t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(id) : nullptr;
 }
 
-void Show(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 } // namespace
 
 void LianZhiIconTip::Start() {
@@ -47,7 +45,7 @@ void LianZhiIconTip::Start() {
 void LianZhiIconTip::OnDestroyed() { listeners_.RemoveAll(); }
 
 void LianZhiIconTip::ShowView(const EventParam&) {
-    for (const auto& c : cells) Show(c, false);
+    for (const auto& c : cells) ScreenKit::Show(c, false);
     for (const auto& t : trans)
         if (plat::GameObject* holder = t.Get())
             for (const auto& child : holder->children()) holder->runtime()->Destroy(child.get());
@@ -62,7 +60,7 @@ void LianZhiIconTip::ShowView(const EventParam&) {
                 break;
             }
         if (!slot || slot->itemId <= 0 || !slot->tip) continue;
-        Show(cells[next], true);
+        ScreenKit::Show(cells[next], true);
         const StaticItemVo* row = Item(slot->itemId);
         const std::string icon = row ? row->icon : std::string();
         if (next < icons.size())

@@ -18,6 +18,7 @@
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
+#include "ui/widgets/ScreenKit.h"
 
 MainDownPanel::Hooks MainDownPanel::hooks;
 MainDownPanel* MainDownPanel::instance = nullptr;
@@ -25,10 +26,6 @@ MainDownPanel* MainDownPanel::instance = nullptr;
 namespace {
 
 MainHubData& Hub() { return *MainHubData::current; }
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 bool Seen(int id) {
     const DataPool* pool = DataPool::instance;
@@ -261,7 +258,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
     const bool reborn = h.zhuanshen != 0;
     const auto gate = [&](int above, const char* tip) {
         if (h.guajiLevel > above || reborn) return true;
-        Tip(tip);
+        ScreenKit::Tip(tip);
         // A refused tap leaves the tab group on the current page.
         if (selectGroup) selectGroup->SetIndex(nowPage);
         return false;
@@ -275,7 +272,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
         GuideTipPanel* t85 = GetTip(85);
         const bool shown = t85 && t85->gameObject()->activeSelf();
         if (!shown && !Seen(85)) {
-            Tip("正在引导中");
+            ScreenKit::Tip("正在引导中");
             if (nowPage == Formation) {
                 if (selectGroup) selectGroup->SetIndex(Formation);
                 return;
@@ -337,10 +334,10 @@ void MainDownPanel::radioChangeHandler(int pg) {
 
 void MainDownPanel::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
-    if (obj == imgZhuChengHui.Get()) Tip("通关1-8解锁");
-    else if (obj == imgJueSeHui.Get()) Tip("通关1-17解锁");
-    else if (obj == imgBuzhenHui.Get()) Tip("通关1-1解锁");
-    else if (obj == imgDaZaoHui.Get()) Tip("通关1-46解锁");
+    if (obj == imgZhuChengHui.Get()) ScreenKit::Tip("通关1-8解锁");
+    else if (obj == imgJueSeHui.Get()) ScreenKit::Tip("通关1-17解锁");
+    else if (obj == imgBuzhenHui.Get()) ScreenKit::Tip("通关1-1解锁");
+    else if (obj == imgDaZaoHui.Get()) ScreenKit::Tip("通关1-46解锁");
 }
 
 // ---- Covers and tips ----

@@ -33,6 +33,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenOffset.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -47,10 +48,6 @@ void Open(PANEL_ID id) {
 }
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
@@ -525,7 +522,7 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
     const std::string& name = btn->name();
     if (name == "btnZhenYingZhan") return OpenZhenYingZhan();
     if (name == "btnWeiMianZhan") {
-        if (!InReview() && (!Hub().weiMianZhan.open || Hub().weiMianZhan.zhenying == 0)) return Tip("位面战未开放");
+        if (!InReview() && (!Hub().weiMianZhan.open || Hub().weiMianZhan.zhenying == 0)) return ScreenKit::Tip("位面战未开放");
         return OpenWeiMianZhanBaoMing();
     }
     if (name == "btnJiaYuan") return OpenJiaYuan();
@@ -539,7 +536,7 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
 }
 
 void MainPanel::OpenZhenYingZhan() {
-    if (Hub().guajiLevel <= 599 && Hub().zhuanshen == 0) return Tip("通关3-200解锁阵营战");
+    if (Hub().guajiLevel <= 599 && Hub().zhuanshen == 0) return ScreenKit::Tip("通关3-200解锁阵营战");
     const int64_t d = Now() - Hub().zhenYing.startTime;
     if (d <= kDay)
         Open(PANEL_ID::ZhenYingZhanBaoMingPanel);

@@ -3,36 +3,23 @@
 #include <cstdio>
 #include <string>
 
-#include "core/GameMain.h"
 #include "minigame/audio/FeiJiAudioManager.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
 
-// The few steps every aeroplane side panel repeats: texts, showing, opening and closing by id,
-// sending, the button sound and the floating tip.
+// The few steps every aeroplane side panel repeats beyond the screen kit: opening and closing
+// by id and the button sound.
 namespace FeiJiUi {
-inline void SetText(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-inline void SetShown(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 inline plat::GameObject* Open(PANEL_ID id) {
     return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
 }
 inline void Close(PANEL_ID id) {
     if (UIManager::instance) UIManager::instance->Destroy(id);
 }
-inline void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
 inline void Anniu() {
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", "anniu", true);
-}
-inline void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
 }
 // A single-precision number as the game prints it: whole values without decimals.
 inline std::string FloatText(float value) {

@@ -35,7 +35,7 @@
 #include "shop/store/BuyVo.h"
 #include "shop/store/GetGold.h"
 #include "shop/store/RegisterStore.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/RegisterTasks.h"
 #include "ui/panels/UIManager.h"
 
@@ -79,7 +79,7 @@ void FillLowerHooks() {
     d.openBuyTime = &OpenBuyTime;
     d.sendRank = [](int rankId, int rankType) {
         RankPacket pkt(rankId, rankType);
-        ShopActions::Send(pkt);
+        ScreenKit::Send(pkt);
         return true;
     };
     d.rankAnswer = &RankAnswer;

@@ -1,39 +1,17 @@
 #include "social/SocialActions.h"
 
-#include "core/AudioManager.h"
-#include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "core/GameMain.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/UIManager.h"
 
 #include <vector>
 
-void SocialActions::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
-void SocialActions::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void SocialActions::Sound(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
-}
-
 plat::GameObject* SocialActions::Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 
 void SocialActions::Close(PANEL_ID id) {
     if (UIManager::instance) UIManager::instance->Destroy(id);
-}
-
-void SocialActions::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
 }
 
 int64_t SocialActions::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }

@@ -5,18 +5,12 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/PANEL_ID.h"
 
-class BasePacket;
-
-// What the mail and quiz screens do to the world outside them: requests, tips, sounds and
-// panels by id. Each does nothing while its service is missing (tests without a session).
+// What the mail and quiz screens do to the world outside them beyond the screen kit: panels by
+// id, the clock and the main screen's buttons. Each does nothing while its service is missing
+// (tests without a session).
 namespace SocialActions {
-void Send(BasePacket& pkt);
-void Tip(const std::string& text);
-void Sound(const std::string& name);
 plat::GameObject* Open(PANEL_ID id);
 void Close(PANEL_ID id);
-// Text that players may have typed (mail titles, senders): printed as it stands, markup unread.
-void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
 // The server clock in ms, 0 without the player data.
 int64_t Now();
 // The closing screen tells the main screen's buttons (CloseMainBtns) that it is gone.

@@ -16,6 +16,7 @@
 #include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool Login::blAgreement = false;
 
@@ -37,10 +38,6 @@ bool StorePassword(const std::string& userName, const std::string& password) {
         return false;
     }
     return true;
-}
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
 }
 
 bool IsFirstServer(const StaticServerListVo& vo) {
@@ -248,14 +245,14 @@ void Login::BtnClick(plat::GameObject* go) {
     LoginManager* lm = LoginManager::loginInstance;
     const GameMain* gm = GameMain::instance;
     if (name == "BtnLogin") {
-        if (checkAgreement && !checkAgreement->Selected()) return Tip(kAgreementTip);
+        if (checkAgreement && !checkAgreement->Selected()) return ScreenKit::Tip(kAgreementTip);
         if (lm) lm->CheckServerState();
         const std::string user = roleName ? roleName->value() : std::string();
         const std::string password = passWord ? passWord->value() : std::string();
         if (user.empty() || password.empty() || user == kNamePlaceholder || password == kPasswordPlaceholder)
-            return Tip("用户名密码输入有误");
+            return ScreenKit::Tip("用户名密码输入有误");
         // The account file has one line of "|"-separated fields: such a name could not be saved.
-        if (!NameFitsFile(user)) return Tip("用户名不能包含“|”或换行");
+        if (!NameFitsFile(user)) return ScreenKit::Tip("用户名不能包含“|”或换行");
         const bool ios = gm && (gm->platId == PlatDefine::Plat_Test ||
                                 (gm->platId == PlatDefine::Plat_IOS_Offical && gm->inReview));
         if (lm) lm->SendLoginPkt(user, password, ios ? "ioslogin" : "login");

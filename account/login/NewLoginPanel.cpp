@@ -23,6 +23,7 @@
 #include "platform/runtime/Log.h"
 #include "startup/PlatConfig.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr const char* kDouYin1 = "douyinxiazai1";
@@ -45,9 +46,6 @@ std::string IdText(const EventParam& p) {
 
 int Plat() { return GameMain::instance ? int(GameMain::instance->platId) : 0; }
 
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 } // namespace
 
 void NewLoginPanel::Fields(plat::FieldVisitor& v) {
@@ -148,7 +146,7 @@ void NewLoginPanel::SetQuDaoLogin() {
 bool NewLoginPanel::AgreementMissing() {
     const GameMain* gm = GameMain::instance;
     if (gm && gm->adTag == kDouYin1 && checkAgreement && !checkAgreement->Selected()) {
-        Tip(kAgreementTip);
+        ScreenKit::Tip(kAgreementTip);
         return true;
     }
     return false;
@@ -272,10 +270,10 @@ plat::Task NewLoginPanel::SendPkt(std::string url) {
         if (state == "success") OnSignedIn(reply);
         else if (LoginManager::ShowBanDialog(state)) {
         } else if (state == kNotFound) SendLoginPkt(openId, OpenIdPassword(), "reg");
-        else Tip("账号密码错误");
+        else ScreenKit::Tip("账号密码错误");
     } else if (code == "reg") {
         if (state == "success") OnRegistered(reply);
-        else Tip("账号已绑定");
+        else ScreenKit::Tip("账号已绑定");
     }
 }
 

@@ -13,12 +13,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Task.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 bool Digits(const std::string& s, size_t from, size_t count) {
     if (from + count > s.size()) return false;
@@ -59,7 +56,7 @@ plat::Task SendRealNamePkt(std::string url, int age, RealNameGate::Options optio
     co_await plat::WaitFor(request);
     LoginReply reply(*request);
     if (!reply.error.empty()) {
-        Tip(reply.error);
+        ScreenKit::Tip(reply.error);
         co_return;
     }
     if (!reply.IsObject()) co_return;
@@ -69,7 +66,7 @@ plat::Task SendRealNamePkt(std::string url, int age, RealNameGate::Options optio
         else if (options.again) options.again(EventParam{});
     };
     if (reply.Code() != "ShiMingRenZheng") {
-        Tip("实名认证失败");
+        ScreenKit::Tip("实名认证失败");
         if (options.askAgainOnOtherFailure) again(gm ? gm->age : 0);
         co_return;
     }
@@ -77,14 +74,14 @@ plat::Task SendRealNamePkt(std::string url, int age, RealNameGate::Options optio
         plat::Log::Info("国家实名认证系统:" + std::to_string(*status));
         if (*status == 2 || *status == -1) {
             if (gm) gm->age = 0;
-            Tip("实名认证失败");
+            ScreenKit::Tip("实名认证失败");
             again(0);
             co_return;
         }
         if (*status == 1) RealNameGate::SendReport();
         if (gm) gm->age = age;
         if (options.link) options.link();
-        Tip("实名认证成功");
+        ScreenKit::Tip("实名认证成功");
         co_return;
     }
     if (reply.State() == "success") {
@@ -92,7 +89,7 @@ plat::Task SendRealNamePkt(std::string url, int age, RealNameGate::Options optio
         if (options.link) options.link();
         co_return;
     }
-    Tip("实名认证失败");
+    ScreenKit::Tip("实名认证失败");
     if (options.askAgainOnOtherFailure) again(gm ? gm->age : 0);
 }
 
@@ -162,7 +159,7 @@ void RealNameGate::Continue(plat::Component& owner, const EventParam& obj, const
         if (age < 0) {
             // The panel validates the number; one without a birth date never reaches the server.
             plat::Log::Error("Real name: the identity number holds no birth date");
-            Tip("实名认证失败");
+            ScreenKit::Tip("实名认证失败");
             return;
         }
         const std::string url = AccountCommand::SignedUrl(

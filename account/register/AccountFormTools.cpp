@@ -3,14 +3,6 @@
 #include "account/register/AccountFormHooks.h"
 #include "ui/panels/UIManager.h"
 
-void AccountFormTools::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void AccountFormTools::Show(const plat::Ref<plat::UILabel>& label, bool on) {
-    if (label) label->gameObject()->SetActive(on);
-}
-
 void AccountFormTools::Warn(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (!label) return;
     label->SetText(text);

@@ -9,8 +9,6 @@
 // Small steps every registration, guest and password panel shares.
 struct AccountFormTools {
     static std::string Value(const plat::Ref<plat::UIInput>& input) { return input ? input->value() : std::string(); }
-    static void Tip(const std::string& text);
-    static void Show(const plat::Ref<plat::UILabel>& label, bool on);
     static void Warn(const plat::Ref<plat::UILabel>& label, const std::string& text);
     // Closes, where open, the chooser, the guest panels and the settings panel.
     static void CloseRegistrationPanels();

@@ -4,6 +4,7 @@
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
 #include "platform/net/HttpClient.h"
@@ -31,24 +32,24 @@ void PasswordResetPanel::Start() {
     BindClick(btnReg.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
                                 &PasswordResetPanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
     const std::string name = obj ? obj->name() : std::string();
     const std::string phone = AccountFormTools::Value(inputPhone);
     if (name == "btnYanZhengMa") {
-        if (plat::Utf::Utf16Length(phone) != 11) return AccountFormTools::Tip("手机号格式不正确");
+        if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号格式不正确");
         const int left = SmsCountdown::SecondsLeft();
-        if (left >= 0) return AccountFormTools::Tip(std::to_string(left) + "秒后才能再次接收验证码");
+        if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
         StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
         return;
     }
     if (name != "btnReg") return;
     const std::string password = AccountFormTools::Value(inputPassword);
-    if (password.empty()) return AccountFormTools::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(inputConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    if (password.empty()) return ScreenKit::Tip("密码不能为空");
+    if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     StartTask(SendPkt(AccountCommand::SignedUrl(
         "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormTools::Value(inputCode)}, {"password", password}})));
 }
@@ -58,7 +59,7 @@ plat::Task PasswordResetPanel::PasswordResetGetCode1(std::string url) {
     co_await plat::WaitFor(request);
     const LoginReply reply(*request);
     if (!reply.error.empty()) {
-        AccountFormTools::Tip(reply.error);
+        ScreenKit::Tip(reply.error);
         co_return;
     }
     if (reply.Code() != "find") co_return;
@@ -77,26 +78,26 @@ plat::Task PasswordResetPanel::SendPkt(std::string url) {
 }
 
 void PasswordResetPanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     const std::string code = reply.Code(), state = reply.State();
     if (code == "find") {
         // Only a code the server reports as sent starts the wait; any other answer says why not.
         if (state == "success") {
-            AccountFormTools::Tip("验证码已发送");
+            ScreenKit::Tip("验证码已发送");
             SmsCountdown::Start();
         } else {
             const std::string reason = reply.Text("reason").value_or("");
-            AccountFormTools::Tip(reason.empty() ? state : reason);
+            ScreenKit::Tip(reason.empty() ? state : reason);
         }
         return;
     }
     if (code != "findcheck") return;
-    if (state != "success") return AccountFormTools::Tip("验证码有误");
+    if (state != "success") return ScreenKit::Tip("验证码有误");
     UIManager* ui = UIManager::instance;
     plat::GameObject* login = ui ? ui->GetPanelById(PANEL_ID::LoginPanel) : nullptr;
     if (login && AccountFormHooks::Get().changeUserName)
         AccountFormHooks::Get().changeUserName(login, reply.Text("userName").value_or(""), reply.Text("passWord").value_or(""));
-    AccountFormTools::Tip("修改密码成功");
+    ScreenKit::Tip("修改密码成功");
     if (ui) ui->Destroy(PANEL_ID::PasswordResetPanel);
 }
 
@@ -105,17 +106,17 @@ void PasswordResetPanel::InputSelect(plat::GameObject* obj, bool status) {
     const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
     if (name == "inputPassword") {
         if (status) {
-            AccountFormTools::Show(txtWarn1, false);
+            ScreenKit::Show(txtWarn1, false);
             if (AccountFormTools::Value(inputPassword).empty())
                 AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
             return;
         }
         const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (name == "inputConfirm") {
-        if (status) AccountFormTools::Show(txtWarn2, false);
-        else if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (status) ScreenKit::Show(txtWarn2, false);
+        else if (differ) ScreenKit::Show(txtWarn2, true);
     }
 }

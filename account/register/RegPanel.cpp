@@ -2,6 +2,7 @@
 
 #include "account/login/LoginManager.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 void RegPanel::Fields(plat::FieldVisitor& v) {
@@ -27,8 +28,8 @@ void RegPanel::BtnClick(plat::GameObject* goObj) {
     if (name != "btnOK") return;
     const std::string user = AccountFormTools::Value(txtUserName);
     const std::string password = AccountFormTools::Value(txtPassword);
-    if (user.empty()) return AccountFormTools::Tip("用户名不能为空");
-    if (password.empty()) return AccountFormTools::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(txtPasswordConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    if (user.empty()) return ScreenKit::Tip("用户名不能为空");
+    if (password.empty()) return ScreenKit::Tip("密码不能为空");
+    if (password != AccountFormTools::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     if (LoginManager::loginInstance) LoginManager::loginInstance->SendLoginPkt(user, password, "reg");
 }

@@ -4,6 +4,7 @@
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
 #include "core/DataPool.h"
@@ -32,8 +33,8 @@ void RegisterMobilePanel::Start() {
     BindClick(btnCode.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
     BindClick(btnReg.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm}, &RegisterMobilePanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
@@ -41,15 +42,15 @@ void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
     const std::string phone = AccountFormTools::Value(inputPhone);
     if (name == "btnCode") {
         const int left = SmsCountdown::SecondsLeft();
-        if (left >= 0) return AccountFormTools::Tip(std::to_string(left) + "秒后才能再次接收验证码");
-        if (plat::Utf::Utf16Length(phone) != 11) return AccountFormTools::Tip("手机号输入有误");
+        if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
+        if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号输入有误");
         StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
         return;
     }
     if (name != "btnReg") return;
     const std::string password = AccountFormTools::Value(inputPassword);
-    if (password.empty()) return AccountFormTools::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(inputConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    if (password.empty()) return ScreenKit::Tip("密码不能为空");
+    if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     const std::string code = AccountFormTools::Value(inputCode);
     if (!nickName.empty())
         StartTask(SendPkt(AccountCommand::SignedUrl(
@@ -64,7 +65,7 @@ plat::Task RegisterMobilePanel::PasswordResetGetCode1(std::string url) {
     co_await plat::WaitFor(request);
     const LoginReply reply(*request);
     if (!reply.error.empty()) {
-        AccountFormTools::Tip(reply.error);
+        ScreenKit::Tip(reply.error);
         co_return;
     }
     if (reply.Code() != "yanzheng") co_return;
@@ -83,28 +84,28 @@ plat::Task RegisterMobilePanel::SendPkt(std::string url) {
 }
 
 void RegisterMobilePanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     const std::string code = reply.Code(), state = reply.State();
     if (code == "yanzheng" || code == "YouKePhoneYanZheng") {
         if (state == "success") {
-            AccountFormTools::Tip("验证码已发送，请等待短信");
+            ScreenKit::Tip("验证码已发送，请等待短信");
             SmsCountdown::Start();
         } else if (state == "hadUser") {
-            AccountFormTools::Tip("该手机已注册");
+            ScreenKit::Tip("该手机已注册");
         }
         return;
     }
     if (code != "yanzhengcheck" && code != "YouKePhoneCheck") return;
     if (state == "success") OnRegistered(reply);
-    else if (state == "hadUser") AccountFormTools::Tip("验证码获取失败，手机号已存在");
-    else if (state == "error") AccountFormTools::Tip("验证码有误");
-    else if (state == "nicknameerror") AccountFormTools::Tip("游客账号有误");
+    else if (state == "hadUser") ScreenKit::Tip("验证码获取失败，手机号已存在");
+    else if (state == "error") ScreenKit::Tip("验证码有误");
+    else if (state == "nicknameerror") ScreenKit::Tip("游客账号有误");
 }
 
 void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
     const std::string userName = reply.Text("userName").value_or("");
     const std::string password = reply.Text("passWord").value_or("");
-    AccountFormTools::Tip("注册成功");
+    ScreenKit::Tip("注册成功");
     UIManager* ui = UIManager::instance;
     if (ui) {
         AccountFormTools::CloseRegistrationPanels();
@@ -126,7 +127,7 @@ void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
 
 void RegisterMobilePanel::ShowWarn2IfDiffers() {
     if (AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm))
-        AccountFormTools::Show(txtWarn2, true);
+        ScreenKit::Show(txtWarn2, true);
 }
 
 void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
@@ -135,15 +136,15 @@ void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
         const std::string password = AccountFormTools::Value(inputPassword);
         if (status) {
             if (password.empty()) AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
-            else AccountFormTools::Show(txtWarn1, false);
+            else ScreenKit::Show(txtWarn1, false);
             return;
         }
         const size_t length = plat::Utf::Utf16Length(password);
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         ShowWarn2IfDiffers();
     } else if (name == "inputConfirm") {
-        if (status) AccountFormTools::Show(txtWarn2, false);
-        else AccountFormTools::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
+        if (status) ScreenKit::Show(txtWarn2, false);
+        else ScreenKit::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
     }
 }

@@ -4,6 +4,7 @@
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
 #include "account/register/VisitorLoginPanel.h"
 #include "account/register/ZhuCePanel.h"
@@ -50,11 +51,11 @@ plat::Task VisitorConfirmPanel::SendPkt(std::string url) {
 }
 
 void VisitorConfirmPanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     if (reply.Code() != "YouKeReg" || reply.State() != "success") return;
     nickName = reply.Text("userName").value_or("");
     passward = reply.Text("passWord").value_or("");
-    AccountFormTools::Tip("注册成功");
+    ScreenKit::Tip("注册成功");
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     if (ifFill) {

@@ -3,7 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -115,7 +115,7 @@ void VisitorLoginPanel::OnReply(const LoginReply& reply) {
     if (!reply.error.empty()) return; // the player may press a bind button again
     const std::string code = reply.Code();
     if (code != "reg" && code != "YouKeZhangHaoCheck") return;
-    if (reply.State() != "success") return AccountFormTools::Tip("该账号已绑定！");
+    if (reply.State() != "success") return ScreenKit::Tip("该账号已绑定！");
     const std::string userName = reply.Text("userName").value_or("");
     if (GameMain* gm = GameMain::instance) {
         gm->loginName = userName;
@@ -134,5 +134,5 @@ void VisitorLoginPanel::OnReply(const LoginReply& reply) {
                             PANEL_ID::NewLoginPanel})
             if (ui->HadOpenPanel(ToInt(id))) ui->Destroy(id);
     }
-    AccountFormTools::Tip("绑定成功！");
+    ScreenKit::Tip("绑定成功！");
 }

@@ -3,6 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "core/DataPool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
@@ -21,8 +22,8 @@ void ZhuCePanel::Fields(plat::FieldVisitor& v) {
 void ZhuCePanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCePanel::BtnClick);
     AccountFormTools::BindFocus(this, {inputUserName, inputPassword, inputConfirm}, &ZhuCePanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 std::string ZhuCePanel::Check() const {
@@ -48,7 +49,7 @@ std::string ZhuCePanel::Check() const {
 void ZhuCePanel::BtnClick(plat::GameObject* goObj) {
     if (!goObj || goObj->name() != "btnZhuChe") return;
     const std::string tip = Check();
-    if (!tip.empty()) return AccountFormTools::Tip(tip);
+    if (!tip.empty()) return ScreenKit::Tip(tip);
     const std::string name = AccountFormTools::Value(inputUserName);
     const std::string password = AccountFormTools::Value(inputPassword);
     if (!nickName.empty())
@@ -66,13 +67,13 @@ plat::Task ZhuCePanel::SendPkt(std::string url) {
 }
 
 void ZhuCePanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     const std::string code = reply.Code();
     if (code != "reg" && code != "YouKeZhangHaoCheck") return;
     const std::string state = reply.State();
-    if (state == "nicknameerror") return AccountFormTools::Tip("游客账号不存在");
-    if (state != "success") return AccountFormTools::Tip("注册失败，用户名已存在");
-    AccountFormTools::Tip("注册成功");
+    if (state == "nicknameerror") return ScreenKit::Tip("游客账号不存在");
+    if (state != "success") return ScreenKit::Tip("注册失败，用户名已存在");
+    ScreenKit::Tip("注册成功");
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(PANEL_ID::ZhuCePanel);
         AccountFormTools::CloseRegistrationPanels();
@@ -88,12 +89,12 @@ void ZhuCePanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
     const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
     if (name == "inputPassword") {
-        if (status) return AccountFormTools::Show(txtWarn1, false);
+        if (status) return ScreenKit::Show(txtWarn1, false);
         const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
         if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不能少于六位");
-        else if (length >= 6) AccountFormTools::Show(txtWarn1, false);
-        AccountFormTools::Show(txtWarn2, differ);
+        else if (length >= 6) ScreenKit::Show(txtWarn1, false);
+        ScreenKit::Show(txtWarn2, differ);
     } else if (name == "inputConfirm") {
-        AccountFormTools::Show(txtWarn2, !status && differ);
+        ScreenKit::Show(txtWarn2, !status && differ);
     }
 }

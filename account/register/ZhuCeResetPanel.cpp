@@ -3,6 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormTools.h"
+#include "ui/widgets/ScreenKit.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "platform/net/HttpClient.h"
@@ -22,15 +23,15 @@ void ZhuCeResetPanel::Fields(plat::FieldVisitor& v) {
 void ZhuCeResetPanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCeResetPanel::BtnClick);
     AccountFormTools::BindFocus(this, {txtOld, txtPassWord, txtPasswordConfirm}, &ZhuCeResetPanel::InputSelect);
-    AccountFormTools::Show(txtWarn1, false);
-    AccountFormTools::Show(txtWarn2, false);
+    ScreenKit::Show(txtWarn1, false);
+    ScreenKit::Show(txtWarn2, false);
 }
 
 void ZhuCeResetPanel::BtnClick(plat::GameObject*) {
     const std::string fresh = AccountFormTools::Value(txtPassWord);
-    if (fresh.empty()) return AccountFormTools::Tip("新密码不能为空");
-    if (plat::Utf::Utf16Length(fresh) < 6) return AccountFormTools::Tip("密码长度不足");
-    if (fresh != AccountFormTools::Value(txtPasswordConfirm)) return AccountFormTools::Tip("密码与确认密码不同");
+    if (fresh.empty()) return ScreenKit::Tip("新密码不能为空");
+    if (plat::Utf::Utf16Length(fresh) < 6) return ScreenKit::Tip("密码长度不足");
+    if (fresh != AccountFormTools::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     const std::string userName = GameMain::instance ? GameMain::instance->userName : std::string();
     DataPool* pool = DataPool::instance;
     if (userName.empty() || !pool) return;
@@ -52,9 +53,9 @@ plat::Task ZhuCeResetPanel::SendPkt(std::string url) {
 }
 
 void ZhuCeResetPanel::OnReply(const LoginReply& reply) {
-    if (!reply.error.empty()) return AccountFormTools::Tip(reply.error);
+    if (!reply.error.empty()) return ScreenKit::Tip(reply.error);
     if (reply.Code() != "ChangePassWord") return;
-    if (reply.State() != "success") return AccountFormTools::Tip("旧密码不正确");
+    if (reply.State() != "success") return ScreenKit::Tip("旧密码不正确");
     if (DataPool* pool = DataPool::instance) {
         const std::string password = reply.Text("passWord").value_or(""), userName = reply.Text("userName").value_or("");
         if (!password.empty()) pool->configVo.password = password;
@@ -63,7 +64,7 @@ void ZhuCeResetPanel::OnReply(const LoginReply& reply) {
             pool->roleName = userName;
         }
     }
-    AccountFormTools::Tip("密码修改成功");
+    ScreenKit::Tip("密码修改成功");
     if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ZhuCeResetPanel);
 }
 
@@ -76,10 +77,10 @@ void ZhuCeResetPanel::InputSelect(plat::GameObject* obj, bool status) {
             AccountFormTools::Warn(txtWarn1, "密码长度不能小于六位");
         } else if (length >= 6 && txtWarn1) {
             txtWarn1->SetText("");
-            AccountFormTools::Show(txtWarn1, false);
+            ScreenKit::Show(txtWarn1, false);
         }
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (obj->name() == "txtConfirm") {
-        if (differ) AccountFormTools::Show(txtWarn2, true);
+        if (differ) ScreenKit::Show(txtWarn2, true);
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 BattlePanel2Hooks BattlePanel2::hooks;
 
@@ -32,10 +33,6 @@ constexpr int64_t kHpPerBar = 500000;
 const plat::Vec3 kSkipAlone{0, -800, 0};
 const plat::Vec3 kSkipBeside{87, -800, 0};
 const plat::Vec3 kCancelBeside{-87, -800, 0};
-
-void SetActive(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 
 void SetText(plat::UILabel* l, const std::string& t) {
     if (l) l->SetText(t);
@@ -161,7 +158,7 @@ void BattlePanel2::ShowView() {
     Dispatch("ShowView", [&] {
         for (plat::GameObject* go : {txtRound ? txtRound->gameObject() : nullptr, groupBuff.Get(), groupKatuBuff.Get(),
                                      btnSkip.Get(), btnLianXuTiaoZhanCancel.Get(), danMuView.Get()})
-            SetActive(go, false);
+            ScreenKit::Show(go, false);
         if (type == -1) return;
         const BattleSpeedLimit::Limit limit = BattleSpeedLimit::Get();
         maxSpeed = limit.maxSpeed;
@@ -171,9 +168,9 @@ void BattlePanel2::ShowView() {
             l->SetText(std::to_string(ui ? ui->nowBattleSpeed : 1));
         }
         SetText(txtBuff1.Get(), std::to_string(CallOr0(hooks.lastBuff)) + "%");
-        SetActive(groupBuff.Get(), false);
-        SetActive(btnLianXuTiaoZhanCancel.Get(), false);
-        SetActive(bossHp ? bossHp->gameObject() : nullptr, false);
+        ScreenKit::Show(groupBuff.Get(), false);
+        ScreenKit::Show(btnLianXuTiaoZhanCancel.Get(), false);
+        ScreenKit::Show(bossHp ? bossHp->gameObject() : nullptr, false);
         Title();
     });
 }
@@ -201,7 +198,7 @@ void BattlePanel2::Title() {
     case BattleTypeDefine::WUJIN: {
         SetText(title, std::to_string(param) + "层");
         background("gamelevelMap/wujinMAP/wujinFB" + std::to_string((param % 10 + 10) % 10));
-        SetActive(groupBuff.Get(), true);
+        ScreenKit::Show(groupBuff.Get(), true);
         const UIDataModel* ui = UiData();
         const int runs = ui ? ui->wujinTiaoZhan10 : 0;
         if (runs > 1)
@@ -250,7 +247,7 @@ void BattlePanel2::Title() {
         const std::string login = GameMain::instance ? GameMain::instance->loginName : std::string();
         plat::GameObject* holder = danMuView.Get();
         if (holder && holder->childCount() == 0 && hooks.createDanMuView) hooks.createDanMuView(holder);
-        SetActive(holder, localStorage::getItem("danmuswitch" + login) != "false");
+        ScreenKit::Show(holder, localStorage::getItem("danmuswitch" + login) != "false");
         break;
     }
     case BattleTypeDefine::SHUANGMIANBOSS:
@@ -277,7 +274,7 @@ void BattlePanel2::ShowRound(const EventParam& obj) {
         if (plat::GameObject* banner = Tools::CreateSceneObject(kRoundBanner, groupRound.Get(), {0, 0, 0}, {1, 1, 1}))
             if (auto* label = banner->GetComponentInChildren<plat::UILabel>(true)) label->SetText(std::to_string(r));
     if (r == 2 && SkipType(t)) {
-        SetActive(imgZhanDouZhong.Get(), false);
+        ScreenKit::Show(imgZhanDouZhong.Get(), false);
         ShowSkip();
     }
 }
@@ -295,7 +292,7 @@ void BattlePanel2::ShowSkip(const EventParam&) {
     skip->SetActive(true);
 }
 
-void BattlePanel2::CloseKaTu(const EventParam&) { SetActive(groupKatuBuff.Get(), false); }
+void BattlePanel2::CloseKaTu(const EventParam&) { ScreenKit::Show(groupKatuBuff.Get(), false); }
 
 void BattlePanel2::ChangeHp(const EventParam& obj) {
     std::string_view a, b;
@@ -326,16 +323,16 @@ void BattlePanel2::BtnClick(plat::GameObject* go) {
     if (name == "btnSkip") {
         if (view && view->battleModel && !view->battleModel->end) {
             view->TiaoGuo();
-            SetActive(btnSkip.Get(), false);
+            ScreenKit::Show(btnSkip.Get(), false);
         }
     } else if (name == "btnLianXuTiaoZhanCancel") {
-        SetActive(btnLianXuTiaoZhanCancel.Get(), false);
+        ScreenKit::Show(btnLianXuTiaoZhanCancel.Get(), false);
         if (UIDataModel* ui = UiData()) ui->wujinTiaoZhan10 = 0;
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::WuJinLianXu, false);
         if (UIManager::instance) UIManager::instance->CreateTipsPanel("结束连续挑战");
         if (plat::GameObject* skip = btnSkip.Get()) skip->SetLocalPosition(kSkipAlone);
     } else if (name == "groupBuff") {
-        SetActive(groupKatuBuff.Get(), true);
+        ScreenKit::Show(groupKatuBuff.Get(), true);
         if (TimeLine* tl = TimeLine::GetInstance())
             tl->AddTimeEvent(TimeLineCall(this, &BattlePanel2::CloseKaTu), kKaTuTime, {}, gameObject());
     } else if (txtBattleSpeed && go == txtBattleSpeed->gameObject()) {

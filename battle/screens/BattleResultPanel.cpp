@@ -34,6 +34,7 @@
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/DropItemFlyPanel.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -57,16 +58,8 @@ UIDataModel* UiData() {
     return p ? p->uiData.get() : nullptr;
 }
 
-void Active(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void Event(int id, EventParam p) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, std::move(p));
-}
-
-void Sound(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
 // The types whose icons get the "look here" effect at the campaign's first levels.
@@ -116,7 +109,7 @@ void BattleResultPanel::SuperAwake() {
     boxXinShou = false;
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &BattleResultPanel::AllowDismiss), kShowcaseLock, {}, gameObject());
-    Active(groupXinShouReward.Get(), false);
+    ScreenKit::Show(groupXinShouReward.Get(), false);
 }
 
 void BattleResultPanel::AllowDismiss(const EventParam&) { boxXinShou = true; }
@@ -125,18 +118,18 @@ void BattleResultPanel::Create(bool win, int type) {
     Dispatch("Create", [&] {
         ifWin = win;
         battleType = type;
-        Active(groupWin.Get(), win);
-        Active(groupFail.Get(), !win);
+        ScreenKit::Show(groupWin.Get(), win);
+        ScreenKit::Show(groupFail.Get(), !win);
         const bool checkable = (type == 1 || type == 3) && (GuajiLevel() > 30 || ZhuanShen() >= 1);
-        Active(groupCheck ? groupCheck->gameObject() : nullptr, checkable);
-        if (win) Sound("33_VictoryAndSettlement");
+        ScreenKit::Show(groupCheck ? groupCheck->gameObject() : nullptr, checkable);
+        if (win) ScreenKit::Sound("33_VictoryAndSettlement");
         ShowView();
     });
 }
 
 void BattleResultPanel::ShowInfo(const std::vector<BattleHero>& heroes) {
     role = heroes;
-    Active(btnInfo.Get(), !role.empty());
+    ScreenKit::Show(btnInfo.Get(), !role.empty());
 }
 
 void BattleResultPanel::ShowView() {
@@ -179,11 +172,11 @@ void BattleResultPanel::ShowView() {
         if (plat::GameObject* g = groupBtm.Get()) g->SetLocalPosition(btm);
         if (plat::GameObject* s = scroller.Get()) s->SetLocalPosition(scroll);
         if (plat::Widget* w = rewardGroup.Get()) w->SetHeight(int(n) * 110);
-        Active(bg.Get(), true);
+        ScreenKit::Show(bg.Get(), true);
         if (plat::Tween* t = twbg.Get()) t->PlayForward();
         if (plat::UILabel* l = txtExp.Get()) l->SetText(std::to_string(exp));
         if (!drops.entries.empty()) {
-            Active(imgHead ? imgHead->gameObject() : nullptr, false);
+            ScreenKit::Show(imgHead ? imgHead->gameObject() : nullptr, false);
             if (plat::UILabel* l = txtDropTitle.Get()) l->SetText("获得奖励");
         } else {
             if (plat::UILabel* l = txtDropTitle.Get()) l->SetText("玩家");
@@ -199,7 +192,7 @@ void BattleResultPanel::ShowView() {
 }
 
 void BattleResultPanel::ShowShowcase(const std::string& entry, int index) {
-    Active(eft.Get(), false);
+    ScreenKit::Show(eft.Get(), false);
     plat::Ref<BattleResultPanel> self(this);
     if (TimeLine* tl = TimeLine::GetInstance()) {
         tl->AddTimeEvent(TimeLineCall::Keyed(this, 1, [self](const EventParam&) {
@@ -215,7 +208,7 @@ void BattleResultPanel::ShowShowcase(const std::string& entry, int index) {
                          }),
                          1.0f, {}, gameObject());
     }
-    Active(groupXinShouReward.Get(), true);
+    ScreenKit::Show(groupXinShouReward.Get(), true);
     if (DropItem* d = xinShouRewardDrop.Get()) d->Create(entry, false);
     if (plat::UISprite* icon = xinShouRewardIcon.Get()) {
         icon->SetSpriteName(std::to_string(index + 1));
@@ -246,8 +239,8 @@ void BattleResultPanel::Start() {
     }
     const GameMain* main = GameMain::instance;
     const bool qq = main && main->ifQQinstalled && (main->platId == PlatDefine::Plat_NONE || main->platId == PlatDefine::Plat_IOS_Offical);
-    Active(btnQQ.Get(), qq);
-    Active(btnQQ2.Get(), qq);
+    ScreenKit::Show(btnQQ.Get(), qq);
+    ScreenKit::Show(btnQQ2.Get(), qq);
     SendGuideTipPkt();
 }
 
@@ -312,8 +305,8 @@ void BattleResultPanel::BtnClick(plat::GameObject* go) {
         Event(GameEventTypeDefine::ChangeMainMenu, 5);
     } else if (name == "groupXinShouReward") {
         if (!boxXinShou) return;
-        Active(eft.Get(), true);
-        Active(groupXinShouReward.Get(), false);
+        ScreenKit::Show(eft.Get(), true);
+        ScreenKit::Show(groupXinShouReward.Get(), false);
     } else if (name == "btnQQ") {
         MobileMessageTool::AddQQGroupKey(this);
     } else if (name == "btnGongLve") {
@@ -359,7 +352,7 @@ void BattleResultPanel::ShowEft() {
             fly->Create("14|0|" + std::to_string(exp), from, {0, 0, 0});
         }
     }
-    Sound("4_ReceiveReward");
+    ScreenKit::Sound("4_ReceiveReward");
 }
 
 void BattleResultPanel::Remove() {

@@ -41,6 +41,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/RateBar.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 UIManager* Ui() { return UIManager::instance; }
-
-void Tip(const std::string& text) {
-    if (UIManager* ui = Ui()) ui->CreateTipsPanel(text);
-}
 
 plat::GameObject* Open(PANEL_ID id) { return Ui() ? Ui()->Create(id) : nullptr; }
 
@@ -230,7 +227,7 @@ plat::Task FirstPanel::GetUpdate() {
                                                         RemoteText::RandomQuery(0, 99999999));
         co_await plat::WaitFor(request);
         if (!RemoteText::Finished(*request, "Review file")) {
-            Tip(kNetTip);
+            ScreenKit::Tip(kNetTip);
         } else if (RemoteText::Fetched(*request, "Review file")) {
             bool review = false, if18 = true;
             if (ParseReview(request->Body(), review, if18) && GameMain::instance) {
@@ -250,7 +247,7 @@ plat::Task FirstPanel::CheckPackageVersion() {
         plat::HttpClient::Instance().Get(UrlTool::GetPackageUrl() + "packageVersion.txt?a=" + RemoteText::RandomQuery(0, 99999999));
     co_await plat::WaitFor(request);
     if (!RemoteText::Finished(*request, "Package version")) {
-        Tip(kNetTip);
+        ScreenKit::Tip(kNetTip);
         OfferVersionRetry();
         co_return;
     }
@@ -430,7 +427,7 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
         }
     } else if (name == "btnStart") {
         if (checkAgreement && !checkAgreement->Selected()) {
-            Tip(kAgreementTip);
+            ScreenKit::Tip(kAgreementTip);
             return;
         }
         if (login) {

@@ -9,12 +9,10 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 std::string TextOf(const plat::Ref<plat::UILabel>& l) { return l ? l->text() : std::string(); }
-void SetText(const plat::Ref<plat::UILabel>& l, const std::string& t) {
-    if (plat::UILabel* label = l.Get()) label->SetText(t);
-}
 } // namespace
 
 void BossBattleDamagePanel::Fields(plat::FieldVisitor& v) {
@@ -47,10 +45,10 @@ void BossBattleDamagePanel::CreateXueZhanInfo(const BattleModel& record) {
         std::vector<BattleHero>& into = side == &record.attacker ? role1 : role2;
         for (const auto* list : {&side->heros, &side->qianpais, &side->houpais}) into.insert(into.end(), list->begin(), list->end());
     }
-    SetText(name0, record.attacker.roleName);
-    SetText(name00, record.attacker.roleName);
-    SetText(name1, record.defencer.roleName);
-    SetText(name10, record.defencer.roleName);
+    ScreenKit::Text(name0, record.attacker.roleName);
+    ScreenKit::Text(name00, record.attacker.roleName);
+    ScreenKit::Text(name1, record.defencer.roleName);
+    ScreenKit::Text(name10, record.defencer.roleName);
     nowName = TextOf(name0);
     ifXueZhan = true;
     CreateInfo(role1);
@@ -90,7 +88,7 @@ void BossBattleDamagePanel::Show(const EventParam&) {
         total += h.damage;
     }
     if (list) list->Init();
-    SetText(damage, AITool::ZipNumber(total));
+    ScreenKit::Text(damage, AITool::ZipNumber(total));
 }
 
 void BossBattleDamagePanel::OnDestroyed() {

@@ -3,6 +3,7 @@
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "core/BossPacket.h"
@@ -21,7 +22,7 @@ namespace {
 void SendBoss(int operate) {
     BossPacket pkt;
     pkt.operate = operate;
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 } // namespace
 
@@ -149,11 +150,11 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
     } else if (name == "btnAttack") {
         if (!m) return;
         if (m->bossAttackTime >= BossScreen::Now()) {
-            DailyActions::Tip("当前时间不可挑战");
+            ScreenKit::Tip("当前时间不可挑战");
         } else if (m->canAttackTime <= 0) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
         } else {
-            DailyActions::Sound("18_Challenge");
+            ScreenKit::Sound("18_Challenge");
             SendBoss(3);
             DailyRowLook::SetTouch(obj, false);
             DailyActions::QuestStart("世界boss", "世界boss", "");
@@ -161,7 +162,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
     } else if (name == "btnBox") {
         if (!m) return;
         if (m->todayReward) {
-            DailyActions::Tip("今日已领取");
+            ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes >= 3) {
             OnTimeLineFunc();
         } else if (staticBossBattleVo) {

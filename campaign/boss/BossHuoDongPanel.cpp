@@ -3,6 +3,7 @@
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/DataPool.h"
@@ -22,7 +23,7 @@ namespace {
 void SendEvent(int operate) {
     BossHuoDongPacket pkt;
     pkt.operate = operate;
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 } // namespace
 
@@ -142,18 +143,18 @@ void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
     } else if (name == "btnAttack") {
         if (!m) return;
         if (m->nowHp < 1) {
-            DailyActions::Tip("Boss已击败！");
+            ScreenKit::Tip("Boss已击败！");
         } else if (m->canAttackTime <= 0) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
         } else {
             SendEvent(3);
-            DailyActions::Sound("18_Challenge");
+            ScreenKit::Sound("18_Challenge");
             DailyActions::QuestStart("活动boss", "活动boss", "");
         }
     } else if (name == "btnBox") {
         if (!m) return;
         if (m->todayReward) {
-            DailyActions::Tip("今日已领取");
+            ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes >= 3) {
             OnTimeLineFunc();
         } else if (staticBossBattleVo) {

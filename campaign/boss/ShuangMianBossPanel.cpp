@@ -3,7 +3,7 @@
 #include "campaign/boss/BossScreen.h"
 #include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossHuoDongPacket.h"
-#include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -23,7 +23,7 @@
 namespace {
 void SendEvent(int operate) {
     ShuangMianBossHuoDongPacket pkt(operate);
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 } // namespace
 
@@ -172,7 +172,7 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
     } else if (obj == btnBox.Get()) {
         if (!m) return;
         if (m->todayReward) {
-            DailyActions::Tip("今日已领取");
+            ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes >= 3) {
             OnTimeLineFunc();
         } else if (staticBossBattleVo) {
@@ -191,11 +191,11 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
     } else if (obj == btnAttack.Get()) {
         if (!m) return;
         if (m->nowHp < 1) {
-            DailyActions::Tip("Boss已击败！");
+            ScreenKit::Tip("Boss已击败！");
             return;
         }
         if (m->canAttackTime <= 0) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
             return;
         }
         const std::string face = m->day > 3 ? "wumian" : "momian";
@@ -216,7 +216,7 @@ void ShuangMianBossPanel::OnConfirm(const EventParam& face) {
 
 void ShuangMianBossPanel::Attack(const std::string& face) {
     SendEvent(ShuangMianBossHuoDongPacket::BATTLE);
-    DailyActions::Sound("18_Challenge");
+    ScreenKit::Sound("18_Challenge");
     const ShuangMianBossHuoDongModel* m = Model();
     if (!face.empty() && m) localStorage::setItem(TipKey(m->startTime, face), "ture");
 }

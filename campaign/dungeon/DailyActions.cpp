@@ -5,24 +5,8 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
 #include "campaign/dungeon/DailyHooks.h"
-#include "core/AudioManager.h"
-#include "core/BasePacket.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/UIDataModel.h"
-#include "ui/panels/UIManager.h"
-
-void DailyActions::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
-void DailyActions::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void DailyActions::Sound(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
-}
 
 void DailyActions::QuestStart(const std::string& label, const std::string& name, const std::string& param1) {
     if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->lastBattleLogString = label;

@@ -1,15 +1,10 @@
 #pragma once
 #include <string>
 
-class BasePacket;
-
-// What the dungeon and boss screens do around their requests: tips, sounds, the reports of a
-// fight's start and of bought attempts, and the reward entry a row shows.
+// What the dungeon and boss screens do around their requests: the reports of a fight's start
+// and of bought attempts, and the reward entry a row shows.
 class DailyActions {
 public:
-    static void Send(BasePacket& pkt);
-    static void Tip(const std::string& text);
-    static void Sound(const std::string& name);
     // The battle label, the analytics quest start and the channel's quest report.
     static void QuestStart(const std::string& label, const std::string& name, const std::string& param1);
     // n attempts bought at 50 diamonds each.

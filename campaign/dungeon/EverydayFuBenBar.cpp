@@ -1,6 +1,6 @@
 #include "campaign/dungeon/EverydayFuBenBar.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
@@ -120,11 +120,11 @@ void EverydayFuBenBar::ClickBtn(plat::GameObject* button) {
         if (ifOpen) {
             if (callback) callback(type);
         } else {
-            DailyActions::Tip("周" + std::to_string(type) + "开启");
+            ScreenKit::Tip("周" + std::to_string(type) + "开启");
         }
     } else if (txtTime && button == txtTime->gameObject()) {
         if (buyTime > 2) {
-            DailyActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<EverydayFuBenBar> self(this);
@@ -135,6 +135,6 @@ void EverydayFuBenBar::ClickBtn(plat::GameObject* button) {
 }
 
 void EverydayFuBenBar::OnBuyConfirm(int count) {
-    DailyActions::Sound("19_BuyTimeSuccess");
+    ScreenKit::Sound("19_BuyTimeSuccess");
     EverydayFuBenPurchase(type, count);
 }

@@ -1,6 +1,6 @@
 #include "campaign/dungeon/EverydayFuBenPanel.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/EverydayFuBenBar.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
@@ -83,7 +83,7 @@ void EverydayFuBenPanel::ClickBtn(plat::GameObject*) {
     const int32_t times = m ? m->GetTodayTime() : 0;
     const int32_t levels = m ? m->GetTodayLevel() : 0;
     if (times < 1 || levels < 1) {
-        DailyActions::Tip(levels < 1 ? "没有可以扫荡的关卡" : "挑战次数不足");
+        ScreenKit::Tip(levels < 1 ? "没有可以扫荡的关卡" : "挑战次数不足");
         return;
     }
     if (UIManager::instance)
@@ -92,8 +92,8 @@ void EverydayFuBenPanel::ClickBtn(plat::GameObject*) {
 }
 
 void EverydayFuBenPanel::OnSaoDangConfirm(const EventParam&) {
-    DailyActions::Sound("25_ContinuousChallenge");
+    ScreenKit::Sound("25_ContinuousChallenge");
     const FubenHuoDongModel* m = Model();
     FuBenHuoDongPacket pkt(FuBenHuoDongPacket::Operate_SaoDang_All, (m ? m->week : 0) - 1);
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -1,6 +1,7 @@
 #include "campaign/dungeon/EverydayFubenDifficultBar.h"
 
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
@@ -122,13 +123,13 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
     const std::string& name = button->name();
     if (name == "btnAttack") {
         if (time < 1) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
             return;
         }
         if (!vo) return;
         FuBenHuoDongPacket pkt(FuBenHuoDongPacket::Operate_Attack, vo->fubenType);
-        DailyActions::Send(pkt);
-        DailyActions::Sound("18_Challenge");
+        ScreenKit::Send(pkt);
+        ScreenKit::Sound("18_Challenge");
         if (DataPool::instance) DataPool::instance->fubenhuodongNow = fubenType;
         DailyRowLook::SetTouch(button, false);
         const std::string fbName = LanguageTool::GetFuBenName(fubenType, 0);
@@ -136,7 +137,7 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);
     } else if (name == "btnSaoDang") {
         if (time < 1) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
             return;
         }
         if (UIManager::instance)
@@ -144,7 +145,7 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
                                                     RefCallback(this, &EverydayFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
         if (buyTime > 2) {
-            DailyActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<EverydayFubenDifficultBar> self(this);
@@ -156,7 +157,7 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
 
 void EverydayFubenDifficultBar::OnSaoDangConfirm(const EventParam&) {
     FuBenHuoDongPacket pkt(FuBenHuoDongPacket::Operate_SaoDang, vo ? vo->fubenType : fubenType);
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void EverydayFubenDifficultBar::OnBuyConfirm(int count) { EverydayFuBenPurchase(fubenType, count); }

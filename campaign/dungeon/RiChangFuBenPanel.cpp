@@ -14,6 +14,7 @@
 #include "startup/config/StaticSystemOpenPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ struct Entry {
 const Entry kEntries[RiChangFuBenPanel::kEntryCount] = {
     {"SpecialFuBenPanel", 80}, {"EverydayFuBenPanel", 41}, {"BossBattlePanel", 170}, {"PVPPanel", 70}, {"YuanZhengPanel", 800},
 };
-
-void Show(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 
 } // namespace
 
@@ -104,11 +101,11 @@ void RiChangFuBenPanel::SetOpenInfo(plat::GameObject* entry) {
 }
 
 void RiChangFuBenPanel::SetDot(int index, bool on) {
-    if (index < int(PtArr.size())) Show(PtArr[size_t(index)], on);
+    if (index < int(PtArr.size())) ScreenKit::Show(PtArr[size_t(index)], on);
 }
 
 void RiChangFuBenPanel::SetDone(int index, bool on) {
-    if (index < int(sprCompleteArr.size())) Show(sprCompleteArr[size_t(index)], on);
+    if (index < int(sprCompleteArr.size())) ScreenKit::Show(sprCompleteArr[size_t(index)], on);
 }
 
 void RiChangFuBenPanel::UpdateSpecialFuBenPt(const EventParam&) {

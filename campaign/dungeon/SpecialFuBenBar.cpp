@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
@@ -107,7 +108,7 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (txtTime && button == txtTime->gameObject()) {
         if (buyTime > 2) {
-            DailyActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<SpecialFuBenBar> self(this);
@@ -116,11 +117,11 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
         });
     } else if (button == gameObject()) {
         if (type == 3 && !FubenTeShuModel::Unlocked(3)) {
-            DailyActions::Tip("通关5-200解锁");
+            ScreenKit::Tip("通关5-200解锁");
             return;
         }
         if (type == 2 && !FubenTeShuModel::Unlocked(2)) {
-            DailyActions::Tip("通关4-150解锁");
+            ScreenKit::Tip("通关4-150解锁");
             return;
         }
         if (callback) callback(type);
@@ -135,6 +136,6 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
 }
 
 void SpecialFuBenBar::OnBuyConfirm(int count) {
-    DailyActions::Sound("19_BuyTimeSuccess");
+    ScreenKit::Sound("19_BuyTimeSuccess");
     SpecialFuBenPurchase(type, count);
 }

@@ -1,6 +1,6 @@
 #include "campaign/dungeon/SpecialFuBenPanel.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "campaign/dungeon/SpecialFuBenBar.h"
@@ -75,12 +75,12 @@ void SpecialFuBenPanel::OnBarClick(int type) {
 void SpecialFuBenPanel::ClickBtn(plat::GameObject*) {
     const FubenTeShuModel* m = Model();
     if (!m || !m->CanSaoDang()) {
-        DailyActions::Tip("没有可以扫荡的关卡");
+        ScreenKit::Tip("没有可以扫荡的关卡");
         return;
     }
     if (m->getLevel() < 1) {
         // Only locked types could be swept: a sweep would do nothing.
-        DailyActions::Tip(m->getTodayTime() > 0 ? "没有可以扫荡的关卡" : "挑战次数不足");
+        ScreenKit::Tip(m->getTodayTime() > 0 ? "没有可以扫荡的关卡" : "挑战次数不足");
         return;
     }
     if (UIManager::instance)
@@ -89,7 +89,7 @@ void SpecialFuBenPanel::ClickBtn(plat::GameObject*) {
 }
 
 void SpecialFuBenPanel::OnSaoDangConfirm(const EventParam&) {
-    DailyActions::Sound("25_ContinuousChallenge");
+    ScreenKit::Sound("25_ContinuousChallenge");
     FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_SaoDang_All, 0);
-    DailyActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
 
 void SpecialFuBenPurchase(int type, int n) {
     for (int i = 0; i < n; ++i) {
         FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_Buy, type);
-        DailyActions::Send(pkt);
+        ScreenKit::Send(pkt);
     }
     DailyActions::ReportPurchase("特殊副本" + std::to_string(type) + "购买次数", n);
 }

@@ -1,6 +1,7 @@
 #include "campaign/dungeon/SpecialFubenDifficultBar.h"
 
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
@@ -110,7 +111,7 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
     const std::string& name = button->name();
     if (name == "btnSaoDang") {
         if (time < 1) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
             return;
         }
         if (UIManager::instance)
@@ -118,7 +119,7 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
                                                     RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
         if (buyTime > 2) {
-            DailyActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<SpecialFubenDifficultBar> self(this);
@@ -127,13 +128,13 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         });
     } else if (name == "btnAttack") {
         if (time < 1) {
-            DailyActions::Tip("挑战次数不足");
+            ScreenKit::Tip("挑战次数不足");
             return;
         }
         if (!vo) return;
         FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_Attack, vo->fubenType);
-        DailyActions::Send(pkt);
-        DailyActions::Sound("18_Challenge");
+        ScreenKit::Send(pkt);
+        ScreenKit::Sound("18_Challenge");
         if (DataPool* pool = DataPool::instance) {
             pool->fubenhuodongNow = fubenType;
             pool->fubenhuodongImg = vo->mapName;
@@ -147,8 +148,8 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
 
 void SpecialFubenDifficultBar::OnSaoDangConfirm(const EventParam&) {
     FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_SaoDang, vo ? vo->fubenType : fubenType);
-    DailyActions::Send(pkt);
-    DailyActions::Sound("25_ContinuousChallenge");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("25_ContinuousChallenge");
 }
 
 void SpecialFubenDifficultBar::OnBuyConfirm(int count) { SpecialFuBenPurchase(fubenType, count); }

@@ -28,16 +28,13 @@
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
 const StaticJuQingDialogVo* OpenSystemRow(int systemId) {
     const StaticDataPool* tables = StaticDataPool::instance;
     return tables && tables->staticOpenSystemPool ? tables->staticOpenSystemPool->GetStaticDataVo(systemId) : nullptr;
-}
-
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
 }
 
 } // namespace
@@ -100,7 +97,7 @@ void InstallGuideHooks() {
     GuideTipPanel::sendTip = [](int id) {
         BtnTipsPacket pkt;
         pkt.id = id;
-        Send(pkt);
+        ScreenKit::Send(pkt);
     };
     GuideTipPanel::flyIn = [](plat::GameObject* panel, const StaticGuideTipVo& row) {
         if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
@@ -118,7 +115,7 @@ void InstallGuideHooks() {
     CreateRolePanel::hooks.sendGuide = [](int guideId) {
         GuidePacket pkt;
         pkt.guideId = guideId;
-        Send(pkt);
+        ScreenKit::Send(pkt);
     };
 
     // The story openers after a won level boss; other result screens stay with their features.

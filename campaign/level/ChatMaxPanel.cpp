@@ -13,16 +13,11 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelSaoDangPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 ChatMaxPanel::Hooks ChatMaxPanel::hooks;
 
 namespace {
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-void Shown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 int Counter() { return DataPool::instance ? DataPool::instance->lianXuTiaoZhanTime : -1; }
 } // namespace
 
@@ -85,14 +80,14 @@ void ChatMaxPanel::OnDestroyed() {
 void ChatMaxPanel::ShowTitle(const EventParam&) {
     GameLevelPanel* g = gameLevelPanel.Get();
     if (Counter() > 1) {
-        Shown(objAttack, false);
-        Shown(objLianXuTiaoZhan, false);
-        Shown(objLianXuTiaoZhanCancel, true);
+        ScreenKit::Show(objAttack, false);
+        ScreenKit::Show(objLianXuTiaoZhan, false);
+        ScreenKit::Show(objLianXuTiaoZhanCancel, true);
     } else {
-        Shown(objLianXuTiaoZhanCancel, false);
+        ScreenKit::Show(objLianXuTiaoZhanCancel, false);
         const bool lianxu = g && (g->ifLianXu || g->inBossOrFuBenBattle);
-        Shown(objLianXuTiaoZhan, lianxu);
-        Shown(objAttack, !lianxu);
+        ScreenKit::Show(objLianXuTiaoZhan, lianxu);
+        ScreenKit::Show(objAttack, !lianxu);
     }
     if (Counter() - 1 >= 0 && numLianXu && g && g->numLianXu) numLianXu->SetText(g->numLianXu->text());
 }
@@ -100,18 +95,18 @@ void ChatMaxPanel::ShowTitle(const EventParam&) {
 void ChatMaxPanel::ChangeLianXuState(const EventParam&) {
     GameLevelPanel* g = gameLevelPanel.Get();
     if (!g || g->inBossOrFuBenBattle) return;
-    Shown(objLianXuTiaoZhan, g->ifLianXu);
-    Shown(objAttack, !g->ifLianXu);
+    ScreenKit::Show(objLianXuTiaoZhan, g->ifLianXu);
+    ScreenKit::Show(objAttack, !g->ifLianXu);
 }
 
 void ChatMaxPanel::Quick() {
     const DataPool* pool = DataPool::instance;
     const FubenModel* f = pool ? pool->fubenModel.get() : nullptr;
-    if (!f || f->guajiLevel < 21) return Tip("通关1-20解锁");
+    if (!f || f->guajiLevel < 21) return ScreenKit::Tip("通关1-20解锁");
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticGameLevelSaoDangVo* row =
         t && t->staticGameLevelSaoDangPool ? t->staticGameLevelSaoDangPool->GetStaticDataVo(f->saodangNum + 1) : nullptr;
-    if (!row) return Tip("今天快速战斗次数不足");
+    if (!row) return ScreenKit::Tip("今天快速战斗次数不足");
     plat::Ref<ChatMaxPanel> self(this);
     if (UIManager* ui = UIManager::instance)
         ui->CreateConfirmPanel("消耗" + std::to_string(row->rmb) + "钻石,进行2小时快速战斗？",
@@ -131,19 +126,19 @@ void ChatMaxPanel::BtnClick(plat::GameObject* button) {
     } else if (name == "btnQuickBattle") {
         Quick();
     } else if (name == "btnAttack") {
-        Shown(objLianXuTiaoZhan, true);
-        Shown(objAttack, false);
+        ScreenKit::Show(objLianXuTiaoZhan, true);
+        ScreenKit::Show(objAttack, false);
         if (g) g->AttackClick();
     } else if (name == "btnLianXuTiaoZhan") {
-        Shown(objLianXuTiaoZhan, false);
-        Shown(objLianXuTiaoZhanCancel, true);
+        ScreenKit::Show(objLianXuTiaoZhan, false);
+        ScreenKit::Show(objLianXuTiaoZhanCancel, true);
         if (g) g->LianXuTiaoZhan();
         if (numLianXu && g && g->numLianXu) numLianXu->SetText(g->numLianXu->text());
     } else if (name == "btnLianXuTiaoZhanCancel") {
         if (g) g->LianXuTiaoZhanCancel();
-        Shown(objLianXuTiaoZhanCancel, false);
+        ScreenKit::Show(objLianXuTiaoZhanCancel, false);
         const bool boss = g && g->inBossOrFuBenBattle;
-        Shown(objLianXuTiaoZhan, boss);
-        Shown(objAttack, !boss);
+        ScreenKit::Show(objLianXuTiaoZhan, boss);
+        ScreenKit::Show(objAttack, !boss);
     }
 }

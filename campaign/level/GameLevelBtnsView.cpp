@@ -29,6 +29,7 @@
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kRolePd = 1001, kMailPd = 1050, kLianZhiPd = 1075, kActive15Pd = 1082, kPayPd = 1054;
@@ -40,17 +41,11 @@ int Speed() {
     const DataPool* pool = DataPool::instance;
     return pool && pool->uiData ? pool->uiData->nowBattleSpeed : 1;
 }
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 void OpenAt(PANEL_ID id, plat::GameObject* button) {
     plat::GameObject* go = Open(id);
     BasePanel* panel = go ? go->GetComponent<BasePanel>() : nullptr;
     if (panel && button) panel->SetPosition(button->WorldPosition());
-}
-void Show(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 struct Listener {
@@ -154,7 +149,7 @@ void GameLevelBtnsView::BtnClick(plat::GameObject* button) {
     const auto is = [&](const auto& ref) { return ref && button == ref->gameObject(); };
     const auto isObj = [&](const plat::Ref<plat::GameObject>& ref) { return ref && button == ref.Get(); };
     if (is(btnBattleSpeed)) {
-        if (GuaJi() <= 10 && GameLevelHooks::ZhuanShen() == 0) Tip("通关1-10解锁战斗2倍速");
+        if (GuaJi() <= 10 && GameLevelHooks::ZhuanShen() == 0) ScreenKit::Tip("通关1-10解锁战斗2倍速");
         const int next = BattleSpeedLimit::Next(Speed(), maxSpeed);
         BattleSpeedLimit::Apply(next);
         if (txtBattleSpeed) txtBattleSpeed->SetText(std::to_string(next));
@@ -194,7 +189,7 @@ void GameLevelBtnsView::OnRoleInfo(const EventParam&) {
         if (row && level < row->expLevel) bonus = 20;
     }
     if (GameLevelHooks::hooks.laoQuAddExp && GameLevelHooks::hooks.laoQuAddExp() >= 1) bonus += 10;
-    Show(btnExpBuff.Get(), bonus != 0);
+    ScreenKit::Show(btnExpBuff.Get(), bonus != 0);
     if (txtExpBuff) txtExpBuff->SetText(std::to_string(bonus) + "%");
     SortBtn2();
 }
@@ -223,24 +218,24 @@ void GameLevelBtnsView::SortBtn2(const EventParam&) {
     PATCH_HOOK("GameLevelBtnsView.SortBtn2", this);
     const DataPool* pool = DataPool::instance;
     const int64_t start = GameLevelHooks::hooks.active15StartTime ? GameLevelHooks::hooks.active15StartTime() : -1;
-    Show(btnActive15.Get(), start >= 0 && pool && pool->GetServerTime() < start + kActive15Span);
-    Show(btnShouChong.Get(), !(GameLevelHooks::hooks.rewardShouChong && GameLevelHooks::hooks.rewardShouChong()));
+    ScreenKit::Show(btnActive15.Get(), start >= 0 && pool && pool->GetServerTime() < start + kActive15Span);
+    ScreenKit::Show(btnShouChong.Get(), !(GameLevelHooks::hooks.rewardShouChong && GameLevelHooks::hooks.rewardShouChong()));
     size_t rows = 0, claimed = 0;
     if (const StaticDataPool* t = StaticDataPool::instance; t && t->staticXinShouJingYanPool)
         rows = t->staticXinShouJingYanPool->datapool.size();
     if (pool && pool->xingshouJingYanModel) claimed = pool->xingshouJingYanModel->hadGetRewards.size();
-    Show(btnXinShouJingYan.Get(), claimed < rows);
+    ScreenKit::Show(btnXinShouJingYan.Get(), claimed < rows);
     const GameMain* gm = GameMain::instance;
     const int plat = gm ? int(gm->platId) : -1;
-    Show(btnLunTan.Get(), (plat == 0 || plat == 4) && gm && !gm->inReview);
+    ScreenKit::Show(btnLunTan.Get(), (plat == 0 || plat == 4) && gm && !gm->inReview);
     const bool sc = GameLevelHooks::RedPoint("blShouChong");
     const bool xs = GameLevelHooks::RedPoint("blXinShouJingYan");
     const bool a15 = GameLevelHooks::RedPoint("blActive15");
-    Show(shouChongPt.Get(), sc);
-    Show(xinShouJingYanPt.Get(), xs);
-    Show(active15Pt.Get(), a15);
+    ScreenKit::Show(shouChongPt.Get(), sc);
+    ScreenKit::Show(xinShouJingYanPt.Get(), xs);
+    ScreenKit::Show(active15Pt.Get(), a15);
     if (btnFit) btnFit->Fit();
-    Show(btnpt.Get(), sc || xs || a15);
+    ScreenKit::Show(btnpt.Get(), sc || xs || a15);
 }
 
 void GameLevelBtnsView::PnClose(const EventParam& obj) {

@@ -45,6 +45,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 GameLevelPanel* GameLevelPanel::instance = nullptr;
 std::vector<std::string> GameLevelPanel::rewardFuBenDrop;
@@ -69,16 +70,7 @@ const StaticZhuanShenVo* RebirthRow(int zhuanshen) {
     const StaticDataPool* t = Tables();
     return t && t->staticZhuanShenPool ? t->staticZhuanShenPool->GetStaticDataVo(zhuanshen) : nullptr;
 }
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
-void Sound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
-}
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
 int32_t ToInt32(const std::string& s) {
     try {
         return std::stoi(s);
@@ -238,7 +230,7 @@ void GameLevelPanel::ShowView() {
     if (txtGold) txtGold->SetText(AITool::ZipNumber(gold) + "/h");
     if (txtExp) txtExp->SetText(AITool::ZipNumber(exp) + "/h");
     const FubenModel* f = Fuben();
-    SetShown(quickBattlePt, level >= 22 && f && f->saodangNum == 0);
+    ScreenKit::Show(quickBattlePt, level >= 22 && f && f->saodangNum == 0);
 }
 
 void GameLevelPanel::UpdateRoleInfo(const EventParam&) {
@@ -281,11 +273,11 @@ void GameLevelPanel::AttackClick() {
     PATCH_HOOK("GameLevelPanel.AttackClick", this);
     const FubenModel* f = Fuben();
     if (f && f->attackTime > 300) {
-        Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
-        Tip("次日0点重置300次相同关卡挑战次数。");
+        ScreenKit::Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
+        ScreenKit::Tip("次日0点重置300次相同关卡挑战次数。");
         return;
     }
-    Sound("26_ContinuousBattle");
+    ScreenKit::Sound("26_ContinuousBattle");
     if (DataPool* pool = DataPool::instance) pool->lianXuTiaoZhanTime = -1;
     if (GameLevelMap* m = map.Get()) m->StopMove();
     Attack();
@@ -299,12 +291,12 @@ void GameLevelPanel::LianXuTiaoZhan() {
     DataPool* pool = DataPool::instance;
     if (!f || !pool) return;
     if (f->guajiLevel <= 21 && GameLevelHooks::ZhuanShen() == 0) {
-        Tip("通关1-21解锁连续挑战十次");
+        ScreenKit::Tip("通关1-21解锁连续挑战十次");
         return;
     }
     if (f->attackTime >= 301) {
-        Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
-        Tip("次日0点重置300次相同关卡挑战次数。");
+        ScreenKit::Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
+        ScreenKit::Tip("次日0点重置300次相同关卡挑战次数。");
         return;
     }
     if (GameLevelMap* m = map.Get()) m->StopMove();
@@ -315,18 +307,18 @@ void GameLevelPanel::LianXuTiaoZhan() {
         if (b) b->ChangeState(3);
     }
     if (b) b->ChangeState(3);
-    Sound("26_ContinuousBattle");
+    ScreenKit::Sound("26_ContinuousBattle");
     int count = maxAttackTime;
     if (300 - maxAttackTime < f->attackTime) count = 300 - f->attackTime;
     pool->lianXuTiaoZhanTime = count;
-    Tip("开始连续挑战，一共" + std::to_string(count) + "次");
+    ScreenKit::Tip("开始连续挑战，一共" + std::to_string(count) + "次");
     if (numLianXu) numLianXu->SetText(std::to_string(count));
     if (GameLevelMap* m = map.Get()) m->UpdateEnemy();
 }
 
 void GameLevelPanel::LianXuTiaoZhanCancel() {
     PATCH_HOOK("GameLevelPanel.LianXuTiaoZhanCancel", this);
-    Tip("结束连续挑战");
+    ScreenKit::Tip("结束连续挑战");
     if (DataPool* pool = DataPool::instance) pool->lianXuTiaoZhanTime = 0;
     if (GameLevelMap* m = map.Get()) m->UpdateEnemy();
     if (BossBtnState* b = bossBtnState.Get()) {
@@ -340,10 +332,10 @@ void GameLevelPanel::ConFirmBattle(const EventParam&) {
     const StaticDataPool* t = Tables();
     const StaticGameLevelSaoDangVo* row =
         f && t && t->staticGameLevelSaoDangPool ? t->staticGameLevelSaoDangPool->GetStaticDataVo(f->saodangNum + 1) : nullptr;
-    if (!row) return Tip("次数不足");
+    if (!row) return ScreenKit::Tip("次数不足");
     const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
-    if (rmb < row->rmb) return Tip("钻石不足");
-    Sound("22_QuickBattle");
+    if (rmb < row->rmb) return ScreenKit::Tip("钻石不足");
+    ScreenKit::Sound("22_QuickBattle");
     if (plat::GameObject* go = Open(PANEL_ID::QuickBattlePanel))
         if (auto* p = go->GetComponent<QuickBattlePanel>()) p->Create(false);
     if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase("快速战斗", 1, row->rmb);
@@ -361,7 +353,7 @@ void GameLevelPanel::BtnClick(plat::GameObject* button) {
         else if (state == 2) LianXuTiaoZhan();
         else if (state == 3) LianXuTiaoZhanCancel();
     } else if (name == "btnQuickBattle") {
-        if (GuaJi() < 21) Tip("通关1-20解锁");
+        if (GuaJi() < 21) ScreenKit::Tip("通关1-20解锁");
         else Open(PANEL_ID::QuickBattleConfirmPanel);
     } else if (name == "btnChatMax") {
         plat::UIPanel* story = storyViewer ? storyViewer->GetComponent<plat::UIPanel>() : nullptr;
@@ -377,7 +369,7 @@ void GameLevelPanel::BtnClick(plat::GameObject* button) {
                 });
             }
     } else if (name == "btnTip") {
-        Tip("在线时为此收益的1.1倍");
+        ScreenKit::Tip("在线时为此收益的1.1倍");
     } else if (name == "btnArtCompare") {
         Open(PANEL_ID::ArtComparePanel);
     } else if (name == "btnActive15") {
@@ -482,7 +474,7 @@ void GameLevelPanel::OnResult(const EventParam&) {
     // A refused fight must not leave the map standing at the wave for ever.
     const DataPool* pool = DataPool::instance;
     GameLevelMap* m = map.Get();
-    if (!pool || !m || pool->tipData.requestId != FuBenPacket::kPktId || pool->tipData.successType == 1) return;
+    if (!pool || !m || !ScreenKit::Refused(FuBenPacket::kPktId)) return;
     if (!m->Arrived() || battlePanel) return;
     inBossOrFuBenBattle = false;
     if (DataPool* p = DataPool::instance) p->inBossBattle = false;
@@ -547,10 +539,10 @@ void GameLevelPanel::ShowGuideTip() {
     if (at) {
         std::vector<std::string> parts = plat::Split(at->name, "-");
         parts.resize(std::max<size_t>(parts.size(), 3));
-        SetShown(groupGuide, true);
+        ScreenKit::Show(groupGuide, true);
         if (txtGuide) txtGuide->SetText("通关" + parts[1] + "-" + parts[2] + "解锁" + unlock->desc);
     } else {
-        SetShown(groupGuide, false);
+        ScreenKit::Show(groupGuide, false);
     }
     const StaticTargetRewardVo* next = nullptr;
     if (!reborn && t && t->staticTargetRewardPool)
@@ -560,10 +552,10 @@ void GameLevelPanel::ShowGuideTip() {
                 break;
             }
     if (!next) {
-        SetShown(groupJianTou, false);
+        ScreenKit::Show(groupJianTou, false);
         return;
     }
-    SetShown(groupJianTou, true);
+    ScreenKit::Show(groupJianTou, true);
     if (TargetReward* tr = targetReward.Get()) tr->Create(next->level, next->reward);
     if (!blShowTargetReward) {
         if (plat::TweenPosition* tw = twJianTou.Get()) tw->PlayForward();

@@ -12,11 +12,9 @@
 #include "startup/config/StaticGameLevelSaoDangPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 int Used() {
     const DataPool* pool = DataPool::instance;
     return pool && pool->fubenModel ? pool->fubenModel->saodangNum : 0;
@@ -70,12 +68,12 @@ void QuickBattleConfirmPanel::OpenResult(bool voucher) {
 void QuickBattleConfirmPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnZuanShi.Get()) {
-        if (Used() > kDayLimit - 1 || !staticSaoDangVo) return Tip("快速战斗次数不足");
-        if (Diamonds() < staticSaoDangVo->rmb) return Tip("钻石不足");
+        if (Used() > kDayLimit - 1 || !staticSaoDangVo) return ScreenKit::Tip("快速战斗次数不足");
+        if (Diamonds() < staticSaoDangVo->rmb) return ScreenKit::Tip("钻石不足");
         OpenResult(false);
     } else if (button == btnItem.Get()) {
-        if (Used() > kDayLimit - 1) return Tip("快速战斗次数不足");
-        if (Vouchers() < 1) return Tip("快速战斗券不足");
+        if (Used() > kDayLimit - 1) return ScreenKit::Tip("快速战斗次数不足");
+        if (Vouchers() < 1) return ScreenKit::Tip("快速战斗券不足");
         OpenResult(true);
     }
 }

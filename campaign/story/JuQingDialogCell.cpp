@@ -18,6 +18,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ int32_t SkinOf(int32_t templateId) {
     for (const auto& hero : pool->heroModel->GetHeroByTemplateId(templateId))
         if (hero && tables->staticPiFuPool->GetStaticDataVo(hero->pifuId, hero->templateId)) return hero->pifuId;
     return 0;
-}
-
-void Shown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 } // namespace
@@ -122,8 +119,8 @@ void JuQingDialogCell::Draw(bool hasSpeaker, int32_t speaker) {
         if (name2) name2->SetText("");
         return;
     }
-    Shown(groupName1, ifLeft);
-    Shown(groupName2, !ifLeft);
+    ScreenKit::Show(groupName1, ifLeft);
+    ScreenKit::Show(groupName2, !ifLeft);
     int32_t& sideLast = ifLeft ? lastId1 : lastId2;
     if (speaker != sideLast) {
         PlacePortrait((ifLeft ? tsHero1 : tsHero2).Get(), speaker);

@@ -4,6 +4,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
@@ -172,7 +173,7 @@ void EquipBodyCell::ClickBtn(plat::GameObject*) {
         return;
     }
     if (plat::GameObject* marker = objFuShouSuo.Get(); marker && marker->activeSelf())
-        return EquipPanelEnv::Tip("您已装备了双手武器，不可装备副手");
+        return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     if (!nowHero) return;
     if (hooks.openSelect) hooks.openSelect(pos, *nowHero, gameObject()->WorldPosition());
     else if (ui) ui->Create(PANEL_ID::HeroEquipSelectPanel);

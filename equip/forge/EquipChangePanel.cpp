@@ -7,7 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipDuiHuanPacket.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipTableRows.h"
@@ -73,7 +73,7 @@ void EquipChangePanel::Listen(bool on) {
 void EquipChangePanel::ShowItem(const plat::Ref<DropItem>& item, int32_t templateId) {
     DropItem* icon = item.Get();
     if (!icon) return;
-    ForgeView::SetActive(icon->gameObject(), templateId != 0);
+    ScreenKit::Show(icon->gameObject(), templateId != 0);
     if (templateId != 0) icon->Create(Reward(templateId));
 }
 
@@ -108,7 +108,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
     const std::string& name = evt->name();
     if (name == "btnChange") {
         if (equipResult == 0) {
-            ForgeView::Tip("还未选择目标装备");
+            ScreenKit::Tip("还未选择目标装备");
         } else if (equipChoose1 != 0 && equipChoose2 != 0) {
             plat::Ref<EquipChangePanel> self(this);
             if (UIManager* ui = UIManager::instance)
@@ -116,7 +116,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
                                        CallBackFunctionWithObject::Keyed(this, 0, [self](const EventParam&) {
                                            EquipChangePanel* p = self.Get();
                                            if (!p) return;
-                                           ForgeView::Sound("5_EquipmentExchange");
+                                           ScreenKit::Sound("5_EquipmentExchange");
                                            EquipDuiHuanPacket pkt;
                                            pkt.targetId = p->equipResult;
                                            pkt.equipIndex1 = p->equipChoose1;
@@ -126,7 +126,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
                                            p->Listen(true);
                                        }));
         } else {
-            ForgeView::Tip("还未选择分解装备");
+            ScreenKit::Tip("还未选择分解装备");
         }
     } else if (name == "btnResult") {
         if (equipResult != 0) return;
@@ -139,7 +139,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
         else if (UIManager::instance) UIManager::instance->Create(PANEL_ID::ShopTuJianPanel);
     } else if (name == "itemResult") {
         if (checkSuo.Get() && checkSuo.Get()->Selected()) {
-            ForgeView::Tip("兑换目标已锁定，无法更换");
+            ScreenKit::Tip("兑换目标已锁定，无法更换");
         } else {
             equipResult = 0;
             ShowItem(itemResult, 0);

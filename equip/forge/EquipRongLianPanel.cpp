@@ -4,7 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 
@@ -50,5 +50,5 @@ void EquipRongLianPanel::UpdateTip(const EventParam&) {
     bool waiting = false;
     if (const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr)
         for (int p = 1; p <= 8 && !waiting; ++p) waiting = model->GetEquip(p) != nullptr;
-    ForgeView::Show(imgTip, waiting);
+    ScreenKit::Show(imgTip, waiting);
 }

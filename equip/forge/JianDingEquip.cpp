@@ -7,7 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/IndexBatches.h"
 #include "equip/forge/JianDingEquipCell.h"
 #include "equip/forge/JianDingRules.h"
@@ -59,7 +59,7 @@ JianDingEquipCell* JianDingEquip::Cell(int pos) const {
 }
 
 void JianDingEquip::Start() {
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
     nowLianXu = lastEftPos = kNoPos;
     LianXuJianDing = JianDing100 = false;
     for (const auto* box : {&checkbox, &checkbox100})
@@ -95,7 +95,7 @@ void JianDingEquip::ShowView(const EventParam&) {
                     plat::Log::Error("JianDingEquip: waiting piece " + std::to_string(e->equipTemlateId) +
                                      " has no row in Config/Equip; no card shows it");
             }
-    ForgeView::SetLabel(txtPrice, std::to_string(JianDingRules::ShownPrice()));
+    ScreenKit::Text(txtPrice, std::to_string(JianDingRules::ShownPrice()));
     for (int pos = 1; pos <= 8; ++pos)
         if (JianDingEquipCell* c = Cell(pos)) c->Create(pos, anim);
     anim = true;
@@ -105,7 +105,7 @@ void JianDingEquip::AddCheckBox() {
     SelfCheckBox* box = checkboxSuoDing.Get();
     if (!box) return;
     const bool open = ForgeHooks::ZhuanShen() >= 1 || ForgeHooks::GuaJiLevel() > kSetLockGate;
-    ForgeView::SetActive(box->gameObject(), open);
+    ScreenKit::Show(box->gameObject(), open);
     if (open) box->callback = CallBackFunctionWithInt(this, &JianDingEquip::Select);
 }
 
@@ -113,27 +113,27 @@ void JianDingEquip::Select(int id) {
     if (id == 0) {
         const bool on = checkbox.Get() && checkbox.Get()->Selected();
         if (on) {
-            ForgeView::Tip("自动鉴定开启");
+            ScreenKit::Tip("自动鉴定开启");
             LianXuJianDing = true;
             if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
+            ScreenKit::Show(jianDing100Mask, true);
         } else {
-            ForgeView::Tip("自动鉴定结束");
+            ScreenKit::Tip("自动鉴定结束");
             LianXuJianDing = false;
         }
     } else if (id == 1) {
         if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
-            ForgeView::Tip("鉴定100次关闭");
+            ScreenKit::Show(jianDing100Mask, true);
+            ScreenKit::Tip("鉴定100次关闭");
         }
     } else if (id == 2) {
         if (checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected()) {
-            ForgeView::Tip("背包套装解锁");
+            ScreenKit::Tip("背包套装解锁");
             TaozhuangRongLianSuo(false);
         } else {
-            ForgeView::Tip("背包套装上锁");
+            ScreenKit::Tip("背包套装上锁");
             TaozhuangRongLianSuo(true);
         }
     }
@@ -143,7 +143,7 @@ void JianDingEquip::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == jianDing100Mask.Get()) {
         if (ForgeHooks::GuaJiLevel() <= kHundredGate && ForgeHooks::ZhuanShen() == 0) {
-            ForgeView::Tip("通关8-200开启一键鉴定100次");
+            ScreenKit::Tip("通关8-200开启一键鉴定100次");
             return;
         }
         // The screen may be gone when the panel's OK is pressed.
@@ -158,19 +158,19 @@ void JianDingEquip::BtnClick(plat::GameObject* btn) {
 
 void JianDingEquip::RongLianSetCallBack() {
     if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(true);
-    ForgeView::Show(jianDing100Mask, false);
-    ForgeView::Tip("鉴定100次开启");
+    ScreenKit::Show(jianDing100Mask, false);
+    ScreenKit::Tip("鉴定100次开启");
     JianDing100 = true;
     if (SelfCheckBox* b = checkbox.Get()) b->SetSelected(false);
     LianXuJianDing = false;
 }
 
-void JianDingEquip::LianXuJianDingStart(const EventParam&) { ForgeView::Show(btnStop, true); }
+void JianDingEquip::LianXuJianDingStart(const EventParam&) { ScreenKit::Show(btnStop, true); }
 
 void JianDingEquip::LianXuJianDingStop(const EventParam&) {
-    ForgeView::Tip("自动鉴定结束");
+    ScreenKit::Tip("自动鉴定结束");
     nowLianXu = kNoPos;
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
 }
 
 // The tutorial tips for appraising (14) and collecting (69) are not on this screen yet.

@@ -10,6 +10,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingRules.h"
 #include "equip/forge/RongLianSetPanel.h"
@@ -55,7 +56,7 @@ void JianDingEquipCell::Start() {
     };
     plat::UIEventListener::Get(gameObject())->onClick = click;
     if (plat::GameObject* info = btnInfo.Get()) plat::UIEventListener::Get(info)->onClick = click;
-    ForgeView::Show(groupInfo, false);
+    ScreenKit::Show(groupInfo, false);
 }
 
 void JianDingEquipCell::OnDestroyed() {
@@ -94,15 +95,15 @@ void JianDingEquipCell::Show(const EventParam&) {
     const StaticEquipVo* row = equipVo ? EquipTableRows::Row(*equipVo) : nullptr;
     int stop = -1;
     if (row) {
-        ForgeView::Show(imgTip, true);
+        ScreenKit::Show(imgTip, true);
         if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row->icon)));
-        ForgeView::SetLabel(txtName, row->name);
+        ScreenKit::Text(txtName, row->name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row->color));
         if (plat::UISprite* glow = colorBg.Get()) {
             if (row->color == 1) {
-                ForgeView::SetActive(glow->gameObject(), false);
+                ScreenKit::Show(glow->gameObject(), false);
             } else if (const std::string sprite = GlowSprite(row->color); !sprite.empty()) {
-                ForgeView::SetActive(glow->gameObject(), true);
+                ScreenKit::Show(glow->gameObject(), true);
                 glow->SetSpriteName(sprite);
                 glow->MakePixelPerfect();
             }
@@ -110,18 +111,18 @@ void JianDingEquipCell::Show(const EventParam&) {
         if (row->color >= 5 && row->taozhuangId != 0) stop = 1;
         const std::string eft = EffectName(row->color, row->taozhuangId > 0, continuous);
         if (!ifAnim) {
-            ForgeView::Show(kabao, false);
+            ScreenKit::Show(kabao, false);
         } else if (owner && owner->lastEftPos == wareType) {
             if (!eft.empty()) ForgeView::Effect("Effects/EquipJianDing/" + eft, gameObject(), {0, 0, 0});
             plat::Ref<plat::GameObject> back = kabao;
             if (!tws.empty() && tws[0])
-                tws[0]->SetOnFinished([back] { ForgeView::Show(back, false); }, plat::ObjRef(gameObject()));
+                tws[0]->SetOnFinished([back] { ScreenKit::Show(back, false); }, plat::ObjRef(gameObject()));
             for (const auto& t : tws)
                 if (t) {
                     if (continuous) t->Finish();
                     else t->PlayForward();
                 }
-            if (continuous || tws.empty()) ForgeView::Show(kabao, false);
+            if (continuous || tws.empty()) ScreenKit::Show(kabao, false);
         }
     } else {
         for (const auto& t : tws)
@@ -129,19 +130,19 @@ void JianDingEquipCell::Show(const EventParam&) {
                 t->ResetToBeginning();
                 t->SetEnabled(false);
             }
-        ForgeView::Show(kabao, true);
-        ForgeView::Show(imgTip, false);
+        ScreenKit::Show(kabao, true);
+        ScreenKit::Show(imgTip, false);
         if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
-        ForgeView::SetLabel(txtName, "");
+        ScreenKit::Text(txtName, "");
     }
-    ForgeView::Show(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     if (plat::UILabel* list = txtTaoZhuangName.Get()) {
         list->SetColor(AITool::GetRareColor(ForgeHooks::ZhuanShen() > 0 ? 6 : 5));
         list->SetText("");
         if (!row) {
             const std::string lines = JianDingRules::SetLines(wareType);
             list->SetText(lines);
-            ForgeView::Show(btnInfo, !lines.empty());
+            ScreenKit::Show(btnInfo, !lines.empty());
         }
     }
     if (!owner || !JianDingRules::CanAfford() || owner->nowLianXu != wareType) return;
@@ -161,7 +162,7 @@ void JianDingEquipCell::ClickBtn(plat::GameObject* btn) {
     if (btn && btn == btnInfo.Get()) {
         if (infoOpen_) return;
         infoOpen_ = true;
-        ForgeView::Show(groupInfo, true);
+        ScreenKit::Show(groupInfo, true);
         if (TimeLine* tl = TimeLine::GetInstance())
             tl->AddTimeEvent(TimeLineCall(this, &JianDingEquipCell::TimeLineFunc), kInfoTime, {}, plat::ObjRef(gameObject()));
         return;
@@ -174,10 +175,10 @@ void JianDingEquipCell::ClickBtn(plat::GameObject* btn) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::LianXuJianDingStart, {});
     } else if (owner->JianDing100 && !equipVo) {
         if (!JianDingRules::CanAfford()) {
-            ForgeView::Tip("熔炼值不足");
+            ScreenKit::Tip("熔炼值不足");
             return;
         }
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(wareType, localStorage::getItem(RongLianSetPanel::Key()));
         if (GameMain::instance) GameMain::instance->Send(pkt);
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
@@ -197,10 +198,10 @@ void JianDingEquipCell::JianDing(const EventParam&) {
     } else {
         RaiseGuide(kGuideAppraise);
         if (!JianDingRules::CanAfford()) {
-            ForgeView::Tip("熔炼值不足");
+            ScreenKit::Tip("熔炼值不足");
             return;
         }
-        ForgeView::Sound(owner && owner->LianXuJianDing ? "51_LianXuJianDingEquipment" : "20_JianDingEquipment");
+        ScreenKit::Sound(owner && owner->LianXuJianDing ? "51_LianXuJianDingEquipment" : "20_JianDingEquipment");
         if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance)
             sdk->ReportCoinTrade("鉴定", "10", -static_cast<int64_t>(JianDingRules::ShownPrice()), ForgeHooks::RongLian());
         pkt.operate = EquipJianDingPacket::JianDing;
@@ -210,6 +211,6 @@ void JianDingEquipCell::JianDing(const EventParam&) {
 }
 
 void JianDingEquipCell::TimeLineFunc(const EventParam&) {
-    ForgeView::Show(groupInfo, false);
+    ScreenKit::Show(groupInfo, false);
     infoOpen_ = false;
 }

@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingRules.h"
 #include "equip/forge/JianDingTaoZhuangListPanel.h"
 #include "equip/model/EquipJianDingModel.h"
@@ -44,9 +44,9 @@ void JianDingEquipCellNew::Create(int wt, std::function<void(int)> callback) {
 void JianDingEquipCellNew::Show(const EventParam&) {
     const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr;
     equipVo = model ? model->GetEquip(wareType) : nullptr;
-    ForgeView::Show(groupActive, equipVo != nullptr);
-    ForgeView::Show(groupStatic, equipVo == nullptr);
-    ForgeView::Show(btnInfo, !JianDingRules::AppraisableSetRows(wareType).empty());
+    ScreenKit::Show(groupActive, equipVo != nullptr);
+    ScreenKit::Show(groupStatic, equipVo == nullptr);
+    ScreenKit::Show(btnInfo, !JianDingRules::AppraisableSetRows(wareType).empty());
 }
 
 void JianDingEquipCellNew::ClickBtn(plat::GameObject* btn) {

@@ -9,6 +9,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingEquipCellNew.h"
 #include "equip/forge/JianDingRules.h"
@@ -30,10 +31,6 @@ namespace {
 
 void RaiseGuide(int id) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(id));
-}
-
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
 }
 
 } // namespace
@@ -65,7 +62,7 @@ JianDingEquipCellNew* JianDingEquipNew::Cell(int pos) const {
 }
 
 void JianDingEquipNew::Start() {
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
     nowLianXu = kNoPos;
     LianXuJianDing = JianDing100 = showEft = ifStop = false;
     for (const auto* box : {&checkbox, &checkbox100})
@@ -83,7 +80,7 @@ void JianDingEquipNew::Start() {
     }
     if (SelfCheckBox* box = checkboxSuoDing.Get()) {
         const bool open = ForgeHooks::ZhuanShen() >= 1;
-        ForgeView::SetActive(box->gameObject(), open);
+        ScreenKit::Show(box->gameObject(), open);
         if (open) box->callback = CallBackFunctionWithInt(this, &JianDingEquipNew::Select);
     }
     for (int pos = 1; pos <= 8; ++pos)
@@ -100,12 +97,12 @@ void JianDingEquipNew::OnDestroyed() {
 }
 
 void JianDingEquipNew::ShowView(const EventParam&) {
-    ForgeView::SetLabel(txtPrice, std::to_string(JianDingRules::ShownPrice()));
+    ScreenKit::Text(txtPrice, std::to_string(JianDingRules::ShownPrice()));
     const EquipJianDingModel* model = DataPool::instance ? DataPool::instance->equipJianDingModel.get() : nullptr;
     nowEquipVo = model && !model->items.empty() ? model->items.front() : nullptr;
     nowStaticEquipVo = nowEquipVo ? EquipTableRows::Row(*nowEquipVo) : nullptr;
     if (DropItem* cell = nowEquip.Get()) {
-        ForgeView::SetActive(cell->gameObject(), nowEquipVo != nullptr);
+        ScreenKit::Show(cell->gameObject(), nowEquipVo != nullptr);
         if (nowEquipVo) cell->Create("6|" + std::to_string(nowEquipVo->equipTemlateId) + "|1");
     }
     if (showEft && nowEquipVo) {
@@ -118,7 +115,7 @@ void JianDingEquipNew::ShowView(const EventParam&) {
         if (DropItem* cell = nowEquip.Get()) ForgeView::Effect(eft, cell->gameObject(), {0, 0, 0});
     }
     CheckLianXu();
-    ForgeView::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
+    ScreenKit::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
 }
 
 void JianDingEquipNew::Schedule(float delay) {
@@ -153,32 +150,32 @@ void JianDingEquipNew::JianDing(int pos) {
     }
     RaiseGuide(14);
     if (!JianDingRules::CanAfford()) {
-        ForgeView::Tip("熔炼值不足");
+        ScreenKit::Tip("熔炼值不足");
         return;
     }
     if (JianDing100) {
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(pos, localStorage::getItem(RongLianSetPanel::Key()));
-        Send(pkt);
+        ScreenKit::Send(pkt);
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
         return;
     }
     if (LianXuJianDing) {
-        ForgeView::Sound("51_LianXuJianDingEquipment");
+        ScreenKit::Sound("51_LianXuJianDingEquipment");
         nowLianXu = pos;
-        ForgeView::Show(btnStop, true);
+        ScreenKit::Show(btnStop, true);
         if (!nowLianXuEftObj)
             if (JianDingEquipCellNew* c = Cell(pos))
                 nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeView::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
     } else {
-        ForgeView::Sound("20_JianDingEquipment");
+        ScreenKit::Sound("20_JianDingEquipment");
     }
     if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance)
         sdk->ReportCoinTrade("鉴定", "10", -static_cast<int64_t>(JianDingRules::ShownPrice()), ForgeHooks::RongLian());
     EquipJianDingPacket pkt;
     pkt.wareType = pos;
     pkt.operate = EquipJianDingPacket::JianDing;
-    Send(pkt);
+    ScreenKit::Send(pkt);
     showEft = true;
 }
 
@@ -192,15 +189,15 @@ void JianDingEquipNew::LingQu() {
         EquipJianDingPacket pkt;
         pkt.wareType = ware;
         pkt.operate = EquipJianDingPacket::LingQu;
-        Send(pkt);
+        ScreenKit::Send(pkt);
         RaiseGuide(69);
     }
 }
 
 void JianDingEquipNew::LianXuJianDingStop() {
-    ForgeView::Tip("自动鉴定结束");
+    ScreenKit::Tip("自动鉴定结束");
     nowLianXu = kNoPos;
-    ForgeView::Show(btnStop, false);
+    ScreenKit::Show(btnStop, false);
     if (plat::GameObject* eft = nowLianXuEftObj.Get()) eft->runtime()->Destroy(eft);
     nowLianXuEftObj = {};
 }
@@ -209,24 +206,24 @@ void JianDingEquipNew::Select(int id) {
     // The same option rules as the card screen, on this screen's own flags.
     if (id == 0) {
         if (checkbox.Get() && checkbox.Get()->Selected()) {
-            ForgeView::Tip("自动鉴定开启");
+            ScreenKit::Tip("自动鉴定开启");
             LianXuJianDing = true;
             if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
+            ScreenKit::Show(jianDing100Mask, true);
         } else {
-            ForgeView::Tip("自动鉴定结束");
+            ScreenKit::Tip("自动鉴定结束");
             LianXuJianDing = false;
         }
     } else if (id == 1) {
         if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
             JianDing100 = false;
-            ForgeView::Show(jianDing100Mask, true);
-            ForgeView::Tip("鉴定100次关闭");
+            ScreenKit::Show(jianDing100Mask, true);
+            ScreenKit::Tip("鉴定100次关闭");
         }
     } else if (id == 2) {
         const bool ticked = checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected();
-        ForgeView::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
+        ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
         JianDingEquip::LockSets(!ticked);
     }
 }
@@ -235,7 +232,7 @@ void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == jianDing100Mask.Get()) {
         if (ForgeHooks::GuaJiLevel() <= JianDingEquip::kHundredGate && ForgeHooks::ZhuanShen() == 0) {
-            ForgeView::Tip("通关8-200开启一键鉴定100次");
+            ScreenKit::Tip("通关8-200开启一键鉴定100次");
             return;
         }
         plat::Ref<JianDingEquipNew> self(this);
@@ -253,8 +250,8 @@ void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
 
 void JianDingEquipNew::RongLianSetCallBack() {
     if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(true);
-    ForgeView::Show(jianDing100Mask, false);
-    ForgeView::Tip("鉴定100次开启");
+    ScreenKit::Show(jianDing100Mask, false);
+    ScreenKit::Tip("鉴定100次开启");
     JianDing100 = true;
     if (SelfCheckBox* b = checkbox.Get()) b->SetSelected(false);
     LianXuJianDing = false;

@@ -1,7 +1,7 @@
 #include "equip/forge/JianDingResultBar.h"
 
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipTableRows.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEquipPool.h"
@@ -19,7 +19,7 @@ void JianDingResultBar::Create(const Row& row) {
         plat::GameObject* cell = cells[k].Get();
         if (!cell) continue;
         const std::shared_ptr<EquipVo> piece = k < row.size() ? row[k] : nullptr;
-        ForgeView::SetActive(cell, piece != nullptr);
+        ScreenKit::Show(cell, piece != nullptr);
         if (!piece) continue;
         const StaticEquipVo* staticRow = EquipTableRows::Row(*piece);
         if (auto* name = cell->Find("txtName") ? cell->Find("txtName")->GetComponent<plat::UILabel>() : nullptr) {

@@ -13,7 +13,7 @@
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/IndexBatches.h"
 #include "equip/forge/RongLianEquipSelectBar.h"
 #include "equip/model/EquipModel.h"
@@ -79,12 +79,12 @@ std::vector<EquipVo*> RongLianEquip::LiveSelection() {
 }
 
 void RongLianEquip::Start() {
-    ForgeView::Show(btnOpen, true);
-    ForgeView::Show(btnClose, false);
+    ScreenKit::Show(btnOpen, true);
+    ScreenKit::Show(btnClose, false);
     ShowEquip = true;
     const int zhuanshen = ForgeHooks::ZhuanShen();
-    if (boxes.size() > 6 && boxes[6]) ForgeView::SetActive(boxes[6]->gameObject(), zhuanshen >= 5);
-    if (boxes.size() > 7 && boxes[7]) ForgeView::SetActive(boxes[7]->gameObject(), zhuanshen >= 9);
+    if (boxes.size() > 6 && boxes[6]) ScreenKit::Show(boxes[6]->gameObject(), zhuanshen >= 5);
+    if (boxes.size() > 7 && boxes[7]) ScreenKit::Show(boxes[7]->gameObject(), zhuanshen >= 9);
     for (size_t i = 0; i < boxes.size(); ++i)
         if (SelfCheckBox* box = boxes[i].Get()) box->SetSelected(i < 2);
     const std::string saved = localStorage::getItem(kSelectedKey);
@@ -143,7 +143,7 @@ void RongLianEquip::OnSelect(int) {
     Store();
 }
 
-void RongLianEquip::UpdateInfo(const EventParam&) { ForgeView::SetLabel(txtRongLian, std::to_string(ForgeHooks::RongLian())); }
+void RongLianEquip::UpdateInfo(const EventParam&) { ScreenKit::Text(txtRongLian, std::to_string(ForgeHooks::RongLian())); }
 
 int RongLianEquip::SortEquipDesc(const EquipVo& h1, const EquipVo& h2) {
     if (h1.suo != h2.suo) return h1.suo ? 1 : -1;
@@ -232,13 +232,13 @@ void RongLianEquip::ClickBtn(plat::GameObject* evt) {
     } else if (evt == btnOpen.Get()) {
         if (plat::TweenPosition* t = tp.Get()) t->PlayForward();
         if (plat::TweenHeight* t = th.Get()) t->PlayForward();
-        ForgeView::Show(btnOpen, false);
-        ForgeView::Show(btnClose, true);
+        ScreenKit::Show(btnOpen, false);
+        ScreenKit::Show(btnClose, true);
     } else if (evt == btnClose.Get()) {
         if (plat::TweenPosition* t = tp.Get()) t->PlayReverse();
         if (plat::TweenHeight* t = th.Get()) t->PlayReverse();
-        ForgeView::Show(btnClose, false);
-        ForgeView::Show(btnOpen, true);
+        ScreenKit::Show(btnClose, false);
+        ScreenKit::Show(btnOpen, true);
     } else if (evt == btnSort.Get()) {
         allEquips.clear();
         ShowView({});
@@ -247,7 +247,7 @@ void RongLianEquip::ClickBtn(plat::GameObject* evt) {
 
 void RongLianEquip::ConfirmOk(const EventParam&) {
     if (click) return; // a second confirmation before the first smelt went out
-    ForgeView::Sound("16_SmelteEquipment");
+    ScreenKit::Sound("16_SmelteEquipment");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShowRongLianEft, EventParam(this));
     click = true;
     ifUp = true;

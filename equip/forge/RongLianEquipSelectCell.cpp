@@ -9,6 +9,7 @@
 #include "core/Tools.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/model/EquipTableRows.h"
 #include "platform/widgets/UIEventListener.h"
@@ -60,7 +61,7 @@ void RongLianEquipSelectCell::Create(const std::shared_ptr<EquipVo>& vo, Endless
 
 void RongLianEquipSelectCell::SetMark(bool on) {
     selectbool = on;
-    ForgeView::Show(selectImg, on);
+    ScreenKit::Show(selectImg, on);
 }
 
 void RongLianEquipSelectCell::Show(const EventParam&) {
@@ -69,26 +70,26 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
     if (plat::UISprite* frame = bg.Get()) Tools::ClearTransFormChild(frame->gameObject());
     staticEquipVo = equipVo ? EquipTableRows::Row(*equipVo) : nullptr;
     if (!equipVo) {
-        ForgeView::Show(imgZhuanSheng, false);
-        ForgeView::Show(suo, false);
-        ForgeView::Show(bg, true);
+        ScreenKit::Show(imgZhuanSheng, false);
+        ScreenKit::Show(suo, false);
+        ScreenKit::Show(bg, true);
         if (plat::UISprite* frame = bg.Get()) frame->SetSpriteName("img_public_wpkbai");
         if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
-        ForgeView::SetLabel(txtName, "");
-        ForgeView::SetLabel(txtQiangHua, "");
-        ForgeView::SetLabel(txtLevel, "");
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Text(txtQiangHua, "");
+        ScreenKit::Text(txtLevel, "");
         return;
     }
-    ForgeView::SetLabel(txtQiangHua, "+" + std::to_string(equipVo->strengLevel));
+    ScreenKit::Text(txtQiangHua, "+" + std::to_string(equipVo->strengLevel));
     if (staticEquipVo) {
         const StaticEquipVo& row = *staticEquipVo;
         if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row.icon)));
-        ForgeView::SetLabel(txtName, row.name);
+        ScreenKit::Text(txtName, row.name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row.color));
-        ForgeView::SetLabel(txtLevel, "R." + std::to_string(row.zhuangdeng));
+        ScreenKit::Text(txtLevel, "R." + std::to_string(row.zhuangdeng));
         plat::UISprite* frame = bg.Get();
         if (row.color < 8) {
-            ForgeView::Show(bg, true);
+            ScreenKit::Show(bg, true);
             if (frame) {
                 frame->SetSpriteName(AITool::GetEquipColorBg(row));
                 frame->MakePixelPerfect();
@@ -99,27 +100,27 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
                                      {50, -50, 0});
         }
         if (row.zhuanshen != 0) {
-            ForgeView::Show(imgZhuanSheng, true);
+            ScreenKit::Show(imgZhuanSheng, true);
             if (plat::UITexture* badge = imgZhuanSheng.Get())
                 badge->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("ZhuanSheng/ZSD" + std::to_string(row.zhuanshen))));
         } else {
-            ForgeView::Show(imgZhuanSheng, false);
+            ScreenKit::Show(imgZhuanSheng, false);
         }
     } else {
         // A piece the tables do not know: its name stays empty, it can still be chosen.
-        ForgeView::SetLabel(txtName, "");
-        ForgeView::SetLabel(txtLevel, "");
-        ForgeView::Show(imgZhuanSheng, false);
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Text(txtLevel, "");
+        ScreenKit::Show(imgZhuanSheng, false);
     }
     if (equipVo->suo) {
-        ForgeView::Show(suo, true);
+        ScreenKit::Show(suo, true);
         if (selectbool) {
             SetMark(false);
             auto it = std::find(selection.begin(), selection.end(), equipVo.get());
             if (it != selection.end()) selection.erase(it);
         }
     } else {
-        ForgeView::Show(suo, false);
+        ScreenKit::Show(suo, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
@@ -157,7 +158,7 @@ void EquipInfoOnePanel::Wear() {
     pkt.operate = HeroEquipPacket::UP_EQUIP;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = nowHero->index;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::PlaySound("8_YiJianEquip");
     const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipInfoOnePanel);
@@ -175,7 +176,7 @@ void EquipInfoOnePanel::TakeOff() {
     pkt.operate = HeroEquipPacket::DOWN_EQUIP;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = nowHero->index;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipInfoOnePanel);
 }
 
@@ -185,6 +186,6 @@ void EquipInfoOnePanel::OK(const EventParam&) {
     pkt.operate = 3;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = 0;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(panelId);
 }

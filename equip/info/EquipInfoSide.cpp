@@ -5,6 +5,7 @@
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/model/EquipJianDingPacket.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
 #include "equip/model/EquipStrengPacket.h"
 #include "equip/model/EquipStrengSuoPacket.h"
@@ -128,15 +129,15 @@ void EquipInfoSide::StrengOne(EquipInfoOneCell* cell) {
         return plat::Log::Error("EquipInfo: no strengthen price for level " + std::to_string(vo.strengLevel + 1));
     const int64_t charged = EquipStrengCost::Discounted(price, EquipPanelEnv::Streng9Zhe());
     const int64_t gold = EquipPanelEnv::Gold();
-    if (charged > gold) return EquipPanelEnv::Tip("金币不足");
-    if (vo.strengLevel >= EquipPanelEnv::RoleLevel()) return EquipPanelEnv::Tip("装备强化等级不能超过角色等级");
+    if (charged > gold) return ScreenKit::Tip("金币不足");
+    if (vo.strengLevel >= EquipPanelEnv::RoleLevel()) return ScreenKit::Tip("装备强化等级不能超过角色等级");
     if (sounds) EquipPanelEnv::PlaySound("39_EquipmentStrengthen");
     StrengEffect(cell);
     EquipStrengPacket pkt;
     pkt.equipIndex = vo.index;
     pkt.heroIndex = strengHeroIndex;
     pkt.level = 1;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::ReportCoinTrade("强化装备", "1", -charged, gold);
 }
 
@@ -145,29 +146,29 @@ void EquipInfoSide::StrengLimit(EquipInfoOneCell* cell) {
     const EquipVo& vo = *equipVo;
     if (vo.strengSuo) return;
     const int roleLevel = EquipPanelEnv::RoleLevel();
-    if (vo.strengLevel >= roleLevel) return EquipPanelEnv::Tip("装备强化等级不能超过角色等级");
+    if (vo.strengLevel >= roleLevel) return ScreenKit::Tip("装备强化等级不能超过角色等级");
     const int64_t gold = EquipPanelEnv::Gold();
     const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, gold, EquipPanelEnv::Streng9Zhe());
     // Asking the server for no level at all would only spend a request; say why instead.
-    if (limit.levels == 0) return EquipPanelEnv::Tip("金币不足");
+    if (limit.levels == 0) return ScreenKit::Tip("金币不足");
     if (sounds) EquipPanelEnv::PlaySound("10_YiJianStrengthen");
     StrengEffect(cell);
     EquipStrengPacket pkt;
     pkt.equipIndex = vo.index;
     pkt.heroIndex = strengHeroIndex;
     pkt.level = limit.levels;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::ReportCoinTrade("强化装备", "1", -limit.charged, gold);
 }
 
 void EquipInfoSide::ToggleStrengSuo() {
     if (!equipVo) return plat::Log::Error("EquipInfo: strengthen lock of a piece that is gone");
-    if (!EquipPanelEnv::StrengLockGateOpen()) return EquipPanelEnv::Tip("通关7-100解锁装备强化锁");
-    EquipPanelEnv::Tip(equipVo->strengSuo ? "装备强化已解锁" : "装备强化已上锁");
+    if (!EquipPanelEnv::StrengLockGateOpen()) return ScreenKit::Tip("通关7-100解锁装备强化锁");
+    ScreenKit::Tip(equipVo->strengSuo ? "装备强化已解锁" : "装备强化已上锁");
     EquipStrengSuoPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = lockHeroIndex;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void EquipInfoSide::ToggleLock(bool appraisalStep) {
@@ -181,15 +182,15 @@ void EquipInfoSide::ToggleLock(bool appraisalStep) {
                 EquipJianDingPacket pkt;
                 pkt.operate = EquipJianDingPacket::LingQu;
                 pkt.wareType = row ? (row->wareType == 9 ? 7 : row->wareType) : 0;
-                EquipPanelEnv::Send(pkt);
+                ScreenKit::Send(pkt);
                 took = true;
             }
     EquipSuoPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = lockHeroIndex;
-    EquipPanelEnv::Send(pkt);
-    if (took) EquipPanelEnv::Tip(equipVo->suo ? "装备解锁成功，已自动放入背包！" : "装备上锁成功，已自动放入背包！");
-    else EquipPanelEnv::Tip(equipVo->suo ? "装备解锁" : "装备上锁");
+    ScreenKit::Send(pkt);
+    if (took) ScreenKit::Tip(equipVo->suo ? "装备解锁成功，已自动放入背包！" : "装备上锁成功，已自动放入背包！");
+    else ScreenKit::Tip(equipVo->suo ? "装备解锁" : "装备上锁");
 }
 
 void EquipInfoSide::Share() {
@@ -197,8 +198,8 @@ void EquipInfoSide::Share() {
     SendEquipInfoPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = lockHeroIndex;
-    EquipPanelEnv::Send(pkt);
-    EquipPanelEnv::Tip("装备分享已发送");
+    ScreenKit::Send(pkt);
+    ScreenKit::Tip("装备分享已发送");
     if (DataPool::instance) DataPool::instance->lastShowTime = GameTimeNow() + kShareBlock;
 }
 

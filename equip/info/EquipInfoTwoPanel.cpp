@@ -7,6 +7,7 @@
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
@@ -158,7 +159,7 @@ void EquipInfoTwoPanel::Replace() {
     pkt.operate = HeroEquipPacket::UP_EQUIP;
     pkt.equipIndex = packageEquip->index;
     pkt.heroIndex = nowHero->index;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::PlaySound("40_EquipmentReplacement");
     const StaticEquipVo* row = EquipPanelEnv::Row(packageEquip->equipTemlateId);
     if (UIManager* ui = UIManager::instance) {
@@ -176,7 +177,7 @@ void EquipInfoTwoPanel::TakeOff() {
     pkt.operate = HeroEquipPacket::DOWN_EQUIP;
     pkt.equipIndex = wareEquip->index;
     pkt.heroIndex = nowHero->index;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(panelId);
 }
 
@@ -186,6 +187,6 @@ void EquipInfoTwoPanel::OK(const EventParam&) {
     pkt.operate = 3;
     pkt.equipIndex = packageEquip->index;
     pkt.heroIndex = 0;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(panelId);
 }

@@ -4,15 +4,12 @@
 #include "account/sdk/TalkingDataManager.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/RoleVo.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
-#include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipStrengPool.h"
-#include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
 
 EquipPanelEnv::Hooks EquipPanelEnv::hooks;
@@ -113,14 +110,6 @@ bool EquipPanelEnv::IsCampaignReward(int32_t rowId) {
         if (d.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1) == want) return true;
     }
     return false;
-}
-
-void EquipPanelEnv::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
-void EquipPanelEnv::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
 }
 
 void EquipPanelEnv::PlaySound(const std::string& name) {

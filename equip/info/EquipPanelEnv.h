@@ -10,7 +10,6 @@
 
 #include "equip/model/EquipHeroSource.h"
 
-class BasePacket;
 class EquipModel;
 class EquipSaveModel;
 class EquipSaveVo;
@@ -71,8 +70,6 @@ public:
     static bool IsCampaignReward(int32_t rowId);
 
     // Actions.
-    static void Send(BasePacket& pkt);
-    static void Tip(const std::string& text);
     static void PlaySound(const std::string& name);
     static void ReportCoinTrade(const std::string& trade, const std::string& coinId, int64_t amount, int64_t balance);
     static void OnPurchase(const std::string& item, int count, int price);

@@ -3,6 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipXiLianPacket.h"
 #include "platform/runtime/BoxCollider.h"
@@ -238,23 +239,23 @@ void EquipXiLianPanel::OnChoose(const EventParam& obj) {
     pkt.heroIndex = heroIndex;
     pkt.operate = EquipXiLianPacket::OPERATE_SET_INDEX;
     pkt.xilianIndex = *line;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void EquipXiLianPanel::Refine() {
     const int line = ChosenLine();
-    if (line == 0) return EquipPanelEnv::Tip("请先选择需要洗炼的词条");
-    if (equipVo->xilianTimes >= kMaxTimes) return EquipPanelEnv::Tip("当前装备洗炼次数不足");
+    if (line == 0) return ScreenKit::Tip("请先选择需要洗炼的词条");
+    if (equipVo->xilianTimes >= kMaxTimes) return ScreenKit::Tip("当前装备洗炼次数不足");
     if (!staticStrengPriceVo) return;
     const int price = staticStrengPriceVo->xilianRmb;
-    if (EquipPanelEnv::Rmb() < price) return EquipPanelEnv::Tip("钻石不足");
+    if (EquipPanelEnv::Rmb() < price) return ScreenKit::Tip("钻石不足");
     EquipPanelEnv::PlaySound("30_EquipXiLian");
     EquipXiLianPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = heroIndex;
     pkt.operate = EquipXiLianPacket::OPERATE_XILIAN;
     pkt.xilianIndex = 0;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::OnPurchase("洗练装备", 1, price);
     EquipPanelEnv::ReportCoinTrade("洗练装备", "3", -price, EquipPanelEnv::Rmb());
     // Half a second without a second request: the sweep plays on the chosen line meanwhile.
@@ -265,8 +266,8 @@ void EquipXiLianPanel::Refine() {
 }
 
 void EquipXiLianPanel::Reset() {
-    if (ChosenLine() == 0) return EquipPanelEnv::Tip("请先选择需要洗炼的词条");
-    if (EquipPanelEnv::Rmb() < kResetPrice) return EquipPanelEnv::Tip("钻石不足");
+    if (ChosenLine() == 0) return ScreenKit::Tip("请先选择需要洗炼的词条");
+    if (EquipPanelEnv::Rmb() < kResetPrice) return ScreenKit::Tip("钻石不足");
     if (UIManager* ui = UIManager::instance)
         ui->CreateConfirmPanel("重新选择后将重置回初始属性！\n是否消耗1000钻石重置并重新选择洗炼属性？",
                                CallBackFunctionWithObject(this, &EquipXiLianPanel::OnReset));
@@ -279,7 +280,7 @@ void EquipXiLianPanel::OnReset(const EventParam&) {
     pkt.heroIndex = heroIndex;
     pkt.operate = EquipXiLianPacket::OPERATE_RESET_INDEX;
     pkt.xilianIndex = 0;
-    EquipPanelEnv::Send(pkt);
+    ScreenKit::Send(pkt);
     EquipPanelEnv::OnPurchase("洗练重置", 1, kResetPrice);
     EquipPanelEnv::ReportCoinTrade("洗练装备", "3", -kResetPrice, EquipPanelEnv::Rmb());
 }

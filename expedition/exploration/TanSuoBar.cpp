@@ -14,7 +14,7 @@
 #include "expedition/exploration/TanSuoPacket.h"
 #include "expedition/maze/MazeUi.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "hero/model/HeroVo.h"
 #include "ui/panels/UIManager.h"
@@ -87,10 +87,10 @@ bool TanSuoBar::CanStart() const {
 
 void TanSuoBar::Show(const EventParam&) {
     open = TanSuoChoice::Open(groupId);
-    GrowthUi::Show(imgMask, !open);
-    GrowthUi::Show(groupInfo, open);
-    GrowthUi::Text(txtMask, TanSuoChoice::LockText(groupId));
-    GrowthUi::Text(txtName, Name(groupId));
+    ScreenKit::Show(imgMask, !open);
+    ScreenKit::Show(groupInfo, open);
+    ScreenKit::Text(txtMask, TanSuoChoice::LockText(groupId));
+    ScreenKit::Text(txtName, Name(groupId));
     ifFrame = true;
     shown_ = {};
     const TanSuoVo* vo = Vo();
@@ -101,7 +101,7 @@ void TanSuoBar::Show(const EventParam&) {
             if (i < vo->heroIndexs.size() && heroes) h = heroes->GetHero(vo->heroIndexs[i]).get();
             if (TanSuoCell* c = heroIcons[i].Get()) c->Create(groupId, h);
         }
-        GrowthUi::Text(txtZhanLi, std::to_string(vo->zhanli));
+        ScreenKit::Text(txtZhanLi, std::to_string(vo->zhanli));
     } else {
         ShowChoice();
     }
@@ -116,15 +116,15 @@ void TanSuoBar::ShowChoice() {
     for (size_t i = 0; i < heroIcons.size(); ++i)
         if (TanSuoCell* c = heroIcons[i].Get()) c->Create(groupId, i < chosen.size() ? chosen[i] : nullptr);
     const int64_t power = TanSuoChoice::Power(chosen);
-    GrowthUi::Text(txtZhanLi, std::to_string(power));
+    ScreenKit::Text(txtZhanLi, std::to_string(power));
     const TanSuoYield y = TanSuoModel::FullYield(TanSuoRates::Current(), power);
     SetTexts(y.exp, y.gold);
     UpdatePts();
 }
 
 void TanSuoBar::SetTexts(int64_t exp, int64_t gold) {
-    GrowthUi::Text(txtExp, std::to_string(exp));
-    GrowthUi::Text(txtGold, std::to_string(gold));
+    ScreenKit::Text(txtExp, std::to_string(exp));
+    ScreenKit::Text(txtGold, std::to_string(gold));
 }
 
 void TanSuoBar::UpdatePts(const EventParam&) {
@@ -142,27 +142,27 @@ void TanSuoBar::FrameTime(int64_t now) {
     const Shown frame{now / 1000, state, state == kAway && now - vo->startTime < kLockMs};
     if (frame == shown_) return;
     shown_ = frame;
-    GrowthUi::Show(btnStart, state == kHome && open);
+    ScreenKit::Show(btnStart, state == kHome && open);
     if (state == kHome && open) MazeUi::Touch(btnStart.Get(), true);
-    GrowthUi::Show(btnGet, state == kReady);
-    GrowthUi::Show(btnGetNow, state == kAway);
-    GrowthUi::Show(txtTime, state != kHome);
-    GrowthUi::Show(pt, state != kAway && open);
-    GrowthUi::Show(imgGaiLv, state == kHome);
-    GrowthUi::Show(imgHuoDe, state != kHome);
-    GrowthUi::Show(btnGetting, false);
-    GrowthUi::Show(imgHui, frame.locked);
+    ScreenKit::Show(btnGet, state == kReady);
+    ScreenKit::Show(btnGetNow, state == kAway);
+    ScreenKit::Show(txtTime, state != kHome);
+    ScreenKit::Show(pt, state != kAway && open);
+    ScreenKit::Show(imgGaiLv, state == kHome);
+    ScreenKit::Show(imgHuoDe, state != kHome);
+    ScreenKit::Show(btnGetting, false);
+    ScreenKit::Show(imgHui, frame.locked);
     if (state == kHome) return;
     const TanSuoRates rates = TanSuoRates::Current();
     if (state == kReady) {
-        GrowthUi::Text(txtTime, "0:00:00");
+        ScreenKit::Text(txtTime, "0:00:00");
         const TanSuoYield y = TanSuoModel::FullYield(rates, vo->zhanli);
         SetTexts(y.exp, y.gold);
         ifFrame = false;
         return;
     }
-    GrowthUi::Text(txtTime, TimeText(vo->startTime / 1000 + 43200 - frame.second));
-    if (frame.locked) GrowthUi::Text(txtHui, std::to_string(vo->startTime / 1000 + 60 - frame.second));
+    ScreenKit::Text(txtTime, TimeText(vo->startTime / 1000 + 43200 - frame.second));
+    if (frame.locked) ScreenKit::Text(txtHui, std::to_string(vo->startTime / 1000 + 60 - frame.second));
     const TanSuoYield y = TanSuoModel::Yield(rates, *vo, now);
     SetTexts(y.exp, y.gold);
 }
@@ -181,11 +181,11 @@ void TanSuoBar::BtnClick(plat::GameObject* go) {
     } else if (n == "btnGet") {
         Collect();
     } else if (n == "btnGetNow") {
-        GrowthUi::Confirm("是否提前收获？", plat::ObjRef(gameObject()), [self = plat::Ref<TanSuoBar>(this)] {
+        ScreenKit::Confirm("是否提前收获？", plat::ObjRef(gameObject()), [self = plat::Ref<TanSuoBar>(this)] {
             if (TanSuoBar* b = self.Get()) b->Collect();
         });
     } else if (n == "imgMask") {
-        GrowthUi::Tip(TanSuoChoice::LockText(groupId));
+        ScreenKit::Tip(TanSuoChoice::LockText(groupId));
     }
 }
 
@@ -193,7 +193,7 @@ void TanSuoBar::StartOne() {
     TanSuoChoice::Clean();
     const std::vector<HeroVo*>* list = TanSuoChoice::List(groupId);
     if (!list || list->empty()) {
-        GrowthUi::Tip("请至少选择一个伙伴");
+        ScreenKit::Tip("请至少选择一个伙伴");
         return;
     }
     MazeUi::Touch(btnStart.Get(), false);
@@ -201,20 +201,20 @@ void TanSuoBar::StartOne() {
     pkt.id = groupId;
     pkt.operate = TanSuoPacket::START;
     pkt.heroIndexs = TanSuoChoice::Indexes(*list);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void TanSuoBar::Collect() {
     const TanSuoVo* vo = Vo();
     if (!vo) return;
-    GrowthUi::Sound("28_Obtain");
+    ScreenKit::Sound("28_Obtain");
     TanSuoPacket pkt;
     pkt.id = groupId;
     pkt.operate = TanSuoPacket::END;
-    GrowthUi::Send(pkt);
-    GrowthUi::Show(btnGet, false);
-    GrowthUi::Show(btnGetNow, false);
-    GrowthUi::Show(btnGetting, true);
+    ScreenKit::Send(pkt);
+    ScreenKit::Show(btnGet, false);
+    ScreenKit::Show(btnGetNow, false);
+    ScreenKit::Show(btnGetting, true);
     if (TanSuoModel* m = TanSuoModel::Current()) m->lastTanSuoTime = vo->startTime;
     ifFrame = false;
 }

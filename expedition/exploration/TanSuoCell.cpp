@@ -14,7 +14,7 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroLook.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 
@@ -38,9 +38,9 @@ void TanSuoCell::Create(int32_t group, HeroVo* hero) {
     groupId = group;
     heroVo = hero;
     index = hero ? hero->index : -1;
-    GrowthUi::Show(btnAdd, !hero);
-    GrowthUi::Show(txtJie, hero != nullptr);
-    GrowthUi::Show(txtLevel, hero != nullptr);
+    ScreenKit::Show(btnAdd, !hero);
+    ScreenKit::Show(txtJie, hero != nullptr);
+    ScreenKit::Show(txtLevel, hero != nullptr);
     if (HeroIcon* i = icon.Get()) {
         std::shared_ptr<SimpleHeroVo> look;
         if (hero) {
@@ -53,18 +53,18 @@ void TanSuoCell::Create(int32_t group, HeroVo* hero) {
         i->CreateRankIcon(look);
     }
     if (!hero) return;
-    GrowthUi::Text(txtJie, HeroLook::RankText(hero->pinjie));
-    GrowthUi::Text(txtLevel, HeroLook::LevelText(hero->level));
+    ScreenKit::Text(txtJie, HeroLook::RankText(hero->pinjie));
+    ScreenKit::Text(txtLevel, HeroLook::LevelText(hero->level));
 }
 
 void TanSuoCell::UpdatePt() {
-    GrowthUi::Show(pt, false);
+    ScreenKit::Show(pt, false);
     if (heroVo || !TanSuoChoice::Open(groupId)) return;
     const TanSuoModel* m = TanSuoModel::Current();
     const TanSuoVo* vo = m ? m->GetVo(groupId) : nullptr;
     if (vo && vo->Away()) return;
     // Unlike the picker, the experience hero counts as free here.
-    GrowthUi::Show(pt, !TanSuoChoice::Free(true, false).empty());
+    ScreenKit::Show(pt, !TanSuoChoice::Free(true, false).empty());
 }
 
 void TanSuoCell::Click(plat::GameObject*) {

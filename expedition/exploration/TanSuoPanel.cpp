@@ -13,7 +13,7 @@
 #include "expedition/exploration/TanSuoPacket.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/SortTool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
@@ -109,7 +109,7 @@ void TanSuoPanel::BtnClick(plat::GameObject* go) {
 
 void TanSuoPanel::StartAll() {
     if (blTanSuoGrey) {
-        GrowthUi::Tip("所有队伍都在探索中");
+        ScreenKit::Tip("所有队伍都在探索中");
         return;
     }
     TanSuoChoice::Clean();
@@ -127,13 +127,13 @@ void TanSuoPanel::StartAll() {
         pkt.id = k;
         pkt.operate = TanSuoPacket::START;
         pkt.heroIndexs = TanSuoChoice::Indexes(*list);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 
 void TanSuoPanel::CollectAll() {
     if (blShouHuoGrey) {
-        GrowthUi::Tip("当前无可收获队伍");
+        ScreenKit::Tip("当前无可收获队伍");
         return;
     }
     blShouHuoing = CollectNext();
@@ -149,7 +149,7 @@ bool TanSuoPanel::CollectNext() {
         TanSuoPacket pkt;
         pkt.id = k;
         pkt.operate = TanSuoPacket::END;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         m->lastTanSuoTime = vo->startTime;
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/BasePanel.h"
 

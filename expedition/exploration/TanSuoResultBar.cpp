@@ -8,7 +8,7 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroLook.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticExpPool.h"
@@ -53,7 +53,7 @@ void TanSuoResultBar::Create(const HeroVo* hero, int32_t gained) {
     if (!hero) return;
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(hero->templateId) : nullptr;
-    GrowthUi::Text(txtName, row ? row->heroName : "");
+    ScreenKit::Text(txtName, row ? row->heroName : "");
     if (HeroIcon* i = icon.Get()) {
         auto look = std::make_shared<SimpleHeroVo>();
         look->templateId = hero->templateId;
@@ -61,12 +61,12 @@ void TanSuoResultBar::Create(const HeroVo* hero, int32_t gained) {
         i->HideInfo();
     }
     const int32_t level = hero->level;
-    GrowthUi::Text(txtLevel, HeroLook::LevelText(level));
-    GrowthUi::Show(objUp, false);
+    ScreenKit::Text(txtLevel, HeroLook::LevelText(level));
+    ScreenKit::Show(objUp, false);
     const int64_t e = hero->exp, n = hero->nextExp, g = gained;
     if (e - g >= 0) {
         SetFill(imgBase, Frac(e, n));
-        GrowthUi::Text(txtExp, std::to_string(e) + " / " + std::to_string(n));
+        ScreenKit::Text(txtExp, std::to_string(e) + " / " + std::to_string(n));
         Run(Frac(e - g, n), Frac(e, n));
         return;
     }
@@ -74,7 +74,7 @@ void TanSuoResultBar::Create(const HeroVo* hero, int32_t gained) {
     if (before == 0) return;
     SetFill(imgBase, 1);
     finalwidth = Frac(e, n);
-    GrowthUi::Text(txtExp, std::to_string(e) + " / " + std::to_string(n));
+    ScreenKit::Text(txtExp, std::to_string(e) + " / " + std::to_string(n));
     int32_t levels = 1;
     int64_t sum = before;
     while (g - e > sum) {
@@ -84,7 +84,7 @@ void TanSuoResultBar::Create(const HeroVo* hero, int32_t gained) {
         ++levels;
     }
     upLevel = levels;
-    GrowthUi::Text(txtUp, "+" + std::to_string(levels));
+    ScreenKit::Text(txtUp, "+" + std::to_string(levels));
     Run(Frac(before + e - g, before), 1);
 }
 
@@ -120,6 +120,6 @@ void TanSuoResultBar::Finish() {
         SetFill(imgBase, finalwidth);
         Run(0, finalwidth);
     } else {
-        GrowthUi::Show(objUp, true);
+        ScreenKit::Show(objUp, true);
     }
 }

@@ -11,7 +11,7 @@
 #include "expedition/exploration/TanSuoModel.h"
 #include "expedition/exploration/TanSuoResultBar.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardText.h"
@@ -81,8 +81,8 @@ void TanSuoResultPanel::Start() {
     if (!m) return;
     int64_t gold = 0;
     const std::vector<Item> items = Merge(m->reward, gold);
-    GrowthUi::Text(txtExp, std::to_string(m->exp));
-    GrowthUi::Text(txtGold, std::to_string(gold));
+    ScreenKit::Text(txtExp, std::to_string(m->exp));
+    ScreenKit::Text(txtGold, std::to_string(gold));
     Layout(items.size());
     for (size_t i = 0; i < items.size() && itemParent.Get(); ++i) {
         plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/DropItem", itemParent.Get());
@@ -92,7 +92,7 @@ void TanSuoResultPanel::Start() {
             d->Create(std::to_string(items[i].type) + "|" + std::to_string(items[i].key) + "|" + std::to_string(items[i].count));
     }
     const int64_t now = TanSuoChoice::Now();
-    GrowthUi::Text(txtTime, TanSuoBar::TimeText(std::min<int64_t>(now / 1000 - m->lastTanSuoTime / 1000, 43200)));
+    ScreenKit::Text(txtTime, TanSuoBar::TimeText(std::min<int64_t>(now / 1000 - m->lastTanSuoTime / 1000, 43200)));
     for (const auto& b : heroBars)
         if (TanSuoResultBar* bar = b.Get()) bar->gameObject()->SetActive(false);
     const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;

@@ -1,7 +1,7 @@
 #include "expedition/maze/PandoraInfoPanel.h"
 
 #include "expedition/maze/MazeUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void PandoraInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -10,10 +10,10 @@ void PandoraInfoPanel::Fields(plat::FieldVisitor& v) {
 
 void PandoraInfoPanel::Draw() {
     switch (Type()) {
-    case 5: return GrowthUi::Text(txtDesc, "魔盒打开，你获得了宝藏！");
-    case 6: return GrowthUi::Text(txtDesc, "魔盒打开，你被一股邪气附身！");
-    case 7: return GrowthUi::Text(txtDesc, "魔盒打开，你遭遇了一场普通战斗！");
-    case 8: return GrowthUi::Text(txtDesc, "魔盒打开，你遭遇了一场精英战斗！");
+    case 5: return ScreenKit::Text(txtDesc, "魔盒打开，你获得了宝藏！");
+    case 6: return ScreenKit::Text(txtDesc, "魔盒打开，你被一股邪气附身！");
+    case 7: return ScreenKit::Text(txtDesc, "魔盒打开，你遭遇了一场普通战斗！");
+    case 8: return ScreenKit::Text(txtDesc, "魔盒打开，你遭遇了一场精英战斗！");
     default: return;
     }
 }

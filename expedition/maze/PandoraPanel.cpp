@@ -2,7 +2,7 @@
 
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticYuanZhengBuffPool.h"
 #include "ui/rewards/DropItem.h"
 
@@ -26,15 +26,15 @@ void PandoraPanel::Draw() {
     if (!e) return;
     const int type = Type();
     if (type == 5) {
-        GrowthUi::Show(groupReward, true);
-        GrowthUi::Show(groupEvent, false);
+        ScreenKit::Show(groupReward, true);
+        ScreenKit::Show(groupEvent, false);
         if (DropItem* d = drop.Get()) d->Create(MazeUi::FirstEntry(e->content));
     } else if (type == 6) {
-        GrowthUi::Show(groupReward, false);
-        GrowthUi::Show(groupEvent, true);
+        ScreenKit::Show(groupReward, false);
+        ScreenKit::Show(groupEvent, true);
         if (MazeUi::FirstEntry(e->content).empty()) return;
         const StaticYuanZhengBuffVo* row = MazeUi::BuffRow(MazeUi::EffectIdOf(e->content));
-        GrowthUi::Text(txtEventDesc, row ? row->desc : std::string());
+        ScreenKit::Text(txtEventDesc, row ? row->desc : std::string());
         if (row) MazeUi::BuffPicture(imgIcon, row->icon);
     }
 }

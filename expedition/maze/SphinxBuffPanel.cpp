@@ -3,7 +3,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengHeroSimpleCell.h"
 #include "expedition/maze/YuanZhengModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticYuanZhengBuffPool.h"
 #include "ui/rewards/DropItem.h"
 
@@ -24,30 +24,30 @@ void SphinxBuffPanel::Start() {
 }
 
 void SphinxBuffPanel::Draw() {
-    GrowthUi::Show(groupBuff, true);
+    ScreenKit::Show(groupBuff, true);
     if (DropItem* d = item.Get()) d->gameObject()->SetActive(false);
     const YuanZhengEventVo* e = eventVo();
     if (!e) return;
     const int type = Type();
     if (type == 9) {
-        GrowthUi::Show(groupBuff, false);
+        ScreenKit::Show(groupBuff, false);
         if (DropItem* d = item.Get()) {
             d->gameObject()->SetActive(true);
             d->Create(e->content);
         }
     } else if (type == 10) {
-        GrowthUi::Show(groupHero, false);
+        ScreenKit::Show(groupHero, false);
         if (MazeUi::FirstEntry(e->content).empty()) return;
         const StaticYuanZhengBuffVo* row = MazeUi::BuffRow(MazeUi::EffectIdOf(e->content));
-        GrowthUi::Text(txtBuff, row ? row->desc : std::string());
+        ScreenKit::Text(txtBuff, row ? row->desc : std::string());
         if (row) MazeUi::BuffPicture(imgIcon, row->icon);
     } else if (type == 13 || type == 14) {
-        GrowthUi::Show(groupHero, true);
+        ScreenKit::Show(groupHero, true);
         const YuanZhengModel* m = MazeUi::Model();
         if (YuanZhengHeroSimpleCell* c = iconTarget.Get()) c->Create(e->param, type == 14, false, m ? m->HpOf(e->param) : 0);
-        GrowthUi::Text(txtBuff, type == 13 ? "糟糕！是死神！你的1个伙伴阵亡了！"
+        ScreenKit::Text(txtBuff, type == 13 ? "糟糕！是死神！你的1个伙伴阵亡了！"
                                            : "你受到了邪神的诅咒，1个伙伴的防御被清零了！（持续1次战斗）");
-        GrowthUi::Show(imgIcon, false);
+        ScreenKit::Show(imgIcon, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "expedition/maze/SphinxInfoPanel.h"
 
 #include "expedition/maze/MazeUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void SphinxInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -10,8 +10,8 @@ void SphinxInfoPanel::Fields(plat::FieldVisitor& v) {
 
 void SphinxInfoPanel::Draw() {
     const int type = Type();
-    if (type == 9) GrowthUi::Text(txtDesc, "聪明人，这是你应得的奖励！");
-    else if (type >= 10 && type <= 14) GrowthUi::Text(txtDesc, "没有学识的人不配活着，接受神的制裁吧！");
+    if (type == 9) ScreenKit::Text(txtDesc, "聪明人，这是你应得的奖励！");
+    else if (type >= 10 && type <= 14) ScreenKit::Text(txtDesc, "没有学识的人不配活着，接受神的制裁吧！");
 }
 
 void SphinxInfoPanel::OnDestroyed() {

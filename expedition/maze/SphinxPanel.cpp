@@ -3,7 +3,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void SphinxPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -44,10 +44,10 @@ void SphinxPanel::Draw() {
     e = eventVo(); // opening another panel runs no model update, but look again to be safe
     if (!e) return;
     // An outcome's data is no question: the label keeps the riddle.
-    if (e->content.find('|') == std::string::npos) GrowthUi::Text(txtQuestion, e->content);
-    GrowthUi::Text(txtAnswer0, e->answer1);
-    GrowthUi::Text(txtAnswer1, e->answer2);
-    GrowthUi::Text(txtAnswer2, e->answer3);
+    if (e->content.find('|') == std::string::npos) ScreenKit::Text(txtQuestion, e->content);
+    ScreenKit::Text(txtAnswer0, e->answer1);
+    ScreenKit::Text(txtAnswer1, e->answer2);
+    ScreenKit::Text(txtAnswer2, e->answer3);
 }
 
 void SphinxPanel::BtnClick(plat::GameObject* go) {
@@ -56,7 +56,7 @@ void SphinxPanel::BtnClick(plat::GameObject* go) {
     const int answer = n == "btnAnswer0" ? 1 : n == "btnAnswer1" ? 2 : n == "btnAnswer2" ? 3 : 0;
     if (answer == 0) return;
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_JIEMI, answer);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     Answers(false);
 }
 

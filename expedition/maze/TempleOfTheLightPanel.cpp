@@ -6,7 +6,7 @@
 #include "expedition/maze/YuanZhengBuffIcon.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void TempleOfTheLightPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -31,7 +31,7 @@ void TempleOfTheLightPanel::Draw() {
     if (!e) return;
     for (size_t i = 0; i < e->paramss.size() && i < buffs.size(); ++i)
         if (YuanZhengBuffIcon* icon = buffs[i].Get()) icon->CreateStatic(MazeUi::BuffRow(e->paramss[i]));
-    for (auto* b : {&btnChoose0, &btnChoose1, &btnChoose2}) GrowthUi::Show(*b, e->param == 0);
+    for (auto* b : {&btnChoose0, &btnChoose1, &btnChoose2}) ScreenKit::Show(*b, e->param == 0);
 }
 
 void TempleOfTheLightPanel::OnResponse(const EventParam&) {
@@ -54,7 +54,7 @@ void TempleOfTheLightPanel::BtnClick(plat::GameObject* go) {
     const int pick = n == "btnChoose0" ? 0 : n == "btnChoose1" ? 1 : n == "btnChoose2" ? 2 : -1;
     if (pick < 0) return;
     plat::Ref<TempleOfTheLightPanel> self(this);
-    GrowthUi::Confirm("是否选择该BUFF？", gameObject(), [self, pick] {
+    ScreenKit::Confirm("是否选择该BUFF？", gameObject(), [self, pick] {
         TempleOfTheLightPanel* p = self.Get();
         if (!p) return;
         for (size_t i = 0; i < p->buffs.size(); ++i)
@@ -72,9 +72,9 @@ void TempleOfTheLightPanel::ShowEft(YuanZhengBuffIcon* icon, int param) {
         if (plat::TweenAlpha* t = ta.Get()) t->PlayForward();
     }
     // The pick goes once the chosen icon has flown; a panel closed meanwhile sends nothing.
-    GrowthUi::After(kPickDelay, gameObject(), [param] {
+    ScreenKit::After(kPickDelay, gameObject(), [param] {
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_SLECT_BUFF, param);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }
 

@@ -7,7 +7,7 @@
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 
 void YuanZhengBattleInfoPanel::Fields(plat::FieldVisitor& v) {
@@ -48,15 +48,15 @@ void YuanZhengBattleInfoPanel::Draw() {
     const YuanZhengEventVo* e = eventVo();
     if (!m || !e) return;
     const int type = Type();
-    if (type == 1 || type == 7 || type == 11) GrowthUi::Text(txtTitle, "普通战斗");
-    if (type == 2 || type == 8 || type == 12) GrowthUi::Text(txtTitle, "精英战斗");
+    if (type == 1 || type == 7 || type == 11) ScreenKit::Text(txtTitle, "普通战斗");
+    if (type == 2 || type == 8 || type == 12) ScreenKit::Text(txtTitle, "精英战斗");
     const DataPool* pool = DataPool::instance;
-    GrowthUi::Text(txtName, e->name);
-    GrowthUi::Text(txtOwnName, pool ? pool->roleVo.roleName : std::string());
-    if (const StaticHeroVo* row = MazeUi::HeroRow(pool ? pool->roleVo.templateId : 0)) GrowthUi::HeroIcon(headIcon, row->icon);
-    GrowthUi::Text(txtZhanLi, std::to_string(e->zhanli));
-    GrowthUi::Text(txtZhanLiMe, std::to_string(m->zhanli));
-    GrowthUi::Text(txtTime, std::to_string(3 - m->resetBattleTime) + "/3");
+    ScreenKit::Text(txtName, e->name);
+    ScreenKit::Text(txtOwnName, pool ? pool->roleVo.roleName : std::string());
+    if (const StaticHeroVo* row = MazeUi::HeroRow(pool ? pool->roleVo.templateId : 0)) ScreenKit::HeroIcon(headIcon, row->icon);
+    ScreenKit::Text(txtZhanLi, std::to_string(e->zhanli));
+    ScreenKit::Text(txtZhanLiMe, std::to_string(m->zhanli));
+    ScreenKit::Text(txtTime, std::to_string(3 - m->resetBattleTime) + "/3");
 
     ifDead = true;
     ifHurt = false;
@@ -87,18 +87,18 @@ void YuanZhengBattleInfoPanel::Draw() {
     }
     for (size_t k = e->templateIds.size(); k < enemys.size(); ++k)
         if (YuanZhengHeroCell* c = enemys[k].Get()) c->CreateEnemy(0, 0);
-    GrowthUi::Show(btnStart, ifStart && !ifWin);
-    GrowthUi::Show(btnContinue, !ifStart && !ifWin);
-    GrowthUi::Show(btnWin, ifWin);
+    ScreenKit::Show(btnStart, ifStart && !ifWin);
+    ScreenKit::Show(btnContinue, !ifStart && !ifWin);
+    ScreenKit::Show(btnWin, ifWin);
     MazeUi::Grey(btnGet.Get(), m->battleNum < 1);
     MazeUi::Grey(btnDamage.Get(), m->battleNum < 1);
 
-    GrowthUi::Show(buzhenPt, MazeUi::BuZhenHint());
+    ScreenKit::Show(buzhenPt, MazeUi::BuZhenHint());
 }
 
 void YuanZhengBattleInfoPanel::Fight() {
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_BATTLE);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     MazeUi::Touch(btnStart.Get(), false);
 }
 
@@ -108,30 +108,30 @@ void YuanZhengBattleInfoPanel::BtnClick(plat::GameObject* go) {
     const std::string& n = go->name();
     plat::ObjRef self(gameObject());
     if (n == "btnStart" || n == "btnContinue") {
-        if (ifWeiBuZhen) return GrowthUi::Tip("阵容为空，请前往布阵");
-        if (ifDead) return GrowthUi::Tip("伙伴已全部阵亡,请前往布阵");
+        if (ifWeiBuZhen) return ScreenKit::Tip("阵容为空，请前往布阵");
+        if (ifDead) return ScreenKit::Tip("伙伴已全部阵亡,请前往布阵");
         if (!ifHurt) return Fight();
         plat::Ref<YuanZhengBattleInfoPanel> ref(this);
-        GrowthUi::Confirm("您当前阵容未满6人，是否确定挑战？", self, [ref] {
+        ScreenKit::Confirm("您当前阵容未满6人，是否确定挑战？", self, [ref] {
             if (auto* p = ref.Get()) p->Fight();
         });
     } else if (n == "btnReset") {
-        if (m->resetBattleTime > 2) return GrowthUi::Tip("重置次数已用完");
-        GrowthUi::Confirm(ifWin ? "是否重置回未战斗状态？" : "战斗未胜利，重来时将不会产生战斗记录，确定重来一次吗？", self, [] {
+        if (m->resetBattleTime > 2) return ScreenKit::Tip("重置次数已用完");
+        ScreenKit::Confirm(ifWin ? "是否重置回未战斗状态？" : "战斗未胜利，重来时将不会产生战斗记录，确定重来一次吗？", self, [] {
             YuanZhengPacket pkt(YuanZhengPacket::OPERATE_RESTART_BATTLE);
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         });
     } else if (n == "btnGet") {
         if (m->battleNum < 1) return;
         plat::Ref<YuanZhengBattleInfoPanel> ref(this);
-        GrowthUi::Confirm("确定领取奖励并结束当前事件？", self, [ref] {
+        ScreenKit::Confirm("确定领取奖励并结束当前事件？", self, [ref] {
             YuanZhengPacket pkt(YuanZhengPacket::OPERATE_BATTLE_GETREWARD);
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
             // The panel stays until the reward arrives; the reward panel closes it.
             if (auto* p = ref.Get()) MazeUi::Touch(p->btnCloseBg.Get(), false);
         });
     } else if (n == "btnDamage") {
-        if (m->battleNum < 1) return GrowthUi::Tip("战斗一次之后可以查看战损报告");
+        if (m->battleNum < 1) return ScreenKit::Tip("战斗一次之后可以查看战损报告");
         MazeUi::Open(PANEL_ID::YuanZhengDamageInfoPanel);
     } else if (n == "btnBuZhen") {
         MazeUi::Open(PANEL_ID::YuanZhengBuZhenPanel);
@@ -139,7 +139,7 @@ void YuanZhengBattleInfoPanel::BtnClick(plat::GameObject* go) {
         MazeUi::Open(PANEL_ID::YuanZhengBuffPanel);
     } else if (n == "btnInfo" || n == "groupInfo") {
         const bool opening = n == "btnInfo";
-        if (opening) GrowthUi::Show(groupInfo, true);
+        if (opening) ScreenKit::Show(groupInfo, true);
         if (plat::TweenScale* t = twInfo.Get()) {
             t->from = opening ? from : to;
             t->to = opening ? to : from;

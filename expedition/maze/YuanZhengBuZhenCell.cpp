@@ -10,7 +10,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -44,7 +44,7 @@ void YuanZhengBuZhenCell::Start() {
 
 void YuanZhengBuZhenCell::Create(std::shared_ptr<HeroVo> hero) {
     nowHero = std::move(hero);
-    GrowthUi::Show(groupView, nowHero != nullptr);
+    ScreenKit::Show(groupView, nowHero != nullptr);
     if (!nowHero) return;
     const YuanZhengModel* m = MazeUi::Model();
     const int32_t hp = m ? m->HpOf(nowHero->index) : 0;
@@ -52,25 +52,25 @@ void YuanZhengBuZhenCell::Create(std::shared_ptr<HeroVo> hero) {
     MazeUi::Grey(icon.Get() ? icon->gameObject() : nullptr, greyed);
     if (plat::UISprite* s = imgHp.Get()) s->SetFillAmount(float(hp) / 100.0f);
     const TanSuoModel* squads = TanSuoModel::Current();
-    GrowthUi::Show(imgTanSuoZhong, squads && squads->HaveHero(nowHero->index));
-    GrowthUi::Show(imgSuo, nowHero->suo);
-    GrowthUi::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
-    GrowthUi::Text(txtStar, "x" + std::to_string(nowHero->star));
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(nowHero->level));
+    ScreenKit::Show(imgTanSuoZhong, squads && squads->HaveHero(nowHero->index));
+    ScreenKit::Show(imgSuo, nowHero->suo);
+    ScreenKit::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
+    ScreenKit::Text(txtStar, "x" + std::to_string(nowHero->star));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(nowHero->level));
     const StaticHeroVo* row = MazeUi::HeroRow(nowHero->templateId);
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
     if (row && row->color >= 1 && row->color <= 6) {
         MazeUi::Sprite(colorImageBg, kFrames[row->color - 1]);
         MazeUi::Sprite(colorImage, kLetters[row->color - 1]);
     }
     if (row && imgType.Get()) {
-        if (row->type == 4) GrowthUi::Show(imgType, false);
+        if (row->type == 4) ScreenKit::Show(imgType, false);
         else if (row->type >= 1 && row->type <= 3) MazeUi::Sprite(imgType, kTypes[row->type - 1]);
     }
     const bool exp = nowHero->templateId == 81000043;
-    GrowthUi::Show(colorImage, !exp && !nowHero->isMainRole);
-    GrowthUi::Show(txtJie, !exp);
-    GrowthUi::Show(txtLevel, !exp);
+    ScreenKit::Show(colorImage, !exp && !nowHero->isMainRole);
+    ScreenKit::Show(txtJie, !exp);
+    ScreenKit::Show(txtLevel, !exp);
 }
 
 void YuanZhengBuZhenCell::BtnClick(plat::GameObject*) {
@@ -78,8 +78,8 @@ void YuanZhengBuZhenCell::BtnClick(plat::GameObject*) {
     const DataPool* pool = DataPool::instance;
     if (pool && pool->uiData)
         for (const HeroVo* h : pool->uiData->yuanzhengBuZhenData.value)
-            if (h && h->templateId == nowHero->templateId) return GrowthUi::Tip("已有相同的伙伴了");
+            if (h && h->templateId == nowHero->templateId) return ScreenKit::Tip("已有相同的伙伴了");
     const YuanZhengModel* m = MazeUi::Model();
-    if (!m || m->HpOf(nowHero->index) < 1) return GrowthUi::Tip("伙伴已阵亡");
+    if (!m || m->HpOf(nowHero->index) < 1) return ScreenKit::Tip("伙伴已阵亡");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenShangZhen, nowHero);
 }

@@ -6,7 +6,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 
 void YuanZhengBuZhenHeroInfo::Fields(plat::FieldVisitor& v) {
@@ -21,7 +21,7 @@ void YuanZhengBuZhenHeroInfo::Fields(plat::FieldVisitor& v) {
 }
 
 void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
-    GrowthUi::Show(container, hero != nullptr);
+    ScreenKit::Show(container, hero != nullptr);
     if (!hero) {
         nowHero = nullptr;
         return;
@@ -29,19 +29,19 @@ void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
     nowHero = hero;
     const bool main = hero->isMainRole;
     const StaticHeroVo* row = MazeUi::HeroRow(hero->templateId);
-    GrowthUi::Show(txtName, !main);
-    GrowthUi::Show(txtNameMain, main);
-    GrowthUi::Show(txtLevel, !main);
-    GrowthUi::Show(txtLevelMain, main);
-    GrowthUi::Show(txtStarNum, !main);
-    GrowthUi::Show(txtJie, !main);
+    ScreenKit::Show(txtName, !main);
+    ScreenKit::Show(txtNameMain, main);
+    ScreenKit::Show(txtLevel, !main);
+    ScreenKit::Show(txtLevelMain, main);
+    ScreenKit::Show(txtStarNum, !main);
+    ScreenKit::Show(txtJie, !main);
     const DataPool* pool = DataPool::instance;
-    if (main) GrowthUi::Text(txtNameMain, pool ? pool->roleVo.roleName : std::string());
-    else GrowthUi::Text(txtName, row ? row->heroName : std::string());
-    GrowthUi::Text(txtJie, "+" + std::to_string(hero->pinjie));
-    GrowthUi::Text(txtLevel, "Lv" + std::to_string(hero->level));
-    GrowthUi::Text(txtLevelMain, "Lv" + std::to_string(hero->level));
-    GrowthUi::Text(txtStarNum, "x" + std::to_string(hero->star));
+    if (main) ScreenKit::Text(txtNameMain, pool ? pool->roleVo.roleName : std::string());
+    else ScreenKit::Text(txtName, row ? row->heroName : std::string());
+    ScreenKit::Text(txtJie, "+" + std::to_string(hero->pinjie));
+    ScreenKit::Text(txtLevel, "Lv" + std::to_string(hero->level));
+    ScreenKit::Text(txtLevelMain, "Lv" + std::to_string(hero->level));
+    ScreenKit::Text(txtStarNum, "x" + std::to_string(hero->star));
     const YuanZhengModel* m = MazeUi::Model();
     if (plat::UISprite* s = imgHp.Get()) s->SetFillAmount(float(m ? m->HpOf(hero->index) : 0) / 100.0f);
 }

@@ -16,7 +16,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/artifact/ShenQiModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -80,7 +80,7 @@ void YuanZhengBuZhenPanel::Start() {
     listeners_.Add(GameEventTypeDefine::XueZhanBuZhenUpdate, RefCallback(this, &YuanZhengBuZhenPanel::Redraw));
     listeners_.Add(YuanZhengModel::kPdBuZhen, RefCallback(this, &YuanZhengBuZhenPanel::LoadFromModel));
     listeners_.Add(kHeroRemoved, RefCallback(this, &YuanZhengBuZhenPanel::OnHeroesRemoved));
-    for (auto& e : shangzhenEft) GrowthUi::Show(e, false);
+    for (auto& e : shangzhenEft) ScreenKit::Show(e, false);
     LoadFromModel();
     if (EndlessScrollView* tabs = tabScroller.Get()) {
         tabs->Remove();
@@ -184,20 +184,20 @@ void YuanZhengBuZhenPanel::EnterPlacing(const EventParam& arg) {
     const auto* hero = std::any_cast<std::shared_ptr<HeroVo>>(&arg);
     if (!hero || !*hero) return;
     currentHeroVo = *hero;
-    GrowthUi::Show(groupGrid, false);
-    GrowthUi::Show(groupSelect, true);
+    ScreenKit::Show(groupGrid, false);
+    ScreenKit::Show(groupSelect, true);
     const StaticHeroVo* row = MazeUi::HeroRow(currentHeroVo->templateId);
-    GrowthUi::Text(txtSelectName, row ? row->heroName : std::string());
+    ScreenKit::Text(txtSelectName, row ? row->heroName : std::string());
     const YuanZhengModel* m = MazeUi::Model();
     if (plat::UISprite* s = hpBar.Get()) s->SetFillAmount(float(m ? m->HpOf(currentHeroVo->index) : 0) / 100.0f);
-    for (auto& e : shangzhenEft) GrowthUi::Show(e, true);
+    for (auto& e : shangzhenEft) ScreenKit::Show(e, true);
 }
 
 void YuanZhengBuZhenPanel::LeavePlacing(const EventParam&) {
-    GrowthUi::Show(groupGrid, true);
-    GrowthUi::Show(groupSelect, false);
+    ScreenKit::Show(groupGrid, true);
+    ScreenKit::Show(groupSelect, false);
     currentHeroVo = nullptr;
-    for (auto& e : shangzhenEft) GrowthUi::Show(e, false);
+    for (auto& e : shangzhenEft) ScreenKit::Show(e, false);
 }
 
 void YuanZhengBuZhenPanel::Place(plat::GameObject* go) {
@@ -301,8 +301,8 @@ void YuanZhengBuZhenPanel::OnDestroyed() {
     YuanZhengBuZhenPacket pkt;
     pkt.operate = YuanZhengBuZhenPacket::OPERATE_ZHENRONG;
     for (const auto& p : placed) pkt.zhenrong.push_back(p ? p->index : 0);
-    GrowthUi::Send(pkt);
-    GrowthUi::Tip("阵容已保存");
+    ScreenKit::Send(pkt);
+    ScreenKit::Tip("阵容已保存");
     // The shared line-up must not point at records this screen held.
     placed = {};
     Publish();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "expedition/maze/MazeUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticYuanZhengBuffPool.h"
 
 void YuanZhengBuffIcon::Fields(plat::FieldVisitor& v) {
@@ -31,19 +31,19 @@ void YuanZhengBuffIcon::Create(const YuanZhengEftVo* buff) {
 
 void YuanZhengBuffIcon::Show() {
     staticVo = MazeUi::BuffRow(buffVo.eftId);
-    GrowthUi::Text(txtRound, buffVo.canBuShu >= 99 ? "×" + std::to_string(buffVo.num) : std::string());
+    ScreenKit::Text(txtRound, buffVo.canBuShu >= 99 ? "×" + std::to_string(buffVo.num) : std::string());
     Draw();
 }
 
 void YuanZhengBuffIcon::CreateStatic(const StaticYuanZhengBuffVo* row) {
     staticVo = row;
-    GrowthUi::Text(txtRound, "");
+    ScreenKit::Text(txtRound, "");
     Draw();
 }
 
 void YuanZhengBuffIcon::Draw() {
     if (!staticVo) return; // an effect without its row keeps the template's look
-    GrowthUi::Text(txtDesc, staticVo->desc);
+    ScreenKit::Text(txtDesc, staticVo->desc);
     MazeUi::BuffPicture(imgIcon, staticVo->icon);
     MazeUi::Sprite(imgdi, Frame(staticVo->type));
 }

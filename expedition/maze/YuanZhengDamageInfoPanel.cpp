@@ -4,7 +4,7 @@
 #include "expedition/maze/YuanZhengHeroSimpleCell.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void YuanZhengDamageInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -30,8 +30,8 @@ void YuanZhengDamageInfoPanel::Start() {
 void YuanZhengDamageInfoPanel::Show(const EventParam&) {
     const YuanZhengModel* m = MazeUi::Model();
     if (!m) return;
-    GrowthUi::Show(groupNow, true);
-    GrowthUi::Show(groupLast, m->resetBattleTime != 0);
+    ScreenKit::Show(groupNow, true);
+    ScreenKit::Show(groupLast, m->resetBattleTime != 0);
     for (auto* list : {&herosNow, &herosLast})
         for (auto& c : *list)
             if (YuanZhengHeroSimpleCell* cell = c.Get()) cell->gameObject()->SetActive(false);
@@ -51,15 +51,15 @@ void YuanZhengDamageInfoPanel::Show(const EventParam&) {
             }
     }
     for (int32_t hp : m->hp2s) lastAlive = lastAlive || hp > 0;
-    GrowthUi::Show(group1, lastAlive);
+    ScreenKit::Show(group1, lastAlive);
     if (!lastAlive)
         for (auto& c : herosLast)
             if (YuanZhengHeroSimpleCell* cell = c.Get()) cell->gameObject()->SetActive(false);
     const bool last = m->selectNow != 0;
-    GrowthUi::Show(imgChoose, last);
-    GrowthUi::Show(imgChoosed0, last);
-    GrowthUi::Show(imgChoosed, !last);
-    GrowthUi::Show(imgChoose0, !last);
+    ScreenKit::Show(imgChoose, last);
+    ScreenKit::Show(imgChoosed0, last);
+    ScreenKit::Show(imgChoosed, !last);
+    ScreenKit::Show(imgChoose0, !last);
 }
 
 void YuanZhengDamageInfoPanel::BtnClick(plat::GameObject* go) {
@@ -67,5 +67,5 @@ void YuanZhengDamageInfoPanel::BtnClick(plat::GameObject* go) {
     const int param = go == imgChoose.Get() ? 0 : go == imgChoose0.Get() ? 1 : -1;
     if (param < 0) return;
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_SLECT_HP, param);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

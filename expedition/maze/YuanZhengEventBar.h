@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 

@@ -10,7 +10,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
@@ -83,30 +83,30 @@ void YuanZhengEventCell::Show() {
     const StaticYuanZhengEventVo* row = eventVo ? MazeUi::EventRow(eventVo->evtId) : nullptr;
     gameObject()->SetLocalScale({1, 1, 1});
     MazeUi::Touch(gameObject(), false);
-    GrowthUi::Show(btnChoose, false);
+    ScreenKit::Show(btnChoose, false);
     canSelect = false;
     if (!m || !lineVo || !row) {
         // A node without its row shows nothing and takes no taps.
         if (eventVo && !row) plat::Log::Error("maze: no event row " + std::to_string(eventVo->evtId));
-        GrowthUi::Show(groupEft, false);
+        ScreenKit::Show(groupEft, false);
         SetGrey(true);
         if (plat::UISprite* bg = imgBg.Get()) bg->SetSpriteName("");
-        GrowthUi::Text(txtName, "");
+        ScreenKit::Text(txtName, "");
         return;
     }
     if (line != m->nowLine) {
         SetGrey(true);
-        GrowthUi::Show(groupEft, false);
+        ScreenKit::Show(groupEft, false);
         Label(false);
     } else if (lineVo->selectPos != 0) {
         const bool picked = lineVo->selectPos == pos;
         MazeUi::Touch(gameObject(), picked);
         SetGrey(!picked);
-        GrowthUi::Show(groupEft, picked);
+        ScreenKit::Show(groupEft, picked);
         Label(picked);
         if (picked) gameObject()->SetLocalScale({1.05f, 1.05f, 1});
     } else {
-        GrowthUi::Show(groupEft, false);
+        ScreenKit::Show(groupEft, false);
         MazeUi::Touch(gameObject(), true);
         bool inReach = true;
         if (const YuanZhengLineVo* before = m->GetLine(line - 1)) {
@@ -118,28 +118,28 @@ void YuanZhengEventCell::Show() {
         Label(inReach);
     }
     if (plat::UISprite* bg = imgBg.Get()) bg->SetSpriteName(row->icon);
-    if (const Look* look = LookOf(row->type)) GrowthUi::Text(txtName, look->label);
+    if (const Look* look = LookOf(row->type)) ScreenKit::Text(txtName, look->label);
 }
 
 void YuanZhengEventCell::BtnClick(plat::GameObject*) {
     const YuanZhengModel* m = MazeUi::Model();
     const YuanZhengLineVo* lineVo = MazeUi::Line(line);
     if (!m || !lineVo || !lineVo->GetEvent(pos)) return; // no event bound: nothing to act on
-    if (m->times == 0) return GrowthUi::Tip("挑战次数不足");
+    if (m->times == 0) return ScreenKit::Tip("挑战次数不足");
     if (lineVo->selectPos != 0) {
         if (lineVo->selectPos == pos) OpenPanel();
         return;
     }
-    if (!canSelect) return GrowthUi::Tip("不可选择当前事件");
+    if (!canSelect) return ScreenKit::Tip("不可选择当前事件");
     if (!Selected) {
-        GrowthUi::Show(groupEft, true);
+        ScreenKit::Show(groupEft, true);
         if (EventCenter::instance)
             EventCenter::instance->CallEvent(GameEventTypeDefine::YuanZhengCellChoose, std::vector<int>{pos, line});
         return;
     }
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_SELECT_POS);
     pkt.pos = pos;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     waitPick_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengEventCell::OpenPanel));
     MazeUi::Touch(gameObject(), false);
 }
@@ -150,11 +150,11 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
     const int p = (*pl)[0], l = (*pl)[1];
     if (line == l + 1) {
         const auto [lo, hi] = MazeUi::Reach(p);
-        GrowthUi::Show(groupEft, pos >= lo && pos <= hi);
+        ScreenKit::Show(groupEft, pos >= lo && pos <= hi);
     }
     if (line == l && pos == p) {
         Selected = true;
-        GrowthUi::Show(btnChoose, true);
+        ScreenKit::Show(btnChoose, true);
         if (!lastChoose) {
             lastChoose = true;
             if (plat::TweenScale* t = tw.Get()) {
@@ -164,11 +164,11 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
                 t->PlayForward();
             }
         }
-        GrowthUi::Show(groupEft, true);
+        ScreenKit::Show(groupEft, true);
         return;
     }
     Selected = false;
-    GrowthUi::Show(btnChoose, false);
+    ScreenKit::Show(btnChoose, false);
     if (lastChoose) {
         lastChoose = false;
         if (plat::TweenScale* t = tw.Get()) {
@@ -178,7 +178,7 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
             t->PlayForward();
         }
     }
-    if (line == l) GrowthUi::Show(groupEft, false);
+    if (line == l) ScreenKit::Show(groupEft, false);
 }
 
 void YuanZhengEventCell::OpenPanel(const EventParam&) {

@@ -8,7 +8,7 @@
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
@@ -46,11 +46,11 @@ void YuanZhengHeroCell::Create(int32_t heroIndex, bool withHp, bool lastHp) {
     showHp = withHp;
     ifLastHp = lastHp;
     if (index == 0) {
-        GrowthUi::Show(groupHero, false);
+        ScreenKit::Show(groupHero, false);
         SetGrey(false);
         return;
     }
-    GrowthUi::Show(groupHero, true);
+    ScreenKit::Show(groupHero, true);
     Show();
 }
 
@@ -61,52 +61,52 @@ void YuanZhengHeroCell::Show() {
     const int place = m ? m->RosterPlace(index) : -1;
     const int32_t templateId = m ? YuanZhengModel::At(m->templateIds, place) : 0;
     hp = m ? YuanZhengModel::At(ifLastHp ? m->hp2s : m->hps, place) : 0;
-    GrowthUi::Show(groupHp, showHp);
+    ScreenKit::Show(groupHp, showHp);
     hp = std::min(hp, 100);
     Fill(imgHp, hp);
     SetGrey(hp == 0);
     const StaticHeroVo* row = MazeUi::HeroRow(templateId);
     ShowStaticInfo(row);
-    GrowthUi::Stars(xxs, 0);
+    ScreenKit::Stars(xxs, 0);
     if (heroVo) {
-        GrowthUi::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
+        ScreenKit::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
         const bool main = heroVo->isMainRole;
-        GrowthUi::Show(txtjie, !main);
-        GrowthUi::Show(imgColor, !main);
-        GrowthUi::Show(colorBg, !main);
+        ScreenKit::Show(txtjie, !main);
+        ScreenKit::Show(imgColor, !main);
+        ScreenKit::Show(colorBg, !main);
         if (!main) {
-            GrowthUi::Stars(xxs, heroVo->star);
-            GrowthUi::Text(txtjie, "+" + std::to_string(heroVo->pinjie));
+            ScreenKit::Stars(xxs, heroVo->star);
+            ScreenKit::Text(txtjie, "+" + std::to_string(heroVo->pinjie));
         }
     } else {
-        GrowthUi::Stars(xxs, row ? row->star : 0);
-        GrowthUi::Text(txtjie, "+0");
-        GrowthUi::Text(txtLevel, "Lv.0");
-        GrowthUi::Show(imgType, false);
+        ScreenKit::Stars(xxs, row ? row->star : 0);
+        ScreenKit::Text(txtjie, "+0");
+        ScreenKit::Text(txtLevel, "Lv.0");
+        ScreenKit::Show(imgType, false);
     }
 }
 
 void YuanZhengHeroCell::CreateEnemy(int32_t templateId, int32_t enemyHp) {
     const StaticHeroVo* row = MazeUi::HeroRow(templateId);
     if (!row) {
-        GrowthUi::Show(groupHero, false);
+        ScreenKit::Show(groupHero, false);
         SetGrey(false);
-        GrowthUi::Show(imgType, false);
+        ScreenKit::Show(imgType, false);
         return;
     }
-    GrowthUi::Show(imgColor, row->templeteId != 80000001);
-    GrowthUi::Show(groupHero, true);
+    ScreenKit::Show(imgColor, row->templeteId != 80000001);
+    ScreenKit::Show(groupHero, true);
     ShowStaticInfo(row);
-    GrowthUi::Stars(xxs, 0);
-    GrowthUi::Show(txtjie, false);
-    GrowthUi::Show(txtLevel, false);
+    ScreenKit::Stars(xxs, 0);
+    ScreenKit::Show(txtjie, false);
+    ScreenKit::Show(txtLevel, false);
     hp = enemyHp;
     Fill(imgHp, hp);
     SetGrey(hp == 0);
 }
 
 void YuanZhengHeroCell::ShowStaticInfo(const StaticHeroVo* row) {
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
     if (!row) return;
     if (row->color >= 1 && row->color <= 6) MazeUi::Sprite(imgColor, kColorSprites[row->color - 1]);
     if (colorBg.Get()) MazeUi::Sprite(colorBg, AITool::GetColorBg(row->color));

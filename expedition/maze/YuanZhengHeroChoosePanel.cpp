@@ -14,7 +14,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelectHeroNew.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -135,13 +135,13 @@ void YuanZhengHeroChoosePanel::Save() {
     HeroModel* heroes = Heroes();
     std::shared_ptr<HeroVo> main = heroes ? heroes->GetMainRole() : nullptr;
     if (!ui || !main || std::find(ui->shengjiSelectHeros.begin(), ui->shengjiSelectHeros.end(), main.get()) == ui->shengjiSelectHeros.end())
-        return GrowthUi::Tip("主角必须上阵");
+        return ScreenKit::Tip("主角必须上阵");
     YuanZhengBuZhenPacket pkt;
     pkt.operate = YuanZhengBuZhenPacket::OPERATE_HEROS;
     for (const HeroVo* h : ui->shengjiSelectHeros) pkt.heroIndexs.push_back(h ? h->index : 0);
-    GrowthUi::Send(pkt);
-    GrowthUi::Tip("配置已保存");
-    if (ui->shengjiSelectHeros.size() != size_t(kMax)) GrowthUi::Tip("当前保存的阵容未满18人");
+    ScreenKit::Send(pkt);
+    ScreenKit::Tip("配置已保存");
+    if (ui->shengjiSelectHeros.size() != size_t(kMax)) ScreenKit::Tip("当前保存的阵容未满18人");
     MazeUi::Close(PANEL_ID::YuanZhengHeroChoosePanel);
 }
 

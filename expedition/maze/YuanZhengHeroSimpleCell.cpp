@@ -4,7 +4,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 
 void YuanZhengHeroSimpleCell::Fields(plat::FieldVisitor& v) {
@@ -27,7 +27,7 @@ void YuanZhengHeroSimpleCell::Create(int32_t heroIndex, bool withHp, bool lastHp
     showHp = withHp;
     ifLastHp = lastHp;
     hp1 = given;
-    GrowthUi::Show(groupHero, index != 0);
+    ScreenKit::Show(groupHero, index != 0);
     if (index == 0) return SetGrey(false);
     Show();
 }
@@ -38,7 +38,7 @@ void YuanZhengHeroSimpleCell::Show() {
     heroVo = heroes ? heroes->GetHero(index) : nullptr;
     const int place = m ? m->RosterPlace(index) : -1;
     hp = ifLastHp ? hp1 : (m ? YuanZhengModel::At(m->hps, place) : 0);
-    GrowthUi::Show(groupHp, showHp);
+    ScreenKit::Show(groupHp, showHp);
     if (plat::UISprite* s = imgHp.Get()) s->SetFillAmount(float(hp) / 100.0f);
     SetGrey(hp == 0);
     ShowStaticInfo(MazeUi::HeroRow(m ? YuanZhengModel::At(m->templateIds, place) : 0));
@@ -46,7 +46,7 @@ void YuanZhengHeroSimpleCell::Show() {
 
 void YuanZhengHeroSimpleCell::CreateEnemy(int32_t templateId, int32_t enemyHp) {
     const StaticHeroVo* row = MazeUi::HeroRow(templateId);
-    GrowthUi::Show(groupHero, row != nullptr);
+    ScreenKit::Show(groupHero, row != nullptr);
     if (!row) return SetGrey(false);
     ShowStaticInfo(row);
     hp = enemyHp;
@@ -56,8 +56,8 @@ void YuanZhengHeroSimpleCell::CreateEnemy(int32_t templateId, int32_t enemyHp) {
 
 void YuanZhengHeroSimpleCell::ShowStaticInfo(const StaticHeroVo* row) {
     if (!row) return;
-    GrowthUi::Show(imgColor, row->templeteId != 80000001);
-    GrowthUi::HeroIcon(icon, row->icon);
-    GrowthUi::ColorLetter(imgColor, row->color);
-    GrowthUi::ColorFrame(imgColorBg, row->color);
+    ScreenKit::Show(imgColor, row->templeteId != 80000001);
+    ScreenKit::HeroIcon(icon, row->icon);
+    ScreenKit::ColorLetter(imgColor, row->color);
+    ScreenKit::ColorFrame(imgColorBg, row->color);
 }

@@ -12,7 +12,7 @@
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 
@@ -94,8 +94,8 @@ void YuanZhengPanel::Start() {
         from = t->from;
         to = t->to;
     }
-    GrowthUi::Show(btnjiantouxia, false);
-    GrowthUi::Show(btnjiantoushang, true);
+    ScreenKit::Show(btnjiantouxia, false);
+    ScreenKit::Show(btnjiantoushang, true);
     for (auto* b : {&btnConfig, &btnStart, &btnBuZhen, &btnBuff, &btnReward, &btnInfo, &btnInfo0, &btnShop, &btnBox,
                     &btnSaoDang0, &btnSaoDang1, &btnButtons})
         BindClick(b->Get(), "BtnClick", &YuanZhengPanel::BtnClick);
@@ -120,29 +120,29 @@ void YuanZhengPanel::Show(const EventParam&) {
     const bool open = SaoDangOpen();
     MazeUi::Grey(btnSaoDang0.Get(), !open);
     MazeUi::Grey(btnSaoDang1.Get(), !open);
-    GrowthUi::Show(groupStart, !m->start);
+    ScreenKit::Show(groupStart, !m->start);
     if (!m->start) {
         const bool full = m->heroIndexs.size() == 18;
-        GrowthUi::Show(startPt, full);
-        GrowthUi::Show(peizhiPt, !full);
+        ScreenKit::Show(startPt, full);
+        ScreenKit::Show(peizhiPt, !full);
     }
     const DataPool* pool = DataPool::instance;
-    GrowthUi::Text(txtCoin, std::to_string(pool ? pool->roleVo.yuanzhengBi : 0));
-    GrowthUi::Text(txtTime, std::to_string(m->times) + "/10");
-    GrowthUi::Text(txtStep, std::to_string(m->step - m->hadStep) + "/100");
+    ScreenKit::Text(txtCoin, std::to_string(pool ? pool->roleVo.yuanzhengBi : 0));
+    ScreenKit::Text(txtTime, std::to_string(m->times) + "/10");
+    ScreenKit::Text(txtStep, std::to_string(m->step - m->hadStep) + "/100");
     for (size_t i = 0; i < heros.size(); ++i)
         if (YuanZhengHeroCell* c = heros[i].Get()) c->Create(i < m->zhenrong.size() ? m->zhenrong[i] : 0, true, false);
     if (firstInit) {
         InitEventBar();
         firstInit = false;
     }
-    GrowthUi::Show(buzhenPt, m->times > 0 && MazeUi::BuZhenHint());
+    ScreenKit::Show(buzhenPt, m->times > 0 && MazeUi::BuZhenHint());
     const bool due = m->hadStep / 100 < m->step / 100;
-    GrowthUi::Show(imgBox, !due);
-    GrowthUi::Show(eftBox, due);
-    GrowthUi::Show(boxPt, due);
-    GrowthUi::Show(jiantouPt, due);
-    GrowthUi::Show(jiantouPt1, localStorage::getItem(TrayKey()).empty());
+    ScreenKit::Show(imgBox, !due);
+    ScreenKit::Show(eftBox, due);
+    ScreenKit::Show(boxPt, due);
+    ScreenKit::Show(jiantouPt, due);
+    ScreenKit::Show(jiantouPt1, localStorage::getItem(TrayKey()).empty());
 }
 
 void YuanZhengPanel::InitEventBar() {
@@ -184,10 +184,10 @@ void YuanZhengPanel::BtnClick(plat::GameObject* go) {
 void YuanZhengPanel::StartRun() {
     const YuanZhengModel* m = MazeUi::Model();
     const size_t n = m ? m->heroIndexs.size() : 0;
-    if (n == 0) return GrowthUi::Tip("请先去配置伙伴");
-    GrowthUi::Confirm(n >= 18 ? "开始远征之后不可进行配置，是否开始？" : "配置的伙伴未满18人，是否确定进入迷宫？", gameObject(), [] {
+    if (n == 0) return ScreenKit::Tip("请先去配置伙伴");
+    ScreenKit::Confirm(n >= 18 ? "开始远征之后不可进行配置，是否开始？" : "配置的伙伴未满18人，是否确定进入迷宫？", gameObject(), [] {
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_START);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }
 
@@ -197,7 +197,7 @@ void YuanZhengPanel::Chest() {
     const int32_t a = m->step / 100, b = m->hadStep / 100;
     if (b < a) {
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_BOX);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         return;
     }
     if (b > a) return;
@@ -228,16 +228,16 @@ void YuanZhengPanel::Chest() {
 }
 
 void YuanZhengPanel::Sweep() {
-    if (!SaoDangOpen()) return GrowthUi::Tip("通关6-200开启迷宫扫荡");
+    if (!SaoDangOpen()) return ScreenKit::Tip("通关6-200开启迷宫扫荡");
     const YuanZhengModel* m = MazeUi::Model();
     const int32_t t = m ? m->times : 0;
-    if (t < 1) return GrowthUi::Tip("挑战次数不足");
+    if (t < 1) return ScreenKit::Tip("挑战次数不足");
     const std::string text = "扫荡将消耗所有的战斗次数，进行" + std::to_string(t) + "次普通战斗，共可获得迷宫币x" +
                              std::to_string(t * 150) + "、金币x" + std::to_string(t * 10000) + "、羁绊x" + std::to_string(t * 500);
-    GrowthUi::Confirm(text, gameObject(), [] {
-        GrowthUi::Sound("25_ContinuousChallenge");
+    ScreenKit::Confirm(text, gameObject(), [] {
+        ScreenKit::Sound("25_ContinuousChallenge");
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_SAODANG);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }
 
@@ -250,8 +250,8 @@ void YuanZhengPanel::Tray() {
         t->to = up ? to : from;
         t->SetOnFinished([self, up] {
             if (YuanZhengPanel* p = self.Get()) {
-                GrowthUi::Show(p->btnjiantouxia, up);
-                GrowthUi::Show(p->btnjiantoushang, !up);
+                ScreenKit::Show(p->btnjiantouxia, up);
+                ScreenKit::Show(p->btnjiantoushang, !up);
             }
         });
         t->ResetToBeginning();

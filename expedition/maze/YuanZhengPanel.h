@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UILabel.h"

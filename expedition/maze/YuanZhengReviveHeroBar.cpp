@@ -2,7 +2,7 @@
 
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengRevivePanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 
 void YuanZhengReviveHeroBar::Fields(plat::FieldVisitor& v) {
@@ -45,7 +45,7 @@ void YuanZhengReviveHeroBar::Show() {
     plat::Ref<plat::GameObject>* marks[] = {&gou1, &gou2, &gou3, &gou4};
     for (int k = 0; k < 4; ++k) {
         const int32_t index = data.indexes[size_t(k)];
-        GrowthUi::Show(*marks[k], index != 0 && index == YuanZhengRevivePanel::selectIndex);
+        ScreenKit::Show(*marks[k], index != 0 && index == YuanZhengRevivePanel::selectIndex);
     }
 }
 
@@ -54,7 +54,7 @@ void YuanZhengReviveHeroBar::HeroClick(int k) {
     if (index == 0 || !data.func || YuanZhengRevivePanel::Reviving) return;
     plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
     const YuanZhengHeroCell* c = cells[k]->Get();
-    if (c && c->hp != 0) return GrowthUi::Tip("只能复活阵亡的伙伴");
+    if (c && c->hp != 0) return ScreenKit::Tip("只能复活阵亡的伙伴");
     data.func(index);
     Show();
 }

@@ -9,7 +9,7 @@
 #include "expedition/maze/YuanZhengPacket.h"
 #include "expedition/maze/YuanZhengReviveHeroBar.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelLoader.h"
@@ -85,7 +85,7 @@ void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
     if (go->name() == "btnRevive") {
         if (Reviving || selectIndex == 0) return;
         YuanZhengPacket pkt(YuanZhengPacket::OPERATE_FUHUO, selectIndex);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         Reviving = true;
         answerDue_ = true;
     } else if (go->name() == "heroGroup" && !Reviving) {
@@ -101,10 +101,10 @@ void YuanZhengRevivePanel::OnRevive(const EventParam&) {
     MazeUi::Close(PANEL_ID::TempleOfTheLightPanel);
     plat::ObjRef owner(gameObject());
     plat::Ref<YuanZhengRevivePanel> self(this);
-    GrowthUi::After(0.1f, owner, [self] {
+    ScreenKit::After(0.1f, owner, [self] {
         if (auto* p = self.Get()) p->OnRevive1();
     });
-    GrowthUi::After(0.6f, owner, [self] {
+    ScreenKit::After(0.6f, owner, [self] {
         if (auto* p = self.Get()) p->OnRevive2();
     });
 }
@@ -125,7 +125,7 @@ void YuanZhengRevivePanel::OnRevive1() {
         v->SetGrey(false);
         v->Resume();
     }
-    GrowthUi::Tip("复活成功");
+    ScreenKit::Tip("复活成功");
 }
 
 void YuanZhengRevivePanel::OnRevive2() {

@@ -6,7 +6,7 @@
 #include "expedition/tower/WuJinInfo.h"
 #include "expedition/tower/WuJinPanel.h"
 #include "expedition/tower/WuJingModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticWuJinPool.h"
 
@@ -39,12 +39,12 @@ void WuJinBar::Create(const std::any& data) {
     if (!row || !m) return;
     const int32_t f = row->level;
     const bool cleared = f <= m->level;
-    GrowthUi::Show(btnTiaoZhan, f == m->level + 1);
-    GrowthUi::Show(imgPass, cleared);
-    GrowthUi::Show(imgLock, f > m->level + 1);
+    ScreenKit::Show(btnTiaoZhan, f == m->level + 1);
+    ScreenKit::Show(imgPass, cleared);
+    ScreenKit::Show(imgLock, f > m->level + 1);
     MazeUi::Sprite(imgDeco1, cleared ? "wujin (10)" : "wujin (9)");
     MazeUi::Sprite(imgDeco2, cleared ? "wujin (5)" : "wujin (6)");
-    GrowthUi::Text(txtLevel, std::to_string(f));
+    ScreenKit::Text(txtLevel, std::to_string(f));
 }
 
 void WuJinBar::BtnClick(plat::GameObject* go) {
@@ -53,7 +53,7 @@ void WuJinBar::BtnClick(plat::GameObject* go) {
         // Kept as the screen always had it: a row's challenge does not wait for the one before.
         if (WuJinPanel::DailyLimitReached()) return;
         WuJinPanel::SendAttack(row->level);
-        GrowthUi::Sound("18_Challenge");
+        ScreenKit::Sound("18_Challenge");
     } else if (go->name() == "btnInfo") {
         plat::GameObject* panel = MazeUi::Open(PANEL_ID::WuJinInfoPanel);
         if (WuJinInfo* info = panel ? panel->GetComponent<WuJinInfo>() : nullptr) info->Create(row);

@@ -9,7 +9,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/tower/WuJinPanel.h"
 #include "expedition/tower/WuJingModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
@@ -64,8 +64,8 @@ void WuJinInfo::Create(const StaticWuJinVo* vo) {
             go->SetLocalPosition({float(i * 120), 0, 0});
             drops.emplace_back(go->GetComponent<DropItem>());
         }
-    GrowthUi::Text(txtLevel, std::to_string(row->level));
-    for (auto& d : drops) GrowthUi::Show(d, false);
+    ScreenKit::Text(txtLevel, std::to_string(row->level));
+    for (auto& d : drops) ScreenKit::Show(d, false);
     const DataPool* pool = DataPool::instance;
     const int32_t coinPercent = pool && pool->tianfuModel ? pool->tianfuModel->wjbchanchu_percent : 0;
     const int32_t addExp = LaoQuVo::AddExp();
@@ -84,14 +84,14 @@ void WuJinInfo::Create(const StaticWuJinVo* vo) {
             item->Create(parts[0] + "|" + parts[1] + "|" + std::to_string(count));
         }
     }
-    for (auto& e : enemys) GrowthUi::Show(e, false);
+    for (auto& e : enemys) ScreenKit::Show(e, false);
     for (size_t k = 0; k < row->enemys.size() && k < enemys.size(); ++k) {
         const StaticHeroVo* hero = MazeUi::HeroRow(row->enemys[k].enemyHeroId);
-        GrowthUi::Show(enemys[k], true);
-        GrowthUi::HeroIcon(enemys[k], hero ? hero->icon : std::string());
+        ScreenKit::Show(enemys[k], true);
+        ScreenKit::HeroIcon(enemys[k], hero ? hero->icon : std::string());
     }
     const WuJingModel* m = WuJingModel::Current();
-    GrowthUi::Show(btnTiaoZhan, m && row->level == m->level + 1);
+    ScreenKit::Show(btnTiaoZhan, m && row->level == m->level + 1);
 }
 
 void WuJinInfo::BtnClick(plat::GameObject*) {

@@ -15,7 +15,7 @@
 #include "expedition/tower/WuJinHooks.h"
 #include "expedition/tower/WuJingModel.h"
 #include "expedition/tower/WuJingPacket.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
@@ -76,9 +76,9 @@ void WuJinPanel::Start() {
     listeners_.Add(WuJingModel::kPd, RefCallback(this, &WuJinPanel::Draw));
     listeners_.Add(GameEventTypeDefine::Update_WUJING, RefCallback(this, &WuJinPanel::OnUpdateWuJing));
     listeners_.Add(GameEventTypeDefine::WuJinLianXu, RefCallback(this, &WuJinPanel::UpdateLianXu));
-    GrowthUi::Show(btnLianXuTiaoZhan, true);
+    ScreenKit::Show(btnLianXuTiaoZhan, true);
     Draw();
-    GrowthUi::Show(groupBuff, false);
+    ScreenKit::Show(groupBuff, false);
     if (GuideTipPanel* tip = guideTip128.Get()) tip->CheckActive();
 }
 
@@ -116,12 +116,12 @@ void WuJinPanel::Draw(const EventParam&) {
     }
     ifScroll = true;
 
-    GrowthUi::Text(txtSaoDang, "可扫荡至" + std::to_string(level) + "关");
+    ScreenKit::Text(txtSaoDang, "可扫荡至" + std::to_string(level) + "关");
     const bool canSweep = level != 0 && m->saodangTime > 0;
     MazeUi::Touch(btnSaoDang.Get(), canSweep);
     if (plat::GameObject* b = btnSaoDang.Get())
         if (auto* s = b->GetComponent<plat::UISprite>()) s->SetColor(canSweep ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
-    GrowthUi::Show(saodangPt, canSweep);
+    ScreenKit::Show(saodangPt, canSweep);
 }
 
 void WuJinPanel::BtnClick(plat::GameObject* go) {
@@ -139,13 +139,13 @@ void WuJinPanel::BtnClick(plat::GameObject* go) {
         plat::GameObject* panel = MazeUi::Open(PANEL_ID::RankingPanel);
         if (panel && DailyHooks::hooks.changeRank) DailyHooks::hooks.changeRank(panel, kRankTab);
     } else if (n == "btnBuff") {
-        GrowthUi::Text(txtBuff, std::to_string(m ? m->jianBuff : 0) + "%");
-        GrowthUi::Show(groupBuff, true);
+        ScreenKit::Text(txtBuff, std::to_string(m ? m->jianBuff : 0) + "%");
+        ScreenKit::Show(groupBuff, true);
     } else if (n == "groupBuff") {
-        GrowthUi::Show(groupBuff, false);
+        ScreenKit::Show(groupBuff, false);
     } else if (n == "btnSaoDang") {
         if (!m || m->saodangTime < 1) {
-            GrowthUi::Tip("剩余扫荡次数不足");
+            ScreenKit::Tip("剩余扫荡次数不足");
             return;
         }
         if (ui)
@@ -155,32 +155,32 @@ void WuJinPanel::BtnClick(plat::GameObject* go) {
         StartLianXu();
     } else if (n == "btnLianXuTiaoZhanCancel") {
         if (UIDataModel* d = UiData()) d->wujinTiaoZhan10 = 0;
-        GrowthUi::Show(btnLianXuTiaoZhan, true);
+        ScreenKit::Show(btnLianXuTiaoZhan, true);
         Raise(GameEventTypeDefine::WuJinLianXu, false);
-        GrowthUi::Tip("结束连续挑战");
+        ScreenKit::Tip("结束连续挑战");
     }
 }
 
 void WuJinPanel::ConfirmSaoDang(const EventParam&) {
-    GrowthUi::Sound("25_ContinuousChallenge");
+    ScreenKit::Sound("25_ContinuousChallenge");
     WuJingPacket pkt;
     pkt.operate = WuJingPacket::Operate_SaoDang;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ifScroll = false;
 }
 
 bool WuJinPanel::DailyLimitReached() {
     const WuJingModel* m = WuJingModel::Current();
     if (!m || m->attackTime < WuJingModel::kDailyAttacks) return false;
-    GrowthUi::Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
-    GrowthUi::Tip("次日0点重置300次相同关卡挑战次数。");
+    ScreenKit::Tip("小肝怡情，大肝伤身，今日相同关卡挑战次数已用完");
+    ScreenKit::Tip("次日0点重置300次相同关卡挑战次数。");
     return true;
 }
 
 void WuJinPanel::SendAttack(int32_t quest) {
     WuJingPacket pkt;
     pkt.operate = WuJingPacket::Operate_Attack;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     const WuJingModel* m = WuJingModel::Current();
     LastBuff = m ? m->jianBuff : 0;
     const std::string q = std::to_string(quest);
@@ -219,10 +219,10 @@ void WuJinPanel::StartLianXu() {
     const int n = LianXuCount(m->attackTime, GuaJiLevel(), zhuanshen, row);
     if (n < 1) return;
     d->wujinTiaoZhan10 = n;
-    GrowthUi::Sound("25_ContinuousChallenge");
-    GrowthUi::Show(btnLianXuTiaoZhan, false);
+    ScreenKit::Sound("25_ContinuousChallenge");
+    ScreenKit::Show(btnLianXuTiaoZhan, false);
     Raise(GameEventTypeDefine::WuJinLianXu, true);
-    GrowthUi::Tip("开始连续挑战");
+    ScreenKit::Tip("开始连续挑战");
     Raise(GameEventTypeDefine::WuJinInfoDestroy);
     if (GuideTipPanel* tip = guideTip128.Get()) tip->ClickTip();
 }
@@ -230,10 +230,10 @@ void WuJinPanel::StartLianXu() {
 void WuJinPanel::UpdateLianXu(const EventParam& p) {
     const bool* next = std::any_cast<bool>(&p);
     if (next && *next) {
-        GrowthUi::Show(btnLianXuTiaoZhan, false);
+        ScreenKit::Show(btnLianXuTiaoZhan, false);
         const WuJingModel* m = WuJingModel::Current();
         SendAttack(m ? m->level : 0);
     } else {
-        GrowthUi::Show(btnLianXuTiaoZhan, true);
+        ScreenKit::Show(btnLianXuTiaoZhan, true);
     }
 }

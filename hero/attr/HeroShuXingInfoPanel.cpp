@@ -22,6 +22,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -185,10 +186,7 @@ void HeroShuXingInfoPanel::ShowStatic() {
         static const char* backs[] = {"img_xiangqingbg_bai", "img_xiangqingbg_lv", "img_xiangqingbg_lan",
                                       "img_xiangqingbg_zi", "img_xiangqingbg_cheng", "img_xiangqingbg_hong"};
         if (row.color >= 1 && row.color <= 6) {
-            if (plat::UISprite* s = SprColor.Get()) {
-                s->SetSpriteName(HeroZhongZu::GradeLetter(row.color));
-                s->MakePixelPerfect();
-            }
+            ScreenKit::ColorLetter(SprColor, row.color);
             if (plat::UISprite* bg = SprColorBg.Get()) bg->SetSpriteName(backs[row.color - 1]);
         }
     }

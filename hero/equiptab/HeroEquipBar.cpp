@@ -4,6 +4,7 @@
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/text/EquipVo.h"
 
 void HeroEquipBar::Fields(plat::FieldVisitor& v) {
@@ -62,7 +63,7 @@ void HeroEquipBar::ClickCell(int i) {
     HeroEquipCell* c = Cell(i);
     if (!c || !c->piece) return;
     c->piece->newEquip = false;
-    SkillUi::Show(c->newMark, false);
+    ScreenKit::Show(c->newMark, false);
     HeroPanelEquipComponent* tab = nowHeroPanel.Get();
     HeroEquipTools::OpenPiece(tab ? tab->nowHero : nullptr, c->piece);
 }

@@ -4,7 +4,7 @@
 
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroEquipTools.h"
-#include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/config/StaticEquipPool.h"
@@ -34,18 +34,18 @@ void HeroEquipCell::Create(std::shared_ptr<EquipVo> p, std::shared_ptr<HeroVo> h
         l->SetText(row ? row->name : std::string());
         if (row) l->SetColor(AITool::GetHeroNameColor(row->color));
     }
-    SkillUi::SetText(txtLevel, piece && piece->strengLevel > 0 ? "+" + std::to_string(piece->strengLevel) : std::string());
-    SkillUi::Show(newMark, piece && piece->newEquip);
+    ScreenKit::Text(txtLevel, piece && piece->strengLevel > 0 ? "+" + std::to_string(piece->strengLevel) : std::string());
+    ScreenKit::Show(newMark, piece && piece->newEquip);
 }
 
 void HeroEquipCell::Lock(bool on) {
     locked = on;
-    SkillUi::Show(suo, on);
+    ScreenKit::Show(suo, on);
 }
 
 void HeroEquipCell::ClickSlot() {
     if (piece) return HeroEquipTools::OpenPiece(hero, piece);
-    if (locked) return SkillUi::Tip("您已装备了双手武器，不可装备副手");
+    if (locked) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(pos, hero, gameObject()->WorldPosition());

@@ -5,6 +5,7 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -32,17 +33,17 @@ void HeroEquipInfoBar::Create(const std::any& data) {
     nowHero = d->hero;
     wareType = d->slot;
     const bool locked = wareType == 8 && d->twoHanded;
-    SkillUi::Show(suo, locked);
+    ScreenKit::Show(suo, locked);
     staticEquipVo = equipVo ? HeroEquipTools::Row(*equipVo) : nullptr;
     if (!equipVo) {
         static const char* const sprites[] = {"img_buwei_toukui", "img_buwei_yifu",   "img_buwei_jianjia", "img_buwei_xiezi",
                                               "img_buwei_xianglian", "img_buwei_jiezhi", "img_buwei_wuqi",    "img_buwei_fushou"};
-        SkillUi::SetText(txtName, "");
-        SkillUi::SetText(txtLevel, "");
-        SkillUi::SetText(txtJie, "");
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Text(txtLevel, "");
+        ScreenKit::Text(txtJie, "");
         if (plat::UITexture* t = equipIcon.Get()) t->SetTexture("PicRes/kong");
-        SkillUi::Show(bgColor, false);
-        SkillUi::Show(imgZhuanSheng, false);
+        ScreenKit::Show(bgColor, false);
+        ScreenKit::Show(imgZhuanSheng, false);
         if (plat::UISprite* b = bgType.Get()) {
             if (wareType >= 1 && wareType <= 8) b->SetSpriteName(sprites[wareType - 1]);
             b->gameObject()->SetActive(!locked);
@@ -55,15 +56,15 @@ void HeroEquipInfoBar::Create(const std::any& data) {
         c->SetSpriteName(AITool::GetEquipColorBg(row));
         c->gameObject()->SetActive(true);
     }
-    SkillUi::Show(imgZhuanSheng, row.zhuanshen != 0);
+    ScreenKit::Show(imgZhuanSheng, row.zhuanshen != 0);
     if (plat::UILabel* l = txtName.Get()) {
         l->SetText(row.name);
         l->SetColor(AITool::GetHeroNameColor(row.color));
     }
-    SkillUi::SetText(txtLevel, "R." + std::to_string(row.zhuangdeng));
-    SkillUi::SetText(txtJie, "+ " + std::to_string(equipVo->strengLevel));
+    ScreenKit::Text(txtLevel, "R." + std::to_string(row.zhuangdeng));
+    ScreenKit::Text(txtJie, "+ " + std::to_string(equipVo->strengLevel));
     if (plat::UITexture* t = equipIcon.Get()) t->SetTexture("PicRes/equipIcon/" + row.icon);
-    SkillUi::Show(bgType, false);
+    ScreenKit::Show(bgType, false);
 }
 
 void HeroEquipInfoBar::BtnClick(plat::GameObject*) {
@@ -72,7 +73,7 @@ void HeroEquipInfoBar::BtnClick(plat::GameObject*) {
         if (HeroEquipHooks::hooks.openInfoOne) HeroEquipHooks::hooks.openInfoOne(nowHero.get(), equipVo, false);
         return;
     }
-    if (SkillUi::Active(suo)) return SkillUi::Tip("您已装备了双手武器，不可装备副手");
+    if (SkillUi::Active(suo)) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(wareType, nowHero, gameObject()->WorldPosition());

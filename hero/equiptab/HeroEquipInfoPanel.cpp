@@ -12,6 +12,7 @@
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
@@ -90,8 +91,8 @@ void HeroEquipInfoPanel::Leave(plat::GameObject*) {
 }
 
 void HeroEquipInfoPanel::ChangePage(int i) {
-    SkillUi::Show(QuicklyGroup, i != 0);
-    SkillUi::Show(EquScrollGroup, i == 0);
+    ScreenKit::Show(QuicklyGroup, i != 0);
+    ScreenKit::Show(EquScrollGroup, i == 0);
     localStorage::setItem(kPageKey, i != 0 ? "false" : "true");
 }
 
@@ -142,19 +143,19 @@ void HeroEquipInfoPanel::ShowSuitEquipView() {
     suitRows.clear();
     for (plat::GameObject* go : SuitAttributeBar::Stack(suitScrollView.Get(), SuitAttributeBar::kTemplate, sets, 200))
         suitRows.emplace_back(go);
-    SkillUi::Show(objWuTaoZhuang, sets.empty());
+    ScreenKit::Show(objWuTaoZhuang, sets.empty());
 }
 
 void HeroEquipInfoPanel::ShowQuicklyHeros() {
     if (!nowHero) return;
     const HeroVo& h = *nowHero;
-    SkillUi::SetText(LabShiFaLv, std::to_string(int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv) + "%");
-    SkillUi::SetText(LabKangBaoLv, std::to_string(h.crikang) + "%");
-    SkillUi::SetText(LabBaoJiLv, std::to_string(h.cri) + "%");
-    SkillUi::SetText(LabLife, std::to_string(h.hp));
-    SkillUi::SetText(LabSpeed, std::to_string(h.speed));
-    SkillUi::SetText(LabPhysicAttack, std::to_string(h.attack));
-    SkillUi::SetText(LabMagicAttack, std::to_string(h.skillAttack));
-    SkillUi::SetText(LabPhysicDefense, std::to_string(h.defence));
-    SkillUi::SetText(LabMagicDefense, std::to_string(h.skillDefence));
+    ScreenKit::Text(LabShiFaLv, std::to_string(int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv) + "%");
+    ScreenKit::Text(LabKangBaoLv, std::to_string(h.crikang) + "%");
+    ScreenKit::Text(LabBaoJiLv, std::to_string(h.cri) + "%");
+    ScreenKit::Text(LabLife, std::to_string(h.hp));
+    ScreenKit::Text(LabSpeed, std::to_string(h.speed));
+    ScreenKit::Text(LabPhysicAttack, std::to_string(h.attack));
+    ScreenKit::Text(LabMagicAttack, std::to_string(h.skillAttack));
+    ScreenKit::Text(LabPhysicDefense, std::to_string(h.defence));
+    ScreenKit::Text(LabMagicDefense, std::to_string(h.skillDefence));
 }

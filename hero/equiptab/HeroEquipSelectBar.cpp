@@ -3,6 +3,7 @@
 #include "hero/equiptab/HeroEquipCell.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/text/EquipVo.h"
 
 void HeroEquipSelectBar::Fields(plat::FieldVisitor& v) {
@@ -36,6 +37,6 @@ void HeroEquipSelectBar::ClickCell(int i) {
     HeroEquipCell* c = Cell(i);
     if (!c || !c->piece) return;
     c->piece->newEquip = false;
-    SkillUi::Show(c->newMark, false);
+    ScreenKit::Show(c->newMark, false);
     HeroEquipTools::OpenPiece(nowHero, c->piece);
 }

@@ -27,6 +27,7 @@
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/widgets/TweenPosition.h"
@@ -134,7 +135,7 @@ void HeroPanelEquipComponent::OnDestroyed() {
     Component::OnDestroyed();
 }
 
-void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { SkillUi::Show(zhuangbeiPt, on); }
+void HeroPanelEquipComponent::UpdateZhuangBeiPt(bool on) { ScreenKit::Show(zhuangbeiPt, on); }
 
 void HeroPanelEquipComponent::FlySavedPieces(const std::vector<std::shared_ptr<EquipVo>>& stored) {
     plat::GameObject* top = topPanel ? topPanel->gameObject() : nullptr;
@@ -245,7 +246,7 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
         if (HeroEquipCell* off = equips[7].Get()) off->Lock(twoHanded);
     }
     if (h.savePageIndex != 0) {
-        SkillUi::Show(btnEquipSaveNew, false);
+        ScreenKit::Show(btnEquipSaveNew, false);
         const EquipSaveModel* w = Wardrobe();
         auto config = w ? w->GetActive(h.savePageIndex) : nullptr;
         bool differs = !config || config->equips.size() != h.equips.size();
@@ -254,10 +255,10 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
             differs = !e || std::none_of(config->equips.begin(), config->equips.end(),
                                          [&](const auto& c) { return c && c->index == e->index; });
         }
-        SkillUi::Show(btnEquipSave, differs);
+        ScreenKit::Show(btnEquipSave, differs);
     } else {
-        SkillUi::Show(btnEquipSaveNew, true);
-        SkillUi::Show(btnEquipSave, false);
+        ScreenKit::Show(btnEquipSaveNew, true);
+        ScreenKit::Show(btnEquipSave, false);
     }
     UpdateFuBen();
 }
@@ -265,8 +266,8 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
 void HeroPanelEquipComponent::UpdateFuBen(const EventParam&) {
     const bool locked = WardrobeLocked();
     if (locked) {
-        SkillUi::Show(btnEquipSave, false);
-        SkillUi::Show(btnEquipSaveNew, false);
+        ScreenKit::Show(btnEquipSave, false);
+        ScreenKit::Show(btnEquipSaveNew, false);
     }
     if (plat::GameObject* b = btnEquipConfig.Get()) AITool::SetImgGrey(b, locked);
 }
@@ -313,18 +314,18 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
             pkt.index = h.savePageIndex;
             pkt.operate = EquipSaveHeroPacket::UPDATE;
             pkt.heroIndex = h.index;
-            SkillUi::Send(pkt);
-            SkillUi::Tip("保存成功！");
-            SkillUi::Show(btnEquipSave, false);
-            SkillUi::Show(btnEquipSaveNew, false);
-            SkillUi::SetText(equipConfigTip, "衣柜装备已更新");
-            SkillUi::Show(equipConfigTip, true);
+            ScreenKit::Send(pkt);
+            ScreenKit::Tip("保存成功！");
+            ScreenKit::Show(btnEquipSave, false);
+            ScreenKit::Show(btnEquipSaveNew, false);
+            ScreenKit::Text(equipConfigTip, "衣柜装备已更新");
+            ScreenKit::Show(equipConfigTip, true);
             FlySavedPieces(stored);
             return;
         }
         const EquipSaveModel* w = Wardrobe();
         newConfigIndex = w ? w->GetEmptyConfig() : 0;
-        if (newConfigIndex == 0) return SkillUi::Tip("没有空闲的衣柜");
+        if (newConfigIndex == 0) return ScreenKit::Tip("没有空闲的衣柜");
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipNameEditPanel1) : nullptr;
         EquipNameEditPanel* box = go ? go->GetComponent<EquipNameEditPanel>() : nullptr;
         if (!box) return;
@@ -338,19 +339,19 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
                         "方案" + std::to_string(newConfigIndex));
         if (plat::GameObject* g = box->groupRename.Get()) g->SetLocalPosition({2, 5.4f, 0});
     } else if (btn == btnEquipConfig.Get()) {
-        if (WardrobeLocked()) return SkillUi::Tip("通关3-100解锁衣柜");
+        if (WardrobeLocked()) return ScreenKit::Tip("通关3-100解锁衣柜");
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipConfigPanel) : nullptr;
         if (auto* list = go ? go->GetComponent<EquipConfigPanel>() : nullptr) list->Create(nowHero);
     } else if (btn == btnYiJianShengJi.Get()) {
-        SkillUi::Sound("10_YiJianStrengthen");
+        ScreenKit::Sound("10_YiJianStrengthen");
         EquipStrengPacket pkt;
         pkt.equipIndex = -1;
         pkt.level = -1;
         pkt.heroIndex = h.index;
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
         if (EventCenter* ev = EventCenter::instance) ev->CallEvent(GameEventTypeDefine::YiJianEquipUp, EventParam(plat::ObjRef(this)));
     } else if (btn == btnYiJianEquip.Get()) {
-        SkillUi::Sound("8_YiJianEquip");
+        ScreenKit::Sound("8_YiJianEquip");
         EquipHeroSource::Hero who;
         who.index = h.index;
         who.savePageIndex = h.savePageIndex;
@@ -364,27 +365,27 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         pkt.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
         for (const auto& e : h.equips)
             if (e) pkt.equipIndexs.push_back(e->index);
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 
 void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
     if (!nowHero) return;
-    if (name.empty()) return SkillUi::Tip("名称不能为空");
+    if (name.empty()) return ScreenKit::Tip("名称不能为空");
     // The configuration chosen when the box opened; sent only while a free one remains, so a
     // configuration filled meanwhile is never overwritten.
     const EquipSaveModel* w = Wardrobe();
-    if (newConfigIndex == 0 || !w || w->GetEmptyConfig() == 0) return SkillUi::Tip("没有空闲的衣柜");
+    if (newConfigIndex == 0 || !w || w->GetEmptyConfig() == 0) return ScreenKit::Tip("没有空闲的衣柜");
     EquipSaveHeroPacket pkt;
     pkt.heroIndex = nowHero->index;
     pkt.index = newConfigIndex;
     pkt.pageName = name;
     pkt.operate = EquipSaveHeroPacket::ADD;
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipNameEditPanel1);
-    SkillUi::Tip("新建成功！");
-    SkillUi::Show(btnEquipSave, false);
-    SkillUi::Show(btnEquipSaveNew, false);
+    ScreenKit::Tip("新建成功！");
+    ScreenKit::Show(btnEquipSave, false);
+    ScreenKit::Show(btnEquipSaveNew, false);
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {

@@ -1,6 +1,6 @@
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 
-#include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
@@ -37,7 +37,7 @@ void HeroPanelEquipPosBar::Create(const std::any& data) {
         pos = d->pos_id;
         callback = d->callBack;
     }
-    SkillUi::Show(container, pos != 0);
+    ScreenKit::Show(container, pos != 0);
     for (const Look& l : kLooks)
         if (l.pos == pos) {
             if (plat::UISprite* s = imgSprite.Get()) s->SetSpriteName(l.selected);
@@ -51,6 +51,6 @@ void HeroPanelEquipPosBar::BtnClick(plat::GameObject*) {
 }
 
 void HeroPanelEquipPosBar::SetSelect(int nowPos) {
-    SkillUi::Show(imgSelect, nowPos == pos);
-    SkillUi::Show(imgUnSelect, nowPos != pos);
+    ScreenKit::Show(imgSelect, nowPos == pos);
+    ScreenKit::Show(imgUnSelect, nowPos != pos);
 }

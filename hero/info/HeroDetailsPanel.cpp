@@ -20,6 +20,7 @@
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -110,11 +111,7 @@ void HeroDetailsPanel::ShowView() {
     if (plat::UILabel* l = txtLevel.Get()) l->SetText("Lv." + std::to_string(e.level));
     if (plat::UILabel* l = txtJie.Get()) l->SetText("+" + std::to_string(e.jie));
 
-    if (staticHeroVo)
-        if (plat::UISprite* s = imgColor.Get(); s && !HeroZhongZu::GradeLetter(staticHeroVo->color).empty()) {
-            s->SetSpriteName(HeroZhongZu::GradeLetter(staticHeroVo->color));
-            s->MakePixelPerfect();
-        }
+    if (staticHeroVo) ScreenKit::ColorLetter(imgColor, staticHeroVo->color);
     if (plat::UILabel* l = txtName.Get()) l->SetText(e.heroName);
     if (plat::GameObject* eft = heroEftParent.Get()) Tools::ClearTransFormChild(eft);
     SetShown(imgColor, true);

@@ -31,19 +31,10 @@
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
-void SetShown(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class C>
-void SetShown(plat::Ref<C>& c, bool on) {
-    if (C* p = c.Get()) {
-        if constexpr (std::is_same_v<C, plat::GameObject>) p->SetActive(on);
-        else p->gameObject()->SetActive(on);
-    }
-}
 template <class C>
 bool Shown(plat::Ref<C>& c) {
     return c.Get() && c.Get()->gameObject()->activeSelf();
@@ -121,11 +112,11 @@ void HeroInfoPanel::Start() {
         g->callBackDisable = CallBackFunctionWithInt(this, &HeroInfoPanel::OnDisabledTab);
         g->SetIndex(nowType);
     }
-    SetShown(groupShuXing, nowType == 1);
-    SetShown(groupJiNeng, nowType == 2);
-    SetShown(groupZhuanJi, nowType == 3);
-    SetShown(groupShenQi, nowType == 4);
-    SetShown(btnShare, PlatConfig::ShowShare());
+    ScreenKit::Show(groupShuXing, nowType == 1);
+    ScreenKit::Show(groupJiNeng, nowType == 2);
+    ScreenKit::Show(groupZhuanJi, nowType == 3);
+    ScreenKit::Show(groupShenQi, nowType == 4);
+    ScreenKit::Show(btnShare, PlatConfig::ShowShare());
 }
 
 void HeroInfoPanel::OnDestroyed() {
@@ -159,19 +150,19 @@ void HeroInfoPanel::SetArtifactTab(bool enabled) {
 }
 
 void HeroInfoPanel::ShowView() {
-    SetShown(btnHeroLeft, !heroList.empty());
-    SetShown(btnHeroRight, !heroList.empty());
+    ScreenKit::Show(btnHeroLeft, !heroList.empty());
+    ScreenKit::Show(btnHeroRight, !heroList.empty());
     if (!nowHero) return;
     const StaticHeroVo& row = *nowHero;
 
-    for (auto& s : skills) SetShown(s, false);
+    for (auto& s : skills) ScreenKit::Show(s, false);
     for (size_t i = 0; i < row.skills.size() && i < skills.size(); ++i) {
         HeroInfoSkillBar* bar = skills[i].Get();
         if (!bar) continue;
         const StaticSkillVo* skill = HeroTables::Skill(row.skills[i]);
         if (!skill) plat::Log::Error("hero " + std::to_string(row.templeteId) + ": no skill row " + std::to_string(row.skills[i]));
         bar->Create(skill);
-        SetShown(skills[i], true);
+        ScreenKit::Show(skills[i], true);
     }
 
     if (SpineHeroView* v = heroView.Get()) v->Destroy();
@@ -204,14 +195,11 @@ void HeroInfoPanel::ShowView() {
     if (plat::UILabel* l = txtPage.Get()) l->SetText("1");
     SetPageButtons(false, allPage > 1);
 
-    for (auto& s : xxs) SetShown(s, false);
-    for (int i = 0; i < row.star && i < int(xxs.size()); ++i) SetShown(xxs[size_t(i)], true);
+    for (auto& s : xxs) ScreenKit::Show(s, false);
+    for (int i = 0; i < row.star && i < int(xxs.size()); ++i) ScreenKit::Show(xxs[size_t(i)], true);
 
     if (plat::UILabel* l = txtName.Get()) l->SetText(row.heroName);
-    if (plat::UISprite* s = imgColor.Get(); s && !HeroZhongZu::GradeLetter(row.color).empty()) {
-        s->SetSpriteName(HeroZhongZu::GradeLetter(row.color));
-        s->MakePixelPerfect();
-    }
+    ScreenKit::ColorLetter(imgColor, row.color);
     if (plat::UISprite* s = imgType.Get(); s && !HeroZhongZu::RoleSprite(row.type).empty()) {
         s->SetSpriteName(HeroZhongZu::RoleSprite(row.type));
         s->MakePixelPerfect();
@@ -221,15 +209,15 @@ void HeroInfoPanel::ShowView() {
         bg->SetTexture(TextureOr(ResourceManager::GetBigPic(name), "BigPic/" + name));
     }
 
-    SetShown(juexingSkill, false);
+    ScreenKit::Show(juexingSkill, false);
     const StaticJueXingVo* jx = HeroTables::JueXing(row.templeteId);
     if (jx) {
         if (HeroInfoSkillBar* bar = juexingSkill.Get()) bar->Create(HeroTables::Skill(jx->skillId));
-        SetShown(juexingSkill, true);
+        ScreenKit::Show(juexingSkill, true);
     }
     if (plat::GameObject* g = groupBeiDong.Get()) g->SetLocalPosition(jx ? plat::Vec3{0, -98.5f, 0} : plat::Vec3{0, 69, 0});
 
-    SetShown(shenqiSkill, false);
+    ScreenKit::Show(shenqiSkill, false);
     if (const StaticShenQiVo* sq = HeroTables::ShenQi(row.templeteId)) {
         SetArtifactTab(true);
         for (auto* l : {&txtShenQiName, &txtShenQiName1})
@@ -244,7 +232,7 @@ void HeroInfoPanel::ShowView() {
                 t->SetTexture(TextureOr(ResourceManager::GetSkillIcon(skill->icon), "PicRes/skillIcon/" + skill->icon));
             if (plat::UILabel* l = txtShenQiSkillName.Get()) l->SetText(skill->skillName);
             if (HeroInfoSkillBar* bar = shenqiSkill.Get()) bar->Create(skill);
-            SetShown(shenqiSkill, true);
+            ScreenKit::Show(shenqiSkill, true);
         } else {
             plat::Log::Error("artifact of hero " + std::to_string(row.templeteId) + ": no skill row " +
                              std::to_string(sq->skillId));
@@ -277,10 +265,10 @@ void HeroInfoPanel::ShowView() {
 void HeroInfoPanel::OnTab(int index) {
     nowType = index;
     if (index < 1 || index > 4) return;
-    SetShown(groupShuXing, index == 1);
-    SetShown(groupJiNeng, index == 2);
-    SetShown(groupZhuanJi, index == 3);
-    SetShown(groupShenQi, index == 4);
+    ScreenKit::Show(groupShuXing, index == 1);
+    ScreenKit::Show(groupJiNeng, index == 2);
+    ScreenKit::Show(groupZhuanJi, index == 3);
+    ScreenKit::Show(groupShenQi, index == 4);
 }
 
 void HeroInfoPanel::OnDisabledTab(int) {

@@ -18,11 +18,6 @@ std::string HeroZhongZu::GetZhongZuBg(int race) {
     }
 }
 
-std::string HeroZhongZu::GradeLetter(int color) {
-    static const char* letters[] = {"c", "b", "a", "s", "ss", "sss"};
-    return color >= 1 && color <= 6 ? letters[color - 1] : "";
-}
-
 std::string HeroZhongZu::RoleSprite(int type) {
     static const char* sprites[] = {"quan", "gongji", "fuzhu", "fangyu"};
     return type >= 0 && type <= 3 ? sprites[type] : "";

@@ -10,8 +10,6 @@ public:
     static std::string GetZhongZuBg(int race);
     // The race the background uses: the main role's template counts as race 0.
     static int BgRace(int templateId, int zhongzu) { return templateId == 80000001 ? 0 : zhongzu; }
-    // Grade letter of a quality 1..6; empty for any other.
-    static std::string GradeLetter(int color);
     // Role sprite of plates and panels by hero type 0..3; empty for any other.
     static std::string RoleSprite(int type);
     // Every line break replaced by `joint`.

@@ -38,6 +38,7 @@
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 HeroPanel::EquipTabHooks HeroPanel::equipTab;
 
@@ -59,13 +60,6 @@ int ZhuanShen() {
 const StaticHeroVo* HeroRow(int id) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
-}
-void SetActive(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class W>
-void SetActive(const plat::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
 }
 
 } // namespace
@@ -188,10 +182,10 @@ void HeroPanel::Create(std::shared_ptr<HeroVo> hero, int pos, bool buzhen, int i
 }
 
 void HeroPanel::ShowBuZhen() {
-    SetActive(btnCloseBg, ifBuzhen);
+    ScreenKit::Show(btnCloseBg, ifBuzhen);
     if (buzhenPos == -1) {
-        SetActive(btnLeft, false);
-        SetActive(btnRight, false);
+        ScreenKit::Show(btnLeft, false);
+        ScreenKit::Show(btnRight, false);
         nowPos = -1;
         for (size_t i = 0; i < buzhenHero.size(); ++i)
             if (buzhenHero[i]->index == nowHeroIndex) nowPos = int(i);
@@ -210,20 +204,20 @@ void HeroPanel::ShowBuZhen() {
         }
     // A hero outside the line-up it was opened with cannot page: no neighbours to show.
     const bool paging = nowPos >= 0;
-    SetActive(btnLeft, paging);
-    SetActive(btnRight, paging);
+    ScreenKit::Show(btnLeft, paging);
+    ScreenKit::Show(btnRight, paging);
 }
 
 void HeroPanel::ShowStatic() {
     const bool main = IsMainRole();
-    SetActive(groupMain, main);
-    SetActive(groupHero, !main);
+    ScreenKit::Show(groupMain, main);
+    ScreenKit::Show(groupHero, !main);
     if (!staticHero) return;
     if (!main && txtName) {
         txtName->SetText(staticHero->heroName);
         txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
     }
-    HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+    ScreenKit::ColorLetter(imgColor, staticHero->color);
     HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
     const int race = staticHero->templeteId == HeroLook::kMainRoleTemplate ? 0 : staticHero->zhongzu;
     if (imgBg) imgBg->SetTexture("BigPic/" + HeroLook::ZhongZuBg(race));
@@ -298,14 +292,14 @@ void HeroPanel::ShowMain() {
 
 void HeroPanel::ShowChengHao() {
     // The worn title comes with the titles feature; until its model exists none is worn.
-    SetActive(imgChengHao, false);
+    ScreenKit::Show(imgChengHao, false);
 }
 
 void HeroPanel::ShowJueXing() {
     const StaticDataPool* t = StaticDataPool::instance;
     const bool shown = nowHero && ZhuanShen() >= 1 && t && t->staticJueXingPool &&
                        t->staticJueXingPool->GetStaticDataVo(nowHero->templateId);
-    SetActive(imgJueXing, shown);
+    ScreenKit::Show(imgJueXing, shown);
     if (shown) AITool::SetImgGrey(imgJueXing->gameObject(), !HeroAttrHooks::IsJueXing(nowHero->templateId));
     std::vector<plat::Widget*> row;
     if (shown) row.push_back(imgJueXing.Get());
@@ -328,11 +322,11 @@ void HeroPanel::OnSelect(int index) {
         if (index == kTabEquip) {
             for (int id : {113, 114, 124}) HeroGuideTips::ClickTip(gameObject(), id);
             if (!equipComponent) equipComponent = MakeTab(kEquipTemplate);
-            SetActive(equipComponent, true);
+            ScreenKit::Show(equipComponent, true);
             plat::UIPanel* own = gameObject()->GetComponent<plat::UIPanel>();
             if (equipComponent && equipTab.create) equipTab.create(equipComponent.Get(), nowHero, own ? own->depth() : 0);
-            SetActive(shuXingObj, false);
-            SetActive(tiShengObj, false);
+            ScreenKit::Show(shuXingObj, false);
+            ScreenKit::Show(tiShengObj, false);
             std::string key;
             if (GameMain::instance)
                 key = GameMain::instance->loginName + std::to_string(GameMain::instance->serverVo.serverId);
@@ -344,20 +338,20 @@ void HeroPanel::OnSelect(int index) {
                 tiShengObj = MakeTab(kTiShengTemplate);
                 if (tiShengObj) tiShengComponent = tiShengObj->GetComponentInChildren<HeroPanelTiShengComponent>(true);
             }
-            SetActive(tiShengObj, true);
+            ScreenKit::Show(tiShengObj, true);
             if (HeroPanelTiShengComponent* c = tiShengComponent.Get()) c->Create(nowHero, staticHero, buzhenIndex);
-            SetActive(shuXingObj, false);
-            SetActive(equipComponent, false);
+            ScreenKit::Show(shuXingObj, false);
+            ScreenKit::Show(equipComponent, false);
             if (ui) ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
         } else if (index == kTabShuXing) {
             if (!shuXingObj) {
                 shuXingObj = MakeTab(kShuXingTemplate);
                 if (shuXingObj) shuXingComponent = shuXingObj->GetComponentInChildren<HeroPanelShuXingComponent>(true);
             }
-            SetActive(shuXingObj, true);
+            ScreenKit::Show(shuXingObj, true);
             if (HeroPanelShuXingComponent* c = shuXingComponent.Get()) c->Create(nowHero, staticHero);
-            SetActive(tiShengObj, false);
-            SetActive(equipComponent, false);
+            ScreenKit::Show(tiShengObj, false);
+            ScreenKit::Show(equipComponent, false);
             if (ui) ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
         }
         UpdateRedPoint();
@@ -376,7 +370,7 @@ void HeroPanel::UpdateRedPoint() {
     const bool main = hero.isMainRole;
     const int tid = hero.templateId;
     const bool equipDot = R::Ask(h.zhuangBeiUp, hero) || R::Ask(h.zhuangBeiStrength, hero);
-    SetActive(zhuangBeiPt, equipDot);
+    ScreenKit::Show(zhuangBeiPt, equipDot);
     blTianFu = R::Ask(h.tianFu);
     if (GuaJiLevel() > 35) {
         if (main) blJiNengMain = R::Ask(h.mainRoleSkill);
@@ -400,8 +394,8 @@ void HeroPanel::UpdateRedPoint() {
         c->UpdateJiNengMainPt(blJiNengMain);
         c->UpdateJiNengHeroPt(blJiNengHero);
     }
-    SetActive(shuXingPt, main ? (blTianFu || blJiNengMain) : blJiNengHero);
-    SetActive(tiShengPt, main ? (blShenQiMain || blDanYaoMain || blZhuanSheng || blLeYuan)
+    ScreenKit::Show(shuXingPt, main ? (blTianFu || blJiNengMain) : blJiNengHero);
+    ScreenKit::Show(tiShengPt, main ? (blShenQiMain || blDanYaoMain || blZhuanSheng || blLeYuan)
                               : (blShenQiHero || blDanYaoHero || blJueXing || blJinJie || blJiBan));
 }
 

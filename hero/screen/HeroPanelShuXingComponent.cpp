@@ -32,6 +32,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -40,29 +41,12 @@ constexpr const char* kLockedTip = "通关1-35解锁技能";
 constexpr int kTianFuTip = 4;
 constexpr int kSkillTip = 95;
 
-void Tip(const std::string& text) {
-    if (UIManager* ui = UIManager::instance) ui->CreateTipsPanel(text);
-}
-
 template <class P>
 P* Open(PANEL_ID id) {
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(id) : nullptr;
     return go ? go->GetComponent<P>() : nullptr;
 }
-
-void SetText(plat::Ref<plat::UILabel>& l, const std::string& t) {
-    if (plat::UILabel* label = l.Get()) label->SetText(t);
-}
-
-void Show(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-template <class W>
-void Show(plat::Ref<W>& w, bool on) {
-    if (W* p = w.Get()) p->gameObject()->SetActive(on);
-}
-void Show(plat::Ref<plat::GameObject>& go, bool on) { Show(go.Get(), on); }
 
 std::string TextureName(const AssetPtr& asset) {
     return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
@@ -178,12 +162,12 @@ void HeroPanelShuXingComponent::ShowView() {
     if (!nowHero) return;
     const HeroVo& h = *nowHero;
     const int64_t rate = int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv;
-    SetText(txtShiFaLv, std::to_string(rate) + "%");
-    SetText(txtShengMing, std::to_string(h.hp));
+    ScreenKit::Text(txtShiFaLv, std::to_string(rate) + "%");
+    ScreenKit::Text(txtShengMing, std::to_string(h.hp));
     if (plat::UISprite* bar = expBar.Get()) bar->SetFillAmount(h.nextExp > 0 ? float(h.exp) / float(h.nextExp) : 0.0f);
-    SetText(txtExp1, std::to_string(h.exp));
-    SetText(txtExp2, "/" + std::to_string(h.nextExp));
-    SetText(txtLevel, std::to_string(h.level));
+    ScreenKit::Text(txtExp1, std::to_string(h.exp));
+    ScreenKit::Text(txtExp2, "/" + std::to_string(h.nextExp));
+    ScreenKit::Text(txtLevel, std::to_string(h.level));
 
     auto featured = [&h](int code, plat::Ref<plat::UILabel>& desc, plat::Ref<plat::UILabel>& num) {
         const char* label = nullptr;
@@ -196,8 +180,8 @@ void HeroPanelShuXingComponent::ShowView() {
         case 36: label = "法防", value = h.skillDefence; break;
         default: return;
         }
-        SetText(desc, label);
-        SetText(num, std::to_string(value));
+        ScreenKit::Text(desc, label);
+        ScreenKit::Text(num, std::to_string(value));
     };
     const auto& codes = staticHero->showShuXing;
     if (codes.size() > 0) featured(codes[0], txtNumDesc1, txtNum1);
@@ -224,7 +208,7 @@ void HeroPanelShuXingComponent::ShowSkill() {
         if (i >= nowHero->skills.size() || !nowHero->skills[i]) continue;
         const SkillVo& s = *nowHero->skills[i];
         if (plat::UITexture* icon = skillIcons[i].Get()) AITool::SetImgGrey(icon->gameObject(), !s.open);
-        if (i < skillLevels.size()) SetText(skillLevels[i], s.open ? std::to_string(s.skillLevel) : "0");
+        if (i < skillLevels.size()) ScreenKit::Text(skillLevels[i], s.open ? std::to_string(s.skillLevel) : "0");
     }
 }
 
@@ -241,7 +225,7 @@ void HeroPanelShuXingComponent::ShowSkillZhuanJingIcon() {
     for (auto& f : imgZhuanJing) {
         if (on && sprite)
             if (plat::UISprite* s = f.Get()) s->SetSpriteName(sprite);
-        Show(f, on);
+        ScreenKit::Show(f, on);
     }
 }
 
@@ -251,7 +235,7 @@ void HeroPanelShuXingComponent::ShowJueXing() {
     if (on)
         if (const char* sprite = ByType(staticHero->type, "kuang_jxgong", "kuang_jxfu", "kuang_jxfang"))
             if (plat::UISprite* s = imgJueXing.Get()) s->SetSpriteName(sprite);
-    Show(imgJueXing, on);
+    ScreenKit::Show(imgJueXing, on);
 }
 
 void HeroPanelShuXingComponent::ShowStatic() {
@@ -288,24 +272,24 @@ void HeroPanelShuXingComponent::ShowStatic() {
             if (auto* w = go->GetComponent<plat::Widget>()) side.push_back(w);
     };
     stack(btnSkin);
-    Show(btnLiHui, row.blLiHui);
+    ScreenKit::Show(btnLiHui, row.blLiHui);
     if (row.blLiHui) stack(btnLiHui);
     if (!main) stack(btnZhuanJi);
     if (plat::Widget* c = containerCenter.Get()) UITool::SetWidgetTop(c, side, 0);
     const bool skinWhite = HeroTables::HasSkin(row.templeteId) && HeroAttrHooks::GuaJiLevel() >= 61;
     if (plat::GameObject* b = btnSkin.Get()) AITool::SetImgGrey(b, !skinWhite);
 
-    Show(btnZhuanJi, !main);
-    Show(groupSkill, !main);
-    Show(groupMain, main);
+    ScreenKit::Show(btnZhuanJi, !main);
+    ScreenKit::Show(groupSkill, !main);
+    ScreenKit::Show(groupMain, main);
     if (main) return;
     staticSkillVos.clear();
     for (size_t i = 0; i < skillIcons.size(); ++i) {
         const bool has = i < nowHero->skills.size() && nowHero->skills[i];
         plat::UITexture* icon = skillIcons[i].Get();
         if (!has) {
-            Show(skillIcons[i], false);
-            if (i < skillLevels.size()) Show(skillLevels[i], false);
+            ScreenKit::Show(skillIcons[i], false);
+            if (i < skillLevels.size()) ScreenKit::Show(skillLevels[i], false);
             continue;
         }
         const StaticSkillVo* skill = HeroTables::Skill(nowHero->skills[i]->skillId);
@@ -313,8 +297,8 @@ void HeroPanelShuXingComponent::ShowStatic() {
         if (!skill) {
             plat::Log::Error("hero " + std::to_string(nowHero->index) + ": no skill row " +
                              std::to_string(nowHero->skills[i]->skillId));
-            Show(skillIcons[i], false);
-            if (i < skillLevels.size()) Show(skillLevels[i], false);
+            ScreenKit::Show(skillIcons[i], false);
+            if (i < skillLevels.size()) ScreenKit::Show(skillLevels[i], false);
             continue;
         }
         const char* suffix = skill->chufaType == 0 ? (row.type == 2 ? "_1" : row.type == 3 ? "_3" : "") : "";
@@ -323,8 +307,8 @@ void HeroPanelShuXingComponent::ShowStatic() {
         // Without a picture the name still tells the window what to draw in its place.
         if (tex.empty()) tex = "PicRes/skillIcon/" + skill->icon;
         if (icon) icon->SetTexture(tex);
-        Show(skillIcons[i], true);
-        if (i < skillLevels.size()) Show(skillLevels[i], true);
+        ScreenKit::Show(skillIcons[i], true);
+        if (i < skillLevels.size()) ScreenKit::Show(skillLevels[i], true);
     }
 }
 
@@ -368,21 +352,21 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::TianFuPanel);
         HeroGuideTips::ClickTip(gameObject(), kTianFuTip);
     } else if (b == btnMianSkill.Get()) {
-        if (!SkillsUnlocked()) return Tip(kLockedTip);
+        if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::MainRoleSkillPanel);
     } else if (b == btnSkill.Get()) {
-        if (!SkillsUnlocked()) return Tip(kLockedTip);
+        if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
         const bool ex = HeroTables::HasZhuanSheng6(staticHero->templeteId) && HeroAttrHooks::ZhuanShen() > 4;
         // The skill screen fills itself from the hero screen's hero when it lands.
         if (UIManager* ui = UIManager::instance) ui->Create(ex ? PANEL_ID::HERO_JINENG_PanelEx : PANEL_ID::HERO_JINENG_Panel);
         HeroGuideTips::ClickTip(gameObject(), kSkillTip);
     } else if (b == btnSkillShengJi.Get()) {
-        if (!SkillsUnlocked()) return Tip(kLockedTip);
+        if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
         // While the tutorial points at the skill screen, upgrading from here would skip its steps.
-        if (HeroGuideTips::Shown(gameObject(), kSkillTip)) return Tip("正在引导中");
+        if (HeroGuideTips::Shown(gameObject(), kSkillTip)) return ScreenKit::Tip("正在引导中");
         YiJianShengJi();
     } else if (b == btnSkin.Get()) {
-        if (!HeroTables::HasSkin(staticHero->templeteId)) return Tip("该伙伴暂无皮肤，敬请期待");
+        if (!HeroTables::HasSkin(staticHero->templeteId)) return ScreenKit::Tip("该伙伴暂无皮肤，敬请期待");
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HeroSkinPanel);
     } else if (b == btnZhuanJi.Get()) {
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HERO_JUQING_PANEL);
@@ -392,11 +376,11 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
 }
 
 void HeroPanelShuXingComponent::UpdateTianFuPt(bool show) {
-    if (nowHero && nowHero->isMainRole) Show(tianFuPt, show);
+    if (nowHero && nowHero->isMainRole) ScreenKit::Show(tianFuPt, show);
 }
 void HeroPanelShuXingComponent::UpdateJiNengMainPt(bool show) {
-    if (nowHero && nowHero->isMainRole) Show(jiNengMainPt, show);
+    if (nowHero && nowHero->isMainRole) ScreenKit::Show(jiNengMainPt, show);
 }
 void HeroPanelShuXingComponent::UpdateJiNengHeroPt(bool show) {
-    if (nowHero && !nowHero->isMainRole) Show(jiNengHeroPt, show);
+    if (nowHero && !nowHero->isMainRole) ScreenKit::Show(jiNengHeroPt, show);
 }

@@ -16,18 +16,13 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
-void Show(plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 bool Shown(plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
 void White(plat::Ref<plat::GameObject>& go, bool white) {
     if (plat::GameObject* g = go.Get()) AITool::SetImgGrey(g, !white);
-}
-void Tip(const std::string& text) {
-    if (UIManager* ui = UIManager::instance) ui->CreateTipsPanel(text);
 }
 void OpenById(PANEL_ID id) {
     if (UIManager* ui = UIManager::instance) ui->Create(id);
@@ -122,15 +117,15 @@ void HeroPanelTiShengComponent::ShowView() {
     const int zs = HeroAttrHooks::ZhuanShen();
     const bool shenQiWhite = HeroAttrHooks::GuaJiLevel() > 1000 || zs >= 1;
     const bool main = nowHero->isMainRole;
-    Show(groupMain, main);
-    Show(groupHero, !main);
+    ScreenKit::Show(groupMain, main);
+    ScreenKit::Show(groupHero, !main);
     if (main) {
-        Show(btnZhuZhanMain, zs >= 2);
+        ScreenKit::Show(btnZhuZhanMain, zs >= 2);
         White(btnZhuZhanMain, zs >= 3);
         White(btnShenQiMain, shenQiWhite);
         const int roleLevel = DataPool::instance ? DataPool::instance->roleVo.level : 0;
         White(btnZhuanSheng, roleLevel >= 140);
-        Show(btnLeYuan, zs >= 10);
+        ScreenKit::Show(btnLeYuan, zs >= 10);
         White(btnLeYuan, zs >= 11);
         CentreRow(topBtnContainerMain.Get(), {&btnZhuZhanMain, &btnShenQiMain, &btnZhuanSheng, &btnLeYuan});
         return;
@@ -138,16 +133,16 @@ void HeroPanelTiShengComponent::ShowView() {
     const StaticHeroVo& row = *staticHero;
     const bool awakened = HeroAttrHooks::IsJueXing(row.templeteId);
     const bool assist = zs >= 2 && row.color >= 6;
-    Show(btnZhuZhan, assist);
+    ScreenKit::Show(btnZhuZhan, assist);
     White(btnZhuZhan, zs >= 3 && awakened);
-    Show(btnChaiFen, assist);
+    ScreenKit::Show(btnChaiFen, assist);
     White(btnChaiFen, zs >= 3);
-    Show(btnJueXing, zs >= 2 && HeroTables::JueXing(row.templeteId));
+    ScreenKit::Show(btnJueXing, zs >= 2 && HeroTables::JueXing(row.templeteId));
     const bool artifact = HeroTables::ShenQi(row.templeteId) != nullptr;
-    Show(btnShenQi, artifact);
+    ScreenKit::Show(btnShenQi, artifact);
     if (artifact) White(btnShenQi, shenQiWhite);
     CentreRow(topBtnContainerHero.Get(), {&btnZhuZhan, &btnChaiFen, &btnJueXing, &btnShenQi});
-    Show(btnJiBan, row.color > 2);
+    ScreenKit::Show(btnJiBan, row.color > 2);
 }
 
 void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
@@ -179,39 +174,39 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     }
     if (is(btnChaiFen)) {
         if (HeroAttrHooks::AnyJueXing() && zs >= 3 && row.color >= 6) return OpenById(PANEL_ID::ChaiJiePanel);
-        return Tip("助战系统开放后开放SSS伙伴拆分");
+        return ScreenKit::Tip("助战系统开放后开放SSS伙伴拆分");
     }
     if (is(btnZhuZhan)) {
         if (HeroAttrHooks::IsJueXing(row.templeteId) && zs >= 3) return OpenById(PANEL_ID::ZhuZhanPanel);
-        return Tip("3转觉醒后开放助战");
+        return ScreenKit::Tip("3转觉醒后开放助战");
     }
     if (is(btnZhuZhanMain)) {
         if (zs >= 3) return OpenById(PANEL_ID::ZhuZhanPanel);
-        return Tip("3转觉醒后开放助战");
+        return ScreenKit::Tip("3转觉醒后开放助战");
     }
     if (is(btnZhuanSheng)) {
         const int roleLevel = DataPool::instance ? DataPool::instance->roleVo.level : 0;
         if (roleLevel >= 140) return OpenById(PANEL_ID::ZhuanShengTaskPanel);
-        return Tip("140级后解锁转生具体内容");
+        return ScreenKit::Tip("140级后解锁转生具体内容");
     }
     if (is(btnLeYuan)) {
         if (zs >= 11) return OpenById(PANEL_ID::LeYuanPanel);
-        return Tip("11转开放乐园系统");
+        return ScreenKit::Tip("11转开放乐园系统");
     }
     if (is(btnChengHao)) return OpenById(PANEL_ID::TitlePanel);
     if (is(btnChengJiu)) return OpenById(PANEL_ID::AchievementPanel);
 }
 
-void HeroPanelTiShengComponent::UpdateJinJiePt(bool s) { Show(jinJiePt, s); }
-void HeroPanelTiShengComponent::UpdateJiBanPt(bool s) { Show(jiBanPt, s); }
-void HeroPanelTiShengComponent::UpdateJueXingPt(bool s) { Show(jueXingPt, s); }
-void HeroPanelTiShengComponent::UpdateShenQiHeroPt(bool s) { Show(shenQiHeroPt, s); }
-void HeroPanelTiShengComponent::UpdateShenQiMainPt(bool s) { Show(shenQiMainPt, s); }
-void HeroPanelTiShengComponent::UpdateDanYaoHeroPt(bool s) { Show(danYaoHeroPt, s); }
-void HeroPanelTiShengComponent::UpdateDanYaoMainPt(bool s) { Show(danYaoMainPt, s); }
-void HeroPanelTiShengComponent::UpdateZhuanShengPt(bool s) { Show(zhuanShengPt, s); }
-void HeroPanelTiShengComponent::UpdateLeYuanPt(bool s) { Show(leYuanPt, s); }
+void HeroPanelTiShengComponent::UpdateJinJiePt(bool s) { ScreenKit::Show(jinJiePt, s); }
+void HeroPanelTiShengComponent::UpdateJiBanPt(bool s) { ScreenKit::Show(jiBanPt, s); }
+void HeroPanelTiShengComponent::UpdateJueXingPt(bool s) { ScreenKit::Show(jueXingPt, s); }
+void HeroPanelTiShengComponent::UpdateShenQiHeroPt(bool s) { ScreenKit::Show(shenQiHeroPt, s); }
+void HeroPanelTiShengComponent::UpdateShenQiMainPt(bool s) { ScreenKit::Show(shenQiMainPt, s); }
+void HeroPanelTiShengComponent::UpdateDanYaoHeroPt(bool s) { ScreenKit::Show(danYaoHeroPt, s); }
+void HeroPanelTiShengComponent::UpdateDanYaoMainPt(bool s) { ScreenKit::Show(danYaoMainPt, s); }
+void HeroPanelTiShengComponent::UpdateZhuanShengPt(bool s) { ScreenKit::Show(zhuanShengPt, s); }
+void HeroPanelTiShengComponent::UpdateLeYuanPt(bool s) { ScreenKit::Show(leYuanPt, s); }
 void HeroPanelTiShengComponent::UpdateZhuZhanPt(bool s) {
-    Show(zhuZhanPt, s);
-    Show(zhuZhanMainPt, s);
+    ScreenKit::Show(zhuZhanPt, s);
+    ScreenKit::Show(zhuZhanMainPt, s);
 }

@@ -14,6 +14,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -111,7 +112,7 @@ void HeroSkillBar::Show() {
     const HeroVo& hero = *nowHeroVo;
     const StaticJueXingVo* jx = HeroSkillTables::JueXingSkill(s.skillId);
     const char* jxKind = !jx ? "" : jx->skillType == 3 ? "防御技能" : jx->skillType == 2 ? "被动技能" : jx->skillType == 1 ? "附加技能" : "";
-    SkillUi::SetText(txtJueXing, jxKind);
+    ScreenKit::Text(txtJueXing, jxKind);
     if (plat::UISprite* lock = btnLock.Get()) lock->SetSpriteName(s.skillLock ? "btn_suo" : "btn_suo2");
 
     std::string suffix;
@@ -130,7 +131,7 @@ void HeroSkillBar::Show() {
             b->gameObject()->SetActive(!badge.empty());
         }
     }
-    SkillUi::SetText(txtName, " " + row->skillName);
+    ScreenKit::Text(txtName, " " + row->skillName);
     if (!hero.isMainRole && row->chufaType == 0) {
         const StaticHeroVo* h = HeroTables::Hero(hero.templateId);
         const int cls = h ? h->type : 1;
@@ -149,22 +150,22 @@ void HeroSkillBar::Show() {
     const std::optional<int64_t> next = SkillCostTool::NextPrice(row->costId, s.skillLevel);
     nextPrice = next ? SkillCostTool::Discounted(*next) : 0;
     maxPrice = s.open ? SkillCostTool::MaxPrice(row->costId, s.skillLevel, hero.level, gold) : 0;
-    SkillUi::SetText(txtYingBi, s.skillLevel < 1 ? "0" : AITool::ZipNumber(nextPrice));
-    SkillUi::SetText(txtYiJian, AITool::ZipNumber(maxPrice));
-    SkillUi::SetText(txtLevel, "Lv." + std::to_string(s.open ? s.skillLevel : 0));
+    ScreenKit::Text(txtYingBi, s.skillLevel < 1 ? "0" : AITool::ZipNumber(nextPrice));
+    ScreenKit::Text(txtYiJian, AITool::ZipNumber(maxPrice));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(s.open ? s.skillLevel : 0));
 
     float addPercent = 0;
     if (!hero.isMainRole && row->skillType == 0)
         if (const StaticZhuanSheng6Vo* zs = HeroSkillTables::ZhuanSheng6(hero.templateId))
             addPercent = std::max(0.0f, zs->add * float(hero.zs6SkillLevel));
-    SkillUi::SetText(txtDesc, HeroAttrHooks::SkillDesc(*row, s.skillLevel, addPercent));
+    ScreenKit::Text(txtDesc, HeroAttrHooks::SkillDesc(*row, s.skillLevel, addPercent));
 
-    SkillUi::Show(btnUp, s.skillLevel < row->maxLevel);
-    SkillUi::Show(yzb, InSlot());
+    ScreenKit::Show(btnUp, s.skillLevel < row->maxLevel);
+    ScreenKit::Show(yzb, InSlot());
     bool dot = s.open && !s.skillLock && s.skillLevel >= 0 && s.skillLevel < row->maxLevel && s.skillLevel < hero.level &&
                next && *next < gold;
     if (hero.isMainRole) dot = dot && (row->mainRoleSkillType == 4 || InSlot());
-    SkillUi::Show(redpoint, dot);
+    ScreenKit::Show(redpoint, dot);
 
     std::string open;
     if (!s.open && !hero.isMainRole) {
@@ -172,12 +173,12 @@ void HeroSkillBar::Show() {
         for (size_t i = 1; i < hero.skills.size() && i <= 4; ++i)
             if (hero.skills[i] == skillVo) open = bonds[i - 1];
     }
-    SkillUi::SetText(txtOpen, open);
+    ScreenKit::Text(txtOpen, open);
     gameObject()->SetActive(true);
 }
 
 void HeroSkillBar::PlayUpgrade() {
-    SkillUi::Sound("12_SkillUpgrade");
+    ScreenKit::Sound("12_SkillUpgrade");
     if (plat::UITexture* icon = imgIcon.Get())
         SkillUi::PlayUpgradeEffect(icon->gameObject()->parent(), icon->gameObject()->localPosition());
 }
@@ -186,14 +187,14 @@ void HeroSkillBar::ClickUp() {
     const StaticSkillVo* row = Row();
     if (!row || !nowHeroVo || !skillVo->open || skillVo->skillLevel < 1) return; // the button takes no clicks
     const SkillVo& s = *skillVo;
-    if (s.skillLevel < 0) return SkillUi::Tip("技能还未开启，不能升级");
+    if (s.skillLevel < 0) return ScreenKit::Tip("技能还未开启，不能升级");
     const std::optional<int64_t> next = SkillCostTool::NextPrice(row->costId, s.skillLevel);
-    if (s.skillLevel >= row->maxLevel || s.skillLevel >= nowHeroVo->level || !next) return SkillUi::Tip("技能已达最高级");
-    if (s.skillLock) return SkillUi::Tip("技能强化上锁中");
+    if (s.skillLevel >= row->maxLevel || s.skillLevel >= nowHeroVo->level || !next) return ScreenKit::Tip("技能已达最高级");
+    if (s.skillLock) return ScreenKit::Tip("技能强化上锁中");
     const int64_t gold = SkillCostTool::Gold();
-    if (gold < SkillCostTool::Discounted(*next)) return SkillUi::Tip("金币不足");
+    if (gold < SkillCostTool::Discounted(*next)) return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, s.skillId, SkillCostPacket::LevelUp);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
     PlayUpgrade();
 }
@@ -202,13 +203,13 @@ void HeroSkillBar::ClickYiJian() {
     const StaticSkillVo* row = Row();
     if (!row || !nowHeroVo || !skillVo->open || skillVo->skillLevel < 1) return;
     const SkillVo& s = *skillVo;
-    if (s.skillLevel >= row->maxLevel || s.skillLevel >= nowHeroVo->level) return SkillUi::Tip("技能已达最高级");
-    if (s.skillLock) return SkillUi::Tip("技能强化上锁中");
+    if (s.skillLevel >= row->maxLevel || s.skillLevel >= nowHeroVo->level) return ScreenKit::Tip("技能已达最高级");
+    if (s.skillLock) return ScreenKit::Tip("技能强化上锁中");
     const int64_t gold = SkillCostTool::Gold();
     const int64_t total = SkillCostTool::MaxPrice(row->costId, s.skillLevel, nowHeroVo->level, gold);
-    if (gold < total) return SkillUi::Tip("金币不足");
+    if (gold < total) return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, s.skillId, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
     PlayUpgrade();
     if (!nowHeroVo->isMainRole)
@@ -226,9 +227,9 @@ void HeroSkillBar::OnSkillYiJian(const EventParam& p) {
     if (s.skillLevel < 0 || s.skillLock || s.skillLevel >= row->maxLevel || s.skillLevel >= nowHeroVo->level) return;
     if (SkillCostTool::MaxPrice(row->costId, s.skillLevel, nowHeroVo->level, SkillCostTool::Gold()) > SkillCostTool::Gold())
         return;
-    SkillUi::Sound("12_SkillUpgrade");
+    ScreenKit::Sound("12_SkillUpgrade");
     SkillCostPacket pkt(nowHeroVo->index, s.skillId, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void HeroSkillBar::ClickBg() {
@@ -238,22 +239,22 @@ void HeroSkillBar::ClickBg() {
     int pos = -1;
     if (row->chufaType == 1) {
         pos = FirstEmpty(nowHeroVo->zhuDongSkills);
-        if (pos < 0) return SkillUi::Tip("主动技能槽已满，请先移除一个主动技能");
+        if (pos < 0) return ScreenKit::Tip("主动技能槽已满，请先移除一个主动技能");
     } else if (row->chufaType == 2 || row->chufaType == 4) {
         pos = FirstEmpty(nowHeroVo->beiDongSkills);
-        if (pos < 0) return SkillUi::Tip("防御技能槽已满，请先移除一个防御技能");
+        if (pos < 0) return ScreenKit::Tip("防御技能槽已满，请先移除一个防御技能");
     } else {
         return;
     }
     SkillCostPacket pkt(nowHeroVo->index, skillVo->skillId, SkillCostPacket::UP, pos);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void HeroSkillBar::ClickLock() {
     if (!skillVo || !nowHeroVo) return;
     SkillCostPacket pkt(nowHeroVo->index, skillVo->skillId, SkillCostPacket::Lock);
-    SkillUi::Send(pkt);
-    SkillUi::Tip(skillVo->skillLock ? "解锁成功" : "上锁成功");
+    ScreenKit::Send(pkt);
+    ScreenKit::Tip(skillVo->skillLock ? "解锁成功" : "上锁成功");
 }
 
 void HeroSkillBar::ClickReset() {
@@ -261,6 +262,6 @@ void HeroSkillBar::ClickReset() {
     const int32_t hero = nowHeroVo->index, skill = skillVo->skillId;
     SkillUi::Confirm("重置技能会返还90%的金币，是否确定？", [hero, skill] {
         SkillCostPacket pkt(hero, skill, SkillCostPacket::Reset);
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }

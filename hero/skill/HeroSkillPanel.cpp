@@ -20,6 +20,7 @@
 #include "hero/skill/HeroSkillZhuanJingBar.h"
 #include "hero/skill/HeroSkillZhuanJingTaskPanel.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "hero/view/NowHeroInfo.h"
 #include "platform/widgets/Tween.h"
@@ -123,8 +124,8 @@ void HeroSkillPanel::Create(std::shared_ptr<HeroVo> vo) {
     for (size_t i = 0; i < buzhenHero.size(); ++i)
         if (buzhenHero[i]->index == hero->index) nowPos = int(i);
     // Arrows page from the ends for a hero outside the line-up; with no one to page to, none.
-    SkillUi::Show(btnBefore, !buzhenHero.empty());
-    SkillUi::Show(btnNext, !buzhenHero.empty());
+    ScreenKit::Show(btnBefore, !buzhenHero.empty());
+    ScreenKit::Show(btnNext, !buzhenHero.empty());
     ShowView();
 }
 
@@ -158,13 +159,13 @@ void HeroSkillPanel::ShowView() {
         z->Create(std::any(skill(0)));
         showBars.push_back(z->gameObject());
     }
-    for (auto* b : {&beidongSkill0, &beidongSkill1}) SkillUi::Show(*b, false);
+    for (auto* b : {&beidongSkill0, &beidongSkill1}) ScreenKit::Show(*b, false);
     if (h.skills.size() > 1) {
         if (HeroBeiDongSkillBar* b = beidongSkill0.Get())
             b->Create(EventParam(std::vector<std::shared_ptr<SkillVo>>{skill(1), skill(2)}));
         if (HeroBeiDongSkillBar* b = beidongSkill1.Get())
             b->Create(EventParam(std::vector<std::shared_ptr<SkillVo>>{skill(3), skill(4)}));
-        for (auto* b : {&beidongSkill0, &beidongSkill1}) SkillUi::Show(*b, true);
+        for (auto* b : {&beidongSkill0, &beidongSkill1}) ScreenKit::Show(*b, true);
     }
     const StaticJueXingVo* jx = HeroTables::JueXing(h.templateId);
     if (HeroSkillBar* j = juexingSkill.Get()) {
@@ -200,7 +201,7 @@ void HeroSkillPanel::ShowView() {
         if (s)
             if (const StaticSkillVo* r = HeroTables::Skill(s->skillId))
                 rate += int64_t(r->skillCastRate) + int64_t(r->grow_skillCastRate) * s->skillLevel;
-    SkillUi::SetText(txtAttackRate, std::to_string(rate) + "%");
+    ScreenKit::Text(txtAttackRate, std::to_string(rate) + "%");
     ShowZhuanJing();
 }
 
@@ -213,10 +214,10 @@ void HeroSkillPanel::ShowZhuanJing() {
     vo->skillId = -1;
     vo->open = active;
     vo->skillLevel = active ? hero->zs6SkillLevel : -1;
-    SkillUi::Show(btnOpenZhuanJing, !active);
-    if (!active) SkillUi::SetText(txtLingQu, m && m->heroId == hero->templateId ? "任务中" : "领取任务");
+    ScreenKit::Show(btnOpenZhuanJing, !active);
+    if (!active) ScreenKit::Text(txtLingQu, m && m->heroId == hero->templateId ? "任务中" : "领取任务");
     if (HeroSkillZhuanJingBar* bar = zhuanjingSkill.Get()) bar->Create(EventParam(vo));
-    SkillUi::Show(ptZhuanJing, HeroRedPoints::Ask(HeroRedPoints::hooks.skillZhuanJing, *hero));
+    ScreenKit::Show(ptZhuanJing, HeroRedPoints::Ask(HeroRedPoints::hooks.skillZhuanJing, *hero));
 }
 
 void HeroSkillPanel::BtnClick(plat::GameObject* btn) {
@@ -228,7 +229,7 @@ void HeroSkillPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnOpenZhuanJing.Get()) {
-        if (HeroAttrHooks::ZhuanShen() < 6) return SkillUi::Tip("6转开启被动技能专精");
+        if (HeroAttrHooks::ZhuanShen() < 6) return ScreenKit::Tip("6转开启被动技能专精");
         UIManager* ui = UIManager::instance;
         plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroSkillZhuanJingTaskPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<HeroSkillZhuanJingTaskPanel>() : nullptr) p->Create(hero->templateId);

@@ -14,6 +14,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -52,7 +53,7 @@ void HeroSkillZhuanJingBar::Start() {
     SkillUi::BindClick(btnUp.Get(), self, [this] { ClickUp(); });
     SkillUi::BindClick(btnYiJian.Get(), self, [this] { ClickYiJian(); });
     SkillUi::BindClick(btnReset.Get(), self, [this] { ClickReset(); });
-    SkillUi::Show(btnReset, Active());
+    ScreenKit::Show(btnReset, Active());
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
         ev->AddListener(GameEventTypeDefine::SkillYiJian,
@@ -89,45 +90,45 @@ void HeroSkillZhuanJingBar::Show() {
     const int32_t L = Level();
     const int32_t costId = staticZhuanSheng6Vo->costId;
     const int64_t gold = SkillCostTool::Gold();
-    SkillUi::SetText(txtName, "专精技能");
-    SkillUi::SetText(txtLevel, "Lv." + std::to_string(L < 0 ? 0 : L));
+    ScreenKit::Text(txtName, "专精技能");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(L < 0 ? 0 : L));
     const std::optional<int64_t> next = SkillCostTool::NextPrice(costId, L);
-    SkillUi::SetText(txtYingBi, L < 0 || !next ? "0" : AITool::ZipNumber(SkillCostTool::Discounted(*next)));
+    ScreenKit::Text(txtYingBi, L < 0 || !next ? "0" : AITool::ZipNumber(SkillCostTool::Discounted(*next)));
     for (auto* b : {&btnUp, &btnYiJian})
         if (plat::GameObject* go = b->Get()) AITool::SetImgGrey(go, L < 0);
     // No total for a specialisation not yet active, as for a skill not yet open.
     maxPrice = L < 0 ? 0 : SkillCostTool::MaxPrice(costId, L, nowHeroVo->level, gold);
-    SkillUi::SetText(txtYiJian, AITool::ZipNumber(maxPrice));
+    ScreenKit::Text(txtYiJian, AITool::ZipNumber(maxPrice));
     float p = staticZhuanSheng6Vo->add * float(L);
     if (!(p > 0)) p = 0;
     const std::string name = staticHeroVo ? staticHeroVo->heroName : std::string();
-    SkillUi::SetText(txtDesc, name + "的所有被动技能额外提升" + Percent(p) +
+    ScreenKit::Text(txtDesc, name + "的所有被动技能额外提升" + Percent(p) +
                                   "%\n注：升级技能专精后，对应被动技能的数值显示也会同步提升。");
-    SkillUi::Show(redpoint, L >= 0 && L < nowHeroVo->level && next && *next < gold && Active());
+    ScreenKit::Show(redpoint, L >= 0 && L < nowHeroVo->level && next && *next < gold && Active());
 }
 
 void HeroSkillZhuanJingBar::ClickUp() {
     if (!nowHeroVo || !staticZhuanSheng6Vo) return;
-    if (!Active()) return SkillUi::Tip("技能还未开启，不能升级");
-    if (Level() >= nowHeroVo->level) return SkillUi::Tip("专精技能不能超过角色等级");
+    if (!Active()) return ScreenKit::Tip("技能还未开启，不能升级");
+    if (Level() >= nowHeroVo->level) return ScreenKit::Tip("专精技能不能超过角色等级");
     const std::optional<int64_t> next = SkillCostTool::NextPrice(staticZhuanSheng6Vo->costId, Level());
-    if (!next) return SkillUi::Tip("技能已达最高级");
+    if (!next) return ScreenKit::Tip("技能已达最高级");
     const int64_t gold = SkillCostTool::Gold();
-    if (gold < SkillCostTool::Discounted(*next)) return SkillUi::Tip("金币不足");
+    if (gold < SkillCostTool::Discounted(*next)) return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelUp);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
 }
 
 void HeroSkillZhuanJingBar::ClickYiJian() {
     if (!nowHeroVo || !staticZhuanSheng6Vo) return;
-    if (!Active()) return SkillUi::Tip("技能还未开启，不能升级");
-    if (Level() >= nowHeroVo->level) return SkillUi::Tip("专精技能不能超过角色等级");
+    if (!Active()) return ScreenKit::Tip("技能还未开启，不能升级");
+    if (Level() >= nowHeroVo->level) return ScreenKit::Tip("专精技能不能超过角色等级");
     const int64_t gold = SkillCostTool::Gold();
     if (gold < SkillCostTool::MaxPrice(staticZhuanSheng6Vo->costId, Level(), nowHeroVo->level, gold))
-        return SkillUi::Tip("金币不足");
+        return ScreenKit::Tip("金币不足");
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SkillSpendReport::Arm(14, gold);
 }
 
@@ -138,7 +139,7 @@ void HeroSkillZhuanJingBar::OnSkillYiJian(const EventParam& p) {
     const int64_t gold = SkillCostTool::Gold();
     if (gold < SkillCostTool::MaxPrice(staticZhuanSheng6Vo->costId, Level(), nowHeroVo->level, gold)) return;
     SkillCostPacket pkt(nowHeroVo->index, -1, SkillCostPacket::LevelMax);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void HeroSkillZhuanJingBar::ClickReset() {
@@ -146,6 +147,6 @@ void HeroSkillZhuanJingBar::ClickReset() {
     const int32_t hero = nowHeroVo->index;
     SkillUi::Confirm("重置技能会返还90%的金币，是否确定？", [hero] {
         SkillCostPacket pkt(hero, -1, SkillCostPacket::Reset);
-        SkillUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }

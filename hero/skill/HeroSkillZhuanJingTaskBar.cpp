@@ -5,6 +5,7 @@
 
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -43,20 +44,20 @@ void HeroSkillZhuanJingTaskBar::Create(const std::any& data) {
     staticVo = HeroSkillTables::Task(taskVo.id);
     if (!staticVo) {
         plat::Log::Error("HeroSkillZhuanJingTaskBar: no task row " + std::to_string(taskVo.id));
-        SkillUi::SetText(txtDesc, "");
+        ScreenKit::Text(txtDesc, "");
         return;
     }
     const int32_t target = staticVo->target;
-    SkillUi::SetText(txtDesc, staticVo->desc);
-    SkillUi::SetText(txtProgress, std::to_string(taskVo.num) + "/" + std::to_string(target));
-    SkillUi::Show(txtProgress, taskVo.id != 1);
+    ScreenKit::Text(txtDesc, staticVo->desc);
+    ScreenKit::Text(txtProgress, std::to_string(taskVo.num) + "/" + std::to_string(target));
+    ScreenKit::Show(txtProgress, taskVo.id != 1);
     if (plat::UISprite* bar = imgProgress.Get()) {
         bar->SetType(plat::SpriteType::Filled);
         bar->SetFillAmount(target > 0 ? std::clamp(float(taskVo.num) / float(target), 0.0f, 1.0f) : 0.0f);
     }
     const bool done = !preview && taskVo.num >= target;
-    SkillUi::Show(btnGo, !preview && !done && staticVo->type != 45);
-    SkillUi::Show(imgFinish, done);
+    ScreenKit::Show(btnGo, !preview && !done && staticVo->type != 45);
+    ScreenKit::Show(imgFinish, done);
 }
 
 void HeroSkillZhuanJingTaskBar::BtnClick(plat::GameObject* goObj) { EndlessScrollerBar::BtnClick(goObj); }

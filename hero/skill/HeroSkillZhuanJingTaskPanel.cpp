@@ -7,6 +7,7 @@
 #include "hero/attr/HeroTables.h"
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "hero/skill/SkillZhuanJingPacket.h"
 #include "platform/runtime/Log.h"
@@ -31,7 +32,7 @@ void SendOperate(int op, int templateId) {
     SkillZhuanJingPacket pkt;
     pkt.operate = op;
     pkt.heroTemplateId = templateId;
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 } // namespace
 
@@ -76,27 +77,27 @@ void HeroSkillZhuanJingTaskPanel::ShowView() {
         return;
     }
     const SkillZhuanJingModel* m = Model();
-    SkillUi::SetText(txtJiBan, std::to_string(staticZhuanSheng6Vo->costJiBan) + "/" + std::to_string(JiBan()));
+    ScreenKit::Text(txtJiBan, std::to_string(staticZhuanSheng6Vo->costJiBan) + "/" + std::to_string(JiBan()));
     EndlessScrollView* list = scrollView.Get();
     if (list) list->Remove();
     const bool running = m && m->heroId == heroTemplatedId;
     if (running) {
-        SkillUi::Show(btnStart, false);
+        ScreenKit::Show(btnStart, false);
         finish = true;
         for (const Active7Vo& t : m->tasks) {
             if (list) list->AddChild(kRow, std::any(t));
             const StaticShenQiTaskVo* row = HeroSkillTables::Task(t.id);
             if (!row || t.num < row->target) finish = false;
         }
-        SkillUi::Show(btnJiHuo, finish);
-        SkillUi::Show(btnFangQi, !finish);
+        ScreenKit::Show(btnJiHuo, finish);
+        ScreenKit::Show(btnFangQi, !finish);
     } else {
         finish = false;
         for (int32_t id : staticZhuanSheng6Vo->taskIds)
             if (list) list->AddChild(kRow, std::any(int(id)));
-        SkillUi::Show(btnFangQi, false);
-        SkillUi::Show(btnJiHuo, false);
-        SkillUi::Show(btnStart, true);
+        ScreenKit::Show(btnFangQi, false);
+        ScreenKit::Show(btnJiHuo, false);
+        ScreenKit::Show(btnStart, true);
         if (plat::GameObject* b = btnStart.Get()) AITool::SetImgGrey(b, m && m->heroId != -1);
     }
     if (list) list->Init();
@@ -111,19 +112,19 @@ void HeroSkillZhuanJingTaskPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnStart.Get()) {
         if (m && m->heroId != -1 && m->heroId != hero) {
             const StaticHeroVo* other = HeroTables::Hero(m->heroId);
-            return SkillUi::Tip((other ? other->heroName : std::string()) +
+            return ScreenKit::Tip((other ? other->heroName : std::string()) +
                                 "的专精任务正在进行，无法开始新的伙伴技能专精任务");
         }
         SkillUi::Confirm("是否开启该英雄的被动专精任务，完成任务后可消耗羁绊获得被动专精技能。(同时只能开启1个伙伴的专精任务)",
                          [hero] { SendOperate(SkillZhuanJingPacket::OPERATE_START_TASK, hero); });
     } else if (btn == btnJiHuo.Get()) {
-        if (!finish) return SkillUi::Tip("专精任务未完成");
+        if (!finish) return ScreenKit::Tip("专精任务未完成");
         const int64_t cost = staticZhuanSheng6Vo->costJiBan;
-        if (JiBan() < cost) return SkillUi::Tip("羁绊不足");
+        if (JiBan() < cost) return ScreenKit::Tip("羁绊不足");
         plat::ObjRef self(this);
         SkillUi::Confirm("是否消耗" + std::to_string(cost) + "羁绊激活被动专精？", [hero, self] {
             SendOperate(SkillZhuanJingPacket::OPERATE_JIHUO, hero);
-            SkillUi::Tip("开启成功");
+            ScreenKit::Tip("开启成功");
             if (self.Alive())
                 if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::HeroSkillZhuanJingTaskPanel);
         });

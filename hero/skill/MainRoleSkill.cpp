@@ -7,6 +7,7 @@
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillCostPacket.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -41,19 +42,19 @@ void MainRoleSkill::Create(int tp, int p, std::shared_ptr<HeroVo> hero) {
 void MainRoleSkill::Show() {
     const StaticSkillVo* row = skillVo ? HeroTables::Skill(skillVo->skillId) : nullptr;
     if (!row) {
-        SkillUi::Show(imgType, false);
-        SkillUi::SetText(txtName, "");
+        ScreenKit::Show(imgType, false);
+        ScreenKit::Text(txtName, "");
         if (plat::UITexture* t = icon.Get()) t->SetTexture("PicRes/kong");
-        SkillUi::Show(txtRate, false);
+        ScreenKit::Show(txtRate, false);
         return;
     }
-    SkillUi::SetText(txtName, row->skillName);
+    ScreenKit::Text(txtName, row->skillName);
     if (plat::UITexture* t = icon.Get()) {
         const AssetPtr a = ResourceManager::GetSkillIcon(row->icon);
         t->SetTexture(a && a->kind == plat::AssetKind::Texture ? a->name : "PicRes/skillIcon/" + row->icon);
     }
-    SkillUi::SetText(txtRate, std::to_string(int64_t(row->skillCastRate) + int64_t(row->grow_skillCastRate) * skillVo->skillLevel) + "%");
-    SkillUi::Show(txtRate, true);
+    ScreenKit::Text(txtRate, std::to_string(int64_t(row->skillCastRate) + int64_t(row->grow_skillCastRate) * skillVo->skillLevel) + "%");
+    ScreenKit::Show(txtRate, true);
     std::string badge;
     if (const StaticHeroTianFuVo* t = HeroSkillTables::TianFuBySkill(skillVo->skillId); t && t->type >= 1 && t->type <= 3) {
         static const char* const active[] = {"jineng (1)", "jineng (24)", "jineng (20)"};
@@ -70,5 +71,5 @@ void MainRoleSkill::Show() {
 void MainRoleSkill::Click() {
     if (!skillVo || !nowHeroVo) return; // an empty slot does nothing
     SkillCostPacket pkt(nowHeroVo->index, skillVo->skillId, SkillCostPacket::DOWN, pos);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

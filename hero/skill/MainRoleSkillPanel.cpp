@@ -11,6 +11,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticSkillPool.h"
@@ -85,9 +86,9 @@ void MainRoleSkillPanel::ShowView() {
     if (auto fresh = SkillUi::FetchHero(hero->index)) hero = fresh;
     SkillUi::SetPanelHero(hero.get());
     const HeroVo& h = *hero;
-    for (auto& p : pts) SkillUi::Show(p, false);
+    for (auto& p : pts) ScreenKit::Show(p, false);
     auto dot = [this](int type) {
-        if (type >= 1 && size_t(type) <= pts.size()) SkillUi::Show(pts[size_t(type - 1)], true);
+        if (type >= 1 && size_t(type) <= pts.size()) ScreenKit::Show(pts[size_t(type - 1)], true);
     };
     bool anyDot = false;
     auto slots = [&](const std::vector<int32_t>& ids, size_t count) {
@@ -104,7 +105,7 @@ void MainRoleSkillPanel::ShowView() {
     };
     slots(h.zhuDongSkills, 3);
     slots(h.beiDongSkills, 2);
-    SkillUi::Show(yijianPt, anyDot);
+    ScreenKit::Show(yijianPt, anyDot);
     for (const auto& s : h.skills)
         if (s && s->open)
             if (const StaticSkillVo* row = HeroTables::Skill(s->skillId); row && row->mainRoleSkillType == 4 && Upgradable(*s, *row, h))
@@ -130,8 +131,8 @@ void MainRoleSkillPanel::ShowView() {
         }
         return std::to_string(r) + "%";
     };
-    SkillUi::SetText(txtAttackRate, rate(h.zhuDongSkills));
-    SkillUi::SetText(txtDefenceRate, rate(h.beiDongSkills));
+    ScreenKit::Text(txtAttackRate, rate(h.zhuDongSkills));
+    ScreenKit::Text(txtDefenceRate, rate(h.beiDongSkills));
 
     EndlessScrollView* list = myScroller.Get();
     if (!list) return;
@@ -161,12 +162,12 @@ void MainRoleSkillPanel::BtnClick(plat::GameObject* btn) {
 void MainRoleSkillPanel::YiJianShengJi() {
     if (!hero) return;
     SkillCostPacket pkt(hero->index, 0, SkillCostPacket::LevelMax_All, -1);
-    SkillUi::Send(pkt);
+    ScreenKit::Send(pkt);
     const plat::Ref<MainRoleSkill>* slots[] = {&zhudong1, &zhudong2, &zhudong3, &beidong1, &beidong2};
     for (size_t i = 0; i < blShengJi.size() && i < 5; ++i)
         if (blShengJi[i])
             if (MainRoleSkill* m = slots[i]->Get()) SkillUi::PlayUpgradeEffect(m->gameObject(), {0, 0, 0});
-    SkillUi::Sound("45_SkillYiJianLevelUp");
+    ScreenKit::Sound("45_SkillYiJianLevelUp");
     lastGold = SkillCostTool::Gold();
     SkillSpendReport::Arm(14, lastGold);
 }

@@ -1,9 +1,6 @@
 #include "hero/skill/SkillUi.h"
 
-#include "core/AudioManager.h"
-#include "core/BasePacket.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "platform/widgets/UIEventListener.h"
@@ -12,31 +9,11 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
-void SkillUi::Tip(const std::string& text) {
-    if (UIManager* ui = UIManager::instance) ui->CreateTipsPanel(text);
-}
-
-void SkillUi::SetText(plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SkillUi::Show(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void SkillUi::BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn) {
     if (!button) return;
     plat::UIEventListener::Get(button)->onClick = [owner, fn = std::move(fn)](plat::GameObject*) {
         if (owner.Alive()) fn();
     };
-}
-
-void SkillUi::Send(BasePacket& pkt) {
-    if (GameMain* gm = GameMain::instance) gm->Send(pkt);
-}
-
-void SkillUi::Sound(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
 std::shared_ptr<HeroVo> SkillUi::FetchHero(int32_t index) {

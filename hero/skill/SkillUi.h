@@ -8,30 +8,16 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Math.h"
 
-namespace plat {
-class UILabel;
-} // namespace plat
-class BasePacket;
 class HeroVo;
 class SkillVo;
 
-// The small steps the skill and equipment screens repeat: tips, label texts, showing widgets,
-// clicks bound to a live owner, requests, sounds, the hero screen's hero, confirms, effects.
+// The small steps the skill and equipment screens repeat beyond the screen kit: clicks bound
+// to a live owner, the hero screen's hero, confirms, effects.
 class SkillUi {
 public:
-    static void Tip(const std::string& text);
-    static void SetText(plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Show(plat::GameObject* go, bool on);
-    template <class W>
-    static void Show(plat::Ref<W>& w, bool on) {
-        if (W* p = w.Get()) Show(p->gameObject(), on);
-    }
-    static void Show(plat::Ref<plat::GameObject>& go, bool on) { Show(go.Get(), on); }
     static bool Active(plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
     // The click of `button` runs `fn` while `owner` lives (a late click does nothing).
     static void BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn);
-    static void Send(BasePacket& pkt);
-    static void Sound(const std::string& name);
     // The current record of a hero index, none when the hero model has none.
     static std::shared_ptr<HeroVo> FetchHero(int32_t index);
     // The hero screen's hero, as the hero model holds it.

@@ -13,6 +13,7 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void HeroIcon::Show() {
         txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
     }
     if (icon) icon->SetTexture("PicRes/heroIcon/" + (skinHero ? skinHero->icon : staticHero->icon));
-    HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+    ScreenKit::ColorLetter(imgColor, staticHero->color);
     if (iconBg) iconBg->SetSpriteName(AITool::GetColorBg(staticHero->color));
     if (staticHero->templeteId == HeroLook::kMainRoleTemplate) SetShown(imgColor, false);
     if (imgType) {

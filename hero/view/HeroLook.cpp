@@ -7,12 +7,9 @@
 #include "platform/widgets/UISprite.h"
 
 namespace {
-const char* const kGrades[] = {"c", "b", "a", "s", "ss", "sss"};
 const char* const kNameBgs[] = {"img_namebg_bai", "img_namebg_lv", "img_namebg_lan",
                                 "img_namebg_zi", "img_namebg_cheng", "img_namebg_hong"};
 } // namespace
-
-std::string HeroLook::GradeSprite(int color) { return color >= 1 && color <= 6 ? kGrades[color - 1] : ""; }
 
 std::string HeroLook::NameBgSprite(int color) { return color >= 1 && color <= 6 ? kNameBgs[color - 1] : ""; }
 

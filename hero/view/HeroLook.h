@@ -8,14 +8,12 @@ namespace plat {
 class UISprite;
 }
 
-// The display rules every hero widget shares: grade letters and name plates by quality grade,
+// The display rules every hero widget shares: name plates by quality grade,
 // role sprites by role type, the race backgrounds, level and rank texts.
 class HeroLook {
 public:
     static constexpr int kMainRoleTemplate = 80000001;
 
-    // "c", "b", "a", "s", "ss", "sss" for grades 1 to 6; empty for any other grade.
-    static std::string GradeSprite(int color);
     // "img_namebg_bai" .. "img_namebg_hong" for grades 1 to 6; empty for any other grade.
     static std::string NameBgSprite(int color);
     // The plates' role sprite: 0 "quan", 1 "gongji", 2 "fuzhu", 3 "fangyu"; empty otherwise.

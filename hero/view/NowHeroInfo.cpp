@@ -12,6 +12,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 template <class W>
@@ -77,7 +78,7 @@ void NowHeroInfo::Show() {
     if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
     if (staticHero) {
         HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
-        HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+        ScreenKit::ColorLetter(imgColor, staticHero->color);
         if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
     }
     if (heroVo->isMainRole) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 template <class W>
@@ -49,7 +50,7 @@ void SimpleHeroInfo::Show() {
     if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
     if (staticHero) {
         HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
-        HeroLook::SetSprite(imgColor.Get(), HeroLook::GradeSprite(staticHero->color));
+        ScreenKit::ColorLetter(imgColor, staticHero->color);
         if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
     }
     if (heroVo->templateId == HeroLook::kMainRoleTemplate) {

@@ -5,7 +5,7 @@
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
@@ -47,7 +47,7 @@ void ShenQiConfirmPanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnOK.Get()) return;
     ShenQiPacket pkt(ShenQiPacket::OPERATE_START);
     pkt.heroTemplateId = heroTemplateId;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (auto* box = btn->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     const StaticHeroVo* hero = ShenQiTables::Hero(heroTemplateId);
     if (hero && TalkingDataManager::instance) TalkingDataManager::instance->BeginQuest(hero->heroName + "神器");

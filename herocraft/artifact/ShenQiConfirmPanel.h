@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "ui/panels/BasePanel.h"
 
 // The start confirmation of an unlock task (252); it closes itself when the task's pd 1096

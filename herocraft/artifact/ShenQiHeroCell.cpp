@@ -6,7 +6,7 @@
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "ui/text/AITool.h"
@@ -34,25 +34,25 @@ void ShenQiHeroCell::Create(const StaticShenQiVo* row, const CallBackFunctionWit
     if (!row) return;
     cb = callback;
     staticHeroVo = ShenQiTables::Hero(row->templateId);
-    for (auto* b : {&yijihuo, &renwuzhong, &weijihuo}) GrowthUi::Show(*b, false);
+    for (auto* b : {&yijihuo, &renwuzhong, &weijihuo}) ScreenKit::Show(*b, false);
     const bool main = row->templateId == ShenQiModel::kMainRole;
     if (staticHeroVo) {
-        GrowthUi::Text(txtName, staticHeroVo->shortName.empty() ? staticHeroVo->heroName : staticHeroVo->shortName);
+        ScreenKit::Text(txtName, staticHeroVo->shortName.empty() ? staticHeroVo->heroName : staticHeroVo->shortName);
         if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(staticHeroVo->color));
-        GrowthUi::HeroIcon(icon, staticHeroVo->icon);
-        GrowthUi::ColorLetter(color, staticHeroVo->color);
-        if (!main) GrowthUi::ColorFrame(imgBg, staticHeroVo->color);
+        ScreenKit::HeroIcon(icon, staticHeroVo->icon);
+        ScreenKit::ColorLetter(color, staticHeroVo->color);
+        if (!main) ScreenKit::ColorFrame(imgBg, staticHeroVo->color);
     }
-    if (main) GrowthUi::ColorFrame(imgBg, 6);
+    if (main) ScreenKit::ColorFrame(imgBg, 6);
     bool grey = false;
     const ShenQiBadge badge = ShenQiBadges::Cell(row->templateId, grey);
     if (grey != grey_) {
         AITool::SetImgGrey(gameObject(), grey);
         grey_ = grey;
     }
-    GrowthUi::Show(yijihuo, badge == ShenQiBadge::YiJiHuo);
-    GrowthUi::Show(renwuzhong, badge == ShenQiBadge::RenWuZhong);
-    GrowthUi::Show(weijihuo, badge == ShenQiBadge::WeiJiHuo);
+    ScreenKit::Show(yijihuo, badge == ShenQiBadge::YiJiHuo);
+    ScreenKit::Show(renwuzhong, badge == ShenQiBadge::RenWuZhong);
+    ScreenKit::Show(weijihuo, badge == ShenQiBadge::WeiJiHuo);
 }
 
 void ShenQiHeroCell::BtnClick() {

@@ -1,6 +1,6 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 
 void ShenQiInfoPanel::Fields(plat::FieldVisitor& v) {
@@ -13,7 +13,7 @@ void ShenQiInfoPanel::Fields(plat::FieldVisitor& v) {
 void ShenQiInfoPanel::Create(const StaticShenQiVo& row) {
     staticShenQiVo = &row;
     heroTemplateId = row.templateId;
-    GrowthUi::Text(txtTitle, row.name);
-    GrowthUi::Text(txtDesc1, row.desc);
-    GrowthUi::Text(txtDesc2, "(" + row.desc2 + ")");
+    ScreenKit::Text(txtTitle, row.name);
+    ScreenKit::Text(txtDesc1, row.desc);
+    ScreenKit::Text(txtDesc2, "(" + row.desc2 + ")");
 }

@@ -9,7 +9,7 @@
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiSpendReport.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticShenQiLevelPool.h"
@@ -101,12 +101,12 @@ void ShenQiLevelUpCell::Show() {
     if (!staticShenQiLevelVo) return;
     const int32_t type = shenqiVo->GetTypeByPos(pos);
     const std::string name = AITool::GetAttributeDesc(type);
-    GrowthUi::Text(txtAddLU, name + "+" + staticShenQiLevelVo->GetAttByType(type));
+    ScreenKit::Text(txtAddLU, name + "+" + staticShenQiLevelVo->GetAttByType(type));
     if (plat::UISprite* s = imgIcon.Get()) s->SetSpriteName(IconName(type));
-    GrowthUi::Text(txtSuiPian, std::to_string(staticShenQiLevelVo->costSuiPian));
-    GrowthUi::Text(txtJiBan, std::to_string(staticShenQiLevelVo->costJiBan));
-    GrowthUi::Text(txtNameLU, name + "组件");
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(shenqiVo->GetLevelByPos(pos)));
+    ScreenKit::Text(txtSuiPian, std::to_string(staticShenQiLevelVo->costSuiPian));
+    ScreenKit::Text(txtJiBan, std::to_string(staticShenQiLevelVo->costJiBan));
+    ScreenKit::Text(txtNameLU, name + "组件");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(shenqiVo->GetLevelByPos(pos)));
 }
 
 void ShenQiLevelUpCell::BtnClick(plat::GameObject* btn) {
@@ -118,9 +118,9 @@ void ShenQiLevelUpCell::BtnClick(plat::GameObject* btn) {
     const StaticShenQiVo* row = ShenQiTables::Row(id);
     const RoleVo* role = ShenQiTables::Role();
     if (!row || !role) return;
-    if (role->shenqiSuiPian < row->shuaxinCost) return GrowthUi::Tip("神器碎片不足");
+    if (role->shenqiSuiPian < row->shuaxinCost) return ScreenKit::Tip("神器碎片不足");
     plat::Ref<ShenQiLevelUpCell> me(this);
-    GrowthUi::Confirm("是否消耗" + std::to_string(row->shuaxinCost) + "神器碎片刷新该神器组件的属性？", plat::ObjRef(this),
+    ScreenKit::Confirm("是否消耗" + std::to_string(row->shuaxinCost) + "神器碎片刷新该神器组件的属性？", plat::ObjRef(this),
                       [me] { me.Get()->OnFleshConfirm(); });
 }
 
@@ -130,15 +130,15 @@ void ShenQiLevelUpCell::LevelUp(plat::GameObject* btn, bool ten) {
     const RoleVo* role = ShenQiTables::Role();
     if (!vo || !role) return;
     const int32_t level = vo->GetLevelByPos(pos);
-    if (level >= kMaxLevel) return GrowthUi::Tip("已满级");
-    if (level >= role->level) return GrowthUi::Tip("神器组件等级不能超过主角等级");
+    if (level >= kMaxLevel) return ScreenKit::Tip("已满级");
+    if (level >= role->level) return ScreenKit::Tip("神器组件等级不能超过主角等级");
     const StaticShenQiLevelVo* row = ShenQiTables::Level(level);
     if (!row || row->costSuiPian <= 0 || row->costJiBan <= 0) {
         plat::Log::Error("ShenQiLevel: level " + std::to_string(level) + " has no row or no cost; nothing sent");
         return;
     }
     const std::string refusal = Refusal(level, role->level, role->shenqiSuiPian, role->jiban, *row);
-    if (!refusal.empty()) return GrowthUi::Tip(refusal);
+    if (!refusal.empty()) return ScreenKit::Tip(refusal);
     int64_t costS = row->costSuiPian, costJ = row->costJiBan;
     int32_t n = 1;
     if (ten) n = CountTen(level, role->level, role->shenqiSuiPian, role->jiban, costS, costJ);
@@ -147,8 +147,8 @@ void ShenQiLevelUpCell::LevelUp(plat::GameObject* btn, bool ten) {
     pkt.sqId = id;
     pkt.pos = pos;
     if (ten) pkt.num = n;
-    GrowthUi::Send(pkt);
-    GrowthUi::Sound("34_ShengJieSuccess");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("34_ShengJieSuccess");
     if (auto* box = btn->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     ShenQiSpendReport::Arm({{"神器升级", 32, -costS}, {"神器升级", 18, -costJ}});
 }
@@ -160,6 +160,6 @@ void ShenQiLevelUpCell::OnFleshConfirm() {
     pkt.heroTemplateId = templateId;
     pkt.sqId = id;
     pkt.pos = pos;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ShenQiSpendReport::Arm({{"神器刷新", 32, -int64_t(row->shuaxinCost)}});
 }

@@ -4,7 +4,7 @@
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticShenQiPool.h"
 
@@ -28,25 +28,25 @@ void ShenQiListBar::Create(const std::any& data) {
     const StaticHeroVo* hero = ShenQiTables::Hero(staticShenQiVo->templateId);
     ShenQiTables::PicRes(img, "shenqi/" + staticShenQiVo->icon);
     if (hero) ShenQiTables::PicRes(bgDi, "shenqihuoban/" + hero->icon + "SQ");
-    for (auto* b : {&yijihuo, &renwuzhong, &weijihuo, &kejihuo}) GrowthUi::Show(*b, false);
+    for (auto* b : {&yijihuo, &renwuzhong, &weijihuo, &kejihuo}) ScreenKit::Show(*b, false);
     if (hero) {
         static const char* const kTypes[] = {"主", "攻", "辅", "防"};
-        if (hero->type >= 0 && hero->type <= 3) GrowthUi::Text(typeLabel, kTypes[hero->type]);
+        if (hero->type >= 0 && hero->type <= 3) ScreenKit::Text(typeLabel, kTypes[hero->type]);
     }
     if (staticShenQiVo->templateId == ShenQiModel::kMainRole) {
         const RoleVo* role = ShenQiTables::Role();
-        GrowthUi::Text(txtName, role ? role->roleName : std::string());
+        ScreenKit::Text(txtName, role ? role->roleName : std::string());
     } else {
-        GrowthUi::Text(txtName, hero ? hero->heroName : staticShenQiVo->name);
+        ScreenKit::Text(txtName, hero ? hero->heroName : staticShenQiVo->name);
     }
     const ShenQiBadge badge = ShenQiBadges::Card(staticShenQiVo->templateId);
     // The picture is a silhouette until the artifact is activated.
     if (plat::UITexture* t = img.Get())
         t->SetColor(badge == ShenQiBadge::YiJiHuo ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
-    GrowthUi::Show(yijihuo, badge == ShenQiBadge::YiJiHuo);
-    GrowthUi::Show(renwuzhong, badge == ShenQiBadge::RenWuZhong);
-    GrowthUi::Show(weijihuo, badge == ShenQiBadge::WeiJiHuo);
-    GrowthUi::Show(kejihuo, badge == ShenQiBadge::KeJiHuo);
+    ScreenKit::Show(yijihuo, badge == ShenQiBadge::YiJiHuo);
+    ScreenKit::Show(renwuzhong, badge == ShenQiBadge::RenWuZhong);
+    ScreenKit::Show(weijihuo, badge == ShenQiBadge::WeiJiHuo);
+    ScreenKit::Show(kejihuo, badge == ShenQiBadge::KeJiHuo);
 }
 
 void ShenQiListBar::BtnClick(plat::GameObject* goObj) {

@@ -5,7 +5,7 @@
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 
 void ShenQiMainPanel::Fields(plat::FieldVisitor& v) {
@@ -49,15 +49,15 @@ void ShenQiMainPanel::Show(const EventParam&) {
     const ShenQiModel* m = ShenQiTables::Model();
     if (!vo || !m) return;
     const bool inUse = nowSelect == m->nowUseId;
-    GrowthUi::Show(btnUse, !inUse);
-    GrowthUi::Show(btnUsing, inUse);
+    ScreenKit::Show(btnUse, !inUse);
+    ScreenKit::Show(btnUsing, inUse);
     if (plat::GameObject* slot = SlotButton(m->nowUseId); slot && btnUsing)
         btnUsing->SetWorldPosition(slot->WorldPosition());
     if (plat::GameObject* slot = SlotButton(nowSelect); slot && btnUse) btnUse->SetWorldPosition(slot->WorldPosition());
     staticShenQiVo = ShenQiTables::Row(vo->id);
     ShowCurrencies();
     if (!staticShenQiVo) return;
-    GrowthUi::Text(txtTitle, staticShenQiVo->name);
+    ScreenKit::Text(txtTitle, staticShenQiVo->name);
     ShowBody(*vo, *staticShenQiVo);
 }
 
@@ -72,7 +72,7 @@ void ShenQiMainPanel::BtnClick(plat::GameObject* btn) {
         }
     if (btn == btnUse.Get()) {
         plat::Ref<ShenQiMainPanel> me(this);
-        GrowthUi::Confirm("是否将主角神器换成" + ShenQiTables::MainKind(nowChoose) + "属性", plat::ObjRef(this),
+        ScreenKit::Confirm("是否将主角神器换成" + ShenQiTables::MainKind(nowChoose) + "属性", plat::ObjRef(this),
                           [me] { me.Get()->OnChangeConfirm(); });
     } else if (btn == btnYiJianUp.Get()) {
         YiJian(templateId);
@@ -82,5 +82,5 @@ void ShenQiMainPanel::BtnClick(plat::GameObject* btn) {
 void ShenQiMainPanel::OnChangeConfirm() {
     ShenQiPacket pkt(ShenQiPacket::OPERATE_USE);
     pkt.sqId = nowChoose;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "herocraft/artifact/ShenQiScreen.h"
 
 // The main role's three artifacts (1039), one shown at a time: three slot buttons switch it,

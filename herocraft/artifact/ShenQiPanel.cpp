@@ -7,7 +7,7 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticShenQiPool.h"
@@ -26,7 +26,7 @@ void ShenQiPanel::Start() {
     for (auto* b : {&btnInfo, &btnType, &btnYiJianUp})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &ShenQiPanel::BtnClick);
     listeners_.Add(ShenQiModel::kPd, RefCallback(this, &ShenQiPanel::Show));
-    GrowthUi::Show(btnYiJianUp, ZhuanShenModel::Count() > 0);
+    ScreenKit::Show(btnYiJianUp, ZhuanShenModel::Count() > 0);
 }
 
 void ShenQiPanel::ClosePanel() {
@@ -48,8 +48,8 @@ void ShenQiPanel::Show(const EventParam&) {
     staticShenQiVo = ShenQiTables::Row(templateId);
     ShowCurrencies();
     if (!vo || !staticShenQiVo) return;
-    GrowthUi::Text(txtTitle, staticShenQiVo->name);
-    GrowthUi::Text(txtShenQiName, staticShenQiVo->name);
+    ScreenKit::Text(txtTitle, staticShenQiVo->name);
+    ScreenKit::Text(txtShenQiName, staticShenQiVo->name);
     ShowBody(*vo, *staticShenQiVo);
     // The level follows the title: 20 units a character to its right.
     plat::UILabel* title = txtTitle.Get();

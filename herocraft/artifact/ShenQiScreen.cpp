@@ -11,7 +11,7 @@
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiShuXingPanel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticShenQiCostExpPool.h"
 #include "startup/config/StaticShenQiLevelPool.h"
@@ -45,8 +45,8 @@ void ShenQiScreen::BindIcons() {
 void ShenQiScreen::ShowCurrencies() {
     const RoleVo* role = ShenQiTables::Role();
     if (!role) return;
-    GrowthUi::Text(txtJiBan, std::to_string(role->jiban));
-    GrowthUi::Text(txtShenQiSUiPian, std::to_string(role->shenqiSuiPian));
+    ScreenKit::Text(txtJiBan, std::to_string(role->jiban));
+    ScreenKit::Text(txtShenQiSUiPian, std::to_string(role->shenqiSuiPian));
 }
 
 void ShenQiScreen::ShowBody(const ShenQiVo& vo, const StaticShenQiVo& row) {
@@ -54,15 +54,15 @@ void ShenQiScreen::ShowBody(const ShenQiVo& vo, const StaticShenQiVo& row) {
     for (int32_t i = 0; i < 4; ++i)
         if (cells[i]) cells[i]->Create(vo.id, i + 1);
     if (const StaticShenQiCostExpVo* need = ShenQiTables::CostExp(vo.level)) {
-        GrowthUi::Text(txtProgress, std::to_string(vo.exp) + " / " + std::to_string(need->needExp));
+        ScreenKit::Text(txtProgress, std::to_string(vo.exp) + " / " + std::to_string(need->needExp));
         if (plat::UISprite* bar = imgProgress.Get()) {
             bar->SetType(plat::SpriteType::Filled);
             bar->SetFillAmount(need->needExp > 0 ? std::clamp(float(vo.exp) / float(need->needExp), 0.0f, 1.0f) : 0.0f);
         }
     }
-    GrowthUi::Text(txtDesc, ShenQiTables::SkillDesc(row.skillId, vo.level));
+    ScreenKit::Text(txtDesc, ShenQiTables::SkillDesc(row.skillId, vo.level));
     if (const StaticSkillVo* skill = ShenQiTables::Skill(row.skillId)) ShenQiTables::SkillIcon(imgSkill, skill->icon);
-    GrowthUi::Text(txtLevel, "Lv. " + std::to_string(vo.level) + "/" + std::to_string(kMaxShenQiLevel));
+    ScreenKit::Text(txtLevel, "Lv. " + std::to_string(vo.level) + "/" + std::to_string(kMaxShenQiLevel));
     for (size_t i = 0; i < imgAdds.size(); ++i) {
         plat::GameObject* icon = imgAdds[i].Get();
         int32_t type = 0, level = 0, count = 0;
@@ -123,11 +123,11 @@ void ShenQiScreen::YiJian(int32_t templateId) {
     upLevel3 = LevelUp(3);
     upLevel4 = LevelUp(4);
     const int64_t total = int64_t(upLevel1) + upLevel2 + upLevel3 + upLevel4;
-    if (total < 1) return GrowthUi::Tip("神器当前已不可升级");
+    if (total < 1) return ScreenKit::Tip("神器当前已不可升级");
     const int32_t predicted = PredictLevel(*vo, total);
     const std::array<int32_t, 4> counts{upLevel1, upLevel2, upLevel3, upLevel4};
     const int32_t sqId = vo->id;
-    GrowthUi::Confirm("是否消耗" + std::to_string(needJiBan) + "羁绊和" + std::to_string(needSuiPian) + "神器碎片将神器升级至" +
+    ScreenKit::Confirm("是否消耗" + std::to_string(needJiBan) + "羁绊和" + std::to_string(needSuiPian) + "神器碎片将神器升级至" +
                           std::to_string(predicted) + "级",
                       plat::ObjRef(this), [templateId, sqId, counts] {
                           for (int32_t k = 0; k < 4; ++k) {
@@ -137,7 +137,7 @@ void ShenQiScreen::YiJian(int32_t templateId) {
                               pkt.sqId = sqId;
                               pkt.pos = k + 1;
                               pkt.num = counts[size_t(k)];
-                              GrowthUi::Send(pkt);
+                              ScreenKit::Send(pkt);
                           }
                       });
 }

@@ -3,7 +3,7 @@
 #include "herocraft/artifact/ShenQiMainPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/UIManager.h"
@@ -45,8 +45,8 @@ void ShenQiTaskMainPanel::ShowArtifact() {
     for (const Preview& p : previews) {
         const StaticShenQiVo* row = ShenQiTables::Row(p.id);
         if (!row) continue;
-        GrowthUi::Text(p.title, row->name);
-        GrowthUi::Text(p.desc, ShenQiTables::SkillDesc(row->skillId, 1));
+        ScreenKit::Text(p.title, row->name);
+        ScreenKit::Text(p.desc, ShenQiTables::SkillDesc(row->skillId, 1));
         if (const StaticSkillVo* skill = ShenQiTables::Skill(row->skillId)) ShenQiTables::SkillIcon(p.icon, skill->icon);
     }
 }

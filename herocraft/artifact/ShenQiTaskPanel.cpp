@@ -6,7 +6,7 @@
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiPanel.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/UIManager.h"
@@ -28,12 +28,12 @@ void ShenQiTaskPanel::Start() {
         if (m->nowUseId > 0 && m->id == ShenQiModel::kMainRole) {
             ShenQiPacket pkt(ShenQiPacket::OPERATE_FANGQI);
             pkt.heroTemplateId = ShenQiModel::kMainRole;
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
         if (m->id != -1 && m->GetShenQi(m->id)) {
             ShenQiPacket pkt(ShenQiPacket::OPERATE_FANGQI);
             pkt.heroTemplateId = m->id;
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
     }
     for (auto* b : {&btnJiHuo, &btnFangQi, &btnInfo, &btnType, &btnStart})
@@ -56,9 +56,9 @@ void ShenQiTaskPanel::Create(int32_t templateId) {
 
 void ShenQiTaskPanel::ShowArtifact() {
     if (!staticVo) return;
-    GrowthUi::Text(txtTitle, staticVo->name);
-    GrowthUi::Text(txtShenQiName, staticVo->name);
-    GrowthUi::Text(txtDesc, ShenQiTables::SkillDesc(staticVo->skillId, 1));
+    ScreenKit::Text(txtTitle, staticVo->name);
+    ScreenKit::Text(txtShenQiName, staticVo->name);
+    ScreenKit::Text(txtDesc, ShenQiTables::SkillDesc(staticVo->skillId, 1));
     if (const StaticSkillVo* skill = ShenQiTables::Skill(staticVo->skillId)) ShenQiTables::SkillIcon(imgSkill, skill->icon);
 }
 
@@ -67,7 +67,7 @@ void ShenQiTaskPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || !ui) return;
     const std::string& name = btn->name();
     if (name == "btnStart") {
-        if (!ShenQiTables::HasHero(heroTemplatedId)) return GrowthUi::Tip("还未获得该伙伴");
+        if (!ShenQiTables::HasHero(heroTemplatedId)) return ScreenKit::Tip("还未获得该伙伴");
         return StartTask();
     }
     if (name == "btnFangQi") return FangQi();

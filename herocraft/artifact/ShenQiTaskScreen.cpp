@@ -11,7 +11,7 @@
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiSpendReport.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticShenQiPool.h"
@@ -38,19 +38,19 @@ void ShenQiTaskScreen::Show(const EventParam&) {
     if (plat::GameObject* go = btnJiHuo.Get())
         if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(true);
     if (m->id == heroTemplatedId) {
-        GrowthUi::Show(btnStart, false);
+        ScreenKit::Show(btnStart, false);
         if (list)
             for (const Active7Vo& t : m->tasks) list->AddChild(kTaskBar, std::any(t));
         finish = ShenQiTables::AllDone(m->tasks);
-        GrowthUi::Show(btnJiHuo, finish);
-        GrowthUi::Show(btnFangQi, !finish);
+        ScreenKit::Show(btnJiHuo, finish);
+        ScreenKit::Show(btnFangQi, !finish);
     } else {
         finish = false;
         if (list && staticVo)
             for (int32_t id : staticVo->task) list->AddChild(kTaskBar, std::any(int(id)));
-        GrowthUi::Show(btnFangQi, false);
-        GrowthUi::Show(btnJiHuo, false);
-        GrowthUi::Show(btnStart, true);
+        ScreenKit::Show(btnFangQi, false);
+        ScreenKit::Show(btnJiHuo, false);
+        ScreenKit::Show(btnStart, true);
         const bool white = m->id == -1;
         if (plat::GameObject* go = btnStart.Get(); go && white != startWhite_) {
             AITool::SetImgGrey(go, !white);
@@ -58,12 +58,12 @@ void ShenQiTaskScreen::Show(const EventParam&) {
         }
     }
     if (list) list->Init();
-    if (staticVo) GrowthUi::Text(txtJiHuo, std::to_string(staticVo->jihuoCost));
+    if (staticVo) ScreenKit::Text(txtJiHuo, std::to_string(staticVo->jihuoCost));
     ShowArtifact();
 }
 
 void ShenQiTaskScreen::ShowRoleInfo(const EventParam&) {
-    if (const RoleVo* role = ShenQiTables::Role()) GrowthUi::Text(txtShenQiSuiPian, std::to_string(role->shenqiSuiPian));
+    if (const RoleVo* role = ShenQiTables::Role()) ScreenKit::Text(txtShenQiSuiPian, std::to_string(role->shenqiSuiPian));
 }
 
 // A refused activation answers with pd 1004 alone: the button works again.
@@ -89,16 +89,16 @@ void ShenQiTaskScreen::StartTask() {
         return;
     }
     const StaticHeroVo* running = ShenQiTables::Hero(m->id);
-    GrowthUi::Tip((running ? running->heroName : std::string()) + "的神器任务正在进行，无法开始新的神器任务");
+    ScreenKit::Tip((running ? running->heroName : std::string()) + "的神器任务正在进行，无法开始新的神器任务");
 }
 
 void ShenQiTaskScreen::FangQi() {
     plat::Ref<ShenQiTaskScreen> me(this);
-    GrowthUi::Confirm("已完成的进度将归零，是否放弃当前神器任务？", plat::ObjRef(this), [me] {
+    ScreenKit::Confirm("已完成的进度将归零，是否放弃当前神器任务？", plat::ObjRef(this), [me] {
         ShenQiTaskScreen* self = me.Get();
         ShenQiPacket pkt(ShenQiPacket::OPERATE_FANGQI);
         pkt.heroTemplateId = self->heroTemplatedId;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         const std::string quest = self->QuestName();
         if (UIManager* ui = UIManager::instance) ui->Destroy(self->panelId);
         if (!quest.empty() && TalkingDataManager::instance) TalkingDataManager::instance->FailQuest(quest);
@@ -107,12 +107,12 @@ void ShenQiTaskScreen::FangQi() {
 
 void ShenQiTaskScreen::JiHuo(bool sound) {
     const RoleVo* role = ShenQiTables::Role();
-    if (!finish) return GrowthUi::Tip("神器任务未完成");
-    if (!role || !staticVo || role->shenqiSuiPian < staticVo->jihuoCost) return GrowthUi::Tip("神器碎片不足");
+    if (!finish) return ScreenKit::Tip("神器任务未完成");
+    if (!role || !staticVo || role->shenqiSuiPian < staticVo->jihuoCost) return ScreenKit::Tip("神器碎片不足");
     ShenQiPacket pkt(ShenQiPacket::OPERATE_JIHUO);
     pkt.heroTemplateId = heroTemplatedId;
-    GrowthUi::Send(pkt);
-    if (sound) GrowthUi::Sound("27_ShenQiJiHuoSuccess");
+    ScreenKit::Send(pkt);
+    if (sound) ScreenKit::Sound("27_ShenQiJiHuoSuccess");
     if (plat::GameObject* go = btnJiHuo.Get())
         if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     const std::string quest = QuestName();

@@ -5,7 +5,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
 #include "herocraft/awaken/JueXingUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
@@ -36,18 +36,18 @@ void JueXingHeroCell::Create(const StaticJueXingVo* row) {
     const StaticDataPool* t = StaticDataPool::instance;
     staticHeroVo = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(row->heroId) : nullptr;
     if (staticHeroVo) {
-        GrowthUi::Text(txtName, staticHeroVo->shortName.empty() ? staticHeroVo->heroName : staticHeroVo->shortName);
+        ScreenKit::Text(txtName, staticHeroVo->shortName.empty() ? staticHeroVo->heroName : staticHeroVo->shortName);
         if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(staticHeroVo->color));
-        GrowthUi::ColorLetter(color, staticHeroVo->color);
+        ScreenKit::ColorLetter(color, staticHeroVo->color);
     }
     const StaticPiFuVo* skin = t && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(row->skinId, row->heroId) : nullptr;
-    GrowthUi::HeroIcon(icon, skin ? skin->icon : staticHeroVo ? staticHeroVo->icon : std::string());
+    ScreenKit::HeroIcon(icon, skin ? skin->icon : staticHeroVo ? staticHeroVo->icon : std::string());
     heroVo = JueXingUi::ChooseCopy(row->heroId);
     const JueXingUi::Marker m = JueXingUi::MarkerOf(row->heroId, heroVo != nullptr);
-    GrowthUi::Show(yijuexing, m == JueXingUi::Marker::YiJueXing);
-    GrowthUi::Show(renwuzhong, m == JueXingUi::Marker::RenWuZhong);
-    GrowthUi::Show(weijuexing, m == JueXingUi::Marker::WeiJueXing);
-    GrowthUi::Show(weihuode, m == JueXingUi::Marker::WeiHuoDe);
+    ScreenKit::Show(yijuexing, m == JueXingUi::Marker::YiJueXing);
+    ScreenKit::Show(renwuzhong, m == JueXingUi::Marker::RenWuZhong);
+    ScreenKit::Show(weijuexing, m == JueXingUi::Marker::WeiJueXing);
+    ScreenKit::Show(weihuode, m == JueXingUi::Marker::WeiHuoDe);
     const bool grey = m == JueXingUi::Marker::WeiHuoDe;
     if (grey != grey_) {
         AITool::SetImgGrey(gameObject(), grey);

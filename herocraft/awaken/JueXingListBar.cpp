@@ -4,7 +4,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/awaken/JueXingUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -23,13 +23,13 @@ void JueXingListBar::Create(const std::any& data) {
     const auto* row = std::any_cast<const StaticJueXingVo*>(&data);
     staticJueXingVo = row ? *row : nullptr;
     if (!staticJueXingVo) return;
-    GrowthUi::Text(txtName, staticJueXingVo->name);
+    ScreenKit::Text(txtName, staticJueXingVo->name);
     heroVo = JueXingUi::ChooseCopy(staticJueXingVo->heroId);
     const JueXingUi::Marker m = JueXingUi::MarkerOf(staticJueXingVo->heroId, heroVo != nullptr);
-    GrowthUi::Show(yijuexing, m == JueXingUi::Marker::YiJueXing);
-    GrowthUi::Show(renwuzhong, m == JueXingUi::Marker::RenWuZhong);
-    GrowthUi::Show(weijuexing, m == JueXingUi::Marker::WeiJueXing);
-    GrowthUi::Show(weihuode, m == JueXingUi::Marker::WeiHuoDe);
+    ScreenKit::Show(yijuexing, m == JueXingUi::Marker::YiJueXing);
+    ScreenKit::Show(renwuzhong, m == JueXingUi::Marker::RenWuZhong);
+    ScreenKit::Show(weijuexing, m == JueXingUi::Marker::WeiJueXing);
+    ScreenKit::Show(weihuode, m == JueXingUi::Marker::WeiHuoDe);
     AddSpineHeroView();
 }
 

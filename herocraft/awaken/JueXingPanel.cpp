@@ -14,7 +14,7 @@
 #include "herocraft/awaken/JueXingResultPanel.h"
 #include "herocraft/awaken/JueXingUi.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -69,11 +69,11 @@ void JueXingPanel::Show(const EventParam&) {
     staticJueXingVo = t && t->staticJueXingPool ? t->staticJueXingPool->GetStaticDataVo(templateId) : nullptr;
     if (!staticJueXingVo) return;
     if (const StaticSkillVo* skill = ShenQiTables::Skill(staticJueXingVo->skillId)) {
-        GrowthUi::Text(txtSkillDesc, ShenQiTables::SkillDesc(staticJueXingVo->skillId, 1));
-        GrowthUi::Text(txtSkillName, skill->skillName);
+        ScreenKit::Text(txtSkillDesc, ShenQiTables::SkillDesc(staticJueXingVo->skillId, 1));
+        ScreenKit::Text(txtSkillName, skill->skillName);
     }
     if (const std::string type = JueXingUi::SkillTypeLabel(staticJueXingVo->skillType); !type.empty())
-        GrowthUi::Text(txtSkillType, type);
+        ScreenKit::Text(txtSkillType, type);
     const StaticPiFuVo* skin = t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(staticJueXingVo->skinId, staticJueXingVo->heroId) : nullptr;
     if (skin && !heroView && groupSkin) {
         plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", groupSkin.Get(), {0, 0, 0}, {1, 1, 1});
@@ -84,7 +84,7 @@ void JueXingPanel::Show(const EventParam&) {
             heroView = plat::Ref<SpineHeroView>(v);
         }
         if (const StaticHeroVo* hero = ShenQiTables::Hero(skin->templateId)) {
-            GrowthUi::Text(txtName, hero->heroName);
+            ScreenKit::Text(txtName, hero->heroName);
             if (plat::UITexture* bg = bgTexture.Get()) {
                 const AssetPtr a = ResourceManager::GetBigPic(HeroZhongZu::GetZhongZuBg(HeroZhongZu::BgRace(skin->templateId, hero->zhongzu)));
                 if (a) bg->SetTexture(a->name);
@@ -93,21 +93,21 @@ void JueXingPanel::Show(const EventParam&) {
     }
     staticTaskVo = ShenQiTables::Task(staticJueXingVo->taskId);
     if (!staticTaskVo) return;
-    GrowthUi::Text(txtTaskDesc, staticTaskVo->desc);
-    for (auto* b : {&btnGo, &btnFangQi, &btnStart, &btnJueXing, &renwuzhong}) GrowthUi::Show(*b, false);
+    ScreenKit::Text(txtTaskDesc, staticTaskVo->desc);
+    for (auto* b : {&btnGo, &btnFangQi, &btnStart, &btnJueXing, &renwuzhong}) ScreenKit::Show(*b, false);
     const int32_t target = staticTaskVo->target;
     float fill = 0;
     if (m->id != -1 && m->id == templateId) {
-        GrowthUi::Text(txtProgress, std::to_string(m->task.num) + "/" + std::to_string(target));
+        ScreenKit::Text(txtProgress, std::to_string(m->task.num) + "/" + std::to_string(target));
         fill = target > 0 ? std::clamp(float(m->task.num) / float(target), 0.0f, 1.0f) : 1.0f;
         const bool done = m->task.num >= target;
-        GrowthUi::Show(btnGo, !done);
-        GrowthUi::Show(btnFangQi, !done);
-        GrowthUi::Show(renwuzhong, !done);
-        GrowthUi::Show(btnJueXing, done);
+        ScreenKit::Show(btnGo, !done);
+        ScreenKit::Show(btnFangQi, !done);
+        ScreenKit::Show(renwuzhong, !done);
+        ScreenKit::Show(btnJueXing, done);
     } else {
-        GrowthUi::Text(txtProgress, "0/" + std::to_string(target));
-        GrowthUi::Show(btnStart, true);
+        ScreenKit::Text(txtProgress, "0/" + std::to_string(target));
+        ScreenKit::Show(btnStart, true);
     }
     if (plat::UISprite* bar = imgProgress.Get()) {
         bar->SetType(plat::SpriteType::Filled);
@@ -126,22 +126,22 @@ void JueXingPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnStart.Get()) {
         if (m->id != -1) {
             const StaticHeroVo* running = ShenQiTables::Hero(m->id);
-            return GrowthUi::Tip((running ? running->heroName : std::string()) + "的觉醒任务正在进行，无法开始新的觉醒任务");
+            return ScreenKit::Tip((running ? running->heroName : std::string()) + "的觉醒任务正在进行，无法开始新的觉醒任务");
         }
         const DataPool* p = DataPool::instance;
         const std::shared_ptr<HeroVo> copy = p && p->heroModel ? p->heroModel->GetHero(index) : nullptr;
-        if (!copy || copy->pinjie < 3) return GrowthUi::Tip("伙伴3阶时开启觉醒");
+        if (!copy || copy->pinjie < 3) return ScreenKit::Tip("伙伴3阶时开启觉醒");
         JueXingPacket pkt(JueXingPacket::OPERATE_START, id);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnJueXing.Get()) {
-        GrowthUi::Confirm("确定觉醒伙伴" + name + "吗？", plat::ObjRef(this), [id] {
+        ScreenKit::Confirm("确定觉醒伙伴" + name + "吗？", plat::ObjRef(this), [id] {
             JueXingPacket pkt(JueXingPacket::OPERATE_JUEXING, id);
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         });
     } else if (btn == btnFangQi.Get()) {
-        GrowthUi::Confirm("确定放弃" + name + "的觉醒任务吗？", plat::ObjRef(this), [id] {
+        ScreenKit::Confirm("确定放弃" + name + "的觉醒任务吗？", plat::ObjRef(this), [id] {
             JueXingPacket pkt(JueXingPacket::OPERATE_FANGQI, id);
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         });
     }
 }

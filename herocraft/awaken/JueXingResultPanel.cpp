@@ -9,7 +9,7 @@
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/artifact/ShenQiTables.h"
 #include "herocraft/awaken/JueXingUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
@@ -70,12 +70,12 @@ void JueXingResultPanel::ShowResult() {
     if (!staticJueXingVo) return;
     if (const StaticSkillVo* skill = ShenQiTables::Skill(staticJueXingVo->skillId)) {
         ShenQiTables::SkillIcon(skillIcon, skill->icon);
-        GrowthUi::Text(txtSkillName, skill->skillName);
-        GrowthUi::Text(txtSkillDesc, ShenQiTables::SkillDesc(staticJueXingVo->skillId, 1));
+        ScreenKit::Text(txtSkillName, skill->skillName);
+        ScreenKit::Text(txtSkillDesc, ShenQiTables::SkillDesc(staticJueXingVo->skillId, 1));
     }
     const StaticPiFuVo* skin = t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(staticJueXingVo->skinId, staticJueXingVo->heroId) : nullptr;
     if (skin) {
-        if (const StaticHeroVo* hero = ShenQiTables::Hero(skin->templateId)) GrowthUi::Text(txtName, hero->heroName);
+        if (const StaticHeroVo* hero = ShenQiTables::Hero(skin->templateId)) ScreenKit::Text(txtName, hero->heroName);
         if (SpineHeroView* v = heroView.Get()) v->Destroy();
         heroView = {};
         plat::GameObject* go = tsHeroView ? Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", tsHeroView.Get(), {0, 0, 0}, {1, 1, 1}) : nullptr;
@@ -102,10 +102,10 @@ void JueXingResultPanel::ShowResult() {
                               {txtKangBaoLv, txtKangBaoLv0, double(copy->crikang), true},
                               {txtBaoJiLv, txtBaoJiLv0, double(copy->cri), true}};
         for (const Line& l : lines) {
-            GrowthUi::Text(l.value, std::to_string(int64_t(std::floor(l.v))) + (l.rate ? "%" : ""));
-            GrowthUi::Text(l.bonus, Bonus(add, l.v, l.rate));
+            ScreenKit::Text(l.value, std::to_string(int64_t(std::floor(l.v))) + (l.rate ? "%" : ""));
+            ScreenKit::Text(l.bonus, Bonus(add, l.v, l.rate));
         }
     }
     if (const std::string type = JueXingUi::SkillTypeLabel(staticJueXingVo->skillType); !type.empty())
-        GrowthUi::Text(txtSkillType, type);
+        ScreenKit::Text(txtSkillType, type);
 }

@@ -7,7 +7,7 @@
 #include "hero/model/HeroVo.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/awaken/JueXingPanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -33,9 +33,9 @@ JueXingUi::Marker JueXingUi::MarkerOf(int32_t templateId, bool owned) {
 
 void JueXingUi::Press(const StaticJueXingVo& row) {
     const JueXingModel* m = JueXingModel::Current();
-    if (m && m->IsJueXing(row.heroId)) return GrowthUi::Tip("伙伴已觉醒");
+    if (m && m->IsJueXing(row.heroId)) return ScreenKit::Tip("伙伴已觉醒");
     const std::shared_ptr<HeroVo> copy = ChooseCopy(row.heroId);
-    if (!copy) return GrowthUi::Tip("还未拥有该伙伴");
+    if (!copy) return ScreenKit::Tip("还未拥有该伙伴");
     UIManager* ui = UIManager::instance;
     plat::GameObject* go = ui ? ui->Create(PANEL_ID::JueXingPanel) : nullptr;
     if (auto* p = go ? go->GetComponent<JueXingPanel>() : nullptr) p->Create(row.heroId, copy->index);

@@ -7,7 +7,7 @@
 #include "herocraft/bond/HeroJiBanPanel.h"
 #include "herocraft/bond/HeroJuQingPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Utf.h"
@@ -52,8 +52,8 @@ void HeroJiBanJuQingPanel::Fields(plat::FieldVisitor& v) {
 void HeroJiBanJuQingPanel::Start() {
     for (auto* b : {&btn1, &btn2, &btnGoZhuanJi, &btnGoChat})
         BindClick(b->Get(), "BtnClick", &HeroJiBanJuQingPanel::BtnClick);
-    GrowthUi::Text(txtJuQing, "");
-    for (auto* m : {&right1, &right2, &wrong1, &wrong2}) GrowthUi::Show(*m, false);
+    ScreenKit::Text(txtJuQing, "");
+    for (auto* m : {&right1, &right2, &wrong1, &wrong2}) ScreenKit::Show(*m, false);
     if (!picked_) ShowView();
 }
 
@@ -86,15 +86,15 @@ void HeroJiBanJuQingPanel::Create(int32_t heroIndex, int ix, std::function<void(
 
 void HeroJiBanJuQingPanel::ShowView() {
     if (storyMode) {
-        GrowthUi::Show(imgTip, false);
-        GrowthUi::Show(btnGoChat, false);
-        GrowthUi::Show(btnGoZhuanJi, false);
+        ScreenKit::Show(imgTip, false);
+        ScreenKit::Show(btnGoChat, false);
+        ScreenKit::Show(btnGoZhuanJi, false);
     }
     const StaticHeroJuQingJiBanVo* row = Row();
     if (!row) plat::Log::Error("bond story: no row for hero " + std::to_string(nowHeroIndex) + " bond " +
                                std::to_string(jibanIndex));
-    GrowthUi::Text(txtAnswer1, row ? row->answer1 : std::string());
-    GrowthUi::Text(txtAnswer2, row ? row->answer2 : std::string());
+    ScreenKit::Text(txtAnswer1, row ? row->answer1 : std::string());
+    ScreenKit::Text(txtAnswer2, row ? row->answer2 : std::string());
     ShowAnswers(false);
     word = row ? row->juqing : std::string();
     wordIndex1 = 0;
@@ -104,8 +104,8 @@ void HeroJiBanJuQingPanel::ShowView() {
 
 void HeroJiBanJuQingPanel::ShowAnswers(bool on) {
     answersShown_ = on;
-    GrowthUi::Show(txtAnswer1, on);
-    GrowthUi::Show(txtAnswer2, on);
+    ScreenKit::Show(txtAnswer1, on);
+    ScreenKit::Show(txtAnswer2, on);
 }
 
 void HeroJiBanJuQingPanel::Update() {
@@ -115,14 +115,14 @@ void HeroJiBanJuQingPanel::Update() {
     playSpeed = 0;
     const int len = Length(word);
     if (func1) {
-        GrowthUi::Text(txtJuQing, plat::Utf::Utf16Substring(word, 0, size_t(std::min(wordIndex1, len))));
+        ScreenKit::Text(txtJuQing, plat::Utf::Utf16Substring(word, 0, size_t(std::min(wordIndex1, len))));
         if (++wordIndex1 > len) {
             func1 = false;
             ShowAnswers(true);
         }
     }
     if (func2) {
-        GrowthUi::Text(txtJuQing, plat::Utf::Utf16Substring(word, 0, size_t(std::min(wordIndex2, len))));
+        ScreenKit::Text(txtJuQing, plat::Utf::Utf16Substring(word, 0, size_t(std::min(wordIndex2, len))));
         if (++wordIndex2 > len) func2 = false;
     }
 }
@@ -156,11 +156,11 @@ void HeroJiBanJuQingPanel::Pick(int n) {
         select.operate = HeroJiBanPacket::Select;
         select.selectId = n;
         select.jibanIndex = jibanIndex;
-        GrowthUi::Send(select);
+        ScreenKit::Send(select);
         HeroJiBanPacket open;
         open.heroIndex = nowHeroIndex;
         open.operate = HeroJiBanPacket::Open;
-        GrowthUi::Send(open);
+        ScreenKit::Send(open);
         if (UIManager* ui = UIManager::instance)
             if (plat::GameObject* go = ui->GetPanelById(PANEL_ID::HERO_JIBAN_Panel))
                 if (auto* bonds = go->GetComponent<HeroJiBanPanel>()) bonds->ArmSpendReport(nowHeroIndex, jibanIndex);
@@ -168,8 +168,8 @@ void HeroJiBanJuQingPanel::Pick(int n) {
     if (plat::UISprite* other = (n == 1 ? imgBtn2 : imgBtn1).Get()) other->SetColor(plat::Color::Black());
     Collider(btn1, false);
     Collider(btn2, false);
-    GrowthUi::Show(btnGoZhuanJi, false);
-    GrowthUi::Show(btnGoChat, false);
+    ScreenKit::Show(btnGoZhuanJi, false);
+    ScreenKit::Show(btnGoChat, false);
 
     const StaticHeroJuQingJiBanVo* row = Row();
     word = row ? Reply(*row, n) : std::string();
@@ -178,14 +178,14 @@ void HeroJiBanJuQingPanel::Pick(int n) {
     func1 = false;
     // An empty reply has nothing to type.
     func2 = !word.empty();
-    if (!func2) GrowthUi::Text(txtJuQing, "");
+    if (!func2) ScreenKit::Text(txtJuQing, "");
 
     const bool right = row && row->trueAnswer == n;
     if (right) {
-        GrowthUi::Sound("15_AnswerCorrect");
-        GrowthUi::Tip("回答正确");
+        ScreenKit::Sound("15_AnswerCorrect");
+        ScreenKit::Tip("回答正确");
     } else {
-        GrowthUi::Tip("回答错误");
+        ScreenKit::Tip("回答错误");
     }
-    GrowthUi::Show(right ? (n == 1 ? right1 : right2) : (n == 1 ? wrong1 : wrong2), true);
+    ScreenKit::Show(right ? (n == 1 ? right1 : right2) : (n == 1 ? wrong1 : wrong2), true);
 }

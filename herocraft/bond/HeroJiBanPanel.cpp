@@ -10,7 +10,7 @@
 #include "hero/view/NowHeroInfo.h"
 #include "herocraft/bond/HeroTiQuJiBanPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/runtime/Runtime.h"
@@ -88,7 +88,7 @@ void HeroJiBanPanel::ShowView(const EventParam&) {
     }
     const int64_t jiban = DataPool::instance ? DataPool::instance->roleVo.jiban : 0;
     const int32_t cost = row ? JiBanCell::NextCost(*row, h.jibanLevel) : 0;
-    GrowthUi::Text(txtJiBan, std::to_string(jiban) + "/" + std::to_string(cost));
+    ScreenKit::Text(txtJiBan, std::to_string(jiban) + "/" + std::to_string(cost));
 }
 
 void HeroJiBanPanel::ArmSpendReport(int32_t heroIndex, int bond) {
@@ -114,7 +114,7 @@ void HeroJiBanPanel::OnHeroes(const EventParam& obj) {
 void HeroJiBanPanel::AddLaXiangLeveUpEft(int tpe) {
     static const char* names[] = {"jibanzuoshang", "jibanyoushang", "jibanyouxia", "jibanzuoxia"};
     const std::string path = std::string("Effects/jiban/NEW/") + (tpe >= 1 && tpe <= 4 ? names[tpe - 1] : "");
-    GrowthUi::PlayEffect(eftTrs.Get(), path, kEftTime);
+    ScreenKit::PlayEffect(eftTrs.Get(), path, kEftTime);
 }
 
 void HeroJiBanPanel::BtnClick(plat::GameObject* btn) {

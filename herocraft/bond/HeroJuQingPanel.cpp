@@ -7,7 +7,7 @@
 #include "hero/model/HeroVo.h"
 #include "herocraft/bond/PageCurl.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
@@ -54,7 +54,7 @@ void HeroJuQingPanel::Create(const StaticHeroVo* hero) {
 }
 
 void HeroJuQingPanel::ShowPage() {
-    GrowthUi::Text(txtPage, std::to_string(nowPage + 1));
+    ScreenKit::Text(txtPage, std::to_string(nowPage + 1));
     if (plat::UILabel* label = txtJuQing.Get()) {
         plat::Vec3 p = label->gameObject()->localPosition();
         p.y = textY_ + float(nowPage * kPageHeight);

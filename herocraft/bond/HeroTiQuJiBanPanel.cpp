@@ -17,6 +17,7 @@
 #include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -115,7 +116,7 @@ void HeroTiQuJiBanPanel::ShowView(const EventParam&) {
     waiting = false;
     SelectHero();
     const int64_t jiban = DataPool::instance ? DataPool::instance->roleVo.jiban : 0;
-    GrowthUi::Text(txtJiBan, std::to_string(jiban));
+    ScreenKit::Text(txtJiBan, std::to_string(jiban));
     EndlessScrollView* list = myscroller.Get();
     if (!list) return;
     // A redraw keeps the list where the player scrolled it.
@@ -164,7 +165,7 @@ void HeroTiQuJiBanPanel::OnClick(plat::GameObject* btn) {
     for (const HeroVo* h : picked) {
         if (Wears(*h)) {
             const int32_t index = h->index;
-            GrowthUi::Confirm(GrowthUi::EquipQuestion(*h), gameObject(), [index] {
+            ScreenKit::Confirm(GrowthUi::EquipQuestion(*h), gameObject(), [index] {
                 const HeroModel* m = GrowthHeroes::Model();
                 if (const auto hero = m ? m->GetHero(index) : nullptr) GrowthUi::DropAllEquip(*hero);
             });
@@ -174,7 +175,7 @@ void HeroTiQuJiBanPanel::OnClick(plat::GameObject* btn) {
     }
     if (!ifRareS) return ConfirmOk();
     plat::Ref<HeroTiQuJiBanPanel> self(this);
-    GrowthUi::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", gameObject(), [self] {
+    ScreenKit::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", gameObject(), [self] {
         if (HeroTiQuJiBanPanel* p = self.Get()) p->ConfirmOk();
     });
 }
@@ -182,10 +183,10 @@ void HeroTiQuJiBanPanel::OnClick(plat::GameObject* btn) {
 void HeroTiQuJiBanPanel::ConfirmOk() {
     const std::vector<HeroVo*> picked = ShengJiSelection::Heros();
     if (waiting || picked.empty()) return;
-    GrowthUi::Sound("14_ExtractJiBan");
+    ScreenKit::Sound("14_ExtractJiBan");
     HeroTiQuJiBanPacket pkt;
     for (const HeroVo* h : picked) pkt.lianhuaHeros.push_back(h->index);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     waiting = true;
 }
 
@@ -202,9 +203,9 @@ void HeroTiQuJiBanPanel::FangRu() {
 }
 
 void HeroTiQuJiBanPanel::YiJian() {
-    if (!YiJianOpen()) return GrowthUi::Tip("通关7-100开启一键分解");
+    if (!YiJianOpen()) return ScreenKit::Tip("通关7-100开启一键分解");
     const int32_t shown = nowHeroIndex;
-    GrowthUi::Confirm("是否一键分解所有未上锁的A、B、C品质的角色？", gameObject(), [shown] {
+    ScreenKit::Confirm("是否一键分解所有未上锁的A、B、C品质的角色？", gameObject(), [shown] {
         const HeroModel* m = GrowthHeroes::Model();
         const auto now = m ? m->GetHero(shown) : nullptr;
         std::vector<int32_t> batch;
@@ -212,7 +213,7 @@ void HeroTiQuJiBanPanel::YiJian() {
             HeroTiQuJiBanPacket pkt;
             pkt.lianhuaHeros = std::move(batch);
             batch.clear();
-            GrowthUi::Send(pkt);
+            ScreenKit::Send(pkt);
         };
         for (HeroVo* h : Candidates(now.get(), false)) {
             if (GrowthHeroes::Color(*h) > 3) continue;
@@ -220,7 +221,7 @@ void HeroTiQuJiBanPanel::YiJian() {
                 HeroYiJianEquipPacket off;
                 off.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
                 off.heroIndex = h->index;
-                GrowthUi::Send(off);
+                ScreenKit::Send(off);
             }
             if (batch.size() >= kBatch) send();
             batch.push_back(h->index);

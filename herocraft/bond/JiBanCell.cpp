@@ -6,7 +6,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanJuQingPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -70,19 +70,19 @@ void JiBanCell::Show(const EventParam&) {
     if (!h || !row || pos < 1 || pos > kBonds) return;
     const int32_t level = h->jibanLevel;
     const int32_t cost = NextCost(*row, level);
-    GrowthUi::Show(kejihuo, false);
+    ScreenKit::Show(kejihuo, false);
 
     std::string skillName;
     if (size_t(pos) < h->skills.size() && h->skills[size_t(pos)])
         if (const StaticDataPool* t = StaticDataPool::instance; t && t->staticSkillPool)
             if (const StaticSkillVo* s = t->staticSkillPool->GetStaticDataVo(h->skills[size_t(pos)]->skillId))
                 skillName = s->skillName;
-    GrowthUi::Text(skill, skillName);
+    ScreenKit::Text(skill, skillName);
 
     plat::UILabel* att = txtAttribute.Get();
     if (level < pos) {
         const int64_t jiban = DataPool::instance ? DataPool::instance->roleVo.jiban : 0;
-        GrowthUi::Show(kejihuo, pos == level + 1 && jiban >= cost);
+        ScreenKit::Show(kejihuo, pos == level + 1 && jiban >= cost);
         if (plat::UISprite* b = bg.Get()) b->SetColor(plat::Color::Black());
         if (att) att->SetColor(plat::Color::FromBytes(137, 137, 137));
     } else {
@@ -90,7 +90,7 @@ void JiBanCell::Show(const EventParam&) {
         if (att) att->SetColor(plat::Color::FromBytes(100, 228, 255));
     }
     const std::vector<AttributeVo>* lists[] = {&row->att1, &row->att2, &row->att3};
-    GrowthUi::Text(txtAttribute, pos < kBonds ? AITool::GetAttribute(*lists[pos - 1], true)
+    ScreenKit::Text(txtAttribute, pos < kBonds ? AITool::GetAttribute(*lists[pos - 1], true)
                                               : AITool::GetAttributeAdd(row->att4, row->zhujueAtt, true));
 }
 
@@ -103,7 +103,7 @@ void JiBanCell::Click(plat::GameObject*) {
     // A locked cell always means the next bond, whichever was clicked.
     if (level >= kBonds) return;
     const int64_t jiban = DataPool::instance ? DataPool::instance->roleVo.jiban : 0;
-    if (jiban < NextCost(*row, level)) return GrowthUi::Tip("羁绊值不足");
+    if (jiban < NextCost(*row, level)) return ScreenKit::Tip("羁绊值不足");
     OpenStory(level + 1, false);
 }
 
@@ -116,13 +116,13 @@ void JiBanCell::OpenStory(int bond, bool replay) {
     story->Create(nowHeroIndex, bond, [self](bool showEft) {
         if (JiBanCell* c = self.Get()) c->ShowGroup(showEft);
     }, replay);
-    GrowthUi::Show(groupCell, false);
+    ScreenKit::Show(groupCell, false);
 }
 
 void JiBanCell::ShowGroup(bool showEft) {
-    GrowthUi::Show(groupCell, true);
+    ScreenKit::Show(groupCell, true);
     const HeroVo* h = Hero();
     if (!showEft || !h || h->jibanLevel != pos) return;
-    GrowthUi::Sound("21_OpenJiBanSuccess");
+    ScreenKit::Sound("21_OpenJiBanSuccess");
     if (UIManager::instance && UIManager::instance->GetPanelById(PANEL_ID::HERO_JIBAN_Panel) && cb) cb(pos);
 }

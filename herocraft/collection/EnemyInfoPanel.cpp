@@ -4,7 +4,7 @@
 
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticEnemyInfoPool.h"
@@ -46,8 +46,8 @@ void EnemyInfoPanel::Create(const StaticEnemyInfoVo* enemy, std::vector<const St
 
 void EnemyInfoPanel::ShowView() {
     Dispatch("ShowView", [&] {
-        GrowthUi::Show(btnHeroLeft, !enemyList.empty());
-        GrowthUi::Show(btnHeroRight, !enemyList.empty());
+        ScreenKit::Show(btnHeroLeft, !enemyList.empty());
+        ScreenKit::Show(btnHeroRight, !enemyList.empty());
         if (!staticEnemyVo) return;
         if (SpineHeroView* v = heroView.Get()) v->Destroy();
         heroView = {};
@@ -59,9 +59,9 @@ void EnemyInfoPanel::ShowView() {
                     view->ChangeRanderQ((own ? own->depth() : 0) + 10);
                     heroView = plat::Ref<SpineHeroView>(view);
                 }
-        GrowthUi::Text(txtName, staticEnemyVo->name);
-        GrowthUi::Text(txtSkillName, staticEnemyVo->skillName);
-        GrowthUi::Text(txtSkillDesc, staticEnemyVo->skillDesc);
+        ScreenKit::Text(txtName, staticEnemyVo->name);
+        ScreenKit::Text(txtSkillName, staticEnemyVo->skillName);
+        ScreenKit::Text(txtSkillDesc, staticEnemyVo->skillDesc);
         if (plat::UITexture* t = skillIcon.Get()) {
             const AssetPtr a = ResourceManager::GetSkillIcon(staticEnemyVo->skillIcon);
             t->SetTexture(a ? a->name : std::string());

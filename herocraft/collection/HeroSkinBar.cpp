@@ -3,7 +3,7 @@
 #include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -22,22 +22,22 @@ void HeroSkinBar::Create(const HeroSkinEntry& obj) {
 }
 
 void HeroSkinBar::Show() {
-    GrowthUi::Show(ObjhadGet, false);
+    ScreenKit::Show(ObjhadGet, false);
     staticVo = nullptr;
     pifuVo = nullptr;
     if (!heroVo) return;
     std::string picture;
     if (pifuId == 0) {
-        GrowthUi::Text(SkinNameLabel, "默认");
-        GrowthUi::Show(ObjhadGet, true);
+        ScreenKit::Text(SkinNameLabel, "默认");
+        ScreenKit::Show(ObjhadGet, true);
         if (const StaticHeroVo* row = CollectionData::Hero(heroVo->templateId)) picture = row->icon;
     } else {
         staticVo = CollectionData::Skin(pifuId, heroVo->templateId);
         if (!staticVo) return;
         const PiFuModel* model = CollectionData::PiFu();
         pifuVo = model ? model->GetPiFu(staticVo->heroId) : nullptr;
-        GrowthUi::Show(ObjhadGet, pifuVo && pifuVo->Has(pifuId));
-        GrowthUi::Text(SkinNameLabel, staticVo->name.value_or(""));
+        ScreenKit::Show(ObjhadGet, pifuVo && pifuVo->Has(pifuId));
+        ScreenKit::Text(SkinNameLabel, staticVo->name.value_or(""));
         picture = staticVo->icon;
     }
     if (plat::UITexture* t = texIcon.Get()) {

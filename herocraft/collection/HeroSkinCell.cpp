@@ -12,7 +12,7 @@
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/collection/CollectionData.h"
 #include "account/sdk/ChongZhiRoute.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
@@ -113,7 +113,7 @@ void HeroSkinCell::ShowChat() {
     const StaticTitleVo* title =
         staticVo && t && t->staticTitlePool ? t->staticTitlePool->GetStaticDataVo(staticVo->chenghaoId) : nullptr;
     if (!title) {
-        GrowthUi::Show(groupChat, false);
+        ScreenKit::Show(groupChat, false);
         return;
     }
     if (plat::UITexture* img = imgTitleHe.Get()) {
@@ -123,7 +123,7 @@ void HeroSkinCell::ShowChat() {
             name->gameObject()->SetLocalPosition({at.x + float(img->width()), name->gameObject()->localPosition().y, 0});
         }
     }
-    GrowthUi::Text(txtHeName, DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
+    ScreenKit::Text(txtHeName, DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
     auto sprite = [](const plat::Ref<plat::UISprite>& ref, const std::string& name, bool pixel) {
         if (plat::UISprite* s = ref.Get()) {
             s->SetSpriteName(name);
@@ -137,75 +137,75 @@ void HeroSkinCell::ShowChat() {
 }
 
 void HeroSkinCell::Show() {
-    GrowthUi::Show(group, true);
-    GrowthUi::Show(imgClose, true);
-    GrowthUi::Show(hdImg, false);
+    ScreenKit::Show(group, true);
+    ScreenKit::Show(imgClose, true);
+    ScreenKit::Show(hdImg, false);
     staticVo = nullptr;
     pifuVo = nullptr;
     if (!heroVo) return;
     const int32_t templateId = heroVo->templateId;
     if (pifuId == 0) {
-        GrowthUi::Text(txtName, "默认");
-        GrowthUi::Show(groupChat, false);
+        ScreenKit::Text(txtName, "默认");
+        ScreenKit::Show(groupChat, false);
         ShowFigure(templateId, 0);
         const bool worn = heroVo->pifuId == 0;
-        GrowthUi::Show(imgUsing, worn);
-        GrowthUi::Show(btnUse, !worn);
-        GrowthUi::Show(groupBuy, false);
+        ScreenKit::Show(imgUsing, worn);
+        ScreenKit::Show(btnUse, !worn);
+        ScreenKit::Show(groupBuy, false);
         return;
     }
-    GrowthUi::Show(groupChat, true);
+    ScreenKit::Show(groupChat, true);
     staticVo = CollectionData::Skin(pifuId, templateId);
     if (!staticVo) {
         plat::Log::Error("skin " + std::to_string(pifuId) + " of hero " + std::to_string(templateId) + " has no row");
-        GrowthUi::Show(groupChat, false);
-        GrowthUi::Show(imgUsing, false);
-        GrowthUi::Show(btnUse, false);
-        GrowthUi::Show(groupBuy, false);
+        ScreenKit::Show(groupChat, false);
+        ScreenKit::Show(imgUsing, false);
+        ScreenKit::Show(btnUse, false);
+        ScreenKit::Show(groupBuy, false);
         return;
     }
-    GrowthUi::Text(txtName, staticVo->name.value_or(""));
+    ScreenKit::Text(txtName, staticVo->name.value_or(""));
     ShowFigure(templateId, pifuId);
-    GrowthUi::HeroIcon(imgHead, staticVo->icon);
+    ScreenKit::HeroIcon(imgHead, staticVo->icon);
     ShowChat();
-    GrowthUi::Text(txtPriceZuanShi, std::to_string(staticVo->price));
+    ScreenKit::Text(txtPriceZuanShi, std::to_string(staticVo->price));
     if (const StaticChongZhiVo* product = Product(staticVo->chongzhiId))
-        GrowthUi::Text(txtPriceRmb, "￥" + std::to_string(product->rmb));
+        ScreenKit::Text(txtPriceRmb, "￥" + std::to_string(product->rmb));
 
     const PiFuModel* model = CollectionData::PiFu();
     pifuVo = model ? model->GetPiFu(staticVo->heroId) : nullptr;
     const bool owned = pifuVo && pifuVo->Has(pifuId);
     const bool worn = owned && heroVo->pifuId == pifuId;
-    GrowthUi::Show(btnUse, owned && !worn);
-    GrowthUi::Show(imgUsing, worn);
-    GrowthUi::Show(groupBuy, !owned && staticVo->canBuy);
+    ScreenKit::Show(btnUse, owned && !worn);
+    ScreenKit::Show(imgUsing, worn);
+    ScreenKit::Show(groupBuy, !owned && staticVo->canBuy);
     if (!owned && !staticVo->canBuy && !pifuVo) {
-        GrowthUi::Show(hdImg, true);
-        GrowthUi::Text(hdImg, pifuId == 3 ? "亡灵入侵活动获得" : "觉醒获得");
+        ScreenKit::Show(hdImg, true);
+        ScreenKit::Text(hdImg, pifuId == 3 ? "亡灵入侵活动获得" : "觉醒获得");
     }
 }
 
 void HeroSkinCell::ClickBtn(plat::GameObject* goObj) {
     if (!goObj || !heroVo) return;
     const HeroModel* heroes = CollectionData::Heroes();
-    if (!heroes || heroes->GetHeroByTemplateId(heroVo->templateId).empty()) return GrowthUi::Tip("还未拥有该伙伴");
+    if (!heroes || heroes->GetHeroByTemplateId(heroVo->templateId).empty()) return ScreenKit::Tip("还未拥有该伙伴");
     const std::string& name = goObj->name();
     if (name == "btnBuyZuanShi") {
         if (!staticVo) return;
         const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
-        if (staticVo->price > rmb) return GrowthUi::Tip("钻石不足");
+        if (staticVo->price > rmb) return ScreenKit::Tip("钻石不足");
         plat::Ref<HeroSkinCell> self(this);
-        GrowthUi::Confirm("是否花费" + std::to_string(staticVo->price) + "钻石购买该皮肤", gameObject(), [self] {
+        ScreenKit::Confirm("是否花费" + std::to_string(staticVo->price) + "钻石购买该皮肤", gameObject(), [self] {
             if (HeroSkinCell* c = self.Get()) c->OnBuyConfirm();
         });
     } else if (name == "btnUse") {
         if (pifuId != 0 && staticVo && heroes->GetHeroByTemplateId(staticVo->heroId).empty())
-            return GrowthUi::Tip("尚未拥有该伙伴");
+            return ScreenKit::Tip("尚未拥有该伙伴");
         HeroPiFuPacket pkt;
         pkt.pifuId = pifuId;
         pkt.heroIndex = heroVo->index;
         pkt.operate = HeroPiFuPacket::OPERATE_CHANGE;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (name == "btnBuyRMB") {
         if (staticVo) ChongZhiRoute::Pay(staticVo->chongzhiId, "皮肤");
     }
@@ -218,7 +218,7 @@ void HeroSkinCell::OnBuyConfirm() {
     pkt.pifuId = pifuId;
     pkt.heroIndex = heroVo->index;
     pkt.operate = HeroPiFuPacket::OPERATE_BUY;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     // Without a product row there is nothing to name the purchase by, so neither report goes.
     if (const StaticChongZhiVo* product = Product(staticVo->chongzhiId)) {
         if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase(product->desc, 1, staticVo->price);

@@ -1,7 +1,7 @@
 #include "herocraft/collection/HeroTuJianEnemyCell.h"
 
 #include "herocraft/collection/EnemyInfoPanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEnemyInfoPool.h"
 #include "ui/panels/UIManager.h"
@@ -23,8 +23,8 @@ void HeroTuJianEnemyCell::Create(const StaticEnemyInfoVo* row) {
     staticEnemyInfoVo = row;
     gameObject()->SetActive(row != nullptr);
     if (!row) return;
-    GrowthUi::Text(txtName, row->name);
-    GrowthUi::HeroIcon(icon, row->icon);
+    ScreenKit::Text(txtName, row->name);
+    ScreenKit::HeroIcon(icon, row->icon);
 }
 
 void HeroTuJianEnemyCell::BtnClick(plat::GameObject*) {

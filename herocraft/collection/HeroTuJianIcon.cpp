@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
@@ -44,8 +44,8 @@ void HeroTuJianIcon::Create(const StaticHeroVo* data, TuJianHeroList heros) {
 
 void HeroTuJianIcon::Show(const EventParam&) {
     if (!staticHero) return;
-    GrowthUi::HeroIcon(icon, staticHero->icon);
-    GrowthUi::ColorFrame(colorBg, staticHero->color);
+    ScreenKit::HeroIcon(icon, staticHero->icon);
+    ScreenKit::ColorFrame(colorBg, staticHero->color);
     if (plat::UILabel* l = txtName.Get()) {
         l->SetText(staticHero->shortName);
         l->SetColor(AITool::GetHeroNameColor(staticHero->color));

@@ -18,6 +18,7 @@
 #include "herocraft/collection/TuJianGuanCell.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "startup/config/StaticDataPool.h"
@@ -144,18 +145,18 @@ void HeroTuJianPanel::OnZhongZuSelect(int index) {
 }
 
 void HeroTuJianPanel::OnSelectDisable(int index) {
-    if (index == kGaoJiTab) GrowthUi::Tip("7转开放高级图鉴馆");
+    if (index == kGaoJiTab) ScreenKit::Tip("7转开放高级图鉴馆");
 }
 
 void HeroTuJianPanel::ShowView() {
     Dispatch("ShowView", [&] {
-        GrowthUi::Show(groupZhongZu, false);
+        ScreenKit::Show(groupZhongZu, false);
         ShowList(tujianScroller, nowType == 1);
         ShowList(myScroller, nowType == 2 || nowType == 4);
         ShowList(pifuScroller, nowType == 3);
         ShowList(enemyScroller, nowType == 5);
-        GrowthUi::Show(groupInfo, nowType == 2);
-        GrowthUi::Show(groupInfoGaoJi, nowType == 4);
+        ScreenKit::Show(groupInfo, nowType == 2);
+        ScreenKit::Show(groupInfoGaoJi, nowType == 4);
         switch (nowType) {
         case 1: ShowTuJian(); break;
         case 2: ShowGuan(false); break;
@@ -168,7 +169,7 @@ void HeroTuJianPanel::ShowView() {
 }
 
 void HeroTuJianPanel::ShowTuJian() {
-    GrowthUi::Show(groupZhongZu, true);
+    ScreenKit::Show(groupZhongZu, true);
     EndlessScrollView* list = tujianScroller.Get();
     const StaticDataPool* t = CollectionData::Tables();
     // Cleared on every draw, so a camp change never lists a hero twice.
@@ -283,7 +284,7 @@ void HeroTuJianPanel::SelectNormalHero(const EventParam& obj) {
         const HeroVo& hero = **picked;
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::NormalSelectHeroPanel);
         if (!hero.equips.empty()) {
-            GrowthUi::Tip("已卸下所有装备");
+            ScreenKit::Tip("已卸下所有装备");
             GrowthUi::DropAllEquip(hero);
         }
         const ParamData& p = pool->uiData->nowSelectNormalParam;
@@ -292,7 +293,7 @@ void HeroTuJianPanel::SelectNormalHero(const EventParam& obj) {
         pkt.operate = HeroTuJianGuanPacket::UP;
         pkt.caoId = p.param1;
         pkt.heroIndex = hero.index;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }
 
@@ -312,12 +313,12 @@ void HeroTuJianPanel::UpdateInfo(const EventParam&) {
     const StaticDataPool* t = CollectionData::Tables();
     if (halls && t && t->staticHeroTuJianPool) bonus.SumPuTong(*halls, *t->staticHeroTuJianPool);
     else bonus.ResetPuTong();
-    GrowthUi::Text(txtLiLiang, TuJianGuanBonus::Plus(bonus.liliang));
-    GrowthUi::Text(txtMinJie, TuJianGuanBonus::Plus(bonus.minjie));
-    GrowthUi::Text(txtZhiLi, TuJianGuanBonus::Plus(bonus.zhili));
-    GrowthUi::Text(txtTiZhi, TuJianGuanBonus::Plus(bonus.tizhi));
-    GrowthUi::Text(txtRenXing, TuJianGuanBonus::Plus(bonus.renxing));
-    GrowthUi::Text(txtZhanLi, std::to_string(bonus.ZhanLiPuTong(MainLineUp())));
+    ScreenKit::Text(txtLiLiang, TuJianGuanBonus::Plus(bonus.liliang));
+    ScreenKit::Text(txtMinJie, TuJianGuanBonus::Plus(bonus.minjie));
+    ScreenKit::Text(txtZhiLi, TuJianGuanBonus::Plus(bonus.zhili));
+    ScreenKit::Text(txtTiZhi, TuJianGuanBonus::Plus(bonus.tizhi));
+    ScreenKit::Text(txtRenXing, TuJianGuanBonus::Plus(bonus.renxing));
+    ScreenKit::Text(txtZhanLi, std::to_string(bonus.ZhanLiPuTong(MainLineUp())));
 }
 
 void HeroTuJianPanel::UpdateInfoGaoJi(const EventParam&) {
@@ -326,18 +327,18 @@ void HeroTuJianPanel::UpdateInfoGaoJi(const EventParam&) {
     const StaticDataPool* t = CollectionData::Tables();
     if (halls && t && t->staticHeroTuJianPool) bonus.SumGaoJi(*halls, *t->staticHeroTuJianPool);
     else bonus.ResetGaoJi();
-    GrowthUi::Text(txtGongJi, TuJianGuanBonus::Plus(bonus.gongji));
-    GrowthUi::Text(txtFaGong, TuJianGuanBonus::Plus(bonus.fagong));
-    GrowthUi::Text(txtShengMing, TuJianGuanBonus::Plus(bonus.shengming));
-    GrowthUi::Text(txtWuFang, TuJianGuanBonus::Plus(bonus.wufang));
-    GrowthUi::Text(txtFaFang, TuJianGuanBonus::Plus(bonus.fafang));
-    GrowthUi::Text(txtSuDu, TuJianGuanBonus::Plus(bonus.sudu));
-    GrowthUi::Text(txtZhanLiGaoJi, std::to_string(bonus.ZhanLiGaoJi(MainLineUp())));
+    ScreenKit::Text(txtGongJi, TuJianGuanBonus::Plus(bonus.gongji));
+    ScreenKit::Text(txtFaGong, TuJianGuanBonus::Plus(bonus.fagong));
+    ScreenKit::Text(txtShengMing, TuJianGuanBonus::Plus(bonus.shengming));
+    ScreenKit::Text(txtWuFang, TuJianGuanBonus::Plus(bonus.wufang));
+    ScreenKit::Text(txtFaFang, TuJianGuanBonus::Plus(bonus.fafang));
+    ScreenKit::Text(txtSuDu, TuJianGuanBonus::Plus(bonus.sudu));
+    ScreenKit::Text(txtZhanLiGaoJi, std::to_string(bonus.ZhanLiGaoJi(MainLineUp())));
 }
 
 void HeroTuJianPanel::UpdateRedpoint(const EventParam&) {
-    GrowthUi::Show(redpoint, false);
-    GrowthUi::Show(redpointGaoJi, false);
+    ScreenKit::Show(redpoint, false);
+    ScreenKit::Show(redpointGaoJi, false);
     const HeroTuJianGuanModel* halls = CollectionData::Halls();
     const StaticDataPool* t = CollectionData::Tables();
     if (!halls || !t || !t->staticHeroTuJianPool) return;
@@ -355,6 +356,6 @@ void HeroTuJianPanel::UpdateRedpoint(const EventParam&) {
         if (zhuanshen <= 6 && !row->ifGaoJi) putong = true;
         if (zhuanshen >= 7 && row->ifGaoJi) gaoji = true;
     }
-    GrowthUi::Show(redpoint, putong);
-    GrowthUi::Show(redpointGaoJi, gaoji);
+    ScreenKit::Show(redpoint, putong);
+    ScreenKit::Show(redpointGaoJi, gaoji);
 }

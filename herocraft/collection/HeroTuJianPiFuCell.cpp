@@ -6,7 +6,7 @@
 #include "herocraft/collection/CollectionData.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
@@ -32,18 +32,18 @@ void HeroTuJianPiFuCell::Create(const StaticHeroVo* row) {
     gameObject()->SetActive(row != nullptr);
     if (!row) return;
     const bool mainRole = row->templeteId == GrowthHeroes::kMainRoleTemplate;
-    GrowthUi::Show(colorImage, !mainRole);
-    if (!mainRole) GrowthUi::ColorLetter(colorImage, row->color);
-    GrowthUi::ColorFrame(colorBg, row->color);
-    GrowthUi::HeroIcon(icon, row->icon);
-    GrowthUi::Text(txtName, row->heroName);
+    ScreenKit::Show(colorImage, !mainRole);
+    if (!mainRole) ScreenKit::ColorLetter(colorImage, row->color);
+    ScreenKit::ColorFrame(colorBg, row->color);
+    ScreenKit::HeroIcon(icon, row->icon);
+    ScreenKit::Text(txtName, row->heroName);
     if (plat::UITexture* t = icon.Get()) AITool::SetImgGrey(t->gameObject(), !CollectionData::HasSkins(row->templeteId));
 }
 
 void HeroTuJianPiFuCell::BtnClick(plat::GameObject*) {
     if (!staticHero) return;
     const int32_t id = staticHero->templeteId;
-    if (!CollectionData::HasSkins(id)) return GrowthUi::Tip("该伙伴尚未推出皮肤，敬请期待！");
+    if (!CollectionData::HasSkins(id)) return ScreenKit::Tip("该伙伴尚未推出皮肤，敬请期待！");
     std::shared_ptr<HeroVo> hero;
     if (const HeroModel* m = CollectionData::Heroes()) {
         const auto owned = m->GetHeroByTemplateId(id);

@@ -5,7 +5,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/HeroTuJianVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroTuJianPool.h"
 
 void TuJianGuanBar::Fields(plat::FieldVisitor& v) {
@@ -34,7 +34,7 @@ void TuJianGuanBar::Create(const std::any& data) {
 
 void TuJianGuanBar::Show(const EventParam&) {
     if (!staticVo) return;
-    GrowthUi::Text(txtName, staticVo->tujianname);
+    ScreenKit::Text(txtName, staticVo->tujianname);
     const HeroTuJianGuanModel* halls = CollectionData::Halls();
     std::shared_ptr<HeroTuJianVo> record = halls ? halls->GetHeroTuJian(staticVo->id) : nullptr;
     if (!record) {

@@ -15,7 +15,7 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/collection/CollectionData.h"
 #include "herocraft/collection/TuJianGuanBonus.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticHeroTuJianPool.h"
@@ -126,7 +126,7 @@ void TuJianGuanCell::Show() {
     const std::vector<AttributeVo>& atts = TuJianGuanBonus::SlotAtts(*staticVo, guanPos);
     const float v = atts.empty() ? 0.f : std::trunc(float(atts.front().attValue));
     const float k = ifUp ? float(100 + TuJianGuanBonus::FangDa(*staticVo, filled)) / 100.f : 1.f;
-    GrowthUi::Text(txtAdd, "+" + std::to_string(int64_t(std::floor(k * v))));
+    ScreenKit::Text(txtAdd, "+" + std::to_string(int64_t(std::floor(k * v))));
     if (plat::UISprite* s = imgAtt.Get()) {
         s->SetSpriteName(atts.empty() ? std::string("shuxing_lv_") : GetAttribute(atts.front(), "shuxing_lv_"));
         s->MakePixelPerfect();
@@ -134,9 +134,9 @@ void TuJianGuanCell::Show() {
 
     const StaticHeroVo* row = CollectionData::Hero(heroId);
     if (GaoJi()) {
-        GrowthUi::Show(icon, false);
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Show(colorBg, false);
+        ScreenKit::Show(icon, false);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Show(colorBg, false);
         if (!heroView && heroViewTrans)
             if (plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", heroViewTrans.Get(),
                                                                  {0, 0, 0}, {1, 1, 1}))
@@ -146,13 +146,13 @@ void TuJianGuanCell::Show() {
                     heroView = plat::Ref<SpineHeroView>(view);
                 }
     } else {
-        GrowthUi::Show(icon, true);
-        GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+        ScreenKit::Show(icon, true);
+        ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
         const int color = row ? row->color : 0;
-        GrowthUi::Show(colorImage, color >= 1 && color <= 6);
-        GrowthUi::ColorLetter(colorImage, color);
-        GrowthUi::Show(colorBg, true);
-        GrowthUi::ColorFrame(colorBg, color);
+        ScreenKit::Show(colorImage, color >= 1 && color <= 6);
+        ScreenKit::ColorLetter(colorImage, color);
+        ScreenKit::Show(colorBg, true);
+        ScreenKit::ColorFrame(colorBg, color);
     }
 
     plat::UILabel* add = txtAdd.Get();
@@ -167,9 +167,9 @@ void TuJianGuanCell::Show() {
     }
     if (SpineHeroView* view = heroView.Get()) view->SetGrey(!ifUp);
 
-    GrowthUi::Show(hint, false);
+    ScreenKit::Show(hint, false);
     if (!ifUp && IdleTemplates().count(heroId)) {
-        GrowthUi::Show(hint, true);
+        ScreenKit::Show(hint, true);
         if (plat::GameObject* h = hint.Get()) AITool::SetImgGrey(h, false);
     }
 }
@@ -192,13 +192,13 @@ void TuJianGuanCell::BtnClick(plat::GameObject*) {
     }
     const int32_t hall = staticVo->id, slot = guanPos, index = heroVo->index;
     plat::Ref<TuJianGuanCell> self(this);
-    GrowthUi::Confirm("取消放入图鉴馆中的伙伴将放入背包，是否确定？", gameObject(), [self, hall, slot, index] {
+    ScreenKit::Confirm("取消放入图鉴馆中的伙伴将放入背包，是否确定？", gameObject(), [self, hall, slot, index] {
         HeroTuJianGuanPacket pkt;
         pkt.id = hall;
         pkt.operate = HeroTuJianGuanPacket::DOWN;
         pkt.caoId = slot;
         pkt.heroIndex = index;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         if (TuJianGuanCell* c = self.Get()) c->showXiaZhenEft = true;
     });
 }
@@ -211,7 +211,7 @@ void TuJianGuanCell::OnSelectHero(const EventParam&) {
     const ParamData& p = ui.nowSelectNormalParam;
     if (p.param1 != guanPos || p.param2 != staticVo->id || p.param3 != heroId) return;
     plat::Ref<TuJianGuanCell> self(this);
-    GrowthUi::After(0.3f, gameObject(), [self] {
+    ScreenKit::After(0.3f, gameObject(), [self] {
         TuJianGuanCell* c = self.Get();
         if (!c) return;
         if (c->GaoJi()) c->PlayEft(kGaoJiShangZhenEft, c->heroViewTrans.Get(), {0, 74, 0});

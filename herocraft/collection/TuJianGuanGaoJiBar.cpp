@@ -8,7 +8,7 @@
 #include "herocraft/collection/TuJianGuanBonus.h"
 #include "herocraft/collection/TuJianGuanCell.h"
 #include "herocraft/collection/TuJianGuanGaoJiPanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroTuJianPool.h"
 #include "ui/panels/UIManager.h"
@@ -41,7 +41,7 @@ void TuJianGuanGaoJiBar::Create(const std::any& data) {
         const AssetPtr a = ResourceManager::GetPicRes("tujianguan/" + staticVo->icon);
         t->SetTexture(a ? a->name : std::string());
     }
-    GrowthUi::Text(txtName, staticVo->tujianname);
+    ScreenKit::Text(txtName, staticVo->tujianname);
     ShowRedPoint();
 }
 
@@ -55,7 +55,7 @@ void TuJianGuanGaoJiBar::ShowRedPoint(const EventParam&) {
         const bool empty = !nowTuJianVo || nowTuJianVo->heroIndex[size_t(k - 1)] == 0;
         dot = empty && idle.count(TuJianGuanBonus::SlotHero(*staticVo, k));
     }
-    GrowthUi::Show(pt, dot);
+    ScreenKit::Show(pt, dot);
 }
 
 void TuJianGuanGaoJiBar::BtnClick(plat::GameObject* goObj) {

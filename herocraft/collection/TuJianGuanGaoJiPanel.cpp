@@ -5,7 +5,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/HeroTuJianVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroTuJianPool.h"
 
 void TuJianGuanGaoJiPanel::Fields(plat::FieldVisitor& v) {
@@ -57,7 +57,7 @@ void TuJianGuanGaoJiPanel::Show(const EventParam&) {
         label(txtFangDa2, c >= 2, "凑齐2人加成属性提升" + std::to_string(staticVo->fangda2) + "%");
         label(txtFangDa4, c >= 4, "凑齐4人加成属性再提升" + std::to_string(staticVo->fangda4) + "%");
         label(txtFangDa6, c == 6, "凑齐6人加成属性再提升" + std::to_string(staticVo->fangda6) + "%");
-        GrowthUi::Text(txtName, staticVo->tujianname);
+        ScreenKit::Text(txtName, staticVo->tujianname);
         for (size_t k = 0; k < cells.size() && k < 6; ++k)
             if (TuJianGuanCell* cell = cells[k].Get()) cell->Create(staticVo, int(k) + 1, record);
     });

@@ -6,7 +6,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIPanel.h"
@@ -133,12 +133,12 @@ void HeroJinJiePanel::ChangeSelect(int index) {
                 ShengJiSelection::ClearItems();
             }
             ShowPages(true);
-            GrowthUi::Text(txtTitle, index == 2 ? "升星" : "升阶");
-            GrowthUi::Show(scrollView, true);
+            ScreenKit::Text(txtTitle, index == 2 ? "升星" : "升阶");
+            ScreenKit::Show(scrollView, true);
             PlaceList(false);
         } else if (index == 1) {
             ShowPages(true);
-            GrowthUi::Text(txtTitle, "升级");
+            ScreenKit::Text(txtTitle, "升级");
             PlaceList(true);
         }
         ShowHero();
@@ -155,7 +155,7 @@ void HeroJinJiePanel::ShowView() {
     if (!h) return;
     if (ShengJiSelectHero* plate = nowHeroInfo.Get()) plate->Create(Hero(), false);
     const StaticHeroVo* row = GrowthHeroes::Row(h->templateId);
-    GrowthUi::Text(txtHeroName, row ? row->heroName : std::string());
+    ScreenKit::Text(txtHeroName, row ? row->heroName : std::string());
 }
 
 std::vector<HeroVo*> HeroJinJiePanel::GetHeroList() const {
@@ -175,8 +175,8 @@ void HeroJinJiePanel::UpdatePt(const EventParam&) {
     const HeroVo* h = Hero();
     std::pair<bool, bool> dots{false, false};
     if (h && HeroCraftHooks::hooks.shengXingShengJie) dots = HeroCraftHooks::hooks.shengXingShengJie(*h);
-    GrowthUi::Show(ptShengXing, dots.first);
-    GrowthUi::Show(ptShengJie, dots.second);
+    ScreenKit::Show(ptShengXing, dots.first);
+    ScreenKit::Show(ptShengJie, dots.second);
 }
 
 void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {
@@ -192,5 +192,5 @@ void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {
 }
 
 void HeroJinJiePanel::AddLaXiangLeveUpEft(int) {
-    GrowthUi::PlayEffect(leveUpEftTrs.Get(), "Effects/shengji/laxiangshengji", kEftTime);
+    ScreenKit::PlayEffect(leveUpEftTrs.Get(), "Effects/shengji/laxiangshengji", kEftTime);
 }

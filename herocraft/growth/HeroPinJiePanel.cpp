@@ -7,6 +7,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroPinJiePacket.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "platform/widgets/UIEventListener.h"
@@ -65,8 +66,8 @@ void HeroPinJiePanel::SelectHero(const EventParam&) {
         if (cells[i]) cells[i]->Create(picked[i], showEft);
     const HeroVo* h = Hero();
     const bool full = h && h->pinjie >= kMaxJie;
-    GrowthUi::Show(objManJie, full);
-    GrowthUi::Show(objCellsJie, !full);
+    ScreenKit::Show(objManJie, full);
+    ScreenKit::Show(objCellsJie, !full);
     AITool::SetImgGrey(btnShengJi.Get(), full);
 }
 
@@ -80,14 +81,14 @@ void HeroPinJiePanel::BtnClick(plat::GameObject*) {
     const HeroVo* h = Hero();
     if (!h) return;
     if (h->pinjie >= kMaxJie) {
-        GrowthUi::Tip("该伙伴已满阶");
+        ScreenKit::Tip("该伙伴已满阶");
         return;
     }
     const std::vector<HeroVo*> picked = ShengJiSelection::Heros();
     if (picked.empty()) return;
     if (const HeroVo* worn = GrowthUi::FirstWithEquip(picked)) {
         const int32_t index = worn->index;
-        GrowthUi::Confirm(GrowthUi::EquipQuestion(*worn), gameObject(), [index] {
+        ScreenKit::Confirm(GrowthUi::EquipQuestion(*worn), gameObject(), [index] {
             const HeroModel* model = GrowthHeroes::Model();
             if (const auto hero = model ? model->GetHero(index) : nullptr) GrowthUi::DropAllEquip(*hero);
         });
@@ -96,7 +97,7 @@ void HeroPinJiePanel::BtnClick(plat::GameObject*) {
     HeroPinJiePacket pkt;
     pkt.heroIndex = h->index;
     pkt.removeIndex = picked.front()->index;
-    GrowthUi::Send(pkt);
-    GrowthUi::Sound("34_ShengJieSuccess");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("34_ShengJieSuccess");
     if (cb) cb(2);
 }

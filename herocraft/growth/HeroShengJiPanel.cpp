@@ -12,6 +12,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroShengJiPacket.h"
 #include "herocraft/growth/ShengJiExp.h"
 #include "herocraft/growth/ShengJiItemBar.h"
@@ -133,17 +134,17 @@ void HeroShengJiPanel::ChangeSelect(int page) {
     nowType = page;
     ResetItem();
     ShengJiSelection::ClearItems();
-    GrowthUi::Text(txtExp, "");
+    ScreenKit::Text(txtExp, "");
     if (page == 1) {
-        GrowthUi::Show(groupItem, true);
-        GrowthUi::Show(groupHero, false);
-        GrowthUi::Show(scrollHero, false);
+        ScreenKit::Show(groupItem, true);
+        ScreenKit::Show(groupHero, false);
+        ScreenKit::Show(scrollHero, false);
         UpdateItem();
-        GrowthUi::Show(txtAddLevel, false);
+        ScreenKit::Show(txtAddLevel, false);
     } else if (page == 2) {
-        GrowthUi::Show(groupItem, false);
-        GrowthUi::Show(groupHero, true);
-        GrowthUi::Show(scrollHero, true);
+        ScreenKit::Show(groupItem, false);
+        ScreenKit::Show(groupHero, true);
+        ScreenKit::Show(scrollHero, true);
         if (UIDataModel* d = ShengJiSelection::Data()) d->shengjiSelectHeros = {};
         SelectHero();
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShengJiSelectHero, EventParam{});
@@ -163,7 +164,7 @@ void HeroShengJiPanel::ShowView() {
     maxFangRuLevel = main ? main->level - 1 : 0;
     if (const HeroVo* h = Hero()) {
         SetBar(progress, h->exp);
-        GrowthUi::Text(txtProgress, std::to_string(h->exp) + " /" + std::to_string(h->nextExp));
+        ScreenKit::Text(txtProgress, std::to_string(h->exp) + " /" + std::to_string(h->nextExp));
     }
     SelectHero();
 }
@@ -173,7 +174,7 @@ void HeroShengJiPanel::ShowItem(const EventParam& obj) {
     if (obj.has_value()) ShengJiSelection::ClearItems();
     if (const HeroVo* h = Hero()) {
         SetBar(progress, h->exp);
-        GrowthUi::Text(txtProgress, std::to_string(h->exp) + " /" + std::to_string(h->nextExp));
+        ScreenKit::Text(txtProgress, std::to_string(h->exp) + " /" + std::to_string(h->nextExp));
     }
     EndlessScrollView* list = itemscroller.Get();
     if (list) {
@@ -218,7 +219,7 @@ void HeroShengJiPanel::SelectHero(const EventParam&) {
     if (!Shown() || nowType != 2) return;
     const std::vector<HeroVo*> picked = ShengJiSelection::Heros();
     if (picked.empty()) {
-        GrowthUi::Show(txtAddLevel, false);
+        ScreenKit::Show(txtAddLevel, false);
         for (int i = 0; i < lastSelect && i < int(cells.size()); ++i)
             if (cells[size_t(i)]) cells[size_t(i)]->Create(nullptr, false);
         SetBar(progressPre, 0);
@@ -238,7 +239,7 @@ void HeroShengJiPanel::UpdateItem(const EventParam& obj) {
     if (EndlessScrollView* list = itemscroller.Get())
         for (auto& b : list->bars)
             if (auto* bar = dynamic_cast<ShengJiItemBar*>(b.Get())) bar->Updated(obj);
-    GrowthUi::Show(txtAddLevel, false);
+    ScreenKit::Show(txtAddLevel, false);
     for (auto& c : items)
         if (c) c->CreateItem(nullptr, false);
     SetBar(progressPre, 0);
@@ -250,7 +251,7 @@ void HeroShengJiPanel::UpdateItem(const EventParam& obj) {
         if (i < items.size() && items[i]) items[i]->CreateItem(e, true);
         gained += ItemValue(e->recordId) * int64_t(e->num);
     }
-    GrowthUi::Text(txtExp, d->shengjiSelectItems.empty() ? std::string() : "+" + AITool::ZipNumber(gained));
+    ScreenKit::Text(txtExp, d->shengjiSelectItems.empty() ? std::string() : "+" + AITool::ZipNumber(gained));
     const HeroVo* h = Hero();
     if (!h) return;
     const int64_t total = gained + h->exp;
@@ -290,7 +291,7 @@ void HeroShengJiPanel::OnClick(plat::GameObject* btn) {
     plat::ObjRef owner(gameObject());
     plat::Ref<HeroShengJiPanel> self(this);
     if (nowType == 1) {
-        if (yichu) GrowthUi::Confirm("放入经验值溢出，是否继续？", owner, [self] { if (self) self->ConfirmItem(); });
+        if (yichu) ScreenKit::Confirm("放入经验值溢出，是否继续？", owner, [self] { if (self) self->ConfirmItem(); });
         else ConfirmItem();
         return;
     }
@@ -307,7 +308,7 @@ void HeroShengJiPanel::OnClick(plat::GameObject* btn) {
     for (const HeroVo* m : picked) {
         if (GrowthUi::FirstWithEquip({const_cast<HeroVo*>(m)})) {
             const int32_t index = m->index;
-            GrowthUi::Confirm(GrowthUi::EquipQuestion(*m), owner, [index] {
+            ScreenKit::Confirm(GrowthUi::EquipQuestion(*m), owner, [index] {
                 const HeroModel* model = GrowthHeroes::Model();
                 if (const auto hero = model ? model->GetHero(index) : nullptr) GrowthUi::DropAllEquip(*hero);
             });
@@ -316,7 +317,7 @@ void HeroShengJiPanel::OnClick(plat::GameObject* btn) {
         if (GrowthHeroes::Color(*m) > 3 && !GrowthHeroes::IsExpHero(*m)) ifRareS = true;
     }
     if (ifRareS)
-        GrowthUi::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", owner, [self] { if (self) self->ConfirmOk(); });
+        ScreenKit::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", owner, [self] { if (self) self->ConfirmOk(); });
     else
         ConfirmOk();
 }
@@ -328,8 +329,8 @@ void HeroShengJiPanel::ConfirmOk() {
     }
     plat::Ref<HeroShengJiPanel> self(this);
     plat::ObjRef owner(gameObject());
-    GrowthUi::After(0.2f, owner, [self, owner] {
-        if (self) GrowthUi::Confirm("放入伙伴经验值溢出，是否继续？", owner, [self] { if (self) self->ConfirmYiChu(); });
+    ScreenKit::After(0.2f, owner, [self, owner] {
+        if (self) ScreenKit::Confirm("放入伙伴经验值溢出，是否继续？", owner, [self] { if (self) self->ConfirmYiChu(); });
     });
 }
 
@@ -342,9 +343,9 @@ void HeroShengJiPanel::ConfirmYiChu() {
     for (const HeroVo* m : picked) pkt.heros.push_back(m->index);
     for (size_t i = 0; i < picked.size() && i < cells.size(); ++i)
         if (cells[i]) cells[i]->ShowEft();
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (cb) cb(0);
-    GrowthUi::Sound("48_LevelUpHero");
+    ScreenKit::Sound("48_LevelUpHero");
 }
 
 void HeroShengJiPanel::ConfirmItem() {
@@ -357,8 +358,8 @@ void HeroShengJiPanel::ConfirmItem() {
         pkt.itemIds.push_back(e->recordId);
         pkt.itemNums.push_back(e->num);
     }
-    GrowthUi::Send(pkt);
-    GrowthUi::Sound("48_LevelUpHero");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("48_LevelUpHero");
     if (cb) cb(0);
 }
 

@@ -8,6 +8,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroAddStarPacket.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "herocraft/growth/YiJianShengXingPanel.h"
@@ -79,7 +80,7 @@ void HeroShengXingPanel::ShowView(const EventParam&) {
     const HeroVo* h = Hero();
     if (!h) return;
     SelectHero();
-    GrowthUi::Show(txtGouLiang, GrowthHeroes::Color(*h) < 6);
+    ScreenKit::Show(txtGouLiang, GrowthHeroes::Color(*h) < 6);
 }
 
 void HeroShengXingPanel::SelectHero(const EventParam&) {
@@ -91,8 +92,8 @@ void HeroShengXingPanel::SelectHero(const EventParam&) {
         if (cells[i]) cells[i]->Create(picked[i], showEft);
     const HeroVo* h = Hero();
     const bool full = h && h->star >= 6;
-    GrowthUi::Show(objManXing, full);
-    GrowthUi::Show(objCells, !full);
+    ScreenKit::Show(objManXing, full);
+    ScreenKit::Show(objCells, !full);
     AITool::SetImgGrey(btnShengJi.Get(), full);
     AITool::SetImgGrey(btnYiJianShengXing.Get(), full || !YiJianUnlocked());
 }
@@ -116,7 +117,7 @@ void HeroShengXingPanel::BtnClick(plat::GameObject* btn) {
     if (!h) return;
     if (btn == btnYiJianShengXing.Get()) {
         if (!YiJianUnlocked()) {
-            GrowthUi::Tip("通关9-200解锁一键升星");
+            ScreenKit::Tip("通关9-200解锁一键升星");
             return;
         }
         UIManager* ui = UIManager::instance;
@@ -129,12 +130,12 @@ void HeroShengXingPanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn != btnShengJi.Get()) return;
     if (h->star > 5) {
-        GrowthUi::Tip("该伙伴已满星");
+        ScreenKit::Tip("该伙伴已满星");
         return;
     }
     const std::vector<HeroVo*> picked = ShengJiSelection::Heros();
     if (picked.size() != size_t(kLimit)) {
-        GrowthUi::Tip("英雄不足");
+        ScreenKit::Tip("英雄不足");
         return;
     }
     plat::ObjRef owner(gameObject());
@@ -142,7 +143,7 @@ void HeroShengXingPanel::BtnClick(plat::GameObject* btn) {
     for (const HeroVo* m : picked) {
         if (GrowthUi::FirstWithEquip({const_cast<HeroVo*>(m)})) {
             const int32_t index = m->index;
-            GrowthUi::Confirm(GrowthUi::EquipQuestion(*m), owner, [index] {
+            ScreenKit::Confirm(GrowthUi::EquipQuestion(*m), owner, [index] {
                 const HeroModel* model = GrowthHeroes::Model();
                 if (const auto hero = model ? model->GetHero(index) : nullptr) GrowthUi::DropAllEquip(*hero);
             });
@@ -152,7 +153,7 @@ void HeroShengXingPanel::BtnClick(plat::GameObject* btn) {
     }
     plat::Ref<HeroShengXingPanel> self(this);
     if (ifRareS)
-        GrowthUi::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", owner, [self] { if (self) self->ConfirmOk(); });
+        ScreenKit::Confirm("放入的伙伴中有珍惜度S以上的伙伴，是否继续", owner, [self] { if (self) self->ConfirmOk(); });
     else
         ConfirmOk();
 }
@@ -163,9 +164,9 @@ void HeroShengXingPanel::ConfirmOk() {
     if (h->star == 5 && GrowthHeroes::Color(*h) < 6) {
         plat::Ref<HeroShengXingPanel> self(this);
         plat::ObjRef owner(gameObject());
-        GrowthUi::After(0.21f, owner, [self, owner] {
+        ScreenKit::After(0.21f, owner, [self, owner] {
             if (self)
-                GrowthUi::Confirm(
+                ScreenKit::Confirm(
                     "所有伙伴能够升星的星级封顶6星，当SS及SS以下的伙伴升级到达6星后，将无法继续给SSS伙伴充当升星材料，是否仍然要升星？",
                     owner, [self] { if (self) self->Send(true); });
         });
@@ -181,7 +182,7 @@ void HeroShengXingPanel::Send(bool withEffect) {
     HeroAddStarPacket pkt;
     pkt.heroIndex = h->index;
     for (const HeroVo* m : picked) pkt.heros.push_back(m->index);
-    GrowthUi::Send(pkt);
-    GrowthUi::Sound("49_ShengXingHero");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("49_ShengXingHero");
     if (withEffect && cb) cb(1);
 }

@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/bag/PackageVo.h"
 #include "platform/widgets/UIEventListener.h"
@@ -40,17 +40,17 @@ void ShengJiItemCell::Create(std::shared_ptr<PackageVo> entry) {
 
 void ShengJiItemCell::Show(const EventParam&) {
     if (!packageVo) {
-        GrowthUi::Show(bgSelect, false);
-        GrowthUi::Show(container, false);
+        ScreenKit::Show(bgSelect, false);
+        ScreenKit::Show(container, false);
         return;
     }
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticItemVo* row = t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(packageVo->recordId) : nullptr;
-    GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Text(txtNum, std::to_string(ShengJiSelection::Available(*packageVo)));
-    if (row) GrowthUi::ColorFrame(imgBg, row->color);
-    GrowthUi::Show(bgSelect, ShengJiSelection::HasItemOf(packageVo->index));
-    GrowthUi::Show(container, true);
+    ScreenKit::PublicIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Text(txtNum, std::to_string(ShengJiSelection::Available(*packageVo)));
+    if (row) ScreenKit::ColorFrame(imgBg, row->color);
+    ScreenKit::Show(bgSelect, ShengJiSelection::HasItemOf(packageVo->index));
+    ScreenKit::Show(container, true);
 }
 
 void ShengJiItemCell::OnPress(bool down) {

@@ -8,7 +8,7 @@
 #include "hero/model/HeroVo.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
@@ -56,34 +56,34 @@ void ShengJiPackageHero::Create(HeroVo* hero) {
 }
 
 void ShengJiPackageHero::Show() {
-    GrowthUi::Stars(xxs, 0);
+    ScreenKit::Stars(xxs, 0);
     if (!heroVo) {
-        GrowthUi::Show(container, false);
+        ScreenKit::Show(container, false);
         SelectHero({});
         return;
     }
     const StaticHeroVo* row = GrowthHeroes::Row(heroVo->templateId);
     const int color = row ? row->color : 0;
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Stars(xxs, heroVo->star);
-    if (heroVo->isMainRole) GrowthUi::Show(colorImage, false);
-    else GrowthUi::ColorLetter(colorImage, color);
-    GrowthUi::ColorFrame(colorBg, color);
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
-    GrowthUi::Show(txtLevel, true);
-    GrowthUi::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
-    GrowthUi::Show(txtJie, true);
-    if (!heroVo->isMainRole) GrowthUi::Show(colorImage, !GrowthHeroes::IsExpHero(*heroVo));
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Stars(xxs, heroVo->star);
+    if (heroVo->isMainRole) ScreenKit::Show(colorImage, false);
+    else ScreenKit::ColorLetter(colorImage, color);
+    ScreenKit::ColorFrame(colorBg, color);
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
+    ScreenKit::Show(txtLevel, true);
+    ScreenKit::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
+    ScreenKit::Show(txtJie, true);
+    if (!heroVo->isMainRole) ScreenKit::Show(colorImage, !GrowthHeroes::IsExpHero(*heroVo));
     if (GrowthHeroes::IsExpHero(*heroVo)) {
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
     }
-    GrowthUi::Show(container, true);
+    ScreenKit::Show(container, true);
     SelectHero({});
 }
 
 void ShengJiPackageHero::SelectHero(const EventParam&) {
-    GrowthUi::Show(bgSelect, heroVo && ShengJiSelection::HasHero(heroVo));
+    ScreenKit::Show(bgSelect, heroVo && ShengJiSelection::HasHero(heroVo));
 }
 
 void ShengJiPackageHero::ClickBtn(plat::GameObject*) {
@@ -95,18 +95,18 @@ void ShengJiPackageHero::Toggle(bool oneTemplate) {
     UIDataModel* d = ShengJiSelection::Data();
     if (!heroVo || !d) return;
     if (HeroCraftHooks::InHall(heroVo->index)) {
-        GrowthUi::Tip("请先从图鉴馆下阵");
+        ScreenKit::Tip("请先从图鉴馆下阵");
         return;
     }
     const std::vector<HeroVo*> picked = ShengJiSelection::Heros();
     if (int(picked.size()) >= d->shengjiSelectMaxNum) {
-        GrowthUi::Tip("格子已满");
+        ScreenKit::Tip("格子已满");
         return;
     }
     if (oneTemplate)
         for (const HeroVo* h : picked)
             if (h->templateId == heroVo->templateId) {
-                GrowthUi::Tip("只能上阵不同的伙伴");
+                ScreenKit::Tip("只能上阵不同的伙伴");
                 return;
             }
     HeroVo* hero = heroVo;

@@ -6,7 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
@@ -40,36 +40,36 @@ void ShengJiSelectHero::Create(HeroVo* hero, bool eft) {
 }
 
 void ShengJiSelectHero::Show() {
-    GrowthUi::Stars(xxs, 0);
+    ScreenKit::Stars(xxs, 0);
     if (!heroVo) {
-        GrowthUi::Show(container, false);
+        ScreenKit::Show(container, false);
         // Slots without a container (the expedition's) show an empty picture instead.
         if (!container) {
-            GrowthUi::Show(colorImage, false);
-            GrowthUi::Show(txtJie, false);
-            GrowthUi::Show(txtLevel, false);
-            GrowthUi::Kong(icon);
+            ScreenKit::Show(colorImage, false);
+            ScreenKit::Show(txtJie, false);
+            ScreenKit::Show(txtLevel, false);
+            ScreenKit::Kong(icon);
         }
         return;
     }
     const StaticHeroVo* row = GrowthHeroes::Row(heroVo->templateId);
     const int color = row ? row->color : 0;
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Show(icon, true);
-    if (!heroVo->isMainRole) GrowthUi::Stars(xxs, heroVo->star);
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Show(icon, true);
+    if (!heroVo->isMainRole) ScreenKit::Stars(xxs, heroVo->star);
     if (plat::UILabel* l = txtName.Get()) {
         l->SetText(row ? row->shortName : std::string());
         l->SetColor(AITool::GetHeroNameColor(color));
     }
-    GrowthUi::ColorLetter(colorImage, color);
-    GrowthUi::Show(colorImage, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
-    GrowthUi::ColorFrame(imgBg, heroVo->templateId == GrowthHeroes::kMainRoleTemplate ? 6 : color);
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
-    GrowthUi::Show(txtLevel, !GrowthHeroes::IsExpHero(*heroVo));
-    if (!heroVo->isMainRole) GrowthUi::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
-    GrowthUi::Show(txtJie, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
-    GrowthUi::Show(bg, true);
-    GrowthUi::Show(container, true);
+    ScreenKit::ColorLetter(colorImage, color);
+    ScreenKit::Show(colorImage, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
+    ScreenKit::ColorFrame(imgBg, heroVo->templateId == GrowthHeroes::kMainRoleTemplate ? 6 : color);
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
+    ScreenKit::Show(txtLevel, !GrowthHeroes::IsExpHero(*heroVo));
+    if (!heroVo->isMainRole) ScreenKit::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
+    ScreenKit::Show(txtJie, !heroVo->isMainRole && !GrowthHeroes::IsExpHero(*heroVo));
+    ScreenKit::Show(bg, true);
+    ScreenKit::Show(container, true);
 }
 
 void ShengJiSelectHero::BtnClick(plat::GameObject*) {

@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiItemCell.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/bag/PackageVo.h"
@@ -36,16 +36,16 @@ void ShengJiSelectItem::CreateItem(PackageVo* entry, bool eft) {
 
 void ShengJiSelectItem::Show() {
     if (!packageVo) {
-        GrowthUi::Text(txtNum, "");
-        GrowthUi::Kong(icon);
-        GrowthUi::Show(bg, false);
+        ScreenKit::Text(txtNum, "");
+        ScreenKit::Kong(icon);
+        ScreenKit::Show(bg, false);
         return;
     }
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticItemVo* row = t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(packageVo->recordId) : nullptr;
-    GrowthUi::Text(txtNum, std::to_string(packageVo->num));
-    GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Show(bg, true);
+    ScreenKit::Text(txtNum, std::to_string(packageVo->num));
+    ScreenKit::PublicIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Show(bg, true);
 }
 
 void ShengJiSelectItem::OnPress(bool down) {

@@ -10,7 +10,7 @@
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroAddStarPacket.h"
 #include "herocraft/growth/ShengJiSelection.h"
 
@@ -37,7 +37,7 @@ void YiJianShengXingPanel::Fields(plat::FieldVisitor& v) {
 
 void YiJianShengXingPanel::Start() {
     started_ = true;
-    GrowthUi::Show(mask, false);
+    ScreenKit::Show(mask, false);
     ShengJiSelection::ResetHeros(kLimit);
     BindClick(btnXuanZhong.Get(), "BtnClick", &YiJianShengXingPanel::BtnClick);
     BindClick(btnShengXing.Get(), "BtnClick", &YiJianShengXingPanel::BtnClick);
@@ -86,7 +86,7 @@ bool YiJianShengXingPanel::ShengXing(bool send) {
     for (const HeroVo* m : g->materials) ShengJiSelection::RemoveHero(m);
     if (g->target->star == 4) ShengJiSelection::RemoveHero(g->target);
     waiting = true;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ArmTimeout();
     return true;
 }
@@ -94,7 +94,7 @@ bool YiJianShengXingPanel::ShengXing(bool send) {
 void YiJianShengXingPanel::EndRun() {
     waiting = false;
     ++serial_;
-    GrowthUi::Show(mask, false);
+    ScreenKit::Show(mask, false);
     if (UIDataModel* d = ShengJiSelection::Data()) d->shengjiSelectHeros = {};
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShengJiSelectHero, EventParam{});
 }
@@ -102,10 +102,10 @@ void YiJianShengXingPanel::EndRun() {
 void YiJianShengXingPanel::ArmTimeout() {
     const int serial = ++serial_;
     plat::Ref<YiJianShengXingPanel> self(this);
-    GrowthUi::After(kAnswerTimeout, gameObject(), [self, serial] {
+    ScreenKit::After(kAnswerTimeout, gameObject(), [self, serial] {
         if (!self || self->serial_ != serial || !self->waiting) return;
         self->EndRun();
-        GrowthUi::Tip("升星结束");
+        ScreenKit::Tip("升星结束");
     });
 }
 
@@ -120,7 +120,7 @@ void YiJianShengXingPanel::OnHeroRemove(const EventParam&) {
         d->shengjiSelectHeros = sel;
     }
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShengJiSelectHero, EventParam{});
-    if (!ShengXing(true)) GrowthUi::Tip("升星结束");
+    if (!ShengXing(true)) ScreenKit::Tip("升星结束");
 }
 
 void YiJianShengXingPanel::OnSuccess(const EventParam& obj) {
@@ -131,7 +131,7 @@ void YiJianShengXingPanel::OnSuccess(const EventParam& obj) {
     const auto it = m.find("d"); // the request answered
     if (it == m.end() || !it->is_number_integer() || it->get<int>() != HeroAddStarPacket::kPktId) return;
     EndRun();
-    GrowthUi::Tip("升星结束");
+    ScreenKit::Tip("升星结束");
 }
 
 void YiJianShengXingPanel::BtnClick(plat::GameObject* btn) {
@@ -140,12 +140,12 @@ void YiJianShengXingPanel::BtnClick(plat::GameObject* btn) {
         ShengJiSelection::SetHeros(allHeros);
         if (!ShengXing(false)) {
             ShengJiSelection::SetHeros({});
-            GrowthUi::Tip("当前已经没有可升星伙伴");
+            ScreenKit::Tip("当前已经没有可升星伙伴");
         }
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShengJiSelectHero, EventParam{});
     } else if (btn == btnShengXing.Get()) {
         if (waiting) return;
-        GrowthUi::Show(mask, true);
-        if (!ShengXing(true)) GrowthUi::Tip("当前已经没有可升星伙伴");
+        ScreenKit::Show(mask, true);
+        if (!ShengXing(true)) ScreenKit::Tip("当前已经没有可升星伙伴");
     }
 }

@@ -3,7 +3,7 @@
 #include "core/DataPool.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/paradise/LeYuanPacket.h"
 #include "herocraft/paradise/LeYuanPanel.h"
 #include "platform/widgets/UIEventListener.h"
@@ -37,13 +37,13 @@ void LeYuanCell::ShowView() {
             icon->gameObject()->SetActive(true);
             icon->CreateHeroVo(heroVo);
         }
-        GrowthUi::Show(objAdd, false);
-        GrowthUi::Show(objQiDai, false);
+        ScreenKit::Show(objAdd, false);
+        ScreenKit::Show(objQiDai, false);
         return;
     }
     if (icon) icon->gameObject()->SetActive(false);
-    GrowthUi::Show(objQiDai, type == QIDAI);
-    GrowthUi::Show(objAdd, type == PLACE);
+    ScreenKit::Show(objQiDai, type == QIDAI);
+    ScreenKit::Show(objAdd, type == PLACE);
 }
 
 void LeYuanCell::BtnClick(plat::GameObject*) {
@@ -54,5 +54,5 @@ void LeYuanCell::BtnClick(plat::GameObject*) {
     if (!heroVo || !heroIcon || !heroIcon->gameObject()->activeSelf()) return;
     LeYuanPacket pkt(LeYuanPacket::OUT, heroVo->index);
     LeYuanPanel::pendingOut = heroVo->index;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

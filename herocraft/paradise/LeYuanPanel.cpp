@@ -15,7 +15,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/paradise/LeYuanBar.h"
 #include "herocraft/paradise/LeYuanCell.h"
 #include "herocraft/paradise/LeYuanModel.h"
@@ -87,7 +87,7 @@ void LeYuanPanel::OpenPicker() {
 
 void LeYuanPanel::ShowStatic() {
     const DataPool* pool = DataPool::instance;
-    GrowthUi::Text(txtName, pool ? pool->roleVo.roleName : std::string());
+    ScreenKit::Text(txtName, pool ? pool->roleVo.roleName : std::string());
     std::shared_ptr<HeroVo> role = pool && pool->heroModel ? pool->heroModel->GetMainRole() : nullptr;
     if (!role || !tsHero) return;
     plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", tsHero.Get(), {0, 0, 0}, {1, 1, 1});
@@ -102,11 +102,11 @@ void LeYuanPanel::ShowView(const EventParam&) {
     const auto& heros = m ? m->heros : std::vector<std::shared_ptr<HeroVo>>{};
     // The answer that settles the last request tells it in or out.
     if (pendingIn_ != 0 && m && m->HasIndex(pendingIn_)) {
-        GrowthUi::Tip("进入成功");
+        ScreenKit::Tip("进入成功");
         pendingIn_ = 0;
     }
     if (pendingOut != 0 && m && !m->HasIndex(pendingOut)) {
-        GrowthUi::Tip("离开成功");
+        ScreenKit::Tip("离开成功");
         pendingOut = 0;
     }
     femaleCount = FemaleCount();
@@ -129,7 +129,7 @@ void LeYuanPanel::ShowView(const EventParam&) {
         }
     }
     rows = int32_t(grid.size());
-    GrowthUi::Text(txtAdd, AddText(add));
+    ScreenKit::Text(txtAdd, AddText(add));
     if (EndlessScrollView* list = scroller.Get()) {
         const plat::Vec2 kept = list->panel ? list->panel->clipOffset() : plat::Vec2{};
         list->Remove();
@@ -149,7 +149,7 @@ void LeYuanPanel::ShowView(const EventParam&) {
 void LeYuanPanel::PlayEffects() {
     plat::GameObject* holder = tsEffect.Get();
     if (!holder) return;
-    GrowthUi::PlayEffect(holder, "Effects/LeYuan/leyuan_aixin", 1.5f);
+    ScreenKit::PlayEffect(holder, "Effects/LeYuan/leyuan_aixin", 1.5f);
     EndlessScrollView* list = scroller.Get();
     for (int r = 0; list && r < rows; ++r) {
         auto* bar = dynamic_cast<LeYuanBar*>(list->GetBar(r));
@@ -166,13 +166,13 @@ void LeYuanPanel::SelectHero(const EventParam& obj) {
     if (!hero || !*hero) return;
     const LeYuanModel* m = LeYuanModel::Current();
     if (m && m->HasTemplate((*hero)->templateId)) {
-        GrowthUi::Tip("该伙伴已存在，请先使她离开");
+        ScreenKit::Tip("该伙伴已存在，请先使她离开");
         return;
     }
     LeYuanPacket pkt(LeYuanPacket::IN, (*hero)->index);
     nowUpIndex = (*hero)->index;
     pendingIn_ = (*hero)->index;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::NormalSelectHeroPanel);
 }
 
@@ -189,7 +189,7 @@ void LeYuanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnAdd.Get()) {
         const LeYuanModel* m = LeYuanModel::Current();
         if (femaleCount > int32_t(m ? m->heros.size() : 0)) OpenPicker();
-        else GrowthUi::Tip("全部女性伙伴都已进入乐园");
+        else ScreenKit::Tip("全部女性伙伴都已进入乐园");
     } else if (btn == btnRule.Get()) {
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::LeYuanRulePanel);
     }

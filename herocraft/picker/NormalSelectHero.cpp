@@ -10,7 +10,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -44,16 +44,16 @@ void NormalSelectHero::Create(HeroVo* hero) {
 }
 
 void NormalSelectHero::Show() {
-    GrowthUi::Stars(xxs, 0);
+    ScreenKit::Stars(xxs, 0);
     if (!heroVo) {
-        GrowthUi::Show(objYiYongYou, false);
-        GrowthUi::Show(objRenMingZhong, false);
-        GrowthUi::Kong(icon);
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Show(colorBg, false);
-        GrowthUi::Text(txtName, "");
+        ScreenKit::Show(objYiYongYou, false);
+        ScreenKit::Show(objRenMingZhong, false);
+        ScreenKit::Kong(icon);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Show(colorBg, false);
+        ScreenKit::Text(txtName, "");
         return;
     }
     const StaticDataPool* t = StaticDataPool::instance;
@@ -63,44 +63,44 @@ void NormalSelectHero::Show() {
     if (heroVo->pifuId != 0 && t && t->staticPiFuPool)
         if (const auto* skin = t->staticPiFuPool->GetStaticDataVo(heroVo->pifuId, heroVo->templateId))
             if (const StaticHeroVo* skinRow = GrowthHeroes::Row(skin->templateId)) iconName = skinRow->icon;
-    GrowthUi::HeroIcon(icon, iconName);
+    ScreenKit::HeroIcon(icon, iconName);
     if (plat::UILabel* l = txtName.Get()) {
         l->SetText(row ? row->shortName : std::string());
         l->SetColor(AITool::GetHeroNameColor(color));
     }
-    GrowthUi::Stars(xxs, heroVo->star);
-    GrowthUi::ColorLetter(colorImage, color);
-    GrowthUi::Show(colorImage, true);
-    GrowthUi::ColorFrame(colorBg, color);
-    GrowthUi::Show(colorBg, true);
-    GrowthUi::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
-    GrowthUi::Show(txtJie, true);
-    GrowthUi::Show(txtLevel, true);
+    ScreenKit::Stars(xxs, heroVo->star);
+    ScreenKit::ColorLetter(colorImage, color);
+    ScreenKit::Show(colorImage, true);
+    ScreenKit::ColorFrame(colorBg, color);
+    ScreenKit::Show(colorBg, true);
+    ScreenKit::Text(txtJie, "+" + std::to_string(heroVo->pinjie));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(heroVo->level));
+    ScreenKit::Show(txtJie, true);
+    ScreenKit::Show(txtLevel, true);
     const UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
     const int context = ui ? ui->nowSelectNormalHeroPanel : 0;
     const bool templatesOnly = context == ToInt(PANEL_ID::HeroHeChengPanel) || context == ToInt(PANEL_ID::ZuDuiRenMingPanel);
     if (templatesOnly) {
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
-        GrowthUi::Stars(xxs, 0);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
+        ScreenKit::Stars(xxs, 0);
     }
     bool appointed = false;
     if (context == ToInt(PANEL_ID::ZuDuiRenMingPanel) && HeroCraftHooks::hooks.zuDuiTemplates) {
         const auto ids = HeroCraftHooks::hooks.zuDuiTemplates();
         appointed = std::find(ids.begin(), ids.end(), heroVo->templateId) != ids.end();
     }
-    GrowthUi::Show(objRenMingZhong, appointed);
+    ScreenKit::Show(objRenMingZhong, appointed);
     bool owned = false;
     if (context == ToInt(PANEL_ID::HeroHeChengPanel))
         if (const HeroModel* m = GrowthHeroes::Model())
             owned = std::any_of(m->cells.begin(), m->cells.end(),
                                 [&](const auto& h) { return h && h->templateId == heroVo->templateId; });
-    GrowthUi::Show(objYiYongYou, owned);
+    ScreenKit::Show(objYiYongYou, owned);
 }
 
 void NormalSelectHero::BtnClick(plat::GameObject*) {
     if (!heroVo) return;
-    GrowthUi::Sound("29_TuJianGuanPlaceHero");
+    ScreenKit::Sound("29_TuJianGuanPlaceHero");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::NormalSelectHero, heroVo);
 }

@@ -5,7 +5,7 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/pills/HeroDanYaoPacket.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/widgets/UIEventListener.h"
@@ -131,19 +131,19 @@ void HeroDanYaoBar::Show(const EventParam&) {
     if (!h) return;
     click = false;
     const StaticItemVo* item = PillItem(itemType);
-    GrowthUi::Text(txtNum, std::to_string(Owned()));
-    GrowthUi::Text(txtName, item ? item->name : std::string());
-    GrowthUi::PublicIcon(icon, item ? item->icon : std::string());
+    ScreenKit::Text(txtNum, std::to_string(Owned()));
+    ScreenKit::Text(txtName, item ? item->name : std::string());
+    ScreenKit::PublicIcon(icon, item ? item->icon : std::string());
     if (itemType >= kFirstType && itemType <= kLastType) {
         maxValue = Cap(itemType, h->level);
         nowValue = Bonus(*h, itemType);
         const bool locked = h->GetDanYaoLock(itemType) != 0;
-        GrowthUi::Show(btnJieSuo, locked);
-        GrowthUi::Show(btnSuo, !locked);
+        ScreenKit::Show(btnJieSuo, locked);
+        ScreenKit::Show(btnSuo, !locked);
     }
     // A level without a pill row (or a cap of 0) draws an empty bar rather than dividing by 0.
     if (plat::UISprite* bar = progress.Get()) bar->SetFillAmount(maxValue > 0 ? float(nowValue) / float(maxValue) : 0.f);
-    GrowthUi::Text(txtProgress, std::to_string(nowValue) + "/" + std::to_string(maxValue));
+    ScreenKit::Text(txtProgress, std::to_string(nowValue) + "/" + std::to_string(maxValue));
 }
 
 void HeroDanYaoBar::BtnClick(plat::GameObject* btn) {
@@ -151,10 +151,10 @@ void HeroDanYaoBar::BtnClick(plat::GameObject* btn) {
     if (!h || !btn) return;
     const bool use = btn == btnUse.Get(), yiJian = btn == btnYiJian.Get();
     if (use || yiJian) {
-        if (h->GetDanYaoLock(itemType) == 1) return GrowthUi::Tip("该属性已上锁");
+        if (h->GetDanYaoLock(itemType) == 1) return ScreenKit::Tip("该属性已上锁");
         const int32_t owned = Owned();
-        if (owned <= 0) return GrowthUi::Tip("数量不足");
-        if (Full()) return GrowthUi::Tip("数量已满");
+        if (owned <= 0) return ScreenKit::Tip("数量不足");
+        if (Full()) return ScreenKit::Tip("数量已满");
         const int32_t n = use ? 1 : YiJianNum(maxValue, nowValue, owned);
         if (n > 0) Use(n);
         return;
@@ -163,20 +163,20 @@ void HeroDanYaoBar::BtnClick(plat::GameObject* btn) {
     if (btn == btnSuo.Get() || btn == btnJieSuo.Get()) {
         if (h->GetDanYaoLock(itemType) != 0) return SendLock(heroIndex, true);
         plat::Ref<HeroDanYaoBar> self(this);
-        GrowthUi::Confirm("上锁后，将无法使用药剂提升当前属性，是否继续？", gameObject(), [self, heroIndex] {
+        ScreenKit::Confirm("上锁后，将无法使用药剂提升当前属性，是否继续？", gameObject(), [self, heroIndex] {
             if (HeroDanYaoBar* bar = self.Get()) bar->SendLock(heroIndex, false);
         });
         return;
     }
     if (btn == btnReset.Get()) {
         const int type = itemType;
-        GrowthUi::Confirm("[86C4FF]是否确定清空" + TypeName(type) + "属性的所有加成？\n[-][FF4565]重置后药水不返还[-]",
+        ScreenKit::Confirm("[86C4FF]是否确定清空" + TypeName(type) + "属性的所有加成？\n[-][FF4565]重置后药水不返还[-]",
                           gameObject(), [heroIndex, type] {
                               HeroDanYaoPacket pkt;
                               pkt.heroIndex = heroIndex;
                               pkt.itemId = HeroDanYaoPacket::kReset;
                               pkt.num = type;
-                              GrowthUi::Send(pkt);
+                              ScreenKit::Send(pkt);
                           });
     }
 }
@@ -186,19 +186,19 @@ void HeroDanYaoBar::SendLock(int32_t heroIndex, bool wasLocked) {
     pkt.heroIndex = heroIndex;
     pkt.itemId = HeroDanYaoPacket::kLock;
     pkt.num = itemType;
-    GrowthUi::Send(pkt);
-    GrowthUi::Tip(wasLocked ? "药剂已解锁" : "药剂已上锁");
+    ScreenKit::Send(pkt);
+    ScreenKit::Tip(wasLocked ? "药剂已解锁" : "药剂已上锁");
 }
 
 void HeroDanYaoBar::Use(int32_t n) {
     if (click) return;
-    GrowthUi::Sound("13_UseDanYao");
+    ScreenKit::Sound("13_UseDanYao");
     if (plat::GameObject* holder = texiao.Get())
         if (plat::GameObject* eft = PanelLoader::Instantiate("Effects/zhanlishuxing/lvguang01", holder)) {
             eft->SetLocalPosition({0, 0, 0});
             eft->SetLocalScale({1, 1, 1});
             plat::ObjRef ref(eft);
-            GrowthUi::After(kEftTime, eft, [ref] {
+            ScreenKit::After(kEftTime, eft, [ref] {
                 if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
             });
         }
@@ -206,6 +206,6 @@ void HeroDanYaoBar::Use(int32_t n) {
     pkt.heroIndex = nowHeroIndex;
     pkt.itemId = itemId;
     pkt.num = n;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     click = true;
 }

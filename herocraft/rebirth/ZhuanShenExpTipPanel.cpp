@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/talent/TianFuTables.h"
@@ -27,21 +27,21 @@ void ZhuanShenExpTipPanel::Start() {
     std::vector<plat::Widget*> shown;
     const StaticZhuanShenVo* row = TianFuTables::ZhuanShen(ZhuanShenModel::Count());
     const bool zhuanSheng = row && TianFuTables::RoleLevel() < row->expLevel;
-    GrowthUi::Show(objZhuanSheng, zhuanSheng);
+    ScreenKit::Show(objZhuanSheng, zhuanSheng);
     if (zhuanSheng) {
         sum += row->expBuff;
         if (plat::Widget* w = objZhuanSheng.Get()) shown.push_back(w);
     }
     const bool laoQu = RebirthHooks::LaoQuAddExp() >= 1;
-    GrowthUi::Show(objLaoQu, laoQu);
+    ScreenKit::Show(objLaoQu, laoQu);
     if (laoQu) {
         sum += kLaoQuBonus;
         if (plat::Widget* w = objLaoQu.Get()) shown.push_back(w);
     }
-    GrowthUi::Text(txtAdd, std::to_string(sum) + "%");
+    ScreenKit::Text(txtAdd, std::to_string(sum) + "%");
     UITool::SetWidgetTop(widgetContainer.Get(), shown, 0);
     // The timer is bound to this panel: a panel closed earlier cancels it.
-    GrowthUi::After(kShowTime, plat::ObjRef(this), [] {
+    ScreenKit::After(kShowTime, plat::ObjRef(this), [] {
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::ZhuanShenExpTipPanel);
     });
 }

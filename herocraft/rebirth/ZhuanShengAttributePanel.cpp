@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/talent/TianFuTables.h"
 #include "platform/runtime/Log.h"
@@ -24,6 +24,6 @@ void ZhuanShengAttributePanel::Start() {
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::ZhuanShengAttributePanel);
         return;
     }
-    GrowthUi::Text(txtZhuan, "当前" + std::to_string(row->id) + "转");
-    GrowthUi::Text(txtAtt, std::to_string(row->shuxing) + "%");
+    ScreenKit::Text(txtZhuan, "当前" + std::to_string(row->id) + "转");
+    ScreenKit::Text(txtAtt, std::to_string(row->shuxing) + "%");
 }

@@ -4,7 +4,7 @@
 #include "core/Tools.h"
 #include "hero/view/HeroStarComponent.h"
 #include "startup/config/TableCodec.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -23,10 +23,10 @@ void ZhuanShengRewardPanel::Fields(plat::FieldVisitor& v) {
 void ZhuanShengRewardPanel::Start() {
     BasePanel::Start();
     const int32_t count = ZhuanShenModel::Count();
-    GrowthUi::Show(desc150, count == 1);
-    GrowthUi::Show(desc160, count == 2);
-    GrowthUi::Show(desc170, count == 3);
-    for (size_t i = 0; i < descs.size(); ++i) GrowthUi::Show(descs[i], int32_t(i) == count - 1);
+    ScreenKit::Show(desc150, count == 1);
+    ScreenKit::Show(desc160, count == 2);
+    ScreenKit::Show(desc170, count == 3);
+    for (size_t i = 0; i < descs.size(); ++i) ScreenKit::Show(descs[i], int32_t(i) == count - 1);
     if (HeroStarComponent* star = heroStar.Get()) star->Create(count);
     const DataPool* pool = DataPool::instance;
     dropReward = pool ? pool->tipData.param2 : std::string();

@@ -5,7 +5,7 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/rebirth/ZhuanShenPacket.h"
 #include "herocraft/rebirth/ZhuanShengTaskBar.h"
@@ -63,7 +63,7 @@ void ZhuanShengTaskPanel::Start() {
 
 // The action buttons are bright when they can be used, black while not yet.
 void ZhuanShengTaskPanel::Button(plat::Ref<plat::GameObject>& btn, bool white) {
-    GrowthUi::Show(btn, true);
+    ScreenKit::Show(btn, true);
     bool& grey = &btn == &btnBoss ? bossGrey_ : lingQuGrey_;
     TianFuUi::Lock(btn.Get(), !white, grey);
 }
@@ -85,9 +85,9 @@ void ZhuanShengTaskPanel::Show(const EventParam&) {
     if (!m) return;
     SetBoxes(true);
     const int32_t count = m->zhuanshen;
-    GrowthUi::Text(txtLevel, std::to_string(int64_t(count) * 10 + 150) + "级开放");
+    ScreenKit::Text(txtLevel, std::to_string(int64_t(count) * 10 + 150) + "级开放");
     finish = AllComplete(m->tasks);
-    for (auto* b : {&btnJiHuo, &btnBoss, &btnLingQu}) GrowthUi::Show(*b, false);
+    for (auto* b : {&btnJiHuo, &btnBoss, &btnLingQu}) ScreenKit::Show(*b, false);
     EndlessScrollView* list = scroller.Get();
     if (list) list->Remove();
     auto fill = [list](const std::vector<Active7Vo>& tasks) {
@@ -108,13 +108,13 @@ void ZhuanShengTaskPanel::Show(const EventParam&) {
         flag = &finish2;
     }
     if (flag && *flag) {
-        if (m->boss) GrowthUi::Show(btnJiHuo, true);
+        if (m->boss) ScreenKit::Show(btnJiHuo, true);
         else Button(btnBoss, true);
     } else if (flag) {
         Button(btnBoss, false);
     }
     if (list) list->Init();
-    for (size_t i = 0; i < descs.size(); ++i) GrowthUi::Show(descs[i], int32_t(i) == count);
+    for (size_t i = 0; i < descs.size(); ++i) ScreenKit::Show(descs[i], int32_t(i) == count);
 }
 
 void ZhuanShengTaskPanel::BtnClick(plat::GameObject* btn) {
@@ -122,9 +122,9 @@ void ZhuanShengTaskPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || !m) return;
     const std::string& name = btn->name();
     if (name == "btnBoss") {
-        if (!finish || !finish2) return GrowthUi::Tip("转生条件未达成");
+        if (!finish || !finish2) return ScreenKit::Tip("转生条件未达成");
         ZhuanShenPacket pkt(ZhuanShenPacket::OPERATE_BOSS);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         if (auto* box = btn->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
         const std::string count = std::to_string(m->zhuanshen);
         if (DataPool* pool = DataPool::instance; pool && pool->uiData) pool->uiData->lastBattleLogString = "转生boss" + count;
@@ -136,14 +136,14 @@ void ZhuanShengTaskPanel::BtnClick(plat::GameObject* btn) {
         }
     } else if (name == "btnJiHuo") {
         ZhuanShenPacket pkt(ZhuanShenPacket::OPERATE_JIHUO);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         if (auto* box = btn->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::ZhuanShengTaskPanel);
     } else if (name == "btnRule") {
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::ZhuanShengRulePanel);
     } else if (name == "btnLingQu") {
-        if (!finish) return GrowthUi::Tip("请先完成初始任务！");
+        if (!finish) return ScreenKit::Tip("请先完成初始任务！");
         ZhuanShenPacket pkt(ZhuanShenPacket::OPERATE_LINGQU);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }

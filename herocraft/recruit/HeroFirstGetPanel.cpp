@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/RecruitUi.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -33,7 +33,7 @@ void HeroFirstGetPanel::Fields(plat::FieldVisitor& v) {
 void HeroFirstGetPanel::Start() {
     BindClick(btnClose.Get(), "BtnClick", &HeroFirstGetPanel::BtnClick);
     plat::Ref<HeroFirstGetPanel> self(this);
-    GrowthUi::After(closeTime, plat::ObjRef(gameObject()), [self] {
+    ScreenKit::After(closeTime, plat::ObjRef(gameObject()), [self] {
         if (HeroFirstGetPanel* p = self.Get()) p->closeEnable = true;
     });
 }
@@ -53,7 +53,7 @@ void HeroFirstGetPanel::BtnClick(plat::GameObject* btn) {
 void HeroFirstGetPanel::ShowView() {
     if (!hasHero) return;
     const StaticHeroVo& h = staticHeroVo;
-    GrowthUi::Sound("10huodehuoban");
+    ScreenKit::Sound("10huodehuoban");
     RecruitUi::DestroyChildren(tsHero.Get());
     if (plat::GameObject* go = RecruitUi::Effect("UI/BattlePanel/SpineActiveView", tsHero.Get()))
         if (auto* view = go->GetComponent<SpineHeroView>()) {
@@ -77,7 +77,7 @@ void HeroFirstGetPanel::ShowView() {
                                    {"img_namebg_cheng", "Effects/HeroHeCheng/color/SS"},
                                    {"img_namebg_hong", "Effects/HeroHeCheng/color/SSS"}};
     if (h.color >= 1 && h.color <= 6) {
-        GrowthUi::ColorLetter(imgColor, h.color);
+        ScreenKit::ColorLetter(imgColor, h.color);
         if (plat::UISprite* s = imgColorBg.Get()) s->SetSpriteName(grades[h.color - 1].bg);
         RecruitUi::DestroyChildren(trsEft0.Get());
         if (const char* e = grades[h.color - 1].effect) RecruitUi::Effect(e, trsEft0.Get());
@@ -92,7 +92,7 @@ void HeroFirstGetPanel::ShowView() {
     std::string duty = h.battleDuty;
     std::replace(duty.begin(), duty.end(), '\n', ' ');
     duty.erase(std::remove(duty.begin(), duty.end(), '\r'), duty.end());
-    GrowthUi::Text(txtDingWei, duty);
+    ScreenKit::Text(txtDingWei, duty);
     struct Duty {
         const char* icon;
         const char* bg;

@@ -1,6 +1,6 @@
 #include "herocraft/recruit/RewardTenCell.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/RecruitUi.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
@@ -41,7 +41,7 @@ void RewardTenCell::Create(const StaticHeroVo& hero) {
                                    {"shilian_Zi", "gx_zi"},
                                    {"shilian_cheng", "gx_cheng"}};
     if (hero.color >= 1 && hero.color <= 5) {
-        GrowthUi::ColorLetter(imgColor, hero.color);
+        ScreenKit::ColorLetter(imgColor, hero.color);
         if (plat::UISprite* s = imgColorBg1.Get()) s->SetSpriteName(bgs[hero.color - 1][0]);
         if (plat::UISprite* s = imgColorBg2.Get()) s->SetSpriteName(bgs[hero.color - 1][1]);
     }

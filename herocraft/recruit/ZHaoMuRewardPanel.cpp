@@ -1,6 +1,6 @@
 #include "herocraft/recruit/ZHaoMuRewardPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RecruitUi.h"
 #include "platform/runtime/Log.h"
@@ -29,11 +29,11 @@ void ZHaoMuRewardPanel::Create(const std::string& str) {
     const StaticHeroVo hero = *row;
     effect = plat::Random::Shared().Range(1, 5);
     RecruitUi::Effect("Effects/ZhaoMuPanel/Dan_Chou_0" + std::to_string(effect), gameObject());
-    GrowthUi::HeroIcon(icon, hero.icon);
-    GrowthUi::ColorLetter(imgColor, hero.color);
-    if (hero.color >= 3 && hero.color <= 5) GrowthUi::Sound("31_ObtainAorSorSS");
+    ScreenKit::HeroIcon(icon, hero.icon);
+    ScreenKit::ColorLetter(imgColor, hero.color);
+    if (hero.color >= 3 && hero.color <= 5) ScreenKit::Sound("31_ObtainAorSorSS");
     plat::Ref<ZHaoMuRewardPanel> self(this);
-    GrowthUi::After(RevealTime(effect), plat::ObjRef(gameObject()), [self, hero] {
+    ScreenKit::After(RevealTime(effect), plat::ObjRef(gameObject()), [self, hero] {
         HeroFirstGetManager::Instance().ShowGetHero(hero);
         if (ZHaoMuRewardPanel* p = self.Get()) RecruitUi::CloseSelf(*p);
     });

@@ -11,7 +11,7 @@
 #include "core/MyDateTime.h"
 #include "core/Opcodes.h"
 #include "core/TimeLine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/ChouJiangPacket.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
@@ -36,7 +36,7 @@ namespace {
 
 enum Key : int { kTenResult = 1, kHundredResult, kSkip, kWatchDog };
 
-void SetShown(const plat::Ref<plat::GameObject>& g, bool on) { GrowthUi::Show(g, on); }
+void SetShown(const plat::Ref<plat::GameObject>& g, bool on) { ScreenKit::Show(g, on); }
 template <class W>
 bool Shown(const plat::Ref<W>& w) {
     const W* p = w.Get();
@@ -165,44 +165,44 @@ void ZhaoMuPanel::Update() {
     SetShown(imgTip, free);
     SetShown(imgMianFei, free);
     SetShown(txtGengXin, !free);
-    GrowthUi::Show(txtOneRmb, !free);
+    ScreenKit::Show(txtOneRmb, !free);
 }
 
 bool ZhaoMuPanel::TicketShown() const { return Shown(txtItemNum); }
 
 void ZhaoMuPanel::ShowPrices(const EventParam&) {
     if (RecruitReads::XueJingOpen()) {
-        GrowthUi::Text(txtXueJing, "65");
+        ScreenKit::Text(txtXueJing, "65");
         SetShown(objXueJingUp, true);
         const int64_t start = RecruitReads::reads.xueJingStartTime(), end = RecruitReads::reads.xueJingEndTime();
-        GrowthUi::Text(txtXueJingTime, MonthDay(start) + "-" + MonthDay(end - 1));
+        ScreenKit::Text(txtXueJingTime, MonthDay(start) + "-" + MonthDay(end - 1));
     } else {
-        GrowthUi::Text(txtXueJing, "50");
+        ScreenKit::Text(txtXueJing, "50");
         SetShown(objXueJingUp, false);
     }
     const bool sale = RecruitReads::ShiLian9Zhe();
     SetShown(groupSale, sale);
-    if (const StaticChouJiangVo* one = Row(1)) GrowthUi::Text(txtOneRmb, std::to_string(one->price));
-    if (const StaticChouJiangVo* ten = Row(2)) GrowthUi::Text(txtTenRmb, ZhaoMuPrice::TenText(ten->price, RecruitReads::ShiLianChou(), sale));
+    if (const StaticChouJiangVo* one = Row(1)) ScreenKit::Text(txtOneRmb, std::to_string(one->price));
+    if (const StaticChouJiangVo* ten = Row(2)) ScreenKit::Text(txtTenRmb, ZhaoMuPrice::TenText(ten->price, RecruitReads::ShiLianChou(), sale));
 }
 
 void ZhaoMuPanel::ShowItems(const EventParam&) {
     const int32_t tickets = RecruitUi::ItemNum(ZhaoMuPrice::kTicket);
-    GrowthUi::Show(txtItemNum, tickets > 0);
-    GrowthUi::Show(txtTenRmb, tickets <= 0);
-    if (tickets > 0) GrowthUi::Text(txtItemNum, std::to_string(tickets));
+    ScreenKit::Show(txtItemNum, tickets > 0);
+    ScreenKit::Show(txtTenRmb, tickets <= 0);
+    if (tickets > 0) ScreenKit::Text(txtItemNum, std::to_string(tickets));
     const StaticChouJiangVo* ten = Row(2);
     const ZhaoMuPrice::Hundred h =
         ZhaoMuPrice::HundredPrice(ten ? ten->price : 0, RecruitReads::ShiLianChou(), RecruitReads::ShiLian9Zhe(), tickets);
     price = h.price;
     costItemNum = h.costItemNum;
-    GrowthUi::Text(txtZuanShi, std::to_string(price));
+    ScreenKit::Text(txtZuanShi, std::to_string(price));
     const bool diamonds = costItemNum != 10;
-    GrowthUi::Show(txtZuanShi, diamonds);
-    GrowthUi::Show(imgZuanShi, diamonds);
-    GrowthUi::Show(txt100Item, tickets > 0);
-    GrowthUi::Show(img100Item, tickets > 0);
-    if (tickets > 0) GrowthUi::Text(txt100Item, std::to_string(tickets));
+    ScreenKit::Show(txtZuanShi, diamonds);
+    ScreenKit::Show(imgZuanShi, diamonds);
+    ScreenKit::Show(txt100Item, tickets > 0);
+    ScreenKit::Show(img100Item, tickets > 0);
+    if (tickets > 0) ScreenKit::Text(txt100Item, std::to_string(tickets));
     std::vector<plat::Widget*> row;
     for (plat::Widget* w : {imgZuanShi.Get(), static_cast<plat::Widget*>(txtZuanShi.Get()), img100Item.Get(),
                             static_cast<plat::Widget*>(txt100Item.Get())})
@@ -223,7 +223,7 @@ void ZhaoMuPanel::OnGuidePnClose(const EventParam& e) {
 
 void ZhaoMuPanel::Send(int32_t kind, const Spend& spend, bool hold) {
     ChouJiangPacket pkt(kind);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (hold) HeroFirstGetManager::Instance().delayStart = true;
     ++pending;
     spends.push_back(spend);
@@ -249,7 +249,7 @@ void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
         const StaticChouJiangVo* one = Row(1);
         const int32_t cost = one ? one->price : 0;
         if (!free && RoleRmb() < cost) {
-            GrowthUi::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         if (ifClick) return;
@@ -257,7 +257,7 @@ void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
         ifClick = true;
     } else if (btn == btnTenRmb.Get()) {
         if (GuideShowing(guideTip22)) {
-            GrowthUi::Tip("请先点击单抽，跟随新手引导");
+            ScreenKit::Tip("请先点击单抽，跟随新手引导");
             return;
         }
         const StaticChouJiangVo* ten = Row(2);
@@ -271,7 +271,7 @@ void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
             return;
         }
         if (!ticket && cost > double(RoleRmb())) {
-            GrowthUi::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         if (ifClick) return;
@@ -279,11 +279,11 @@ void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
         ifClick = true;
     } else if (btn == btn100.Get()) {
         if (RoleRmb() < price) {
-            GrowthUi::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         plat::Ref<ZhaoMuPanel> self(this);
-        GrowthUi::Confirm(ZhaoMuPrice::HundredQuestion({0, price, costItemNum}), plat::ObjRef(gameObject()), [self] {
+        ScreenKit::Confirm(ZhaoMuPrice::HundredQuestion({0, price, costItemNum}), plat::ObjRef(gameObject()), [self] {
             if (ZhaoMuPanel* p = self.Get()) p->Start100();
         });
     } else if (btn == btnSkip.Get()) {
@@ -301,7 +301,7 @@ void ZhaoMuPanel::OnStart100(const EventParam&) {
     // The hundred result's again button: the same price check as this screen's button.
     ShowItems();
     if (RoleRmb() < price) {
-        GrowthUi::Tip("钻石不足");
+        ScreenKit::Tip("钻石不足");
         return;
     }
     Start100();

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "herocraft/recruit/RecruitUi.h"
 #include "herocraft/recruit/ZhaoMuPrice.h"
@@ -78,8 +78,8 @@ void ZhaoMuReward100Panel::Create(const std::string& reward) {
     if (TweenController* t = tcButton.Get()) t->PlayForward();
     if (plat::TweenPosition* t = tpXueJing.Get()) t->PlayForward();
     const bool xuejing = RecruitReads::XueJingOpen();
-    GrowthUi::Show(groupXueJingUp, xuejing);
-    GrowthUi::Show(groupXueJing, !xuejing);
+    ScreenKit::Show(groupXueJingUp, xuejing);
+    ScreenKit::Show(groupXueJing, !xuejing);
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticChouJiangVo* ten = t && t->staticChouJiangPool ? t->staticChouJiangPool->GetStaticDataVo(2) : nullptr;
     const int32_t tickets = RecruitUi::ItemNum(ZhaoMuPrice::kTicket);
@@ -87,29 +87,29 @@ void ZhaoMuReward100Panel::Create(const std::string& reward) {
     const ZhaoMuPrice::Hundred h = ZhaoMuPrice::HundredPrice(ten ? ten->price : 0, RecruitReads::ShiLianChou(), sale, tickets);
     price = h.price;
     costItemNum = h.costItemNum;
-    GrowthUi::Text(txtZuanShi, std::to_string(price));
-    GrowthUi::Show(txtZuanShi, costItemNum != 10);
-    GrowthUi::Show(imgZuanShi, costItemNum != 10);
-    GrowthUi::Show(txt100Item, tickets > 0);
-    GrowthUi::Show(img100Item, tickets > 0);
-    if (tickets > 0) GrowthUi::Text(txt100Item, std::to_string(tickets));
+    ScreenKit::Text(txtZuanShi, std::to_string(price));
+    ScreenKit::Show(txtZuanShi, costItemNum != 10);
+    ScreenKit::Show(imgZuanShi, costItemNum != 10);
+    ScreenKit::Show(txt100Item, tickets > 0);
+    ScreenKit::Show(img100Item, tickets > 0);
+    if (tickets > 0) ScreenKit::Text(txt100Item, std::to_string(tickets));
     std::vector<plat::Widget*> shown;
     for (plat::Widget* w : {imgZuanShi.Get(), static_cast<plat::Widget*>(txtZuanShi.Get()), img100Item.Get(),
                             static_cast<plat::Widget*>(txt100Item.Get())})
         if (w && w->gameObject()->activeSelf()) shown.push_back(w);
     if (plat::Widget* c = container.Get()) UITool::SetWidgetCenter(c, shown, true, 0);
-    GrowthUi::Show(objSale, sale);
+    ScreenKit::Show(objSale, sale);
 }
 
 void ZhaoMuReward100Panel::BtnClick(plat::GameObject* btn) {
     if (btn != btnAgain.Get()) return;
     const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
     if (rmb < price) {
-        GrowthUi::Tip("钻石不足");
+        ScreenKit::Tip("钻石不足");
         return;
     }
     plat::Ref<ZhaoMuReward100Panel> self(this);
-    GrowthUi::Confirm(ZhaoMuPrice::HundredQuestion({0, price, costItemNum}), plat::ObjRef(gameObject()), [self] {
+    ScreenKit::Confirm(ZhaoMuPrice::HundredQuestion({0, price, costItemNum}), plat::ObjRef(gameObject()), [self] {
         if (ZhaoMuReward100Panel* p = self.Get()) RecruitUi::CloseSelf(*p);
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ZhaoMu100Start, EventParam{});
     });

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/HeChengFailPanel.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
@@ -108,15 +108,15 @@ void ZhaoMuRewardTenPanel::Create(const std::string& drops, const std::vector<St
     std::stable_sort(cards.begin(), cards.end(), [&](RewardTenCell* a, RewardTenCell* b) { return endY(a) > endY(b); });
     order = cards;
     const bool xuejing = RecruitReads::XueJingOpen();
-    GrowthUi::Show(groupXueJingUp, xuejing);
-    GrowthUi::Show(groupXueJing, !xuejing);
+    ScreenKit::Show(groupXueJingUp, xuejing);
+    ScreenKit::Show(groupXueJing, !xuejing);
     const bool sale = RecruitReads::ShiLian9Zhe();
-    GrowthUi::Show(groupSale, sale);
-    GrowthUi::Text(txtRmb, ZhaoMuPrice::TenText(TenPrice(), RecruitReads::ShiLianChou(), sale));
+    ScreenKit::Show(groupSale, sale);
+    ScreenKit::Text(txtRmb, ZhaoMuPrice::TenText(TenPrice(), RecruitReads::ShiLianChou(), sale));
     const int32_t tickets = RecruitUi::ItemNum(ZhaoMuPrice::kTicket);
-    GrowthUi::Show(txtItemNum, tickets > 0);
-    GrowthUi::Show(txtRmb, tickets <= 0);
-    if (tickets > 0) GrowthUi::Text(txtItemNum, std::to_string(tickets));
+    ScreenKit::Show(txtItemNum, tickets > 0);
+    ScreenKit::Show(txtRmb, tickets <= 0);
+    if (tickets > 0) ScreenKit::Text(txtItemNum, std::to_string(tickets));
     nowIndex = 0;
     ShowNext();
 }
@@ -136,10 +136,10 @@ void ZhaoMuRewardTenPanel::ShowNext() {
     }
     const int anchor = nowIndex < count ? nowIndex : 10;
     if (nowIndex >= count) {
-        GrowthUi::Show(btnSkip, false);
+        ScreenKit::Show(btnSkip, false);
         blClose = true;
         plat::TweenPosition* t = tp.Get();
-        if (!Quick(t)) GrowthUi::Sound("10xuejing");
+        if (!Quick(t)) ScreenKit::Sound("10xuejing");
         if (t) {
             plat::Ref<TweenController> group = tc;
             t->SetOnFinished([group] {
@@ -152,7 +152,7 @@ void ZhaoMuRewardTenPanel::ShowNext() {
     } else {
         RewardTenCell* card = order[size_t(nowIndex)];
         plat::TweenPosition* t = card->tw.Get();
-        if (!Quick(t)) GrowthUi::Sound("10chuka");
+        if (!Quick(t)) ScreenKit::Sound("10chuka");
         plat::Ref<ZhaoMuRewardTenPanel> self(this);
         auto next = [self] {
             if (ZhaoMuRewardTenPanel* p = self.Get()) {
@@ -174,7 +174,7 @@ void ZhaoMuRewardTenPanel::ShowNext() {
                                         : "Effects/ZhaoMuPanel/NEW/kafeiyou";
         if (plat::GameObject* e = RecruitUi::Effect(path, EftTrsList[size_t(anchor)].Get())) {
             plat::Ref<plat::GameObject> ref(e);
-            GrowthUi::After(3.0f, plat::ObjRef(gameObject()), [ref] {
+            ScreenKit::After(3.0f, plat::ObjRef(gameObject()), [ref] {
                 if (plat::GameObject* g = ref.Get()) g->runtime()->Destroy(g);
             });
         }
@@ -186,7 +186,7 @@ void ZhaoMuRewardTenPanel::OnPnClose(const EventParam& e) {
     Listen(false);
     plat::Ref<ZhaoMuRewardTenPanel> self(this);
     // The closing pop-up is still being destroyed: deal on from the next step.
-    GrowthUi::After(0.0f, plat::ObjRef(gameObject()), [self] {
+    ScreenKit::After(0.0f, plat::ObjRef(gameObject()), [self] {
         if (ZhaoMuRewardTenPanel* p = self.Get()) p->ShowNext();
     });
 }
@@ -194,7 +194,7 @@ void ZhaoMuRewardTenPanel::OnPnClose(const EventParam& e) {
 void ZhaoMuRewardTenPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnSkip.Get()) {
-        GrowthUi::Show(btnSkip, false);
+        ScreenKit::Show(btnSkip, false);
         for (RewardTenCell* c : order)
             if (c->tw) c->tw->duration = kSkipDuration;
         if (TweenController* g = tc.Get())
@@ -209,7 +209,7 @@ void ZhaoMuRewardTenPanel::BtnClick(plat::GameObject* btn) {
     const bool ticket = txtItemNum && txtItemNum->gameObject()->activeSelf();
     const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
     if (!ticket && cost > double(rmb)) {
-        GrowthUi::Tip("钻石不足");
+        ScreenKit::Tip("钻石不足");
         return;
     }
     UIManager* ui = UIManager::instance;
@@ -222,7 +222,7 @@ void ZhaoMuRewardTenPanel::BtnClick(plat::GameObject* btn) {
 
 void ZhaoMuRewardTenPanel::ClickCloseBg(plat::GameObject* goObj) {
     if (!blClose) return;
-    GrowthUi::Sound("4_ReceiveReward");
+    ScreenKit::Sound("4_ReceiveReward");
     UIManager* ui = UIManager::instance;
     const plat::Vec3 from = tsFly ? tsFly->WorldPosition() : plat::Vec3{0, 0, 0};
     if (plat::GameObject* go = ui ? ui->Create(PANEL_ID::DropItemFlyPanel) : nullptr)

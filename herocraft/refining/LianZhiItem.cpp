@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
 #include "herocraft/refining/RefiningUi.h"
@@ -40,52 +40,52 @@ void LianZhiItem::Create(int32_t p, std::function<void(bool)> callback) {
 }
 
 void LianZhiItem::Show() {
-    GrowthUi::Show(imgTip, false);
+    ScreenKit::Show(imgTip, false);
     if (hasVo && vo.itemId > 0) {
         const StaticItemVo* row = RefiningUi::Item(vo.itemId);
-        GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
-        GrowthUi::Text(txtNum, std::to_string(vo.num));
+        ScreenKit::PublicIcon(icon, row ? row->icon : std::string());
+        ScreenKit::Text(txtNum, std::to_string(vo.num));
         const StaticItemVo* product = row ? RefiningUi::Item(row->itemId) : nullptr;
-        GrowthUi::PublicIcon(imgTarget, product ? product->icon : std::string());
+        ScreenKit::PublicIcon(imgTarget, product ? product->icon : std::string());
         Update();
         return;
     }
     tm = 0;
-    GrowthUi::Kong(icon);
+    ScreenKit::Kong(icon);
     if (plat::UISprite* s = progress.Get()) s->SetFillAmount(1.f);
-    GrowthUi::Text(txtNum, "");
-    GrowthUi::Text(txtProgress, "00:00:00");
-    GrowthUi::Show(imgTarget, false);
+    ScreenKit::Text(txtNum, "");
+    ScreenKit::Text(txtProgress, "00:00:00");
+    ScreenKit::Show(imgTarget, false);
 }
 
 void LianZhiItem::Update() {
     if (!hasVo || vo.itemId <= 0) return;
-    GrowthUi::Show(imgTip, false);
+    ScreenKit::Show(imgTip, false);
     const int64_t now = LianZhiModel::Now();
     const int64_t r = vo.Remain(now);
     if (plat::UISprite* s = progress.Get()) s->SetFillAmount(vo.Fill(now));
-    GrowthUi::Text(txtProgress, LianZhiVo::Clock(r));
+    ScreenKit::Text(txtProgress, LianZhiVo::Clock(r));
     tm = r > 0 ? r : 0;
     if (r > 0) {
-        GrowthUi::Show(imgTarget, false);
+        ScreenKit::Show(imgTarget, false);
         return;
     }
-    GrowthUi::Show(imgTip, true);
-    GrowthUi::Text(txtProgress, "完成");
-    GrowthUi::Show(imgTarget, true);
+    ScreenKit::Show(imgTip, true);
+    ScreenKit::Text(txtProgress, "完成");
+    ScreenKit::Show(imgTarget, true);
     if (cb) cb(true);
 }
 
 void LianZhiItem::ClickBtn(plat::GameObject*) {
     if (!hasVo || vo.itemId <= 0) return;
     if (tm == 0) {
-        GrowthUi::Sound("28_Obtain");
+        ScreenKit::Sound("28_Obtain");
         LianZhiPacket pkt(LianZhiPacket::GETITEM, pos, vo.itemId);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         return;
     }
     plat::Ref<LianZhiItem> self(this);
-    GrowthUi::Confirm("是否取消炼制物品，物品将会消失同时不会返还材料?", plat::ObjRef(gameObject()), [self] {
+    ScreenKit::Confirm("是否取消炼制物品，物品将会消失同时不会返还材料?", plat::ObjRef(gameObject()), [self] {
         if (LianZhiItem* s = self.Get()) s->OkRemove();
     });
 }
@@ -96,5 +96,5 @@ void LianZhiItem::OkRemove() {
     const LianZhiVo* now = m ? m->GetLianZhi(pos) : nullptr;
     if (!now || now->itemId <= 0) return;
     LianZhiPacket pkt(LianZhiPacket::REMOVE, pos, now->itemId);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
 #include "herocraft/refining/RefiningUi.h"
@@ -38,11 +38,11 @@ void LianZhiItemInfo::Create(std::shared_ptr<PackageVo> obj) {
 void LianZhiItemInfo::Show(const EventParam&) {
     if (!packageVo) return;
     const StaticItemVo* row = RefiningUi::Item(packageVo->recordId);
-    GrowthUi::Text(txtNum, std::to_string(packageVo->num));
-    GrowthUi::Text(txtName, row ? row->name : std::string());
-    GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Text(txtDesc, row ? row->desc : std::string());
-    GrowthUi::Show(imgTip, RefiningUi::Hint(*packageVo));
+    ScreenKit::Text(txtNum, std::to_string(packageVo->num));
+    ScreenKit::Text(txtName, row ? row->name : std::string());
+    ScreenKit::PublicIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Text(txtDesc, row ? row->desc : std::string());
+    ScreenKit::Show(imgTip, RefiningUi::Hint(*packageVo));
 }
 
 void LianZhiItemInfo::BtnClick(plat::GameObject*) {
@@ -50,5 +50,5 @@ void LianZhiItemInfo::BtnClick(plat::GameObject*) {
     const int32_t slot = RefiningUi::StartSlot(*packageVo);
     if (slot < 0) return;
     LianZhiPacket pkt(LianZhiPacket::ADDIN, slot, packageVo->recordId, 1);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -2,7 +2,7 @@
 
 #include "core/GameMain.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiItem.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
@@ -55,7 +55,7 @@ void LianZhiPanel::OnCheckBox(int) {
 }
 
 void LianZhiPanel::ShowView(const EventParam&) {
-    GrowthUi::Show(btnYiJian, false);
+    ScreenKit::Show(btnYiJian, false);
     plat::Ref<LianZhiPanel> self(this);
     auto open = [self](bool on) {
         if (LianZhiPanel* p = self.Get()) p->ShowOpenYiJian(on);
@@ -71,17 +71,17 @@ void LianZhiPanel::ShowView(const EventParam&) {
 }
 
 void LianZhiPanel::ShowOpenYiJian(bool on) {
-    if (on) GrowthUi::Show(btnYiJian, true);
+    if (on) ScreenKit::Show(btnYiJian, true);
 }
 
 void LianZhiPanel::BtnClick(plat::GameObject*) {
-    GrowthUi::Sound("28_Obtain");
+    ScreenKit::Sound("28_Obtain");
     const LianZhiModel* m = LianZhiModel::Current();
     if (!m) return;
     for (int32_t id = 0; id <= 4; ++id) {
         const LianZhiVo* slot = m->GetLianZhi(id);
         if (!slot || slot->itemId <= 0 || !slot->tip) continue;
         LianZhiPacket pkt(LianZhiPacket::GETITEM, id, slot->itemId);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiItemInfo.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
@@ -35,17 +35,17 @@ void PackageItem::Create(std::shared_ptr<PackageVo> obj) {
 
 void PackageItem::Show() {
     if (!packageVo) {
-        GrowthUi::Show(imgTip, false);
-        GrowthUi::Text(txtNum, "");
-        GrowthUi::Text(txtName, "");
-        GrowthUi::Kong(icon);
+        ScreenKit::Show(imgTip, false);
+        ScreenKit::Text(txtNum, "");
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Kong(icon);
         return;
     }
     const StaticItemVo* row = RefiningUi::Item(packageVo->recordId);
-    GrowthUi::Text(txtNum, std::to_string(packageVo->num));
-    GrowthUi::Text(txtName, row ? row->name : std::string());
-    GrowthUi::PublicIcon(icon, row ? row->icon : std::string());
-    GrowthUi::Show(imgTip, RefiningUi::Hint(*packageVo));
+    ScreenKit::Text(txtNum, std::to_string(packageVo->num));
+    ScreenKit::Text(txtName, row ? row->name : std::string());
+    ScreenKit::PublicIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Show(imgTip, RefiningUi::Hint(*packageVo));
 }
 
 void PackageItem::BtnClick(plat::GameObject*) {
@@ -63,9 +63,9 @@ void PackageItem::BtnClick(plat::GameObject*) {
     const int32_t units = LianZhiModel::YiJianNum(m ? m->GetLianZhi(slot) : nullptr, packageVo->num, need);
     if (units <= 0) {
         // A row without a material count cannot say how many units fit.
-        GrowthUi::Tip("数量不足");
+        ScreenKit::Tip("数量不足");
         return;
     }
     LianZhiPacket pkt(LianZhiPacket::ADDIN, slot, packageVo->recordId, units);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -1,7 +1,7 @@
 #include "herocraft/refining/RefiningUi.h"
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "hub/bag/PackageModel.h"
 #include "startup/config/StaticDataPool.h"
@@ -22,12 +22,12 @@ std::vector<std::shared_ptr<PackageVo>> RefiningUi::Materials() {
 int32_t RefiningUi::StartSlot(const PackageVo& material) {
     const StaticItemVo* row = Item(material.recordId);
     if (material.num < (row ? row->lianzhiNum : 0)) {
-        GrowthUi::Tip("数量不足");
+        ScreenKit::Tip("数量不足");
         return -1;
     }
     const LianZhiModel* m = LianZhiModel::Current();
     const int32_t slot = m ? m->GetLianZhiNonePos(material.recordId) : -1;
-    if (slot < 0) GrowthUi::Tip("没有多余的空位了");
+    if (slot < 0) ScreenKit::Tip("没有多余的空位了");
     return slot;
 }
 

@@ -2,7 +2,7 @@
 
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroJiangJiePacket.h"
 #include "ui/panels/UIManager.h"
 
@@ -35,6 +35,6 @@ void ChaiJieConfirmPanel::BtnClick(plat::GameObject* btn) {
     sent_ = true;
     HeroJiangJiePacket pkt;
     pkt.heroIndex = vo1->index;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::ChaiJieConfirmPanel);
 }

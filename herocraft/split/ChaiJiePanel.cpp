@@ -11,7 +11,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/view/HeroIcon.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroJiangJiePacket.h"
 #include "herocraft/split/ChaiJieConfirmPanel.h"
 #include "herocraft/split/ChaiJieResultPanel.h"
@@ -171,14 +171,14 @@ void ChaiJiePanel::ShowView(const EventParam&) {
         full->SetTexture(pic && pic->kind == plat::AssetKind::Texture ? pic->name : std::string());
     }
 
-    GrowthUi::Text(txtName, s.heroName);
-    GrowthUi::Text(txtJie, "+" + std::to_string(h.pinjie));
-    GrowthUi::Text(txtDown, "+" + std::to_string(h.pinjie - 1));
+    ScreenKit::Text(txtName, s.heroName);
+    ScreenKit::Text(txtJie, "+" + std::to_string(h.pinjie));
+    ScreenKit::Text(txtDown, "+" + std::to_string(h.pinjie - 1));
     const int zs = HeroAttrHooks::ZhuanShen();
     auto pair = [&](const plat::Ref<plat::UILabel>& now, const plat::Ref<plat::UILabel>& down, const char* type,
                     int32_t value) {
-        GrowthUi::Text(now, std::to_string(value));
-        GrowthUi::Text(down, Cut(lowLevelAttValue(type, float(value), h, s, zs)));
+        ScreenKit::Text(now, std::to_string(value));
+        ScreenKit::Text(down, Cut(lowLevelAttValue(type, float(value), h, s, zs)));
     };
     pair(txtLiLiang, txtLiLiangDown, "liliang", h.liliang);
     pair(txtZhiLi, txtZhiLiDown, "zhili", h.zhili);
@@ -205,7 +205,7 @@ void ChaiJiePanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnChaiFen.Get() || !nowHero || !hero1 || !hero2) return;
     const std::string refusal =
         Refusal(*nowHero, HeroAttrHooks::IsJueXing(nowHero->templateId), BeingAwakened());
-    if (!refusal.empty()) return GrowthUi::Tip(refusal);
+    if (!refusal.empty()) return ScreenKit::Tip(refusal);
     plat::GameObject* go = ui->Create(PANEL_ID::ChaiJieConfirmPanel);
     if (auto* confirm = go ? go->GetComponent<ChaiJieConfirmPanel>() : nullptr)
         confirm->Create(hero1, hero2, staticHeroVo);

@@ -3,7 +3,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/view/HeroIcon.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 
 void ChaiJieResultPanel::Fields(plat::FieldVisitor& v) {
@@ -25,26 +25,26 @@ void ChaiJieResultPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtRenXingDown", txtRenXingDown);
 }
 
-void ChaiJieResultPanel::Start() { GrowthUi::Sound("34_ShengJieSuccess"); }
+void ChaiJieResultPanel::Start() { ScreenKit::Sound("34_ShengJieSuccess"); }
 
 void ChaiJieResultPanel::Create(std::shared_ptr<HeroVo> lastHero) {
     const HeroModel* m = GrowthHeroes::Model();
     const auto hero = lastHero && m ? m->GetHero(lastHero->index) : nullptr;
     if (!hero) return;
     const StaticHeroVo* row = GrowthHeroes::Row(hero->templateId);
-    GrowthUi::Text(txtName, row ? row->heroName : std::string());
+    ScreenKit::Text(txtName, row ? row->heroName : std::string());
     auto pair = [](const plat::Ref<plat::UILabel>& before, const plat::Ref<plat::UILabel>& after, int32_t was,
                    int32_t now) {
-        GrowthUi::Text(before, std::to_string(was));
-        GrowthUi::Text(after, std::to_string(now));
+        ScreenKit::Text(before, std::to_string(was));
+        ScreenKit::Text(after, std::to_string(now));
     };
     pair(txtLiLiang, txtLiLiangDown, lastHero->liliang, hero->liliang);
     pair(txtZhiLi, txtZhiLiDown, lastHero->zhili, hero->zhili);
     pair(txtMinJie, txtMinJieDown, lastHero->mingjie, hero->mingjie);
     pair(txtTiZhi, txtTiZhiDown, lastHero->tizi, hero->tizi);
     pair(txtRenXing, txtRenXingDown, lastHero->renxing, hero->renxing);
-    GrowthUi::Text(txtJie, "+" + std::to_string(hero->pinjie + 1));
-    GrowthUi::Text(txtDown, "+" + std::to_string(hero->pinjie));
+    ScreenKit::Text(txtJie, "+" + std::to_string(hero->pinjie + 1));
+    ScreenKit::Text(txtDown, "+" + std::to_string(hero->pinjie));
     if (HeroIcon* i = heroResult1.Get()) i->CreateHeroVo(hero);
     returned = std::make_shared<HeroVo>();
     returned->templateId = hero->templateId;

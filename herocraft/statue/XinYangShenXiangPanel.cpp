@@ -7,7 +7,7 @@
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/statue/XinYangShenXiangModel.h"
@@ -79,7 +79,7 @@ void XinYangShenXiangPanel::OnDestroyed() {
 void XinYangShenXiangPanel::OnResult(const EventParam&) {
     const XinYangShenXiangModel* m = XinYangShenXiangModel::Current();
     if (m && pendingTier_ != 0 && m->GetLevel(pendingTier_) > pendingLevel_) {
-        GrowthUi::Tip("升级成功");
+        ScreenKit::Tip("升级成功");
         pendingTier_ = 0;
     }
     ShowView();
@@ -95,28 +95,28 @@ void XinYangShenXiangPanel::ShowView(const EventParam&) {
     GetNowStaticVo();
     const XinYangShenXiangModel* m = XinYangShenXiangModel::Current();
     const bool active = m && m->active;
-    GrowthUi::Show(groupJiHuo, !active);
-    GrowthUi::Show(groupLevelUp, active);
+    ScreenKit::Show(groupJiHuo, !active);
+    ScreenKit::Show(groupLevelUp, active);
     ShowHeroView();
     if (active) ShowAtts();
 }
 
 void XinYangShenXiangPanel::GetNowStaticVo() {
     const int32_t count = ZhuanShenModel::Count();
-    GrowthUi::Show(btnLeft, nowZhuanSheng != XinYangShenXiangModel::kFirst);
-    GrowthUi::Show(btnRight, nowZhuanSheng != count + 1 && nowZhuanSheng < XinYangShenXiangModel::kLast);
+    ScreenKit::Show(btnLeft, nowZhuanSheng != XinYangShenXiangModel::kFirst);
+    ScreenKit::Show(btnRight, nowZhuanSheng != count + 1 && nowZhuanSheng < XinYangShenXiangModel::kLast);
     const XinYangShenXiangModel* m = XinYangShenXiangModel::Current();
     nowLevel = m ? m->GetLevel(nowZhuanSheng) : 0;
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(nowLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(nowLevel));
     nowStaticVo = Row(nowZhuanSheng, nowLevel);
     if (!nowStaticVo) nowStaticVo = Row(nowZhuanSheng, 1);
     nextStaticVo = Row(nowZhuanSheng, nowLevel + 1);
-    GrowthUi::Show(objManJi, nextStaticVo == nullptr);
-    GrowthUi::Show(objLevelUp, nextStaticVo != nullptr);
+    ScreenKit::Show(objManJi, nextStaticVo == nullptr);
+    ScreenKit::Show(objLevelUp, nextStaticVo != nullptr);
     if (!nextStaticVo) return;
     const RoleVo* role = Role();
-    GrowthUi::Text(txtZuanShi, std::to_string(nextStaticVo->zuanshi) + "/" + AITool::ZipNumber(int32_t(role ? role->rmb : 0)));
-    GrowthUi::Text(txtJinBi, JinBiText(nextStaticVo->jinbi, role ? role->gold : 0));
+    ScreenKit::Text(txtZuanShi, std::to_string(nextStaticVo->zuanshi) + "/" + AITool::ZipNumber(int32_t(role ? role->rmb : 0)));
+    ScreenKit::Text(txtJinBi, JinBiText(nextStaticVo->jinbi, role ? role->gold : 0));
 }
 
 std::string XinYangShenXiangPanel::JinBiText(int64_t jinbi, int64_t held) {
@@ -152,12 +152,12 @@ void XinYangShenXiangPanel::ShowHeroView() {
 
 void XinYangShenXiangPanel::ShowAtts() {
     const bool open = ZhuanShenModel::Count() >= nowZhuanSheng;
-    GrowthUi::Show(groupLevelUpActive, open);
-    GrowthUi::Show(groupLevelUpInActive, !open);
+    ScreenKit::Show(groupLevelUpActive, open);
+    ScreenKit::Show(groupLevelUpInActive, !open);
     if (!open) {
         const StaticDataPool* t = StaticDataPool::instance;
         const StaticHeroVo* hero = t && t->staticHeroPool && nowStaticVo ? t->staticHeroPool->GetStaticDataVo(nowStaticVo->heroId) : nullptr;
-        GrowthUi::Text(txtOpen, (hero ? hero->heroName : std::string()) + "信仰神像将在" + std::to_string(nowZhuanSheng) + "转开启");
+        ScreenKit::Text(txtOpen, (hero ? hero->heroName : std::string()) + "信仰神像将在" + std::to_string(nowZhuanSheng) + "转开启");
         return;
     }
     const std::pair<const plat::Ref<plat::UILabel>*, int> labels[] = {{&txtShengMing, 6}, {&txtSuDu, 14}, {&txtWuGong, 35},
@@ -170,7 +170,7 @@ void XinYangShenXiangPanel::ShowAtts() {
                     value = a.attValue;
                     break;
                 }
-        GrowthUi::Text(*label, nowLevel > 0 ? Plus(value) : "+0");
+        ScreenKit::Text(*label, nowLevel > 0 ? Plus(value) : "+0");
     }
 }
 
@@ -192,21 +192,21 @@ void XinYangShenXiangPanel::BtnClick(plat::GameObject* btn) {
         if (nowZhuanSheng < count + 1 && nowZhuanSheng <= 19) ChangeTier(1);
     } else if (btn == btnActive.Get()) {
         if (count < 12) {
-            GrowthUi::Tip("12转开启");
+            ScreenKit::Tip("12转开启");
             return;
         }
         XinYangShenXiangPacket pkt(XinYangShenXiangPacket::JIHUO, 0);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnLevelUpJinBi.Get() || btn == btnLevelUpZuanShi.Get()) {
         if (Capped() || !nextStaticVo) return;
         const RoleVo* role = Role();
         const bool gold = btn == btnLevelUpJinBi.Get();
         if (gold && (!role || role->gold < nextStaticVo->jinbi)) {
-            GrowthUi::Tip("金币不足");
+            ScreenKit::Tip("金币不足");
             return;
         }
         if (!gold && (!role || role->rmb < nextStaticVo->zuanshi)) {
-            GrowthUi::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         SendLevelUp(gold ? XinYangShenXiangPacket::JINBI : XinYangShenXiangPacket::ZUANSHI, 0);
@@ -226,16 +226,16 @@ bool XinYangShenXiangPanel::Capped() const {
     const RoleVo* role = Role();
     if (nowZhuanSheng == XinYangShenXiangModel::kFirst) {
         if (nowLevel >= (role ? role->level : 0)) {
-            GrowthUi::Tip("当前信仰等级已达上限");
+            ScreenKit::Tip("当前信仰等级已达上限");
             return true;
         }
     } else if (nowLevel >= (m ? m->GetLevel(XinYangShenXiangModel::kFirst) : 0)) {
-        GrowthUi::Tip("伙伴信仰神像不得超过主角信仰神像");
+        ScreenKit::Tip("伙伴信仰神像不得超过主角信仰神像");
         return true;
     }
     // A tier beyond the reincarnation count can be looked at, not raised.
     if (ZhuanShenModel::Count() < nowZhuanSheng) {
-        GrowthUi::Tip(std::to_string(nowZhuanSheng) + "转开启");
+        ScreenKit::Tip(std::to_string(nowZhuanSheng) + "转开启");
         return true;
     }
     return false;
@@ -246,7 +246,7 @@ void XinYangShenXiangPanel::LevelUpCaoYao(int32_t itemId) {
     const PackageModel* bag = DataPool::instance ? DataPool::instance->packageModel.get() : nullptr;
     const auto entry = bag ? bag->GetItemByTemplateId(itemId) : nullptr;
     if (!entry || entry->num < nextStaticVo->caoyao) {
-        GrowthUi::Tip("药草不足");
+        ScreenKit::Tip("药草不足");
         return;
     }
     SendLevelUp(XinYangShenXiangPacket::CAOYAO, itemId);
@@ -257,5 +257,5 @@ void XinYangShenXiangPanel::SendLevelUp(int op, int32_t itemId) {
     // The tip waits for the answer that raises this tier; a refusal shows instead.
     pendingTier_ = nowZhuanSheng;
     pendingLevel_ = nowLevel;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

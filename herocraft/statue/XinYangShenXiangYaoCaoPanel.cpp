@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/Math.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"

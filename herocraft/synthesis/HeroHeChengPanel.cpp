@@ -12,7 +12,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/HeChengFailPanel.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RecruitUi.h"
@@ -137,7 +137,7 @@ void HeroHeChengPanel::OnDestroyed() {
 
 void HeroHeChengPanel::ShowGaiLv() {
     const HeroHeChengModel* m = Model();
-    GrowthUi::Text(txtGaiLv, std::to_string((m ? m->exp : 0) + staticHeroHeChengVo.sss) + "%");
+    ScreenKit::Text(txtGaiLv, std::to_string((m ? m->exp : 0) + staticHeroHeChengVo.sss) + "%");
 }
 
 void HeroHeChengPanel::ShowView(const EventParam&) {
@@ -150,16 +150,16 @@ void HeroHeChengPanel::ShowView(const EventParam&) {
         RecruitUi::DestroyChildren(tsHero.Get());
         if (row) {
             const bool big = row->blLiHui;
-            GrowthUi::Show(groupHero, !big);
-            GrowthUi::Show(groupLiHui, big);
+            ScreenKit::Show(groupHero, !big);
+            ScreenKit::Show(groupLiHui, big);
             plat::GameObject* fig = RecruitUi::Effect(std::string(big ? "SpineHerosBig" : "SpineHeros") + "/Spine GameObject (" + row->icon + ")",
                                                       (big ? tsLiHui : tsHero).Get());
             if (auto* anim = fig ? fig->GetComponentInChildren<plat::SkeletonPlayer>(true) : nullptr)
                 anim->SetAnimation(0, big ? "animation" : "Idle", true);
-            GrowthUi::Show(PleaseWait, !big);
+            ScreenKit::Show(PleaseWait, !big);
         } else {
             if (featured != 0) plat::Log::Error("HeroHeChengPanel: no hero " + std::to_string(featured));
-            GrowthUi::Show(PleaseWait, true);
+            ScreenKit::Show(PleaseWait, true);
         }
     }
     lastHeroId = featured;
@@ -174,33 +174,33 @@ void HeroHeChengPanel::ShowView(const EventParam&) {
     for (size_t i = 0; i < heroIcons.size() && i < m->heroIds.size(); ++i)
         if (HeroIcon* icon = heroIcons[i].Get()) iconOf(icon, m->heroIds[i]);
     const std::string name = row ? row->heroName : std::string();
-    GrowthUi::Text(txtName, name);
-    GrowthUi::Text(txtName1, name);
+    ScreenKit::Text(txtName, name);
+    ScreenKit::Text(txtName1, name);
     if (blInit) {
         ShowGaiLv();
         blInit = false;
     }
     const RoleVo& role = DataPool::instance->roleVo;
-    GrowthUi::Text(txtJiBan, std::to_string(role.jiban) + "/" + std::to_string(staticHeroHeChengVo.jibanPrice));
-    GrowthUi::Text(txtXueJing, std::to_string(role.xuejing) + "/" + std::to_string(staticHeroHeChengVo.xuejingPrice));
+    ScreenKit::Text(txtJiBan, std::to_string(role.jiban) + "/" + std::to_string(staticHeroHeChengVo.jibanPrice));
+    ScreenKit::Text(txtXueJing, std::to_string(role.xuejing) + "/" + std::to_string(staticHeroHeChengVo.xuejingPrice));
     if (!m->lishiHeros.empty()) {
         const StaticHeroVo* now = RecruitUi::Hero(m->lishiHeros.front());
-        GrowthUi::Text(txtNowName, now ? now->heroName : std::string());
+        ScreenKit::Text(txtNowName, now ? now->heroName : std::string());
         if (!heroIcons.empty())
             if (HeroIcon* icon = heroIcons[0].Get()) iconOf(icon, m->lishiHeros.front());
     } else {
-        GrowthUi::Text(txtNowName, "");
+        ScreenKit::Text(txtNowName, "");
     }
-    GrowthUi::Text(txtTime, TimeLeft(DataPool::instance->GetServerTime()));
+    ScreenKit::Text(txtTime, TimeLeft(DataPool::instance->GetServerTime()));
     ShowItem();
 }
 
 void HeroHeChengPanel::ShowItem(const EventParam&) {
     const int32_t tickets = RecruitUi::ItemNum(kTicket);
-    GrowthUi::Show(txtItemNum, tickets > 0);
-    GrowthUi::Show(txtXueJing, tickets <= 0);
-    GrowthUi::Show(txtJiBan, tickets <= 0);
-    if (tickets > 0) GrowthUi::Text(txtItemNum, std::to_string(tickets));
+    ScreenKit::Show(txtItemNum, tickets > 0);
+    ScreenKit::Show(txtXueJing, tickets <= 0);
+    ScreenKit::Show(txtJiBan, tickets <= 0);
+    if (tickets > 0) ScreenKit::Text(txtItemNum, std::to_string(tickets));
 }
 
 void HeroHeChengPanel::SetWaiting(bool on) {
@@ -248,26 +248,26 @@ void HeroHeChengPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnReset.Get()) {
         HeroHeChengPacket pkt;
         pkt.operate = HeroHeChengPacket::CHONGZHI;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnHeCheng.Get()) {
         if (waiting) return;
         const RoleVo& role = DataPool::instance->roleVo;
         const bool ticket = txtItemNum && txtItemNum->gameObject()->activeSelf();
         if (!ticket) {
             if (role.jiban < staticHeroHeChengVo.jibanPrice) {
-                GrowthUi::Tip("羁绊不足");
+                ScreenKit::Tip("羁绊不足");
                 return;
             }
             if (role.xuejing < staticHeroHeChengVo.xuejingPrice) {
-                GrowthUi::Tip("血精不足");
+                ScreenKit::Tip("血精不足");
                 return;
             }
         }
-        GrowthUi::Sound("7_HeCheng");
+        ScreenKit::Sound("7_HeCheng");
         HeroHeChengPacket pkt;
         pkt.id = 1;
         pkt.operate = HeroHeChengPacket::HECHENG;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         SetWaiting(true);
         // Reported once the hero is in, and only when bond value and blood essence paid.
         spendPending = !ticket;
@@ -282,7 +282,7 @@ void HeroHeChengPanel::OnPicked(const EventParam& e) {
     pkt.operate = HeroHeChengPacket::CHANGE;
     pkt.pos = d->nowSelectNormalParam.param1;
     pkt.heroTemplateId = (*hero)->templateId;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     RecruitUi::Close(PANEL_ID::HeChengGuanNormalSelectHeroPanel);
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/Tools.h"
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/JiuJiTianFuShuXingCell.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
@@ -50,7 +50,7 @@ void JiuJiTianFu::ShowView(const EventParam&) {
     nowStaticVo = TianFuTables::Star(level + 1);
     if (!nowStaticVo) nowStaticVo = TianFuTables::Star(level);
     maxLevel = MaxLevel();
-    GrowthUi::Text(txtLevel, std::to_string(level) + "/" + std::to_string(maxLevel));
+    ScreenKit::Text(txtLevel, std::to_string(level) + "/" + std::to_string(maxLevel));
     upNum = 0;
     if (!nowStaticVo) {
         plat::Log::Error("JiuJiTianFu: no star row for level " + std::to_string(level));
@@ -74,9 +74,9 @@ void JiuJiTianFu::ShowView(const EventParam&) {
         total += r->xiaoHao;
         ++upNum;
     }
-    GrowthUi::Text(txtNeedTianFu, "+" + std::to_string(nowStaticVo->xiaoHao));
-    GrowthUi::Text(txtNeedTianFu10, "+" + std::to_string(total));
-    GrowthUi::Text(txtLevelUp10, "升级" + std::to_string(upNum) + "次");
+    ScreenKit::Text(txtNeedTianFu, "+" + std::to_string(nowStaticVo->xiaoHao));
+    ScreenKit::Text(txtNeedTianFu10, "+" + std::to_string(total));
+    ScreenKit::Text(txtLevelUp10, "升级" + std::to_string(upNum) + "次");
 }
 
 void JiuJiTianFu::BtnClick(plat::GameObject* btn) {
@@ -88,13 +88,13 @@ void JiuJiTianFu::BtnClick(plat::GameObject* btn) {
     if (!nowStaticVo) return;
     if (btn == btnLevelUp.Get()) {
         if (TianFuTables::RoleLevel() < nowStaticVo->needLevel)
-            return GrowthUi::Tip("主角等级超过" + std::to_string(nowStaticVo->needLevel) + "后可以继续升级");
-        if (TianFuTables::Points() < nowStaticVo->xiaoHao) return GrowthUi::Tip("天赋点不足");
+            return ScreenKit::Tip("主角等级超过" + std::to_string(nowStaticVo->needLevel) + "后可以继续升级");
+        if (TianFuTables::Points() < nowStaticVo->xiaoHao) return ScreenKit::Tip("天赋点不足");
         TianFuPacket pkt(TianFuModel::kJiuJiId, TianFuPacket::OPERATE_JIUJI);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnLevelUp10.Get()) {
         if (upNum < 1) return;
         TianFuPacket pkt(TianFuModel::kJiuJiId, TianFuPacket::OPERATE_JIUJI_MORE);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }

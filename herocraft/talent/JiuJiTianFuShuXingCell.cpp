@@ -1,7 +1,7 @@
 #include "herocraft/talent/JiuJiTianFuShuXingCell.h"
 
 #include "herocraft/collection/TuJianGuanCell.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/ParseWhole.h"
 #include "startup/config/AttributeVo.h"
@@ -21,9 +21,9 @@ void JiuJiTianFuShuXingCell::Create(const std::string& item) {
         plat::Log::Error("JiuJiTianFuShuXingCell: a bonus that does not read: " + item);
         return;
     }
-    GrowthUi::Text(txtDesc, AITool::GetAttributeDesc(id));
+    ScreenKit::Text(txtDesc, AITool::GetAttributeDesc(id));
     AttributeVo att;
     att.ParseValue(id, 0);
     if (plat::UISprite* s = imgIcon.Get()) s->SetSpriteName(TuJianGuanCell::GetAttribute(att, "shuxing_lv_"));
-    GrowthUi::Text(txtAdd, "+" + item.substr(bar + 1));
+    ScreenKit::Text(txtAdd, "+" + item.substr(bar + 1));
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuShuXingCell.h"
 #include "herocraft/talent/TianFuTables.h"
@@ -38,7 +38,7 @@ void TianFuBuZhenCell::ShowView(const EventParam&) {
     staticTianFuVo = TianFuTables::TianFu(nowId);
     if (!staticTianFuVo) plat::Log::Error("TianFuBuZhenCell: no talent row " + std::to_string(nowId));
     skillLevel = TianFuTables::OwnedLevel(nowId);
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(skillLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(skillLevel));
     std::string add;
     if (staticTianFuVo && !staticTianFuVo->skillAttributes.empty() && staticTianFuVo->skillAttributes.front().type == 82) {
         const auto& a = staticTianFuVo->skillAttributes.front();
@@ -46,27 +46,27 @@ void TianFuBuZhenCell::ShowView(const EventParam&) {
     } else if (staticTianFuVo && skillLevel >= 1) {
         add = AITool::GetStaticAttribute(staticTianFuVo->skillAttributes, skillLevel - 1);
     }
-    GrowthUi::Text(txtAdd, add);
+    ScreenKit::Text(txtAdd, add);
     const int32_t* cost = staticTianFuVo ? TianFuTables::Cost(*staticTianFuVo, skillLevel) : nullptr;
-    GrowthUi::Text(txtPrice, std::to_string(cost ? *cost : 0));
+    ScreenKit::Text(txtPrice, std::to_string(cost ? *cost : 0));
     TianFuUi::Lock(gameObject(), TianFuTables::ZhuanShenCount() < kOpenZhuanShen, grey_);
     const TianFuModel* m = TianFuTables::Model();
-    GrowthUi::Show(levelUpTip, m && m->GetTianFuVo(nowId) && skillLevel == TianFuTables::RoleLevel());
+    ScreenKit::Show(levelUpTip, m && m->GetTianFuVo(nowId) && skillLevel == TianFuTables::RoleLevel());
 }
 
 void TianFuBuZhenCell::BtnClick(plat::GameObject* btn) {
     TianFuModel* m = TianFuTables::Model();
     if (!btn || !m || !staticTianFuVo) return;
-    if (TianFuTables::ZhuanShenCount() < kOpenZhuanShen) return GrowthUi::Tip("4转开启");
+    if (TianFuTables::ZhuanShenCount() < kOpenZhuanShen) return ScreenKit::Tip("4转开启");
     const int32_t level = TianFuTables::OwnedLevel(nowId);
     const int32_t roleLevel = TianFuTables::RoleLevel();
     if (btn == btnLevelUp.Get()) {
-        if (level > TianFuShuXingCell::kMaxLevel - 1) return GrowthUi::Tip("属性天赋等级不能高于200级");
-        if (level >= roleLevel) return GrowthUi::Tip("布阵天赋等级不可高于主角等级");
+        if (level > TianFuShuXingCell::kMaxLevel - 1) return ScreenKit::Tip("属性天赋等级不能高于200级");
+        if (level >= roleLevel) return ScreenKit::Tip("布阵天赋等级不可高于主角等级");
         // Line-up points stay until the answer redraws the cell.
         TianFuShuXingCell::RaiseOne(*staticTianFuVo, level, m->hadTianFuDianShu);
     } else if (btn == btnMax.Get()) {
-        if (level >= TianFuShuXingCell::kMaxLevel) return GrowthUi::Tip("属性天赋等级不能高于200级");
+        if (level >= TianFuShuXingCell::kMaxLevel) return ScreenKit::Tip("属性天赋等级不能高于200级");
         int64_t total = 0;
         if (TianFuShuXingCell::RaiseMany(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total) == 0) return;
         m->hadTianFuDianShu -= int32_t(total);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuSpendReport.h"
@@ -35,9 +35,9 @@ void TianFuBuyPanel::Start() {
 void TianFuBuyPanel::ShowView() {
     ifClick = false;
     const StaticHeroTianFuDianVo* price = NextPrice();
-    GrowthUi::Text(txtGold, price ? std::to_string(price->gold) : "无");
+    ScreenKit::Text(txtGold, price ? std::to_string(price->gold) : "无");
     const TianFuModel* m = TianFuTables::Model();
-    GrowthUi::Text(txtTimes, std::to_string(m ? m->buyTime : 0));
+    ScreenKit::Text(txtTimes, std::to_string(m ? m->buyTime : 0));
 }
 
 void TianFuBuyPanel::SuccessBuy(const EventParam&) { ShowView(); }
@@ -51,11 +51,11 @@ void TianFuBuyPanel::OnResult(const EventParam&) {
 void TianFuBuyPanel::ClickBuy(plat::GameObject*) {
     if (ifClick) return;
     const StaticHeroTianFuDianVo* price = NextPrice();
-    if (!price) return GrowthUi::Tip("购买次数不足");
-    if (TianFuTables::Rmb() < price->gold) return GrowthUi::Tip("钻石不足");
-    GrowthUi::Sound("19_BuyTimeSuccess");
+    if (!price) return ScreenKit::Tip("购买次数不足");
+    if (TianFuTables::Rmb() < price->gold) return ScreenKit::Tip("钻石不足");
+    ScreenKit::Sound("19_BuyTimeSuccess");
     TianFuPacket pkt(0, TianFuPacket::OPERATE_BUY);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ifClick = true;
     TianFuSpendReport::Arm("购买天赋", price->gold);
 }

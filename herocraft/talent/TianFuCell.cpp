@@ -5,7 +5,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuInfoPanel.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuTables.h"
@@ -97,13 +97,13 @@ void TianFuCell::Show() {
     const StaticHeroTianFuVo& row = *staticVo;
     std::string suffix;
     if (row.type == 4) {
-        GrowthUi::Show(imgType, true);
+        ScreenKit::Show(imgType, true);
     } else {
-        GrowthUi::Show(imgType, false);
+        ScreenKit::Show(imgType, false);
         const StaticSkillVo* skill = TianFuTables::Skill(row.openSkillId);
         const int kind = skill ? skill->chufaType : 0;
         if (const std::string sprite = TianFuUi::KindSprite(kind, row.type); !sprite.empty()) {
-            GrowthUi::Show(imgType, true);
+            ScreenKit::Show(imgType, true);
             if (plat::UISprite* s = imgType.Get()) s->SetSpriteName(sprite);
         } else if (kind == 0) {
             suffix = TianFuUi::Suffix(row.type);
@@ -118,23 +118,23 @@ void TianFuCell::Show() {
     const int32_t* unit = TianFuTables::Cost(row, 0);
     bool tip = false;
     if (vo && vo->skillLevel > 0) {
-        GrowthUi::Text(txtLevel, std::to_string(vo->skillLevel) + "/" + std::to_string(kTreeLevels));
-        GrowthUi::Show(txtLevel, true);
-        GrowthUi::Show(txtOpen, false);
+        ScreenKit::Text(txtLevel, std::to_string(vo->skillLevel) + "/" + std::to_string(kTreeLevels));
+        ScreenKit::Show(txtLevel, true);
+        ScreenKit::Show(txtOpen, false);
         TianFuUi::Dark(icon, false);
         TianFuUi::Dark(imgType, false);
         tip = vo->skillLevel < kTreeLevels && unit && points >= *unit;
     } else {
         TianFuUi::Dark(icon, true);
         TianFuUi::Dark(imgType, true);
-        GrowthUi::Show(txtOpen, true);
-        GrowthUi::Show(txtLevel, false);
+        ScreenKit::Show(txtOpen, true);
+        ScreenKit::Show(txtLevel, false);
         tip = m && m->CanOpenTianFu(row.id) && unit && points >= *unit &&
               TianFuTables::MainRoleLevel() >= row.openHeroLevel;
     }
-    GrowthUi::Show(imgTip, tip);
-    GrowthUi::Text(txtOpen, std::to_string(row.openHeroLevel) + "级开放");
-    if (row.openHeroLevel == 0) GrowthUi::Show(txtOpen, false);
+    ScreenKit::Show(imgTip, tip);
+    ScreenKit::Text(txtOpen, std::to_string(row.openHeroLevel) + "级开放");
+    if (row.openHeroLevel == 0) ScreenKit::Show(txtOpen, false);
     std::vector<int32_t> chain;
     GetTianFuList(row.id, chain);
     const int64_t need = ChainCost(chain) + (unit ? *unit : 0);

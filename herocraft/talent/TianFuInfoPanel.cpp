@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/skilltext/SkillDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuCell.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
@@ -89,16 +89,16 @@ void TianFuInfoPanel::ShowView(const EventParam&) {
         const StaticHeroTianFuVo* q = TianFuTables::TianFu(row.qianzId[i]);
         line += (i ? "、" : "") + (q ? q->name : std::to_string(row.qianzId[i]));
     }
-    GrowthUi::Text(txtTiaoJianTF, line + "升到5级");
+    ScreenKit::Text(txtTiaoJianTF, line + "升到5级");
     const bool green = !tianfuVo && m && m->CanOpenTianFu(row.id);
     if (plat::UILabel* l = txtTiaoJianTF.Get()) l->SetColor(AITool::GetRareColor(green ? 2 : 6));
-    GrowthUi::Show(txtTiaoJianTF, row.qianzStr != "0|0" && !raised);
-    GrowthUi::Text(txtName, row.name);
+    ScreenKit::Show(txtTiaoJianTF, row.qianzStr != "0|0" && !raised);
+    ScreenKit::Text(txtName, row.name);
 
     if (row.type == 4) {
-        GrowthUi::Show(groupNormal, false);
-        GrowthUi::Show(groupNormalShuXing, false);
-        GrowthUi::Show(groupLingZhu, true);
+        ScreenKit::Show(groupNormal, false);
+        ScreenKit::Show(groupNormalShuXing, false);
+        ScreenKit::Show(groupLingZhu, true);
         TianFuUi::SkillIcon(imgAdd0, row.icon);
         TianFuUi::Dark(imgAdd0, !raised);
         const int32_t level = raised ? tianfuVo->skillLevel : 1;
@@ -109,39 +109,39 @@ void TianFuInfoPanel::ShowView(const EventParam&) {
             for (size_t at = desc.find('$'); at != std::string::npos; at = desc.find('$', at + value.size()))
                 desc.replace(at, 1, value);
         }
-        GrowthUi::Text(txtDesc0, desc);
+        ScreenKit::Text(txtDesc0, desc);
     } else {
-        GrowthUi::Show(groupLingZhu, false);
+        ScreenKit::Show(groupLingZhu, false);
         if (const StaticSkillVo* skill = TianFuTables::Skill(row.openSkillId)) {
-            GrowthUi::Show(groupNormal, true);
-            GrowthUi::Show(groupNormalShuXing, false);
-            GrowthUi::Show(imgSkillType, false);
+            ScreenKit::Show(groupNormal, true);
+            ScreenKit::Show(groupNormalShuXing, false);
+            ScreenKit::Show(imgSkillType, false);
             std::string skillSuffix;
             if (const std::string sprite = TianFuUi::KindSprite(skill->chufaType, row.type); !sprite.empty()) {
-                GrowthUi::Show(imgSkillType, true);
+                ScreenKit::Show(imgSkillType, true);
                 if (plat::UISprite* s = imgSkillType.Get()) s->SetSpriteName(sprite);
             } else if (skill->chufaType == 0) {
                 skillSuffix = suffix;
             }
-            GrowthUi::Text(txtSkillDesc, SkillDefine::GetSkillDesc(*skill, 1, 0));
+            ScreenKit::Text(txtSkillDesc, SkillDefine::GetSkillDesc(*skill, 1, 0));
             TianFuUi::SkillIcon(skillIcon, skill->icon + skillSuffix);
             TianFuUi::Dark(skillIcon, !raised);
-            GrowthUi::Show(skillInfoGroup, true);
+            ScreenKit::Show(skillInfoGroup, true);
         } else {
-            GrowthUi::Show(groupNormal, false);
-            GrowthUi::Show(skillInfoGroup, false);
-            GrowthUi::Show(groupNormalShuXing, true);
+            ScreenKit::Show(groupNormal, false);
+            ScreenKit::Show(skillInfoGroup, false);
+            ScreenKit::Show(groupNormalShuXing, true);
         }
         const int32_t index = raised ? tianfuVo->skillLevel - 1 : 0;
         const std::string att = AITool::GetStaticAttribute(row.skillAttributes, index);
-        GrowthUi::Text(txtDesc, att);
-        GrowthUi::Text(txtDesc1, att);
+        ScreenKit::Text(txtDesc, att);
+        ScreenKit::Text(txtDesc1, att);
     }
 
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(tianfuVo ? tianfuVo->skillLevel : 0));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(tianfuVo ? tianfuVo->skillLevel : 0));
     const int32_t* price = Price();
     if (!price) plat::Log::Error("TianFuInfoPanel: no cost row for talent " + std::to_string(row.id));
-    GrowthUi::Text(txtPrice, std::to_string(price ? *price : 0));
+    ScreenKit::Text(txtPrice, std::to_string(price ? *price : 0));
     if (plat::UISprite* box = nameContainer.Get()) {
         std::vector<plat::Widget*> line;
         if (plat::UILabel* l = txtName.Get()) line.push_back(l);
@@ -156,12 +156,12 @@ void TianFuInfoPanel::ClickBtn(plat::GameObject*) {
     GuideTipPanel::ClickAt(guideTip76.Get(), 76);
     GuideTipPanel::ShowAt(guideTip118.Get(), 118);
     if (TianFuTables::MainRoleLevel() < row.openHeroLevel)
-        return GrowthUi::Tip("需要主角等级达到" + std::to_string(row.openHeroLevel) + "开放");
+        return ScreenKit::Tip("需要主角等级达到" + std::to_string(row.openHeroLevel) + "开放");
     TianFuModel* m = TianFuTables::Model();
     if (!m) return;
     const TianFuVo* own = m->GetTianFuVo(row.id);
     // A talent at its top sends nothing, its chain's levels neither.
-    if (own && own->skillLevel >= row.maxLevel) return GrowthUi::Tip("已达最大技能");
+    if (own && own->skillLevel >= row.maxLevel) return ScreenKit::Tip("已达最大技能");
     const int32_t* price = Price();
     if (!price) return; // logged by the drawing; "0" is shown and nothing is asked
     const bool opening = (!own || own->skillLevel == 0) && m->CanOpenTianFu(row.id);
@@ -182,17 +182,17 @@ void TianFuInfoPanel::ClickBtn(plat::GameObject*) {
         for (int32_t n = TianFuCell::kTreeLevels - TianFuTables::OwnedLevel(*it); n > 0; --n) {
             if (points - committed >= *unit) {
                 TianFuPacket pkt(*it, TianFuPacket::OPERATE_LEVELUP);
-                GrowthUi::Send(pkt);
+                ScreenKit::Send(pkt);
             }
             committed += *unit;
         }
     }
-    if (points < *price) return GrowthUi::Tip("天赋点数不足");
+    if (points < *price) return ScreenKit::Tip("天赋点数不足");
     if (points - committed < *price) return;
     TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
-    GrowthUi::Send(pkt);
-    GrowthUi::Sound("44_TianFuLevelUp");
+    ScreenKit::Send(pkt);
+    ScreenKit::Sound("44_TianFuLevelUp");
     if (!opening) return;
-    if (row.type == 4) return GrowthUi::Tip("开启天赋" + row.name);
-    if (const StaticSkillVo* skill = TianFuTables::Skill(row.openSkillId)) GrowthUi::Tip("获得技能" + skill->skillName);
+    if (row.type == 4) return ScreenKit::Tip("开启天赋" + row.name);
+    if (const StaticSkillVo* skill = TianFuTables::Skill(row.openSkillId)) ScreenKit::Tip("获得技能" + skill->skillName);
 }

@@ -6,7 +6,7 @@
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuSpendReport.h"
@@ -100,7 +100,7 @@ void TianFuPanel::SortPosSelect() {
 }
 
 void TianFuPanel::OnSelectDisable(int tab) {
-    if (tab == kTabs) GrowthUi::Tip("10转开放");
+    if (tab == kTabs) ScreenKit::Tip("10转开放");
 }
 
 plat::GameObject* TianFuPanel::CreateSubView(const char* path) {
@@ -114,9 +114,9 @@ void TianFuPanel::OnChange(int tab) {
     DestroyObject(objJiuJi);
     nowType = tab;
     ShowView();
-    GrowthUi::Show(btnReset, true);
+    ScreenKit::Show(btnReset, true);
     if (tab == 7) {
-        GrowthUi::Show(btnReset, false);
+        ScreenKit::Show(btnReset, false);
         objJiuJi = CreateSubView(kJiuJi);
     } else if (tab == 6) {
         objBuZhen = CreateSubView(kBuZhen);
@@ -134,16 +134,16 @@ void TianFuPanel::OnChange(int tab) {
 }
 
 void TianFuPanel::ShowView(const EventParam&) {
-    GrowthUi::Text(txtPrice, std::to_string(TianFuTables::Points()));
+    ScreenKit::Text(txtPrice, std::to_string(TianFuTables::Points()));
     const std::vector<const StaticHeroTianFuVo*> talents = TianFuTables::ByType(nowType);
-    for (auto* g : {&groupBattle, &groupLiLiang, &groupFaShu, &groupFuZhu, &groupLingZhu}) GrowthUi::Show(*g, false);
+    for (auto* g : {&groupBattle, &groupLiLiang, &groupFaShu, &groupFuZhu, &groupLingZhu}) ScreenKit::Show(*g, false);
     if (nowType >= 1 && nowType <= 3) {
-        GrowthUi::Show(groupBattle, true);
-        GrowthUi::Show(nowType == 1 ? groupLiLiang : nowType == 2 ? groupFaShu : groupFuZhu, true);
+        ScreenKit::Show(groupBattle, true);
+        ScreenKit::Show(nowType == 1 ? groupLiLiang : nowType == 2 ? groupFaShu : groupFuZhu, true);
         for (size_t i = 0; i < cells.size(); ++i)
             if (TianFuCell* c = cells[i].Get()) c->Create(i < talents.size() ? talents[i]->id : -1);
     } else if (nowType == 4) {
-        GrowthUi::Show(groupLingZhu, true);
+        ScreenKit::Show(groupLingZhu, true);
         // The lord tree leaves cells past its talents as they are.
         for (size_t i = 0; i < talents.size() && i < lingzhuCells.size(); ++i)
             if (TianFuCell* c = lingzhuCells[i].Get()) c->Create(talents[i]->id);
@@ -164,25 +164,25 @@ void TianFuPanel::BtnClick(plat::GameObject* btn) {
         question = "重置原始天赋（物理系、法术系、辅助系、领主系）后将返还技能升级消耗的金币，消耗100钻，是否重置？";
     } else if (nowType == 5) {
         if (TianFuTables::RoleLevel() <= 99 && TianFuTables::ZhuanShenCount() < 1)
-            return GrowthUi::Tip("主角等级达到100级开放重置属性天赋");
+            return ScreenKit::Tip("主角等级达到100级开放重置属性天赋");
         id = 6;
         question = "重置属性天赋后将返还技能升级消耗的金币，消耗100钻，是否重置？";
     } else if (nowType == 6) {
-        if (TianFuTables::ZhuanShenCount() < 4) return GrowthUi::Tip("4转开放重置属性天赋");
+        if (TianFuTables::ZhuanShenCount() < 4) return ScreenKit::Tip("4转开放重置属性天赋");
         id = 5;
         question = "重置阵法天赋后将返还技能升级消耗的金币，消耗100钻，是否重置？";
     } else {
         return;
     }
     plat::Ref<TianFuPanel> self(this);
-    GrowthUi::Confirm(question, plat::ObjRef(this), [self, id] {
+    ScreenKit::Confirm(question, plat::ObjRef(this), [self, id] {
         if (TianFuPanel* p = self.Get()) p->OnConfirm(id);
     });
 }
 
 void TianFuPanel::OnConfirm(int id) {
     TianFuPacket pkt(id, TianFuPacket::OPERATE_RESET);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     TianFuSpendReport::Arm("重置天赋", kResetCost);
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "herocraft/talent/TianFuCell.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"

@@ -6,7 +6,7 @@
 #include "core/DataPool.h"
 #include "core/TimeLine.h"
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
 #include "herocraft/talent/TianFuTables.h"
@@ -54,22 +54,22 @@ const int32_t* TianFuShuXingCell::RaiseOne(const StaticHeroTianFuVo& row, int32_
         return nullptr;
     }
     if (points < *cost) {
-        GrowthUi::Tip("天赋点不足");
+        ScreenKit::Tip("天赋点不足");
         return nullptr;
     }
-    GrowthUi::Sound("11_TianFuOpenLevelUp");
+    ScreenKit::Sound("11_TianFuOpenLevelUp");
     TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     return cost;
 }
 
 int32_t TianFuShuXingCell::RaiseMany(const StaticHeroTianFuVo& row, int32_t level, int32_t roleLevel, int32_t points,
                                      int64_t& total) {
-    GrowthUi::Sound("11_TianFuOpenLevelUp");
+    ScreenKit::Sound("11_TianFuOpenLevelUp");
     const int32_t n = CountLevels(row, level, roleLevel, points, total);
     for (int32_t i = 0; i < n; ++i) {
         TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
     return n;
 }
@@ -92,7 +92,7 @@ void TianFuShuXingCell::Fields(plat::FieldVisitor& v) {
 }
 
 void TianFuShuXingCell::Start() {
-    GrowthUi::Show(eft, false);
+    ScreenKit::Show(eft, false);
     for (auto* b : {&btnLevelUp, &btnMax})
         if (plat::GameObject* go = b->Get()) {
             plat::Ref<TianFuShuXingCell> me(this);
@@ -108,7 +108,7 @@ void TianFuShuXingCell::RefreshLook() {
     TianFuUi::Lock(gameObject(), !Opened(), grey_);
     const TianFuModel* m = TianFuTables::Model();
     const TianFuVo* vo = m ? m->GetTianFuVo(nowId) : nullptr;
-    GrowthUi::Show(levelUpTip, vo && vo->skillLevel == TianFuTables::RoleLevel());
+    ScreenKit::Show(levelUpTip, vo && vo->skillLevel == TianFuTables::RoleLevel());
 }
 
 void TianFuShuXingCell::SetBoxes(bool on) {
@@ -118,16 +118,16 @@ void TianFuShuXingCell::SetBoxes(bool on) {
 
 void TianFuShuXingCell::ShowView(const EventParam&) {
     ifUpdate = false;
-    GrowthUi::Show(twBar, false);
+    ScreenKit::Show(twBar, false);
     for (auto* tc : {&tcForward, &tcReverse})
         if (TweenController* c = tc->Get()) c->ResetToBeginning();
     staticTianFuVo = TianFuTables::TianFu(nowId);
     if (!staticTianFuVo) plat::Log::Error("TianFuShuXingCell: no talent row " + std::to_string(nowId));
     skillLevel = TianFuTables::OwnedLevel(nowId);
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(skillLevel));
-    GrowthUi::Text(txtAdd, Bonus(staticTianFuVo, skillLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(skillLevel));
+    ScreenKit::Text(txtAdd, Bonus(staticTianFuVo, skillLevel));
     const int32_t* cost = staticTianFuVo ? TianFuTables::Cost(*staticTianFuVo, skillLevel) : nullptr;
-    GrowthUi::Text(txtPrice, std::to_string(cost ? *cost : 0));
+    ScreenKit::Text(txtPrice, std::to_string(cost ? *cost : 0));
     RefreshLook();
 }
 
@@ -153,13 +153,13 @@ void TianFuShuXingCell::BtnClick(plat::GameObject* btn) {
     const int32_t roleLevel = TianFuTables::RoleLevel();
     const bool reborn = TianFuTables::ZhuanShenCount() >= 1;
     if (btn == btnLevelUp.Get()) {
-        if (Locked100(nowId) && !reborn && roleLevel < 100) return GrowthUi::Tip("主角等级达到100级开启");
-        if (level > kMaxLevel - 1) return GrowthUi::Tip("属性天赋等级不能高于200级");
-        if (level >= roleLevel) return GrowthUi::Tip("属性天赋等级不可高于主角等级");
+        if (Locked100(nowId) && !reborn && roleLevel < 100) return ScreenKit::Tip("主角等级达到100级开启");
+        if (level > kMaxLevel - 1) return ScreenKit::Tip("属性天赋等级不能高于200级");
+        if (level >= roleLevel) return ScreenKit::Tip("属性天赋等级不可高于主角等级");
         if (const int32_t* cost = RaiseOne(*staticTianFuVo, level, m->hadTianFuDianShu)) Spend(1, *cost);
     } else if (btn == btnMax.Get()) {
-        if (!reborn && roleLevel <= 99) return GrowthUi::Tip("主角等级达到100级开启");
-        if (level >= kMaxLevel) return GrowthUi::Tip("属性天赋等级不能高于200级");
+        if (!reborn && roleLevel <= 99) return ScreenKit::Tip("主角等级达到100级开启");
+        if (level >= kMaxLevel) return ScreenKit::Tip("属性天赋等级不能高于200级");
         int64_t total = 0;
         if (const int32_t n = RaiseMany(*staticTianFuVo, level, roleLevel, m->hadTianFuDianShu, total)) Spend(n, total);
     }
@@ -167,7 +167,7 @@ void TianFuShuXingCell::BtnClick(plat::GameObject* btn) {
 
 void TianFuShuXingCell::Spend(int32_t levels, int64_t total) {
     if (TianFuModel* m = TianFuTables::Model()) m->hadTianFuDianShu -= int32_t(total);
-    GrowthUi::Text(txtAdd, Bonus(staticTianFuVo, skillLevel));
+    ScreenKit::Text(txtAdd, Bonus(staticTianFuVo, skillLevel));
     SetBoxes(false);
     StartUpdate(levels);
     AddOnesEft();
@@ -175,8 +175,8 @@ void TianFuShuXingCell::Spend(int32_t levels, int64_t total) {
 
 void TianFuShuXingCell::StartUpdate(int32_t levels) {
     RefreshLook();
-    GrowthUi::Show(twBar, true);
-    GrowthUi::Show(eft, true);
+    ScreenKit::Show(twBar, true);
+    ScreenKit::Show(eft, true);
     if (plat::Tween* t = twBar.Get()) t->ResetToBeginning();
     for (auto* tc : {&tcForward, &tcReverse})
         if (TweenController* c = tc->Get()) c->ResetToBeginning();
@@ -189,19 +189,19 @@ void TianFuShuXingCell::StartUpdate(int32_t levels) {
     skillLevel = old + levels;
     nowValue = int32_t(s + g * float(old - 1));
     addValue = int32_t(g * float(levels));
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(skillLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(skillLevel));
     for (auto* tc : {&tcForward, &tcReverse})
         if (TweenController* c = tc->Get()) c->PlayForward();
     if (plat::Tween* t = twBar.Get()) t->PlayForward();
     plat::Ref<TianFuShuXingCell> me(this);
-    GrowthUi::After(kCountUpDelay, plat::ObjRef(this), [me] {
+    ScreenKit::After(kCountUpDelay, plat::ObjRef(this), [me] {
         if (TianFuShuXingCell* c = me.Get()) {
             c->nowTm = GameTimeNow();
             c->ifUpdate = true;
         }
     });
-    GrowthUi::After(kEftTime, plat::ObjRef(this), [me] {
-        if (TianFuShuXingCell* c = me.Get()) GrowthUi::Show(c->eft, false);
+    ScreenKit::After(kEftTime, plat::ObjRef(this), [me] {
+        if (TianFuShuXingCell* c = me.Get()) ScreenKit::Show(c->eft, false);
     });
 }
 
@@ -212,10 +212,10 @@ void TianFuShuXingCell::Update() {
             ? AITool::GetAttributeDesc(staticTianFuVo->skillAttributes.front().type) : std::string();
     const float t = GameTimeNow() - nowTm;
     if (t < 1) {
-        GrowthUi::Text(txtAdd, name + "+" + std::to_string(int64_t(std::floor(t * float(addValue) + float(nowValue)))));
+        ScreenKit::Text(txtAdd, name + "+" + std::to_string(int64_t(std::floor(t * float(addValue) + float(nowValue)))));
     } else {
         ifUpdate = false;
-        GrowthUi::Text(txtAdd, name + "+" + std::to_string(nowValue + addValue));
+        ScreenKit::Text(txtAdd, name + "+" + std::to_string(nowValue + addValue));
     }
 }
 
@@ -225,7 +225,7 @@ void TianFuShuXingCell::AddOnesEft() {
     eftGo->SetLocalPosition({0, 82, 0});
     eftGo->SetLocalScale({1, 1, 1});
     plat::ObjRef ref(eftGo);
-    GrowthUi::After(kBurstTime, ref, [ref] {
+    ScreenKit::After(kBurstTime, ref, [ref] {
         if (auto* o = dynamic_cast<plat::GameObject*>(ref.Get())) o->runtime()->Destroy(o);
     });
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangInfoPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -37,7 +37,7 @@ void LaXiangCell::Start() {
     SkillUi::BindClick(gameObject(), plat::ObjRef(this), [me] {
         if (LaXiangCell* c = me.Get()) c->BtnClick(c->gameObject());
     });
-    GrowthUi::Show(imgPt, false);
+    ScreenKit::Show(imgPt, false);
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangCell::Show));
     Show();
 }
@@ -81,41 +81,37 @@ void LaXiangCell::OnResLoadComplete() {
         const AssetPtr a = ResourceManager::GetHeroFull(hero.icon + "full");
         icon->SetTexture(a ? a->name : std::string());
     }
-    static const char* letters[] = {"c", "b", "a", "s", "ss", "sss"};
     static const char* frames[] = {nullptr, nullptr, nullptr, "laxiang_zi", "laxiang_cheng", "laxiang_hong"};
     if (hero.color >= 1 && hero.color <= 6) {
-        if (plat::UISprite* s = imgColor.Get()) {
-            s->SetSpriteName(letters[hero.color - 1]);
-            s->MakePixelPerfect();
-        }
+        ScreenKit::ColorLetter(imgColor, hero.color);
         if (frames[hero.color - 1])
             if (plat::UISprite* s = imgColorBg.Get()) s->SetSpriteName(frames[hero.color - 1]);
     }
     const LaXiangModel* m = LaXiangTables::Model();
     laxiangVo = m ? m->GetLaXiang(staticVo->templateId) : nullptr;
-    GrowthUi::Show(imgPt, false);
+    ScreenKit::Show(imgPt, false);
     const bool haveCopy = LaXiangTables::BagNum(staticVo->itemId) > 0;
     if (laxiangVo && laxiangVo->open) {
         for (auto* w : {&imgColor, &imgColorBg}) Tint(*w, kWhite);
         Tint(imgIcon, kWhite);
         Tint(txtLevel, kWhite);
-        GrowthUi::Show(imgKeJiHuo, false);
-        GrowthUi::Show(imgPt, haveCopy && laxiangVo->jie <= 14);
+        ScreenKit::Show(imgKeJiHuo, false);
+        ScreenKit::Show(imgPt, haveCopy && laxiangVo->jie <= 14);
         Tint(imgJiaCheng, laxiangVo->jie6 || laxiangVo->star6 ? kWhite : kBlack);
-        GrowthUi::Text(txtJie, "+" + std::to_string(laxiangVo->jie));
+        ScreenKit::Text(txtJie, "+" + std::to_string(laxiangVo->jie));
         Tint(txtJie, kJie);
-        GrowthUi::Text(txtLevel, "Lv." + std::to_string(laxiangVo->level));
+        ScreenKit::Text(txtLevel, "Lv." + std::to_string(laxiangVo->level));
         return;
     }
     if (laxiangVo) {
-        if (!haveCopy) GrowthUi::Show(imgKeJiHuo, false);
-        else if (hero.color >= 4 && hero.color <= 6 && LaXiangTables::GuaJiLevel() >= 601) GrowthUi::Show(imgKeJiHuo, true);
+        if (!haveCopy) ScreenKit::Show(imgKeJiHuo, false);
+        else if (hero.color >= 4 && hero.color <= 6 && LaXiangTables::GuaJiLevel() >= 601) ScreenKit::Show(imgKeJiHuo, true);
     } else {
-        GrowthUi::Show(imgKeJiHuo, false);
+        ScreenKit::Show(imgKeJiHuo, false);
     }
     Tint(imgJiaCheng, kBlack);
-    GrowthUi::Text(txtJie, "+0");
-    GrowthUi::Text(txtLevel, "Lv.0");
+    ScreenKit::Text(txtJie, "+0");
+    ScreenKit::Text(txtLevel, "Lv.0");
     for (auto* w : {&imgColor, &imgColorBg}) Tint(*w, kBlack);
     Tint(txtLevel, kGrey);
     Tint(txtJie, kGrey);

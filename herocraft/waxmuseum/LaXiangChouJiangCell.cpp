@@ -1,6 +1,6 @@
 #include "herocraft/waxmuseum/LaXiangChouJiangCell.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
 #include "herocraft/waxmuseum/LaXiangUi.h"
@@ -28,14 +28,14 @@ void LaXiangChouJiangCell::Tint(const plat::Color& c) {
 void LaXiangChouJiangCell::Show() {
     gameObject()->SetActive(hasVo);
     if (!hasVo) return;
-    GrowthUi::Text(txtNum, std::to_string(choujiangVo.itemNum) + "/" + std::to_string(choujiangVo.maxNum));
+    ScreenKit::Text(txtNum, std::to_string(choujiangVo.itemNum) + "/" + std::to_string(choujiangVo.maxNum));
     DropItem* d = dropItem.Get();
     if (d) d->Create(choujiangVo.reward);
     Tint(choujiangVo.itemNum != 0 ? LaXiangUi::kWhite : LaXiangUi::kBlack);
     const int32_t itemId = d ? d->itemId : 0;
     const StaticLaXiangVo* row = DropItem::GetLaXiangIdList(itemId) ? LaXiangTables::FigureByItem(itemId) : nullptr;
     const StaticHeroVo* hero = row ? LaXiangTables::Hero(row->templateId) : nullptr;
-    GrowthUi::Show(imgColor, hero != nullptr);
+    ScreenKit::Show(imgColor, hero != nullptr);
     if (!hero) return;
     static const char* letters[] = {"s", "ss", "sss"};
     if (plat::UISprite* s = imgColor.Get(); s && hero->color >= 4 && hero->color <= 6) {
@@ -49,6 +49,6 @@ void LaXiangChouJiangCell::Update1() {
     const LaXiangChouJiangVo* now = m ? m->GetChouJiang(choujiangVo.pos) : nullptr;
     if (!now) return;
     choujiangVo = *now;
-    GrowthUi::Text(txtNum, std::to_string(choujiangVo.itemNum) + "/" + std::to_string(choujiangVo.maxNum));
+    ScreenKit::Text(txtNum, std::to_string(choujiangVo.itemNum) + "/" + std::to_string(choujiangVo.maxNum));
     if (choujiangVo.itemNum == 0) Tint(LaXiangUi::kBlack);
 }

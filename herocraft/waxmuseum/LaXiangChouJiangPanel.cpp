@@ -5,7 +5,7 @@
 #include "core/GameMain.h"
 #include "core/RoleVo.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangCell.h"
 #include "herocraft/waxmuseum/LaXiangGetRewardPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -66,16 +66,16 @@ void LaXiangChouJiangPanel::Start() {
     if (auto* box = gameObject()->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     for (plat::GameObject* go : {btnReset.Get(), btnOne.Get(), groupYiJiHuo.Get()})
         if (go) BindClick(go, "ClickBtn", &LaXiangChouJiangPanel::ClickBtn);
-    GrowthUi::Show(groupYiJiHuo, false);
+    ScreenKit::Show(groupYiJiHuo, false);
     listeners_.Add(1004, RefCallback(this, &LaXiangChouJiangPanel::ShowEft));
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangChouJiangPanel::Show));
     Show();
     if (LaXiangTables::ZhuanShen() < 1) {
-        GrowthUi::Show(lianXuContainer, false);
+        ScreenKit::Show(lianXuContainer, false);
         IsCheckLaXiangChouJiangPanel = false;
         return;
     }
-    GrowthUi::Show(lianXuContainer, true);
+    ScreenKit::Show(lianXuContainer, true);
     IsCheckLaXiangChouJiangPanel = IgnoreCaseTrue(localStorage::getItem(CheckKey()));
     if (SelfCheckBox* box = selfCheckBox.Get()) {
         box->SetEnable(true);
@@ -96,7 +96,7 @@ void LaXiangChouJiangPanel::SelfCheckBoxCallBack(int) {
 }
 
 void LaXiangChouJiangPanel::Show(const EventParam&) {
-    GrowthUi::Text(txtCoin, std::to_string(Coins()));
+    ScreenKit::Text(txtCoin, std::to_string(Coins()));
     if (!shuaxin) return;
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
@@ -108,27 +108,27 @@ void LaXiangChouJiangPanel::Show(const EventParam&) {
 void LaXiangChouJiangPanel::SendChouJiang() {
     LaXiangSpendReport::ArmDraw(Coins());
     LaXiangPacket pkt(LaXiangPacket::OPERATE_CHOUJIANG, 0);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void LaXiangChouJiangPanel::ClickBtn(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnReset.Get()) {
         plat::Ref<LaXiangChouJiangPanel> me(this);
-        GrowthUi::Confirm("是否花费4000蜡像币重置？", plat::ObjRef(this), [me] {
+        ScreenKit::Confirm("是否花费4000蜡像币重置？", plat::ObjRef(this), [me] {
             if (auto* p = me.Get()) p->OnResetConfirm();
         });
     } else if (btn == btnOne.Get()) {
         if (Coins() < kDrawCoins) {
-            GrowthUi::Tip("蜡像币不足");
+            ScreenKit::Tip("蜡像币不足");
             return;
         }
         plat::Ref<LaXiangChouJiangPanel> me(this);
-        GrowthUi::Confirm(IsCheckLaXiangChouJiangPanel ? "是否开始连续抽取藏品？" : "是否抽取当前剩余的所有藏品？",
+        ScreenKit::Confirm(IsCheckLaXiangChouJiangPanel ? "是否开始连续抽取藏品？" : "是否抽取当前剩余的所有藏品？",
                           plat::ObjRef(this), [me] {
                               auto* p = me.Get();
                               if (!p) return;
-                              GrowthUi::Sound("6_LaXiangChouJiangReward");
+                              ScreenKit::Sound("6_LaXiangChouJiangReward");
                               p->lastLaXiang = Coins();
                               SendChouJiang();
                           });
@@ -139,11 +139,11 @@ void LaXiangChouJiangPanel::ClickBtn(plat::GameObject* btn) {
 
 void LaXiangChouJiangPanel::OnResetConfirm() {
     if (Coins() < kResetCoins) {
-        GrowthUi::Tip("蜡像币不足");
+        ScreenKit::Tip("蜡像币不足");
         return;
     }
     LaXiangPacket pkt(LaXiangPacket::OPERATE_RESET, 0);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     shuaxin = true;
     if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance) sdk->ReportCoinTrade("蜡像抽奖重置", "30", -kResetCoins, Coins());
 }
@@ -179,21 +179,21 @@ void LaXiangChouJiangPanel::ShowEft(const EventParam&) {
     if (hero) {
         SetTexture(imgHero, ResourceManager::GetHeroFull(hero->icon + "full"));
         SetTexture(imgHeroName, ResourceManager::GetHeroName(hero->icon));
-        GrowthUi::Show(imgHero, true);
-        GrowthUi::Show(imgHeroName, true);
-        GrowthUi::Show(imgTxtlaxiang, true);
-        GrowthUi::Show(dropIcon, false);
+        ScreenKit::Show(imgHero, true);
+        ScreenKit::Show(imgHeroName, true);
+        ScreenKit::Show(imgTxtlaxiang, true);
+        ScreenKit::Show(dropIcon, false);
     } else {
-        GrowthUi::Show(imgTxtlaxiang, false);
-        GrowthUi::Show(imgHero, false);
-        GrowthUi::Show(imgHeroName, false);
-        GrowthUi::Show(dropIcon, true);
+        ScreenKit::Show(imgTxtlaxiang, false);
+        ScreenKit::Show(imgHero, false);
+        ScreenKit::Show(imgHeroName, false);
+        ScreenKit::Show(dropIcon, true);
         if (DropItem* d = dropIcon.Get()) d->Create(first);
     }
 }
 
 void LaXiangChouJiangPanel::HideYiJiHuo() {
-    GrowthUi::Show(groupYiJiHuo, false);
+    ScreenKit::Show(groupYiJiHuo, false);
     for (const auto& ref : cells)
         if (LaXiangChouJiangCell* c = ref.Get(); c && c->hasVo && c->choujiangVo.pos == pos) c->Update1();
     const LaXiangModel* m = LaXiangTables::Model();

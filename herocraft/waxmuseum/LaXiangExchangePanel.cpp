@@ -4,7 +4,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/RoleVo.h"
 #include "core/UIDataModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangDuiHuanPacket.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
@@ -86,19 +86,19 @@ void LaXiangExchangePanel::ShowSide(const std::shared_ptr<PackageVo>& entry, con
     row = entry ? LaXiangTables::FigureByItem(entry->recordId) : nullptr;
     if (empty) empty->SetActive(!entry);
     if (filled) filled->SetActive(entry != nullptr);
-    GrowthUi::Show(icon, entry && row);
-    GrowthUi::Text(name, row ? WithoutSuffix(row->name) : std::string());
+    ScreenKit::Show(icon, entry && row);
+    ScreenKit::Text(name, row ? WithoutSuffix(row->name) : std::string());
     if (!row) return;
     const StaticHeroVo* hero = LaXiangTables::Hero(row->templateId);
-    GrowthUi::HeroIcon(icon, hero ? hero->icon : std::string());
+    ScreenKit::HeroIcon(icon, hero ? hero->icon : std::string());
 }
 
 void LaXiangExchangePanel::ShowView() {
     const RoleVo* role = LaXiangTables::Role();
-    GrowthUi::Text(txtLaXiangBi, std::to_string(role ? role->laxiangbi : 0));
+    ScreenKit::Text(txtLaXiangBi, std::to_string(role ? role->laxiangbi : 0));
     ShowSide(nowChooseItem, nowChooseLaXiangVo, btnChooese.Get(), btnChooeseHero.Get(), imgHero0, txtName0);
     maxNum = nowChooseItem ? nowChooseItem->num : 0;
-    GrowthUi::Text(txtHaveNum, nowChooseItem ? std::to_string(nowChooseItem->num) : std::string());
+    ScreenKit::Text(txtHaveNum, nowChooseItem ? std::to_string(nowChooseItem->num) : std::string());
     ShowSide(nowResultItem, nowResultLaXiangVo, btnResult.Get(), btnResultHero.Get(), imgHero1, txtName1);
     nowNum = 1;
     ChangeNum();
@@ -106,8 +106,8 @@ void LaXiangExchangePanel::ShowView() {
 
 void LaXiangExchangePanel::ChangeNum() {
     const StaticLaXiangVo* priced = nowChooseLaXiangVo ? nowChooseLaXiangVo : nowResultLaXiangVo;
-    GrowthUi::Text(txtCost, std::to_string(priced ? int64_t(nowNum) * priced->exchangePrice : 0));
-    GrowthUi::Text(txtNum, std::to_string(nowNum));
+    ScreenKit::Text(txtCost, std::to_string(priced ? int64_t(nowNum) * priced->exchangePrice : 0));
+    ScreenKit::Text(txtNum, std::to_string(nowNum));
     const bool left = nowChooseItem != nullptr;
     AITool::SetImgGrey(btnMinus.Get(), !left || nowNum == 1);
     AITool::SetImgGrey(btnAdd.Get(), !left || nowNum == maxNum);
@@ -143,7 +143,7 @@ void LaXiangExchangePanel::ClickBtnChoose(plat::GameObject*) {
 }
 
 void LaXiangExchangePanel::ClickBtnResult(plat::GameObject*) {
-    if (!nowChooseItem || !nowChooseLaXiangVo) return GrowthUi::Tip("请先选择消耗的蜡像");
+    if (!nowChooseItem || !nowChooseLaXiangVo) return ScreenKit::Tip("请先选择消耗的蜡像");
     nowSelectType = 1;
     const int32_t color = HeroColor(nowChooseLaXiangVo);
     std::vector<std::shared_ptr<PackageVo>> entries;
@@ -179,16 +179,16 @@ void LaXiangExchangePanel::SelectItem(const EventParam&) {
 }
 
 void LaXiangExchangePanel::ClickBtnExchange(plat::GameObject*) {
-    if (!nowChooseItem || !nowChooseLaXiangVo) return GrowthUi::Tip("请放入背包中的蜡像");
-    if (!nowResultItem) return GrowthUi::Tip("请选择要兑换的蜡像");
+    if (!nowChooseItem || !nowChooseLaXiangVo) return ScreenKit::Tip("请放入背包中的蜡像");
+    if (!nowResultItem) return ScreenKit::Tip("请选择要兑换的蜡像");
     const RoleVo* role = LaXiangTables::Role();
     const int64_t price = int64_t(nowChooseLaXiangVo->exchangePrice) * nowNum;
-    if (!role || role->laxiangbi < price) return GrowthUi::Tip("蜡像币不足");
+    if (!role || role->laxiangbi < price) return ScreenKit::Tip("蜡像币不足");
     LaXiangDuiHuanPacket pkt;
     pkt.useItemId = nowChooseItem->recordId;
     pkt.targetItemId = nowResultItem->recordId;
     pkt.num = nowNum;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     LaXiangSpendReport::ArmExchange({"蜡像兑换", 30, -price});
 }
 
@@ -196,7 +196,7 @@ void LaXiangExchangePanel::SuccessPackage(const EventParam&) {
     const DataPool* p = DataPool::instance;
     if (!p || p->tipData.requestId != LaXiangDuiHuanPacket::kPktId) return;
     if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::GetRewardPanel);
-    GrowthUi::Tip("兑换成功");
+    ScreenKit::Tip("兑换成功");
     nowChooseItem = nullptr;
     nowResultItem = nullptr;
     ShowView();

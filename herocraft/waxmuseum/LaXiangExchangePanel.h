@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/panels/BasePanel.h"

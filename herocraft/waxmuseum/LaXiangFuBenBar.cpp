@@ -9,7 +9,7 @@
 #include "core/RoleVo.h"
 #include "core/localStorage.h"
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -23,7 +23,7 @@ int LevelOf(const plat::GameObject* go) {
     return n;
 }
 
-void ShowOne(const plat::Ref<plat::GameObject>& go, bool on) { GrowthUi::Show(go, on); }
+void ShowOne(const plat::Ref<plat::GameObject>& go, bool on) { ScreenKit::Show(go, on); }
 } // namespace
 
 void LaXiangFuBenBar::Fields(plat::FieldVisitor& v) {
@@ -97,10 +97,10 @@ void LaXiangFuBenBar::Create(int type) {
 }
 
 void LaXiangFuBenBar::Show() {
-    GrowthUi::Text(txtName, GetDesc(fubenType));
-    GrowthUi::Text(txtDiaoLuo, GetReward(fubenType));
+    ScreenKit::Text(txtName, GetDesc(fubenType));
+    ScreenKit::Text(txtDiaoLuo, GetReward(fubenType));
     if (plat::UISprite* bg = BgSprite.Get()) bg->SetSpriteName(GetSpriteName(fubenType));
-    GrowthUi::Text(txtNanDu, "难度" + std::to_string(nowNanDu));
+    ScreenKit::Text(txtNanDu, "难度" + std::to_string(nowNanDu));
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
     if (m->difficulty < fubenType) {
@@ -134,7 +134,7 @@ void LaXiangFuBenBar::BtnChangeWid(plat::GameObject*) {
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
     if (m->difficulty < fubenType) {
-        GrowthUi::Tip("难度未开启");
+        ScreenKit::Tip("难度未开启");
         return;
     }
     LaXiangFuBenPanel::NowType = LaXiangFuBenPanel::NowType == fubenType ? -1 : fubenType;
@@ -146,16 +146,16 @@ void LaXiangFuBenBar::BtnNanDu(plat::GameObject* go) {
     if (!m || !go) return;
     const int a = LevelOf(go);
     if (fubenType == m->difficulty && m->level < a) {
-        GrowthUi::Tip("难度未开放");
+        ScreenKit::Tip("难度未开放");
         return;
     }
     if (m->canAttackTime <= 0) {
-        GrowthUi::Tip("挑战次数已用完");
+        ScreenKit::Tip("挑战次数已用完");
         return;
     }
     if (clicked) return;
     nowNanDu = a;
-    GrowthUi::Sound("18_Challenge");
+    ScreenKit::Sound("18_Challenge");
     LaXiangFuBenPanel::SendFight(fubenType, a);
     localStorage::setItem(NanDuKey(fubenType), std::to_string(a));
     clicked = true;

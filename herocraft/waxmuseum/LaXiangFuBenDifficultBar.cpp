@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -34,28 +34,28 @@ void LaXiangFuBenDifficultBar::Create(const EventParam& obj) {
     SelfScrollBar::Create(obj);
     const auto* data = std::any_cast<std::vector<int>>(&obj);
     if (!data) return;
-    GrowthUi::Show(txtNandu0, false);
-    GrowthUi::Show(txtNandu1, false);
-    GrowthUi::Show(bar0, false);
-    GrowthUi::Show(bar1, false);
+    ScreenKit::Show(txtNandu0, false);
+    ScreenKit::Show(txtNandu1, false);
+    ScreenKit::Show(bar0, false);
+    ScreenKit::Show(bar1, false);
     if (data->empty()) return;
     fubenType = (*data)[0];
     if (data->size() >= 2) {
         nandu0 = (*data)[1];
-        GrowthUi::Show(txtNandu0, true);
-        GrowthUi::Show(bar0, true);
+        ScreenKit::Show(txtNandu0, true);
+        ScreenKit::Show(bar0, true);
     }
     if (data->size() >= 3) {
         nandu1 = (*data)[2];
-        GrowthUi::Show(txtNandu1, true);
-        GrowthUi::Show(bar1, true);
+        ScreenKit::Show(txtNandu1, true);
+        ScreenKit::Show(bar1, true);
     }
     Show();
 }
 
 void LaXiangFuBenDifficultBar::Show() {
-    GrowthUi::Text(txtNandu0, "难度" + std::to_string(nandu0));
-    GrowthUi::Text(txtNandu1, "难度" + std::to_string(nandu1));
+    ScreenKit::Text(txtNandu0, "难度" + std::to_string(nandu0));
+    ScreenKit::Text(txtNandu1, "难度" + std::to_string(nandu1));
     const LaXiangModel* m = LaXiangTables::Model();
     const int level = m ? m->level : 0;
     const std::pair<int, std::pair<plat::Ref<plat::UITexture>*, plat::Ref<plat::UILabel>*>> parts[] = {
@@ -75,11 +75,11 @@ void LaXiangFuBenDifficultBar::ClickBtn(plat::GameObject* go) {
     else if (go->name() == "bar1") n = nandu1;
     else return;
     if (fubenType >= m->difficulty && m->level < n) {
-        GrowthUi::Tip("副本未开放");
+        ScreenKit::Tip("副本未开放");
         return;
     }
     if (m->canAttackTime < 1) {
-        GrowthUi::Tip("挑战次数已用完");
+        ScreenKit::Tip("挑战次数已用完");
         return;
     }
     LaXiangFuBenPanel::SendFight(fubenType, n);

@@ -1,6 +1,6 @@
 #include "herocraft/waxmuseum/LaXiangFuBenDifficultPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -62,7 +62,7 @@ void LaXiangFuBenDifficultPanel::Show(const EventParam&) {
     if (plat::UITexture* t = imgBg.Get())
         if (const AssetPtr a = ResourceManager::GetBigPic("laxiangfubenBg" + std::to_string(fubenType))) t->SetTexture(a->name);
     if (plat::UISprite* s = imgType.Get()) s->SetSpriteName("laxiangfubenTitle" + std::to_string(fubenType));
-    GrowthUi::Text(txtTime, std::to_string(m->canAttackTime) + "/3");
+    ScreenKit::Text(txtTime, std::to_string(m->canAttackTime) + "/3");
     for (size_t j = 0; j < groupNanDu.size(); ++j) {
         const bool open = fubenType < m->difficulty || m->level >= int(j) + 1;
         LaXiangUi::Tint(groupNanDu[j], open ? LaXiangUi::kWhite : LaXiangUi::kBlack);
@@ -115,11 +115,11 @@ void LaXiangFuBenDifficultPanel::Fight(int n) {
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
     if (!(fubenType < m->difficulty || m->level >= n)) {
-        GrowthUi::Tip("副本未开放");
+        ScreenKit::Tip("副本未开放");
         return;
     }
     if (m->canAttackTime <= 0) {
-        GrowthUi::Tip("挑战次数已用完");
+        ScreenKit::Tip("挑战次数已用完");
         return;
     }
     LaXiangFuBenPanel::SendFight(fubenType, n);

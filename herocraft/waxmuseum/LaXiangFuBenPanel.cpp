@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenBar.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPacket.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -77,8 +77,8 @@ std::string LaXiangFuBenPanel::GetDesc(int) {
 
 void LaXiangFuBenPanel::Show(const EventParam&) {
     const LaXiangModel* m = LaXiangTables::Model();
-    GrowthUi::Text(imgAdd, GetDesc());
-    GrowthUi::Text(txtTime, std::to_string(m ? m->canAttackTime : 0) + "/3");
+    ScreenKit::Text(imgAdd, GetDesc());
+    ScreenKit::Text(txtTime, std::to_string(m ? m->canAttackTime : 0) + "/3");
     plat::GameObject* list = scroller.Get();
     std::vector<plat::GameObject*> old;
     for (const auto& child : list->children()) old.push_back(child.get());
@@ -108,7 +108,7 @@ void LaXiangFuBenPanel::ClickBtn(plat::GameObject* btn) {
     if (name == "btnSaoDang") {
         SaoDang();
     } else if (name == "btnInfo") {
-        GrowthUi::Show(groupInfo, true);
+        ScreenKit::Show(groupInfo, true);
         if (plat::Tween* t = tw.Get()) t->PlayForward();
     } else if (name == "groupInfo") {
         if (plat::Tween* t = tw.Get()) t->PlayReverse();
@@ -133,7 +133,7 @@ void LaXiangFuBenPanel::OpenBuy(bool withSound) {
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
     if (m->buyTime >= 3) {
-        GrowthUi::Tip("购买次数不足");
+        ScreenKit::Tip("购买次数不足");
         return;
     }
     const auto& open = HeroCraftHooks::hooks.openBuyTime;
@@ -142,10 +142,10 @@ void LaXiangFuBenPanel::OpenBuy(bool withSound) {
 }
 
 void LaXiangFuBenPanel::OnBuyConfirm(int n, bool withSound) {
-    if (withSound) GrowthUi::Sound("19_BuyTimeSuccess");
+    if (withSound) ScreenKit::Sound("19_BuyTimeSuccess");
     for (int i = 0; i < n; ++i) {
         LaXiangFuBenPacket pkt(LaXiangFuBenPacket::OPERATE_BUY);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
     DailyActions::ReportPurchase("蜡像副本购买次数", n);
 }
@@ -154,7 +154,7 @@ void LaXiangFuBenPanel::SendFight(int tier, int level) {
     LaXiangFuBenPacket pkt(LaXiangFuBenPacket::OPERATE_FIGHT);
     pkt.difficulty = tier;
     pkt.level = level;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (DataPool* pool = DataPool::instance) pool->nowlaxiangfuben = tier;
 }
 
@@ -167,20 +167,20 @@ void LaXiangFuBenPanel::SaoDang() {
     const int i = m->SaoDangIndex(w);
     if (!listed || i < 0) {
         if (listed) plat::Log::Error("pd 1093: the sweep lists are shorter than \"weeks\"; no sweep today");
-        GrowthUi::Tip("当日没有可以扫荡的关卡");
+        ScreenKit::Tip("当日没有可以扫荡的关卡");
         return;
     }
     if (m->canAttackTime <= 0) {
-        GrowthUi::Tip("挑战次数不足");
+        ScreenKit::Tip("挑战次数不足");
         return;
     }
     const std::string name = LaXiangFuBenBar::GetDesc(m->difficultys[size_t(i)]);
     const std::string n = std::to_string(m->levels[size_t(i)]);
     const std::string text = "今日的考验为[ff3a3a]" + GetDesc() + "[-]，您当前挑战最高难度为" + name + "的难度" + n +
                              "\n是否消耗所有次数扫荡[29bbff]" + name + "难度" + n + "[-]并获得此关卡的奖励?";
-    GrowthUi::Confirm(text, plat::ObjRef(this), [] {
-        GrowthUi::Sound("25_ContinuousChallenge");
+    ScreenKit::Confirm(text, plat::ObjRef(this), [] {
+        ScreenKit::Sound("25_ContinuousChallenge");
         LaXiangFuBenPacket pkt(LaXiangFuBenPacket::OPERATE_SAODANG);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }

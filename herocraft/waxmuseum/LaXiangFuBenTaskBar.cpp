@@ -1,7 +1,7 @@
 #include "herocraft/waxmuseum/LaXiangFuBenTaskBar.h"
 
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPacket.h"
 #include "herocraft/waxmuseum/LaXiangFuBenTaskPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -37,11 +37,11 @@ void LaXiangFuBenTaskBar::Show() {
     if (!staticVo) return;
     const LaXiangModel* m = LaXiangTables::Model();
     taskVo = m ? m->GetTask(staticVo->id) : nullptr;
-    GrowthUi::Text(imgTitle, staticVo->desc);
+    ScreenKit::Text(imgTitle, staticVo->desc);
     const int rank = LaXiangFuBenTaskPanel::Rank(*staticVo);
-    GrowthUi::Show(btnGet, rank == 2);
-    GrowthUi::Show(imgPt, rank == 2);
-    GrowthUi::Show(yilingqu, rank == 0);
+    ScreenKit::Show(btnGet, rank == 2);
+    ScreenKit::Show(imgPt, rank == 2);
+    ScreenKit::Show(yilingqu, rank == 0);
     std::string count;
     if (!staticVo->drop.empty()) {
         const std::string& first = staticVo->drop.front();
@@ -49,12 +49,12 @@ void LaXiangFuBenTaskBar::Show() {
         const size_t b = a == std::string::npos ? a : first.find('|', a + 1);
         if (b != std::string::npos) count = first.substr(b + 1, first.find('|', b + 1) - b - 1);
     }
-    GrowthUi::Text(dropNum, count);
+    ScreenKit::Text(dropNum, count);
 }
 
 void LaXiangFuBenTaskBar::ClickBtn(plat::GameObject*) {
     if (!staticVo) return;
     LaXiangFuBenPacket pkt(LaXiangFuBenPacket::OPERATE_CLAIM);
     pkt.taskId = staticVo->id;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

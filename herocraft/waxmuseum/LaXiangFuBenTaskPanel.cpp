@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/RoleVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
 #include "startup/config/StaticDataPool.h"
@@ -70,7 +70,7 @@ std::vector<const StaticLaXiangRenWuVo*> LaXiangFuBenTaskPanel::SortTask() {
 
 void LaXiangFuBenTaskPanel::Show(const EventParam&) {
     const RoleVo* role = LaXiangTables::Role();
-    GrowthUi::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
+    ScreenKit::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
     if (EndlessScrollView* list = scroller.Get()) {
@@ -78,6 +78,6 @@ void LaXiangFuBenTaskPanel::Show(const EventParam&) {
         for (const StaticLaXiangRenWuVo* r : SortTask()) list->AddChild(kBarTemplate, std::any(r));
         list->Init();
     }
-    GrowthUi::Text(txtFuBenTime, Counter(*m, 3));
-    GrowthUi::Text(txtWinTime, Counter(*m, 6));
+    ScreenKit::Text(txtFuBenTime, Counter(*m, 3));
+    ScreenKit::Text(txtWinTime, Counter(*m, 6));
 }

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/RoleVo.h"
 #include "core/TimeLine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangPanel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
 #include "platform/runtime/Runtime.h"
@@ -61,9 +61,9 @@ void LaXiangGetRewardPanel::Start() {
         if (go) BindClick(go, "BtnClick", &LaXiangGetRewardPanel::BtnClick);
     const bool enough = Coins() >= kDrawCoins;
     if (!IsCheckLaXiangChouJiangPanel) {
-        GrowthUi::Show(txtChouQu, false);
+        ScreenKit::Show(txtChouQu, false);
     } else if (enough) {
-        GrowthUi::Text(txtChouQu, "3秒后进行下次抽取");
+        ScreenKit::Text(txtChouQu, "3秒后进行下次抽取");
         isDaoJiShi = true;
         plat::Ref<LaXiangGetRewardPanel> me(this);
         delay_ = TimeLineCall::Keyed(this, 1, [me](const EventParam&) {
@@ -71,12 +71,12 @@ void LaXiangGetRewardPanel::Start() {
         });
         if (TimeLine* tl = TimeLine::GetInstance()) tl->AddTimeEvent(delay_, 3, {}, gameObject());
     } else {
-        GrowthUi::Text(txtChouQu, "蜡像币不足,自动抽取已停止");
+        ScreenKit::Text(txtChouQu, "蜡像币不足,自动抽取已停止");
     }
     const bool running = IsCheckLaXiangChouJiangPanel && enough;
-    GrowthUi::Show(btnStop, running);
-    GrowthUi::Show(btnChouQu, running);
-    GrowthUi::Show(btnSure, !running);
+    ScreenKit::Show(btnStop, running);
+    ScreenKit::Show(btnChouQu, running);
+    ScreenKit::Show(btnSure, !running);
     if (plat::UITexture* t = imgZhanDouShengLi.Get()) t->SetHeight(t->height() + 40);
 }
 
@@ -84,7 +84,7 @@ void LaXiangGetRewardPanel::Update() {
     GetRewardPanel::Update();
     if (!isDaoJiShi) return;
     second = std::max(0.0, second - gameObject()->runtime()->clock().deltaTime);
-    GrowthUi::Text(txtChouQu, std::to_string(int(std::ceil(second))) + "秒后进行下次抽取");
+    ScreenKit::Text(txtChouQu, std::to_string(int(std::ceil(second))) + "秒后进行下次抽取");
 }
 
 void LaXiangGetRewardPanel::DelayCallBack() {
@@ -94,10 +94,10 @@ void LaXiangGetRewardPanel::DelayCallBack() {
     }
     // The coins fell short during the count-down: the chain stops as it would at the start.
     isDaoJiShi = false;
-    GrowthUi::Text(txtChouQu, "蜡像币不足,自动抽取已停止");
-    GrowthUi::Show(btnStop, false);
-    GrowthUi::Show(btnChouQu, false);
-    GrowthUi::Show(btnSure, true);
+    ScreenKit::Text(txtChouQu, "蜡像币不足,自动抽取已停止");
+    ScreenKit::Show(btnStop, false);
+    ScreenKit::Show(btnChouQu, false);
+    ScreenKit::Show(btnSure, true);
 }
 
 void LaXiangGetRewardPanel::SendAndClose() {
@@ -112,10 +112,10 @@ void LaXiangGetRewardPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn->name() == "BtnStop") {
         isDaoJiShi = false;
-        GrowthUi::Show(txtChouQu, false);
-        GrowthUi::Show(btnStop, false);
-        GrowthUi::Show(btnChouQu, false);
-        GrowthUi::Show(btnSure, true);
+        ScreenKit::Show(txtChouQu, false);
+        ScreenKit::Show(btnStop, false);
+        ScreenKit::Show(btnChouQu, false);
+        ScreenKit::Show(btnSure, true);
     } else if (btn->name() == "BtnChouQu") {
         SendAndClose();
     }

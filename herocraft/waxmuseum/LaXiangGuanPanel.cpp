@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/RoleVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangBar.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -52,7 +52,7 @@ void LaXiangGuanPanel::Start() {
     listeners_.Add(1004, RefCallback(this, &LaXiangGuanPanel::Refresh));
     listeners_.Add(LaXiangModel::kFuBenPd, RefCallback(this, &LaXiangGuanPanel::UpdatePt));
     Refresh();
-    GrowthUi::Show(btnS2, false);
+    ScreenKit::Show(btnS2, false);
     const LaXiangModel* m = LaXiangTables::Model();
     const int32_t xz = m ? m->zhuanshengXZ : 7;
     const int32_t count = LaXiangTables::ZhuanShen();
@@ -61,7 +61,7 @@ void LaXiangGuanPanel::Start() {
     group->callBack = CallBackFunctionWithInt(this, &LaXiangGuanPanel::ChangePage);
     group->callBackDisable = CallBackFunctionWithInt(this, &LaXiangGuanPanel::HuiClick);
     group->SetIndex(1);
-    GrowthUi::Show(btnS2, true);
+    ScreenKit::Show(btnS2, true);
     for (const auto& s : group->selects)
         if (SelectBtn* b = s.Get(); b && b->index == 2) b->SetEnable(count > xz);
 }
@@ -99,7 +99,7 @@ float* TotalOf(LaXiangGuanPanel& p, int32_t type) {
 
 void LaXiangGuanPanel::Show(const EventParam&) {
     const RoleVo* role = LaXiangTables::Role();
-    GrowthUi::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
+    ScreenKit::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
     wugong = fagong = wufang = fafang = sudu = shengming = 0;
     const LaXiangModel* m = LaXiangTables::Model();
     const auto* rows = LaXiangTables::Rows();
@@ -117,7 +117,7 @@ void LaXiangGuanPanel::Show(const EventParam&) {
     const std::pair<plat::Ref<plat::UILabel>*, float> shown[] = {{&txtWuGong, wugong}, {&txtFaGong, fagong},
                                                                  {&txtWuFang, wufang}, {&txtFaFang, fafang},
                                                                  {&txtSuDu, sudu},     {&txtShengMing, shengming}};
-    for (const auto& [label, value] : shown) GrowthUi::Text(*label, "+" + LaXiangTables::Num(value));
+    for (const auto& [label, value] : shown) ScreenKit::Text(*label, "+" + LaXiangTables::Num(value));
     UpdateDataGroup();
 }
 
@@ -161,10 +161,10 @@ void LaXiangGuanPanel::UpdateDataGroup() {
 
 void LaXiangGuanPanel::UpdatePt(const EventParam&) {
     const RoleVo* role = LaXiangTables::Role();
-    GrowthUi::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
+    ScreenKit::Text(txtCoin, std::to_string(role ? role->laxiangbi : 0));
     const LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
-    GrowthUi::Show(imgPtFuben, m->canAttackTime > 0);
+    ScreenKit::Show(imgPtFuben, m->canAttackTime > 0);
     const StaticDataPool* t = StaticDataPool::instance;
     bool task = false;
     for (const TaskVo& vo : m->tasks) {
@@ -174,7 +174,7 @@ void LaXiangGuanPanel::UpdatePt(const EventParam&) {
             break;
         }
     }
-    GrowthUi::Show(imgPtTask, task);
+    ScreenKit::Show(imgPtTask, task);
     const LaXiangBagIndex bag;
     bool figure = false;
     for (const LaXiangVo& vo : m->laxiangs) {
@@ -184,7 +184,7 @@ void LaXiangGuanPanel::UpdatePt(const EventParam&) {
             break;
         }
     }
-    GrowthUi::Show(imgPtLaXiang, figure);
+    ScreenKit::Show(imgPtLaXiang, figure);
 }
 
 void LaXiangGuanPanel::ChangePage(int page) {
@@ -195,7 +195,7 @@ void LaXiangGuanPanel::ChangePage(int page) {
     else if (page == 1) ui->Destroy(PANEL_ID::LaXiangPerfectPanel);
 }
 
-void LaXiangGuanPanel::HuiClick(int) { GrowthUi::Tip("8转开启超级蜡像"); }
+void LaXiangGuanPanel::HuiClick(int) { ScreenKit::Tip("8转开启超级蜡像"); }
 
 void LaXiangGuanPanel::ClickBtn(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;

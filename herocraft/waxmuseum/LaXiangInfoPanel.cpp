@@ -9,7 +9,7 @@
 #include "core/Tools.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangPacket.h"
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
@@ -98,9 +98,9 @@ void LaXiangInfoPanel::Start() {
     for (plat::GameObject* go : {btnLevelUp.Get(), btnQiangHua.Get(), groupEft.Get(), imgJihuo.Get(),
                                  imgSuo ? imgSuo.Get()->gameObject() : nullptr})
         if (go) BindClick(go, "ClickBtn", &LaXiangInfoPanel::ClickBtn);
-    GrowthUi::Show(groupLevel, true);
-    GrowthUi::Show(groupTuPo, false);
-    GrowthUi::Show(groupAdd, false);
+    ScreenKit::Show(groupLevel, true);
+    ScreenKit::Show(groupTuPo, false);
+    ScreenKit::Show(groupAdd, false);
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangInfoPanel::Show));
 }
 
@@ -117,9 +117,9 @@ void LaXiangInfoPanel::Create(const StaticLaXiangVo& row) {
 
 void LaXiangInfoPanel::radioChangeHandler(int tab) {
     if (tab >= 0 && tab <= 2) {
-        GrowthUi::Show(groupLevel, tab == 0);
-        GrowthUi::Show(groupTuPo, tab == 1);
-        GrowthUi::Show(groupAdd, tab == 2);
+        ScreenKit::Show(groupLevel, tab == 0);
+        ScreenKit::Show(groupTuPo, tab == 1);
+        ScreenKit::Show(groupAdd, tab == 2);
     }
     StopQiangHua();
 }
@@ -143,9 +143,9 @@ void LaXiangInfoPanel::Show(const EventParam&) {
             heroView = plat::Ref<SpineHeroView>(view);
         }
     }
-    if (staticHeroVo) GrowthUi::Text(txtName, staticHeroVo->heroName);
-    if (!txtJie6.empty()) GrowthUi::Text(txtJie6.back(), LaXiangTables::Num(row.maxJieAtt.startValue) + "%");
-    if (!txtStar6.empty()) GrowthUi::Text(txtStar6.back(), LaXiangTables::Num(row.maxStarAtt.startValue) + "%");
+    if (staticHeroVo) ScreenKit::Text(txtName, staticHeroVo->heroName);
+    if (!txtJie6.empty()) ScreenKit::Text(txtJie6.back(), LaXiangTables::Num(row.maxJieAtt.startValue) + "%");
+    if (!txtStar6.empty()) ScreenKit::Text(txtStar6.back(), LaXiangTables::Num(row.maxStarAtt.startValue) + "%");
     if (staticHeroVo) {
         if (plat::UITexture* t = bg.Get()) {
             const AssetPtr a = ResourceManager::GetBigPic(HeroZhongZu::GetZhongZuBg(HeroZhongZu::BgRace(row.templateId, staticHeroVo->zhongzu)));
@@ -157,25 +157,25 @@ void LaXiangInfoPanel::Show(const EventParam&) {
             s->MakePixelPerfect();
         }
     }
-    GrowthUi::Show(imgPt0, false);
-    GrowthUi::Show(imgPt1, false);
+    ScreenKit::Show(imgPt0, false);
+    ScreenKit::Show(imgPt1, false);
     const int32_t copies = LaXiangTables::BagNum(row.itemId);
-    GrowthUi::Text(txtLaXiangNum, "1/" + std::to_string(copies));
+    ScreenKit::Text(txtLaXiangNum, "1/" + std::to_string(copies));
     Tint(imgAdd, kBlack);
     if (laxiangVo && laxiangVo->open) {
         ShowActive(*laxiangVo);
     } else {
         for (const auto& l : txtJie6) Tint(l, kGrey);
         for (const auto& l : txtStar6) Tint(l, kGrey);
-        GrowthUi::Text(txtLevel, "Lv.0");
-        if (!row.levelUpAtt.empty()) GrowthUi::Text(txtAdd, "0%");
-        GrowthUi::Text(txtCostJinBi, "0");
-        GrowthUi::Text(txtCostJiBan, "0");
-        GrowthUi::Text(txtNext, "无");
-        GrowthUi::Text(txtTuPoAdd, "无");
+        ScreenKit::Text(txtLevel, "Lv.0");
+        if (!row.levelUpAtt.empty()) ScreenKit::Text(txtAdd, "0%");
+        ScreenKit::Text(txtCostJinBi, "0");
+        ScreenKit::Text(txtCostJiBan, "0");
+        ScreenKit::Text(txtNext, "无");
+        ScreenKit::Text(txtTuPoAdd, "无");
     }
-    GrowthUi::Show(groupEft, laxiangVo && !laxiangVo->open && copies > 0);
-    GrowthUi::Show(imgJihuo, !laxiangVo || (!laxiangVo->open && copies == 0));
+    ScreenKit::Show(groupEft, laxiangVo && !laxiangVo->open && copies > 0);
+    ScreenKit::Show(imgJihuo, !laxiangVo || (!laxiangVo->open && copies == 0));
     if (plat::UISprite* suo = imgSuo.Get()) {
         suo->gameObject()->SetActive(laxiangVo != nullptr && LaXiangTables::ZhuanShen() > 7);
         if (laxiangVo) suo->SetSpriteName(laxiangVo->suo ? "btn_suo" : "btn_suo2");
@@ -186,30 +186,30 @@ void LaXiangInfoPanel::ShowActive(const LaXiangVo& vo) {
     const StaticLaXiangVo& row = *staticVo;
     Clickable(btnQiangHua, true);
     const bool copy = LaXiangTables::BagNum(row.itemId) > 0;
-    GrowthUi::Show(imgPt0, copy && vo.jie <= 14);
-    GrowthUi::Show(imgPt1, copy && vo.jie <= 14);
+    ScreenKit::Show(imgPt0, copy && vo.jie <= 14);
+    ScreenKit::Show(imgPt1, copy && vo.jie <= 14);
     if (vo.jie6) Tint(imgAdd, kWhite);
     for (size_t i = 0; i < txtJie6.size(); ++i) Tint(txtJie6[i], vo.jie6 && i < jie6Color.size() ? jie6Color[i] : kGrey);
     if (vo.star6) Tint(imgAdd, kWhite);
     for (size_t i = 0; i < txtStar6.size(); ++i) Tint(txtStar6[i], vo.star6 && i < star6Color.size() ? star6Color[i] : kGrey);
-    GrowthUi::Text(txtJie, std::to_string(vo.jie));
+    ScreenKit::Text(txtJie, std::to_string(vo.jie));
     for (const auto& att : row.levelUpAtt)
-        GrowthUi::Text(txtAdd, "+" + LaXiangTables::Num(att.startValue + att.growValue * float(vo.level)) + "%");
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(vo.level));
-    GrowthUi::Text(txtCostJinBi, "0");
-    GrowthUi::Text(txtCostJiBan, "0");
+        ScreenKit::Text(txtAdd, "+" + LaXiangTables::Num(att.startValue + att.growValue * float(vo.level)) + "%");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(vo.level));
+    ScreenKit::Text(txtCostJinBi, "0");
+    ScreenKit::Text(txtCostJiBan, "0");
     staticCostVo = LaXiangTables::Cost(row.levelUpId, vo.level);
     if (staticCostVo) {
-        GrowthUi::Text(txtCostJinBi, std::to_string(staticCostVo->jiban));
-        GrowthUi::Text(txtCostJiBan, std::to_string(staticCostVo->gold));
+        ScreenKit::Text(txtCostJinBi, std::to_string(staticCostVo->jiban));
+        ScreenKit::Text(txtCostJiBan, std::to_string(staticCostVo->gold));
     }
     const int32_t t = vo.jie >= 1 ? vo.jie * (vo.jie - 1) / 2 : 0;
     std::string next;
     for (const auto& att : row.tupoAtt)
         next += "全体伙伴增加" + AITool::GetAttributeDesc(att.type) +
                 LaXiangTables::Num(att.startValue + att.growValue * float(t + vo.progress)) + "\n";
-    GrowthUi::Text(txtNext, next);
-    GrowthUi::Text(txtTuPoAdd, "蜡像等级上限+" + std::to_string(row.addLevel));
+    ScreenKit::Text(txtNext, next);
+    ScreenKit::Text(txtTuPoAdd, "蜡像等级上限+" + std::to_string(row.addLevel));
     ShowSteps(vo);
 }
 
@@ -246,26 +246,26 @@ void LaXiangInfoPanel::ClickBtn(plat::GameObject* btn) {
     } else if (name == "btnQiangHua") {
         ClickQiangHua();
     } else if (name == "groupEft" || name == "imgJihuo") {
-        if (!laxiangVo) return GrowthUi::Tip("你还未拥有这个伙伴");
-        if (copies == 0) return GrowthUi::Tip("缺少蜡像");
-        GrowthUi::Sound("23_LaXiangJiHuoTuPo");
+        if (!laxiangVo) return ScreenKit::Tip("你还未拥有这个伙伴");
+        if (copies == 0) return ScreenKit::Tip("缺少蜡像");
+        ScreenKit::Sound("23_LaXiangJiHuoTuPo");
         LaXiangPacket pkt(LaXiangPacket::OPERATE_JIHUO, staticVo->templateId);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (name == "imgSuo") {
         if (!laxiangVo) return;
         const std::string shown = txtName ? txtName.Get()->text() : std::string();
-        GrowthUi::Tip(shown + (laxiangVo->suo ? "已解锁。" : "已锁定，不会出现在超级蜡像馆内。"));
+        ScreenKit::Tip(shown + (laxiangVo->suo ? "已解锁。" : "已锁定，不会出现在超级蜡像馆内。"));
         LaXiangPacket pkt(LaXiangPacket::OPERATE_SUO, laxiangVo->id);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 
 void LaXiangInfoPanel::ClickLevelUp() {
     const LaXiangVo* vo = laxiangVo;
-    if (!vo) return GrowthUi::Tip("你还未拥有这个伙伴");
-    if (vo->level == 201) return GrowthUi::Tip("蜡像已满阶");
-    if (!vo->open) return GrowthUi::Tip(LaXiangTables::BagNum(staticVo->itemId) > 0 ? "蜡像未激活" : "缺少蜡像");
-    if (vo->level >= (vo->jie + 1) * 20) return GrowthUi::Tip(vo->level == 200 ? "蜡像已满级" : "突破到下一阶可继续升级");
+    if (!vo) return ScreenKit::Tip("你还未拥有这个伙伴");
+    if (vo->level == 201) return ScreenKit::Tip("蜡像已满阶");
+    if (!vo->open) return ScreenKit::Tip(LaXiangTables::BagNum(staticVo->itemId) > 0 ? "蜡像未激活" : "缺少蜡像");
+    if (vo->level >= (vo->jie + 1) * 20) return ScreenKit::Tip(vo->level == 200 ? "蜡像已满级" : "突破到下一阶可继续升级");
     const StaticLaXiangCostVo* cost = LaXiangTables::Cost(staticVo->levelUpId, vo->level);
     if (!cost) {
         plat::Log::Error("LaXiangCost: no row for cost " + std::to_string(staticVo->levelUpId) + " level " +
@@ -273,11 +273,11 @@ void LaXiangInfoPanel::ClickLevelUp() {
         return;
     }
     const RoleVo* role = LaXiangTables::Role();
-    if (!role || role->jiban < cost->jiban) return GrowthUi::Tip("羁绊不足");
-    if (role->gold < cost->gold) return GrowthUi::Tip("金币不足");
-    GrowthUi::Sound("24_LaXiangLevelUp");
+    if (!role || role->jiban < cost->jiban) return ScreenKit::Tip("羁绊不足");
+    if (role->gold < cost->gold) return ScreenKit::Tip("金币不足");
+    ScreenKit::Sound("24_LaXiangLevelUp");
     LaXiangPacket pkt(LaXiangPacket::OPERATE_LEVELUP, staticVo->templateId);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     LaXiangSpendReport::ArmLevelUp({{"蜡像升级", 1, -int64_t(cost->gold)}, {"蜡像升级", 18, -int64_t(cost->jiban)}});
     AddLaXiangLeveUpEft();
 }
@@ -285,11 +285,11 @@ void LaXiangInfoPanel::ClickLevelUp() {
 void LaXiangInfoPanel::ClickQiangHua() {
     const LaXiangVo* vo = laxiangVo;
     const int32_t copies = LaXiangTables::BagNum(staticVo->itemId);
-    if (!vo) return GrowthUi::Tip("你还未拥有这个伙伴");
-    if (!vo->open) return GrowthUi::Tip(copies > 0 ? "蜡像未激活" : "缺少蜡像");
-    if (vo->jie >= kMaxJie) return GrowthUi::Tip("蜡像已满阶");
-    if (copies == 0) return GrowthUi::Tip("缺少蜡像");
-    GrowthUi::Sound("23_LaXiangJiHuoTuPo");
+    if (!vo) return ScreenKit::Tip("你还未拥有这个伙伴");
+    if (!vo->open) return ScreenKit::Tip(copies > 0 ? "蜡像未激活" : "缺少蜡像");
+    if (vo->jie >= kMaxJie) return ScreenKit::Tip("蜡像已满阶");
+    if (copies == 0) return ScreenKit::Tip("缺少蜡像");
+    ScreenKit::Sound("23_LaXiangJiHuoTuPo");
     Clickable(btnQiangHua, false);
     TweenStep(true);
 }
@@ -305,7 +305,7 @@ void LaXiangInfoPanel::TweenStep(bool armChain) {
             roundListening_ = true;
         }
         LaXiangPacket pkt(LaXiangPacket::OPERATE_TUPO, staticVo->templateId);
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     };
     plat::UISprite* bar = imgProgress.Get();
     if (!bar) return step();
@@ -328,15 +328,15 @@ void LaXiangInfoPanel::RoundSendPkt(const EventParam&) {
         if (LaXiangInfoPanel* p = self.Get()) p->SpecialShowZhanLiAni();
     };
     if (vo->jie > 14) {
-        GrowthUi::Tip("蜡像已满阶");
-        GrowthUi::After(kZhanLiDelay, plat::ObjRef(this), later);
+        ScreenKit::Tip("蜡像已满阶");
+        ScreenKit::After(kZhanLiDelay, plat::ObjRef(this), later);
     } else if (copies > 0) {
         const RoleVo* role = LaXiangTables::Role();
         if (!role || !role->ifLianXuUp) return;
         Clickable(btnQiangHua, false);
         TweenStep(false);
     } else {
-        GrowthUi::After(kZhanLiDelay, plat::ObjRef(this), later);
+        ScreenKit::After(kZhanLiDelay, plat::ObjRef(this), later);
     }
 }
 
@@ -354,7 +354,7 @@ void LaXiangInfoPanel::StopQiangHua() {
     role->ifLianXuUp = false;
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(plat::ObjRef(this));
     plat::Ref<LaXiangInfoPanel> self(this);
-    GrowthUi::After(kZhanLiDelay, plat::ObjRef(this), [self] {
+    ScreenKit::After(kZhanLiDelay, plat::ObjRef(this), [self] {
         if (LaXiangInfoPanel* p = self.Get()) p->SpecialShowZhanLiAni();
     });
 }
@@ -376,5 +376,5 @@ void LaXiangInfoPanel::SpecialShowZhanLiAni() {
 }
 
 void LaXiangInfoPanel::AddLaXiangLeveUpEft() {
-    GrowthUi::PlayEffect(lveUpTrs.Get(), "Effects/shengji/laxiangshengji", kEftTime);
+    ScreenKit::PlayEffect(lveUpTrs.Get(), "Effects/shengji/laxiangshengji", kEftTime);
 }

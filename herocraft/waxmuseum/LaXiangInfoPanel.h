@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/TweenWidth.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"

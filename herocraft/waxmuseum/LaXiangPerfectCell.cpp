@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hero/skill/SkillUi.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
 #include "startup/config/StaticItemPool.h"
@@ -45,20 +45,20 @@ void LaXiangPerfectCell::Create(const std::optional<LaXiangItemVo>& copy, std::f
     itemVo = copy;
     cb_Function = std::move(callback);
     if (!copy) {
-        GrowthUi::Show(objShow, false);
-        GrowthUi::Show(selectImg, false);
+        ScreenKit::Show(objShow, false);
+        ScreenKit::Show(selectImg, false);
         return;
     }
-    GrowthUi::Show(objShow, true);
+    ScreenKit::Show(objShow, true);
     Show();
 }
 
 void LaXiangPerfectCell::Show() {
-    GrowthUi::Show(selectImg, false);
-    if (!itemVo) return GrowthUi::Show(objShow, false);
-    GrowthUi::Show(objShow, true);
+    ScreenKit::Show(selectImg, false);
+    if (!itemVo) return ScreenKit::Show(objShow, false);
+    ScreenKit::Show(objShow, true);
     if (const StaticItemVo* item = LaXiangTables::Item(itemVo->recordId)) {
-        GrowthUi::HeroIcon(icon, item->icon);
+        ScreenKit::HeroIcon(icon, item->icon);
         static const std::pair<const char*, const char*> looks[] = {
             {"s", "img_public_wpkzi"}, {"ss", "img_public_wpkcheng"}, {"sss", "img_public_wpkhong"}};
         if (item->color >= 3 && item->color <= 5) {
@@ -66,10 +66,10 @@ void LaXiangPerfectCell::Show() {
             if (plat::UISprite* s = sp_color.Get()) s->SetSpriteName(letter);
             if (plat::UISprite* s = spriteBg.Get()) s->SetSpriteName(frame);
         }
-        GrowthUi::Text(txtName, item->name);
+        ScreenKit::Text(txtName, item->name);
     }
     const LaXiangModel* m = LaXiangTables::Model();
-    GrowthUi::Show(selectImg, m && Chosen(*m, itemVo->index));
+    ScreenKit::Show(selectImg, m && Chosen(*m, itemVo->index));
 }
 
 void LaXiangPerfectCell::BtnClick() {
@@ -84,12 +84,12 @@ void LaXiangPerfectCell::BtnClick() {
     const bool now = !Chosen(*m, index);
     if (now) choice.push_back(*itemVo);
     else drop();
-    GrowthUi::Show(selectImg, now);
+    ScreenKit::Show(selectImg, now);
     if (cb_Function) cb_Function();
     if (!now || (m->ifCouldUp && m->ifOffLeve)) return;
-    if (!m->ifCouldUp) GrowthUi::Tip("羁绊不足");
-    if (!m->ifOffLeve) GrowthUi::Tip("强化等级不能超过主角等级");
+    if (!m->ifCouldUp) ScreenKit::Tip("羁绊不足");
+    if (!m->ifOffLeve) ScreenKit::Tip("强化等级不能超过主角等级");
     drop();
     if (cb_Function) cb_Function();
-    GrowthUi::Show(selectImg, false);
+    ScreenKit::Show(selectImg, false);
 }

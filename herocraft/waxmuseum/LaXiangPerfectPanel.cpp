@@ -6,7 +6,7 @@
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangPacket.h"
 #include "herocraft/waxmuseum/LaXiangPerfectBar.h"
@@ -74,8 +74,8 @@ void LaXiangPerfectPanel::Start() {
         m->GetAllItemLaXiangItem();
         m->ifOffLeve = m->ifCouldUp = true;
     }
-    GrowthUi::Show(btnYiJianQuXiao, false);
-    GrowthUi::Show(progress, false);
+    ScreenKit::Show(btnYiJianQuXiao, false);
+    ScreenKit::Show(progress, false);
     ShowView();
     UpdateDataGroup();
     if (plat::GameObject* holder = HeroSkill.Get()) {
@@ -113,16 +113,16 @@ void LaXiangPerfectPanel::Fill(const plat::Ref<plat::UISprite>& bar, float amoun
 void LaXiangPerfectPanel::ShowView(const EventParam&) {
     Clickable(btnXianJi, true);
     const RoleVo* role = LaXiangTables::Role();
-    GrowthUi::Text(txtName, role ? role->roleName : std::string());
+    ScreenKit::Text(txtName, role ? role->roleName : std::string());
     const LaXiangModel* m = LaXiangTables::Model();
     const int32_t level = m ? m->eightLevel : 0;
     const int32_t exp = m ? m->eightExp : 0;
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(level));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(level));
     const StaticLaXiangExpUpVo* row = LaXiangTables::ExpRow(level);
     if (!row) plat::Log::Error("LaXiangEXup: no row for super museum level " + std::to_string(level));
     const int32_t need = row ? row->needExp : 0;
     Fill(progressPre, need > 0 ? float(exp) / float(need) : 1.0f);
-    GrowthUi::Text(txtProgress, std::to_string(exp) + " /" + std::to_string(need));
+    ScreenKit::Text(txtProgress, std::to_string(exp) + " /" + std::to_string(need));
     // "type|value#type|value..." in the label order below.
     const plat::Ref<plat::UILabel>* labels[] = {&txtHp, &txtAttack, &txtSkillLevel, &txtDefence, &txtSkillDefence, &txtSpeed};
     size_t k = 0;
@@ -133,13 +133,13 @@ void LaXiangPerfectPanel::ShowView(const EventParam&) {
         at = end + 1;
         if (entry.empty()) continue;
         const size_t bar = entry.find('|');
-        GrowthUi::Text(*labels[k++], "+" + (bar == std::string::npos ? std::string("0") : entry.substr(bar + 1)));
+        ScreenKit::Text(*labels[k++], "+" + (bar == std::string::npos ? std::string("0") : entry.substr(bar + 1)));
     }
-    for (; k < std::size(labels); ++k) GrowthUi::Text(*labels[k], "+0");
+    for (; k < std::size(labels); ++k) ScreenKit::Text(*labels[k], "+0");
     Fill(progress, 0);
-    GrowthUi::Text(txtAddLevel, "");
+    ScreenKit::Text(txtAddLevel, "");
     tempAddlevel = 0;
-    GrowthUi::Text(txtNeedJiBan, "0");
+    ScreenKit::Text(txtNeedJiBan, "0");
 }
 
 void LaXiangPerfectPanel::UpdateDataGroup(const EventParam&) {
@@ -166,7 +166,7 @@ void LaXiangPerfectPanel::UpdateDataGroup(const EventParam&) {
 void LaXiangPerfectPanel::ShowViewHope() {
     LaXiangModel* m = LaXiangTables::Model();
     if (!m) return;
-    GrowthUi::Show(btnYiJianQuXiao, !m->itemSelectVos.empty());
+    ScreenKit::Show(btnYiJianQuXiao, !m->itemSelectVos.empty());
     int64_t exp = 0, cost = 0;
     for (const LaXiangItemVo& c : m->itemSelectVos) {
         exp += LaXiangTables::ExpOf(c.recordId);
@@ -174,9 +174,9 @@ void LaXiangPerfectPanel::ShowViewHope() {
     }
     const int32_t need0 = NeedExpAt(m->eightLevel);
     Fill(progressPre, need0 > 0 ? float(m->eightExp) / float(need0) : 1.0f);
-    GrowthUi::Text(txtAddLevel, "");
+    ScreenKit::Text(txtAddLevel, "");
     tempAddlevel = 0;
-    GrowthUi::Text(txtNeedJiBan, std::to_string(cost));
+    ScreenKit::Text(txtNeedJiBan, std::to_string(cost));
     if (exp == 0) return;
     const RoleVo* role = LaXiangTables::Role();
     m->ifCouldUp = role && role->jiban >= cost;
@@ -191,7 +191,7 @@ void LaXiangPerfectPanel::ShowViewHope() {
     const int32_t needNext = NeedExpAt(m->eightLevel + i);
     Fill(progressPre, needNext > 0 ? float(total) / float(needNext) : 1.0f);
     if (i > 0) {
-        GrowthUi::Text(txtAddLevel, "+" + std::to_string(i));
+        ScreenKit::Text(txtAddLevel, "+" + std::to_string(i));
         tempAddlevel = i;
     }
     m->ifOffLeve = role && m->eightLevel + i <= role->level;
@@ -202,8 +202,8 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
     if (!btn || !m) return;
     const std::string& name = btn->name();
     if (name == "btnXianJi") {
-        if (!m->ifCouldUp) return GrowthUi::Tip("羁绊不足");
-        if (!m->ifOffLeve) return GrowthUi::Tip("强化等级不能超过主角等级");
+        if (!m->ifCouldUp) return ScreenKit::Tip("羁绊不足");
+        if (!m->ifOffLeve) return ScreenKit::Tip("强化等级不能超过主角等级");
         if (m->itemSelectVos.empty()) return;
         LaXiangPacket pkt(LaXiangPacket::OPERATE_XIANJI, 0);
         std::map<int32_t, size_t> at; // item id -> place in the lists, first appearance first
@@ -215,10 +215,10 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
             }
             ++pkt.nums[it->second];
         }
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
         m->itemSelectVos.clear();
         Clickable(btnXianJi, false);
-        GrowthUi::Show(btnYiJianQuXiao, false);
+        ScreenKit::Show(btnYiJianQuXiao, false);
     } else if (name == "btnYiJian") {
         YiJianXuanQu();
     } else if (name == "btnYiJianQuXiao") {
@@ -226,7 +226,7 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
         m->itemSelectVos.clear();
         ShowViewHope();
         UpdateDataGroup();
-        GrowthUi::Show(btnYiJianQuXiao, false);
+        ScreenKit::Show(btnYiJianQuXiao, false);
     } else if (name == "btnCloseLaXiangGuan") {
         if (UIManager* ui = UIManager::instance) {
             ui->Destroy(PANEL_ID::LaXiangPerfectPanel);

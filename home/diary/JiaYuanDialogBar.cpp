@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "home/model/JiaYuanModel.h"
-#include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/GetRewardTips.h"
@@ -99,5 +99,5 @@ void JiaYuanDialogBar::ShowView() {
     const JiaYuanModel* own = JiaYuanModel::Own();
     SetText(txtTime, Date(logVo.time));
     // Names are other players' typing: printed as they stand.
-    HomeUi::Literal(txtDesc, Sentence(logVo, own ? own->chongwuName : std::string()));
+    ScreenKit::Literal(txtDesc, Sentence(logVo, own ? own->chongwuName : std::string()));
 }

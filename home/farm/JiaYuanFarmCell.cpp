@@ -13,6 +13,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
@@ -263,12 +264,12 @@ void JiaYuanFarmCell::Breed() {
     if (!m || !staticNongTianVo) return;
     const int64_t end = EndTime();
     const int32_t gold = staticNongTianVo->fleshGold;
-    if (end != 0 && m->flashNtTime >= staticNongTianVo->fleshTime) return HomeUi::Tip("育种次数不足");
-    if (Gold() < gold) return HomeUi::Tip("金币不足");
+    if (end != 0 && m->flashNtTime >= staticNongTianVo->fleshTime) return ScreenKit::Tip("育种次数不足");
+    if (Gold() < gold) return ScreenKit::Tip("金币不足");
     const std::string text = end != 0 ? "重新育种会更换作物种类，需要消耗" + std::to_string(gold) + "金币，是否更换作物"
                                       : "是否花费" + std::to_string(gold) + "金币随机育种？(本次不消耗育种次数)";
     plat::Ref<JiaYuanFarmCell> self(this);
-    HomeUi::Confirm(text, plat::ObjRef(gameObject()), [self] { if (JiaYuanFarmCell* c = self.Get()) c->OnShuaXinConfirm(); });
+    ScreenKit::Confirm(text, plat::ObjRef(gameObject()), [self] { if (JiaYuanFarmCell* c = self.Get()) c->OnShuaXinConfirm(); });
 }
 
 std::string JiaYuanFarmCell::HarvestText() const {
@@ -286,7 +287,7 @@ std::string JiaYuanFarmCell::HarvestText() const {
 
 void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (JiaYuanFarmPanel::shuaxin) return HomeUi::Tip("正在一键育种中");
+    if (JiaYuanFarmPanel::shuaxin) return ScreenKit::Tip("正在一键育种中");
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!m) return;
     const plat::ObjRef owner(gameObject());
@@ -294,9 +295,9 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
     plat::Ref<JiaYuanFarmCell> self(this);
     if (btn == btnLevelUp.Get()) {
         if (!staticNongTianVo) return;
-        if (level >= m->homeLevel) return HomeUi::Tip("农田等级不能超过主屋等级");
+        if (level >= m->homeLevel) return ScreenKit::Tip("农田等级不能超过主屋等级");
         const int64_t exp = staticNongTianVo->needExp, gold = staticNongTianVo->needGold;
-        HomeUi::Confirm("升级" + std::to_string(index + 1) + "号农田需要花费" + std::to_string(exp) + "家园经验、" +
+        ScreenKit::Confirm("升级" + std::to_string(index + 1) + "号农田需要花费" + std::to_string(exp) + "家园经验、" +
                             std::to_string(gold) + "金币，是否升级？",
                         owner, [exp, gold, field] {
                             if (!HomeUi::CanPayLevelUp(exp, gold)) return;
@@ -307,7 +308,7 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
                         });
     } else if (btn == btnBoZhong.Get()) {
         if (std::any_of(std::begin(kSeeds), std::end(kSeeds), HomeUi::HasItem)) {
-            HomeUi::Confirm(
+            ScreenKit::Confirm(
                 "背包内发现特殊种子，是否立即使用？", owner,
                 [field] {
                     plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmChooseSeedPanel));
@@ -326,8 +327,8 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
         }
         Breed();
     } else if (btn == btnZhongZhi.Get()) {
-        if (EndTime() == 0) return HomeUi::Tip("需要先育种才能开始种植");
-        HomeUi::Confirm("是否开始种植" + std::to_string(index + 1) + "号农田", owner, [field, self] {
+        if (EndTime() == 0) return ScreenKit::Tip("需要先育种才能开始种植");
+        ScreenKit::Confirm("是否开始种植" + std::to_string(index + 1) + "号农田", owner, [field, self] {
             JiaYuanPacket p(JiaYuanPacket::BREED);
             p.param = field;
             p.index = 1;
@@ -336,13 +337,13 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
                 if (plat::GameObject* at = c->tsEffect.Get()) Tools::CreateSceneObject(kPlantEffect, at, {0, 0, 0}, {1, 1, 1});
         });
     } else if (btn == btnShouHuo.Get()) {
-        HomeUi::Confirm(HarvestText(), owner, [field] {
+        ScreenKit::Confirm(HarvestText(), owner, [field] {
             JiaYuanPacket p(JiaYuanPacket::HARVEST);
             p.param = field;
             p.Send();
         });
     } else if (btn == btnAddSpeed.Get()) {
-        HomeUi::Confirm("使用金克垃可立即增加作物种植时间12小时，是否立即使用？", owner, [field] {
+        ScreenKit::Confirm("使用金克垃可立即增加作物种植时间12小时，是否立即使用？", owner, [field] {
             JiaYuanPacket p(JiaYuanPacket::USE_ITEM);
             p.buildType = 2;
             p.param = field;

@@ -6,6 +6,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -73,7 +74,7 @@ int32_t JiaYuanFarmChooseSeedPanel::GetGaiLv(int32_t kind, const std::vector<std
 }
 
 void JiaYuanFarmChooseSeedPanel::BtnClick(plat::GameObject* btn) {
-    if (!btn || !staticNongTianVo) return HomeUi::Tip("当前农田等级不够");
+    if (!btn || !staticNongTianVo) return ScreenKit::Tip("当前农田等级不够");
     struct Seed {
         plat::GameObject* button;
         int32_t item, kind;
@@ -85,8 +86,8 @@ void JiaYuanFarmChooseSeedPanel::BtnClick(plat::GameObject* btn) {
                           {btnXueJing.Get(), 4200006, 19, &packageVoXueJing}};
     for (const Seed& s : seeds) {
         if (s.button != btn) continue;
-        if (GetGaiLv(s.kind, plat::Split(staticNongTianVo->reward, "#")) == 0) return HomeUi::Tip("当前农田等级不够");
-        if (!*s.owned) return HomeUi::Tip("种子不足");
+        if (GetGaiLv(s.kind, plat::Split(staticNongTianVo->reward, "#")) == 0) return ScreenKit::Tip("当前农田等级不够");
+        if (!*s.owned) return ScreenKit::Tip("种子不足");
         JiaYuanPacket p(JiaYuanPacket::USE_ITEM);
         p.buildType = 2;
         p.param = index;

@@ -6,11 +6,11 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
-#include "core/ResponseSuccessTypeDefine.h"
 #include "home/farm/JiaYuanFarmCell.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/panels/PANEL_ID.h"
@@ -73,9 +73,8 @@ void JiaYuanFarmPanel::OnHome(const EventParam& p) {
 void JiaYuanFarmPanel::OnResult(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool || !shuaxin || !awaitingBreed_) return;
-    const ResponseSuccessData& r = pool->tipData;
     // A refusal of the breed just sent: no home message will follow it.
-    if (r.requestId == JiaYuanPacket::kPktId && r.successType != ResponseSuccessTypeDefine::GET_REWARD) EndRun(nullptr);
+    if (ScreenKit::Refused(JiaYuanPacket::kPktId)) EndRun(nullptr);
 }
 
 void JiaYuanFarmPanel::ShowView(const EventParam&) {
@@ -122,8 +121,8 @@ void JiaYuanFarmPanel::EndRun(const char* reason) {
     shuaxin = false;
     awaitingBreed_ = false;
     running_ = nullptr;
-    if (reason) HomeUi::Tip(reason);
-    HomeUi::Tip("育种结束");
+    if (reason) ScreenKit::Tip(reason);
+    ScreenKit::Tip("育种结束");
     SetShown(mask, false);
 }
 
@@ -164,8 +163,8 @@ void JiaYuanFarmPanel::BtnClick(plat::GameObject* btn) {
         HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
     } else if (btn == btnYiJian.Get()) {
         if (std::none_of(m->ntEndTimes.begin(), m->ntEndTimes.end(), [](int64_t e) { return e == JiaYuanModel::kBred; }))
-            return HomeUi::Tip("没有可以种植的农田");
-        HomeUi::Confirm("是否要一键种植所有农田？", plat::ObjRef(gameObject()), [] {
+            return ScreenKit::Tip("没有可以种植的农田");
+        ScreenKit::Confirm("是否要一键种植所有农田？", plat::ObjRef(gameObject()), [] {
             const JiaYuanModel* own = JiaYuanModel::Own();
             if (!own) return;
             for (size_t i = 0; i < own->ntEndTimes.size(); ++i)
@@ -177,7 +176,7 @@ void JiaYuanFarmPanel::BtnClick(plat::GameObject* btn) {
                 }
         });
     } else if (btn == btnShuaXin.Get()) {
-        if (m->flashNtTime >= kBreedLimit) return HomeUi::Tip("刷新次数不足");
+        if (m->flashNtTime >= kBreedLimit) return ScreenKit::Tip("刷新次数不足");
         if (shuaxin) return;
         SetShown(mask, true);
         shuaxin = true;

@@ -4,6 +4,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/residents/JiaYuanHeroCell.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/residents/JiaYuanHeroWalkController.h"
@@ -108,17 +109,17 @@ void JiaYuanHousePanel::ShowView(const EventParam&) {
 void JiaYuanHousePanel::LevelUp() {
     const JiaYuanModel* own = JiaYuanModel::Own();
     if (!own) return;
-    if (own->homeLevel >= kTopLevel) return HomeUi::Tip("主屋已满级");
+    if (own->homeLevel >= kTopLevel) return ScreenKit::Tip("主屋已满级");
     const StaticJiaYuanZhuWuVo* row = staticZhuWuVo;
     if (!row) return;
     const int64_t needExp = row->needExp, needGold = row->needGold;
-    HomeUi::Confirm("升级主屋需要花费" + std::to_string(needExp) + "家园经验、" + std::to_string(needGold) + "金币，是否升级？",
+    ScreenKit::Confirm("升级主屋需要花费" + std::to_string(needExp) + "家园经验、" + std::to_string(needGold) + "金币，是否升级？",
                     plat::ObjRef(gameObject()), [needExp, needGold] {
                         const JiaYuanModel* mine = JiaYuanModel::Own();
                         const DataPool* pool = DataPool::instance;
                         if (!mine || !pool) return;
-                        if (mine->canUseExp < needExp) return HomeUi::Tip("家园经验不足");
-                        if (int64_t(pool->roleVo.gold) < needGold) return HomeUi::Tip("金币不足");
+                        if (mine->canUseExp < needExp) return ScreenKit::Tip("家园经验不足");
+                        if (int64_t(pool->roleVo.gold) < needGold) return ScreenKit::Tip("金币不足");
                         JiaYuanPacket pkt(JiaYuanPacket::LEVEL_UP);
                         pkt.buildType = HuoBanVo::kZhuWu;
                         pkt.Send();

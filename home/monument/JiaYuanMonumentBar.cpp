@@ -2,6 +2,7 @@
 
 #include "hero/view/HeroStarComponent.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/RefWidgets.h"
 
@@ -22,7 +23,7 @@ void JiaYuanMonumentBar::Create(const std::any& data) {
 }
 
 void JiaYuanMonumentBar::Show() {
-    HomeUi::Literal(txtName, feiQiuVo.roleName);
+    ScreenKit::Literal(txtName, feiQiuVo.roleName);
     SetText(txtLevel, "Lv." + std::to_string(feiQiuVo.level));
     HomeUi::SetHeroHead(imgHead.Get(), feiQiuVo.templateId);
     if (HeroStarComponent* star = starComponent.Get()) star->Create(feiQiuVo.zhuanshen);

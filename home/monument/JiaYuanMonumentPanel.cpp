@@ -6,6 +6,7 @@
 #include "home/model/JiaYuanPacket.h"
 #include "home/monument/JiaYuanMonumentBar.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
@@ -99,9 +100,9 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
         HomeUi::Open(ToInt(PANEL_ID::JiaYuanMonumentInfoPanel));
     } else if (btn == btnLevelUp.Get()) {
         if (!staticFeiQiuVo) return;
-        if (m->feiqiuLevel >= m->homeLevel) return HomeUi::Tip("非酋丰碑等级不能超过主屋等级");
+        if (m->feiqiuLevel >= m->homeLevel) return ScreenKit::Tip("非酋丰碑等级不能超过主屋等级");
         const int64_t exp = staticFeiQiuVo->needExp, gold = staticFeiQiuVo->needGold;
-        HomeUi::Confirm("升级非酋丰碑需要花费" + std::to_string(exp) + "家园经验、" + std::to_string(gold) + "金币，是否升级？",
+        ScreenKit::Confirm("升级非酋丰碑需要花费" + std::to_string(exp) + "家园经验、" + std::to_string(gold) + "金币，是否升级？",
                         plat::ObjRef(gameObject()), [exp, gold] {
                             if (!HomeUi::CanPayLevelUp(exp, gold)) return;
                             JiaYuanPacket pkt(JiaYuanPacket::LEVEL_UP);
@@ -109,12 +110,12 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
                             pkt.Send();
                         });
     } else if (btn == btnZhaoHuan.Get()) {
-        if (m->feiqiuTime != 0) return HomeUi::Tip("今日已召唤非酋");
+        if (m->feiqiuTime != 0) return ScreenKit::Tip("今日已召唤非酋");
         JiaYuanPacket(JiaYuanPacket::FEIQIU_SUMMON).Send();
         clickZhaoHuan = true;
     } else if (btn == btnKaPianZhaoHuan.Get()) {
-        if (m->feiqiuHp != 0) return HomeUi::Tip("您的家园已召唤非酋");
-        HomeUi::Confirm("是否使用非酋召唤卡", plat::ObjRef(gameObject()), [] {
+        if (m->feiqiuHp != 0) return ScreenKit::Tip("您的家园已召唤非酋");
+        ScreenKit::Confirm("是否使用非酋召唤卡", plat::ObjRef(gameObject()), [] {
             JiaYuanPacket pkt(JiaYuanPacket::USE_ITEM);
             pkt.buildType = 3;
             pkt.index = kCard;

@@ -15,15 +15,9 @@
 #include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace HomeUi {
-
-void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
 
 std::string EscapeMarkup(const std::string& text) {
     // A zero-width space after every "[" keeps the name's look and breaks any tag.
@@ -40,25 +34,10 @@ void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
 plat::GameObject* Open(int panelId) { return UIManager::instance ? UIManager::instance->Create(PANEL_ID(panelId)) : nullptr; }
 
 void Close(int panelId) {
     if (UIManager::instance) UIManager::instance->DestroyInt(panelId);
-}
-
-void Confirm(const std::string& text, plat::ObjRef owner, std::function<void()> ok, std::function<void()> cancel) {
-    UIManager* ui = UIManager::instance;
-    if (!ui) return;
-    auto guard = [owner](std::function<void()> fn) {
-        return CallBackFunctionWithObject::Keyed(nullptr, 0, [owner, fn](const EventParam&) {
-            if (owner.Get() && fn) fn();
-        });
-    };
-    ui->CreateConfirmPanel(text, guard(std::move(ok)), {}, guard(std::move(cancel)), {}, "提示", "确认", "取消");
 }
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
@@ -98,8 +77,8 @@ bool CanPayLevelUp(int64_t exp, int64_t gold) {
     const JiaYuanModel* own = JiaYuanModel::Own();
     const DataPool* pool = DataPool::instance;
     if (!own || !pool) return false;
-    if (own->canUseExp < exp) return Tip("家园经验不足"), false;
-    if (int64_t(pool->roleVo.gold) < gold) return Tip("金币不足"), false;
+    if (own->canUseExp < exp) return ScreenKit::Tip("家园经验不足"), false;
+    if (int64_t(pool->roleVo.gold) < gold) return ScreenKit::Tip("金币不足"), false;
     return true;
 }
 

@@ -10,17 +10,11 @@
 // Small steps the home screens share.
 namespace HomeUi {
 
-// Another player's text (names, district names): printed as typed, markup shown, not read.
-void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
 // A name put into a markup text: no tag can start inside it.
 std::string EscapeMarkup(const std::string& text);
 void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
-void Tip(const std::string& text);
 plat::GameObject* Open(int panelId);
 void Close(int panelId);
-// The confirm dialog with the title "提示" and the buttons "确认" and "取消"; the answers run
-// only while `owner` lives.
-void Confirm(const std::string& text, plat::ObjRef owner, std::function<void()> ok, std::function<void()> cancel = {});
 int64_t Now();
 const std::string& RoleId();
 const std::string& RoleName();

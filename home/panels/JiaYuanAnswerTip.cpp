@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/json/JsonGet.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Arrived(Wait* wait, const EventParam& param) {
         waits.erase(it);
         if (mine->bus) mine->bus->RemoveListener(JiaYuanModel::kPd, mine->listener);
         const JiaYuanModel* own = JiaYuanModel::Own();
-        if (own && mine->done && mine->done(*own)) HomeUi::Tip(mine->tip);
+        if (own && mine->done && mine->done(*own)) ScreenKit::Tip(mine->tip);
         return;
     }
 }

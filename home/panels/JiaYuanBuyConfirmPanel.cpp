@@ -7,6 +7,7 @@
 #include "home/model/JieQuModel.h"
 #include "home/model/JieQuPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -41,8 +42,8 @@ void JiaYuanBuyConfirmPanel::BtnClick(plat::GameObject* btn) {
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
     const int choice = selectGroup.Get() ? selectGroup.Get()->nowSelect : 1;
-    if (choice == 1 && pool->roleVo.gold < kGold) return HomeUi::Tip("金币不足");
-    if (choice == 2 && pool->roleVo.rmb < kDiamonds) return HomeUi::Tip("钻石不足");
+    if (choice == 1 && pool->roleVo.gold < kGold) return ScreenKit::Tip("金币不足");
+    if (choice == 2 && pool->roleVo.rmb < kDiamonds) return ScreenKit::Tip("钻石不足");
     JieQuPacket pkt(JieQuPacket::BUY);
     pkt.jieIndex = jieIndex;
     pkt.quIndex = quIndex;
@@ -65,7 +66,7 @@ void JiaYuanBuyConfirmPanel::BuyConfirm(const EventParam& message) {
     if (!own || own->jieIndex == 0) return;
     listeners_.RemoveAll();
     listening_ = false;
-    HomeUi::Tip("购买成功！");
+    ScreenKit::Tip("购买成功！");
     HomeUi::Close(ToInt(PANEL_ID::JiaYuanStreetPanel));
     HomeUi::Close(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
     if (plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPanel)))

@@ -2,6 +2,7 @@
 
 #include "hero/view/HeroStarComponent.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -32,7 +33,7 @@ void JiaYuanFriendBar::Create(const std::any& data) {
     if (!d) return;
     friendVo = d->friendVo;
     cb = d->cb;
-    HomeUi::Literal(txtName, friendVo.name);
+    ScreenKit::Literal(txtName, friendVo.name);
     SetText(txtLevel, "Lv." + std::to_string(friendVo.level));
     HomeUi::SetHeroHead(imgHead.Get(), friendVo.templateId);
     if (HeroStarComponent* star = heroStar.Get()) star->Create(friendVo.zhuanshen);

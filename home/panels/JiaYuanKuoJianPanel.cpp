@@ -6,6 +6,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
@@ -63,7 +64,7 @@ void JiaYuanKuoJianPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || !own) return;
     if (btn == btnKuoJian.Get()) {
         if (own->kuozhan != 0) return;
-        if (jiajuCount < kPieces || own->homeLevel < kLevel) return HomeUi::Tip("未达成扩建条件");
+        if (jiajuCount < kPieces || own->homeLevel < kLevel) return ScreenKit::Tip("未达成扩建条件");
         JiaYuanPacket(JiaYuanPacket::EXPAND).Send();
         JiaYuanAnswerTip::Await([](const JiaYuanModel& m) { return m.kuozhan == 1; }, "扩建成功");
         HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));

@@ -17,6 +17,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanShopPanel.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/house/JiaYuanHousePanel.h"
@@ -259,7 +260,7 @@ void JiaYuanPanel::ShowLikes(const JiaYuanModel& m) {
                                   own->todayDianZanRoles.end();
     if (plat::UILabel* l = txtName.Get()) {
         l->gameObject()->SetActive(true);
-        HomeUi::Literal(txtName, m.roleName + "的家园");
+        ScreenKit::Literal(txtName, m.roleName + "的家园");
     }
     SetShown(btnDianZan, !liked);
     SetShown(btnYiDianZan, liked);
@@ -286,7 +287,7 @@ void JiaYuanPanel::ShowFigure(const JiaYuanModel& m) {
         }
         if (plat::UILabel* l = txtFeiQiu.Get()) l->SetDepth(kFigureLabelDepth);
         if (stock) SetText(txtFeiQiu, "非洲酋长");
-        else HomeUi::Literal(txtFeiQiu, m.feiqiuRoleName);
+        else ScreenKit::Literal(txtFeiQiu, m.feiqiuRoleName);
         if (auto* w = holder->GetComponent<plat::Widget>()) w->SetDepth(kFigureDepth);
     }
     if (plat::BoxCollider* b = boxFeiQiu.Get()) b->SetEnabled(type == 0);
@@ -480,7 +481,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnHouse.Get()) {
         if (own && HasReadyHouseWorker(*m, now)) {
             plat::Ref<JiaYuanPanel> ref(this);
-            HomeUi::Confirm(CollectAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::COLLECT_ALL).Send(); },
+            ScreenKit::Confirm(CollectAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::COLLECT_ALL).Send(); },
                             [ref] { if (JiaYuanPanel* p = ref.Get()) p->OpenHouse(); });
             return;
         }
@@ -497,7 +498,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnFarm.Get() || fieldCell) {
         if (!own) return;
         if (HasRipeField(*m, now))
-            HomeUi::Confirm(HarvestAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::HARVEST_ALL).Send(); },
+            ScreenKit::Confirm(HarvestAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::HARVEST_ALL).Send(); },
                             [] { HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel)); });
         else
             HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel));
@@ -526,13 +527,13 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
         const JiaYuanModel* mine = JiaYuanModel::Own();
         const bool liked = mine && std::find(mine->todayDianZanRoles.begin(), mine->todayDianZanRoles.end(), m->roleId) !=
                                        mine->todayDianZanRoles.end();
-        if (liked) return HomeUi::Tip("一天只能给同一个玩家点赞一次");
+        if (liked) return ScreenKit::Tip("一天只能给同一个玩家点赞一次");
         // The count and the buttons follow the server's answer, so a refused like shows nothing.
         JiaYuanPacket pkt(JiaYuanPacket::LIKE);
         pkt.cwName = m->roleName;
         pkt.Send();
     } else if (btn == btnYiDianZan.Get()) {
-        if (!own) HomeUi::Tip("一天只能给同一个玩家点赞一次");
+        if (!own) ScreenKit::Tip("一天只能给同一个玩家点赞一次");
     } else if (btn == tsFeiQiu.Get()) {
         TapFigure();
     } else if (btn == btnHide.Get() || btn == btnShow.Get()) {
@@ -577,7 +578,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
         if (JiaYuanZhuangBanStage* s = zhuangBan.Get()) s->SetEnable(true);
     } else if (btn == btnKuoJian.Get()) {
         const JiaYuanModel* mine = JiaYuanModel::Own();
-        if (mine && mine->kuozhan != 0) return HomeUi::Tip("二次扩建暂未开放");
+        if (mine && mine->kuozhan != 0) return ScreenKit::Tip("二次扩建暂未开放");
         HomeUi::Open(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
     } else if (btn == bg.Get()) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::JiaYuanZhuangBanClick, EventParam{});

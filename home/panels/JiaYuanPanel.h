@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "home/model/HuoBanVo.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/Tween.h"

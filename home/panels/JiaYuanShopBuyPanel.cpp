@@ -7,6 +7,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -109,7 +110,7 @@ void JiaYuanShopBuyPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnBuy.Get()) {
         const int cost = Cost();
         const DataPool* pool = DataPool::instance;
-        if (!pool || pool->roleVo.rmb < cost) return HomeUi::Tip("钻石不足");
+        if (!pool || pool->roleVo.rmb < cost) return ScreenKit::Tip("钻石不足");
         if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase("家园装扮", 1, cost);
         JiaYuanPacket pkt(JiaYuanPacket::BUY);
         pkt.param = ifBanJiaQuan ? 1 : nowNum;
@@ -125,7 +126,7 @@ void JiaYuanShopBuyPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn != imgSmall.Get() && btn != imgAdd.Get() && btn != imgMax.Get()) return;
-    if (ifBanJiaQuan) return HomeUi::Tip("使用半价券的时候只能一次购买一个家具");
+    if (ifBanJiaQuan) return ScreenKit::Tip("使用半价券的时候只能一次购买一个家具");
     if (btn == imgMax.Get()) nowNum = kMaxNum;
     else if (btn == imgAdd.Get() && nowNum < kMaxNum) ++nowNum;
     else if (btn == imgSmall.Get() && nowNum > 1) --nowNum;
@@ -137,4 +138,4 @@ void JiaYuanShopBuyPanel::OnSelect(int) {
     ShowPrice();
 }
 
-void JiaYuanShopBuyPanel::OnSelectDisable() { HomeUi::Tip("当前没有家具半价券"); }
+void JiaYuanShopBuyPanel::OnSelectDisable() { ScreenKit::Tip("当前没有家具半价券"); }

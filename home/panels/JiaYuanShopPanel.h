@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/TweenPosition.h"
 #include "ui/panels/BasePanel.h"
 

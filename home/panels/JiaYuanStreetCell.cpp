@@ -5,6 +5,7 @@
 #include "home/model/JieQuModel.h"
 #include "home/model/JieQuPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanBuyConfirmPanel.h"
 #include "home/panels/JiaYuanStreetPanel.h"
 #include "home/panels/JiaYuanVisit.h"
@@ -52,7 +53,7 @@ void JiaYuanStreetCell::ShowView() {
     SetShown(groupHouse, home != nullptr);
     if (!home) return;
     SetText(txtLevel, "Lv." + std::to_string(home->homeLevel));
-    HomeUi::Literal(txtName, home->roleName);
+    ScreenKit::Literal(txtName, home->roleName);
     for (size_t i = 0; i < nongTianCells.size(); ++i)
         if (plat::GameObject* go = nongTianCells[i].Get())
             if (auto* cell = go->GetComponent<JiaYuanNongTianSmallCell>()) cell->Create(int32_t(i), *home);
@@ -71,14 +72,14 @@ void JiaYuanStreetCell::BtnClick(plat::GameObject*) {
     if (jieQuRoleVo) {
         const std::string name = jieQuRoleVo->roleName;
         if (name == HomeUi::RoleName()) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanStreetPanel));
-        HomeUi::Confirm("确定要拜访" + name + "的家园吗", plat::ObjRef(gameObject()), [name] { JiaYuanVisit::Visit(name); });
+        ScreenKit::Confirm("确定要拜访" + name + "的家园吗", plat::ObjRef(gameObject()), [name] { JiaYuanVisit::Visit(name); });
     } else if (!hasHome) {
         plat::GameObject* dialog = HomeUi::Open(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
         if (auto* buy = dialog ? dialog->GetComponent<JiaYuanBuyConfirmPanel>() : nullptr) buy->Create(pos);
     } else {
         const JieQuModel* m = JieQuModel::Current();
         if (!m) return;
-        HomeUi::Confirm("您想要搬家到" + JiaYuanStreetPanel::GetStreetName(m->jieIndex) + m->quName + std::to_string(pos + 1) +
+        ScreenKit::Confirm("您想要搬家到" + JiaYuanStreetPanel::GetStreetName(m->jieIndex) + m->quName + std::to_string(pos + 1) +
                             "号吗？\n搬家需要消耗" + std::to_string(kMovePrice) + "钻石",
                         plat::ObjRef(gameObject()), [self] {
                             if (JiaYuanStreetCell* c = self.Get()) c->Move();

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "home/model/JieQuRoleVo.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"

@@ -7,6 +7,7 @@
 #include "home/model/JieQuModel.h"
 #include "home/model/JieQuPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanStreetCell.h"
 #include "home/panels/JiaYuanStreetNameBar.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -88,7 +89,7 @@ void JiaYuanStreetPanel::ShowResult(const EventParam&) {
     const JieQuModel* m = JieQuModel::Current();
     if (!m) return;
     SetText(txtStreetName, GetStreetName(m->jieIndex));
-    HomeUi::Literal(txtBlock, GetStreetName(m->jieIndex) + m->quName + "区");
+    ScreenKit::Literal(txtBlock, GetStreetName(m->jieIndex) + m->quName + "区");
     for (size_t pos = 0; pos < streetCell.size(); ++pos)
         if (JiaYuanStreetCell* cell = streetCell[pos].Get()) {
             cell->gameObject()->SetActive(true);
@@ -108,7 +109,7 @@ void JiaYuanStreetPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnGo.Get()) {
         const std::string name = inputBlock.Get() ? inputBlock.Get()->value() : std::string();
-        if (name.empty()) return HomeUi::Tip("区名不能为空");
+        if (name.empty()) return ScreenKit::Tip("区名不能为空");
         const JieQuModel* shown = JieQuModel::Current();
         if (shown && nowStreetIndex == shown->jieIndex && name == shown->quName) return;
         JieQuPacket pkt(JieQuPacket::SEARCH_TARGET);

@@ -10,6 +10,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/pet/JiaYuanPetRenamePanel.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
@@ -98,7 +99,7 @@ void JiaYuanPetPanel::ShowView(const EventParam&) {
         viewMade_ = true; // a level-up keeps this figure until the panel opens again
         petView = plat::Ref<SpineHeroView>(MakePetView(tsPet.Get(), *staticChongWuVo));
     }
-    HomeUi::Literal(txtName, m->chongwuName);
+    ScreenKit::Literal(txtName, m->chongwuName);
     SetText(txtLevel, "Lv." + std::to_string(m->chongwuLevel));
     if (staticChongWuVo) {
         const int64_t need = staticChongWuVo->needExp;
@@ -149,12 +150,12 @@ void JiaYuanPetPanel::BtnClick(plat::GameObject* btn) {
 void JiaYuanPetPanel::Feed() {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!m || !staticChongWuVo) return;
-    if (ifFeed) return HomeUi::Tip("一天只能喂一次哦！");
-    if (HomeUi::Now() < m->chongwuEndTime) return HomeUi::Tip("宠物在家的时候才能喂养！");
-    if (m->chongwuTime != 0) return HomeUi::Tip("一天只能喂一次哦！");
+    if (ifFeed) return ScreenKit::Tip("一天只能喂一次哦！");
+    if (HomeUi::Now() < m->chongwuEndTime) return ScreenKit::Tip("宠物在家的时候才能喂养！");
+    if (m->chongwuTime != 0) return ScreenKit::Tip("一天只能喂一次哦！");
     if (HomeUi::HasItem(kFood)) {
         plat::Ref<JiaYuanPetPanel> self(this);
-        HomeUi::Confirm(
+        ScreenKit::Confirm(
             "背包内发现高级宠物口粮，喂食高级宠物口粮可获得双倍宠物经验，是否立即使用？", plat::ObjRef(gameObject()),
             [] {
                 JiaYuanPacket p(JiaYuanPacket::USE_ITEM);
@@ -174,7 +175,7 @@ void JiaYuanPetPanel::PlainFeed(bool fromDialog) {
     const DataPool* pool = DataPool::instance;
     if (!pool || !staticChongWuVo) return;
     if (int64_t(pool->roleVo.gold) < staticChongWuVo->needGold) {
-        HomeUi::Tip("金币不足");
+        ScreenKit::Tip("金币不足");
         // The dialog marked the panel fed before its answer; nothing went out after all.
         if (fromDialog) {
             ifFeed = false;

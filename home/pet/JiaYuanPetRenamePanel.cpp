@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/role/RenameRule.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/text/Utf.h"
@@ -59,9 +60,9 @@ void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnOK.Get()) return;
     const plat::UIInput* in = inputName.Get();
     const std::string name = in ? in->value() : std::string();
-    if (const std::string tip = NameTip(name, type); !tip.empty()) return HomeUi::Tip(tip);
+    if (const std::string tip = NameTip(name, type); !tip.empty()) return ScreenKit::Tip(tip);
     const std::string ask = type == kRename ? "消耗10血精修改名字?" : "是否将您的宠物取名为：" + name + "？";
-    HomeUi::Confirm(ask, plat::ObjRef(gameObject()), [name] {
+    ScreenKit::Confirm(ask, plat::ObjRef(gameObject()), [name] {
         JiaYuanPacket p(JiaYuanPacket::PET_NAME);
         p.cwName = name;
         p.Send();

@@ -12,6 +12,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/work/WorkHero.h"
 #include "hub/bag/PackageModel.h"
@@ -192,7 +193,7 @@ void JiaYuanHeroCell::Collect() {
 void JiaYuanHeroCell::AskSpeedUp() {
     if (!huobanVo) return;
     const int32_t hero = huobanVo->hbIndex;
-    HomeUi::Confirm(SpeedUpText(huobanVo->startTime, HomeUi::Now()), plat::ObjRef(gameObject()), [hero] {
+    ScreenKit::Confirm(SpeedUpText(huobanVo->startTime, HomeUi::Now()), plat::ObjRef(gameObject()), [hero] {
         JiaYuanPacket pkt(JiaYuanPacket::USE_ITEM);
         pkt.buildType = HuoBanVo::kZhuWu;
         pkt.param = hero;

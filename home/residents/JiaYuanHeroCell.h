@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "home/model/HuoBanVo.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Component.h"

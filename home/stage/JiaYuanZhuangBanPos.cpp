@@ -2,6 +2,7 @@
 
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/RefWidgets.h"
@@ -71,7 +72,7 @@ void JiaYuanZhuangBanPos::BtnClick(plat::GameObject* btn) {
         else if (cb) cb(ShownId());
     } else if (btn == btnXieXia.Get()) {
         plat::Ref<JiaYuanZhuangBanPos> self(this);
-        HomeUi::Confirm(kConfirm, plat::ObjRef(gameObject()), [self] {
+        ScreenKit::Confirm(kConfirm, plat::ObjRef(gameObject()), [self] {
             if (JiaYuanZhuangBanPos* p = self.Get()) p->OnConfirmXieXia();
         });
     }

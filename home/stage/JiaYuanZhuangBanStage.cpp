@@ -9,6 +9,7 @@
 #include "core/Tools.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/stage/JiaYuanMovableCell.h"
 #include "ui/panels/RefWidgets.h"
 #include "platform/runtime/Runtime.h"
@@ -267,7 +268,7 @@ void JiaYuanZhuangBanStage::JiaYuanZhuangBanUp(const EventParam& obj) {
     auto* const* boxed = std::any_cast<const StaticJiaYuanZhuangBanVo*>(&obj);
     const StaticJiaYuanZhuangBanVo* row = boxed ? *boxed : nullptr;
     if (!row) return;
-    if (LimitSum() >= limit) return HomeUi::Tip(kLimitTip);
+    if (LimitSum() >= limit) return ScreenKit::Tip(kLimitTip);
     const int32_t fresh = int32_t(std::count_if(tempCells.begin(), tempCells.end(), [row](const auto& ref) {
         return ref.Get() && ref.Get()->jiaJuVo.id == row->id;
     }));
@@ -275,7 +276,7 @@ void JiaYuanZhuangBanStage::JiaYuanZhuangBanUp(const EventParam& obj) {
     const JiaYuanModel* mine = JiaYuanModel::Own();
     const int32_t placed = mine ? int32_t(mine->GetUsedJiaJusById(row->id).size()) : 0;
     const int32_t owned = mine ? int32_t(mine->GetJiaJusById(row->id).size()) : 0;
-    if (fresh + placed >= owned) return HomeUi::Tip(kUsedUpTip);
+    if (fresh + placed >= owned) return ScreenKit::Tip(kUsedUpTip);
     plat::GameObject* layer = tsJiaJu.Get();
     const plat::Vec3 at = layer ? layer->InverseTransformPoint({0, 0, 0}) : plat::Vec3{};
     JiaJuVo vo(row->id, JiaJuVo::kNoTile, JiaJuVo::kNoTile, 0);

@@ -10,6 +10,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "home/work/WorkHero.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
@@ -161,8 +162,8 @@ void JiaYuanWorkCell::BtnClick(plat::GameObject* btn) {
     if (!btn || !own) return;
     if (btn == btnAdd.Get()) {
         if (!open) {
-            if (type == HuoBanVo::kZhuWu) return HomeUi::Tip("需要主屋等级达到" + std::to_string(openLevel) + "开放");
-            return HomeUi::Tip("需要" + GetOpenDesc(type) + "等级达到" + std::to_string(openLevel) + "开放");
+            if (type == HuoBanVo::kZhuWu) return ScreenKit::Tip("需要主屋等级达到" + std::to_string(openLevel) + "开放");
+            return ScreenKit::Tip("需要" + GetOpenDesc(type) + "等级达到" + std::to_string(openLevel) + "开放");
         }
         nowSelectType = type;
         // The house slot's own number goes with the request, not the last other building's.
@@ -182,6 +183,6 @@ void JiaYuanWorkCell::BtnClick(plat::GameObject* btn) {
     pkt.buildType = type;
     pkt.param = index;
     if (type != HuoBanVo::kZhuWu) return pkt.Send();
-    HomeUi::Confirm("更换伙伴后该伙伴之前累积的主角经验将会清空，是否确定更换？", plat::ObjRef(gameObject()),
+    ScreenKit::Confirm("更换伙伴后该伙伴之前累积的主角经验将会清空，是否确定更换？", plat::ObjRef(gameObject()),
                     [pkt]() mutable { pkt.Send(); });
 }

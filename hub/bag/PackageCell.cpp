@@ -15,6 +15,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ std::string TextureName(const AssetPtr& asset) {
 template <typename W>
 void ShowWidget(const plat::Ref<W>& ref, bool on) {
     if (W* w = ref.Get()) w->gameObject()->SetActive(on);
-}
-
-void SetLabel(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
-    if (plat::UILabel* l = ref.Get()) l->SetText(text);
 }
 
 // Cells redraw on every bag message and scroll: a missing row is named once, not each time.
@@ -74,7 +71,7 @@ void PackageCell::Show() {
 
 void PackageCell::ShowItem(const PackageVo& entry) {
     ShowWidget(txtNum, true);
-    SetLabel(txtNum, std::to_string(entry.num));
+    ScreenKit::Text(txtNum, std::to_string(entry.num));
     ShowWidget(txtLevel, false);
     ShowWidget(txtJie, false);
     ShowWidget(laxiangKuang, false);
@@ -84,10 +81,10 @@ void PackageCell::ShowItem(const PackageVo& entry) {
     if (!row) {
         // The amount still shows, so the player sees the entry is there.
         LogMissingOnce("Config/item", entry.recordId);
-        SetLabel(txtName, "");
+        ScreenKit::Text(txtName, "");
         return;
     }
-    SetLabel(txtName, row->name);
+    ScreenKit::Text(txtName, row->name);
     plat::UITexture* t = icon.Get();
     if (DropItem::GetLaXiangIdList(entry.recordId)) {
         ShowWidget(laxiangKuang, true);
@@ -108,17 +105,17 @@ void PackageCell::ShowEquip(const EquipVo& piece) {
     const StaticEquipVo* row =
         tables && tables->staticEquipPool ? tables->staticEquipPool->GetStaticDataVo(piece.equipTemlateId) : nullptr;
     ShowWidget(txtLevel, true);
-    SetLabel(txtLevel, "+" + std::to_string(piece.strengLevel));
+    ScreenKit::Text(txtLevel, "+" + std::to_string(piece.strengLevel));
     if (!row) {
         LogMissingOnce("Config/Equip", piece.equipTemlateId);
         ShowWidget(txtJie, false);
-        SetLabel(txtName, "");
+        ScreenKit::Text(txtName, "");
         return;
     }
     ShowWidget(txtJie, true);
-    SetLabel(txtJie, "R." + std::to_string(row->zhuangdeng));
+    ScreenKit::Text(txtJie, "R." + std::to_string(row->zhuangdeng));
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
-    SetLabel(txtName, row->name);
+    ScreenKit::Text(txtName, row->name);
     if (plat::UISprite* bg = equipBg.Get()) {
         bg->SetSpriteName(AITool::GetEquipColorBg(*row));
         bg->MakePixelPerfect();
@@ -129,8 +126,8 @@ void PackageCell::ShowEmpty() {
     ShowWidget(equipBg, false);
     ShowWidget(laxiangKuang, false);
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetPicRes("kong")));
-    SetLabel(txtName, "");
-    SetLabel(txtLevel, "");
+    ScreenKit::Text(txtName, "");
+    ScreenKit::Text(txtLevel, "");
     ShowWidget(txtNum, false);
     ShowWidget(txtLevel, false);
     ShowWidget(txtJie, false);

@@ -13,14 +13,8 @@
 #include "hub/role/RenameRule.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
-namespace {
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-} // namespace
 
 void RenamePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -48,7 +42,7 @@ std::string RenamePanel::Text() const { return inputName ? inputName->value() : 
 void RenamePanel::BtnClick(plat::GameObject*) {
     const std::string tip = RenameRule::Current().CheckBeforeConfirm(Text());
     if (!tip.empty()) {
-        Tip(tip);
+        ScreenKit::Tip(tip);
         return;
     }
     if (UIManager::instance)
@@ -61,7 +55,7 @@ void RenamePanel::ChangeName(const EventParam&) {
         const std::string name = Text();
         const std::string tip = RenameRule::Current().CheckOnConfirm(name, pool ? pool->roleVo.rmb : 0);
         if (!tip.empty()) {
-            Tip(tip);
+            ScreenKit::Tip(tip);
             return;
         }
         ChangeRoleNamePacket pkt;
@@ -75,11 +69,11 @@ void RenamePanel::CreateRole(const EventParam& obj1) {
     if (!msg || !*msg || !(*msg)->is_object()) return;
     const auto ok = (*msg)->find("ok");
     if (ok == (*msg)->end() || !ok->is_boolean() || !ok->get<bool>()) {
-        Tip("该名字已被使用");
+        ScreenKit::Tip("该名字已被使用");
         return;
     }
     if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase("修改名字", 1, int(RenameRule::kPrice));
-    Tip("修改成功");
+    ScreenKit::Tip("修改成功");
     const int64_t balance = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
     if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportCoinTrade("修改成功", "3", -RenameRule::kPrice, balance);
     if (TapSDKManager::Instance) TapSDKManager::Instance->ReportSetName();

@@ -44,16 +44,13 @@
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropMenuVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
 constexpr float kNotchRange = 60;
 constexpr int64_t kLogoutWaitMs = 30000;
 constexpr float kZhuXiaoPause = 0.31f;
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 int PlatId() { return GameMain::instance ? static_cast<int>(GameMain::instance->platId) : 0; }
 
@@ -287,7 +284,7 @@ void SetPanel::CheckLianXu(int) {
     const bool on = checkLianXu->Selected();
     localStorage::setItem(RoleId() + "lianxutiaozhan", on ? "true" : "false");
     RaiseEvent(GameEventTypeDefine::ChangeLianXuState, EventParam(static_cast<BasePanel*>(this)));
-    Tip(on ? "隐藏单次挑战" : "恢复单次挑战");
+    ScreenKit::Tip(on ? "隐藏单次挑战" : "恢复单次挑战");
 }
 
 void SetPanel::CheckShake(int) {
@@ -295,7 +292,7 @@ void SetPanel::CheckShake(int) {
     const bool on = checkShake->Selected();
     localStorage::setItem("shake1", on ? "true" : "false");
     if (DataPool* pool = DataPool::instance) pool->ifShake = on;
-    Tip(on ? "震屏开启" : "震屏关闭");
+    ScreenKit::Tip(on ? "震屏开启" : "震屏关闭");
 }
 
 void SetPanel::CheckGongLve(int) {
@@ -322,7 +319,7 @@ void SetPanel::CheckSkillYinXiao(int) {
     localStorage::setItem(RoleId() + "#showSkillYinXiao", on ? "" : "false");
 }
 
-void SetPanel::CheckLianXuDisable() { Tip("通关1-21解锁连续挑战功能后方可勾选。"); }
+void SetPanel::CheckLianXuDisable() { ScreenKit::Tip("通关1-21解锁连续挑战功能后方可勾选。"); }
 
 void SetPanel::OnSlideChange() {
     if (!slideNotich) return;
@@ -374,7 +371,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         RaiseEvent(GameEventTypeDefine::ClickStage, EventParam(std::string()));
         const std::string province = txtName1 ? txtName1->text() : std::string();
         if (province.empty()) {
-            Tip("请先选择省份");
+            ScreenKit::Tip("请先选择省份");
             return;
         }
         OpenCityMenu("cityname2", province, evt);
@@ -399,7 +396,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             if (UIManager::instance)
                 UIManager::instance->CreateConfirmPanel("是否注销登陆？", CallBackFunctionWithObject(this, &SetPanel::OnConfirm));
         } else {
-            Tip("请" + std::to_string(30 - (now / 1000 - last / 1000)) + "秒后尝试");
+            ScreenKit::Tip("请" + std::to_string(30 - (now / 1000 - last / 1000)) + "秒后尝试");
         }
     } else if (isObj(btnBangDing)) {
         plat::GameObject* go = Open(PANEL_ID::VisitorLoginPanel);
@@ -414,12 +411,12 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         if (!android.empty() && code == android) {
             if (PlatId() == 2) {
                 localStorage::setItem(android, "true");
-                Tip("已经开启安卓tap区");
+                ScreenKit::Tip("已经开启安卓tap区");
             }
         } else if (!ios.empty() && code == ios) {
             if (PlatId() == 0) {
                 localStorage::setItem(ios, "true");
-                Tip("已经开启苹果老区");
+                ScreenKit::Tip("已经开启苹果老区");
             }
         } else {
             JiHuoMaPacket pkt;
@@ -433,11 +430,11 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
     } else if (is(imgLoop)) {
         if (localStorage::getItem("backgroundMusicLoop").empty()) {
             localStorage::setItem("backgroundMusicLoop", "true");
-            Tip("已切换为单曲循环");
+            ScreenKit::Tip("已切换为单曲循环");
             imgLoop->SetSpriteName("shezhi (17)");
         } else {
             localStorage::setItem("backgroundMusicLoop", "");
-            Tip("已切换为列表循环");
+            ScreenKit::Tip("已切换为列表循环");
             imgLoop->SetSpriteName("shezhi (18)");
         }
     }
@@ -465,7 +462,7 @@ void SetPanel::CreateRole(const EventParam& obj1) {
     const auto* msg = std::any_cast<const nlohmann::json*>(&obj1);
     if (!msg || !*msg || !(*msg)->is_object()) return;
     const auto ok = (*msg)->find("ok");
-    Tip(ok != (*msg)->end() && ok->is_boolean() && ok->get<bool>() ? "修改成功" : "该名字已被使用");
+    ScreenKit::Tip(ok != (*msg)->end() && ok->is_boolean() && ok->get<bool>() ? "修改成功" : "该名字已被使用");
     if (txtName && DataPool::instance) txtName->SetText(DataPool::instance->roleVo.roleName);
 }
 
@@ -524,7 +521,7 @@ plat::Task SetPanel::StartZhuXiao(std::string zhuxiaourl) {
     const LoginReply reply(*request);
     if (!reply.error.empty() || reply.State() != "success") {
         if (!reply.error.empty()) plat::Log::Error("account deletion failed: " + reply.error);
-        Tip("注销失败");
+        ScreenKit::Tip("注销失败");
         co_return;
     }
     int64_t zx = 0;
@@ -560,7 +557,7 @@ void SetPanel::ChangeName(const std::string&) {
     const std::string tip =
         RenameRule::Current().CheckOnConfirm(name, DataPool::instance ? DataPool::instance->roleVo.rmb : 0);
     if (!tip.empty()) {
-        Tip(tip);
+        ScreenKit::Tip(tip);
         return;
     }
     ChangeRoleNamePacket pkt;

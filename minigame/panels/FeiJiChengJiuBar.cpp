@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/data/FeiJiTool.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiChengJiuPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FeiJiChengJiuBar::Fields(plat::FieldVisitor& v) {
     v.Field("icon", icon);
@@ -44,12 +44,12 @@ void FeiJiChengJiuBar::Show() {
     if (!cjVo) return;
     const StaticFeiJiChengJiuVo& row = *cjVo;
     if (plat::UISprite* s = icon.Get()) s->SetSpriteName(row.icon);
-    FeiJiUi::SetText(txtDesc, row.desc);
-    FeiJiUi::SetText(txtChengJiu, std::to_string(row.chengjiu));
+    ScreenKit::Text(txtDesc, row.desc);
+    ScreenKit::Text(txtChengJiu, std::to_string(row.chengjiu));
     const bool reached = Reached(row);
     FeiJiTool::SetImgGrey(gameObject(), !reached);
     if (plat::UILabel* l = txtDesc.Get()) l->SetColor(reached ? activeColor1 : InactiveColor);
     if (plat::UILabel* l = txtChengJiu.Get()) l->SetColor(reached ? activeColor2 : InactiveColor);
     const StaticFeiJiChengJiuVo* effect = InEffect(row.att);
-    FeiJiUi::SetShown(zzsy.Get(), effect && effect->id == row.id);
+    ScreenKit::Show(zzsy.Get(), effect && effect->id == row.id);
 }

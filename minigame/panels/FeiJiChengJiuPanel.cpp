@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "minigame/FeiJiUi.h"
 #include "minigame/panels/FeiJiChengJiuBar.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiChengJiuPool.h"
 #include "ui/widgets/SelectGroup.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FeiJiChengJiuPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -40,6 +40,6 @@ void FeiJiChengJiuPanel::ShowView() {
                 if (FeiJiChengJiuBar* bar = chengjius[i].Get()) bar->Create(rows[i]);
             if (FeiJiChengJiuBar::Reached(*rows[i])) ++reached;
         }
-        FeiJiUi::SetText(txtNum, std::to_string(reached) + " / " + std::to_string(rows.size()));
+        ScreenKit::Text(txtNum, std::to_string(reached) + " / " + std::to_string(rows.size()));
     });
 }

@@ -13,6 +13,7 @@
 #include "startup/config/StaticFeiJiEveryDayTaskPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -50,21 +51,21 @@ void FeiJiEveryDayTaskBar::Show() {
     staticVo = FeiJiTaskTool::Row(taskVo->taskId);
     if (!staticVo) return;
     const StaticFeiJiEveryDayTaskVo& row = *staticVo;
-    SetText(txtDesc, row.desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row.targetNum) + ")");
-    SetShown(ylq.Get(), false);
+    ScreenKit::Text(txtDesc, row.desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row.targetNum) + ")");
+    ScreenKit::Show(ylq.Get(), false);
     plat::GameObject* claim = btnLingQu.Get();
-    SetShown(claim, true);
+    ScreenKit::Show(claim, true);
     // A target of 0 or less is met at once, like the bar that shows it full.
     const bool finished = taskVo->param >= row.targetNum;
     AITool::SetImgGrey(claim, !finished);
     if (taskVo->reward) {
-        SetShown(ylq.Get(), true);
-        SetShown(claim, false);
+        ScreenKit::Show(ylq.Get(), true);
+        ScreenKit::Show(claim, false);
     }
     if (plat::UISprite* s = spriteProgress.Get()) s->SetFillAmount(FeiJiTaskTool::Ratio(taskVo->param, row.targetNum));
-    if (FeiJiEveryDayTaskPanel::RunPaused()) SetShown(claim, false);
+    if (FeiJiEveryDayTaskPanel::RunPaused()) ScreenKit::Show(claim, false);
 
-    for (const auto& d : drops) SetShown(d.Get() ? d->gameObject() : nullptr, false);
+    for (const auto& d : drops) ScreenKit::Show(d.Get() ? d->gameObject() : nullptr, false);
     size_t j = 0, from = 0;
     while (from <= row.jszReward.size()) {
         const size_t hash = row.jszReward.find('#', from);
@@ -90,10 +91,10 @@ void FeiJiEveryDayTaskBar::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control || control->name() != "btnLingQu" || !taskVo || taskVo->reward) return;
     if (!FeiJiTaskTool::Finished(*taskVo)) {
-        Tip("条件未达成");
+        ScreenKit::Tip("条件未达成");
         return;
     }
     FeiJiEveryDayTaskPacket pkt;
     pkt.id = taskVo->taskId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }

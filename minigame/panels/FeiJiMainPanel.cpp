@@ -31,6 +31,7 @@
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "ui/widgets/ScreenKit.h"
 
 FeiJiMainPanel* FeiJiMainPanel::instance = nullptr;
 
@@ -40,20 +41,11 @@ using E = GameEventTypeDefine;
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
 FeiJiDataPool* Pool() { return FeiJiDataPool::instance; }
 
-void SetText(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 void Open(PANEL_ID id) {
     if (UIManager::instance) UIManager::instance->Create(id, UIManager::kDefaultLayer);
 }
 void Close(PANEL_ID id) {
     if (UIManager::instance) UIManager::instance->Destroy(id);
-}
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
 }
 void ShowMainScreen(bool on) {
     plat::GameObject* main = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::MainPanel) : nullptr;
@@ -144,9 +136,9 @@ void FeiJiMainPanel::Opening() {
     if (SelfCheckBox* box = checkAudio.Get()) box->SetSelected(localStorage::getItem("feijiyinxiaoopen") != "false");
     OnChange(0);
     FeiJiGetRoleDataPacket role;
-    Send(role);
+    ScreenKit::Send(role);
     FeiJiRankPacket rank;
-    Send(rank);
+    ScreenKit::Send(rank);
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->InitYinYue();
     MainAudio(false);
 }
@@ -184,9 +176,9 @@ void FeiJiMainPanel::ShowView(const EventParam&) {
     if (!pool) return;
     const FeiJiRoleVo& role = pool->feiJiroleVo;
     gold = role.gold;
-    SetText(txtGold, ZipNumber(gold));
-    SetText(txtChengjiu, std::to_string(role.chengjiu));
-    SetShown(btnZhuanShen, CanZhuanShen());
+    ScreenKit::Text(txtGold, ZipNumber(gold));
+    ScreenKit::Text(txtChengjiu, std::to_string(role.chengjiu));
+    ScreenKit::Show(btnZhuanShen, CanZhuanShen());
     if (!init) {
         init = true;
         const DataPool* data = DataPool::instance;
@@ -202,30 +194,30 @@ void FeiJiMainPanel::DownShow(const EventParam&) {
     if (!pool) return;
     const FeiJiRoleVo& role = pool->feiJiroleVo;
     const int32_t level = role.Level(nowType);
-    SetText(txtLevel, "Lv." + std::to_string(level) + " / " + std::to_string(kMaxShownLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(level) + " / " + std::to_string(kMaxShownLevel));
     if (plat::UISprite* bar = sprProgress.Get()) bar->SetFillAmount(float(level) / float(kMaxShownLevel));
     const StaticDataPool* t = Tables();
     const StaticFeiJiLevelUpPool* rows = t ? t->staticFeiJiLevelUpPool.get() : nullptr;
     const StaticFeiJiLevelUpVo* row = rows ? rows->GetStaticDataVo(nowType, level) : nullptr;
     if (row) {
         downGold = row->gold;
-        SetText(txtDesc, FeiJiUi::LineBreaks(row->desc));
-        SetText(txtGoldSpend, std::to_string(row->gold));
+        ScreenKit::Text(txtDesc, FeiJiUi::LineBreaks(row->desc));
+        ScreenKit::Text(txtGoldSpend, std::to_string(row->gold));
     } else {
-        SetText(txtDesc, "    到达上限");
-        SetText(txtGoldSpend, "");
+        ScreenKit::Text(txtDesc, "    到达上限");
+        ScreenKit::Text(txtGoldSpend, "");
     }
     if (rows && rows->GetStaticDataVo(nowType, level + 1)) {
-        SetShown(btnLevelUp, true);
-        SetShown(sprYMJ, false);
-        SetShown(sprFree, role.levelUpFree);
+        ScreenKit::Show(btnLevelUp, true);
+        ScreenKit::Show(sprYMJ, false);
+        ScreenKit::Show(sprFree, role.levelUpFree);
         if (plat::UILabel* price = txtGoldSpend.Get()) price->gameObject()->SetActive(!role.levelUpFree);
-        SetShown(sprGoldSpend, !role.levelUpFree);
+        ScreenKit::Show(sprGoldSpend, !role.levelUpFree);
     } else {
         downGold = 0;
-        SetShown(btnLevelUp, false);
-        SetShown(sprYMJ, true);
-        SetShown(sprGoldSpend, false);
+        ScreenKit::Show(btnLevelUp, false);
+        ScreenKit::Show(sprYMJ, true);
+        ScreenKit::Show(sprGoldSpend, false);
     }
 }
 
@@ -240,10 +232,10 @@ void FeiJiMainPanel::UpdateRedPoint(const EventParam&) {
             t && t->staticFeiJiEveryDayTaskPool ? t->staticFeiJiEveryDayTaskPool->GetStaticDataVo(task->taskId) : nullptr;
         if (row && !task->reward && task->param >= row->targetNum) taskDone = true;
     }
-    SetShown(renwuPt, taskDone);
-    SetShown(qiandaoPt, !role.qiandaoGet && role.qiandaoDay >= 1 && role.qiandaoDay <= 7);
-    SetShown(pifuPt, localStorage::getItem("pifuTipNum") != std::to_string(role.pifuList.size()));
-    SetShown(chengjiuPt, localStorage::getItem("chengjiuTipNum") != std::to_string(ChengJiuReached()));
+    ScreenKit::Show(renwuPt, taskDone);
+    ScreenKit::Show(qiandaoPt, !role.qiandaoGet && role.qiandaoDay >= 1 && role.qiandaoDay <= 7);
+    ScreenKit::Show(pifuPt, localStorage::getItem("pifuTipNum") != std::to_string(role.pifuList.size()));
+    ScreenKit::Show(chengjiuPt, localStorage::getItem("chengjiuTipNum") != std::to_string(ChengJiuReached()));
 }
 
 void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
@@ -260,11 +252,11 @@ void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
         FeiJiLevelUpPacket up;
         up.att = nowType;
         up.free = false;
-        Send(up);
+        ScreenKit::Send(up);
     } else if (name == "btnChengJiu") {
         Open(PANEL_ID::FeiJiChengJiuPanel);
         localStorage::setItem("chengjiuTipNum", std::to_string(ChengJiuReached()));
-        SetShown(chengjiuPt, false);
+        ScreenKit::Show(chengjiuPt, false);
     } else if (name == "btnZhuanShen") {
         if (!CanZhuanShen()) {
             if (UIManager::instance) UIManager::instance->CreateTipsPanel("转身条件不足");
@@ -274,7 +266,7 @@ void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
     } else if (name == "btnPiFu") {
         Open(PANEL_ID::FeiJiSkinPanel);
         localStorage::setItem("pifuTipNum", std::to_string(pool->feiJiroleVo.pifuList.size()));
-        SetShown(pifuPt, false);
+        ScreenKit::Show(pifuPt, false);
     } else if (name == "btnRank") {
         Open(PANEL_ID::FeiJiRankPanel);
     } else if (name == "btnQianDao") {
@@ -328,7 +320,7 @@ plat::Vec3 FeiJiMainPanel::GoldIconPos() {
 
 void FeiJiMainPanel::AddTempGold(int32_t num) {
     gold += num;
-    SetText(txtGold, ZipNumber(gold));
+    ScreenKit::Text(txtGold, ZipNumber(gold));
 }
 
 std::string FeiJiMainPanel::ZipNumber(double num) { return AITool::ZipNumber(int64_t(std::floor(num))); }

@@ -8,6 +8,7 @@
 #include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/data/FeiJiOfflinePacket.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -39,7 +40,7 @@ void FeiJiOfflinePanel::ShowView() {
         const FeiJiRoleVo& role = pool->feiJiroleVo;
         const int64_t elapsed = data->GetServerTime() - role.lastGetOffLineTime;
         const int32_t level = std::max({role.lv_dongli, role.lv_jiasu, role.lv_ranyou});
-        SetText(txtGold, std::to_string(OfflineGold(elapsed, level)));
+        ScreenKit::Text(txtGold, std::to_string(OfflineGold(elapsed, level)));
     });
 }
 
@@ -48,6 +49,6 @@ void FeiJiOfflinePanel::BtnClick(plat::GameObject* control) {
     if (!control || (control->name() != "btnClose" && control->name() != "btnGetReward")) return;
     // Closing claims too: the income is the server's to grant either way.
     FeiJiOfflinePacket pkt;
-    Send(pkt);
+    ScreenKit::Send(pkt);
     Close(PANEL_ID::FeiJiOfflinePanel);
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/TweenRotation.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiQianDaoPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -55,18 +56,18 @@ int32_t FeiJiQianDaoPanel::RewardCount(const std::string& reward) {
 void FeiJiQianDaoPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [this] {
         klq = false;
-        for (const auto& m : yqds) SetShown(m.Get(), false);
-        for (const auto& m : kqds) SetShown(m.Get(), false);
+        for (const auto& m : yqds) ScreenKit::Show(m.Get(), false);
+        for (const auto& m : kqds) ScreenKit::Show(m.Get(), false);
         const FeiJiDataPool* pool = FeiJiDataPool::instance;
         const StaticDataPool* t = StaticDataPool::instance;
         if (!pool) return;
         const FeiJiRoleVo& role = pool->feiJiroleVo;
         for (int d = 1; d <= kDays; ++d) {
             if (role.qiandaoGet || d < role.qiandaoDay) {
-                if (d < role.qiandaoDay) SetShown(Entry(yqds, d), true);
+                if (d < role.qiandaoDay) ScreenKit::Show(Entry(yqds, d), true);
             } else if (d == role.qiandaoDay) {
                 plat::GameObject* mark = Entry(kqds, d);
-                SetShown(mark, true);
+                ScreenKit::Show(mark, true);
                 if (plat::TweenRotation* spin = mark ? mark->GetComponent<plat::TweenRotation>() : nullptr) {
                     spin->ResetToBeginning();
                     spin->from = {0, 0, 0};
@@ -83,7 +84,7 @@ void FeiJiQianDaoPanel::ShowView(const EventParam&) {
                 plat::Log::Error("FeiJiQianDaoPanel: no sign-in row for day " + std::to_string(d));
                 continue;
             }
-            if (size_t(d) <= txts.size()) SetText(txts[size_t(d - 1)], std::to_string(RewardCount(row->reward)));
+            if (size_t(d) <= txts.size()) ScreenKit::Text(txts[size_t(d - 1)], std::to_string(RewardCount(row->reward)));
         }
     });
 }
@@ -95,7 +96,7 @@ void FeiJiQianDaoPanel::btnclick(plat::GameObject* control) {
         Close(PANEL_ID::FeiJiQianDaoPanel);
     } else if (control->name() == "btnLingQu") {
         if (!klq) {
-            Tip("今天已领取");
+            ScreenKit::Tip("今天已领取");
             return;
         }
         // With sharing on, the claim waits for the platform's share step (OnShare).
@@ -105,7 +106,7 @@ void FeiJiQianDaoPanel::btnclick(plat::GameObject* control) {
 
 void FeiJiQianDaoPanel::OnShare() {
     FeiJiQianDaoPacket pkt;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FeiJiQianDaoPanel::onGetComplete(const EventParam&) {

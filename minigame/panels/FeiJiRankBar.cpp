@@ -5,6 +5,7 @@
 #include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiRankRoleVo.h"
 #include "platform/widgets/UITexture.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FeiJiRankBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -32,10 +33,10 @@ void FeiJiRankBar::Show() {
     // A template the hero table does not know keeps the picture the row had.
     const std::string pic = FeiJiUi::HeroIconTexture(rankVo->templateId);
     if (plat::UITexture* tex = icon.Get(); tex && !pic.empty()) tex->SetTexture(pic);
-    FeiJiUi::SetText(txtDistance, FeiJiUi::FloatText(rankVo->distance) + "M");
+    ScreenKit::Text(txtDistance, FeiJiUi::FloatText(rankVo->distance) + "M");
     if (plat::UILabel* l = txtName.Get()) {
         l->SetSupportEncoding(false); // another player's name is never markup
         l->SetText(rankVo->roleName);
     }
-    FeiJiUi::SetText(txtRank, std::to_string(rankVo->rank));
+    ScreenKit::Text(txtRank, std::to_string(rankVo->rank));
 }

@@ -3,6 +3,7 @@
 #include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/data/FeiJiRankPacket.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FeiJiRankPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -15,7 +16,7 @@ void FeiJiRankPanel::Start() {
     listeners_.Add(FeiJiRankPacket::kPktId, RefCallback(this, &FeiJiRankPanel::ShowView));
     ShowView();
     FeiJiRankPacket pkt;
-    FeiJiUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FeiJiRankPanel::OnDestroyed() {

@@ -2,7 +2,7 @@
 #include "platform/runtime/Math.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 
 namespace plat {
 class UILabel;

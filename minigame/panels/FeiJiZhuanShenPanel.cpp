@@ -9,6 +9,7 @@
 #include "minigame/panels/FeiJiMainPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiLevelUpPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -54,11 +55,11 @@ void FeiJiZhuanShenPanel::ShowView() {
         const FeiJiDataPool* pool = FeiJiDataPool::instance;
         if (!pool) return;
         const FeiJiRoleVo& role = pool->feiJiroleVo;
-        SetText(txtChengJiu, std::to_string(ChengJiuFigure()));
-        SetText(txtRanYou, std::to_string(role.lv_ranyou));
-        SetText(txtDongLi, std::to_string(role.lv_dongli));
-        SetText(txtJiaSu, std::to_string(role.lv_jiasu));
-        SetText(txtGold, std::to_string(role.gold));
+        ScreenKit::Text(txtChengJiu, std::to_string(ChengJiuFigure()));
+        ScreenKit::Text(txtRanYou, std::to_string(role.lv_ranyou));
+        ScreenKit::Text(txtDongLi, std::to_string(role.lv_dongli));
+        ScreenKit::Text(txtJiaSu, std::to_string(role.lv_jiasu));
+        ScreenKit::Text(txtGold, std::to_string(role.gold));
     });
 }
 
@@ -72,11 +73,11 @@ void FeiJiZhuanShenPanel::OnBtnClick(plat::GameObject* control) {
     if (!control) return;
     if (control->name() == "btnZhuanShen") {
         if (!FeiJiMainPanel::CanZhuanShen()) {
-            Tip("转身条件不足");
+            ScreenKit::Tip("转身条件不足");
             return;
         }
         FeiJiZhuanShenPacket pkt;
-        Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (control->name() == "btnClose") {
         Close(PANEL_ID::FeiJiZhuanShenPanel);
     }

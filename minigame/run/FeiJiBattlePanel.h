@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "startup/config/StaticFeiJiGameLevelPool.h"
 #include "startup/config/StaticFeiJiItemPool.h"
 #include "startup/config/StaticFeiJiPiFuPool.h"

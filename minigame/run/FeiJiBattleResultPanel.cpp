@@ -18,6 +18,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiBattleRewardPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -78,10 +79,10 @@ void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
     if (const FeiJiRankRoleVo* ahead = Farther(dis)) lastRankVo = *ahead;
     Listen();
     FeiJiRankPacket rank;
-    Send(rank);
-    SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, false);
-    SetShown(texIcon.Get() ? texIcon->gameObject() : nullptr, false);
-    SetShown(txtName.Get() ? txtName->gameObject() : nullptr, false);
+    ScreenKit::Send(rank);
+    ScreenKit::Show(imgDi.Get() ? imgDi->gameObject() : nullptr, false);
+    ScreenKit::Show(texIcon.Get() ? texIcon->gameObject() : nullptr, false);
+    ScreenKit::Show(txtName.Get() ? txtName->gameObject() : nullptr, false);
     distance = dis;
     fuelTime = fuel;
     addSpeedTime = boosts;
@@ -91,16 +92,16 @@ void FeiJiBattleResultPanel::Create(float dis, int fuel, int boosts) {
 void FeiJiBattleResultPanel::ShowTexts() {
     const StaticDataPool* t = StaticDataPool::instance;
     const int32_t gold = t && t->staticFeiJiBattleRewardPool ? t->staticFeiJiBattleRewardPool->GetStaticDataVo(distance) : 0;
-    SetText(txtDistance, std::to_string(int64_t(std::floor(distance))) + "m");
-    SetText(txtGold, std::to_string(gold));
+    ScreenKit::Text(txtDistance, std::to_string(int64_t(std::floor(distance))) + "m");
+    ScreenKit::Text(txtGold, std::to_string(gold));
 }
 
 void FeiJiBattleResultPanel::ShowView() {
     // A run that never left the pad has nothing to show; it is still submitted on leaving.
     if (!(distance > 0)) return;
     ShowTexts();
-    SetShown(btnShare.Get(), false);
-    SetShown(txtShare.Get() ? txtShare->gameObject() : nullptr, false);
+    ScreenKit::Show(btnShare.Get(), false);
+    ScreenKit::Show(txtShare.Get() ? txtShare->gameObject() : nullptr, false);
     if (plat::GameObject* g = Group0Container.Get()) g->SetLocalScale({0, 0, 0});
     if (plat::TweenScale* pop = twScale0.Get()) {
         pop->from = {0, 0, 0};
@@ -135,9 +136,9 @@ void FeiJiBattleResultPanel::PopSettle(const EventParam&) {
 }
 
 void FeiJiBattleResultPanel::OnRank(const EventParam&) {
-    SetShown(imgDi.Get() ? imgDi->gameObject() : nullptr, true);
-    SetShown(texIcon.Get() ? texIcon->gameObject() : nullptr, true);
-    SetShown(txtName.Get() ? txtName->gameObject() : nullptr, true);
+    ScreenKit::Show(imgDi.Get() ? imgDi->gameObject() : nullptr, true);
+    ScreenKit::Show(texIcon.Get() ? texIcon->gameObject() : nullptr, true);
+    ScreenKit::Show(txtName.Get() ? txtName->gameObject() : nullptr, true);
     const FeiJiRankRoleVo* found = Farther(distance);
     int32_t templateId = 0;
     std::string name;
@@ -171,7 +172,7 @@ void FeiJiBattleResultPanel::OnBtnClick(plat::GameObject* control) {
         pkt.distance = std::floor(distance);
         pkt.youxiangNum = fuelTime;
         pkt.jiasuNum = addSpeedTime;
-        Send(pkt);
+        ScreenKit::Send(pkt);
         submitted = true;
         if (auto* box = control->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     } else if (control->name() == "btnShare") {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "minigame/data/FeiJiRankRoleVo.h"
 #include "ui/panels/BasePanel.h"
 

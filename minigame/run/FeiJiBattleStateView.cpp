@@ -16,14 +16,12 @@
 #include "platform/widgets/UIWidget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiBoxPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr float kBlinkStep = 0.08f;
 constexpr float kSpeedY = 63, kSpeedOut = -500, kSpeedIn = -337;
 
-void SetText(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
 void PlaceX(const plat::Ref<plat::GameObject>& go, float x) {
     if (plat::GameObject* g = go.Get()) g->SetLocalPosition({x, g->localPosition().y, 0});
 }
@@ -78,11 +76,11 @@ void FeiJiBattleStateView::Init(float target, float fuel, float speed) {
     targetDistance = target;
     const StaticFeiJiBoxPool* boxes = Boxes();
     maxDistance = boxes ? boxes->GetMaxDis(target) : 40000.f;
-    SetText(txtMax, DistanceText(maxDistance));
+    ScreenKit::Text(txtMax, DistanceText(maxDistance));
     maxFuel = fuel;
     maxSpeed = speed;
     PlaceX(SprTarget, maxDistance > 0 ? target / maxDistance * float(BarWidth()) : 0.f);
-    SetText(txtTarget, DistanceText(target));
+    ScreenKit::Text(txtTarget, DistanceText(target));
     UpdateSpeed(0);
     UpdateDistance(0);
     UpdateFuel(fuel);
@@ -98,12 +96,12 @@ void FeiJiBattleStateView::UpdateFuel(float fuel) {
 void FeiJiBattleStateView::UpdateSpeed(float speed) {
     const float share = maxSpeed > 0 ? std::min(speed / maxSpeed, 1.f) : 0.f;
     if (plat::UISprite* needle = imgSpeed.Get()) needle->gameObject()->SetLocalEulerAngles({0, 0, share * -300 + 155});
-    SetText(txtSpeed, std::to_string(int64_t(speed)) + "m/s");
+    ScreenKit::Text(txtSpeed, std::to_string(int64_t(speed)) + "m/s");
 }
 
 void FeiJiBattleStateView::UpdateDistance(float distance) {
     nowDistance = distance;
-    SetText(txtNowDis, DistanceText(distance));
+    ScreenKit::Text(txtNowDis, DistanceText(distance));
     const int full = imgDi ? imgDi->width() : 0;
     if (nowDistance <= maxDistance && maxDistance > 0) {
         if (plat::UISprite* bar = imgDisBar.Get())
@@ -113,7 +111,7 @@ void FeiJiBattleStateView::UpdateDistance(float distance) {
     } else {
         PlaceX(SprNowDis, float(BarWidth()));
         if (plat::UISprite* bar = imgDisBar.Get()) bar->SetWidth(full);
-        SetText(txtMax, DistanceText(distance));
+        ScreenKit::Text(txtMax, DistanceText(distance));
         if (plat::UILabel* l = txtNowDis.Get()) l->gameObject()->SetActive(false);
     }
 }

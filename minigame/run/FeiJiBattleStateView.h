@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/Component.h"
 
 namespace plat {

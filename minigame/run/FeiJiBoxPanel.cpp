@@ -11,6 +11,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiBoxPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -70,11 +71,11 @@ void FeiJiBoxPanel::Create(const StaticFeiJiBoxVo* row, float dis) {
     distance = dis;
     if (!row) return;
     shownInChain_.push_back(row->distance);
-    SetText(txtDistance, std::to_string(row->distance) + "M");
-    SetText(txtReward, LineBreaks(row->desc));
+    ScreenKit::Text(txtDistance, std::to_string(row->distance) + "M");
+    ScreenKit::Text(txtReward, LineBreaks(row->desc));
     FeiJiBoxPacket pkt;
     pkt.distance = float(row->distance);
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FeiJiBoxPanel::OnBtnClick(plat::GameObject* control) {
@@ -95,7 +96,7 @@ void FeiJiBoxPanel::OnBtnClick(plat::GameObject* control) {
         plat::Log::Info("FeiJiBoxPanel: box " + std::to_string(staticVo->distance) + " claimed again by sharing");
         FeiJiBoxPacket pkt;
         pkt.distance = float(staticVo->distance);
-        Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 

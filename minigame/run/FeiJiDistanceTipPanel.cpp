@@ -3,6 +3,7 @@
 #include "core/TimeLine.h"
 #include "minigame/FeiJiUi.h"
 #include "minigame/run/FeiJiDragonEffect.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FeiJiDistanceTipPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -11,7 +12,7 @@ void FeiJiDistanceTipPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void FeiJiDistanceTipPanel::Create(float distance) {
-    FeiJiUi::SetText(txtDis, FeiJiUi::FloatText(distance) + "米啦");
+    ScreenKit::Text(txtDis, FeiJiUi::FloatText(distance) + "米啦");
     if (TimeLine* line = TimeLine::GetInstance())
         line->AddTimeEvent(TimeLineCall(this, &FeiJiDistanceTipPanel::CloseTip), kLife, {}, plat::ObjRef(gameObject()));
     if (plat::GameObject* parent = groupAnimContainer.Get())

@@ -8,6 +8,7 @@
 #include "minigame/data/FeiJiTaskVo.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticFeiJiEveryDayTaskPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
 
@@ -38,8 +39,8 @@ void FeiJiPauseBar::Show() {
         s->SetSpriteName(row->icon);
         s->MakePixelPerfect();
     }
-    SetText(txtDesc, row->desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row->targetNum) + ")");
-    SetShown(ylq.Get() ? ylq->gameObject() : nullptr, false);
+    ScreenKit::Text(txtDesc, row->desc + "  (" + std::to_string(taskVo->param) + "/" + std::to_string(row->targetNum) + ")");
+    ScreenKit::Show(ylq.Get() ? ylq->gameObject() : nullptr, false);
     if (plat::UISprite* s = progress.Get()) s->SetWidth(ProgressWidth(taskVo->param, row->targetNum));
 }
 
@@ -49,10 +50,10 @@ void FeiJiPauseBar::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control || control != gameObject() || !taskVo || taskVo->reward) return;
     if (!FeiJiTaskTool::Finished(*taskVo)) {
-        Tip("条件未达成");
+        ScreenKit::Tip("条件未达成");
         return;
     }
     FeiJiEveryDayTaskPacket pkt;
     pkt.id = taskVo->taskId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }

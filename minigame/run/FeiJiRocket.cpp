@@ -15,13 +15,11 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFeiJiChengJiuPool.h"
 #include "startup/config/StaticFeiJiPiFuPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr float kBlinkStep = 0.08f;
 
-void SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
-}
 void EndEffect(std::shared_ptr<FeiJiDragonEffect>& effect) {
     if (!effect) return;
     effect->Destroy();
@@ -73,7 +71,7 @@ void FeiJiRocket::Init() {
     JiaSuBig(false);
     for (const auto& pip : allFHZs)
         if (plat::UISprite* s = pip.Get()) s->gameObject()->SetActive(false);
-    SetShown(fangHuZhaoContainer, false);
+    ScreenKit::Show(fangHuZhaoContainer, false);
 }
 
 void FeiJiRocket::Flame(const char* name) {
@@ -84,13 +82,13 @@ void FeiJiRocket::Flame(const char* name) {
 void FeiJiRocket::FlyIntoScreen() {
     UpdateSkin();
     Flame("FeiJi/Effect/huojianman");
-    SetShown(btmEftContainer, false);
+    ScreenKit::Show(btmEftContainer, false);
     FHZs.clear();
     const float shields = FeiJiBattlePanel::instance ? FeiJiBattlePanel::instance->fanghuzhaoTime : 0.f;
     for (size_t i = 0; i < allFHZs.size() && shields > float(i); ++i) FHZs.push_back(allFHZs[i]);
     for (const auto& pip : FHZs)
         if (plat::UISprite* s = pip.Get()) s->gameObject()->SetActive(true);
-    SetShown(fangHuZhaoContainer, true);
+    ScreenKit::Show(fangHuZhaoContainer, true);
     AddFrame(Step());
 }
 
@@ -117,7 +115,7 @@ void FeiJiRocket::JiaSuBig(const EventParam& param) {
     const bool* on = std::any_cast<bool>(&param);
     if (!on) return;
     if (*on) {
-        SetShown(groupRocketEftContainer, true);
+        ScreenKit::Show(groupRocketEftContainer, true);
         const std::pair<std::shared_ptr<FeiJiDragonEffect>*, plat::GameObject*> keli[] = {
             {&keliEft0, leftEft0Container.Get()},
             {&keliEft1, rightEft0Container.Get()},
@@ -130,7 +128,7 @@ void FeiJiRocket::JiaSuBig(const EventParam& param) {
             rocketEft->SetEffectScale(50, 50);
         }
     } else {
-        SetShown(groupRocketEftContainer, false);
+        ScreenKit::Show(groupRocketEftContainer, false);
         for (auto* effect : {&keliEft0, &keliEft1, &keliEft2, &keliEft3, &rocketEft}) EndEffect(*effect);
     }
 }

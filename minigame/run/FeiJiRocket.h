@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "minigame/run/FeiJiBattleRole.h"
 
 namespace plat {

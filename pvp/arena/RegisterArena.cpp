@@ -11,7 +11,7 @@
 #include "hub/reddot/RedPointReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
@@ -48,7 +48,7 @@ void RegisterModels(DataPool& pool) {
     // Right after the event bosses' state.
     pool.AddStartRequest({.place = 30, .send = [] {
         JjcPacket pkt(JjcPacket::JJC_DATA);
-        ArenaActions::Send(pkt);
+        ScreenKit::Send(pkt);
     }});
 }
 

@@ -10,7 +10,7 @@
 #include "core/DataPool.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
 #include "pvp/arena/lineup/XueZhanBuZhenBar.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCell.h"
@@ -69,7 +69,7 @@ template <class Packet>
 void SendAll(int operate) {
     Packet pkt;
     pkt.operate = operate;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void RegisterModels(DataPool& pool) {

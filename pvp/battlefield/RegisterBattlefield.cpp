@@ -41,7 +41,7 @@
 #include "pvp/battlefield/panels/ZhanChangNextBattlePanel.h"
 #include "pvp/battlefield/panels/ZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangRemindPanel.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "pvp/battlefield/views/ZhanChangFourComponent.h"
 #include "pvp/battlefield/views/ZhanChangPreviewPanel.h"
@@ -56,11 +56,11 @@ void SendStart(DataPool& pool) {
     if (progress > 1600 || reborn) {
         ZhanChangDataPacket field;
         field.serverId = serverId;
-        ZhanChangUi::Send(field);
+        ScreenKit::Send(field);
     }
     KuangYeZhanChangDataPacket copy;
     copy.serverId = serverId;
-    ZhanChangUi::Send(copy);
+    ScreenKit::Send(copy);
 }
 
 // What the hub and the red dots read, from the model as the message left it.
@@ -135,7 +135,7 @@ void RegisterModels(DataPool& pool) {
         ZhanChangShopPacket pkt;
         pkt.id = id;
         pkt.num = num;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     };
 }
 

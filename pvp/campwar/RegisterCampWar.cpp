@@ -7,7 +7,7 @@
 #include "battle/screens/BattlePanel2.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -73,7 +73,7 @@ void CopyToHub(const ZhenYingModel& m) {
 void TellSignUp(ZhenYingModel& m) {
     if (!m.baomingSent) return;
     m.baomingSent = false;
-    if (m.zhenYingData.baoming) GrowthUi::Tip("报名成功");
+    if (m.zhenYingData.baoming) ScreenKit::Tip("报名成功");
 }
 
 void SendStart() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -32,27 +32,27 @@ void PvpBuZhenCell::Create(std::shared_ptr<HeroVo> hero) {
 }
 
 void PvpBuZhenCell::Show() {
-    for (const auto& x : xxs) GrowthUi::Show(x, false);
+    for (const auto& x : xxs) ScreenKit::Show(x, false);
     // A hero with no template row draws as the empty card.
     const StaticHeroVo* row = nowHero ? Row(nowHero->templateId) : nullptr;
     if (!row) {
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Kong(icon);
-        GrowthUi::Text(txtLevel, "");
-        GrowthUi::Show(txtJie, false);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Kong(icon);
+        ScreenKit::Text(txtLevel, "");
+        ScreenKit::Show(txtJie, false);
         return;
     }
-    GrowthUi::Show(txtJie, true);
-    GrowthUi::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
-    GrowthUi::HeroIcon(icon, row->icon);
-    GrowthUi::Stars(xxs, nowHero->star);
-    GrowthUi::ColorLetter(colorImage, row->color);
-    GrowthUi::Text(txtLevel, "Lv." + std::to_string(nowHero->level));
-    GrowthUi::Show(txtLevel, true);
-    GrowthUi::Show(colorImage, true);
+    ScreenKit::Show(txtJie, true);
+    ScreenKit::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
+    ScreenKit::HeroIcon(icon, row->icon);
+    ScreenKit::Stars(xxs, nowHero->star);
+    ScreenKit::ColorLetter(colorImage, row->color);
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(nowHero->level));
+    ScreenKit::Show(txtLevel, true);
+    ScreenKit::Show(colorImage, true);
     if (nowHero->templateId == kSpecialHero) {
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
     }
 }

@@ -21,6 +21,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -38,10 +39,6 @@ int Compare(const SortKey& a, const SortKey& b) {
     if (std::get<2>(a) != std::get<2>(b)) return std::get<2>(a) > std::get<2>(b) ? -1 : 1;
     if (std::get<3>(a) != std::get<3>(b)) return std::get<3>(a) > std::get<3>(b) ? -1 : 1;
     return 0;
-}
-
-void SetActive(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
 }
 
 } // namespace
@@ -135,7 +132,7 @@ void PvpBuZhenPanelBase::BindIcons() {
             PvpBuZhenCellIcon* icon = icons[k].Get();
             if (!icon) continue;
             // A slot the line-up does not have stays hidden, so nothing can be placed there.
-            SetActive(icon->gameObject(), k < n);
+            ScreenKit::Show(icon->gameObject(), k < n);
             if (k < n) icon->Create(pos, int(k), map->value[k]);
         }
     }
@@ -153,17 +150,17 @@ void PvpBuZhenPanelBase::ShowList() {
 
 void PvpBuZhenPanelBase::ClickStage() {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ClickStage, EventParam(gameObject()));
-    if (scroller) SetActive(scroller->gameObject(), true);
-    if (nowSelectHero) SetActive(nowSelectHero->gameObject(), false);
+    if (scroller) ScreenKit::Show(scroller->gameObject(), true);
+    if (nowSelectHero) ScreenKit::Show(nowSelectHero->gameObject(), false);
     ShowPicked(false);
     currentHeroVo = nullptr;
 }
 
 void PvpBuZhenPanelBase::BuZhenShangZhen(std::shared_ptr<HeroVo> hero) {
     if (!hero) return;
-    if (scroller) SetActive(scroller->gameObject(), false);
+    if (scroller) ScreenKit::Show(scroller->gameObject(), false);
     if (NowHeroInfo* plate = nowSelectHero.Get()) {
-        SetActive(plate->gameObject(), true);
+        ScreenKit::Show(plate->gameObject(), true);
         plate->Create(hero);
     }
     ShowPicked(true);

@@ -2,7 +2,7 @@
 
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -18,7 +18,7 @@ void Tint(const plat::Ref<W>& w, bool light) {
 void RoundResultPanel::HeroHead(const plat::Ref<plat::UITexture>& tex, int32_t templateId) {
     const StaticDataPool* t = StaticDataPool::instance;
     if (const StaticHeroVo* h = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr)
-        GrowthUi::HeroIcon(tex, h->icon);
+        ScreenKit::HeroIcon(tex, h->icon);
 }
 
 void RoundResultPanel::FillFromBattle(PANEL_ID id) {
@@ -55,29 +55,29 @@ void RoundResultPanel::Start() {
 
 void RoundResultPanel::ShowInfo(std::vector<BattleHero> heros) {
     role = std::move(heros);
-    GrowthUi::Show(btnInfo, !role.empty());
+    ScreenKit::Show(btnInfo, !role.empty());
 }
 
 void RoundResultPanel::Create(const BattleModel* record, int r) {
     kept_ = record ? std::make_shared<BattleModel>(*record) : nullptr;
     battleModel = kept_.get();
     round = r;
-    GrowthUi::Text(txtRound, "第" + std::to_string(round) + "轮");
+    ScreenKit::Text(txtRound, "第" + std::to_string(round) + "轮");
     if (!battleModel) return;
     const BattleModel& m = *battleModel;
     HeroHead(icon1, m.attacker.templateId);
     HeroHead(icon2, m.defencer.templateId);
     // other players' names print as typed, whatever brackets they hold
-    GrowthUi::Text(txtName1, plat::TextMeasurer::EscapeMarkup(m.attacker.roleName));
-    GrowthUi::Text(txtName2, plat::TextMeasurer::EscapeMarkup(m.defencer.roleName));
+    ScreenKit::Text(txtName1, plat::TextMeasurer::EscapeMarkup(m.attacker.roleName));
+    ScreenKit::Text(txtName2, plat::TextMeasurer::EscapeMarkup(m.defencer.roleName));
     const bool win = m.winCamp == 1;
-    if (win) GrowthUi::Sound(kVictory);
+    if (win) ScreenKit::Sound(kVictory);
     Tint(icon1, win);
     Tint(iconBg1, win);
     Tint(icon2, !win);
     Tint(iconBg2, !win);
-    GrowthUi::Text(txtResult1, win ? "WIN" : "LOSE");
-    GrowthUi::Text(txtResult2, win ? "LOSE" : "WIN");
+    ScreenKit::Text(txtResult1, win ? "WIN" : "LOSE");
+    ScreenKit::Text(txtResult2, win ? "LOSE" : "WIN");
 }
 
 void RoundResultPanel::BtnClick(plat::GameObject* btn) {

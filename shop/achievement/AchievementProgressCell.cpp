@@ -17,6 +17,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -42,12 +43,8 @@ int FitBg(const plat::Ref<plat::UILabel>& label, const plat::Ref<plat::Widget>& 
     return w;
 }
 
-void Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
 void Progress(const plat::Ref<plat::UILabel>& label, const plat::Ref<plat::UISprite>& bar, int32_t p, int32_t target) {
-    Text(label, std::to_string(p) + "/" + std::to_string(target));
+    ScreenKit::Text(label, std::to_string(p) + "/" + std::to_string(target));
     // A target of 0 or less reads as done rather than dividing by it.
     if (plat::UISprite* s = bar.Get()) s->SetFillAmount(target > 0 ? float(p) / float(target) : 1.0f);
 }
@@ -124,17 +121,17 @@ void AchievementProgressCell::ShowView() {
         if (series[k]->id == row->id) next = series[k + 1];
     const StaticAchievementVo* last = series.empty() ? row : series.back();
 
-    Text(txtDesc, row->desc);
+    ScreenKit::Text(txtDesc, row->desc);
     FitBg(txtAchievement, titleBg1, row->name);
     if (next) {
         const int w2 = FitBg(txtNextAchievement, titleBg2, next->name);
-        Text(nextDesc, next->desc);
+        ScreenKit::Text(nextDesc, next->desc);
         const ChengJiuModel* m = ChengJiuModel::Current();
         const ChengJiuVo* progress = m ? m->GetActive(next->id) : nullptr;
         const int32_t p = progress ? progress->num : 0;
         Progress(txtProgress, imgProgress, p, next->targetNum);
         const int w3 = FitBg(txtFinalAchievement, titleBg3, last->name);
-        Text(txtFinalDesc, last->desc);
+        ScreenKit::Text(txtFinalDesc, last->desc);
         Progress(txtFinalProgress, imgFinalProgress, p, last->targetNum);
         if (plat::Widget* c = centerWidget1.Get()) {
             c->SetWidth(w2 + 120);

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "shop/achievement/ChengJiuVo.h"
 #include "ui/lists/EndlessScrollerBar.h"

@@ -2,7 +2,7 @@
 
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active15Packet.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::optional<GoalRecord> Active15Bar::Record(int32_t id) const {
     const Active15Model* m = Active15Model::Current();
@@ -11,7 +11,7 @@ std::optional<GoalRecord> Active15Bar::Record(int32_t id) const {
 
 void Active15Bar::SendClaim(int32_t id) {
     Active15Packet pkt(id, Active15Packet::OPERATE_LINGQU);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int Active15Bar::ClaimPktId() const { return Active15Packet::kPktId; }

@@ -6,6 +6,7 @@
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active15Packet.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -17,7 +18,7 @@ std::optional<GoalRecord> Active15Box::Record(int32_t id) const {
 
 void Active15Box::SendClaim(int32_t id) {
     Active15Packet pkt(id, Active15Packet::OPERATE_LINGQU);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void Active15Box::Mark(const GoalRecord& rec) {

@@ -5,7 +5,7 @@
 #include "shop/activity/Active15Bar.h"
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active15Packet.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/text/AITool.h"
@@ -26,7 +26,7 @@ int Active15Panel::Pd() const { return Active15Model::kPd; }
 
 void Active15Panel::SendState() {
     Active15Packet pkt(0, Active15Packet::OPERATE_STATE);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int32_t Active15Panel::OverDay() const {

@@ -2,7 +2,7 @@
 
 #include "shop/activity/Active7Model.h"
 #include "shop/activity/Active7Packet.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::optional<GoalRecord> Active7Bar::Record(int32_t id) const {
     const Active7Model* m = Active7Model::Current();
@@ -11,7 +11,7 @@ std::optional<GoalRecord> Active7Bar::Record(int32_t id) const {
 
 void Active7Bar::SendClaim(int32_t id) {
     Active7Packet pkt(id, Active7Packet::OPERATE_LINGQU);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int Active7Bar::ClaimPktId() const { return Active7Packet::kPktId; }

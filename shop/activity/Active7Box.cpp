@@ -3,6 +3,7 @@
 #include "shop/activity/Active7Model.h"
 #include "shop/activity/Active7Packet.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -14,7 +15,7 @@ std::optional<GoalRecord> Active7Box::Record(int32_t id) const {
 
 void Active7Box::SendClaim(int32_t id) {
     Active7Packet pkt(id, Active7Packet::OPERATE_LINGQU);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void Active7Box::HideMarkers() {

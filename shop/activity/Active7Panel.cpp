@@ -6,7 +6,7 @@
 #include "shop/activity/Active7Bar.h"
 #include "shop/activity/Active7Model.h"
 #include "shop/activity/Active7Packet.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive7Pool.h"
 #include "startup/config/StaticDataPool.h"
 
@@ -37,7 +37,7 @@ int Active7Panel::Pd() const { return Active7Model::kPd; }
 
 void Active7Panel::SendState() {
     Active7Packet pkt(0, Active7Packet::OPERATE_STATE);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int32_t Active7Panel::OverDay() const {

@@ -4,7 +4,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -65,7 +65,7 @@ void ActiveBox::Click(plat::GameObject*) {
     PATCH_HOOK("ActiveBox.Click", this);
     if (!staticVo || !vo) return;
     if (vo->hadGetReward) {
-        ActivityUi::Tip("奖励已领取");
+        ScreenKit::Tip("奖励已领取");
     } else if (Reached(*vo)) {
         SendClaim(staticVo->id);
         ActivityUi::SetPressable(gameObject(), false);
@@ -75,5 +75,5 @@ void ActiveBox::Click(plat::GameObject*) {
 }
 
 void ActiveBox::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/Widget.h"
 #include "shop/activity/ActiveBox.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/GoalProgress.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -156,4 +157,4 @@ void ActiveEventPanel::radioChangeHandler(int index) {
     ifScroll = false;
 }
 
-void ActiveEventPanel::HuiClick(int index) { ActivityUi::Tip("第" + std::to_string(index) + "天开启"); }
+void ActiveEventPanel::HuiClick(int index) { ScreenKit::Tip("第" + std::to_string(index) + "天开启"); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "shop/activity/GoalRecord.h"
 #include "ui/panels/BasePanel.h"

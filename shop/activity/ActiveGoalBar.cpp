@@ -7,10 +7,10 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/GoalProgress.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticActive7Pool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int32_t kFigureItemType = 39;
@@ -78,5 +78,5 @@ void ActiveGoalBar::BtnClick(plat::GameObject* goObj) {
 }
 
 void ActiveGoalBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ClaimPktId())) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(ClaimPktId())) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

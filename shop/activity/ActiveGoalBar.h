@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "shop/activity/GoalRecord.h"
 #include "ui/lists/EndlessScrollerBar.h"
 

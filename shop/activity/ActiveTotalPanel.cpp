@@ -21,6 +21,7 @@
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/DoubleSystem.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/payment/PayModel.h"
@@ -331,7 +332,7 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
 
 void ActiveTotalPanel::ZhenYingZhanClick() {
     if (DailyHooks::GuaJiLevel() <= kCampWarLevel && DailyHooks::ZhuanShen() == 0) {
-        ActivityUi::Tip("通关3-200解锁阵营战");
+        ScreenKit::Tip("通关3-200解锁阵营战");
         return;
     }
     const int64_t d = Now() - CampWar().start;

@@ -12,7 +12,6 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
 #include "shop/activity/ActivityHooks.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -23,9 +22,6 @@
 ActivityHooks ActivityHooks::hooks;
 
 namespace ActivityUi {
-
-void Send(BasePacket& pkt) { ShopActions::Send(pkt); }
-void Tip(const std::string& text) { ShopActions::Tip(text); }
 
 void SetPressable(plat::GameObject* button, bool on) {
     if (!button) return;

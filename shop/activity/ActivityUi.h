@@ -8,16 +8,13 @@ namespace plat {
 class GameObject;
 class Widget;
 } // namespace plat
-class BasePacket;
 class EndlessScrollView;
 
-// What the goal events and sign-ins share: sending, tips, the pressable state of a tapped
-// claim, and the reward previews their icons and boxes open by panel id.
+// What the goal events and sign-ins share: the pressable state of a tapped claim, and the
+// reward previews their icons and boxes open by panel id.
 namespace ActivityUi {
-void Send(BasePacket& pkt);
-void Tip(const std::string& text);
 // A tapped claim takes no press until its screen redraws from the server's answer or the
-// server refuses it (pd 1004, ShopActions::Refused).
+// server refuses it (pd 1004, ScreenKit::Refused).
 void SetPressable(plat::GameObject* button, bool on);
 plat::GameObject* Open(PANEL_ID id);
 // Stretches a list's clip to the height between the two markers and centres it under the top

@@ -6,9 +6,9 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -67,7 +67,7 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnLingQu.Get()) {
         LaoQuPacket pkt;
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         ActivityUi::SetPressable(button, false);
     } else if (button == btnGo.Get() && EventCenter::instance) {
         EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainMenu, 2);
@@ -75,5 +75,5 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
 }
 
 void LaoQuQianDaoCell::OnResult(const EventParam&) {
-    if (ShopActions::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

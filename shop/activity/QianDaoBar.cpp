@@ -3,10 +3,10 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
 #include "ui/panels/RefWidgets.h"
 
 void QianDaoBar::Fields(plat::FieldVisitor& v) {
@@ -54,7 +54,7 @@ void QianDaoBar::ClickBtn(plat::GameObject* clicked) {
     if (clicked->name() == "lq") {
         if (!Claimable()) return;
         ZhouQianDaoPacket pkt;
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         ActivityUi::SetPressable(clicked, false);
     } else if (clicked->name() == "icon") {
         Preview(day);
@@ -69,5 +69,5 @@ void QianDaoBar::Preview(int32_t d) {
 }
 
 void QianDaoBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
+    if (ScreenKit::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
 }

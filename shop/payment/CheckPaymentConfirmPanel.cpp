@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "shop/payment/CheckPaymentPanel.h"
 #include "shop/payment/PayUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 void CheckPaymentConfirmPanel::Fields(plat::FieldVisitor& v) {
@@ -42,7 +43,7 @@ void CheckPaymentConfirmPanel::OnCheckPaymentQueueThenFinish(const EventParam& p
     const std::string* text = std::any_cast<std::string>(&param);
     if (!text) plat::Log::Error("CheckPaymentConfirmPanel: the order check answered without a text");
     if (!text || text->empty()) {
-        PayUi::Tip("当前没有未到账的订单");
+        ScreenKit::Tip("当前没有未到账的订单");
     } else if (plat::GameObject* go = PayUi::Open(int(PANEL_ID::CheckPaymentPanel))) {
         if (auto* list = go->GetComponent<CheckPaymentPanel>()) list->Create(*text);
     }

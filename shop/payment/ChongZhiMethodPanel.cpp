@@ -5,7 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/MobileMessageTool.h"
-#include "shop/payment/PayUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 void ChongZhiMethodPanel::Fields(plat::FieldVisitor& v) {
@@ -41,7 +41,7 @@ void ChongZhiMethodPanel::BtnClick(plat::GameObject* button) {
 
 void ChongZhiMethodPanel::PaySuccess(const EventParam&) {
     if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ChongZhiMethodPanel);
-    PayUi::Tip("充值成功！");
+    ScreenKit::Tip("充值成功！");
 }
 
-void ChongZhiMethodPanel::PayFail(const EventParam&) { PayUi::Tip("充值失败，请联系客服"); }
+void ChongZhiMethodPanel::PayFail(const EventParam&) { ScreenKit::Tip("充值失败，请联系客服"); }

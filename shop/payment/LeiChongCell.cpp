@@ -10,7 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActivePool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -100,7 +100,7 @@ void LeiChongCell::Show() {
 void LeiChongCell::BtnClick(plat::GameObject* button) {
     if (!button || button->name() != "btnLingqu" || !staticVo) return;
     PayUi::Claim(ShouChongPacket::LEICHONG, staticVo->week);
-    PayUi::PlayEffect("43_ReceiveLeiChongReward");
+    ScreenKit::Sound("43_ReceiveLeiChongReward");
     PayUi::SetPressable(button, false);
     const PayModel* m = PayUi::Model();
     const size_t claimed = m ? m->leijiChongReward.size() : 0;
@@ -110,5 +110,5 @@ void LeiChongCell::BtnClick(plat::GameObject* button) {
 }
 
 void LeiChongCell::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
 }

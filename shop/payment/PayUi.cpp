@@ -1,11 +1,10 @@
 #include "shop/payment/PayUi.h"
 
 #include "account/share/ShouChongPacket.h"
-#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "platform/runtime/BoxCollider.h"
 #include "shop/payment/PayModel.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
@@ -21,7 +20,7 @@ const StaticChongZhiVo* Product(int id) {
 
 void Claim(int oprate, int id) {
     ShouChongPacket pkt(oprate, id);
-    ShopActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void SetPressable(plat::GameObject* button, bool on) {
@@ -31,12 +30,6 @@ void SetPressable(plat::GameObject* button, bool on) {
 
 plat::GameObject* Open(int panelId) {
     return UIManager::instance ? UIManager::instance->Create(PANEL_ID(panelId)) : nullptr;
-}
-
-void Tip(const std::string& text) { ShopActions::Tip(text); }
-
-void PlayEffect(const std::string& name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
 } // namespace PayUi

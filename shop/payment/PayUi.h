@@ -3,7 +3,6 @@
 
 #include "platform/runtime/GameObject.h"
 
-class BasePacket;
 class PayModel;
 struct StaticChongZhiVo;
 
@@ -17,6 +16,4 @@ void Claim(int oprate, int id);
 // A tapped button takes no press until its screen redraws, or (a claim) the server refuses it.
 void SetPressable(plat::GameObject* button, bool on);
 plat::GameObject* Open(int panelId);
-void Tip(const std::string& text);
-void PlayEffect(const std::string& name);
 } // namespace PayUi

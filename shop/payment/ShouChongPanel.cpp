@@ -6,11 +6,11 @@
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr const char* kRewards[] = {"5|4000008|10", "5|4000005|10", "5|4300025|1",
@@ -70,5 +70,5 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
 }
 
 void ShouChongPanel::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingQu.Get(), true);
 }

@@ -11,10 +11,10 @@
 #include "platform/widgets/Widget.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -139,5 +139,5 @@ void YueKaPanel::BtnClick(plat::GameObject* button) {
 }
 
 void YueKaPanel::OnResult(const EventParam&) {
-    if (ShopActions::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnYiJianLingQu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnYiJianLingQu.Get(), true);
 }

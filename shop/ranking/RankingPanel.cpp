@@ -10,7 +10,7 @@
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingXueZhanBar.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
@@ -98,7 +98,7 @@ void RankingPanel::ChangeRank(int rank) {
     if (SelectGroup* g = selectGroup.Get()) g->SetIndex(rank);
     nowRankType = rank;
     RankPacket pkt(rank, worldRank);
-    ShopActions::Send(pkt);
+    ScreenKit::Send(pkt);
     if (EndlessScrollView* list = barScroller.Get()) list->gameObject()->SetActive(false);
 }
 

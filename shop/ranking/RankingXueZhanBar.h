@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
 namespace plat {

@@ -6,6 +6,7 @@
 #include "shop/store/BuyInfoPacket.h"
 #include "shop/store/BuyVo.h"
 #include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/RefWidgets.h"
@@ -26,7 +27,7 @@ const StaticBuyGoldVo* Row(int32_t time) {
 // One answer for every gold dialog, so that a dialog opened again never stacks a second buy.
 void SendBuyGold(const EventParam&) {
     BuyInfoPacket pkt(BuyInfoPacket::BUY_GOLD);
-    ShopActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 } // namespace
@@ -62,8 +63,8 @@ void BuyGoldPanel::Show(const EventParam&) {
 void BuyGoldPanel::ClickBuy(plat::GameObject*) {
     const int32_t n = BoughtToday();
     const StaticBuyGoldVo* row = n < kDayLimit ? Row(n + 1) : nullptr;
-    if (!row) return ShopActions::Tip("购买次数不足");
-    if (ShopActions::Diamonds() < row->rmb) return ShopActions::Tip("钻石不足");
+    if (!row) return ScreenKit::Tip("购买次数不足");
+    if (ShopActions::Diamonds() < row->rmb) return ScreenKit::Tip("钻石不足");
     if (UIManager::instance)
         UIManager::instance->CreateConfirmPanel("是否确定购买金币？", CallBackFunctionWithObject(&SendBuyGold), {}, {}, {},
                                                 "提示", "确认", "取消");

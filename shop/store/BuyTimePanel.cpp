@@ -4,6 +4,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 
@@ -73,7 +74,7 @@ void BuyTimePanel::BtnClick(plat::GameObject* obj) {
 void BuyTimePanel::OK(plat::GameObject*) {
     if (_OK && nowTime >= 1) {
         if (Total() <= ShopActions::Diamonds()) _OK(EventParam(nowTime));
-        else ShopActions::Tip("钻石不足");
+        else ScreenKit::Tip("钻石不足");
     }
     Close();
 }

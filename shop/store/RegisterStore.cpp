@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/DataPool.h"
 #include "equip/forge/ForgeHooks.h"
 #include "hub/reddot/RedPointReads.h"

@@ -1,23 +1,5 @@
 #include "shop/store/ShopActions.h"
 
 #include "core/DataPool.h"
-#include "core/GameMain.h"
-#include "core/ResponseSuccessTypeDefine.h"
-#include "ui/panels/UIManager.h"
-
-void ShopActions::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
-void ShopActions::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 int64_t ShopActions::Diamonds() { return DataPool::instance ? DataPool::instance->roleVo.rmb : 0; }
-
-bool ShopActions::Refused(int pktId) {
-    const DataPool* pool = DataPool::instance;
-    if (!pool) return false;
-    const ResponseSuccessData& r = pool->tipData;
-    return pktId > 0 && r.requestId == pktId && r.successType != ResponseSuccessTypeDefine::GET_REWARD;
-}

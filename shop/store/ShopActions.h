@@ -2,14 +2,7 @@
 #include <cstdint>
 #include <string>
 
-class BasePacket;
-
-// What the shop's dialogs ask of the game root: send, tip, the diamonds held, the server's answer.
+// What the shop's dialogs ask of the game root: the diamonds held.
 namespace ShopActions {
-void Send(BasePacket& pkt);
-void Tip(const std::string& text);
 int64_t Diamonds();
-// The generic result just received (pd 1004) turns request `pktId` down: it answers that
-// request with anything but a reward. Its tip is the panel manager's.
-bool Refused(int pktId);
 } // namespace ShopActions

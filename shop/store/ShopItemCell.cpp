@@ -1,6 +1,6 @@
 #include "shop/store/ShopItemCell.h"
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/AudioManager.h"
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"
@@ -8,7 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPacket.h"
 #include "startup/config/StaticEquipPool.h"
@@ -55,13 +55,13 @@ void ShopItemCell::CreateData(const StaticShopVo& obj) {
 void ShopItemCell::Show() {
     if (!staticShopVo) return;
     const StaticShopVo& row = *staticShopVo;
-    ShopLook::Show(groupSale, Discount() < 1.0f);
-    ShopLook::Show(txtName, false);
-    ShopLook::Show(txtRare, false);
+    ScreenKit::Show(groupSale, Discount() < 1.0f);
+    ScreenKit::Show(txtName, false);
+    ScreenKit::Show(txtRare, false);
     const int remaining = Remaining(row);
     if (plat::UILabel* l = txtNum.Get()) l->SetText(std::to_string(remaining));
     AITool::SetImgGrey(gameObject(), remaining == 0);
-    ShopLook::Show(heroGroup, false);
+    ScreenKit::Show(heroGroup, false);
     ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::CellCostIcon(row.costType));
     ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::CellCost0Icon(row.costType2));
     if (plat::UISprite* bg = equipBg.Get()) ShopLook::DestroyChildren(bg->gameObject());
@@ -69,8 +69,8 @@ void ShopItemCell::Show() {
 
     const ShopPrice price = StandardPrice(row);
     const bool single = price.single || row.costType2 == 0;
-    ShopLook::Show(txtCost0, !single);
-    ShopLook::Show(imgCostIcon0, !single);
+    ScreenKit::Show(txtCost0, !single);
+    ScreenKit::Show(imgCostIcon0, !single);
     if (plat::GameObject* g = groupOne.Get()) g->SetLocalPosition({0, single ? -90.0f : -74.0f, 0});
     cost = price.cost;
     cost0 = price.cost0;
@@ -149,7 +149,7 @@ void ShopItemCell::ClickBtn(plat::GameObject* obj) {
     if (!obj || !staticShopVo) return;
     const StaticShopVo& row = *staticShopVo;
     if (Remaining(row) < 1) {
-        ShopActions::Tip("购买次数不足");
+        ScreenKit::Tip("购买次数不足");
         return;
     }
     UIManager* ui = UIManager::instance;
@@ -161,7 +161,7 @@ void ShopItemCell::ClickBtn(plat::GameObject* obj) {
         const ShopPrice price{cost, cost0, SingleCurrency(row)};
         const std::string refusal = Refusal(row, price);
         if (!refusal.empty()) {
-            ShopActions::Tip(refusal);
+            ScreenKit::Tip(refusal);
             return;
         }
         ui->CreateConfirmPanel(ConfirmText(row, price), RefCallback(this, &ShopItemCell::BuyOk));

@@ -7,7 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
@@ -90,7 +90,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
         if (frame) frame->SetSpriteName(AITool::GetColorBg(color));
     }
     if (row.itemType == ResourceType::DROP_HERO) {
-        ShopLook::Show(btnInfo, true);
+        ScreenKit::Show(btnInfo, true);
         if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
             ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
             ShopLook::SetHeroIcon(icon, iconName, hero->icon);
@@ -102,7 +102,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
         }
     }
     if (row.itemType == ResourceType::DROP_EQUIP) {
-        ShopLook::Show(btnInfo, true);
+        ScreenKit::Show(btnInfo, true);
         if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
             staticEquip = equip;
             ShopLook::SetEquipIcon(icon, iconName, equip->icon);
@@ -132,14 +132,14 @@ void ShopItemInfo::Show(const EventParam&) {
     num = std::min(num, std::max(0, remaining));
     if (num < 1 && remaining >= 1) num = 1;
 
-    ShopLook::Show(groupSale, ShopItemCell::Discount() < 1.0f);
+    ScreenKit::Show(groupSale, ShopItemCell::Discount() < 1.0f);
     SetText(txtInfo, row.desc);
     SetText(txtBuyTime, std::to_string(remaining) + "/" + std::to_string(row.maxNum));
-    ShopLook::Show(heroGroup, false);
+    ScreenKit::Show(heroGroup, false);
     ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::DialogCostIcon(row.costType));
     ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::DialogCost0Icon(row.costType2));
-    ShopLook::Show(txtRare, false);
-    ShopLook::Show(btnInfo, false);
+    ScreenKit::Show(txtRare, false);
+    ScreenKit::Show(btnInfo, false);
     if (plat::UISprite* bg = itemBg.Get()) ShopLook::DestroyChildren(bg->gameObject());
     staticEquip = nullptr;
 
@@ -150,15 +150,15 @@ void ShopItemInfo::Show(const EventParam&) {
 
     const ShopPrice price = ShopItemCell::StandardPrice(row);
     const bool single = price.single || row.costType2 == 0;
-    ShopLook::Show(txtPrice0, !single);
-    ShopLook::Show(imgCostIcon0, !single);
+    ScreenKit::Show(txtPrice0, !single);
+    ScreenKit::Show(imgCostIcon0, !single);
     if (plat::GameObject* g = groupOne.Get()) g->SetLocalPosition({0, single ? -90.0f : -74.0f, 0});
     cost = price.cost;
     cost0 = price.cost0;
     SetText(txtPrice, std::to_string(cost));
     SetText(txtPrice0, std::to_string(cost0));
     // Only rows sold per unit let the player choose an amount.
-    ShopLook::Show(groupNum, row.shopId == 7 || row.shopId == 10);
+    ScreenKit::Show(groupNum, row.shopId == 7 || row.shopId == 10);
     if (row.shopId == 10) ShowCost(1);
     else if (row.shopId == 7) ShowCost(num);
 }
@@ -178,12 +178,12 @@ void ShopItemInfo::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (n == "btnBuy") {
         if (remaining < 1) {
-            ShopActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         const ShopPrice price{cost, cost0, ShopItemCell::SingleCurrency(row)};
         const std::string refusal = ShopItemCell::Refusal(row, price);
-        if (!refusal.empty()) ShopActions::Tip(refusal);
+        if (!refusal.empty()) ScreenKit::Tip(refusal);
         else if (ui) ui->CreateConfirmPanel(ShopItemCell::ConfirmText(row, price), RefCallback(this, &ShopItemInfo::BuyOk));
         return;
     }

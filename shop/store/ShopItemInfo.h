@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/panels/BasePanel.h"
 

@@ -10,6 +10,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace ShopLook {
 
@@ -98,7 +99,7 @@ void ShowStars(const std::vector<plat::Ref<plat::GameObject>>& xx, int star) {
 
 void ShowHeroGrade(const plat::Ref<plat::GameObject>& heroGroup, const std::vector<plat::Ref<plat::GameObject>>& xx,
                    const plat::Ref<plat::UISprite>& colorImage, const StaticHeroVo& hero) {
-    Show(heroGroup, true);
+    ScreenKit::Show(heroGroup, true);
     ShowStars(xx, hero.star);
     if (plat::UISprite* c = colorImage.Get()) {
         const std::string grade = GradeSprite(hero.color);
@@ -126,10 +127,6 @@ void DestroyChildren(plat::GameObject* go) {
     std::vector<plat::GameObject*> kids;
     for (const auto& c : go->children()) kids.push_back(c.get());
     for (auto* c : kids) go->runtime()->Destroy(c);
-}
-
-void Show(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (plat::GameObject* g = go.Get()) g->SetActive(on);
 }
 
 const StaticEquipVo* Equip(int id) {

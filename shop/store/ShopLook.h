@@ -39,11 +39,6 @@ void ShowHeroGrade(const plat::Ref<plat::GameObject>& heroGroup, const std::vect
 // The frame of equipment of colour 8 and above: switched off, its effect created under it.
 void EffectFrame(plat::UISprite* frame, int color, bool centredOrigin);
 void DestroyChildren(plat::GameObject* go);
-void Show(const plat::Ref<plat::GameObject>& go, bool on);
-template <class W>
-void Show(const plat::Ref<W>& w, bool on) {
-    if (W* p = w.Get()) p->gameObject()->SetActive(on);
-}
 const StaticEquipVo* Equip(int id);
 const StaticHeroVo* Hero(int id);
 const StaticItemVo* Item(int id);

@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopLook.h"
@@ -286,7 +286,7 @@ void ShopPanel::BtnClick(plat::GameObject* obj) {
         if (code == 0) return;
         const int32_t price = RefreshPrice(nowType, *shop);
         if (pool->roleVo.rmb < price) {
-            ShopActions::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         ui->CreateConfirmPanel("是否花费" + std::to_string(price) + "钻石刷新", RefCallback(this, &ShopPanel::ConfirmShuaxin),
@@ -303,8 +303,8 @@ void ShopPanel::BtnClick(plat::GameObject* obj) {
             // The prices the cells show, so the test matches the screen.
             total += ShopItemCell::StandardPrice(*row).cost;
         }
-        if (count < 1) ShopActions::Tip("购买次数不足");
-        else if (total > pool->roleVo.gold) ShopActions::Tip("金币不足");
+        if (count < 1) ScreenKit::Tip("购买次数不足");
+        else if (total > pool->roleVo.gold) ScreenKit::Tip("金币不足");
         else ui->CreateConfirmPanel("是否一键购买金币商城的所有物品", RefCallback(this, &ShopPanel::ConfirmYiJian));
     } else if (n == "btnInfo") {
         plat::GameObject* go = ui->Create(PANEL_ID::ShopTuJianPanel);

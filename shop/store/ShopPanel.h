@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/panels/BasePanel.h"
 

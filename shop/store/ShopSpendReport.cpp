@@ -4,7 +4,7 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/ResponseSuccessTypeDefine.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopPacket.h"
 
@@ -23,7 +23,7 @@ std::deque<Waiting>& Queue() {
 std::function<void(const std::string&, const std::string&, int64_t, int64_t)> ShopSpendReport::sink;
 
 void ShopSpendReport::Send(ShopPacket& pkt, const std::string& reason, Spends spends, std::function<void()> taken) {
-    ShopActions::Send(pkt);
+    ScreenKit::Send(pkt);
     Arm(reason, std::move(spends), std::move(taken));
 }
 

@@ -9,8 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
-#include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "shop/tasks/TaskIcon.h"
 #include "startup/config/StaticDataPool.h"
@@ -117,9 +116,9 @@ void EverydayTaskBar::BtnClick(plat::GameObject* button) {
         return;
     }
     if (button != btnLingQu.Get()) return;
-    PayUi::PlayEffect("2_ReceiveTaskReward");
+    ScreenKit::Sound("2_ReceiveTaskReward");
     EveryDayTaskPacket pkt(taskVo.taskId);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ActivityUi::SetPressable(button, false);
 }
 
@@ -139,5 +138,5 @@ void EverydayTaskBar::Go() const {
 }
 
 void EverydayTaskBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "shop/tasks/EveryDayTaskVo.h"
 #include "ui/lists/EndlessScrollerBar.h"
 

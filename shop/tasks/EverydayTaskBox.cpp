@@ -3,8 +3,7 @@
 #include "campaign/boss/BoxInfoPanel.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
-#include "shop/payment/PayUi.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
@@ -44,18 +43,18 @@ void EverydayTaskBox::Show() {
 
 void EverydayTaskBox::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
-    if (!vo) return ActivityUi::Tip("已领取");
+    if (!vo) return ScreenKit::Tip("已领取");
     if (vo->complateTimes < staticVo->needTimes) {
         plat::GameObject* go = ActivityUi::Open(PANEL_ID::BoxInfoPanel);
         if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(staticVo->reward);
         return;
     }
-    PayUi::PlayEffect("3_ReceiveBoxReward");
+    ScreenKit::Sound("3_ReceiveBoxReward");
     EveryDayTaskPacket pkt(vo->taskId);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ActivityUi::SetPressable(gameObject(), false);
 }
 
 void EverydayTaskBox::OnResult(const EventParam&) {
-    if (ShopActions::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
 }

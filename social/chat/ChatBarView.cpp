@@ -25,6 +25,7 @@
 #include "startup/config/StaticWeiMianTitlePool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/UITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -33,14 +34,6 @@ const StaticDataPool* Tables() { return StaticDataPool::instance; }
 void ClearChildren(plat::GameObject* go) {
     if (!go || !go->runtime()) return;
     for (size_t i = go->childCount(); i-- > 0;) go->runtime()->Destroy(go->GetChild(i));
-}
-
-template <class T>
-void Shown(const plat::Ref<T>& r, bool on) {
-    if (r) r->gameObject()->SetActive(on);
-}
-void Shown(const plat::Ref<plat::GameObject>& r, bool on) {
-    if (r) r->SetActive(on);
 }
 
 // An effect one depth above the widget it decorates; a missing effect is logged by the loader.
@@ -113,11 +106,11 @@ void ChatBarView::ShowBadge() {
     if (!zhuanshengTex) return;
     const int n = chatVo->zhuansheng;
     if (n <= 0) {
-        Shown(zhuanshengTex, false);
+        ScreenKit::Show(zhuanshengTex, false);
         return;
     }
     ClearChildren(zhuanshengTex->gameObject());
-    Shown(zhuanshengTex, true);
+    ScreenKit::Show(zhuanshengTex, true);
     zhuanshengTex->SetTexture("PicRes/ZhuanSheng/" + std::to_string(n) + "Z");
     // Counts 1 and 2 flash on the model's tick instead of lasting.
     if (n > 2) AddEffect("Effects/zhuansheng/" + std::to_string(n) + "ZX", zhuanshengTex->gameObject(), zhuanshengTex->depth());
@@ -131,12 +124,12 @@ void ChatBarView::ShowTitle() {
     const StaticDataPool* t = Tables();
     const StaticTitleVo* row = t && t->staticTitlePool ? t->staticTitlePool->GetStaticDataVo(chatVo->chId) : nullptr;
     if (!row) {
-        Shown(imgTitle, false);
+        ScreenKit::Show(imgTitle, false);
         SetSprite(imgBg, "neiceyongshi-kuang");
         for (auto* s : {&imgBgIconZX, &imgBgIconYX, &imgBgIconYS}) SetSprite(*s, "kong");
         return;
     }
-    Shown(imgTitle, true);
+    ScreenKit::Show(imgTitle, true);
     std::string icon = row->icon, bg = row->duihuakuangIcon, zx = row->duihuakuangIconZX, yx = row->duihuakuangIconYX,
                 ys = row->duihuakuangIconYS;
     bool animated = false;
@@ -201,7 +194,7 @@ void ChatBarView::ShowView() {
         imgHead->SetTexture("PicRes/heroIcon/" + hero->icon);
     const SquadView squad = ChatHooks::Squad();
     const bool squadChannel = vo.chanel == ChatDefine::GROUP_CHANEL;
-    Shown(objTeamLeader, squadChannel && squad.id != -1 && squad.leader == vo.roleName);
+    ScreenKit::Show(objTeamLeader, squadChannel && squad.id != -1 && squad.leader == vo.roleName);
 
     ShowTitle();
 
@@ -219,7 +212,7 @@ void ChatBarView::ShowView() {
 
     const bool quDao = game && (game->platId == PlatDefine::Plat_QuDao || game->platId == PlatDefine::Plat_RedovEda);
     const bool serverTag = vo.chanel == ChatDefine::WORLD && !blMe && staticServerVo && quDao;
-    Shown(txtServer, serverTag);
+    ScreenKit::Show(txtServer, serverTag);
     if (serverTag && txtServer) {
         const std::string& name = staticServerVo->serverName;
         txtServer->SetSupportEncoding(false);
@@ -228,7 +221,7 @@ void ChatBarView::ShowView() {
     }
 
     const bool siLiao = blMe && !vo.targetName.empty();
-    Shown(txtSiLiao, siLiao);
+    ScreenKit::Show(txtSiLiao, siLiao);
     if (siLiao && txtSiLiao) {
         txtSiLiao->SetSupportEncoding(false);
         txtSiLiao->SetText("与" + vo.targetName + "私聊中");
@@ -238,7 +231,7 @@ void ChatBarView::ShowView() {
     bool member = false;
     if (!blMe && vo.serverId == 0 && squad.id != -1)
         member = std::find(squad.members.begin(), squad.members.end(), vo.roleName) != squad.members.end();
-    Shown(objTeamMember, member);
+    ScreenKit::Show(objTeamMember, member);
 
     const DataPool* pool = DataPool::instance;
     const bool warOpen = ChatHooks::hooks.planeWarOpen && pool && ChatHooks::hooks.planeWarOpen(pool->GetServerTime());
@@ -248,12 +241,12 @@ void ChatBarView::ShowView() {
                                                         : nullptr;
     if (!camp) {
         if (imgZhenYing) imgZhenYing->SetWidth(0);
-        Shown(imgZhenYing, false);
-        Shown(widgetZhanQu, false);
+        ScreenKit::Show(imgZhenYing, false);
+        ScreenKit::Show(widgetZhanQu, false);
     } else {
-        Shown(imgZhenYing, true);
+        ScreenKit::Show(imgZhenYing, true);
         if (imgZhenYing) imgZhenYing->SetSpriteName(camp);
-        Shown(widgetZhanQu, true);
+        ScreenKit::Show(widgetZhanQu, true);
         if (txtZhanQu) txtZhanQu->SetText("战区" + std::to_string(vo.zhanqu));
     }
 

@@ -37,6 +37,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 int ChatPanel::nowChatType = ChatDefine::WORLD;
 std::string ChatPanel::nowChatRole;
@@ -53,10 +54,6 @@ ChatModel* Model() {
 std::string OwnName() {
     const DataPool* pool = DataPool::instance;
     return pool ? pool->roleVo.roleName : std::string();
-}
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
 }
 
 float PointY(const plat::GameObject* p) { return (p->parent() ? p->parent()->localPosition().y : 0.f) + p->localPosition().y; }
@@ -328,7 +325,7 @@ void ChatPanel::BtnClick(plat::GameObject* goObj) {
     } else if (name == "btnBeiBao") {
         if (UIManager::instance) UIManager::instance->Create(PANEL_ID::PackagePanel);
     } else if (name == "imgLianZhiHui") {
-        Tip("通关1-20开启");
+        ScreenKit::Tip("通关1-20开启");
     }
 }
 
@@ -360,7 +357,7 @@ void ChatPanel::AddBiaoQing(const EventParam& obj) {
     probe.chanel = ChatDefine::WORLD;
     probe.msg = text;
     tempSorter->AddLabels(probe);
-    if (tempSorter->GetSize().y > kMaxEmojiHeight) return Tip("内容过长");
+    if (tempSorter->GetSize().y > kMaxEmojiHeight) return ScreenKit::Tip("内容过长");
     txtMsg->SetValue(text);
 }
 
@@ -371,15 +368,15 @@ void ChatPanel::SendMsg() {
     // The server names guest accounts; they may not chat until the account is completed.
     if (g->openId.empty() && g->platId != PlatDefine::Plat_Test && LoginPacket::IsGuestName(g->userName) &&
         LoginPacket::IsGuestName(g->loginName)) {
-        Tip("游客账号不允许聊天，请前往完善账号");
+        ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
         if (ChatHooks::hooks.openVisitorBinding) ChatHooks::hooks.openVisitorBinding(pool->roleVo.platUserId);
         else plat::Log::Info("chat: no guest binding screen to open");
         return;
     }
     const float waited = GameTimeNow() - LastSpeakTime;
-    if (waited < kSpeakInterval) return Tip(std::to_string(int(std::ceil(kSpeakInterval - waited))) + "秒后可发言");
+    if (waited < kSpeakInterval) return ScreenKit::Tip(std::to_string(int(std::ceil(kSpeakInterval - waited))) + "秒后可发言");
     std::string text = txtMsg ? txtMsg->value() : std::string();
-    if (!ChatTextRules::IsAllowedText(text)) return Tip("聊天内容不能输入特殊符号。");
+    if (!ChatTextRules::IsAllowedText(text)) return ScreenKit::Tip("聊天内容不能输入特殊符号。");
     text = ChatTextRules::RemoveSpaces(text);
     if (g->platId != PlatDefine::Plat_Test) text = ChatTextRules::Shared().Mask(text);
     if (!tempSorter) {
@@ -392,14 +389,14 @@ void ChatPanel::SendMsg() {
     tempSorter->AddLabels(probe);
     const BiaoQingModel* emoji = pool->biaoQingModel.get();
     text = tempSorter->Except(emoji ? emoji->jieSuoList : std::vector<int>{});
-    if (tempSorter->GetSize().y > kMaxSendHeight) return Tip("内容过长");
-    if (text.empty()) return Tip("聊天内容不能为空");
+    if (tempSorter->GetSize().y > kMaxSendHeight) return ScreenKit::Tip("内容过长");
+    if (text.empty()) return ScreenKit::Tip("聊天内容不能为空");
     std::string target;
     if (nowChatType == ChatDefine::PRIVATE) {
-        if (chatRole.empty()) return Tip("没有设置私聊对象");
+        if (chatRole.empty()) return ScreenKit::Tip("没有设置私聊对象");
         target = chatRole;
     } else if (nowChatType == ChatDefine::GROUPYQ_CHANEL) {
-        return Tip("请前往冒险小队系统发送邀请");
+        return ScreenKit::Tip("请前往冒险小队系统发送邀请");
     }
     ChatPacket packet;
     packet.chanel = nowChatType;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
@@ -19,6 +19,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 FriendHooks FriendHooks::hooks;
@@ -56,8 +57,8 @@ void ChatSubListPanel::Start() {
             if (ChatSubListPanel* p = self.Get()) p->BtnClick(go);
         });
     const bool moderator = IsModerator();
-    FriendUi::Show(btnJingYan, moderator);
-    FriendUi::Show(btnJieJin, moderator);
+    ScreenKit::Show(btnJingYan, moderator);
+    ScreenKit::Show(btnJieJin, moderator);
     ShowView();
 }
 
@@ -98,8 +99,8 @@ void ChatSubListPanel::BtnClick(plat::GameObject* btn) {
                                                     "提示", "确认", "取消");
         return;
     }
-    if (btn == btnJiaYuan.Get() && FriendUi::InBattle()) return FriendUi::Tip("正在战斗中，不可进入家园");
-    if (otherServer) return FriendUi::Tip("该玩家不与你同服");
+    if (btn == btnJiaYuan.Get() && FriendUi::InBattle()) return ScreenKit::Tip("正在战斗中，不可进入家园");
+    if (otherServer) return ScreenKit::Tip("该玩家不与你同服");
     if (btn == btnChaKan.Get()) {
         auto target = std::make_shared<FriendVo>();
         target->name = vo->roleName;
@@ -110,8 +111,8 @@ void ChatSubListPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnAdd.Get()) {
         const FriendModel* m = FriendModel::Current();
         if (!m) return;
-        if (m->FriendsFull()) return FriendUi::Tip("好友人数已满");
-        if (m->IsFriend(vo->roleId)) return FriendUi::Tip("对方已经是你的好友");
+        if (m->FriendsFull()) return ScreenKit::Tip("好友人数已满");
+        if (m->IsFriend(vo->roleId)) return ScreenKit::Tip("对方已经是你的好友");
         FriendUi::SendFriend(FriendPacket::ADD_FRIEND, vo->roleId);
         Close();
     } else if (btn == btnChat.Get()) {
@@ -132,9 +133,9 @@ void ChatSubListPanel::JingYan(int operate, const std::string& word) {
     JingYanPacket pkt;
     pkt.roleId = vo->roleId;
     pkt.operate = operate;
-    FriendUi::Send(pkt);
+    ScreenKit::Send(pkt);
     Close();
-    FriendUi::Tip("已将" + vo->roleName + word);
+    ScreenKit::Tip("已将" + vo->roleName + word);
 }
 
 void ChatSubListPanel::OnPingBiConfirm(const EventParam&) {
@@ -147,7 +148,7 @@ void ChatSubListPanel::OnPingBiConfirm(const EventParam&) {
         return;
     }
     ChatBlackList::Add(std::to_string(vo->serverId) + "#" + vo->roleName);
-    FriendUi::Tip("添加成功");
+    ScreenKit::Tip("添加成功");
 }
 
 void ChatSubListPanel::Close() {

@@ -2,7 +2,7 @@
 
 #include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/FriendVo.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -35,8 +35,8 @@ void BaseFriendBar::Show() {
     if (!mydata) return;
     std::string name = mydata->name;
     if (!mydata->groupName.empty()) name += "<" + mydata->groupName + ">";
-    FriendUi::Literal(txtName, name);
-    FriendUi::Literal(txtCity, mydata->city);
+    ScreenKit::Literal(txtName, name);
+    ScreenKit::Literal(txtCity, mydata->city);
     SetText(txtLevel, "Lv." + std::to_string(mydata->level));
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(mydata->templateId) : nullptr;

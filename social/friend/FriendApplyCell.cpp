@@ -4,6 +4,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FriendApplyCell::Fields(plat::FieldVisitor& v) {
     BaseFriendBar::Fields(v);
@@ -25,6 +26,6 @@ void FriendApplyCell::OnButton(plat::GameObject* btn) {
     if (btn == btnRefuse.Get()) return FriendUi::SendFriend(FriendPacket::REFUSE_APPLY_FRIEND, mydata->roleId);
     const FriendModel* m = FriendModel::Current();
     if (!m) return;
-    if (m->FriendsFull()) return FriendUi::Tip("好友人数已满");
+    if (m->FriendsFull()) return ScreenKit::Tip("好友人数已满");
     FriendUi::SendFriend(FriendPacket::AGREE_APPLY_FRIEND, mydata->roleId);
 }

@@ -7,6 +7,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 
@@ -39,7 +40,7 @@ void FriendBattleBar::Show() {
     BaseFriendBar::Show();
     if (!roleVo) return;
     const FriendModel* m = FriendModel::Current();
-    FriendUi::Show(btnBattle, m && m->IsFriend(roleVo->roleId));
+    ScreenKit::Show(btnBattle, m && m->IsFriend(roleVo->roleId));
     // The row has as many icons as its template; heroes beyond them are not shown.
     size_t next = 0;
     for (const auto& hero : roleVo->heros) {
@@ -58,7 +59,7 @@ void FriendBattleBar::Show() {
 
 void FriendBattleBar::OnBattle() {
     if (!roleVo) return;
-    if (FriendUi::InBattle()) return FriendUi::Tip("正在战斗中！");
+    if (FriendUi::InBattle()) return ScreenKit::Tip("正在战斗中！");
     const double now = FriendUi::GameTime();
     if (now > AttackTime) {
         FriendUi::SendFriend(FriendPacket::QIECUO_BATTLE, roleVo->roleId);
@@ -67,5 +68,5 @@ void FriendBattleBar::OnBattle() {
         AttackTime = now + kSparSeconds;
         return;
     }
-    FriendUi::Tip(std::to_string(int64_t(std::ceil(AttackTime - now))) + "秒后才能再次切磋");
+    ScreenKit::Tip(std::to_string(int64_t(std::ceil(AttackTime - now))) + "秒后才能再次切磋");
 }

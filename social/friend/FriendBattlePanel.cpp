@@ -5,6 +5,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "ui/panels/UIManager.h"
 
@@ -23,7 +24,7 @@ void FriendBattlePanel::Start() {
         if (!p || !p->friendVo) return;
         OtherRoleInfoPacket pkt;
         pkt.roleName = p->friendVo->name;
-        FriendUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
     listeners_.Add(FriendModel::kPdFind, RefCallback(this, &FriendBattlePanel::ShowView));
     listeners_.Add(OtherRoleInfo::kPd, RefCallback(this, &FriendBattlePanel::OpenFriendInfo));

@@ -9,6 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -30,7 +31,7 @@ void FriendBeiZhuPanel::Start() {
 void FriendBeiZhuPanel::Create(const std::shared_ptr<FriendVo>& friendVo) {
     if (!friendVo) return;
     roleId = friendVo->roleId;
-    FriendUi::Literal(txtName, friendVo->name);
+    ScreenKit::Literal(txtName, friendVo->name);
     if (plat::UIInput* in = txtBeiZhu.Get()) in->SetValue(FriendUi::BeiZhu(roleId));
 }
 
@@ -51,8 +52,8 @@ std::string FriendBeiZhuPanel::BannedWord(const std::string& text) {
 void FriendBeiZhuPanel::OnOK() {
     const plat::UIInput* in = txtBeiZhu.Get();
     const std::string text = in ? in->value() : std::string();
-    if (plat::Utf::Utf16Length(text) > kMaxLength) return FriendUi::Tip("用户名长度不能超过6");
-    if (const std::string hit = BannedWord(text); !hit.empty()) return FriendUi::Tip("存在非法字符:" + hit);
+    if (plat::Utf::Utf16Length(text) > kMaxLength) return ScreenKit::Tip("用户名长度不能超过6");
+    if (const std::string hit = BannedWord(text); !hit.empty()) return ScreenKit::Tip("存在非法字符:" + hit);
     localStorage::setItem(FriendUi::BeiZhuKey(roleId), text);
     FriendUi::Raise(FriendModel::kPdInfo);
     if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::FriendBeiZhuPanel);

@@ -8,14 +8,12 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 template <class W>
 void Shown(const plat::Ref<W>& w, bool on) {
     if (W* x = w.Get()) x->gameObject()->SetActive(on);
-}
-void Text(const plat::Ref<plat::UILabel>& l, const std::string& text) {
-    if (plat::UILabel* x = l.Get()) x->SetText(text);
 }
 } // namespace
 
@@ -55,11 +53,11 @@ void FriendEquipCell::Show() {
         t->SetTexture(icon ? icon->name : row.icon);
     }
     Shown(skillIcon, true);
-    Text(txtZhuangDeng, "R." + std::to_string(row.zhuangdeng));
+    ScreenKit::Text(txtZhuangDeng, "R." + std::to_string(row.zhuangdeng));
     Shown(txtZhuangDeng, true);
     Shown(imgWare, false);
-    Text(txtName, row.name);
-    Text(txtLevel, "+" + std::to_string(equipVo->strengLevel));
+    ScreenKit::Text(txtName, row.name);
+    ScreenKit::Text(txtLevel, "+" + std::to_string(equipVo->strengLevel));
     if (plat::UISprite* frame = bg.Get()) {
         if (const std::string word = AITool::GetFrameColorWord(row.color); !word.empty()) frame->SetSpriteName(prefix + word);
         frame->MakePixelPerfect();
@@ -81,7 +79,7 @@ void FriendEquipCell::ShowEmpty(const std::string& prefix) {
     Shown(imgZhuanSheng, false);
     Shown(skillIcon, false);
     Shown(txtZhuangDeng, false);
-    Text(txtName, "");
-    Text(txtLevel, "");
+    ScreenKit::Text(txtName, "");
+    ScreenKit::Text(txtLevel, "");
     Shown(imgWare, true);
 }

@@ -3,7 +3,7 @@
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/text/EquipVo.h"
 
 void FriendEquipComparePanel::Fields(plat::FieldVisitor& v) {
@@ -21,6 +21,6 @@ void FriendEquipComparePanel::Create(const std::string& name0, const std::string
     if (EquipInfoOneCell* c = equipCell0.Get()) c->Create(std::nullopt, std::move(equipVo0), false, false, level0);
     if (EquipInfoOneCell* c = equipCell1.Get()) c->Create(std::nullopt, std::move(equipVo1), false, false, level1);
     if (EquipCompareFit* f = compareFit.Get()) f->Fit();
-    FriendUi::Literal(txtName0, name0);
-    FriendUi::Literal(txtName1, name1);
+    ScreenKit::Literal(txtName0, name0);
+    ScreenKit::Literal(txtName1, name1);
 }

@@ -4,6 +4,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void FriendFindCell::Fields(plat::FieldVisitor& v) {
     BaseFriendBar::Fields(v);
@@ -23,7 +24,7 @@ void FriendFindCell::OnButton(plat::GameObject* btn) {
     if (!mydata || !btn) return;
     const FriendModel* m = FriendModel::Current();
     if (!m) return;
-    if (m->FriendsFull()) return FriendUi::Tip("好友人数已满");
+    if (m->FriendsFull()) return ScreenKit::Tip("好友人数已满");
     FriendUi::SendFriend(FriendPacket::ADD_FRIEND, mydata->roleId);
     btn->SetActive(false);
 }

@@ -16,6 +16,7 @@
 #include "social/friend/FriendEquipCell.h"
 #include "social/friend/FriendEquipComparePanel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
@@ -95,8 +96,8 @@ void FriendInfoPanel::Start() {
 
 void FriendInfoPanel::ShowView() {
     const OtherRoleInfo* other = OtherRole();
-    FriendUi::Literal(txtName0, other ? other->roleName : std::string());
-    FriendUi::Literal(txtName1, FriendUi::RoleName());
+    ScreenKit::Literal(txtName0, other ? other->roleName : std::string());
+    ScreenKit::Literal(txtName1, FriendUi::RoleName());
     // A player without heroes, or a line-up without any, leaves that side empty.
     nowHeroVo0 = nullptr;
     if (other && nowHeroPos0 >= 0 && size_t(nowHeroPos0) < other->heros.size()) nowHeroVo0 = other->heros[size_t(nowHeroPos0)];
@@ -104,7 +105,7 @@ void FriendInfoPanel::ShowView() {
     ShowSide(0, nowHeroVo0);
     ShowSide(1, nowHeroVo1);
     if (nowHeroVo0 && nowHeroVo0->isMainRole && other)
-        if (NowHeroInfo* plate = heroInfo0.Get()) FriendUi::Literal(plate->txtName, other->roleName);
+        if (NowHeroInfo* plate = heroInfo0.Get()) ScreenKit::Literal(plate->txtName, other->roleName);
     ShowSuitEquipView(0);
     ShowSuitEquipView(1);
 }
@@ -151,7 +152,7 @@ void FriendInfoPanel::ShowSuitEquipView(int type) {
         for (plat::GameObject* ch : old) view->runtime()->Destroy(ch);
         SuitAttributeBar::Stack(view, SuitAttributeBar::kTemplate2, groups, 150);
     }
-    FriendUi::Show(type == 0 ? objKongFir : objKongMe, groups.empty());
+    ScreenKit::Show(type == 0 ? objKongFir : objKongMe, groups.empty());
 }
 
 void FriendInfoPanel::BtnClick(plat::GameObject* btn) {

@@ -1,12 +1,13 @@
 #include "social/friend/FriendListCell.h"
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "social/chat/ChatDefine.h"
 #include "social/friend/FriendBeiZhuPanel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/FriendVo.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "ui/panels/UIManager.h"
@@ -40,7 +41,7 @@ void FriendListCell::Show() {
     if (!mydata) return;
     FriendUi::Tint(btnChat.Get(), mydata->online);
     const std::string remark = FriendUi::BeiZhu(mydata->roleId);
-    if (!remark.empty()) FriendUi::Literal(txtName, remark);
+    if (!remark.empty()) ScreenKit::Literal(txtName, remark);
     // The remark button follows the region on the second line, clear of the name's badges.
     plat::UILabel* city = txtCity.Get();
     if (plat::GameObject* edit = btnEdit.Get(); edit && city) {
@@ -54,7 +55,7 @@ void FriendListCell::BtnClick(plat::GameObject* btn) {
     if (!mydata) return;
     const std::shared_ptr<FriendVo> vo = mydata; // a redraw may rebind this row
     if (btn && btn == btnChat.Get()) {
-        if (!vo->online) return FriendUi::Tip("好友不在线");
+        if (!vo->online) return ScreenKit::Tip("好友不在线");
         FriendUi::Raise(GameEventTypeDefine::ChangeMainMenu, kChatPage);
         FriendUi::Raise(GameEventTypeDefine::FRIEND_CHAT, ChatDefine::FriendChatParam({kChatPage, vo->name}));
     } else if (btn && btn == btnDelete.Get()) {
@@ -66,7 +67,7 @@ void FriendListCell::BtnClick(plat::GameObject* btn) {
     } else if (btn && btn == btnInfo.Get()) {
         OtherRoleInfoPacket pkt;
         pkt.roleName = vo->name;
-        FriendUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn && btn == btnEdit.Get()) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::FriendBeiZhuPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<FriendBeiZhuPanel>() : nullptr) p->Create(vo);

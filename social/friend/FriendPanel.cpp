@@ -9,6 +9,7 @@
 #include "social/friend/FriendListPanel.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
@@ -36,7 +37,7 @@ void FriendPanel::Start() {
     // The friends tab asks for the whole data when it opens; the screen does not ask again.
     listeners_.Add(FriendModel::kPdInfo, RefCallback(this, &FriendPanel::UpdateFriend));
     listeners_.Add(OtherRoleInfo::kPd, RefCallback(this, &FriendPanel::OpenFriendInfo));
-    FriendUi::Show(shenhePt, false);
+    ScreenKit::Show(shenhePt, false);
     ShowView();
 }
 
@@ -77,9 +78,9 @@ void FriendPanel::ShowView() {
 void FriendPanel::UpdateFriend(const EventParam&) {
     const FriendModel* m = FriendModel::Current();
     if (!m) return;
-    FriendUi::Literal(txtNum, std::to_string(m->friends.size()) + " / " + std::to_string(m->maxFriend));
+    ScreenKit::Literal(txtNum, std::to_string(m->friends.size()) + " / " + std::to_string(m->maxFriend));
     // The hub's friend dot is on exactly while someone applied.
-    FriendUi::Show(shenhePt, !m->applyIds.empty());
+    ScreenKit::Show(shenhePt, !m->applyIds.empty());
 }
 
 void FriendPanel::OpenFriendInfo(const EventParam&) {

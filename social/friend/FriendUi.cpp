@@ -2,25 +2,13 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
-#include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
 #include "social/friend/FriendPacket.h"
-#include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-
-void FriendUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
-
-void FriendUi::Show(const plat::Ref<plat::GameObject>& obj, bool on) {
-    if (plat::GameObject* g = obj.Get()) g->SetActive(on);
-}
+#include "ui/widgets/ScreenKit.h"
 
 void FriendUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
@@ -30,19 +18,11 @@ void FriendUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObjec
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
-void FriendUi::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void FriendUi::Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
-
 void FriendUi::SendFriend(int operate, const std::string& roleId) {
     FriendPacket pkt;
     pkt.operate = operate;
     pkt.roleId = roleId;
-    Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void FriendUi::Raise(int id, const std::any& arg) {

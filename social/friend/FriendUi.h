@@ -6,20 +6,14 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 
-class BasePacket;
 class FriendModel;
 
 // Small steps the friend screens share.
 class FriendUi {
 public:
-    // Player-made text (names, cities, remarks): printed as typed, markup not read.
-    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
     // Usable (white) and waiting or offline (black).
     static void Tint(plat::GameObject* obj, bool white);
     static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
-    static void Tip(const std::string& text);
-    static void Send(BasePacket& pkt);
     static void SendFriend(int operate, const std::string& roleId);
     static void Raise(int id, const std::any& arg = {});
     static const std::string& RoleId();

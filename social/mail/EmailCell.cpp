@@ -3,6 +3,7 @@
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailInfoPanel.h"
 #include "social/mail/EmailVo.h"
 #include "ui/panels/RefWidgets.h"
@@ -34,8 +35,8 @@ void EmailCell::Create(const std::any& data) {
 
 void EmailCell::Show() {
     if (!emailVo) return;
-    SocialActions::Literal(txtTitle, emailVo->title);
-    SocialActions::Literal(txtSendName, emailVo->sendName);
+    ScreenKit::Literal(txtTitle, emailVo->title);
+    ScreenKit::Literal(txtSendName, emailVo->sendName);
     SetText(txtTime, FormatTime(emailVo->sendTime));
     const bool unread = !emailVo->read || (!emailVo->reward.empty() && !emailVo->getReward);
     SetShown(tsUnRead, unread);

@@ -5,6 +5,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailCell.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
@@ -49,7 +50,7 @@ void EmailInfoPanel::Start() {
     // The text stays shown: the player is reading it while the server marks the mail read.
     if (!emailVo) return;
     EmailPacket read(EmailPacket::READ, emailVo->id);
-    SocialActions::Send(read);
+    ScreenKit::Send(read);
 }
 
 void EmailInfoPanel::OnDestroyed() {
@@ -62,10 +63,10 @@ void EmailInfoPanel::ShowView(const EventParam&) {
         if (!emailVo) return;
         if (plat::Widget* group = rewardGroup.Get()) SocialActions::DestroyChildren(group->gameObject());
         emailVo->read = true;
-        SocialActions::Literal(txtTitle, emailVo->title);
-        SocialActions::Literal(txtSendName, emailVo->sendName);
+        ScreenKit::Literal(txtTitle, emailVo->title);
+        ScreenKit::Literal(txtSendName, emailVo->sendName);
         SetText(txtTime, FormatTime(emailVo->sendTime));
-        SocialActions::Literal(txtContent, emailVo->content);
+        ScreenKit::Literal(txtContent, emailVo->content);
         if (plat::UILabel* text = txtContent.Get())
             if (plat::Widget* holder = widget.Get()) holder->SetHeight(int(text->printedSize().y));
         if (emailVo->reward.empty()) {
@@ -122,6 +123,6 @@ void EmailInfoPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     EmailPacket pkt(operate, emailVo->id);
-    SocialActions::Send(pkt);
+    ScreenKit::Send(pkt);
     SocialActions::Close(PANEL_ID::EMAILINFOPANEL);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "ui/panels/BasePanel.h"
 
 namespace plat {

@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -34,7 +35,7 @@ void EmailPanel::Fields(plat::FieldVisitor& v) {
 
 void EmailPanel::Start() {
     EmailPacket all(EmailPacket::kAll, 0);
-    SocialActions::Send(all);
+    ScreenKit::Send(all);
     BindClick(btnAllLingQu.Get(), "BtnClick", &EmailPanel::BtnClick);
     BindClick(btnDelete.Get(), "BtnClick", &EmailPanel::BtnClick);
     ShowView();
@@ -74,7 +75,7 @@ void EmailPanel::ClaimAll() {
     for (const auto& m : model->GetEmails(1))
         if (Unclaimed(*m)) claim.push_back(m);
     if (claim.empty()) {
-        SocialActions::Tip("没有可以领取的邮件");
+        ScreenKit::Tip("没有可以领取的邮件");
         return;
     }
     if (!UIManager::instance) return;
@@ -83,7 +84,7 @@ void EmailPanel::ClaimAll() {
         for (const auto& m : claim) {
             if (!Unclaimed(*m)) continue;
             EmailPacket pkt(EmailPacket::GetReward, m->id);
-            SocialActions::Send(pkt);
+            ScreenKit::Send(pkt);
         }
     });
     UIManager::instance->CreateConfirmPanel("是否要领取所有邮件？", ok);
@@ -96,6 +97,6 @@ void EmailPanel::DeleteAll() {
         const bool finished = m->reward.empty() ? m->read : m->getReward;
         if (!finished) continue;
         EmailPacket pkt(EmailPacket::DELETE, m->id);
-        SocialActions::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/ChatDaTiModel.h"
 #include "social/quiz/ChatDaTiPacket.h"
 #include "ui/panels/RefWidgets.h"
@@ -64,12 +65,12 @@ void ChatTestPanel::ShowView(const EventParam&) {
         SetText(txtQuestion3, m->Question(3));
         if (m->ok) {
             SocialActions::Close(PANEL_ID::ChatTestPanel);
-            SocialActions::Tip("测试通过！获得1000钻石");
+            ScreenKit::Tip("测试通过！获得1000钻石");
         } else if (m->jihui > 0) {
-            if (m->jihui < startNum) SocialActions::Tip("答案错误，请重新答题");
+            if (m->jihui < startNum) ScreenKit::Tip("答案错误，请重新答题");
         } else {
             SocialActions::Close(PANEL_ID::ChatTestPanel);
-            SocialActions::Tip("测试未通过！你已被禁言");
+            ScreenKit::Tip("测试未通过！你已被禁言");
         }
     });
 }
@@ -88,7 +89,7 @@ void ChatTestPanel::Submit() {
         pkt.answer1 = Value(p->answer1);
         pkt.answer2 = Value(p->answer2);
         pkt.answer3 = Value(p->answer3);
-        SocialActions::Send(pkt);
+        ScreenKit::Send(pkt);
     });
     UIManager::instance->CreateConfirmPanel("是否提交答案？", ok);
 }

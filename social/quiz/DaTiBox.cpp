@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UIEventListener.h"
-#include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
 #include "startup/config/StaticDaTiPool.h"
@@ -69,10 +69,10 @@ void DaTiBox::BtnClick(plat::GameObject*) {
     const DaTiModel* model = Model();
     if (id <= 0 || !model) return;
     if (hadGetReward) {
-        SocialActions::Tip("奖励已领取");
+        ScreenKit::Tip("奖励已领取");
         return;
     }
     if (model->jifen < target) return;
     DaTiPacket pkt(DaTiPacket::OPERATE_GET_REWARD, id);
-    SocialActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiBox.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
@@ -123,7 +124,7 @@ void DaTiPanel::ShowView(const EventParam&) {
         SetExchangeTargets(true);
         if (sentAtBuyTimes_ >= 0 && m->buyTimes > sentAtBuyTimes_) {
             sentAtBuyTimes_ = -1;
-            SocialActions::Tip("兑换成功！");
+            ScreenKit::Tip("兑换成功！");
         }
         for (size_t k = 0; k < boxes.size(); ++k)
             if (DaTiBox* box = boxes[k].Get()) box->Create(int32_t(k + 1));
@@ -163,9 +164,9 @@ void DaTiPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnRank.Get()) {
         SocialActions::Open(PANEL_ID::DaTiRankingPanel);
     } else if (btn == btnStart.Get()) {
-        if (m->canDaTiTimes < 1) return SocialActions::Tip("答题次数不足");
+        if (m->canDaTiTimes < 1) return ScreenKit::Tip("答题次数不足");
         DaTiPacket pkt(DaTiPacket::OPERATE_START_ANSWER, 0);
-        SocialActions::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnA.Get()) {
         Answer(1, btn);
     } else if (btn == btnB.Get()) {
@@ -186,7 +187,7 @@ void DaTiPanel::Answer(int which, plat::GameObject* btn) {
     // One answer button sends once until the server's next state.
     if (!m || (collider && !collider->enabled())) return;
     DaTiPacket pkt(DaTiPacket::OPERATE_END_ANSWER, which);
-    SocialActions::Send(pkt);
+    ScreenKit::Send(pkt);
     if (DataPool::instance) DataPool::instance->datiTime = SocialActions::Now() - m->answerStartime;
     if (collider) collider->SetEnabled(false);
 }

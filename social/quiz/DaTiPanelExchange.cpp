@@ -9,6 +9,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/BuyDaTiTimePanel.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
@@ -84,9 +85,9 @@ void DaTiPanel::ExchangeClick(int k) {
     const StaticDaTiVo* row = Settings();
     // Sent exchanges wait for the server's count before another can be asked.
     if (!m || !row || exchangeOff_) return;
-    if (m->buyTimes >= row->buyTime) return SocialActions::Tip("兑换次数不足");
+    if (m->buyTimes >= row->buyTime) return ScreenKit::Tip("兑换次数不足");
     const bool* flags[kExchanges] = {&enoughGold, &enoughWujinbi, &enoughJingjibi, &enoughJiBan, &enoughCaoyao};
-    if (!*flags[k]) return SocialActions::Tip(ExchangeOf(k).shortTip);
+    if (!*flags[k]) return ScreenKit::Tip(ExchangeOf(k).shortTip);
     const Exchange e = ExchangeOf(k);
     if (e.price <= 0) {
         plat::Log::Error("quiz exchange " + std::to_string(e.type) + ": the settings give a price of " + std::to_string(e.price));
@@ -123,7 +124,7 @@ void DaTiPanel::SeriesChangeConfirm(const EventParam& list) {
     if (m) sentAtBuyTimes_ = m->buyTimes;
     for (int32_t i = 0; i < count; ++i) {
         DaTiPacket pkt(DaTiPacket::OPERATE_DUIHUAN, type, herb);
-        SocialActions::Send(pkt);
+        ScreenKit::Send(pkt);
     }
     SetExchangeTargets(false);
 }
@@ -134,7 +135,7 @@ void DaTiPanel::OnChangeConfirm(const EventParam& list) {
     const DaTiModel* m = DataPool::instance ? DataPool::instance->datiModel.get() : nullptr;
     if (m) sentAtBuyTimes_ = m->buyTimes;
     DaTiPacket pkt(DaTiPacket::OPERATE_DUIHUAN, type, herb);
-    SocialActions::Send(pkt);
+    ScreenKit::Send(pkt);
     SetExchangeTargets(false);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankVo.h"
-#include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/RefWidgets.h"
@@ -36,7 +36,7 @@ void DaTiRankingBar::Show() {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(rankVo->templateId) : nullptr;
     if (plat::UITexture* head = iconHead.Get(); head && hero) head->SetTexture("PicRes/heroIcon/" + hero->icon);
-    SocialActions::Literal(txtName, rankVo->roleName);
+    ScreenKit::Literal(txtName, rankVo->roleName);
     SetText(txtRank, std::to_string(rankVo->rank));
     const bool ranked = rankVo->rank != 0;
     if (plat::UILabel* r = txtRank.Get()) r->gameObject()->SetActive(ranked);

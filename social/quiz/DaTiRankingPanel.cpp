@@ -4,7 +4,7 @@
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
 #include "shop/ranking/RankingPanel.h"
-#include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiRankingBar.h"
 #include "ui/lists/EndlessScrollView.h"
 
@@ -19,7 +19,7 @@ void DaTiRankingPanel::Start() {
     nowType = RankPacket::DATI;
     RankingPanel::nowRankType = nowType;
     RankPacket ask(RankPacket::DATI, RankPacket::RANKTYPE_ALL);
-    SocialActions::Send(ask);
+    ScreenKit::Send(ask);
     if (EndlessScrollView* list = scroller.Get()) list->gameObject()->SetActive(false);
 }
 

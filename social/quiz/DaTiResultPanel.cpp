@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "platform/widgets/UILabel.h"
-#include "social/SocialActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
 #include "ui/panels/RefWidgets.h"
 
@@ -22,7 +22,7 @@ void DaTiResultPanel::Start() {
     const int param1 = pool->tipData.param1;
     if (param1 == 1 || param1 == 2) {
         const bool right = param1 == 1;
-        if (right) SocialActions::Sound("28_Obtain");
+        if (right) ScreenKit::Sound("28_Obtain");
         const std::string points = right ? "3" : "1";
         SetText(txtJiFen, points);
         SetText(txtJiFen1, points);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "ui/panels/BasePanel.h"
 
 class DropItem;

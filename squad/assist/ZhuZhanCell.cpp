@@ -16,6 +16,7 @@
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "startup/config/StaticZhuZhanPool.h"
@@ -80,38 +81,38 @@ int ZhuZhanCell::LinkedCount(const ZhuZhanVo& vo, const StaticZhuZhanVo* row) {
 }
 
 void ZhuZhanCell::Show() {
-    SquadUi::Show(redPoint, false);
+    ScreenKit::Show(redPoint, false);
     const std::vector<std::shared_ptr<HeroVo>> candidates = Candidates();
     const AttributeVo* att = ZhuZhanUi::SlotAtt(staticZhuZhanVo, pos);
     const ZhuZhanModel* m = ZhuZhanModel::Current();
     const int32_t runningFor = m ? m->id : -1;
     nowHero = nullptr;
     if (!zhuZhanVo.IsOpen(pos)) {
-        SquadUi::Show(btnAdd, true);
+        ScreenKit::Show(btnAdd, true);
         AITool::SetImgGrey(cell.Get(), true);
         if (heroIcon.Get()) heroIcon.Get()->gameObject()->SetActive(false);
-        SquadUi::Text(txtAdd, "未助阵");
+        ScreenKit::Text(txtAdd, "未助阵");
         const bool next = pos == zhuZhanVo.taskProgress + 2;
         if (runningFor == -1) {
-            SquadUi::Show(renwuzhong, false);
-            SquadUi::Show(tipOpen, next && (pos != 4 || ZhuZhanModel::ZhuanShen() >= 4));
+            ScreenKit::Show(renwuzhong, false);
+            ScreenKit::Show(tipOpen, next && (pos != 4 || ZhuZhanModel::ZhuanShen() >= 4));
         } else {
-            SquadUi::Show(tipOpen, false);
+            ScreenKit::Show(tipOpen, false);
             const bool mine = runningFor == zhuZhanVo.heroTemplateId && next;
-            SquadUi::Show(renwuzhong, mine);
+            ScreenKit::Show(renwuzhong, mine);
             if (mine) {
-                SquadUi::Show(btnAdd, false);
-                SquadUi::Show(redPoint, m->task.num >= TaskTarget(m->task.id) && TaskTarget(m->task.id) > 0);
+                ScreenKit::Show(btnAdd, false);
+                ScreenKit::Show(redPoint, m->task.num >= TaskTarget(m->task.id) && TaskTarget(m->task.id) > 0);
             }
         }
         return;
     }
-    SquadUi::Show(renwuzhong, false);
+    ScreenKit::Show(renwuzhong, false);
     AITool::SetImgGrey(cell.Get(), false);
     nowHero = zhuZhanVo.GetHeroVoByPos(pos);
     if (nowHero) {
-        SquadUi::Show(btnAdd, false);
-        SquadUi::Show(tipOpen, false);
+        ScreenKit::Show(btnAdd, false);
+        ScreenKit::Show(tipOpen, false);
         if (HeroIcon* icon = heroIcon.Get()) {
             icon->gameObject()->SetActive(true);
             icon->CreateHeroVo(nowHero);
@@ -129,20 +130,20 @@ void ZhuZhanCell::Show() {
         if (percent >= 0 && att) {
             const int32_t extra = staticZhuZhanVo->GetEXAdd(LinkedCount(zhuZhanVo, staticZhuZhanVo));
             const int64_t value = ZhuZhanUi::Value(percent + extra, att->attValue);
-            SquadUi::Text(txtAdd, ZhuZhanUi::Strip(AITool::GetAttributeDesc(att->attLogic) + "\n+" + std::to_string(value) + "%"));
+            ScreenKit::Text(txtAdd, ZhuZhanUi::Strip(AITool::GetAttributeDesc(att->attLogic) + "\n+" + std::to_string(value) + "%"));
         }
         bool better = false;
         for (const auto& c : candidates) {
             const int32_t cc = ZhuZhanUi::Color(c->templateId);
             if (exclusive ? cc > color : (c->templateId == own || cc > color)) better = true;
         }
-        SquadUi::Show(redPoint, better);
+        ScreenKit::Show(redPoint, better);
     } else {
         if (heroIcon.Get()) heroIcon.Get()->gameObject()->SetActive(false);
-        SquadUi::Show(tipOpen, false);
-        SquadUi::Text(txtAdd, "未助阵");
-        SquadUi::Show(btnAdd, true);
-        SquadUi::Show(redPoint, !candidates.empty());
+        ScreenKit::Show(tipOpen, false);
+        ScreenKit::Text(txtAdd, "未助阵");
+        ScreenKit::Show(btnAdd, true);
+        ScreenKit::Show(redPoint, !candidates.empty());
     }
 }
 
@@ -159,13 +160,13 @@ void ZhuZhanCell::BtnClick(plat::GameObject* btn) {
     if (zhuZhanVo.IsOpen(pos)) return ZhuZhanHeroChoosePanel::Open(zhuZhanVo, staticZhuZhanVo, pos);
     if (zhuZhanVo.heroTemplateId != ZhuZhanVo::kMainRoleTemplate) return ZhuZhanTaskPanel::Open(zhuZhanVo, staticZhuZhanVo, pos);
     static const char* tips[] = {"", "", "主角3转100级开启", "主角3转150级开启", "主角4转开启"};
-    if (pos >= 2 && pos <= 4) SquadUi::Tip(tips[pos]);
+    if (pos >= 2 && pos <= 4) ScreenKit::Tip(tips[pos]);
 }
 
 void ZhuZhanCell::ShowJuQing(const ZhuZhanJuQingVo& vo) {
     if (vo.pos != pos || vo.nowIndex < 0 || size_t(vo.nowIndex) >= vo.talkVo.talks.size()) return;
-    SquadUi::Text(txtTalk, vo.talkVo.talks[size_t(vo.nowIndex)]);
-    SquadUi::Show(talk, true);
+    ScreenKit::Text(txtTalk, vo.talkVo.talks[size_t(vo.nowIndex)]);
+    ScreenKit::Show(talk, true);
 }
 
-void ZhuZhanCell::HideJuQing() { SquadUi::Show(talk, false); }
+void ZhuZhanCell::HideJuQing() { ScreenKit::Show(talk, false); }

@@ -10,6 +10,7 @@
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZhuZhanJuQingPool.h"
@@ -39,12 +40,12 @@ void ZhuZhanConfirmPanel::Create(std::shared_ptr<HeroVo> hero, int32_t p, const 
     if (!nowHero) return;
     if (HeroIcon* icon = heroIcon.Get()) icon->CreateHeroVo(nowHero);
     const StaticHeroVo* heroRow = SquadUi::HeroRow(nowHero->templateId);
-    SquadUi::Text(txtName, heroRow ? heroRow->heroName : std::string());
-    SquadUi::Text(txtName1, heroRow ? heroRow->heroName : std::string());
+    ScreenKit::Text(txtName, heroRow ? heroRow->heroName : std::string());
+    ScreenKit::Text(txtName1, heroRow ? heroRow->heroName : std::string());
     const int32_t own = ZhuZhanUi::ZhuanShu(row, pos);
     const bool exclusive = own != 0 && own == nowHero->templateId;
-    SquadUi::Show(zhuanshu, exclusive);
-    SquadUi::Show(feizhuanshu, !exclusive);
+    ScreenKit::Show(zhuanshu, exclusive);
+    ScreenKit::Show(feizhuanshu, !exclusive);
     const AttributeVo* att = ZhuZhanUi::SlotAtt(row, pos);
     if (!att || !row) return;
     const int32_t color = heroRow ? heroRow->color : 0;
@@ -52,7 +53,7 @@ void ZhuZhanConfirmPanel::Create(std::shared_ptr<HeroVo> hero, int32_t p, const 
     if (exclusive) value = ZhuZhanUi::Value(row->zhuanshuPercent, att->attValue);
     else if (color == 6) value = ZhuZhanUi::Value(row->sssPercent, att->attValue);
     else if (color == 5) value = ZhuZhanUi::Value(row->ssPercent, att->attValue);
-    SquadUi::Text(txtAdd, ZhuZhanUi::AttName(att->attLogic) + "+" + std::to_string(value) + "%");
+    ScreenKit::Text(txtAdd, ZhuZhanUi::AttName(att->attLogic) + "+" + std::to_string(value) + "%");
 }
 
 void ZhuZhanConfirmPanel::BtnClick(plat::GameObject*) {

@@ -5,6 +5,7 @@
 #include "squad/assist/ZhuZhanConfirmPanel.h"
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 void ZhuZhanHeroCell::Fields(plat::FieldVisitor& v) {
@@ -29,7 +30,7 @@ void ZhuZhanHeroCell::Show() {
     const bool own = entry && entry->heroVo &&
                      entry->heroVo->templateId == ZhuZhanUi::ZhuanShu(entry->staticZhuZhanVo, entry->pos) &&
                      entry->heroVo->templateId != 0;
-    SquadUi::Show(zhuanshu, own);
+    ScreenKit::Show(zhuanshu, own);
 }
 
 void ZhuZhanHeroCell::BtnClick(plat::GameObject*) {

@@ -17,6 +17,7 @@
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZhuZhanZhuanShuInfoPanel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZhuZhanPool.h"
 #include "ui/panels/UIManager.h"
@@ -48,7 +49,7 @@ void ZhuZhanPanel::Start() {
         BindClick(b->Get(), "BtnClick", &ZhuZhanPanel::BtnClick);
     listeners_.Add(ZhuZhanModel::kPd, RefCallback(this, &ZhuZhanPanel::Show));
     listeners_.Add(GameEventTypeDefine::ShowZhuZhanJuQing, RefCallback(this, &ZhuZhanPanel::ShowJuQing));
-    SquadUi::Show(talk, false);
+    ScreenKit::Show(talk, false);
     // The hero screen opens this panel without naming the hero: it is the one that screen shows.
     if (templateId == 0) {
         const DataPool* p = DataPool::instance;
@@ -75,15 +76,9 @@ void ZhuZhanPanel::Show(const EventParam&) {
     else zhuZhanVo = ZhuZhanVo{.heroTemplateId = templateId};
     staticZhuZhanVo = ZhuZhanUi::Row(templateId);
     const StaticHeroVo* hero = SquadUi::HeroRow(templateId);
-    if (plat::UISprite* s = imgColor.Get()) {
-        const std::string name = ZhuZhanUi::ColorSprite(hero ? hero->color : 0);
-        if (!name.empty()) {
-            s->SetSpriteName(name);
-            s->MakePixelPerfect();
-        }
-    }
+    ScreenKit::ColorLetter(imgColor, hero ? hero->color : 0);
     const bool mainRole = templateId == ZhuZhanVo::kMainRoleTemplate;
-    SquadUi::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
+    ScreenKit::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
     AddSpineAnim(templateId, 0);
     for (auto& c : cells)
         if (ZhuZhanCell* cell = c.Get()) cell->Create(zhuZhanVo, staticZhuZhanVo);
@@ -112,7 +107,7 @@ void ZhuZhanPanel::AddSpineAnim(int32_t tempId, int32_t pifuId) {
 }
 
 void ZhuZhanPanel::ShowJuQing(const EventParam& obj) {
-    SquadUi::Show(talk, false);
+    ScreenKit::Show(talk, false);
     for (auto& c : cells)
         if (ZhuZhanCell* cell = c.Get()) cell->HideJuQing();
     TimeLine* timeline = TimeLine::GetInstance();
@@ -124,8 +119,8 @@ void ZhuZhanPanel::ShowJuQing(const EventParam& obj) {
     const size_t lines = vo->talkVo.talks.size();
     if (vo->nowIndex < 0 || size_t(vo->nowIndex) >= lines) return;
     if (vo->nowIndex % 2 == 0) {
-        SquadUi::Text(txtTalk, vo->talkVo.talks[size_t(vo->nowIndex)]);
-        SquadUi::Show(talk, true);
+        ScreenKit::Text(txtTalk, vo->talkVo.talks[size_t(vo->nowIndex)]);
+        ScreenKit::Show(talk, true);
     } else {
         for (auto& c : cells)
             if (ZhuZhanCell* cell = c.Get()) cell->ShowJuQing(*vo);

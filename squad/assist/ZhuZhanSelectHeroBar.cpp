@@ -12,6 +12,7 @@
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanPanel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -60,7 +61,7 @@ void ZhuZhanSelectHeroBar::Create(const std::any& data) {
         const bool main = row && row->templeteId == ZhuZhanVo::kMainRoleTemplate;
         const bool lit = row && (main || (Awakened(row->templeteId) && Owned(row->templeteId)));
         if (row) AITool::SetImgGrey(icon->gameObject(), !lit);
-        if (i < pts.size()) SquadUi::Show(pts[i], lit && RedPointTool::ZhuZhanCell(row->templeteId));
+        if (i < pts.size()) ScreenKit::Show(pts[i], lit && RedPointTool::ZhuZhanCell(row->templeteId));
     }
 }
 
@@ -72,8 +73,8 @@ void ZhuZhanSelectHeroBar::BtnClick(plat::GameObject* goObj) {
         const StaticHeroVo* row = places[i];
         if (!row) return;
         const bool main = row->templeteId == ZhuZhanVo::kMainRoleTemplate;
-        if (!main && !Owned(row->templeteId)) return SquadUi::Tip("还未获得该伙伴");
-        if (!main && !Awakened(row->templeteId)) return SquadUi::Tip("觉醒后开放助战系统");
+        if (!main && !Owned(row->templeteId)) return ScreenKit::Tip("还未获得该伙伴");
+        if (!main && !Awakened(row->templeteId)) return ScreenKit::Tip("觉醒后开放助战系统");
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZhuZhanPanel) : nullptr;
         if (!go) return;
         if (auto* screen = go->GetComponent<ZhuZhanPanel>()) screen->Create(row);

@@ -5,7 +5,7 @@
 
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShengTaskBar.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanUi.h"
@@ -79,11 +79,11 @@ void ZhuZhanTaskPanel::ShowView(const EventParam&) {
     }
     if (const AttributeVo* att = ZhuZhanUi::SlotAtt(staticZhuZhanVo, pos)) {
         const std::string prefix = AITool::GetAttributeDesc(att->attLogic) + "+";
-        SquadUi::Text(txtAddSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->ssPercent, att->attValue)));
-        SquadUi::Text(txtAddSSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->sssPercent, att->attValue)));
-        SquadUi::Text(txtAddZhuanShu, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->zhuanshuPercent, att->attValue)));
+        ScreenKit::Text(txtAddSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->ssPercent, att->attValue)));
+        ScreenKit::Text(txtAddSSS, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->sssPercent, att->attValue)));
+        ScreenKit::Text(txtAddZhuanShu, prefix + std::to_string(ZhuZhanUi::Value(staticZhuZhanVo->zhuanshuPercent, att->attValue)));
     }
-    SquadUi::Text(txtTitle, "助战位" + std::to_string(pos) + "开启任务");
+    ScreenKit::Text(txtTitle, "助战位" + std::to_string(pos) + "开启任务");
     const ZhuZhanModel* m = ZhuZhanModel::Current();
     const bool own = OwnTaskRuns();
     if (ZhuanShengTaskBar* bar = taskBar.Get()) {
@@ -93,14 +93,14 @@ void ZhuZhanTaskPanel::ShowView(const EventParam&) {
     if (own) {
         const StaticShenQiTaskVo* row = TaskRow(m->task.id);
         const bool done = row && m->task.num >= row->target;
-        SquadUi::Show(btnStart, false);
-        SquadUi::Show(btnFinish, done);
-        SquadUi::Show(btnGiveup, !done);
+        ScreenKit::Show(btnStart, false);
+        ScreenKit::Show(btnFinish, done);
+        ScreenKit::Show(btnGiveup, !done);
     } else {
-        SquadUi::Show(btnStart, true);
+        ScreenKit::Show(btnStart, true);
         AITool::SetImgGrey(btnStart.Get(), m && m->id > 0);
-        SquadUi::Show(btnFinish, false);
-        SquadUi::Show(btnGiveup, false);
+        ScreenKit::Show(btnFinish, false);
+        ScreenKit::Show(btnGiveup, false);
     }
 }
 
@@ -110,11 +110,11 @@ void ZhuZhanTaskPanel::BtnClick(plat::GameObject* btn) {
     const int32_t hero = zhuZhanVo.heroTemplateId;
     if (btn == btnStart.Get()) return StartTask();
     if (btn == btnGiveup.Get()) {
-        GrowthUi::Confirm("是否要放弃正在进行的任务", self, [hero] { ZuZhanTaskPacket::Send(3, hero); });
+        ScreenKit::Confirm("是否要放弃正在进行的任务", self, [hero] { ZuZhanTaskPacket::Send(3, hero); });
     } else if (btn == btnFinish.Get()) {
         ZuZhanTaskPacket::Send(2, hero);
         SquadUi::Close(int(PANEL_ID::ZhuZhanTaskPanel));
-        SquadUi::Tip("激活成功！");
+        ScreenKit::Tip("激活成功！");
     }
 }
 
@@ -122,16 +122,16 @@ void ZhuZhanTaskPanel::StartTask() {
     const ZhuZhanModel* m = ZhuZhanModel::Current();
     const int32_t running = m ? m->id : -1;
     if (running > 0) {
-        if (running == zhuZhanVo.heroTemplateId) return SquadUi::Tip("已有助战位的开启任务正在进行中");
+        if (running == zhuZhanVo.heroTemplateId) return ScreenKit::Tip("已有助战位的开启任务正在进行中");
         const StaticHeroVo* other = SquadUi::HeroRow(running);
-        return SquadUi::Tip((other ? other->heroName : std::string()) + "的助战任务正在进行，无法开始新的助战任务");
+        return ScreenKit::Tip((other ? other->heroName : std::string()) + "的助战任务正在进行，无法开始新的助战任务");
     }
-    if (pos == 3 && zhuZhanVo.taskProgress != 1) return SquadUi::Tip("助战位2开启后才可以开始任务");
+    if (pos == 3 && zhuZhanVo.taskProgress != 1) return ScreenKit::Tip("助战位2开启后才可以开始任务");
     if (pos == 4) {
-        if (ZhuZhanModel::ZhuanShen() < 4) return SquadUi::Tip("4转之后才可开始任务");
-        if (zhuZhanVo.taskProgress != 2) return SquadUi::Tip("助战位3开启后才可以开始任务");
+        if (ZhuZhanModel::ZhuanShen() < 4) return ScreenKit::Tip("4转之后才可开始任务");
+        if (zhuZhanVo.taskProgress != 2) return ScreenKit::Tip("助战位3开启后才可以开始任务");
     }
     const int32_t hero = zhuZhanVo.heroTemplateId;
-    GrowthUi::Confirm("同时只能进行一个助战位的开启任务，是否确定开启？", plat::ObjRef(this),
+    ScreenKit::Confirm("同时只能进行一个助战位的开启任务，是否确定开启？", plat::ObjRef(this),
                       [hero] { ZuZhanTaskPacket::Send(1, hero); });
 }

@@ -58,7 +58,3 @@ int32_t ZhuZhanUi::Color(int32_t templateId) {
     return row ? row->color : 0;
 }
 
-std::string ZhuZhanUi::ColorSprite(int32_t color) {
-    static const char* names[] = {"c", "b", "a", "s", "ss", "sss"};
-    return color >= 1 && color <= 6 ? names[color - 1] : std::string();
-}

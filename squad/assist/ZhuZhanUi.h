@@ -34,5 +34,4 @@ public:
     // The filter tabs of both hero lists.
     static bool CheckSelect(int tab, const StaticHeroVo& hero);
     static int32_t Color(int32_t templateId);
-    static std::string ColorSprite(int32_t color);
 };

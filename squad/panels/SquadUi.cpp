@@ -3,27 +3,11 @@
 #include <chrono>
 
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-
-void SquadUi::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) {
-        l->SetSupportEncoding(false);
-        l->SetText(text);
-    }
-}
-
-void SquadUi::Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SquadUi::Show(const plat::Ref<plat::GameObject>& obj, bool on) {
-    if (plat::GameObject* g = obj.Get()) g->SetActive(on);
-}
 
 void SquadUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
@@ -31,14 +15,6 @@ void SquadUi::Tint(plat::GameObject* obj, bool white) {
 
 void SquadUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
-}
-
-void SquadUi::Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
-
-void SquadUi::Send(BasePacket& packet) {
-    if (GameMain::instance) GameMain::instance->Send(packet);
 }
 
 void SquadUi::Open(int panelId) {

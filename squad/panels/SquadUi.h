@@ -6,23 +6,16 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 
-class BasePacket;
 class ZuDuiModel;
 struct StaticHeroVo;
 
 // Small steps the squad screens share.
 class SquadUi {
 public:
-    // Player-made text (names, notices, log lines): shown as typed, markup printed, not read.
-    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
-    static void Show(const plat::Ref<plat::GameObject>& obj, bool on);
     // The sprite tint of usable (white) and waiting (black) buttons.
     static void Tint(plat::GameObject* obj, bool white);
     // A click handler for a button inside a row or cell (the handler checks its owner).
     static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
-    static void Tip(const std::string& text);
-    static void Send(BasePacket& packet);
     static void Open(int panelId);
     static void Close(int panelId);
     // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.

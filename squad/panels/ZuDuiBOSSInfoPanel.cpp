@@ -8,6 +8,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiTaskPoint.h"
 #include "squad/panels/ZuDuiZhanPanel.h"
 #include "startup/ResourceManager.h"
@@ -77,13 +78,13 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
     if (!m) return;
     if (m->mapId != lastMapId) {
         SquadUi::Close(int(PANEL_ID::ZuDuiBOSSInfoPanel));
-        SquadUi::Tip("BOSS被击败");
+        ScreenKit::Tip("BOSS被击败");
         return;
     }
     staticVo = BossRow(m->mapId);
     const StaticHeroVo* hero = staticVo ? SquadUi::HeroRow(staticVo->templateId) : nullptr;
-    SquadUi::Text(txtName, hero ? hero->heroName : std::string());
-    SquadUi::Text(txtMapName, "BOSS:   " + GetMapName(m->mapId - 32 * ZuDuiZhanPanel::nowZuDuiNanDu + 32));
+    ScreenKit::Text(txtName, hero ? hero->heroName : std::string());
+    ScreenKit::Text(txtMapName, "BOSS:   " + GetMapName(m->mapId - 32 * ZuDuiZhanPanel::nowZuDuiNanDu + 32));
     if (plat::UITexture* t = bg.Get()) {
         const std::string name = HeroZhongZu::GetZhongZuBg(hero ? hero->zhongzu : 0);
         const AssetPtr pic = ResourceManager::GetBigPic(name);
@@ -104,7 +105,7 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
         }
     }
     const int32_t full = staticVo ? staticVo->hp : 0;
-    SquadUi::Text(txtHp, std::to_string(m->hp) + "/" + std::to_string(full));
+    ScreenKit::Text(txtHp, std::to_string(m->hp) + "/" + std::to_string(full));
     // Without a row, or with a row of no hit points, the bar stays empty rather than divide by 0.
     if (plat::UISprite* bar = hpBar.Get()) bar->SetFillAmount(full > 0 ? float(m->hp) / float(full) : 0.0f);
     size_t pieces = 0;
@@ -121,11 +122,11 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
     // Icons the drops do not reach stay out of sight.
     for (size_t i = 0; i < dropItems.size(); ++i)
         if (DropItem* d = dropItems[i].Get()) d->gameObject()->SetActive(i < pieces);
-    SquadUi::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
+    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
 }
 
 void ZuDuiBOSSInfoPanel::BtnClick(plat::GameObject*) {
     const ZuDuiModel* m = ZuDuiModel::Current();
-    if (!m || !m->InSquad()) return SquadUi::Tip("请先创建或者加入一个小队！");
+    if (!m || !m->InSquad()) return ScreenKit::Tip("请先创建或者加入一个小队！");
     SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
 }

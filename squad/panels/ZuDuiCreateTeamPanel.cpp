@@ -4,6 +4,7 @@
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiNameRule.h"
 
 void ZuDuiCreateTeamPanel::Fields(plat::FieldVisitor& v) {
@@ -16,11 +17,11 @@ void ZuDuiCreateTeamPanel::Fields(plat::FieldVisitor& v) {
 void ZuDuiCreateTeamPanel::Start() {
     BasePanel::Start();
     BindClick(btnOK.Get(), "BtnClick", &ZuDuiCreateTeamPanel::BtnClick);
-    SquadUi::Show(txtWarn, false);
+    ScreenKit::Show(txtWarn, false);
     if (plat::UIInput* in = inputTeamName.Get()) {
         plat::Ref<ZuDuiCreateTeamPanel> self(this);
         in->onChange = [self](const std::string& text) {
-            if (ZuDuiCreateTeamPanel* p = self.Get()) SquadUi::Show(p->txtWarn, ZuDuiNameRule::TooLong(text));
+            if (ZuDuiCreateTeamPanel* p = self.Get()) ScreenKit::Show(p->txtWarn, ZuDuiNameRule::TooLong(text));
         };
     }
 }
@@ -28,7 +29,7 @@ void ZuDuiCreateTeamPanel::Start() {
 bool ZuDuiCreateTeamPanel::Checked() const {
     const DataPool* pool = DataPool::instance;
     const std::string tip = ZuDuiNameRule::CheckName(Name(), pool ? pool->roleVo.xuejing : 0);
-    if (!tip.empty()) SquadUi::Tip(tip);
+    if (!tip.empty()) ScreenKit::Tip(tip);
     return tip.empty();
 }
 

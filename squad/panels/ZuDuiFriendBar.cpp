@@ -7,6 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int32_t kPrivateChat = 2;
@@ -38,13 +39,13 @@ void ZuDuiFriendBar::Create(const std::any& any) {
     const auto* d = std::any_cast<Data>(&any);
     if (!d) return;
     data = *d;
-    SquadUi::Literal(txtName, data.vo.name);
-    SquadUi::Text(txtLevel, "Lv." + std::to_string(data.vo.level));
-    SquadUi::Show(online, data.vo.online);
+    ScreenKit::Literal(txtName, data.vo.name);
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(data.vo.level));
+    ScreenKit::Show(online, data.vo.online);
     const std::vector<std::string>* invited = Invited();
     const bool sent = invited && std::find(invited->begin(), invited->end(), data.vo.roleId) != invited->end();
-    SquadUi::Show(btnInvite, !sent);
-    SquadUi::Show(objInvited, sent);
+    ScreenKit::Show(btnInvite, !sent);
+    ScreenKit::Show(objInvited, sent);
 }
 
 void ZuDuiFriendBar::Invite() {
@@ -56,9 +57,9 @@ void ZuDuiFriendBar::Invite() {
         return;
     }
     invited->push_back(data.vo.roleId);
-    SquadUi::Tip("邀请已发送至私聊");
-    SquadUi::Show(btnInvite, false);
-    SquadUi::Show(objInvited, true);
+    ScreenKit::Tip("邀请已发送至私聊");
+    ScreenKit::Show(btnInvite, false);
+    ScreenKit::Show(objInvited, true);
     const std::string name = data.vo.name;
     const std::string text = "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id);
     // The redraw may rebuild this very row; nothing of it is read after the call.

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "squad/ZuDuiHooks.h"
-#include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiFriendBar.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -23,7 +23,7 @@ void ZuDuiFriendPanel::Show() {
     const ZuDuiHooks& h = ZuDuiHooks::hooks;
     // The friend list comes sorted as the friend screen sorts it.
     const std::vector<ZuDuiHooks::Friend> friends = h.friends ? h.friends() : std::vector<ZuDuiHooks::Friend>{};
-    SquadUi::Text(txtFriendNum, std::to_string(friends.size()) + "/" + std::to_string(h.maxFriend ? h.maxFriend() : 0));
+    ScreenKit::Text(txtFriendNum, std::to_string(friends.size()) + "/" + std::to_string(h.maxFriend ? h.maxFriend() : 0));
     EndlessScrollView* list = myScroller.Get();
     if (!list) return;
     const plat::Vec2 offset = list->panel.Get() ? list->panel.Get()->clipOffset() : plat::Vec2{};

@@ -5,6 +5,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiNameRule.h"
 #include "squad/panels/ZuDuiTeamPanel.h"
 
@@ -43,9 +44,9 @@ void ZuDuiGongGaoPanel::Show() {
     if (!m) return;
     const std::string& desc = m->junTuanInfoVo.desc;
     localStorage::setItem(SquadUi::RoleName() + ZuDuiTeamPanel::kNoticeKey, desc);
-    SquadUi::Literal(txtGongGao, desc);
-    SquadUi::Show(btnEdit, Leader());
-    SquadUi::Show(btnSave, false);
+    ScreenKit::Literal(txtGongGao, desc);
+    ScreenKit::Show(btnEdit, Leader());
+    ScreenKit::Show(btnSave, false);
 }
 
 void ZuDuiGongGaoPanel::BtnClick(plat::GameObject* btn) {
@@ -58,15 +59,15 @@ void ZuDuiGongGaoPanel::BtnClick(plat::GameObject* btn) {
             in->SetValue(m ? m->junTuanInfoVo.desc : std::string());
             in->SetSelected(true);
         }
-        SquadUi::Show(btnSave, true);
-        SquadUi::Show(btnEdit, false);
+        ScreenKit::Show(btnSave, true);
+        ScreenKit::Show(btnEdit, false);
     } else if (btn == btnSave.Get()) {
         const std::string text = in ? in->value() : std::string();
         const std::string tip = ZuDuiNameRule::CheckNotice(text);
-        if (!tip.empty()) return SquadUi::Tip(tip);
-        SquadUi::Show(btnSave, false);
+        if (!tip.empty()) return ScreenKit::Tip(tip);
+        ScreenKit::Show(btnSave, false);
         ZuDuiPacket::Send(ZuDuiPacket::CHANGE_DESC, 0, text);
         Editing(false);
-        SquadUi::Show(btnEdit, Leader());
+        ScreenKit::Show(btnEdit, Leader());
     }
 }

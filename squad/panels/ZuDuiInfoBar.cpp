@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Log.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -52,6 +53,6 @@ void ZuDuiInfoBar::Fields(plat::FieldVisitor& v) {
 void ZuDuiInfoBar::Create(const std::any& data) {
     const auto* line = std::any_cast<std::string>(&data);
     const auto shown = line ? Format(*line) : std::nullopt;
-    SquadUi::Text(txtTime, shown ? shown->first : std::string());
-    SquadUi::Literal(txtDesc, shown ? shown->second : std::string());
+    ScreenKit::Text(txtTime, shown ? shown->first : std::string());
+    ScreenKit::Literal(txtDesc, shown ? shown->second : std::string());
 }

@@ -6,6 +6,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZuDuiJoinLink::RequestIn(int32_t squadId, const std::string& squadName) {
     const ZuDuiModel* m = ZuDuiModel::Current();
@@ -13,9 +14,9 @@ void ZuDuiJoinLink::RequestIn(int32_t squadId, const std::string& squadName) {
     // The leave wait is told first: a player who left a squad today and joined another learns
     // when the link will work, not that a squad is held.
     const int64_t now = SquadUi::Now();
-    if (!ZuDuiCoolDown::Allowed(m->outGroupTime, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ZuDuiCoolDown::kJoin));
-    if (m->InSquad()) return SquadUi::Tip("你已经加入其他小队");
-    if (m->requestGroupIds.size() > 2) return SquadUi::Tip("申请列表已满");
+    if (!ZuDuiCoolDown::Allowed(m->outGroupTime, now)) return ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ZuDuiCoolDown::kJoin));
+    if (m->InSquad()) return ScreenKit::Tip("你已经加入其他小队");
+    if (m->requestGroupIds.size() > 2) return ScreenKit::Tip("申请列表已满");
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     // Keyed by the squad: the link outlives no panel, the answer needs none.

@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/panels/ZuDuiZhanPanel.h"
@@ -43,7 +44,7 @@ void ZuDuiMapCell::Show() {
     if (!m) return;
     mapId = id + 32 * ZuDuiZhanPanel::nowZuDuiNanDu - 32;
     Tools::ClearTransFormChild(heroAnchor.Get());
-    SquadUi::Show(heroGroup, false);
+    ScreenKit::Show(heroGroup, false);
     staticVo = ZuDuiBOSSInfoPanel::BossRow(mapId);
     if (plat::UISprite* f = frame.Get()) {
         f->SetSpriteName("maoxianxiaodui (14)");
@@ -54,14 +55,14 @@ void ZuDuiMapCell::Show() {
     };
     HeroIcon* icon = heroIcon.Get();
     if (mapId < m->mapId) {
-        SquadUi::Show(btnHero, true);
-        SquadUi::Show(btnAttack, false);
+        ScreenKit::Show(btnHero, true);
+        ScreenKit::Show(btnAttack, false);
         const int32_t hero = m->GetMapHero(mapId);
         if (hero < 1) {
             if (icon) icon->gameObject()->SetActive(false);
-            SquadUi::Show(pt, true);
+            ScreenKit::Show(pt, true);
         } else {
-            SquadUi::Show(pt, false);
+            ScreenKit::Show(pt, false);
             if (icon) {
                 icon->gameObject()->SetActive(true);
                 auto vo = std::make_shared<SimpleHeroVo>();
@@ -71,11 +72,11 @@ void ZuDuiMapCell::Show() {
         }
         tintMaps(true);
     } else if (mapId == m->mapId) {
-        SquadUi::Show(pt, false);
-        SquadUi::Show(btnHero, false);
+        ScreenKit::Show(pt, false);
+        ScreenKit::Show(btnHero, false);
         if (icon) icon->gameObject()->SetActive(false);
-        SquadUi::Show(btnAttack, true);
-        SquadUi::Show(heroGroup, true);
+        ScreenKit::Show(btnAttack, true);
+        ScreenKit::Show(heroGroup, true);
         if (staticVo) {
             plat::GameObject* go = Tools::CreateSceneObject(kFigure, heroAnchor.Get(), {0, 0, 0}, {1, 1, 1});
             if (auto* view = go ? go->GetComponent<SpineHeroView>() : nullptr) {
@@ -87,10 +88,10 @@ void ZuDuiMapCell::Show() {
         tintMaps(true);
         if (plat::UISprite* f = frame.Get()) f->SetSpriteName("maoxianxiaodui (16)");
     } else {
-        SquadUi::Show(pt, false);
-        SquadUi::Show(btnHero, false);
+        ScreenKit::Show(pt, false);
+        ScreenKit::Show(btnHero, false);
         if (icon) icon->gameObject()->SetActive(false);
-        SquadUi::Show(btnAttack, true);
+        ScreenKit::Show(btnAttack, true);
         if (plat::UISprite* f = frame.Get()) f->gameObject()->SetActive(false);
         tintMaps(false);
     }
@@ -101,7 +102,7 @@ void ZuDuiMapCell::BtnClick(plat::GameObject* btn) {
     if (!btn || !m) return;
     if (btn == btnAttack.Get()) {
         if (mapId == m->mapId) SquadUi::Open(int(PANEL_ID::ZuDuiBOSSInfoPanel));
-        else if (mapId > m->mapId) SquadUi::Tip("悬赏任务尚未开放");
+        else if (mapId > m->mapId) ScreenKit::Tip("悬赏任务尚未开放");
     } else if (btn == btnHero.Get() && mapId < m->mapId) {
         // The overview opens on this map's bonus group and difficulty.
         ZuDuiZongLanPanel::Open(staticVo ? staticVo->att.attLogic : -1, (mapId - 1) / 32 + 1);

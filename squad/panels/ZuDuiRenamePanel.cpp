@@ -4,6 +4,7 @@
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZuDuiRenamePanel::BtnClick(plat::GameObject*) {
     if (!Checked()) return;
@@ -12,5 +13,5 @@ void ZuDuiRenamePanel::BtnClick(plat::GameObject*) {
     ZuDuiPacket::Send(ZuDuiPacket::CHANGE_GROUP_NAME, 0, name);
     ZuDuiCoinReport::ArmRename(name, pool ? pool->roleVo.xuejing : 0);
     SquadUi::Close(int(PANEL_ID::ZuDuiRenamePanel));
-    SquadUi::Tip("修改成功");
+    ScreenKit::Tip("修改成功");
 }

@@ -1,6 +1,6 @@
 #include "squad/panels/ZuDuiRequestBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
 #include "startup/config/StaticDataPool.h"
@@ -31,21 +31,21 @@ void ZuDuiRequestBar::Create(const std::any& data) {
     const auto* vo = std::any_cast<ZuDuiRoleVo>(&data);
     if (!vo) return;
     roleVo = *vo;
-    SquadUi::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
-    SquadUi::Literal(txtName, roleVo.name);
-    SquadUi::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
-    SquadUi::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(roleVo.level));
+    ScreenKit::Literal(txtName, roleVo.name);
+    ScreenKit::Text(txtDamage, AITool::ZipNumber(roleVo.totalDamage));
+    ScreenKit::Text(txtZhuanSheng, std::to_string(roleVo.zhuansheng) + "转");
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
 }
 
 void ZuDuiRequestBar::Click(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnApply.Get()) {
         ZuDuiPacket::Send(ZuDuiPacket::AGREE_IN, 0, roleVo.roleId);
-        SquadUi::Tip("已同意" + roleVo.name + "加入小队");
+        ScreenKit::Tip("已同意" + roleVo.name + "加入小队");
     } else if (btn == btnRefuse.Get()) {
         ZuDuiPacket::Send(ZuDuiPacket::REFUSE_IN, 0, roleVo.roleId);
-        SquadUi::Tip("已拒绝" + roleVo.name + "加入小队");
+        ScreenKit::Tip("已拒绝" + roleVo.name + "加入小队");
     }
 }

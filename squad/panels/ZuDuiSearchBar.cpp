@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
 #include "ui/text/AITool.h"
@@ -28,8 +28,8 @@ void ZuDuiSearchBar::Start() {
 }
 
 void ZuDuiSearchBar::Applied(bool on) {
-    SquadUi::Show(btnJoin, !on);
-    SquadUi::Show(btnShenQingZhong, on);
+    ScreenKit::Show(btnJoin, !on);
+    ScreenKit::Show(btnShenQingZhong, on);
 }
 
 void ZuDuiSearchBar::Create(const std::any& data) {
@@ -39,11 +39,11 @@ void ZuDuiSearchBar::Create(const std::any& data) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     const bool applied = m && std::find(m->requestGroupIds.begin(), m->requestGroupIds.end(), listVo.id) != m->requestGroupIds.end();
     Applied(applied);
-    SquadUi::Literal(txtName, listVo.name);
-    SquadUi::Text(txtNum, std::to_string(listVo.rolenum) + "/30");
-    SquadUi::Literal(txtLeader, listVo.leadName);
-    SquadUi::Text(txtDamage, std::to_string(listVo.totalDamage));
-    SquadUi::Text(txtLastDamage, std::to_string(listVo.lastDayDamage));
+    ScreenKit::Literal(txtName, listVo.name);
+    ScreenKit::Text(txtNum, std::to_string(listVo.rolenum) + "/30");
+    ScreenKit::Literal(txtLeader, listVo.leadName);
+    ScreenKit::Text(txtDamage, std::to_string(listVo.totalDamage));
+    ScreenKit::Text(txtLastDamage, std::to_string(listVo.lastDayDamage));
     AITool::SetImgGrey(btnJoin.Get(), listVo.rolenum > 29);
 }
 
@@ -53,17 +53,17 @@ void ZuDuiSearchBar::Click(plat::GameObject* btn) {
     plat::Ref<ZuDuiSearchBar> self(this);
     const int32_t id = listVo.id;
     if (btn == btnJoin.Get()) {
-        if (listVo.rolenum > 29) return SquadUi::Tip("小队已满");
+        if (listVo.rolenum > 29) return ScreenKit::Tip("小队已满");
         const size_t pending = m->requestGroupIds.size();
-        if (pending > 2) return SquadUi::Tip("申请列表已满");
-        GrowthUi::Confirm("同时只能申请3支小队，当前已申请" + std::to_string(pending) + "支，是否继续申请" + listVo.name + "小队",
+        if (pending > 2) return ScreenKit::Tip("申请列表已满");
+        ScreenKit::Confirm("同时只能申请3支小队，当前已申请" + std::to_string(pending) + "支，是否继续申请" + listVo.name + "小队",
                           plat::ObjRef(this), [self, id] {
                               ZuDuiPacket::Send(ZuDuiPacket::REQUEST_IN, id);
-                              SquadUi::Tip("申请已发送");
+                              ScreenKit::Tip("申请已发送");
                               if (ZuDuiSearchBar* bar = self.Get()) bar->Applied(true);
                           });
     } else if (btn == btnShenQingZhong.Get()) {
-        GrowthUi::Confirm("是否撤销申请", plat::ObjRef(this), [self, id] {
+        ScreenKit::Confirm("是否撤销申请", plat::ObjRef(this), [self, id] {
             ZuDuiPacket::Send(ZuDuiPacket::CANCEL_REQUEST_IN, id);
             if (ZuDuiSearchBar* bar = self.Get()) bar->Applied(false);
         });

@@ -8,6 +8,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiSearchBar.h"
 #include "ui/lists/EndlessScrollView.h"
 
@@ -45,7 +46,7 @@ void ZuDuiSearchPanel::Waiting(bool on) {
 void ZuDuiSearchPanel::Update() {
     if (!ifFrame) return;
     const double remaining = std::floor(LastFleshTime + kRefresh - Real());
-    SquadUi::Text(txtTime, std::to_string(int64_t(remaining)));
+    ScreenKit::Text(txtTime, std::to_string(int64_t(remaining)));
     if (remaining <= 0) Waiting(false);
 }
 

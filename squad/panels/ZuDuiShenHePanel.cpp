@@ -2,7 +2,7 @@
 
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
-#include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void ZuDuiShenHePanel::Fields(plat::FieldVisitor& v) {
@@ -19,6 +19,6 @@ void ZuDuiShenHePanel::Start() {
 }
 
 void ZuDuiShenHePanel::BtnClick(plat::GameObject*) {
-    SquadUi::Tip("设置已保存");
+    ScreenKit::Tip("设置已保存");
     ZuDuiPacket::Send(ZuDuiPacket::CHANGE_SHENHE_TYPE, selectGroup.Get() ? selectGroup.Get()->nowSelect : 0);
 }

@@ -5,7 +5,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
 #include "squad/ZuDuiHooks.h"
@@ -55,10 +55,10 @@ void ZuDuiSubListPanel::Start() {
     leader_ = squad.leaderId == SquadUi::RoleId();
     manager_ = squad.IsGuanLi(SquadUi::RoleId());
     const bool memberIsManager = squad.IsGuanLi(roleVo.roleId);
-    SquadUi::Show(btnRangWei, leader_);
-    SquadUi::Show(btnRenMing, leader_ && !memberIsManager);
-    SquadUi::Show(btnCheXiao, leader_ && memberIsManager);
-    SquadUi::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
+    ScreenKit::Show(btnRangWei, leader_);
+    ScreenKit::Show(btnRenMing, leader_ && !memberIsManager);
+    ScreenKit::Show(btnCheXiao, leader_ && memberIsManager);
+    ScreenKit::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
     SquadUi::Tint(btnKick.Get(), ZuDuiCoolDown::Allowed(squad.forceOutTime, SquadUi::Now()));
     Layout();
 }
@@ -100,7 +100,7 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
         }
         ZuDuiHooks::hooks.sendFriend(add ? kAddFriend : kAddBlack, id);
         close();
-        SquadUi::Tip(add ? std::string("申请已发送") : "已屏蔽" + name);
+        ScreenKit::Tip(add ? std::string("申请已发送") : "已屏蔽" + name);
     } else if (btn == btnChat.Get()) {
         if (!ZuDuiHooks::hooks.sendChat) {
             plat::Log::Info("ZuDuiSubListPanel: no chat yet, the private chat does not open");
@@ -112,32 +112,32 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
         close();
         SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
     } else if (btn == btnCheXiao.Get()) {
-        GrowthUi::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
+        ScreenKit::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::CheXiao, 0, id);
             close();
-            SquadUi::Tip("已撤销" + name + "的管理员身份");
+            ScreenKit::Tip("已撤销" + name + "的管理员身份");
         });
     } else if (btn == btnRenMing.Get()) {
-        if (m->junTuanInfoVo.guanli.size() >= 2) return SquadUi::Tip("最多任命两名管理员");
-        GrowthUi::Confirm("是否任命" + name + "为小队管理员", self, [=] {
+        if (m->junTuanInfoVo.guanli.size() >= 2) return ScreenKit::Tip("最多任命两名管理员");
+        ScreenKit::Confirm("是否任命" + name + "为小队管理员", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::RenMing, 0, id);
             close();
-            SquadUi::Tip("已任命" + name + "为小队管理员");
+            ScreenKit::Tip("已任命" + name + "为小队管理员");
         });
     } else if (btn == btnRangWei.Get()) {
         if (roleVo.leader) return;
-        GrowthUi::Confirm("是否将队长转让给" + name, self, [=] {
+        ScreenKit::Confirm("是否将队长转让给" + name, self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::LEADER_CHANGE, 0, id);
             close();
-            SquadUi::Tip("已将队长转让给" + name);
+            ScreenKit::Tip("已将队长转让给" + name);
         });
     } else if (btn == btnKick.Get()) {
         const int64_t stored = m->junTuanInfoVo.forceOutTime, now = SquadUi::Now();
-        if (!ZuDuiCoolDown::Allowed(stored, now)) return SquadUi::Tip(ZuDuiCoolDown::Tip(stored, now, ZuDuiCoolDown::kKick));
-        GrowthUi::Confirm("是否要将" + name + "踢出小队", self, [=] {
+        if (!ZuDuiCoolDown::Allowed(stored, now)) return ScreenKit::Tip(ZuDuiCoolDown::Tip(stored, now, ZuDuiCoolDown::kKick));
+        ScreenKit::Confirm("是否要将" + name + "踢出小队", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::FORCE_OUT, 0, id);
             close();
-            SquadUi::Tip("已将" + name + "踢出小队");
+            ScreenKit::Tip("已将" + name + "踢出小队");
         });
     }
 }

@@ -1,6 +1,6 @@
 #include "squad/panels/ZuDuiTeamBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
@@ -28,18 +28,18 @@ void ZuDuiTeamBar::Create(const std::any& data) {
     if (!vo) return;
     roleVo = *vo;
     const StaticHeroVo* row = SquadUi::HeroRow(roleVo.templateId);
-    GrowthUi::HeroIcon(icon, row ? row->icon : std::string());
-    SquadUi::Literal(txtName, roleVo.name);
-    SquadUi::Show(online, roleVo.online);
-    SquadUi::Show(offline, !roleVo.online);
-    SquadUi::Text(txtMap, ZuDuiBOSSInfoPanel::GetMapName(roleVo.mapId % 32));
+    ScreenKit::HeroIcon(icon, row ? row->icon : std::string());
+    ScreenKit::Literal(txtName, roleVo.name);
+    ScreenKit::Show(online, roleVo.online);
+    ScreenKit::Show(offline, !roleVo.online);
+    ScreenKit::Text(txtMap, ZuDuiBOSSInfoPanel::GetMapName(roleVo.mapId % 32));
     const ZuDuiModel* m = ZuDuiModel::Current();
     const bool manager = m && m->junTuanInfoVo.IsGuanLi(roleVo.roleId);
-    SquadUi::Show(leaderBadge, roleVo.leader);
+    ScreenKit::Show(leaderBadge, roleVo.leader);
     if (plat::UILabel* role = txtRole.Get()) role->gameObject()->SetActive(!roleVo.leader);
-    SquadUi::Text(txtRole, manager ? "管理" : "队员");
-    SquadUi::Text(txtTask, std::to_string(roleVo.lastDayTaskNum) + "/10");
-    SquadUi::Text(txtLogin, SquadUi::Date(roleVo.lastLoginTm, "", true));
+    ScreenKit::Text(txtRole, manager ? "管理" : "队员");
+    ScreenKit::Text(txtTask, std::to_string(roleVo.lastDayTaskNum) + "/10");
+    ScreenKit::Text(txtLogin, SquadUi::Date(roleVo.lastLoginTm, "", true));
 }
 
 void ZuDuiTeamBar::BtnClick(plat::GameObject*) {

@@ -10,7 +10,7 @@
 #include "core/GameMain.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Utf.h"
@@ -76,7 +76,7 @@ void ZuDuiTeamPanel::Start() {
         tabs->SetIndex(0);
     }
     listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
-    SquadUi::Show(btnCloseBtn, false);
+    ScreenKit::Show(btnCloseBtn, false);
     ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
     Show();
 }
@@ -90,19 +90,19 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
-    SquadUi::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
+    ScreenKit::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
     const ZuDuiRoleVo* leader = squad.GetLeader();
-    SquadUi::Literal(txtName, squad.name);
-    SquadUi::Literal(txtLeader, leader ? leader->name : std::string());
-    SquadUi::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
-    SquadUi::Text(txtDamage, std::to_string(squad.totalDamage));
+    ScreenKit::Literal(txtName, squad.name);
+    ScreenKit::Literal(txtLeader, leader ? leader->name : std::string());
+    ScreenKit::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
+    ScreenKit::Text(txtDamage, std::to_string(squad.totalDamage));
     // The hub tells the leader by name; the member menu by id.
     const bool isLeader = leader && leader->name == SquadUi::RoleName();
     const bool isManager = !isLeader && squad.IsGuanLi(SquadUi::RoleId());
-    SquadUi::Show(tabApply, isLeader || isManager);
-    SquadUi::Show(btnInvite, isLeader || isManager);
-    SquadUi::Show(btnRename, isLeader);
-    SquadUi::Show(btnShenHeSheZhi, isLeader || isManager);
+    ScreenKit::Show(tabApply, isLeader || isManager);
+    ScreenKit::Show(btnInvite, isLeader || isManager);
+    ScreenKit::Show(btnRename, isLeader);
+    ScreenKit::Show(btnShenHeSheZhi, isLeader || isManager);
     if (EndlessScrollView* list = scroller.Get()) {
         const plat::Vec2 offset = list->panel.Get() ? list->panel.Get()->clipOffset() : plat::Vec2{};
         list->Remove();
@@ -113,8 +113,8 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
         if (ifScroll || list->datas.empty()) list->Init();
         else list->MoveToOffset(offset);
     }
-    SquadUi::Text(txtApplyNum, std::to_string(squad.requests.size()));
-    SquadUi::Show(applyPt, !squad.requests.empty());
+    ScreenKit::Text(txtApplyNum, std::to_string(squad.requests.size()));
+    ScreenKit::Show(applyPt, !squad.requests.empty());
 }
 
 void ZuDuiTeamPanel::ChangeTab(int index) {
@@ -132,46 +132,46 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
     else if (btn == btnRename.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRenamePanel));
     else if (btn == btnGongGao.Get()) {
         SquadUi::Open(int(PANEL_ID::ZuDuiGongGaoPanel));
-        SquadUi::Show(gonggaoPt, false);
+        ScreenKit::Show(gonggaoPt, false);
     } else if (btn == btnShenHeSheZhi.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiShenHePanel));
     else if (btn == btnYiJianJuJue.Get()) {
-        GrowthUi::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
+        ScreenKit::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
     } else if (btn == btnQuit.Get()) {
         plat::Ref<ZuDuiTeamPanel> hub(this);
-        GrowthUi::Confirm("是否要退出小队？", self, [hub] {
+        ScreenKit::Confirm("是否要退出小队？", self, [hub] {
             ZuDuiPacket::Send(ZuDuiPacket::REQUEST_OUT);
             // Stop listening before the event, so the closing hub never draws the emptied record.
             if (ZuDuiTeamPanel* p = hub.Get()) p->listeners_.RemoveAll();
             SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
-            SquadUi::Tip("退出小队成功");
+            ScreenKit::Tip("退出小队成功");
             if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
             if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
         });
-    } else if (btn == btnInvite.Get()) SquadUi::Show(btnCloseBtn, true);
-    else if (btn == btnCloseBtn.Get()) SquadUi::Show(btnCloseBtn, false);
+    } else if (btn == btnInvite.Get()) ScreenKit::Show(btnCloseBtn, true);
+    else if (btn == btnCloseBtn.Get()) ScreenKit::Show(btnCloseBtn, false);
     else if (btn == btnInviteFriend.Get()) {
         SquadUi::Open(int(PANEL_ID::ZuDuiFriendPanel));
-        SquadUi::Show(btnCloseBtn, false);
+        ScreenKit::Show(btnCloseBtn, false);
     } else if (btn == btnInviteChannel.Get()) InviteChannel();
 }
 
 void ZuDuiTeamPanel::InviteChannel() {
     if (GuestAccount()) {
-        SquadUi::Tip("游客账号不允许聊天，请前往完善账号");
+        ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
         const DataPool* pool = DataPool::instance;
         if (ZuDuiHooks::hooks.openVisitorBinding) ZuDuiHooks::hooks.openVisitorBinding(pool ? pool->roleVo.platUserId : std::string());
         return;
     }
     const MainHubData* hub = MainHubData::current;
-    if (!hub || !hub->Above(100)) return SquadUi::Tip("通关1-100即可聊天");
+    if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
     if (ZuDuiHooks::hooks.quizPending && ZuDuiHooks::hooks.quizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
     const int64_t now = SquadUi::Now() / 1000;
-    if (now - last <= 60) return SquadUi::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
+    if (now - last <= 60) return ScreenKit::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
     if (ZuDuiHooks::hooks.lastSpeakTime) {
         const double since = ZuDuiHooks::hooks.lastSpeakTime() + 10.0 - double(GameTimeNow());
-        if (since > 0) return SquadUi::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
+        if (since > 0) return ScreenKit::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
     }
     if (!ZuDuiHooks::hooks.sendChat) {
         plat::Log::Info("ZuDuiTeamPanel: no chat yet, the recruitment invite is not sent");
@@ -183,7 +183,7 @@ void ZuDuiTeamPanel::InviteChannel() {
         EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
                                          EventParam(std::vector<std::any>{kRecruitChannel, std::string()}));
     ZuDuiHooks::hooks.sendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
-    SquadUi::Show(btnCloseBtn, false);
-    SquadUi::Tip("邀请已发送至招募频道");
+    ScreenKit::Show(btnCloseBtn, false);
+    ScreenKit::Tip("邀请已发送至招募频道");
     localStorage::setItem(kInviteKey, std::to_string(now));
 }

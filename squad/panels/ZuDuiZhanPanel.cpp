@@ -7,6 +7,7 @@
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
 #include "squad/panels/ZuDuiMapCell.h"
 #include "squad/panels/ZuDuiTaskPoint.h"
@@ -73,7 +74,7 @@ void ZuDuiZhanPanel::ShowNanDu() {
     static const char* labels[] = {"普通", "困难", "地狱", "终极"};
     static const char* sprites[] = {"xiaodui_08", "xiaodui_09", "xiaodui_10", "zuizhongboss"};
     if (nowZuDuiNanDu < 1 || nowZuDuiNanDu > 4) return;
-    SquadUi::Text(txtNanDu, labels[nowZuDuiNanDu - 1]);
+    ScreenKit::Text(txtNanDu, labels[nowZuDuiNanDu - 1]);
     if (plat::UISprite* s = sprNanDu.Get()) s->SetSpriteName(sprites[nowZuDuiNanDu - 1]);
 }
 
@@ -106,8 +107,8 @@ void ZuDuiZhanPanel::ShowView(const EventParam&) {
     }
     const bool inSquad = m->InSquad();
     for (auto* b : {&btnTask, &btnTeam, &btnZongLan}) AITool::SetImgGrey(b->Get(), !inSquad);
-    SquadUi::Show(groupCreate, !inSquad);
-    SquadUi::Show(chatDrawer, inSquad);
+    ScreenKit::Show(groupCreate, !inSquad);
+    ScreenKit::Show(chatDrawer, inSquad);
     if (inSquad) SnapChat(false);
 }
 
@@ -117,14 +118,14 @@ void ZuDuiZhanPanel::Redraw(const EventParam& e) {
 }
 
 void ZuDuiZhanPanel::UpdatePt(const EventParam&) {
-    SquadUi::Show(xiaoduiPt, false);
-    SquadUi::Show(taskPt, false);
+    ScreenKit::Show(xiaoduiPt, false);
+    ScreenKit::Show(taskPt, false);
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m || !m->InSquad()) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
     const ZuDuiRoleVo* leader = squad.GetLeader();
-    SquadUi::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == SquadUi::RoleName());
-    SquadUi::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
+    ScreenKit::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == SquadUi::RoleName());
+    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
 }
 
 // The strip panel moves and its clip moves back by as much, so the window stays put while the
@@ -160,7 +161,7 @@ void ZuDuiZhanPanel::Cooldown(int panelId, const char* ending) {
     if (!m) return;
     const int64_t now = SquadUi::Now();
     if (ZuDuiCoolDown::Allowed(m->outGroupTime, now)) SquadUi::Open(panelId);
-    else SquadUi::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
+    else ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
 }
 
 void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
@@ -172,7 +173,7 @@ void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnJoin.Get()) {
         Cooldown(int(PANEL_ID::ZuDuiSearchPanel), ZuDuiCoolDown::kJoin);
     } else if (btn == btnTeam.Get() || btn == btnTask.Get() || btn == btnZongLan.Get()) {
-        if (!inSquad) return SquadUi::Tip("请先创建或者加入一个小队！");
+        if (!inSquad) return ScreenKit::Tip("请先创建或者加入一个小队！");
         if (btn == btnTeam.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTeamPanel));
         else if (btn == btnTask.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
         else ZuDuiZongLanPanel::Open(-1, 1);
@@ -184,7 +185,7 @@ void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
         ShowView();
         ShowNanDu();
     } else if (btn == btnRight.Get()) {
-        if (nowZuDuiNanDu >= maxZuDuiNanDu) return SquadUi::Tip("难度未开放");
+        if (nowZuDuiNanDu >= maxZuDuiNanDu) return ScreenKit::Tip("难度未开放");
         ++nowZuDuiNanDu;
         ShowView();
         ShowNanDu();

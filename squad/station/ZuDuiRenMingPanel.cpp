@@ -10,6 +10,7 @@
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiStation.h"
 #include "startup/config/StaticZuDuiBossPool.h"
 #include "ui/panels/UIManager.h"
@@ -46,9 +47,9 @@ void ZuDuiRenMingPanel::Show(const EventParam&) {
             icon->CreateRankIcon(vo);
         }
     }
-    SquadUi::Show(btnAdd, heroTemplateId == 0);
+    ScreenKit::Show(btnAdd, heroTemplateId == 0);
     const std::string name = bossVo ? ZhuZhanUi::AttName(bossVo->att.attLogic) : std::string();
-    SquadUi::Text(txtAdd, name + (heroTemplateId != 0 && bossVo ? ZuDuiStation::Percent(bossVo->att.attValue) : "+0%"));
+    ScreenKit::Text(txtAdd, name + (heroTemplateId != 0 && bossVo ? ZuDuiStation::Percent(bossVo->att.attValue) : "+0%"));
 }
 
 void ZuDuiRenMingPanel::BtnClick(plat::GameObject* btn) {

@@ -8,6 +8,7 @@
 #include "hero/model/HeroVo.h"
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 std::string ZuDuiStation::Percent(double value) {
@@ -27,7 +28,7 @@ void ZuDuiStation::Send(int operate, int32_t mapId, int32_t heroId) {
     pkt.operate = operate;
     pkt.mapId = mapId;
     pkt.heroId = heroId;
-    SquadUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void ZuDuiStation::OpenPicker() {

@@ -10,6 +10,7 @@
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/station/ZuDuiStation.h"
 #include "startup/config/StaticHeroPool.h"
@@ -53,10 +54,10 @@ void ZuDuiZongLanCell::Show(int32_t nandu) {
     const plat::Color grey{145 / 255.0f, 145 / 255.0f, 145 / 255.0f, 1};
     if (cleared) {
         SquadUi::Tint(btnAdd.Get(), true);
-        SquadUi::Show(objWeiKaiFangobjWeiKaiFang, false);
-        SquadUi::Show(bg, true);
-        SquadUi::Show(btnHero, hero != 0);
-        SquadUi::Show(btnAdd, hero == 0);
+        ScreenKit::Show(objWeiKaiFangobjWeiKaiFang, false);
+        ScreenKit::Show(bg, true);
+        ScreenKit::Show(btnHero, hero != 0);
+        ScreenKit::Show(btnAdd, hero == 0);
         if (hero != 0)
             if (HeroIcon* icon = heroIcon.Get()) {
                 auto vo = std::make_shared<SimpleHeroVo>();
@@ -66,10 +67,10 @@ void ZuDuiZongLanCell::Show(int32_t nandu) {
         if (label) label->SetColor(hero != 0 ? plat::Color{46 / 255.0f, 1, 203 / 255.0f, 1} : grey);
     } else {
         if (label) label->SetColor(grey);
-        SquadUi::Show(btnHero, false);
-        SquadUi::Show(btnAdd, false);
-        SquadUi::Show(objWeiKaiFangobjWeiKaiFang, true);
-        SquadUi::Show(bg, false);
+        ScreenKit::Show(btnHero, false);
+        ScreenKit::Show(btnAdd, false);
+        ScreenKit::Show(objWeiKaiFangobjWeiKaiFang, true);
+        ScreenKit::Show(bg, false);
     }
     if (label) label->SetText(ZuDuiStation::Percent(row ? row->att.attValue : 0));
 }
@@ -81,7 +82,7 @@ void ZuDuiZongLanCell::BtnClick(plat::GameObject* btn) {
     if (mapId >= m->mapId) {
         const StaticZuDuiBossVo* row = ZuDuiBOSSInfoPanel::BossRow(mapId);
         const StaticHeroVo* boss = row ? SquadUi::HeroRow(row->templateId) : nullptr;
-        return SquadUi::Tip("击败" + (boss ? boss->heroName : std::string()) + "开启");
+        return ScreenKit::Tip("击败" + (boss ? boss->heroName : std::string()) + "开启");
     }
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ZuDuiZongLanNowSelectChange, EventParam(mapId));
     ZuDuiStation::OpenPicker();

@@ -9,7 +9,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
 #include "squad/model/ZuDuiModel.h"
-#include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/station/ZuDuiZongLanCell.h"
 #include "ui/panels/UIManager.h"
@@ -47,7 +47,7 @@ void ZuDuiZongLanPanel::Start() {
     const int32_t highest = m ? std::max(1, (m->mapId - 1) / 32 + 1) : 1;
     if (SelectGroup* g = selectGroup.Get()) {
         g->callBack = CallBackFunctionWithInt(this, &ZuDuiZongLanPanel::OnTab);
-        g->callBackDisable = CallBackFunctionWithInt::Keyed(this, 1, [](int) { SquadUi::Tip("难度未开放"); });
+        g->callBackDisable = CallBackFunctionWithInt::Keyed(this, 1, [](int) { ScreenKit::Tip("难度未开放"); });
         for (auto& s : g->selects)
             if (SelectBtn* b = s.Get()) b->SetEnable(b->index <= highest);
     }

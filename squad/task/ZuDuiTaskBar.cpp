@@ -8,6 +8,7 @@
 #include "hero/view/HeroIcon.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
@@ -54,7 +55,7 @@ void ZuDuiTaskBar::Create(const std::any& data) {
 
 void ZuDuiTaskBar::Show() {
     staticTaskVo = ZuDuiTaskState::Row(taskVo.taskId);
-    SquadUi::Text(txtTaskName, staticTaskVo ? staticTaskVo->name : std::string());
+    ScreenKit::Text(txtTaskName, staticTaskVo ? staticTaskVo->name : std::string());
     if (DropItem* d = drop.Get()) {
         d->gameObject()->SetActive(staticTaskVo && !staticTaskVo->drop.empty());
         if (staticTaskVo && !staticTaskVo->drop.empty()) d->Create(staticTaskVo->drop, false);
@@ -66,34 +67,34 @@ void ZuDuiTaskBar::Show() {
                 icon->CreateRankIcon(nullptr);
                 icon->gameObject()->SetActive(true);
             }
-        SquadUi::Text(txtTeamDamage, "0");
-        SquadUi::Text(txtMyDamage, "0");
-        SquadUi::Show(countdown, false);
-        SquadUi::Show(btnPaiQian, true);
-        SquadUi::Show(btnLingQu, false);
-        SquadUi::Show(imgJingXingZhong, false);
-        SquadUi::Show(imgYiLingQu, false);
+        ScreenKit::Text(txtTeamDamage, "0");
+        ScreenKit::Text(txtMyDamage, "0");
+        ScreenKit::Show(countdown, false);
+        ScreenKit::Show(btnPaiQian, true);
+        ScreenKit::Show(btnLingQu, false);
+        ScreenKit::Show(imgJingXingZhong, false);
+        ScreenKit::Show(imgYiLingQu, false);
         return;
     }
     if (taskVo.reward) {
-        SquadUi::Show(countdown, false);
-        SquadUi::Show(btnPaiQian, false);
-        SquadUi::Show(btnLingQu, false);
-        SquadUi::Show(imgYiLingQu, true);
-        SquadUi::Show(imgJingXingZhong, false);
+        ScreenKit::Show(countdown, false);
+        ScreenKit::Show(btnPaiQian, false);
+        ScreenKit::Show(btnLingQu, false);
+        ScreenKit::Show(imgYiLingQu, true);
+        ScreenKit::Show(imgJingXingZhong, false);
     } else {
         ifUpdate = true;
-        SquadUi::Show(countdown, true);
-        SquadUi::Show(btnPaiQian, false);
-        SquadUi::Show(imgYiLingQu, false);
+        ScreenKit::Show(countdown, true);
+        ScreenKit::Show(btnPaiQian, false);
+        ScreenKit::Show(imgYiLingQu, false);
     }
     for (size_t j = 0; j < heros.size(); ++j)
         if (HeroIcon* icon = heros[j].Get())
             icon->CreateRankIcon(j < taskVo.workHeroTemplateIds.size() ? Simple(taskVo.workHeroTemplateIds[j]) : nullptr);
     if (!staticTaskVo) return;
     const int32_t bonus = ZuDuiTaskState::Bonus(*staticTaskVo, taskVo.workHeroTemplateIds, taskVo.heroTypes);
-    SquadUi::Text(txtMyDamage, std::to_string(staticTaskVo->damage) + "(+" + std::to_string(bonus) + ")");
-    SquadUi::Text(txtTeamDamage, "30");
+    ScreenKit::Text(txtMyDamage, std::to_string(staticTaskVo->damage) + "(+" + std::to_string(bonus) + ")");
+    ScreenKit::Text(txtTeamDamage, "30");
 }
 
 void ZuDuiTaskBar::AddShow() {
@@ -112,8 +113,8 @@ void ZuDuiTaskBar::AddShow() {
     }
     if (!staticTaskVo) return;
     const int32_t bonus = ZuDuiTaskState::Bonus(*staticTaskVo, templates, taskVo.heroTypes);
-    SquadUi::Text(txtMyDamage, std::to_string(staticTaskVo->damage) + "(+" + std::to_string(bonus) + ")");
-    SquadUi::Text(txtTeamDamage, "30");
+    ScreenKit::Text(txtMyDamage, std::to_string(staticTaskVo->damage) + "(+" + std::to_string(bonus) + ")");
+    ScreenKit::Text(txtTeamDamage, "30");
 }
 
 void ZuDuiTaskBar::BtnClick(plat::GameObject* goObj) {
@@ -124,7 +125,7 @@ void ZuDuiTaskBar::BtnClick(plat::GameObject* goObj) {
         ZuDuiTaskPacket pkt;
         pkt.operate = ZuDuiTaskPacket::GET_REWARD;
         pkt.taskId = taskVo.taskId;
-        SquadUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (goObj == btnPaiQian.Get()) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZuDuiTaskInfoPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<ZuDuiTaskInfoPanel>() : nullptr) p->Create(taskVo.taskId);
@@ -137,12 +138,12 @@ void ZuDuiTaskBar::Update() {
     plat::UILabel* label = txtProgress.Get();
     if (now < taskVo.endTime) {
         if (label) label->SetText(ZuDuiTaskState::Clock(taskVo.endTime / 1000 - now / 1000));
-        SquadUi::Show(imgJingXingZhong, true);
-        SquadUi::Show(btnLingQu, false);
+        ScreenKit::Show(imgJingXingZhong, true);
+        ScreenKit::Show(btnLingQu, false);
         return;
     }
     if (label) label->gameObject()->SetActive(false);
-    SquadUi::Show(imgJingXingZhong, false);
-    SquadUi::Show(btnLingQu, true);
+    ScreenKit::Show(imgJingXingZhong, false);
+    ScreenKit::Show(btnLingQu, true);
     ifUpdate = false;
 }

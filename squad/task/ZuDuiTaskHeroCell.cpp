@@ -7,6 +7,7 @@
 #include "hero/view/HeroIcon.h"
 #include "platform/widgets/UITexture.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
 
 void ZuDuiTaskHeroCell::Fields(plat::FieldVisitor& v) {
@@ -44,12 +45,12 @@ void ZuDuiTaskHeroCell::ShowView() {
 
 void ZuDuiTaskHeroCell::CheckUp(const EventParam&) {
     const bool chosen = hero && nowSelectHero && std::find(nowSelectHero->begin(), nowSelectHero->end(), hero) != nowSelectHero->end();
-    SquadUi::Show(gou, chosen);
+    ScreenKit::Show(gou, chosen);
 }
 
 void ZuDuiTaskHeroCell::BtnClick(plat::GameObject*) {
     if (!hero) return;
-    if (dark) return SquadUi::Tip("该伙伴已在其他小队中");
+    if (dark) return ScreenKit::Tip("该伙伴已在其他小队中");
     if (cb) cb(hero);
     CheckUp();
 }

@@ -9,6 +9,7 @@
 #include "hero/view/HeroIcon.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
 #include "startup/config/StaticHeroPool.h"
@@ -119,7 +120,7 @@ void ZuDuiTaskInfoPanel::SortCandidates(std::vector<std::shared_ptr<HeroVo>>& he
 size_t ZuDuiTaskInfoPanel::GridRows(size_t n) { return std::max<size_t>(5, (n + 4) / 5); }
 
 void ZuDuiTaskInfoPanel::ShowView(const EventParam&) {
-    SquadUi::Text(txtName, staticTaskVo ? staticTaskVo->name : std::string());
+    ScreenKit::Text(txtName, staticTaskVo ? staticTaskVo->name : std::string());
     const ZuDuiTaskState::HeroRows rows = ZuDuiTaskState::IndexHeroRows();
     allHero = ZuDuiTaskState::Candidates(rows);
     SortCandidates(allHero, staticTaskVo, taskVo.heroTypes, rows);
@@ -146,7 +147,7 @@ void ZuDuiTaskInfoPanel::ShowHero() {
         if (plat::UISprite* s = needTypes[i].Get()) s->gameObject()->SetActive(i < types);
     std::vector<bool> met(types, false);
     for (size_t i = 0; i < types; ++i) {
-        if (i < txtAdd.size()) SquadUi::Text(txtAdd[i], "+0 伤害");
+        if (i < txtAdd.size()) ScreenKit::Text(txtAdd[i], "+0 伤害");
         if (plat::UISprite* s = needTypes[i].Get()) {
             SquadUi::Tint(s->gameObject(), false);
             if (const char* name = TypeSprite(taskVo.heroTypes[i])) s->SetSpriteName(name);
@@ -175,15 +176,15 @@ void ZuDuiTaskInfoPanel::ShowHero() {
                 icon->HideInfo();
             }
             const int32_t r = staticTaskVo ? ZuDuiTaskState::RarityBonus(*staticTaskVo, ZuDuiTaskState::HeroColor(h.templateId)) : 0;
-            if (j < txtAdd.size()) SquadUi::Text(txtAdd[j], Plus(r, " 伤害"));
+            if (j < txtAdd.size()) ScreenKit::Text(txtAdd[j], Plus(r, " 伤害"));
             if (meet(ZuDuiTaskState::HeroType(h.templateId))) typeSum += typeDamage;
             raritySum += r;
         }
-        SquadUi::Text(txtAllDamage, Plus(typeSum));
-        SquadUi::Text(txtMyDamage, std::to_string(damage));
-        SquadUi::Text(txtMyDamage0, Plus(raritySum));
-        SquadUi::Text(txtMyDamage1, Plus(typeSum));
-        SquadUi::Text(txtTeamDamage, "30");
+        ScreenKit::Text(txtAllDamage, Plus(typeSum));
+        ScreenKit::Text(txtMyDamage, std::to_string(damage));
+        ScreenKit::Text(txtMyDamage0, Plus(raritySum));
+        ScreenKit::Text(txtMyDamage1, Plus(typeSum));
+        ScreenKit::Text(txtTeamDamage, "30");
     } else {
         int32_t bonus = 0;
         for (size_t j = 0; j < heros.size(); ++j) {
@@ -201,13 +202,13 @@ void ZuDuiTaskInfoPanel::ShowHero() {
         for (size_t j = 0; j < taskVo.workHeroTemplateIds.size(); ++j) {
             const int32_t tpl = taskVo.workHeroTemplateIds[j];
             const int32_t r = staticTaskVo ? ZuDuiTaskState::RarityBonus(*staticTaskVo, ZuDuiTaskState::HeroColor(tpl)) : 0;
-            if (j < txtAdd.size()) SquadUi::Text(txtAdd[j], Plus(r, " 伤害"));
+            if (j < txtAdd.size()) ScreenKit::Text(txtAdd[j], Plus(r, " 伤害"));
             bonus += r + (meet(ZuDuiTaskState::HeroType(tpl)) ? typeDamage : 0);
         }
-        SquadUi::Text(txtMyDamage, std::to_string(damage) + "(+" + std::to_string(bonus) + ")");
+        ScreenKit::Text(txtMyDamage, std::to_string(damage) + "(+" + std::to_string(bonus) + ")");
         const float share = float(staticTaskVo ? staticTaskVo->otherDamage : 0) / 100.0f;
         const int64_t a = int64_t(share * float(damage)), b = int64_t(share * float(bonus));
-        SquadUi::Text(txtTeamDamage, std::to_string(a) + "(+" + std::to_string(b) + ")");
+        ScreenKit::Text(txtTeamDamage, std::to_string(a) + "(+" + std::to_string(b) + ")");
     }
     AITool::SetImgGrey(btnPaiQuan.Get(), nowSelectHeros->size() < 3);
 }
@@ -225,7 +226,7 @@ void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnRule.Get()) return SquadUi::Open(int(PANEL_ID::ZuDuiTaskRulePanel));
     if (btn == btnYiJian.Get()) {
-        if (!waiting_) return SquadUi::Tip("正在任务中");
+        if (!waiting_) return ScreenKit::Tip("正在任务中");
         const ZuDuiTaskTaskTempData* temp = ZuDuiTaskTaskTempData::instance.get();
         nowSelectHeros->clear();
         std::vector<int32_t> needed = taskVo.heroTypes;
@@ -248,15 +249,15 @@ void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnPaiQuan.Get()) {
-        if (!waiting_) return SquadUi::Tip("正在任务中");
-        if (nowSelectHeros->size() < 3) return SquadUi::Tip("必须派遣三个伙伴才能开始任务");
+        if (!waiting_) return ScreenKit::Tip("正在任务中");
+        if (nowSelectHeros->size() < 3) return ScreenKit::Tip("必须派遣三个伙伴才能开始任务");
         ZuDuiTaskPacket pkt;
         pkt.operate = ZuDuiTaskPacket::START_TASK;
         pkt.taskId = taskVo.taskId;
         for (const auto& h : *nowSelectHeros) pkt.heros.push_back(h->index);
-        SquadUi::Send(pkt);
+        ScreenKit::Send(pkt);
         started_ = true;
-        SquadUi::Tip("开始任务！");
+        ScreenKit::Tip("开始任务！");
         SquadUi::Close(int(PANEL_ID::ZuDuiTaskInfoPanel));
         return;
     }

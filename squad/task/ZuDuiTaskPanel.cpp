@@ -9,6 +9,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
@@ -84,10 +85,10 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
         if (m->cells.size() > 4) list->MoveToOffset(offset);
         else list->Init();
     }
-    SquadUi::Text(txtMapName, ZuDuiBOSSInfoPanel::GetMapName(m->mapId % 32));
+    ScreenKit::Text(txtMapName, ZuDuiBOSSInfoPanel::GetMapName(m->mapId % 32));
     bossVo = ZuDuiBOSSInfoPanel::BossRow(m->mapId);
     const int32_t full = bossVo ? bossVo->hp : 0;
-    SquadUi::Text(txtProgress, std::to_string(m->hp) + "/" + std::to_string(full));
+    ScreenKit::Text(txtProgress, std::to_string(m->hp) + "/" + std::to_string(full));
     // A row of no hit points draws an empty bar rather than divide by 0.
     if (plat::UISprite* bar = imgProgress.Get()) bar->SetFillAmount(full > 0 ? float(m->hp) / float(full) : 0.0f);
     const int32_t figure = bossVo ? bossVo->templateId : 0;
@@ -105,17 +106,17 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
         }
     }
     const StaticHeroVo* boss = SquadUi::HeroRow(figure);
-    SquadUi::Text(txtName, "BOSS:  " + (boss ? boss->heroName : std::string()));
+    ScreenKit::Text(txtName, "BOSS:  " + (boss ? boss->heroName : std::string()));
     int32_t own = 0;
     for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles)
         if (r.name == SquadUi::RoleName()) {
             own = std::min(r.roleDamage, kDamageCap);
             break;
         }
-    SquadUi::Text(txtTeamDamage, std::to_string(own) + "/" + std::to_string(kDamageCap));
+    ScreenKit::Text(txtTeamDamage, std::to_string(own) + "/" + std::to_string(kDamageCap));
     bool dot = false;
     for (const ZuDuiTaskVo& t : m->cells) dot = dot || ZuDuiTaskState::Finished(t, now);
-    SquadUi::Show(redPoint, dot);
+    ScreenKit::Show(redPoint, dot);
 }
 
 void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
@@ -131,9 +132,9 @@ void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
             pkt.operate = ZuDuiTaskPacket::START_TASK;
             pkt.taskId = temp->ZuDuiTaskList[i];
             pkt.heros.assign(temp->ZuDuiTaskHeroList[i].begin(), temp->ZuDuiTaskHeroList[i].end());
-            SquadUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
-        SquadUi::Tip(temp->ZuDuiTaskList.empty() ? "没有准备好的伙伴！" : "开始派遣！");
+        ScreenKit::Tip(temp->ZuDuiTaskList.empty() ? "没有准备好的伙伴！" : "开始派遣！");
         temp->ClearList();
     } else if (btn == btnLingQu.Get()) {
         const int64_t now = SquadUi::Now();
@@ -143,9 +144,9 @@ void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
             ZuDuiTaskPacket pkt;
             pkt.operate = ZuDuiTaskPacket::GET_REWARD;
             pkt.taskId = t.taskId;
-            SquadUi::Send(pkt);
+            ScreenKit::Send(pkt);
             ++sent;
         }
-        SquadUi::Tip(sent > 0 ? "一键获取" : "没有可领取的奖励");
+        ScreenKit::Tip(sent > 0 ? "一键获取" : "没有可领取的奖励");
     }
 }

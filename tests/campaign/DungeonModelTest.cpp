@@ -7,6 +7,7 @@
 #include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossHuoDongPacket.h"
 #include "campaign/dungeon/DailyActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
@@ -125,9 +126,9 @@ TEST_F(DungeonModelTest, RequestsKeepTheirKeyOrder) {
     FuBenHuoDongPacket daily(FuBenHuoDongPacket::Operate_Buy, 2);
     FuBenTeShuPacket special(FuBenTeShuPacket::Operate_SaoDang_All, 0);
     ShuangMianBossHuoDongPacket two(ShuangMianBossHuoDongPacket::BATTLE);
-    DailyActions::Send(daily);
-    DailyActions::Send(special);
-    DailyActions::Send(two);
+    ScreenKit::Send(daily);
+    ScreenKit::Send(special);
+    ScreenKit::Send(two);
     // The wire text, whose key order the server reads.
     const std::vector<std::string>& raw = session().Requests();
     ASSERT_EQ(raw.size(), 3u);

@@ -13,6 +13,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/rewards/RewardText.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::deque<std::string> GetRewardPanel::queue_;
 
@@ -24,9 +25,6 @@ constexpr float kRowStep = 105;
 constexpr float kRowFrame = 150;
 constexpr float kFrameDrop = 12;
 
-void PlaySound(const char* name) {
-    if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
-}
 } // namespace
 
 void GetRewardPanel::Fields(plat::FieldVisitor& v) {
@@ -69,7 +67,7 @@ void GetRewardPanel::OnCreated() {
     }
     if (auto* l = txtJiaYuanJingYan.Get()) l->gameObject()->SetActive(false);
     if (auto* l = txtLaXiangNum.Get()) l->gameObject()->SetActive(false);
-    PlaySound("28_Obtain");
+    ScreenKit::Sound("28_Obtain");
 }
 
 void GetRewardPanel::Draw(const std::string& rewards) {
@@ -152,7 +150,7 @@ void GetRewardPanel::ClosePanel() {
         if (BattleFourResultBar* bar = ref.Get())
             for (auto& item : bar->items)
                 if (DropItem* d = item.Get()) d->ShowFlyEft({0, 0, 0});
-    PlaySound("4_ReceiveReward");
+    ScreenKit::Sound("4_ReceiveReward");
 }
 
 void GetRewardPanel::Remove() {

@@ -9,7 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanBiWuPacket.h"
 #include "pvp/arena/model/XueZhanQuanMingPacket.h"
@@ -118,13 +118,13 @@ void Ask(const XueZhanModel* m, int operate, int32_t index, int32_t round) {
         pkt.operate = operate;
         pkt.index = index;
         pkt.rank = round;
-        ArenaActions::Send(pkt);
+        ScreenKit::Send(pkt);
     } else {
         XueZhanQuanMingPacket pkt;
         pkt.operate = operate;
         pkt.index = index;
         pkt.rank = round;
-        ArenaActions::Send(pkt);
+        ScreenKit::Send(pkt);
     }
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDateTime.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Object.h"

@@ -14,6 +14,7 @@
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ void Collider(const plat::Ref<plat::GameObject>& b, bool on) {
 
 void Lines(const std::vector<plat::Ref<plat::GameObject>>& lines, bool white) {
     for (const auto& l : lines) XueZhanLook::Line(l.Get(), white);
-}
-
-void Name(const plat::Ref<plat::UILabel>& ref, const std::string& text) {
-    if (plat::UILabel* l = ref.Get()) {
-        l->SetSupportEncoding(false); // typed by players: never colour markup
-        l->SetText(text);
-    }
 }
 
 } // namespace
@@ -90,16 +84,16 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
         XueZhanLook::Grey(group1.Get(), true);
         XueZhanLook::Kong(icon0.Get());
         XueZhanLook::Kong(icon1.Get());
-        Name(txtName0, "？？？");
-        Name(txtName1, "？？？");
+        ScreenKit::Literal(txtName0, "？？？");
+        ScreenKit::Literal(txtName1, "？？？");
         for (const auto& g : {groupBuff0, groupBuff1, imgMe0, imgMe1, lunkong0, lunkong1}) SetShown(g, false);
     } else {
         Collider(btnZhiChi, true);
         Collider(btnVedio, true);
         XueZhanLook::Head(icon0.Get(), b->templateId1);
         XueZhanLook::Head(icon1.Get(), b->templateId2);
-        Name(txtName0, b->roleName1);
-        Name(txtName1, b->roleName2);
+        ScreenKit::Literal(txtName0, b->roleName1);
+        ScreenKit::Literal(txtName1, b->roleName2);
         XueZhanLook::Grey(group0.Get(), false);
         XueZhanLook::Grey(group1.Get(), false);
         Buttons(true, false);

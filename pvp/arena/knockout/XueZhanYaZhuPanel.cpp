@@ -9,7 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanBiWuPacket.h"
@@ -306,18 +306,18 @@ void XueZhanYaZhuPanel::Support(int side) {
         const XueZhanBiWuVo* vo = xuezhanVo.get();
         const int32_t current = GetNowYaZhuRound();
         if (!vo || !OwnBracket() || current == 0 || current != rank) {
-            ArenaActions::Tip("不在支持时间内");
+            ScreenKit::Tip("不在支持时间内");
             return;
         }
         if (vo->ya1 != 0 || vo->ya2 != 0) {
-            ArenaActions::Tip("当前已支持");
+            ScreenKit::Tip("当前已支持");
             return;
         }
         const SelectGroup* g = radioGroup.Get();
         const int32_t stake = g ? g->nowSelect : 0;
         const DataPool* pool = DataPool::instance;
         if (!pool || pool->roleVo.rmb < stake) {
-            ArenaActions::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         pendingSide_ = side;
@@ -339,6 +339,6 @@ void XueZhanYaZhuPanel::Confirm(const EventParam&) {
     pkt.rmb = g->nowSelect;
     pkt.roleId = pendingSide_ == 1 ? vo->roleId1 : vo->roleId2;
     pendingSide_ = 0;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
     XueZhanBetReport::Arm(pkt.rank, pkt.index, pkt.rmb);
 }

@@ -7,7 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
@@ -68,21 +68,21 @@ const char* XueZhanBuZhenCell::TypeSprite(int32_t type) {
 
 void XueZhanBuZhenCell::Show() {
     PvpBuZhenCell::Show();
-    GrowthUi::Show(btnPeiYang, false);
-    GrowthUi::Show(btnShangZhen, false);
-    GrowthUi::Show(imgTanSuoZhong, false);
+    ScreenKit::Show(btnPeiYang, false);
+    ScreenKit::Show(btnShangZhen, false);
+    ScreenKit::Show(imgTanSuoZhong, false);
     const StaticHeroVo* row = nowHero ? Row(nowHero->templateId) : nullptr;
     if (!row) {
-        GrowthUi::Show(groupNew, false);
-        GrowthUi::Show(imgSuo, false);
-        GrowthUi::Text(txtName, "");
+        ScreenKit::Show(groupNew, false);
+        ScreenKit::Show(imgSuo, false);
+        ScreenKit::Text(txtName, "");
         if (plat::UISprite* t = typeImage.Get()) t->SetSpriteName("");
         return;
     }
-    GrowthUi::Show(imgTanSuoZhong, PvpBuZhenHooks::TanSuoHaveHero(nowHero->index));
-    GrowthUi::Show(imgSuo, nowHero->suo);
-    GrowthUi::Show(groupNew, nowHero->newHero);
-    GrowthUi::Text(txtName, row->shortName);
+    ScreenKit::Show(imgTanSuoZhong, PvpBuZhenHooks::TanSuoHaveHero(nowHero->index));
+    ScreenKit::Show(imgSuo, nowHero->suo);
+    ScreenKit::Show(groupNew, nowHero->newHero);
+    ScreenKit::Text(txtName, row->shortName);
     if (plat::UISprite* bg = bgImage.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
     if (plat::UISprite* t = typeImage.Get()) {
         const char* sprite = TypeSprite(row->type);
@@ -96,12 +96,12 @@ void XueZhanBuZhenCell::Show() {
 }
 
 void XueZhanBuZhenCell::HideBtns(const EventParam&) {
-    GrowthUi::Show(btnPeiYang, false);
-    GrowthUi::Show(btnShangZhen, false);
+    ScreenKit::Show(btnPeiYang, false);
+    ScreenKit::Show(btnShangZhen, false);
 }
 
 void XueZhanBuZhenCell::OnHeroPush(const EventParam&) {
-    if (nowHero) GrowthUi::Show(imgSuo, nowHero->suo);
+    if (nowHero) ScreenKit::Show(imgSuo, nowHero->suo);
 }
 
 void XueZhanBuZhenCell::BtnClick(plat::GameObject* clicked) {
@@ -115,11 +115,11 @@ void XueZhanBuZhenCell::ClickSelf() {
     if (!nowHero) return;
     Raise(GameEventTypeDefine::ClickEquipItem, EventParam(34));
     nowHero->newHero = false;
-    GrowthUi::Show(groupNew, false);
+    ScreenKit::Show(groupNew, false);
     Raise(GameEventTypeDefine::BuZhenClick, EventParam(this));
     if (nowHero && nowHero->templateId != kSpecialHero) {
-        GrowthUi::Show(btnPeiYang, true);
-        GrowthUi::Show(btnShangZhen, true);
+        ScreenKit::Show(btnPeiYang, true);
+        ScreenKit::Show(btnShangZhen, true);
     }
     Raise(GameEventTypeDefine::UpdateScrollV, EventParam(gameObject()));
 }
@@ -127,7 +127,7 @@ void XueZhanBuZhenCell::ClickSelf() {
 void XueZhanBuZhenCell::ShangZhen() {
     if (!nowHero || nowHero->templateId == kSpecialHero) return;
     const XueZhanBuZhenPanel* panel = XueZhanBuZhenPanel::Open();
-    if (panel && panel->HasTemplate(nowHero->templateId)) return GrowthUi::Tip("已有相同的英雄了");
+    if (panel && panel->HasTemplate(nowHero->templateId)) return ScreenKit::Tip("已有相同的英雄了");
     Raise(GameEventTypeDefine::BuZhenShangZhen, EventParam(nowHero));
 }
 

@@ -5,7 +5,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
@@ -35,8 +35,8 @@ void XueZhanBuZhenCellIcon::OnDestroyed() {
 }
 
 void XueZhanBuZhenCellIcon::HideBtns() {
-    GrowthUi::Show(btnXiaZhen, false);
-    GrowthUi::Show(btnPeiYang, false);
+    ScreenKit::Show(btnXiaZhen, false);
+    ScreenKit::Show(btnPeiYang, false);
 }
 
 void XueZhanBuZhenCellIcon::OnDragDropRelease(plat::GameObject* surface) {
@@ -48,7 +48,7 @@ void XueZhanBuZhenCellIcon::BtnClick(plat::GameObject* btn) {
     HideBtns();
     if (!btn || !nowHero || nowHero->index == 0) return;
     if (btn->name() == "btnXiaZhen") {
-        if (nowHero->isMainRole) return GrowthUi::Tip("主角不能下阵");
+        if (nowHero->isMainRole) return ScreenKit::Tip("主角不能下阵");
         if (PvpBuZhenPanelBase::Slots* map = XueZhanBuZhenPanel::Row(pos)) map->Set(index, nullptr);
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::XueZhanBuZhenUpdate, EventParam(this));
     } else if (btn->name() == "btnPeiYang") {

@@ -10,7 +10,7 @@
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCellIcon.h"
@@ -122,11 +122,11 @@ void XueZhanBuZhenPanel::ShowPowers() {
         if (const Slots* map = Row(pos))
             for (const auto& h : map->value)
                 if (h) sum += h->GetZhanLi();
-        GrowthUi::Text(*labels[pos - 1], std::to_string(sum));
+        ScreenKit::Text(*labels[pos - 1], std::to_string(sum));
     }
 }
 
-void XueZhanBuZhenPanel::ShowPicked(bool picked) { GrowthUi::Show(groupSelect, picked); }
+void XueZhanBuZhenPanel::ShowPicked(bool picked) { ScreenKit::Show(groupSelect, picked); }
 
 int XueZhanBuZhenPanel::TiBuCount() const {
     int s = 0;
@@ -139,11 +139,11 @@ int XueZhanBuZhenPanel::TiBuCount() const {
 bool XueZhanBuZhenPanel::RefuseIcon(PvpBuZhenCellIcon& icon) {
     const std::shared_ptr<HeroVo>& now = icon.nowHero;
     if (icon.pos == 1 && now && now->isMainRole) {
-        GrowthUi::Tip("主角不能下阵");
+        ScreenKit::Tip("主角不能下阵");
         return true;
     }
     if (icon.pos != 1 && !now && TiBuCount() >= kMaxTiBu) {
-        GrowthUi::Tip("最多上阵五个替补伙伴");
+        ScreenKit::Tip("最多上阵五个替补伙伴");
         ClickStage();
         return true;
     }
@@ -153,12 +153,12 @@ bool XueZhanBuZhenPanel::RefuseIcon(PvpBuZhenCellIcon& icon) {
 bool XueZhanBuZhenPanel::RefuseMove(PvpBuZhenCellIcon& dragged, PvpBuZhenCellIcon& target) {
     const bool toTiBu = target.pos != 1, fromTiBu = dragged.pos != 1;
     if ((toTiBu && dragged.nowHero && dragged.nowHero->isMainRole) || (fromTiBu && target.nowHero && target.nowHero->isMainRole)) {
-        GrowthUi::Tip("主角不能替补");
+        ScreenKit::Tip("主角不能替补");
         return true;
     }
     if (!fromTiBu && toTiBu && !target.nowHero && TiBuCount() >= kMaxTiBu) {
         ClickStage();
-        GrowthUi::Tip("最多上阵五个替补伙伴");
+        ScreenKit::Tip("最多上阵五个替补伙伴");
         return true;
     }
     return false;
@@ -181,7 +181,7 @@ void XueZhanBuZhenPanel::Save() {
     std::vector<int>* lists[] = {&pkt.zhenrong, &pkt.qianpai, &pkt.houpai};
     for (int pos = 1; pos <= 3; ++pos)
         for (const auto& h : Row(pos)->value) lists[pos - 1]->push_back(h ? h->index : 0);
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 

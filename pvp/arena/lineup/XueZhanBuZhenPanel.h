@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "pvp/lineup/PvpBuZhenPanelBase.h"
 
 // The blood arena line-up editor (panel 1040): starters, front and back substitutes, at most

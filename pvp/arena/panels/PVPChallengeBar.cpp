@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/panels/ArenaTier.h"
@@ -103,14 +104,14 @@ void PVPChallengeBar::Challenge() {
     DataPool* pool = DataPool::instance;
     if (!pool || !jjcVo) return;
     if (pool->roleVo.jjcTime < 1) {
-        ArenaActions::Tip("挑战次数不足");
+        ScreenKit::Tip("挑战次数不足");
         return;
     }
-    ArenaActions::Sound("18_Challenge");
+    ScreenKit::Sound("18_Challenge");
     ArenaActions::Raise(GameEventTypeDefine::PVPStart, plat::ObjRef(gameObject()));
     SetChallengeEnabled(false);
     JjcPacket pkt(JjcPacket::JJC_BATTLE, jjcVo->roleId);
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
     pool->lastPVPJifen = pool->roleVo.jjJifen;
     ArenaActions::Raise(GameEventTypeDefine::ClickEquipItem, 29);
     PVPPanel::lastJiFen = pool->roleVo.jjJifen;

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
@@ -41,7 +42,7 @@ std::string TierName(int32_t jifen) {
 
 void Send(int operate) {
     JjcPacket pkt(operate);
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 // Opens another feature's panel and hands it its argument through the host's slot.
@@ -196,7 +197,7 @@ void PVPPanel::ClickItem(const EventParam& value) {
 void PVPPanel::ClosePVPResultPanel(const EventParam&) {
     const std::string now = txtRankName ? txtRankName->text() : std::string();
     if (txtRankNameLast == now) return;
-    ArenaActions::Sound("35_RankUpgrade");
+    ScreenKit::Sound("35_RankUpgrade");
     txtRankNameLast = now;
 }
 
@@ -207,7 +208,7 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
     const ArenaHooks& h = ArenaHooks::hooks;
     if (name == "groupAdd") {
         if (role->buyJjcTimes > kMaxBuy - 1) {
-            ArenaActions::Tip("购买次数不足");
+            ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<PVPPanel> self(this);
@@ -217,7 +218,7 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
         if (!opened) plat::Log::Error("PVPPanel: the buy dialog (1118) did not open");
     } else if (name == "btnFlesh") {
         if (role->rmb < kRefreshPrice) {
-            ArenaActions::Tip("钻石不足");
+            ScreenKit::Tip("钻石不足");
             return;
         }
         if (UIManager::instance)
@@ -240,7 +241,7 @@ void PVPPanel::OpenBox() {
     const JjcModel* m = JjcModel::Current();
     if (!m) return;
     if (m->todayReward) {
-        ArenaActions::Tip("今日已领取");
+        ScreenKit::Tip("今日已领取");
         return;
     }
     if (m->todayAttackTimes > 2) {
@@ -262,7 +263,7 @@ void PVPPanel::SendDailyReward(const EventParam&) {
 void PVPPanel::ForceFlash(const EventParam&) { Send(JjcPacket::JJC_FORCE_FLASH); }
 
 void PVPPanel::BuyConfirm(int count) {
-    ArenaActions::Sound("19_BuyTimeSuccess");
+    ScreenKit::Sound("19_BuyTimeSuccess");
     const RoleVo* role = Role();
     JjcBuyReport::Arm(count, role ? role->buyJjcTimes : 0);
     for (int i = 0; i < count; ++i) Send(JjcPacket::BUY_JJCTIME);

@@ -6,6 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
@@ -51,7 +52,7 @@ void PVPResultPanel::Draw() {
         ArenaTier::Draw(ArenaTier::Of(jifen), imgRank.Get(), txtDuanWei.Get());
         // The record says who won; a points rise is the fallback when no record came with it.
         const bool win = challengerWon ? *challengerWon : jifen - pool->lastPVPJifen >= 1;
-        if (win) ArenaActions::Sound("33_VictoryAndSettlement");
+        if (win) ScreenKit::Sound("33_VictoryAndSettlement");
         SetShown(groupWin, win);
         SetShown(groupFail, !win);
         dropReward = pool->tipData.param2;

@@ -7,6 +7,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"
@@ -27,7 +28,7 @@ void PVPSeasonResultPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void PVPSeasonResultPanel::Start() {
-    ArenaActions::Sound("33_VictoryAndSettlement");
+    ScreenKit::Sound("33_VictoryAndSettlement");
     if (plat::GameObject* go = btnGet.Get()) BindClick(go, "BtnClick", &PVPSeasonResultPanel::BtnClick);
     Draw();
 }
@@ -63,6 +64,6 @@ void PVPSeasonResultPanel::Draw() {
 void PVPSeasonResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj || obj->name() != "btnGet") return;
     JjcPacket pkt(JjcPacket::JJC_REWARD);
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
     ArenaActions::Close(PANEL_ID::PVPSeasonResultPanel);
 }

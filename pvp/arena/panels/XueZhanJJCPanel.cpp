@@ -21,6 +21,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/knockout/XueZhanYaZhuCell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
@@ -90,7 +91,7 @@ void Send(int operate, int nowState = 0) {
     XueZhanPacket pkt;
     pkt.operate = operate;
     pkt.nowState = nowState;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void ToBloodZone(const EventParam&) { Send(XueZhanPacket::CHANGE_STATE, 1); }
@@ -257,7 +258,7 @@ void XueZhanJJCPanel::Start() {
     UpdateRedPoint();
     XueZhanEmailPacket mail;
     mail.operate = XueZhanEmailPacket::GETALLDATA;
-    ArenaActions::Send(mail);
+    ScreenKit::Send(mail);
     plat::Ref<XueZhanJJCPanel> self(this);
     if (plat::TweenPosition* t = tw.Get()) t->AddOnFinished([self] {
             if (XueZhanJJCPanel* p = self.Get()) p->OnMoveEnd();
@@ -411,11 +412,11 @@ void XueZhanJJCPanel::OnChange(int) {
     SelfCheckBox* box = checkAutoBattle.Get();
     if (!box) return;
     if (!box->Selected()) {
-        ArenaActions::Tip("自动战斗关闭");
+        ScreenKit::Tip("自动战斗关闭");
         StopMatching();
         ShowView();
     } else {
-        ArenaActions::Tip("自动战斗开启");
+        ScreenKit::Tip("自动战斗开启");
         if (DataPool::instance) DataPool::instance->xuezhanAutoBattle = true;
     }
 }
@@ -456,7 +457,7 @@ void XueZhanJJCPanel::Battle() {
     if (!m) return;
     const std::string refusal = BattleRefusal(Now(), m->battleTime);
     if (!refusal.empty()) {
-        ArenaActions::Tip(refusal);
+        ScreenKit::Tip(refusal);
         return;
     }
     SetShown(jifenpt0, false);
@@ -539,14 +540,14 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
     } else if (name == "btnEdit") {
         const std::string refusal = EditRefusal(Now(), pool->roleVo.kaifuTime);
         if (!refusal.empty()) {
-            ArenaActions::Tip(refusal);
+            ScreenKit::Tip(refusal);
             return;
         }
         ArenaActions::Open(PANEL_ID::XueZhanBuZhenPanel);
         ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
     } else if (name == "imgXueZhan") {
         if (m->jifen < kBloodZoneJiFen) {
-            ArenaActions::Tip("进入血战区积分需要大于800分");
+            ScreenKit::Tip("进入血战区积分需要大于800分");
             return;
         }
         Confirm("当前处于保护区，是否进入血战区", CallBackFunctionWithObject(&ToBloodZone));
@@ -554,7 +555,7 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
         Confirm("当前处于血战区，是否进入保护区", CallBackFunctionWithObject(&ToProtectedZone));
     } else if (name == "btnBox") {
         if (m->todayReward) {
-            ArenaActions::Tip("今日已领取");
+            ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes > 4) {
             Send(XueZhanPacket::DAILY_REWARD);
         } else if (plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BoxInfoPanel)) {

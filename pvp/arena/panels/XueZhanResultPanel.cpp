@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
@@ -133,7 +134,7 @@ void XueZhanResultPanel::Show() {
             SetText(imgCountDown, "3");
         }
         const bool attackerWon = rec->winCamp == 1;
-        if (attackerWon) ArenaActions::Sound("33_VictoryAndSettlement");
+        if (attackerWon) ScreenKit::Sound("33_VictoryAndSettlement");
         AITool::SetImgGrey(icon1 ? icon1->gameObject() : nullptr, !attackerWon);
         AITool::SetImgGrey(icon2 ? icon2->gameObject() : nullptr, attackerWon);
         const std::string& winner = attackerWon ? rec->attacker.roleName : rec->defencer.roleName;

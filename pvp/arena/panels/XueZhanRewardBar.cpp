@@ -2,7 +2,7 @@
 
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
 #include "social/mail/EmailVo.h"
 #include "ui/panels/RefWidgets.h"
@@ -34,5 +34,5 @@ void XueZhanRewardBar::BtnClick(plat::GameObject* goObj) {
     XueZhanEmailPacket pkt;
     pkt.operate = XueZhanEmailPacket::GetReward;
     pkt.id = emailVo->id;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -5,7 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -25,7 +25,7 @@ void XueZhanRewardPanel::Start() {
     listeners_.Add(kPdEmail, RefCallback(this, &XueZhanRewardPanel::Show));
     XueZhanEmailPacket pkt;
     pkt.operate = XueZhanEmailPacket::GETALLDATA;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
     // Taps on the panel's own object would reach the background behind the list.
     if (auto* box = gameObject()->GetComponent<plat::BoxCollider>())
         if (plat::Runtime* rt = plat::Runtime::Current()) rt->Destroy(box);

@@ -5,6 +5,7 @@
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/WidgetAlign.h"
 
@@ -43,11 +44,11 @@ void ZhanChangBuffCellT<T>::CreateBySelectId(int tempId) {
 
 template <class T>
 void ZhanChangBuffCellT<T>::ShowView() {
-    ZhanChangUi::Show(txtAdd2, false);
+    ScreenKit::Show(txtAdd2, false);
     const StaticZhanChangBuffPool* pool = T::BuffPool();
     const StaticZhanChangBuffVo* row = zhanChangBuffVo && pool ? pool->GetStaticDataVo(zhanChangBuffVo->id) : nullptr;
     // A buff the table lacks shows as an empty place rather than a card of blanks.
-    ZhanChangUi::Show(container, row != nullptr);
+    ScreenKit::Show(container, row != nullptr);
     if (!row) {
         staticZhanChangBuffVo.reset();
         return;
@@ -57,17 +58,17 @@ void ZhanChangBuffCellT<T>::ShowView() {
         name->SetText(row->name);
         name->SetColor(NameColor(row->iconDi));
     }
-    ZhanChangUi::Text(txtDesc, row->desc);
+    ScreenKit::Text(txtDesc, row->desc);
     if (plat::UISprite* s = imgIcon.Get()) s->SetSpriteName(row->icon);
     if (plat::UISprite* s = imgIconDi.Get()) s->SetSpriteName(ifHeight ? row->iconDi : row->iconDi2);
     const float value = row->atts.empty() ? 0.f : float(row->atts.front().attValue);
     const int level = zhanChangBuffVo->level;
-    ZhanChangUi::Text(txtAdd1, ZhanChangUi::ShortFloat(value * float(level == 0 ? 1 : level)) + "%");
+    ScreenKit::Text(txtAdd1, ZhanChangUi::ShortFloat(value * float(level == 0 ? 1 : level)) + "%");
     const bool selected = zhanChangBuffVo->id == nowSelectId;
-    ZhanChangUi::Show(tsEft, selected);
+    ScreenKit::Show(tsEft, selected);
     if (selected && txtAdd2 && level != 0) {
-        ZhanChangUi::Show(txtAdd2, true);
-        ZhanChangUi::Text(txtAdd2, "+" + ZhanChangUi::ShortFloat(value) + "%");
+        ScreenKit::Show(txtAdd2, true);
+        ScreenKit::Text(txtAdd2, "+" + ZhanChangUi::ShortFloat(value) + "%");
     }
     // Only the labels shown are centred: a hidden rise would push the value off centre.
     if (plat::Widget* box = txtContainer.Get())
@@ -172,7 +173,7 @@ void ZhanChangBuffPanelT<T>::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnChoose.Get()) {
         if (nowSelectBuffId == 0) {
-            ZhanChangUi::Tip("请选择一个BUFF");
+            ScreenKit::Tip("请选择一个BUFF");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kBuffResult);
@@ -180,7 +181,7 @@ void ZhanChangBuffPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::BUFF;
         pkt.id = nowSelectBuffId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
         ZhanChangUi::Open(T::kPreview);
     }

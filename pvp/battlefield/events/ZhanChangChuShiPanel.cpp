@@ -15,6 +15,7 @@
 #include "pvp/battlefield/events/ZhanChangDraftSteps.h"
 #include "pvp/battlefield/events/ZhanChangSkillComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -75,7 +76,7 @@ void ZhanChangChuShiPanel::Cancel() {
 void ZhanChangChuShiPanel::ShowView(const EventParam&) {
     const T::Model* m = T::GetModel();
     ZhanChangDraftSteps::SetSlotsEnabled(selectHero.Get(), true);
-    ZhanChangUi::Show(btnChoose, true);
+    ScreenKit::Show(btnChoose, true);
     const size_t held = m ? m->heros.size() : 0;
     if (held == size_t(kPicks)) ZhanChangUi::Open(PANEL_ID::ZhanChangChuShiConfirmPanel);
 
@@ -83,7 +84,7 @@ void ZhanChangChuShiPanel::ShowView(const EventParam&) {
                                      staticHeroVos, spineHeroViews);
     const StaticHeroPool* heroes = T::HeroPool();
 
-    ZhanChangUi::Show(objXuanZeZhong, false);
+    ScreenKit::Show(objXuanZeZhong, false);
     for (size_t i = 0; i < heroIcons.size(); ++i) {
         plat::UITexture* icon = heroIcons[i].Get();
         if (!icon) continue;
@@ -143,7 +144,7 @@ void ZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnChoose.Get()) {
         const T::Model* m = T::GetModel();
         if (!m || m->heros.size() >= size_t(kPicks) || !nowHero) return;
-        ZhanChangUi::Show(btnChoose, false);
+        ScreenKit::Show(btnChoose, false);
         ZhanChangDraftSteps::SetSlotsEnabled(selectHero.Get(), false);
         pending = Pick{m->nowState, ZhanChangState::CHUSHI_1 + int32_t(m->heros.size()), nowHero->templeteId};
         if (TimeLine* tl = TimeLine::GetInstance())
@@ -198,5 +199,5 @@ void ZhanChangChuShiPanel::SendPktLateTime(const EventParam&) {
     T::Packet pkt;
     pkt.operate = pick.operate;
     pkt.id = pick.id;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -14,6 +14,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/events/ZhanChangRace.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/TweenPositionBezier.h"
@@ -40,7 +41,7 @@ void BuildOffers(const std::vector<int32_t>& ids, const StaticHeroPool* pool, co
         const int32_t id = k < ids.size() ? ids[k] : 0;
         const StaticHeroVo* row = id && pool ? pool->GetStaticDataVo(id) : nullptr;
         if (id && !row) plat::Log::Error("battlefield: offered hero " + std::to_string(id) + " has no row; slot left empty");
-        if (k < tsHeroParent.size() && tsHeroParent[k]) ZhanChangUi::Show(tsHeroParent[k], row != nullptr);
+        if (k < tsHeroParent.size() && tsHeroParent[k]) ScreenKit::Show(tsHeroParent[k], row != nullptr);
         if (!row || !tsHero[k]) continue;
         rows[k] = *row;
         plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", tsHero[k]->gameObject(), {0, 0, 0}, {1, 1, 1});
@@ -97,8 +98,8 @@ void FadeInDetails(const plat::Ref<plat::TweenAlpha>& alpha, const plat::Ref<pla
 void ShowDetails(const StaticHeroVo& hero, const plat::Ref<plat::UILabel>& txtName,
                  const plat::Ref<plat::UILabel>& txtDuty, const plat::Ref<plat::UISprite>& imgType,
                  const plat::Ref<plat::UITexture>& imgZhongZu) {
-    ZhanChangUi::Text(txtName, hero.heroName);
-    ZhanChangUi::Text(txtDuty, HeroZhongZu::JoinLines(hero.battleDuty, " "));
+    ScreenKit::Text(txtName, hero.heroName);
+    ScreenKit::Text(txtDuty, HeroZhongZu::JoinLines(hero.battleDuty, " "));
     static constexpr const char* kRoles[] = {"quan", "ty_gong", "ty_fu", "ty_fang"};
     if (plat::UISprite* s = imgType.Get(); s && hero.type >= 0 && hero.type <= 3) s->SetSpriteName(kRoles[hero.type]);
     if (plat::UITexture* t = imgZhongZu.Get()) t->SetTexture(ZhanChangRace::Icon(hero.zhongzu));

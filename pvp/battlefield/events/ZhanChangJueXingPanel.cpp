@@ -9,6 +9,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticSkillPool.h"
@@ -131,19 +132,19 @@ void ZhanChangJueXingPanelT<T>::ShowView(const EventParam&) {
     Tools::ClearTransFormChild(tsHero.Get());
     Tools::ClearTransFormChild(tsHero1.Get());
     const bool chosen = nowSelectHero.has_value();
-    ZhanChangUi::Show(objWeiXuanZe, !chosen);
-    ZhanChangUi::Show(txtName, chosen);
-    ZhanChangUi::Show(objSkill, chosen);
+    ScreenKit::Show(objWeiXuanZe, !chosen);
+    ScreenKit::Show(txtName, chosen);
+    ScreenKit::Show(objSkill, chosen);
     if (!chosen) return;
-    ZhanChangUi::Text(txtName, nowSelectHero->heroName);
+    ScreenKit::Text(txtName, nowSelectHero->heroName);
     ZhanChangHeroView(tsHero.Get(), *nowSelectHero, false, 25);
     ZhanChangHeroView(tsHero1.Get(), *nowSelectHero, true, 25);
     ++viewsBuilt;
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticJueXingVo* jx = t && t->staticJueXingPool ? t->staticJueXingPool->GetStaticDataVo(nowSelectHero->templeteId) : nullptr;
     const StaticSkillVo* skill = jx && t->staticSkillPool ? t->staticSkillPool->GetStaticDataVo(jx->skillId) : nullptr;
-    ZhanChangUi::Text(txtSkillName, skill ? skill->skillName : std::string());
-    ZhanChangUi::Text(txtSkillDesc, skill ? SkillDefine::GetSkillDesc(*skill, 150, 0) : std::string());
+    ScreenKit::Text(txtSkillName, skill ? skill->skillName : std::string());
+    ScreenKit::Text(txtSkillDesc, skill ? SkillDefine::GetSkillDesc(*skill, 150, 0) : std::string());
     if (plat::UITexture* icon = imgSkillIcon.Get()) icon->SetTexture(skill ? "PicRes/skillIcon/" + skill->icon : std::string());
 }
 
@@ -152,7 +153,7 @@ void ZhanChangJueXingPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnJueXing.Get()) {
         if (!nowSelectHero) {
-            ZhanChangUi::Tip("请选择一个伙伴");
+            ScreenKit::Tip("请选择一个伙伴");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kJueXingResult);
@@ -160,7 +161,7 @@ void ZhanChangJueXingPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::JUEXING;
         pkt.id = nowSelectHero->templeteId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
         ZhanChangUi::Open(T::kPreview);
     }

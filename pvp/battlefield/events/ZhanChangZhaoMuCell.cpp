@@ -6,7 +6,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/events/ZhanChangRace.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/TweenController.h"
 
@@ -33,8 +33,8 @@ void ZhanChangZhaoMuCellT<T>::Hook() {
             plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
                 if (auto* c = self.Get()) c->BtnClick(go);
             };
-    ZhanChangUi::Show(btnInfo, false);
-    ZhanChangUi::Show(gameObjectEft, false);
+    ScreenKit::Show(btnInfo, false);
+    ScreenKit::Show(gameObjectEft, false);
 }
 
 template <class T>
@@ -47,7 +47,7 @@ void ZhanChangZhaoMuCellT<T>::Create(const StaticHeroVo& heroVo, Select onSelect
     Hook();
     staticHeroVo = heroVo;
     cb = std::move(onSelect);
-    ZhanChangUi::Text(txtName, heroVo.heroName);
+    ScreenKit::Text(txtName, heroVo.heroName);
     if (plat::UITexture* img = imgIcon.Get()) img->SetTexture("PicRes/zhanchangSSS/" + heroVo.icon);
     static constexpr const char* kRoles[] = {nullptr, "gongji", "fuzhu", "fangyu"};
     if (plat::UISprite* s = imgDingWei.Get(); s && heroVo.type >= 1 && heroVo.type <= 3) s->SetSpriteName(kRoles[heroVo.type]);
@@ -72,12 +72,12 @@ void ZhanChangZhaoMuCellT<T>::ShowInfo(bool bl) {
     TweenController* c = tc.Get();
     if (bl) {
         if (c) c->PlayForward();
-        ZhanChangUi::Show(btnInfo, true);
-        ZhanChangUi::Show(gameObjectEft, true);
+        ScreenKit::Show(btnInfo, true);
+        ScreenKit::Show(gameObjectEft, true);
     } else {
-        ZhanChangUi::Show(btnInfo, false);
+        ScreenKit::Show(btnInfo, false);
         if (c) c->PlayReverse();
-        ZhanChangUi::Show(gameObjectEft, false);
+        ScreenKit::Show(gameObjectEft, false);
     }
 }
 

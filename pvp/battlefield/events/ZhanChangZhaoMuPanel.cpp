@@ -8,6 +8,7 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/events/ZhanChangZhaoMuResultPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 
 template <class T>
@@ -33,7 +34,7 @@ void ZhanChangZhaoMuPanelT<T>::Start() {
     for (plat::GameObject* b : {btnChoose.Get(), btnChaKan.Get(), btnJump.Get()})
         if (b) BindClick(b, "BtnClick", &P::BtnClick);
     if (plat::TweenPosition* tw = twPriview.Get()) BindClick(tw->gameObject(), "BtnClick", &P::BtnClick);
-    ZhanChangUi::Show(btnJump, false);
+    ScreenKit::Show(btnJump, false);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &P::OpenBtnJump), kJumpAfter, {}, gameObject());
 }
@@ -74,7 +75,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnChoose.Get()) {
         if (!nowSelectVo) {
-            ZhanChangUi::Tip("请选择一个伙伴");
+            ScreenKit::Tip("请选择一个伙伴");
             return;
         }
         plat::GameObject* popup = ZhanChangUi::Open(T::kZhaoMuResult);
@@ -83,11 +84,11 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::ZHAOMU;
         pkt.id = nowSelectVo->templeteId;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
     } else if (!T::kEventCopy && btn == btnChaKan.Get()) {
         if (nowSelectVo) ZhanChangChaKanPanelT<T>::Open(*nowSelectVo);
     } else if (btn == btnJump.Get()) {
-        ZhanChangUi::Show(btnJump, false);
+        ScreenKit::Show(btnJump, false);
         GetEndResult();
     } else if (twPriview && btn == twPriview->gameObject()) {
         ZhanChangUi::Open(T::kPreview);
@@ -96,13 +97,13 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
 
 template <class T>
 void ZhanChangZhaoMuPanelT<T>::OpenBtnJump(const EventParam&) {
-    ZhanChangUi::Show(btnJump, true);
+    ScreenKit::Show(btnJump, true);
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &ZhanChangZhaoMuPanelT::OpenBtnJump));
     if (tpCells.empty() || !tpCells.back()) return;
     // The entrance ends with the last card; so does the skip button.
     plat::Ref<plat::GameObject> jump = btnJump;
-    tpCells.back()->SetOnFinished([jump] { ZhanChangUi::Show(jump, false); }, plat::ObjRef(gameObject()));
-    if (tpCells.back()->tweenFactor() >= 1 && !tpCells.back()->enabled()) ZhanChangUi::Show(btnJump, false);
+    tpCells.back()->SetOnFinished([jump] { ScreenKit::Show(jump, false); }, plat::ObjRef(gameObject()));
+    if (tpCells.back()->tweenFactor() >= 1 && !tpCells.back()->enabled()) ScreenKit::Show(btnJump, false);
 }
 
 template <class T>
@@ -123,7 +124,7 @@ void ZhanChangZhaoMuPanelT<T>::GetEndResult() {
         p->gameObject()->SetLocalPosition(kPos1End);
         p->Finish();
     }
-    ZhanChangUi::Show(groupEft, false);
+    ScreenKit::Show(groupEft, false);
     if (plat::TweenPosition* p = twPriview.Get()) p->Finish();
 }
 

@@ -7,6 +7,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"
 #include "platform/widgets/UIEventListener.h"
 
@@ -43,9 +44,9 @@ void KuangYeZhanChangBox::ShowView() {
     if (row) drops = row->reward;
     else if (time >= 1 && time <= 3) plat::Log::Error("KuangYeReward: no row for box " + std::to_string(time));
     const State s = GetState();
-    ZhanChangUi::Show(lingQu, s != State::Claimed);
-    ZhanChangUi::Show(kelingqu, s == State::Claimable);
-    ZhanChangUi::Show(yilingQu, s == State::Claimed);
+    ScreenKit::Show(lingQu, s != State::Claimed);
+    ScreenKit::Show(kelingqu, s == State::Claimable);
+    ScreenKit::Show(yilingQu, s == State::Claimed);
 }
 
 void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
@@ -53,10 +54,10 @@ void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
     case State::Claimable: {
         KuangYeZhanChangRewardPacket pkt;
         pkt.rewardId = time;
-        ZhanChangUi::Send(pkt);
+        ScreenKit::Send(pkt);
         break;
     }
-    case State::Claimed: ZhanChangUi::Tip("奖励已领取"); break;
+    case State::Claimed: ScreenKit::Tip("奖励已领取"); break;
     case State::Locked: {
         plat::GameObject* go = ZhanChangUi::Open(PANEL_ID::BoxInfoPanel);
         if (!go) break;

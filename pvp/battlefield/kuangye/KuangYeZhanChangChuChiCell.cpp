@@ -4,6 +4,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 using T = KuangYeZhanChangTraits;
 
@@ -23,19 +24,19 @@ void KuangYeZhanChangChuChiCell::Create(const std::any& obj) {
     const StaticHeroVo* row = kuangYeZhanChangHeroVo && pool ? pool->GetStaticDataVo(kuangYeZhanChangHeroVo->templateId) : nullptr;
     staticHeroVo = row ? std::optional<StaticHeroVo>(*row) : std::nullopt;
     if (kuangYeZhanChangHeroVo) {
-        ZhanChangUi::Show(objXuanZeZhong, false);
+        ScreenKit::Show(objXuanZeZhong, false);
         if (!row) {
             plat::Log::Error("battlefield: run hero " + std::to_string(kuangYeZhanChangHeroVo->templateId) + " has no row; place left empty");
-            ZhanChangUi::Show(objContainer, false);
+            ScreenKit::Show(objContainer, false);
             return;
         }
-        ZhanChangUi::Show(objContainer, true);
+        ScreenKit::Show(objContainer, true);
         if (plat::UITexture* icon = imgIcon.Get())
             icon->SetTexture("PicRes/heroIcon/" + ZhanChangUi::HeroIcon(pool, *kuangYeZhanChangHeroVo));
-        ZhanChangUi::Show(objBan, row->tjg == 1);
+        ScreenKit::Show(objBan, row->tjg == 1);
         return;
     }
-    ZhanChangUi::Show(objContainer, false);
+    ScreenKit::Show(objContainer, false);
     const T::Model* m = T::GetModel();
-    ZhanChangUi::Show(objXuanZeZhong, m && m->nowState == ZhanChangState::CHUSHI_1 + index);
+    ScreenKit::Show(objXuanZeZhong, m && m->nowState == ZhanChangState::CHUSHI_1 + index);
 }

@@ -9,6 +9,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangChuChiCell.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 
 using T = KuangYeZhanChangTraits;
@@ -61,7 +62,7 @@ void KuangYeZhanChangChuShiPanel::ShowView(const EventParam&) {
     const T::Model* m = T::GetModel();
     if (!m) return;
     const int32_t state = m->nowState;
-    ZhanChangUi::Show(btnChoose, true);
+    ScreenKit::Show(btnChoose, true);
     auto* draft = kuangYeZhanChang3Xuan1Component.Get();
     auto* free = kuangYeZhanChangQuanXuanComponent.Get();
     if (IsFreePick(state)) {
@@ -77,7 +78,7 @@ void KuangYeZhanChangChuShiPanel::ShowView(const EventParam&) {
             draft->ShowView();
         }
     }
-    ZhanChangUi::Show(btnLeave, state != ZhanChangState::QUANXUAN_3);
+    ScreenKit::Show(btnLeave, state != ZhanChangState::QUANXUAN_3);
     if (m->heros.size() == size_t(kFullRun) && state != ZhanChangState::QUANXUAN_3)
         ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangChuShiConfirmPanel);
 
@@ -110,7 +111,7 @@ void KuangYeZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
         plat::Log::Error("battlefield: no hero selected in state " + std::to_string(m->nowState) + "; nothing sent");
         return;
     }
-    ZhanChangUi::Show(btnChoose, false);
+    ScreenKit::Show(btnChoose, false);
     if (IsFreePick(m->nowState)) {
         if (auto* c = kuangYeZhanChangQuanXuanComponent.Get()) c->Choose();
     } else if (auto* c = kuangYeZhanChang3Xuan1Component.Get()) {
@@ -134,5 +135,5 @@ void KuangYeZhanChangChuShiPanel::SendPktLateTime(const EventParam&) {
     T::Packet pkt;
     pkt.operate = pick.operate;
     pkt.id = pick.id;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

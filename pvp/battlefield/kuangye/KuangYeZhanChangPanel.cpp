@@ -10,6 +10,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
 
@@ -71,7 +72,7 @@ void KuangYeZhanChangPanel::Start() {
     }
     KuangYeZhanChangDataPacket ask;
     if (const GameMain* game = GameMain::instance) ask.serverId = game->serverVo.serverId;
-    ZhanChangUi::Send(ask);
+    ScreenKit::Send(ask);
     listeners_.Add(KuangYeZhanChangModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::OnStarted));
     listeners_.Add(ChengHaoModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::ShowChengHao));
     ShowView();
@@ -88,7 +89,7 @@ void KuangYeZhanChangPanel::OnDestroyed() {
 void KuangYeZhanChangPanel::Update() {
     BasePanel::Update();
     const KuangYeZhanChangModel* m = Model();
-    if (m && txtTime) ZhanChangUi::Text(txtTime, TimeLeft(m->endTime - ZhanChangUi::ServerTime()));
+    if (m && txtTime) ScreenKit::Text(txtTime, TimeLeft(m->endTime - ZhanChangUi::ServerTime()));
 }
 
 void KuangYeZhanChangPanel::ShowView(const EventParam&) {
@@ -98,13 +99,13 @@ void KuangYeZhanChangPanel::ShowView(const EventParam&) {
         if (KuangYeZhanChangBox* box = boxes[i].Get()) box->Create(int(i) + 1);
     const int done = RunsDone(*m);
     if (imgProgress) imgProgress->SetFillAmount(float(done) / 3.0f);
-    ZhanChangUi::Text(txtChallengeTime, std::to_string(done));
-    ZhanChangUi::Text(txtCanZhan, "累计参战[65fffd]" + std::to_string(m->totalChallengeTime) + "[-]次");
-    ZhanChangUi::Text(txt12Win, "12胜[65fffd]" + std::to_string(m->totalWin12Time) + "[-]次");
+    ScreenKit::Text(txtChallengeTime, std::to_string(done));
+    ScreenKit::Text(txtCanZhan, "累计参战[65fffd]" + std::to_string(m->totalChallengeTime) + "[-]次");
+    ScreenKit::Text(txt12Win, "12胜[65fffd]" + std::to_string(m->totalWin12Time) + "[-]次");
     const bool idle = m->nowState == ZhanChangState::START;
-    ZhanChangUi::Show(btnGo, idle);
-    ZhanChangUi::Show(btnContinue, !idle);
-    ZhanChangUi::Show(startPt, m->challengeTime < 3 || (m->challengeTime == 3 && !idle));
+    ScreenKit::Show(btnGo, idle);
+    ScreenKit::Show(btnContinue, !idle);
+    ScreenKit::Show(startPt, m->challengeTime < 3 || (m->challengeTime == 3 && !idle));
 }
 
 bool KuangYeZhanChangPanel::TitleOwned() const {
@@ -119,9 +120,9 @@ void KuangYeZhanChangPanel::ShowChengHao(const EventParam&) {
     if (!m) return;
     const bool owned = TitleOwned();
     const bool claimable = !owned && m->totalWin12Time > 11;
-    ZhanChangUi::Show(objYiLingQuChengHao, owned);
-    ZhanChangUi::Show(btnLingQuChengHao, claimable);
-    ZhanChangUi::Show(btnChaKanChengHao, !owned && !claimable);
+    ScreenKit::Show(objYiLingQuChengHao, owned);
+    ScreenKit::Show(btnLingQuChengHao, claimable);
+    ScreenKit::Show(btnChaKanChengHao, !owned && !claimable);
 }
 
 void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
@@ -130,7 +131,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnInfo.Get()) {
         ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangRulePanel);
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {
-        if (m->endTime < ZhanChangUi::ServerTime()) ZhanChangUi::Tip("活动已结束");
+        if (m->endTime < ZhanChangUi::ServerTime()) ScreenKit::Tip("活动已结束");
         else if (m->nowState == ZhanChangState::START) StartRun();
         else {
             ZhanChangUi::Close(panelId);
@@ -148,14 +149,14 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnLingQuChengHao.Get()) {
         if (!TitleOwned() && m->totalWin12Time > 11) {
             KuangYeZhanChangChengHaoPacket pkt;
-            ZhanChangUi::Send(pkt);
+            ScreenKit::Send(pkt);
         }
     } else if (btn == btnTest.Get() && kAutoPlay) {
         autoPlay_ = true;
         if (m->nowState == ZhanChangState::START) {
             KuangYeZhanChangPacket pkt;
             pkt.operate = ZhanChangState::START;
-            ZhanChangUi::Send(pkt);
+            ScreenKit::Send(pkt);
         } else {
             AutoStep();
         }
@@ -165,7 +166,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
 void KuangYeZhanChangPanel::StartRun() {
     KuangYeZhanChangPacket pkt;
     pkt.operate = ZhanChangState::START;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ZhanChangUi::SetClickable(btnGo.Get(), false);
     waitStart_ = true;
 }
@@ -198,7 +199,7 @@ void KuangYeZhanChangPanel::AutoStep(const EventParam&) {
         if (m->heros.size() < 6) return;
         KuangYeZhanChangBuZhenPacket line;
         for (size_t i = 0; i < 6; ++i) line.duiwu.push_back(m->heros[i] ? m->heros[i]->templateId : 0);
-        ZhanChangUi::Send(line);
+        ScreenKit::Send(line);
     } else if (state >= ZhanChangState::QUANXUAN_1 && state <= ZhanChangState::QUANXUAN_3) {
         const StaticHeroPool* table = KuangYeZhanChangTraits::HeroPool();
         if (!table) return;
@@ -209,10 +210,10 @@ void KuangYeZhanChangPanel::AutoStep(const EventParam&) {
     } else if (state == ZhanChangState::SHIJIAN) {
         pkt.id = ZhanChangState::ZHAOMU;
     } else if (state == ZhanChangState::START) {
-        ZhanChangUi::Tip("自动挑战结束");
+        ScreenKit::Tip("自动挑战结束");
         return;
     } else {
         return; // awakening and blessings wait for the player
     }
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

@@ -6,7 +6,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/text/AITool.h"
 
 void KuangYeZhanChangQuanXuanCell::Fields(plat::FieldVisitor& v) {
@@ -37,17 +37,17 @@ void KuangYeZhanChangQuanXuanCell::OnDestroyed() {
 void KuangYeZhanChangQuanXuanCell::Create(const StaticHeroVo* row) {
     Hook();
     staticHeroVo = row ? std::optional<StaticHeroVo>(*row) : std::nullopt;
-    ZhanChangUi::Show(objContainer, row != nullptr);
+    ScreenKit::Show(objContainer, row != nullptr);
     if (row) {
         if (plat::UITexture* icon = imgIcon.Get()) icon->SetTexture("PicRes/heroIcon/" + row->icon);
         if (plat::UISprite* bg = imgColorBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
-        ZhanChangUi::Show(objBan, row->tjg == 1);
+        ScreenKit::Show(objBan, row->tjg == 1);
     }
     OnSelect();
 }
 
 void KuangYeZhanChangQuanXuanCell::OnSelect(const EventParam&) {
-    if (staticHeroVo) ZhanChangUi::Show(objXuanZe, staticHeroVo->templeteId == KuangYeZhanChangQuanXuanComponent::nowSelectTemplateId);
+    if (staticHeroVo) ScreenKit::Show(objXuanZe, staticHeroVo->templeteId == KuangYeZhanChangQuanXuanComponent::nowSelectTemplateId);
 }
 
 void KuangYeZhanChangQuanXuanCell::BtnClick(plat::GameObject*) {

@@ -17,7 +17,7 @@
 #include "pvp/battlefield/events/ZhanChangDraftSteps.h"
 #include "pvp/battlefield/events/ZhanChangSkillComponent.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanBar.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
@@ -135,8 +135,8 @@ void KuangYeZhanChangQuanXuanComponent::SelectHero(int id) {
     if (block) block->gameObject()->SetActive(row != nullptr);
     if (!row) {
         plat::Log::Info("battlefield: the free pick has no hero to show");
-        ZhanChangUi::Text(txtName, "");
-        ZhanChangUi::Text(txtDuty, "");
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Text(txtDuty, "");
         return;
     }
     plat::GameObject* go = tsHeroView ? Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", tsHeroView.Get(), {0, 0, 0}, {1, 1, 1}) : nullptr;

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"

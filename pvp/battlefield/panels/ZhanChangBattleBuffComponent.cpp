@@ -3,6 +3,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticZhanChangBuffPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/BasePanel.h"
@@ -29,9 +30,9 @@ void ZhanChangBattleBuffBarT<T>::Create(const std::any& data) {
     if (const auto* b = std::any_cast<typename T::BuffVo>(&data)) buffVo = *b;
     const StaticZhanChangBuffPool* pool = T::BuffPool();
     const StaticZhanChangBuffVo* row = pool ? pool->GetStaticDataVo(buffVo.id) : nullptr;
-    ZhanChangUi::Text(txtName, row ? row->desc : std::string());
-    ZhanChangUi::Text(txtAdd, AddText(buffVo));
-    ZhanChangUi::Show(objDi, index % 2 == 0);
+    ScreenKit::Text(txtName, row ? row->desc : std::string());
+    ScreenKit::Text(txtAdd, AddText(buffVo));
+    ScreenKit::Show(objDi, index % 2 == 0);
 }
 
 template <class T>
@@ -46,8 +47,8 @@ void ZhanChangBattleBuffComponentT<T>::Fields(plat::FieldVisitor& v) {
 
 template <class T>
 void ZhanChangBattleBuffComponentT<T>::Start() {
-    ZhanChangUi::Show(groupBuff1, false);
-    ZhanChangUi::Show(groupBuff2, false);
+    ScreenKit::Show(groupBuff1, false);
+    ScreenKit::Show(groupBuff2, false);
     plat::Ref<plat::GameObject> g1 = groupBuff1, g2 = groupBuff2;
     plat::Ref<ZhanChangBattleBuffComponentT> self(this);
     // A list laid out while hidden has no visible area: it is drawn again when it opens.
@@ -68,8 +69,8 @@ void ZhanChangBattleBuffComponentT<T>::Start() {
 
 template <class T>
 void ZhanChangBattleBuffComponentT<T>::BattleStart() {
-    ZhanChangUi::Show(groupBuff1, false);
-    ZhanChangUi::Show(groupBuff2, false);
+    ScreenKit::Show(groupBuff1, false);
+    ScreenKit::Show(groupBuff2, false);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/CallBack.h"
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/ZhanChangTraits.h"

@@ -9,6 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangBattleStartPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/BasePanel.h"
 
 template <class T>
@@ -22,9 +23,9 @@ void ZhanChangBattleComponentT<T>::Fields(plat::FieldVisitor& v) {
 
 template <class T>
 void ZhanChangBattleComponentT<T>::Start() {
-    ZhanChangUi::Show(objChat, false);
-    ZhanChangUi::Show(btnSkip, false);
-    ZhanChangUi::Show(battleSpeed, false);
+    ScreenKit::Show(objChat, false);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(battleSpeed, false);
     plat::Ref<ZhanChangBattleComponentT> self(this);
     if (auto* l = btnSkip ? plat::UIEventListener::Get(btnSkip.Get()) : nullptr)
         l->onClick = [self](plat::GameObject*) {
@@ -39,17 +40,17 @@ template <class T>
 void ZhanChangBattleComponentT<T>::BattleStart(const std::vector<int32_t>& buzhen) {
     typename T::BuZhenPacket lineUp;
     lineUp.duiwu = buzhen;
-    ZhanChangUi::Send(lineUp);
+    ScreenKit::Send(lineUp);
     plat::GameObject* go = ZhanChangUi::Open(T::kStart);
     if (auto* start = go ? go->GetComponent<ZhanChangBattleStartPanelT<T>>() : nullptr)
         start->Create(
             [] {
                 typename T::Packet fight;
                 fight.operate = ZhanChangState::START_BATTLE;
-                ZhanChangUi::Send(fight);
+                ScreenKit::Send(fight);
             },
             buzhen);
-    ZhanChangUi::Show(battleSpeed, true);
+    ScreenKit::Show(battleSpeed, true);
 }
 
 template <class T>
@@ -69,7 +70,7 @@ void ZhanChangBattleComponentT<T>::BattleData(const EventParam&) {
     viewer->SetRanderQ(holder);
     viewer->SetBattleModel(std::move(record));
     battlePanel = viewer;
-    ZhanChangUi::Show(objChat, true);
+    ScreenKit::Show(objChat, true);
     if (onBattleStart) onBattleStart();
     ifBattle = true;
 }
@@ -83,15 +84,15 @@ void ZhanChangBattleComponentT<T>::ShowRound(const EventParam& arg) {
     const std::string round = text->substr(bar + 1);
     plat::GameObject* banner = tsRound ? Tools::CreateSceneObject(kRound, tsRound.Get(), {0, 0, 0}, {1, 1, 1}) : nullptr;
     if (auto* label = banner ? banner->GetComponentInChildren<plat::UILabel>(true) : nullptr) label->SetText(round);
-    if (round == "2") ZhanChangUi::Show(btnSkip, true);
+    if (round == "2") ScreenKit::Show(btnSkip, true);
 }
 
 template <class T>
 void ZhanChangBattleComponentT<T>::BtnSkip(plat::GameObject*) {
     BattlePanel* viewer = battlePanel.Get();
     if (!viewer || (viewer->battleModel && viewer->battleModel->end)) return;
-    ZhanChangUi::Show(btnSkip, false);
-    ZhanChangUi::Show(objChat, false);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(objChat, false);
     viewer->TiaoGuo();
 }
 
@@ -108,9 +109,9 @@ void ZhanChangBattleComponentT<T>::OnBattleEnd(const EventParam& obj) {
     if (!EndsBattle(obj)) return;
     if (plat::GameObject* holder = tsBattle.Get()) Tools::ClearTransFormChild(holder);
     battlePanel = nullptr;
-    ZhanChangUi::Show(btnSkip, false);
-    ZhanChangUi::Show(objChat, false);
-    ZhanChangUi::Show(battleSpeed, false);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(objChat, false);
+    ScreenKit::Show(battleSpeed, false);
     ifBattle = false;
 }
 

@@ -17,6 +17,7 @@
 #include "pvp/battlefield/panels/ZhanChangBattleStartPanel.h"
 #include "pvp/battlefield/panels/ZhanChangNextBattlePanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZhanChangJiFenPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -128,8 +129,8 @@ void ZhanChangBattlePanelT<T>::ShowView() {
         if (!row && !list->datapool.empty()) row = &list->datapool.front();
         if (row) server = row->serverName;
     }
-    ZhanChangUi::Text(txtServer, "(" + server + ")");
-    ZhanChangUi::Text(txtName, m->enemy ? m->enemy->roleName : std::string());
+    ScreenKit::Text(txtServer, "(" + server + ")");
+    ScreenKit::Text(txtName, m->enemy ? m->enemy->roleName : std::string());
     if (plat::UILabel* name = txtName.Get())
         if (plat::UILabel* srv = txtServer.Get()) {
             plat::Vec3 p = name->gameObject()->localPosition();
@@ -137,8 +138,8 @@ void ZhanChangBattlePanelT<T>::ShowView() {
             name->gameObject()->SetLocalPosition(p);
         }
     const int losses = ZhanChangUi::ShowGems(m->progressList, m->winLoseList, imgProgress, imgProgressFail).losses;
-    ZhanChangUi::Text(txtBattleTime, "[8cc9e8]剩余战败次数:[2dff90]" + std::to_string(2 - losses));
-    ZhanChangUi::Text(txtNowBattle, "第" + ZhanChangBattleStartPanelT<T>::BattleNum(*m) + "战");
+    ScreenKit::Text(txtBattleTime, "[8cc9e8]剩余战败次数:[2dff90]" + std::to_string(2 - losses));
+    ScreenKit::Text(txtNowBattle, "第" + ZhanChangBattleStartPanelT<T>::BattleNum(*m) + "战");
 }
 
 template <class T>
@@ -228,10 +229,10 @@ void ZhanChangBattlePanelT<T>::UpdateBuZhen() {
 
 template <class T>
 void ZhanChangBattlePanelT<T>::CancelPick() {
-    ZhanChangUi::Show(groupScroll, true);
-    ZhanChangUi::Show(btnStage, false);
-    ZhanChangUi::Show(nowHeroInfo, false);
-    ZhanChangUi::Show(groupShangZhen, false);
+    ScreenKit::Show(groupScroll, true);
+    ScreenKit::Show(btnStage, false);
+    ScreenKit::Show(nowHeroInfo, false);
+    ScreenKit::Show(groupShangZhen, false);
     nowHeroVo = nullptr;
 }
 
@@ -242,7 +243,7 @@ void ZhanChangBattlePanelT<T>::OnBuZhenShangZhen(const EventParam& arg) {
     if (!hero || !*hero || !slots) return;
     for (const auto& [slot, placed] : *slots)
         if (placed == *hero) {
-            ZhanChangUi::Tip("该伙伴已上阵");
+            ScreenKit::Tip("该伙伴已上阵");
             return;
         }
     nowHeroVo = *hero;
@@ -254,10 +255,10 @@ void ZhanChangBattlePanelT<T>::OnBuZhenShangZhen(const EventParam& arg) {
         simple->level = kHeroLevel;
         plate->Create(simple, mainRow);
     }
-    ZhanChangUi::Show(nowHeroInfo, true);
-    ZhanChangUi::Show(groupShangZhen, true);
-    ZhanChangUi::Show(btnStage, true);
-    ZhanChangUi::Show(groupScroll, false);
+    ScreenKit::Show(nowHeroInfo, true);
+    ScreenKit::Show(groupShangZhen, true);
+    ScreenKit::Show(btnStage, true);
+    ScreenKit::Show(groupScroll, false);
     if (BuZhenGuide* guide = buzhenGuide.Get()) {
         std::vector<const StaticHeroVo*> up;
         for (auto& c : buzhenCells) up.push_back(c ? c->staticHeroVo : nullptr);
@@ -277,8 +278,8 @@ void ZhanChangBattlePanelT<T>::OnBuZhenClick(const EventParam& arg) {
 
 template <class T>
 void ZhanChangBattlePanelT<T>::OnBuZhenStart(const EventParam&) {
-    ZhanChangUi::Show(buzhenGuide, false);
-    ZhanChangUi::Show(groupShangZhen, true);
+    ScreenKit::Show(buzhenGuide, false);
+    ScreenKit::Show(groupShangZhen, true);
 }
 
 template <class T>
@@ -303,7 +304,7 @@ void ZhanChangBattlePanelT<T>::OnBuZhenMove(const EventParam& arg) {
     }
     if (target && dragged->pos >= 0 && dragged->pos <= 5 && target->pos >= 0 && target->pos <= 5)
         std::swap((*slots)[dragged->pos], (*slots)[target->pos]);
-    ZhanChangUi::Show(groupShangZhen, false);
+    ScreenKit::Show(groupShangZhen, false);
     UpdateBuZhen();
 }
 
@@ -321,19 +322,19 @@ void ZhanChangBattlePanelT<T>::BtnClick(plat::GameObject* btn) {
         for (int i = 0; i < 6; ++i) {
             const auto& h = (*slots)[i];
             if (!h) {
-                ZhanChangUi::Tip("必须上满六人才能开始战斗");
+                ScreenKit::Tip("必须上满六人才能开始战斗");
                 return;
             }
             line.push_back(h->templateId);
         }
         if (auto* battle = battleComponent.Get()) battle->BattleStart(line);
-        ZhanChangUi::Show(groupWaitZhanDou, false);
+        ScreenKit::Show(groupWaitZhanDou, false);
     }
 }
 
 template <class T>
 void ZhanChangBattlePanelT<T>::OnBattleStart() {
-    ZhanChangUi::Show(groupBuZhen, false);
+    ScreenKit::Show(groupBuZhen, false);
     if (auto* buffs = buffComponent.Get()) buffs->BattleStart();
 }
 
@@ -344,8 +345,8 @@ void ZhanChangBattlePanelT<T>::OnBattleEnd(const EventParam& arg) {
     const PANEL_ID id = panel->panelId;
     // The event copy's mid-run result leads to the free pick: the editor waits for what follows.
     if (id != T::kNext && id != T::kNext4 && id != T::kResult) return;
-    ZhanChangUi::Show(groupBuZhen, true);
-    ZhanChangUi::Show(groupWaitZhanDou, true);
+    ScreenKit::Show(groupBuZhen, true);
+    ScreenKit::Show(groupWaitZhanDou, true);
 }
 
 template <class T>

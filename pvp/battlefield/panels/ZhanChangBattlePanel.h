@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -3,6 +3,7 @@
 #include "battle/record/BattleModel.h"
 #include "core/EventCenter.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangBattleResultPanelT<T>::Fields(plat::FieldVisitor& v) {
@@ -32,21 +33,21 @@ void ZhanChangBattleResultPanelT<T>::Create(const BattleModel& m) {
     param = m.param;
     dropData = m.dropData;
     const bool won = winCamp == 1;
-    ZhanChangUi::Show(groupWin, won);
-    ZhanChangUi::Show(groupFail, !won);
+    ScreenKit::Show(groupWin, won);
+    ScreenKit::Show(groupFail, !won);
     if (T::kEventCopy) {
-        ZhanChangUi::Text(txtNum, won ? "12" : std::to_string(param));
+        ScreenKit::Text(txtNum, won ? "12" : std::to_string(param));
         return;
     }
     const bool practice = dropData.empty();
-    ZhanChangUi::Show(groupLianXiWin, practice);
-    ZhanChangUi::Show(groupLianXiLose, practice);
-    ZhanChangUi::Show(txtNum, !practice);
-    ZhanChangUi::Show(txtNum1, !practice);
+    ScreenKit::Show(groupLianXiWin, practice);
+    ScreenKit::Show(groupLianXiLose, practice);
+    ScreenKit::Show(txtNum, !practice);
+    ScreenKit::Show(txtNum1, !practice);
     if (practice) {
         const std::string wins = won ? kWon12 : "[fff8ab]共获得[44FFD0]" + std::to_string(param) + "[fff8ab]胜";
-        ZhanChangUi::Text(txtLianXiWin, wins);
-        ZhanChangUi::Text(txtLianXiLose, wins);
+        ScreenKit::Text(txtLianXiWin, wins);
+        ScreenKit::Text(txtLianXiLose, wins);
         return;
     }
     // "type|id|amount": only the battlefield coin (type 50) names an amount here.
@@ -55,8 +56,8 @@ void ZhanChangBattleResultPanelT<T>::Create(const BattleModel& m) {
     if (a == std::string::npos || b == std::string::npos || dropData.substr(0, a) != "50") return;
     const size_t end = dropData.find_first_of("|#", b + 1);
     const std::string amount = dropData.substr(b + 1, end == std::string::npos ? std::string::npos : end - b - 1);
-    ZhanChangUi::Text(txtNum, amount);
-    ZhanChangUi::Text(txtNum1, amount);
+    ScreenKit::Text(txtNum, amount);
+    ScreenKit::Text(txtNum1, amount);
 }
 
 template <class T>

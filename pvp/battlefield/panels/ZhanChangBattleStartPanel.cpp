@@ -2,6 +2,7 @@
 
 #include "core/TimeLine.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangBattleStartPanelT<T>::Fields(plat::FieldVisitor& v) {
@@ -44,9 +45,9 @@ void ZhanChangBattleStartPanelT<T>::Create(std::function<void()> finish, const s
     const typename T::Model* m = T::GetModel();
     if (!m) return;
     const DataPool* pool = DataPool::instance;
-    ZhanChangUi::Text(txtName, pool ? pool->roleVo.roleName : std::string());
-    ZhanChangUi::Text(txtName1, m->enemy ? m->enemy->roleName : std::string());
-    ZhanChangUi::Text(txtBattleNum, BattleNum(*m));
+    ScreenKit::Text(txtName, pool ? pool->roleVo.roleName : std::string());
+    ScreenKit::Text(txtName1, m->enemy ? m->enemy->roleName : std::string());
+    ScreenKit::Text(txtBattleNum, BattleNum(*m));
     const StaticHeroPool* heroes = T::HeroPool();
     for (size_t i = 0; i < self.size() && i < imgHeros1.size(); ++i) SetIcon(imgHeros1[i], heroes, m->GetHero(self[i]));
     enemy = m->enemy ? m->enemy->buzhen : std::vector<int32_t>{};

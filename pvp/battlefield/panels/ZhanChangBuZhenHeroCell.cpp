@@ -6,6 +6,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/runtime/Log.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -47,7 +48,7 @@ void ZhanChangBuZhenHeroCellT<T>::Create(std::shared_ptr<Hero> hero) {
 
 template <class T>
 void ZhanChangBuZhenHeroCellT<T>::ShowView() {
-    ZhanChangUi::Show(container, heroVo != nullptr);
+    ScreenKit::Show(container, heroVo != nullptr);
     if (!heroVo) return;
     const StaticHeroPool* heroes = T::HeroPool();
     staticHeroVo = heroes ? heroes->GetStaticDataVo(heroVo->templateId) : nullptr;
@@ -59,7 +60,7 @@ void ZhanChangBuZhenHeroCellT<T>::ShowView() {
     bool placed = false;
     if (auto* slots = T::Slots())
         for (const auto& [slot, hero] : *slots) placed = placed || hero == heroVo;
-    ZhanChangUi::Show(objYiShangZhen, placed);
+    ScreenKit::Show(objYiShangZhen, placed);
 }
 
 template <class T>

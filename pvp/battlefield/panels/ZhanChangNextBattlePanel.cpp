@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 using ZhanChangUi::SetClickable;
 
@@ -72,16 +73,16 @@ template <class T, bool M>
 void ZhanChangNextBattlePanelT<T, M>::ShowView() {
     Cancel();
     SetChoices(false);
-    ZhanChangUi::Show(btnSkip, true);
-    ZhanChangUi::Show(groupWin, winCamp);
-    ZhanChangUi::Show(groupFail, !winCamp);
+    ScreenKit::Show(btnSkip, true);
+    ScreenKit::Show(groupWin, winCamp);
+    ScreenKit::Show(groupFail, !winCamp);
     const typename T::Model* m = T::GetModel();
     if (!M) {
         bool allAwake = true;
         if (m)
             for (const auto& h : m->heros) allAwake = allAwake && h && h->juexing;
-        ZhanChangUi::Show(objYiJueXing, allAwake);
-        ZhanChangUi::Show(btnJueXing, !allAwake);
+        ScreenKit::Show(objYiJueXing, allAwake);
+        ScreenKit::Show(btnJueXing, !allAwake);
         if (allAwake) {
             if (plat::TweenAlpha* fade = ta.Get()) fade->PlayForward();
             plat::Renderer* r = yijuexingRenderer.Get();
@@ -91,7 +92,7 @@ void ZhanChangNextBattlePanelT<T, M>::ShowView() {
     const ZhanChangUi::Gems gems = m ? ZhanChangUi::ShowGems(m->progressList, m->winLoseList, imgProgress, imgProgressFail)
                                      : ZhanChangUi::Gems{};
     index = winCamp ? gems.lastWinGem : gems.losses - 1;
-    ZhanChangUi::Show(Gem(), false);
+    ScreenKit::Show(Gem(), false);
     if (TimeLine* tl = TimeLine::GetInstance()) {
         tl->AddTimeEvent(TimeLineCall(this, &ZhanChangNextBattlePanelT::ShowEft), winCamp ? kWinEft : kLoseEft, {}, gameObject());
         tl->AddTimeEvent(TimeLineCall(this, &ZhanChangNextBattlePanelT::AnimFinish), kAnimEnd, {}, gameObject());
@@ -111,16 +112,16 @@ void ZhanChangNextBattlePanelT<T, M>::ShowEft(const EventParam&) {
 
 template <class T, bool M>
 void ZhanChangNextBattlePanelT<T, M>::ShowEft2(const EventParam&) {
-    ZhanChangUi::Show(Gem(), true);
+    ScreenKit::Show(Gem(), true);
 }
 
 template <class T, bool M>
 void ZhanChangNextBattlePanelT<T, M>::AnimFinish(const EventParam&) {
     if (!M)
         if (plat::TweenAlpha* fade = ta.Get()) fade->Finish();
-    ZhanChangUi::Show(btnSkip, false);
+    ScreenKit::Show(btnSkip, false);
     SetChoices(true);
-    ZhanChangUi::Show(Gem(), true);
+    ScreenKit::Show(Gem(), true);
 }
 
 template <class T, bool M>
@@ -167,7 +168,7 @@ void ZhanChangNextBattlePanelT<T, M>::BtnClick(plat::GameObject* btn) {
     else if (btn == btnJueXing.Get()) pkt.id = ZhanChangState::JUEXING;
     else if (btn == btnZhuFu.Get()) pkt.id = ZhanChangState::BUFF;
     else return;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 template <class T, bool M>

@@ -5,6 +5,7 @@
 #include "core/localStorage.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ZhanChangPanel::Start() {
         if (b) BindClick(b, "BtnClick", &ZhanChangPanel::BtnClick);
     ZhanChangDataPacket ask;
     if (const GameMain* game = GameMain::instance) ask.serverId = game->serverVo.serverId;
-    ZhanChangUi::Send(ask);
+    ScreenKit::Send(ask);
     listeners_.Add(ZhanChangModel::kPd, RefCallback(this, &ZhanChangPanel::OnStarted));
     ShowView();
 }
@@ -48,17 +49,17 @@ void ZhanChangPanel::OnDestroyed() {
 void ZhanChangPanel::ShowView(const EventParam&) {
     const ZhanChangModel* m = Model();
     if (!m) return;
-    ZhanChangUi::Text(txtLianXiNum, std::to_string(m->zhanchangLianxiTime));
+    ScreenKit::Text(txtLianXiNum, std::to_string(m->zhanchangLianxiTime));
     week = ZhanChangUi::Weekday();
     const bool open = week >= 6;
     const bool inRun = m->nowState != ZhanChangState::START;
-    ZhanChangUi::Show(objWeiKaiShi, !open);
-    ZhanChangUi::Show(txtTime, open);
-    if (open) ZhanChangUi::Text(txtTime, "[b87355]今日剩余进入次数: [00ffc0]" + std::to_string(m->challengeTime));
-    ZhanChangUi::Show(btnGo, !open || !inRun);
-    ZhanChangUi::Show(btnContinue, open && inRun);
-    ZhanChangUi::Show(shopPt, m->chuanqibi > 0 && localStorage::getItem(ZhanChangUi::Key("ZhanChangShopTip")).empty());
-    ZhanChangUi::Show(startPt, open && (m->challengeTime > 0 || inRun));
+    ScreenKit::Show(objWeiKaiShi, !open);
+    ScreenKit::Show(txtTime, open);
+    if (open) ScreenKit::Text(txtTime, "[b87355]今日剩余进入次数: [00ffc0]" + std::to_string(m->challengeTime));
+    ScreenKit::Show(btnGo, !open || !inRun);
+    ScreenKit::Show(btnContinue, open && inRun);
+    ScreenKit::Show(shopPt, m->chuanqibi > 0 && localStorage::getItem(ZhanChangUi::Key("ZhanChangShopTip")).empty());
+    ScreenKit::Show(startPt, open && (m->challengeTime > 0 || inRun));
 }
 
 void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
@@ -76,12 +77,12 @@ void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnShop.Get()) {
         ZhanChangUi::Open(PANEL_ID::ZhanChangShopPanel);
         if (shopPt && shopPt->activeSelf()) {
-            ZhanChangUi::Show(shopPt, false);
+            ScreenKit::Show(shopPt, false);
             localStorage::setItem(ZhanChangUi::Key("ZhanChangShopTip"), "false");
         }
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {
         if (!ZhanChangUi::Weekend()) {
-            ZhanChangUi::Tip("每周六、日开启战斗");
+            ScreenKit::Tip("每周六、日开启战斗");
         } else if (m->zhanchangLianxiMode) {
             if (ui)
                 ui->CreateConfirmPanel("踏入战场将清除练习模式下当前保存的进度，是否确认。", start(ZhanChangState::START), {}, {}, {},
@@ -115,8 +116,8 @@ void ZhanChangPanel::Practice() {
     } else if (m->nowState == ZhanChangState::START) {
         StartRun(ZhanChangState::LIANXI);
     } else {
-        ZhanChangUi::Tip("传奇战场中还有尚未结束的战斗，练习模式暂时无法使用");
-        ZhanChangUi::Tip("请尽快踏入战场。");
+        ScreenKit::Tip("传奇战场中还有尚未结束的战斗，练习模式暂时无法使用");
+        ScreenKit::Tip("请尽快踏入战场。");
     }
 }
 
@@ -124,12 +125,12 @@ void ZhanChangPanel::StartRun(int operate) {
     const ZhanChangModel* m = Model();
     if (!m) return;
     if (operate == ZhanChangState::LIANXI ? m->zhanchangLianxiTime < 1 : m->challengeTime < 1) {
-        ZhanChangUi::Tip(operate == ZhanChangState::LIANXI ? "剩余练习次数不足" : "挑战次数不足");
+        ScreenKit::Tip(operate == ZhanChangState::LIANXI ? "剩余练习次数不足" : "挑战次数不足");
         return;
     }
     ZhanChangPacket pkt;
     pkt.operate = operate;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
     SetClickable(btnGo.Get(), false);
     SetClickable(btnLianXi.Get(), false);
     waitStart = true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
@@ -18,20 +17,9 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace ZhanChangUi {
-
-void Show(plat::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-
-void Text(const plat::Ref<plat::UILabel>& label, const std::string& text) {
-    if (plat::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void Tip(const std::string& text) {
-    if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
-}
 
 plat::GameObject* Open(PANEL_ID id) {
     UIManager* ui = UIManager::instance;
@@ -48,10 +36,6 @@ void Close(int id) {
 }
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
-
-void Send(BasePacket& pkt) {
-    if (GameMain::instance) GameMain::instance->Send(pkt);
-}
 
 std::string Key(const std::string& word) {
     const GameMain* game = GameMain::instance;
@@ -103,16 +87,16 @@ void SetClickable(plat::GameObject* go, bool on) {
 Gems ShowGems(const std::vector<int32_t>& progressList, const std::vector<bool>& winLoseList,
               const std::vector<plat::Ref<plat::UISprite>>& win, const std::vector<plat::Ref<plat::UISprite>>& fail) {
     for (auto* list : {&win, &fail})
-        for (auto& g : *list) Show(g, false);
+        for (auto& g : *list) ScreenKit::Show(g, false);
     Gems out;
     for (size_t i = 0; i < winLoseList.size(); ++i) {
         if (!winLoseList[i]) {
-            if (size_t(out.losses) < fail.size()) Show(fail[size_t(out.losses)], true);
+            if (size_t(out.losses) < fail.size()) ScreenKit::Show(fail[size_t(out.losses)], true);
             ++out.losses;
             continue;
         }
         const int gem = i < progressList.size() ? progressList[i] : -1;
-        if (gem >= 0 && size_t(gem) < win.size()) Show(win[size_t(gem)], true);
+        if (gem >= 0 && size_t(gem) < win.size()) ScreenKit::Show(win[size_t(gem)], true);
         out.lastWinGem = gem;
     }
     return out;

@@ -8,9 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/PANEL_ID.h"
 
-class BasePacket;
 namespace plat {
-class UILabel;
 class UISprite;
 } // namespace plat
 struct StaticHeroVo;
@@ -20,19 +18,10 @@ class EndlessScrollView;
 
 // The few steps every battlefield screen repeats.
 namespace ZhanChangUi {
-void Show(plat::GameObject* go, bool on);
-template <class T>
-void Show(const plat::Ref<T>& ref, bool on) {
-    if (T* t = ref.Get()) Show(t->gameObject(), on);
-}
-inline void Show(const plat::Ref<plat::GameObject>& ref, bool on) { Show(ref.Get(), on); }
-void Text(const plat::Ref<plat::UILabel>& label, const std::string& text);
-void Tip(const std::string& text);
 plat::GameObject* Open(PANEL_ID id);
 void Close(PANEL_ID id);
 void Close(int id);
 bool IsOpen(PANEL_ID id);
-void Send(BasePacket& pkt);
 // A local key: login name, server id and the word.
 std::string Key(const std::string& word);
 int64_t ServerTime();

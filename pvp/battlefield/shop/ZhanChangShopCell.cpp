@@ -10,6 +10,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/shop/ZhanChangShopHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
@@ -84,13 +85,13 @@ void ZhanChangShopCell::CreateData(const StaticShopVo* obj) {
 void ZhanChangShopCell::Show() {
     if (!staticShopVo) return;
     const StaticShopVo& row = *staticShopVo;
-    ShopLook::Show(groupSale, Shop9Zhe());
-    ShopLook::Show(txtRare, false);
-    ZhanChangUi::Text(txtNum, std::to_string(num));
-    ShopLook::Show(heroGroup, false);
+    ScreenKit::Show(groupSale, Shop9Zhe());
+    ScreenKit::Show(txtRare, false);
+    ScreenKit::Text(txtNum, std::to_string(num));
+    ScreenKit::Show(heroGroup, false);
 
     const int left = Remaining(row);
-    ZhanChangUi::Text(txtNumLimit, std::to_string(left));
+    ScreenKit::Text(txtNumLimit, std::to_string(left));
     const bool grey = left == 0;
     AITool::SetImgGrey(gameObject(), grey);
     for (const auto& l : whiteColorLabellst)
@@ -104,7 +105,7 @@ void ZhanChangShopCell::Show() {
     else if (txtName && row.itemType != ResourceType::DROP_HERO && row.itemType != ResourceType::DROP_EQUIP)
         txtName->SetColor(colorTxtName);
     cost = Price(row);
-    ZhanChangUi::Text(txtCost, std::to_string(cost));
+    ScreenKit::Text(txtCost, std::to_string(cost));
 }
 
 void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
@@ -116,28 +117,28 @@ void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
             ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
             ShopLook::SetHeroIcon(icon, iconName_, hero->icon);
-            ZhanChangUi::Text(txtName, hero->heroName);
+            ScreenKit::Text(txtName, hero->heroName);
             if (name) name->SetColor(AITool::GetRareColor(hero->color));
         }
     } else if (row.itemType == ResourceType::DROP_EQUIP) {
         if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
             staticEquip = equip;
-            ZhanChangUi::Text(txtName, equip->name);
+            ScreenKit::Text(txtName, equip->name);
             if (name) name->SetColor(AITool::GetRareColor(equip->color));
             ShopLook::SetEquipIcon(icon, iconName_, equip->icon);
-            ShopLook::Show(txtRare, true);
-            ZhanChangUi::Text(txtRare, "R." + std::to_string(equip->zhuangdeng));
+            ScreenKit::Show(txtRare, true);
+            ScreenKit::Text(txtRare, "R." + std::to_string(equip->zhuangdeng));
             if (frame) frame->SetSpriteName(AITool::GetColorBg(equip->color));
         }
     } else if (row.itemType == ResourceType::DROP_COMMONITEM) {
         if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
             ShopLook::SetPublicIcon(icon, iconName_, item->icon);
-            ZhanChangUi::Text(txtName, item->name);
+            ScreenKit::Text(txtName, item->name);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
         }
     } else {
         std::string goodsIcon, goodsName;
-        if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) ZhanChangUi::Text(txtName, goodsName);
+        if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) ScreenKit::Text(txtName, goodsName);
         else goodsIcon = "kong";
         ShopLook::SetPublicIcon(icon, iconName_, goodsIcon);
         if (frame) frame->SetSpriteName(AITool::GetColorBg(ResourceType::GetResourceRare(row.itemType)));
@@ -147,7 +148,7 @@ void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
 void ZhanChangShopCell::BtnClick(plat::GameObject* go) {
     if (!go || go->name() != "groupInfo" || !staticShopVo) return;
     if (Remaining(*staticShopVo) == 0) {
-        ZhanChangUi::Tip("剩余购买次数不足");
+        ScreenKit::Tip("剩余购买次数不足");
         return;
     }
     plat::GameObject* dialog = ZhanChangUi::Open(PANEL_ID::ShopItemInfo);

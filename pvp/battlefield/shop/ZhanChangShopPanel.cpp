@@ -4,6 +4,7 @@
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/shop/ZhanChangShopBar.h"
 #include "pvp/battlefield/shop/ZhanChangShopCell.h"
 #include "shop/store/ShopDataVo.h"
@@ -42,14 +43,14 @@ void ZhanChangShopPanel::OnDestroyed() {
 
 void ZhanChangShopPanel::ShowView(const EventParam&) {
     const ZhanChangModel* m = ZhanChangTraits::GetModel();
-    ZhanChangUi::Text(txtchuanQiBi, std::to_string(m ? m->chuanqibi : 0));
+    ScreenKit::Text(txtchuanQiBi, std::to_string(m ? m->chuanqibi : 0));
     const ShopDataVo* shop = DataPool::instance ? DataPool::instance->shopDataVo.get() : nullptr;
     const std::vector<int32_t> stock = shop ? shop->zhanChangShop : std::vector<int32_t>{};
     for (size_t i = 0; i < tuiJianCells.size(); ++i) {
         ZhanChangShopCell* cell = tuiJianCells[i].Get();
         if (!cell) continue;
         const StaticShopVo* row = i < stock.size() ? Row(stock[i]) : nullptr;
-        ZhanChangUi::Show(tuiJianCells[i], row != nullptr);
+        ScreenKit::Show(tuiJianCells[i], row != nullptr);
         cell->CreateData(row);
     }
     tempLst.assign(stock.begin() + std::min(stock.size(), tuiJianCells.size()), stock.end());

@@ -7,7 +7,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 #include "pvp/battlefield/panels/ZhanChangBattleBuffComponent.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -35,7 +35,7 @@ void ZhanChangTipInfoPanelT<M, Icon>::ShowView() {
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticHeroVo* head = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(role.templateId) : nullptr;
     if (head && heroIcon) heroIcon->SetTexture("PicRes/heroIcon/" + head->icon);
-    ZhanChangUi::Text(txtName, role.roleName + "(" + M::ServerName(role.serverId) + ")");
+    ScreenKit::Text(txtName, role.roleName + "(" + M::ServerName(role.serverId) + ")");
     for (size_t i = 0; i < buzhenList.size(); ++i) {
         Icon* icon = buzhenList[i].Get();
         if (!icon) continue;
@@ -58,7 +58,7 @@ void ZhanChangTipInfoPanelT<M, Icon>::ShowView() {
             if (auto* bar = line->template GetComponent<typename M::BuffBar>()) bar->Create(std::any(role.buffVos[k]));
         }
     }
-    ZhanChangUi::Show(objWuZhuFu, role.buffVos.empty());
+    ScreenKit::Show(objWuZhuFu, role.buffVos.empty());
 }
 
 template class ZhanChangTipInfoPanelT<ZhanChangTipMode, ZhanChangPreviewHeroIcon>;

@@ -10,6 +10,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/ticker/ZhanChangTipInfoPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 
@@ -83,7 +84,7 @@ void ZhangChangTipComponentT<M>::Update() {
     if (now <= lastUpdateTime + updateTime) return;
     lastUpdateTime = now;
     typename M::Packet pkt;
-    ZhanChangUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 template <class M>
@@ -128,7 +129,7 @@ void ZhanChangTipBarT<M>::ShowView() {
     // Names are other players' input: their brackets print as typed, never as colours.
     const std::string name = plat::TextMeasurer::EscapeMarkup(roleVo->roleName);
     const std::string server = plat::TextMeasurer::EscapeMarkup(M::ServerName(roleVo->serverId));
-    ZhanChangUi::Text(txtDesc, M::Line(name, server));
+    ScreenKit::Text(txtDesc, M::Line(name, server));
     plat::UILabel* label = txtDesc.Get();
     plat::GameObject* mark = tsChaKan.Get();
     if (!label || !mark) return;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "pvp/battlefield/ticker/ZhanChang12WinModel.h"

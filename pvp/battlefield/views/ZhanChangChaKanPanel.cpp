@@ -9,6 +9,7 @@
 #include "pvp/battlefield/events/ZhanChangJueXingPanel.h"
 #include "pvp/battlefield/events/ZhanChangRace.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangChaKanPanelT<T>::Open(const StaticHeroVo& hero) {
@@ -40,7 +41,7 @@ void ZhanChangChaKanPanelT<T>::Create(const StaticHeroVo& hero) {
 
 template <class T>
 void ZhanChangChaKanPanelT<T>::ShowView() {
-    ZhanChangUi::Text(txtName, staticHeroVo.heroName);
+    ScreenKit::Text(txtName, staticHeroVo.heroName);
     // The look follows the player's own run, whoever opened the view.
     const typename T::Model* m = T::GetModel();
     const bool awakened = m && m->GetIFHadJueXing(staticHeroVo.templeteId);
@@ -92,8 +93,8 @@ void ZhanChangDingWeiDescPanelT<T>::ShowView() {
         c->SetLocalPosition(p);
     }
     static constexpr const char* kTypes[] = {nullptr, "定位:攻击", "定位:辅助", "定位:防御"};
-    if (staticHeroVo.type >= 1 && staticHeroVo.type <= 3) ZhanChangUi::Text(txtType, kTypes[staticHeroVo.type]);
-    ZhanChangUi::Text(txtZhongZu, "种族:" + HeroZhongZu::GetZhongZuName(staticHeroVo.zhongzu));
+    if (staticHeroVo.type >= 1 && staticHeroVo.type <= 3) ScreenKit::Text(txtType, kTypes[staticHeroVo.type]);
+    ScreenKit::Text(txtZhongZu, "种族:" + HeroZhongZu::GetZhongZuName(staticHeroVo.zhongzu));
 }
 
 template class ZhanChangChaKanPanelT<ZhanChangTraits>;

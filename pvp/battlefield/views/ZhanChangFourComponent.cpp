@@ -3,7 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticZhanChangBuffPool.h"
 
 namespace {
@@ -46,19 +46,19 @@ void ZhanChangFourComponentT<T>::Create(const StaticHeroVo& hero) {
 template <class T>
 void ZhanChangFourComponentT<T>::ShowView() {
     if (nowIndex == 0) {
-        ZhanChangUi::Show(groupShuXing, true);
-        ZhanChangUi::Show(groupSkill, false);
+        ScreenKit::Show(groupShuXing, true);
+        ScreenKit::Show(groupSkill, false);
         return;
     }
-    ZhanChangUi::Show(groupShuXing, false);
-    ZhanChangUi::Show(groupSkill, true);
-    ZhanChangUi::Show(weijuexing, false);
+    ScreenKit::Show(groupShuXing, false);
+    ScreenKit::Show(groupSkill, true);
+    ScreenKit::Show(weijuexing, false);
     const std::optional<StaticSkillVo>* skill = &jueXingSkill;
     if (nowIndex == 2) skill = &shenQiSkill;
     else if (nowIndex == 1) skill = &mainSkill;
     else {
         const typename T::Model* m = T::GetModel();
-        ZhanChangUi::Show(weijuexing, !(m && m->GetIFHadJueXing(staticHeroVo.templeteId)));
+        ScreenKit::Show(weijuexing, !(m && m->GetIFHadJueXing(staticHeroVo.templeteId)));
     }
     ShowSkill(*skill, nowIndex == 2 ? kShenQiLevel : kLevel);
 }
@@ -141,15 +141,15 @@ void ZhanChangFourComponentT<T>::ShowShuXing() {
     const StaticHeroVo* row = heroes ? heroes->GetStaticDataVo(staticHeroVo.templeteId) : nullptr;
     if (!row) plat::Log::Error("battlefield: hero " + std::to_string(staticHeroVo.templeteId) + " is not in the mode's hero table");
     const ZhanChangShuXing s = Compute(row ? *row : staticHeroVo);
-    ZhanChangUi::Text(txtShiFaLv, "100%");
-    ZhanChangUi::Text(txtBaoJi, std::to_string(s.baoJi) + "%");
-    ZhanChangUi::Text(txtKangbao, std::to_string(s.kangBao) + "%");
-    ZhanChangUi::Text(txtHp, std::to_string(s.hp));
-    ZhanChangUi::Text(txtAttack, std::to_string(s.attack));
-    ZhanChangUi::Text(txtSkillevel, std::to_string(s.skillLevel));
-    ZhanChangUi::Text(txtSpeed, std::to_string(s.speed));
-    ZhanChangUi::Text(txtDefence, std::to_string(s.defence));
-    ZhanChangUi::Text(txtSkillDef, std::to_string(s.skillDef));
+    ScreenKit::Text(txtShiFaLv, "100%");
+    ScreenKit::Text(txtBaoJi, std::to_string(s.baoJi) + "%");
+    ScreenKit::Text(txtKangbao, std::to_string(s.kangBao) + "%");
+    ScreenKit::Text(txtHp, std::to_string(s.hp));
+    ScreenKit::Text(txtAttack, std::to_string(s.attack));
+    ScreenKit::Text(txtSkillevel, std::to_string(s.skillLevel));
+    ScreenKit::Text(txtSpeed, std::to_string(s.speed));
+    ScreenKit::Text(txtDefence, std::to_string(s.defence));
+    ScreenKit::Text(txtSkillDef, std::to_string(s.skillDef));
 }
 
 template class ZhanChangFourComponentT<ZhanChangTraits>;

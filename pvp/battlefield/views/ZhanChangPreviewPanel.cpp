@@ -14,6 +14,7 @@
 #include "pvp/battlefield/events/ZhanChangRace.h"
 #include "pvp/battlefield/panels/ZhanChangBattleBuffComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -55,15 +56,15 @@ void ZhanChangPreviewHeroIconT<T>::Create(const HeroVo* hero, const std::vector<
             staticPiFuVo = *skin;
     if (plat::UITexture* icon = imgIcon.Get()) icon->SetTexture("PicRes/heroIcon/" + (staticPiFuVo ? staticPiFuVo->icon : row->icon));
     if (plat::UITexture* race = imgZhongZu.Get()) race->SetTexture(ZhanChangRace::Icon(row->zhongzu));
-    ZhanChangUi::Show(objBuZhen, std::find(buzhens.begin(), buzhens.end(), row->templeteId) != buzhens.end());
-    ZhanChangUi::Show(objJueXing, hero->juexing);
+    ScreenKit::Show(objBuZhen, std::find(buzhens.begin(), buzhens.end(), row->templeteId) != buzhens.end());
+    ScreenKit::Show(objJueXing, hero->juexing);
 }
 
 template <class T>
 void ZhanChangPreviewHeroIconT<T>::Click(plat::GameObject*) {
     if (!staticHeroVo) return;
     if (ifEnemy) {
-        ZhanChangUi::Tip("无法查看敌方信息");
+        ScreenKit::Tip("无法查看敌方信息");
         return;
     }
     ZhanChangChaKanPanelT<T>::Open(*staticHeroVo);

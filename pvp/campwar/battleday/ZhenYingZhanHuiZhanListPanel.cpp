@@ -1,6 +1,6 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanListPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/TemplateCache.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanPanel.h"
@@ -30,8 +30,8 @@ void ZhenYingZhanHuiZhanListPanel::Update() {
     BasePanel::Update();
     nowDt.UpdateTime(ZhenYingZhanUi::Now() / 1000);
     const std::string at = ZhenYingZhanHuiZhanPanel::CountDownText(nowDt.Hour(), nowDt._minute);
-    GrowthUi::Show(txtCountDown, !at.empty());
-    if (!at.empty()) GrowthUi::Text(txtCountDown, "下轮战斗开始时间 " + at);
+    ScreenKit::Show(txtCountDown, !at.empty());
+    if (!at.empty()) ScreenKit::Text(txtCountDown, "下轮战斗开始时间 " + at);
 }
 
 ZhenYingZhanHuiZhanListPanel::Place ZhenYingZhanHuiZhanListPanel::Fill(const char* barPath,

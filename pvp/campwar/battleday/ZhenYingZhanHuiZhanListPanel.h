@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"

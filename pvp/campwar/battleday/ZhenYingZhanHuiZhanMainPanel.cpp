@@ -1,7 +1,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
@@ -27,7 +27,7 @@ void ZhenYingZhanHuiZhanMainPanel::Start() {
         if (b) BindClick(b, "BtnClick", &ZhenYingZhanHuiZhanMainPanel::BtnClick);
     listeners_.Add(ZhenYingModel::kPdBiWu, RefCallback<ZhenYingZhanHuiZhanMainPanel>(this, &ZhenYingZhanHuiZhanMainPanel::ShowView));
     ZhenYingBiWuPacket log(ZhenYingBiWuPacket::GETLOG);
-    GrowthUi::Send(log);
+    ScreenKit::Send(log);
     ShowRank();
 }
 
@@ -37,14 +37,14 @@ void ZhenYingZhanHuiZhanMainPanel::Update() {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const int day = m ? m->zhenYingData.day : 0;
     const bool hour = MyDateTime(ZhenYingZhanUi::Now() / 1000, 8).Hour() == 20;
-    GrowthUi::Show(battlePoint, day >= 2 && day <= 4 && hour);
+    ScreenKit::Show(battlePoint, day >= 2 && day <= 4 && hour);
 }
 
 void ZhenYingZhanHuiZhanMainPanel::ShowView(const EventParam& e) {
     ZhenYingZhanPanel::ShowView(e);
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const bool waiting = m && ZhenYingZhanUi::Now() < targetTime && m->zhenYingData.baoming && m->zhenYingData.road == 0;
-    GrowthUi::Show(zhunbeiPoint, waiting);
+    ScreenKit::Show(zhunbeiPoint, waiting);
 }
 
 std::string ZhenYingZhanHuiZhanMainPanel::MyRankText() {
@@ -57,7 +57,7 @@ std::string ZhenYingZhanHuiZhanMainPanel::MyRankText() {
 
 void ZhenYingZhanHuiZhanMainPanel::ShowRank(const EventParam& e) {
     ZhenYingZhanPanel::ShowRank(e);
-    GrowthUi::Text(txtRank, MyRankText());
+    ScreenKit::Text(txtRank, MyRankText());
 }
 
 void ZhenYingZhanHuiZhanMainPanel::BtnClick(plat::GameObject* btn) {
@@ -66,9 +66,9 @@ void ZhenYingZhanHuiZhanMainPanel::BtnClick(plat::GameObject* btn) {
     const int64_t now = ZhenYingZhanUi::Now();
     if (btn == btnZhunBei.Get()) {
         if (now < GetTargetTime()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanZhunBeiPanel);
-        else GrowthUi::Tip("会战期间每日0-20点为准备时间");
+        else ScreenKit::Tip("会战期间每日0-20点为准备时间");
     } else if (btn == btnStart.Get()) {
         if (GetTargetTime() < now) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
-        else GrowthUi::Tip("会战未开始");
+        else ScreenKit::Tip("会战未开始");
     }
 }

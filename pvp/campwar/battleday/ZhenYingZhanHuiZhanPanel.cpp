@@ -2,7 +2,7 @@
 
 #include "core/GameMain.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
@@ -22,8 +22,8 @@ constexpr float kMarkerGap = 9;
 
 void Split(const plat::Ref<plat::UILabel>& left, const plat::Ref<plat::UILabel>& right, int64_t a, int64_t b) {
     const auto [l, r] = ZhenYingZhanPanel::Shares(a, b);
-    GrowthUi::Text(left, l);
-    GrowthUi::Text(right, r);
+    ScreenKit::Text(left, l);
+    ScreenKit::Text(right, r);
 }
 
 MyDateTime NowUtc8() { return MyDateTime(ZhenYingZhanUi::Now() / 1000, 8); }
@@ -79,11 +79,11 @@ void ZhenYingZhanHuiZhanPanel::Start() {
         box->callback = CallBackFunctionWithInt(this, &ZhenYingZhanHuiZhanPanel::OnDanMuSwitch);
         box->SetSelected(on);
     }
-    GrowthUi::Show(objDanMuContainer, on);
+    ScreenKit::Show(objDanMuContainer, on);
     RankPacket rank(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
-    GrowthUi::Send(rank);
+    ScreenKit::Send(rank);
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
-    GrowthUi::Send(data);
+    ScreenKit::Send(data);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback(this, &ZhenYingZhanHuiZhanPanel::ShowView));
     listeners_.Add(ZhenYingZhanPanel::kPdRank, RefCallback(this, &ZhenYingZhanHuiZhanPanel::ShowRank));
     chain.Listen();
@@ -106,8 +106,8 @@ void ZhenYingZhanHuiZhanPanel::OnDestroyed() {
 void ZhenYingZhanHuiZhanPanel::Update() {
     nowDt = NowUtc8();
     const std::string next = CountDownText(nowDt.Hour(), nowDt._minute);
-    GrowthUi::Show(txtCountDown, !next.empty());
-    if (!next.empty()) GrowthUi::Text(txtCountDown, next);
+    ScreenKit::Show(txtCountDown, !next.empty());
+    if (!next.empty()) ScreenKit::Text(txtCountDown, next);
 }
 
 void ZhenYingZhanHuiZhanPanel::ShowView(const EventParam&) {
@@ -119,13 +119,13 @@ void ZhenYingZhanHuiZhanPanel::ShowView(const EventParam&) {
     Split(txtR2JiFen1, txtR2JiFen2, d.road2Camp1JiFen, d.road2Camp2JiFen);
     const StaticZhenYingListVo* row1 = ZhenYingZhanUi::Camp(d.camp1);
     const StaticZhenYingListVo* row2 = ZhenYingZhanUi::Camp(d.camp2);
-    if (row1) GrowthUi::Text(txtZhenYing1, row1->name);
-    if (row2) GrowthUi::Text(txtZhenYing2, row2->name);
+    if (row1) ScreenKit::Text(txtZhenYing1, row1->name);
+    if (row2) ScreenKit::Text(txtZhenYing2, row2->name);
     Split(txtJiFen1, txtJiFen2, d.zhenying1jifen + d.road1Camp1JiFen + d.road2Camp1JiFen,
           d.zhenying2jifen + d.road1Camp2JiFen + d.road2Camp2JiFen);
     const bool first = d.camp == d.camp1;
-    GrowthUi::Text(txtShiLi1, !d.baoming ? "" : first ? "（我方）" : "（敌方）");
-    GrowthUi::Text(txtShiLi2, !d.baoming ? "" : first ? "（敌方）" : "（我方）");
+    ScreenKit::Text(txtShiLi1, !d.baoming ? "" : first ? "（我方）" : "（敌方）");
+    ScreenKit::Text(txtShiLi2, !d.baoming ? "" : first ? "（敌方）" : "（我方）");
     // The left marker follows its name; the right name sits left of its marker.
     if (txtShiLi1 && txtZhenYing1) {
         const plat::Vec3 name = txtZhenYing1->gameObject()->localPosition();
@@ -137,13 +137,13 @@ void ZhenYingZhanHuiZhanPanel::ShowView(const EventParam&) {
         txtZhenYing2->gameObject()->SetLocalPosition({marker.x - kMarkerGap, marker.y, marker.z});
     }
     const auto figure = [&d](int32_t value) { return std::to_string(d.baoming ? value : 0); };
-    GrowthUi::Text(txtMyJiFen, figure(d.zhenyingJiFen));
-    GrowthUi::Text(txtWinNum, figure(d.winTimes));
-    GrowthUi::Text(txtLoseNum, figure(d.loseTimes));
-    GrowthUi::Text(txtLianSheng, figure(d.liansheng));
+    ScreenKit::Text(txtMyJiFen, figure(d.zhenyingJiFen));
+    ScreenKit::Text(txtWinNum, figure(d.winTimes));
+    ScreenKit::Text(txtLoseNum, figure(d.loseTimes));
+    ScreenKit::Text(txtLianSheng, figure(d.liansheng));
 }
 
-void ZhenYingZhanHuiZhanPanel::ShowRank(const EventParam&) { GrowthUi::Text(txtRank, ZhenYingZhanHuiZhanMainPanel::MyRankText()); }
+void ZhenYingZhanHuiZhanPanel::ShowRank(const EventParam&) { ScreenKit::Text(txtRank, ZhenYingZhanHuiZhanMainPanel::MyRankText()); }
 
 void ZhenYingZhanHuiZhanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
@@ -154,6 +154,6 @@ void ZhenYingZhanHuiZhanPanel::BtnClick(plat::GameObject* btn) {
 
 void ZhenYingZhanHuiZhanPanel::OnDanMuSwitch(int) {
     const bool on = checkDanMu && checkDanMu->Selected();
-    GrowthUi::Show(objDanMuContainer, on);
+    ScreenKit::Show(objDanMuContainer, on);
     localStorage::setItem(DanMuKey(), on ? "true" : "false");
 }

@@ -1,6 +1,6 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanReplayBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingLogVo.h"
@@ -8,7 +8,7 @@
 void ZhenYingZhanHuiZhanReplayBar::AskReplay(const ZhenYingLogVo& vo) {
     ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::LUXIANG_HUIZHAN);
     ask.rank = vo.index;
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
 }
 
 void ZhenYingZhanHuiZhanReplayBar::Fields(plat::FieldVisitor& v) {

@@ -1,6 +1,6 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanVideoBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "pvp/campwar/model/ZhenYingLogVo.h"
 #include "pvp/replay/RoundResultPanel.h"
@@ -21,11 +21,11 @@ void ZhenYingZhanHuiZhanVideoBar::Create(const EventParam& obj) {
     const ZhenYingLogVo& e = *logVo;
     const bool attackerWon = e.winCamp == 1;
     // other players' names print as typed, whatever brackets they hold
-    GrowthUi::Text(txtName1, plat::TextMeasurer::EscapeMarkup(attackerWon ? e.attackRoleName : e.defenceRoleName));
-    GrowthUi::Text(txtName2, plat::TextMeasurer::EscapeMarkup(attackerWon ? e.defenceRoleName : e.attackRoleName));
+    ScreenKit::Text(txtName1, plat::TextMeasurer::EscapeMarkup(attackerWon ? e.attackRoleName : e.defenceRoleName));
+    ScreenKit::Text(txtName2, plat::TextMeasurer::EscapeMarkup(attackerWon ? e.defenceRoleName : e.attackRoleName));
     RoundResultPanel::HeroHead(icon1, attackerWon ? e.attackRoleTId : e.defenceRoleTId);
     RoundResultPanel::HeroHead(icon2, attackerWon ? e.defenceRoleTId : e.attackRoleTId);
-    GrowthUi::Show(txtLianSheng1, !e.zj);
-    GrowthUi::Show(txtLianSheng2, e.zj);
-    GrowthUi::Text(e.zj ? txtLianSheng2 : txtLianSheng1, std::to_string(e.liansheng));
+    ScreenKit::Show(txtLianSheng1, !e.zj);
+    ScreenKit::Show(txtLianSheng2, e.zj);
+    ScreenKit::Text(e.zj ? txtLianSheng2 : txtLianSheng1, std::to_string(e.liansheng));
 }

@@ -1,6 +1,6 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanVideoPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanVideoBar.h"
 #include "pvp/campwar/model/ZhenYingLogVo.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
@@ -14,7 +14,7 @@ void ZhenYingZhanHuiZhanVideoPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void ZhenYingZhanHuiZhanVideoPanel::Start() {
-    GrowthUi::Show(txtCountDown, false);
+    ScreenKit::Show(txtCountDown, false);
     ZhenYingZhanHuiZhanListPanel::Start();
     if (SelectGroup* g = selectGroup.Get()) {
         g->callBack = CallBackFunctionWithInt(this, &ZhenYingZhanHuiZhanVideoPanel::SelectChange);

@@ -1,7 +1,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanReplayChain.h"
 
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
@@ -22,7 +22,7 @@ void ZhenYingZhanReplayChain::ShowBattle(const EventParam&) {
     const ZhenYingBattle* b = m ? m->zhenYingBattle.get() : nullptr;
     if (!b || !chain_.ShowBattle({b->battle1, b->battle2, b->battle3})) return;
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
-    GrowthUi::Send(data);
+    ScreenKit::Send(data);
 }
 
 void ZhenYingZhanReplayChain::AddBattlePlayIndex(const EventParam& closed) { chain_.AddBattlePlayIndex(closed); }

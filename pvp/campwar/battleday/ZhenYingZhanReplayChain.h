@@ -1,5 +1,5 @@
 #pragma once
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "pvp/replay/BestOfThreeChain.h"
 
 // The camp war's best-of-three replays: every match record (pd 1118) plays its battles one

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
@@ -81,9 +81,9 @@ void ZhenYingZhanZhunBeiJuDianCell::SetPictures(const char* ground, bool liveFla
 }
 
 void ZhenYingZhanZhunBeiJuDianCell::ApplyState() {
-    GrowthUi::Show(objXX, state == kTaken);
-    GrowthUi::Show(imgHouse, state != kTaken);
-    GrowthUi::Show(objFlag, ifZhunBei && state == kAttacked);
+    ScreenKit::Show(objXX, state == kTaken);
+    ScreenKit::Show(imgHouse, state != kTaken);
+    ScreenKit::Show(objFlag, ifZhunBei && state == kAttacked);
 }
 
 void ZhenYingZhanZhunBeiJuDianCell::Create(int32_t campId, int32_t roadId, int32_t st, bool zhunBei) {
@@ -93,9 +93,9 @@ void ZhenYingZhanZhunBeiJuDianCell::Create(int32_t campId, int32_t roadId, int32
     ifZhunBei = zhunBei;
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!ifZhunBei) {
-        GrowthUi::Show(btnBuShu, false);
-        GrowthUi::Show(objJianTou, false);
-        GrowthUi::Show(txtPercent, false);
+        ScreenKit::Show(btnBuShu, false);
+        ScreenKit::Show(objJianTou, false);
+        ScreenKit::Show(txtPercent, false);
         if (plat::GameObject* holder = heroViewParent.Get()) {
             plat::Runtime* rt = plat::Runtime::Current();
             for (const auto& child : holder->children())
@@ -107,26 +107,26 @@ void ZhenYingZhanZhunBeiJuDianCell::Create(int32_t campId, int32_t roadId, int32
     }
     if (!m) return;
     const ZhenYingData& d = m->zhenYingData;
-    GrowthUi::Show(btnBuShu, d.baoming && d.camp == camp && state == kAttacked);
+    ScreenKit::Show(btnBuShu, d.baoming && d.camp == camp && state == kAttacked);
     SetPictures("2", false);
-    GrowthUi::Show(objXX, false);
-    GrowthUi::Show(objJianTou, d.road == 0);
+    ScreenKit::Show(objXX, false);
+    ScreenKit::Show(objJianTou, d.road == 0);
     ApplyState();
-    GrowthUi::Show(txtPercent, true);
-    if (const std::string share = Share(d, camp, road); !share.empty()) GrowthUi::Text(txtPercent, share);
+    ScreenKit::Show(txtPercent, true);
+    if (const std::string share = Share(d, camp, road); !share.empty()) ScreenKit::Text(txtPercent, share);
 }
 
 void ZhenYingZhanZhunBeiJuDianCell::BtnClick(plat::GameObject*) {
     if (!ifZhunBei) return;
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!m) return;
-    if (m->zhenYingData.road != 0) return GrowthUi::Tip("你已选择线路");
+    if (m->zhenYingData.road != 0) return ScreenKit::Tip("你已选择线路");
     // Only the exact text blocks; the server has the last word on a full road.
-    if (txtPercent && txtPercent->text() == "50%") return GrowthUi::Tip("当前路线人数已满");
+    if (txtPercent && txtPercent->text() == "50%") return ScreenKit::Tip("当前路线人数已满");
     const int32_t chosen = road;
-    GrowthUi::Confirm("是否选择该线路？", plat::ObjRef(gameObject()), [chosen] {
+    ScreenKit::Confirm("是否选择该线路？", plat::ObjRef(gameObject()), [chosen] {
         ZhenYingBiWuPacket pkt(ZhenYingBiWuPacket::SELECT_ROAD);
         pkt.rank = chosen;
-        GrowthUi::Send(pkt);
+        ScreenKit::Send(pkt);
     });
 }

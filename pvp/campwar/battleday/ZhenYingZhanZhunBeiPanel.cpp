@@ -6,7 +6,7 @@
 #include "core/MyDateTime.h"
 #include "core/localStorage.h"
 #include "hero/info/ZhenYingDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
 #include "pvp/campwar/lineup/ZhenYingZhanBuZhenPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -81,10 +81,10 @@ void ZhenYingZhanZhunBeiPanel::Start() {
         view->SetClipping(plat::Clipping::Clip);
         view->SetBaseClipRegion({0, 0, float(AdaptiveUI::ManualWidth), float(AdaptiveUI::height)});
     }
-    for (const auto& g : groups) GrowthUi::Show(g, false);
+    for (const auto& g : groups) ScreenKit::Show(g, false);
     if (btnBuZhen) BindClick(btnBuZhen.Get(), "BtnClick", &ZhenYingZhanZhunBeiPanel::BtnClick);
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
-    GrowthUi::Send(data);
+    ScreenKit::Send(data);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback(this, &ZhenYingZhanZhunBeiPanel::ShowView));
     ShowView();
     const std::string key = TipKey(ZhenYingZhanUi::Now());
@@ -123,26 +123,26 @@ void ZhenYingZhanZhunBeiPanel::ShowView(const EventParam&) {
     banner(d.camp1, imgFlag0.Get(), imgZhenYing0.Get(), imgGuang0.Get());
     banner(d.camp2, imgFlag1.Get(), imgZhenYing1.Get(), imgGuang1.Get());
     if (!d.baoming) {
-        GrowthUi::Show(imgGuang0, false);
-        GrowthUi::Show(imgGuang1, false);
+        ScreenKit::Show(imgGuang0, false);
+        ScreenKit::Show(imgGuang1, false);
     } else if (d.camp == d.camp1 || d.camp == d.camp2) {
         const bool first = d.camp == d.camp1;
         if (plat::GameObject* f = groupFlag0.Get()) f->SetLocalPosition({0, first ? 0.f : 125.f, 0});
         if (plat::GameObject* f = groupFlag1.Get()) f->SetLocalPosition({0, first ? 125.f : 0.f, 0});
-        GrowthUi::Show(imgGuang0, first);
-        GrowthUi::Show(imgGuang1, !first);
+        ScreenKit::Show(imgGuang0, first);
+        ScreenKit::Show(imgGuang1, !first);
     }
     using Cell = ZhenYingZhanZhunBeiJuDianCell;
-    GrowthUi::Text(txtWinNum0, std::to_string(Cell::Wins(d.road1WinCamp, d.camp1) + Cell::Wins(d.road2WinCamp, d.camp1)));
-    GrowthUi::Text(txtWinNum1, std::to_string(Cell::Wins(d.road1WinCamp, d.camp2) + Cell::Wins(d.road2WinCamp, d.camp2)));
+    ScreenKit::Text(txtWinNum0, std::to_string(Cell::Wins(d.road1WinCamp, d.camp1) + Cell::Wins(d.road2WinCamp, d.camp1)));
+    ScreenKit::Text(txtWinNum1, std::to_string(Cell::Wins(d.road1WinCamp, d.camp2) + Cell::Wins(d.road2WinCamp, d.camp2)));
     Cell::CreateRoads(d, cells1_1, cells1_2, cells2_1, cells2_2, true);
     const std::string layout = LayoutName(d.camp1, d.camp2);
     for (size_t i = 0; i < groups.size(); ++i)
         if (layout == kLayouts[i]) {
-            GrowthUi::Show(groups[i], true);
+            ScreenKit::Show(groups[i], true);
             PlaceCells(groups[i].Get());
         }
-    GrowthUi::Show(buZhenPt, d.baoming && localStorage::getItem(BuZhenKey()).empty());
+    ScreenKit::Show(buZhenPt, d.baoming && localStorage::getItem(BuZhenKey()).empty());
 }
 
 void ZhenYingZhanZhunBeiPanel::PlaceCells(plat::GameObject* layout) {
@@ -178,20 +178,20 @@ void ZhenYingZhanZhunBeiPanel::Update() {
     const int64_t left = targetTime - ZhenYingZhanUi::Now();
     if (left < 0) {
         done_ = true;
-        GrowthUi::Text(txtTime, "0:00:00");
+        ScreenKit::Text(txtTime, "0:00:00");
         ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
         ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         return;
     }
-    GrowthUi::Text(txtTime, ZhenYingZhanUi::ClockText(left / 1000));
+    ScreenKit::Text(txtTime, ZhenYingZhanUi::ClockText(left / 1000));
 }
 
 void ZhenYingZhanZhunBeiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnBuZhen.Get()) return;
-    GrowthUi::Show(buZhenPt, false);
+    ScreenKit::Show(buZhenPt, false);
     localStorage::setItem(BuZhenKey(), "true");
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
-    if (!m || !m->zhenYingData.baoming) return GrowthUi::Tip("您没有报名本次阵营战");
+    if (!m || !m->zhenYingData.baoming) return ScreenKit::Tip("您没有报名本次阵营战");
     plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
     if (auto* editor = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) editor->PlayTween(kEditorSlide);
 }

@@ -2,7 +2,7 @@
 #include <deque>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/FieldVisitor.h"
 

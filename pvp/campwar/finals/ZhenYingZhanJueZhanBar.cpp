@@ -1,6 +1,6 @@
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
 #include "pvp/campwar/finals/ZhenYingZhanYaZhuPanel.h"
@@ -42,7 +42,7 @@ void ZhenYingZhanJueZhanBar::Fields(plat::FieldVisitor& v) {
 }
 
 void ZhenYingZhanJueZhanBar::Start() {
-    GrowthUi::Show(txtCountDown, false);
+    ScreenKit::Show(txtCountDown, false);
     EndlessScrollerBar::Start();
     plat::Ref<ZhenYingZhanJueZhanBar> self(this);
     for (plat::GameObject* b : {btnVideo.Get(), btnZhiChi.Get() ? btnZhiChi.Get()->gameObject() : nullptr})
@@ -74,36 +74,36 @@ void ZhenYingZhanJueZhanBar::Create(const std::any& data) {
 void ZhenYingZhanJueZhanBar::ShowView() {
     const ZhenYingBiWuVo* b = biWuVo;
     if (!b) return;
-    for (const auto* name : {&txtName1, &txtName11}) GrowthUi::Text(*name, b->roleName1);
-    for (const auto* name : {&txtName2, &txtName22}) GrowthUi::Text(*name, b->roleName2);
+    for (const auto* name : {&txtName1, &txtName11}) ScreenKit::Text(*name, b->roleName1);
+    for (const auto* name : {&txtName2, &txtName22}) ScreenKit::Text(*name, b->roleName2);
     for (const auto* icon : {&icon1, &icon11}) ZhenYingZhanUi::HeroHead(icon->Get(), b->templateId1);
     for (const auto* icon : {&icon2, &icon22}) ZhenYingZhanUi::HeroHead(icon->Get(), b->templateId2);
     const bool decided = !b->winId.empty();
-    GrowthUi::Show(group1, decided);
-    GrowthUi::Show(group2, !decided);
+    ScreenKit::Show(group1, decided);
+    ScreenKit::Show(group2, !decided);
     if (decided) {
         const bool first = b->winId == b->roleId1;
         Flag(imgFlag1, first);
         Flag(imgFlag2, !first);
     }
-    GrowthUi::Text(txtRank, RankText(b->rank));
+    ScreenKit::Text(txtRank, RankText(b->rank));
     using Main = ZhenYingZhanJueZhanMainPanel;
     startTime = Main::GetYaZhuTime(b->rank, 1);
     endTime = Main::GetYaZhuTime(b->rank, 2);
     gameStartTime = Main::GetYaZhuTime(b->rank, 3);
     battleStartTime = Main::GetYaZhuTime(b->rank, 4);
-    GrowthUi::Show(dianzanPoint, false);
+    ScreenKit::Show(dianzanPoint, false);
     const int64_t now = ZhenYingZhanUi::Now();
     if (now < startTime) {
-        GrowthUi::Show(btnZhiChi, false);
-        GrowthUi::Show(btnVideo, false);
+        ScreenKit::Show(btnZhiChi, false);
+        ScreenKit::Show(btnVideo, false);
     } else if (startTime < now && now < battleStartTime) {
-        GrowthUi::Show(btnZhiChi, true);
+        ScreenKit::Show(btnZhiChi, true);
         if (plat::UISprite* s = btnZhiChi.Get()) s->SetSpriteName(b->ya1 || b->ya2 ? "dianzan02" : "dianzan01");
-        GrowthUi::Show(btnVideo, false);
+        ScreenKit::Show(btnVideo, false);
     } else {
-        GrowthUi::Show(btnZhiChi, false);
-        GrowthUi::Show(btnVideo, decided);
+        ScreenKit::Show(btnZhiChi, false);
+        ScreenKit::Show(btnVideo, decided);
     }
 }
 
@@ -112,14 +112,14 @@ void ZhenYingZhanJueZhanBar::Update() {
     if (!b) return;
     const int64_t now = ZhenYingZhanUi::Now();
     if (startTime < now && now < battleStartTime) {
-        GrowthUi::Show(btnZhiChi, true);
-        GrowthUi::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);
+        ScreenKit::Show(btnZhiChi, true);
+        ScreenKit::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);
     } else {
-        GrowthUi::Show(btnZhiChi, false);
+        ScreenKit::Show(btnZhiChi, false);
     }
     const bool counting = gameStartTime < now && now < battleStartTime;
-    GrowthUi::Show(txtCountDown, counting);
-    if (counting) GrowthUi::Text(txtCountDown, CountDown(battleStartTime - now));
+    ScreenKit::Show(txtCountDown, counting);
+    if (counting) ScreenKit::Text(txtCountDown, CountDown(battleStartTime - now));
 }
 
 void ZhenYingZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
@@ -128,7 +128,7 @@ void ZhenYingZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
     if (obj == btnVideo.Get()) {
         ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::LUXIANG);
         ask.rank = biWuVo->rank;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
         return;
     }
     if (btnZhiChi.Get() && obj == btnZhiChi.Get()->gameObject()) {

@@ -1,7 +1,7 @@
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/lineup/ZhenYingZhanBuZhenPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
@@ -69,7 +69,7 @@ void ZhenYingZhanJueZhanMainPanel::Start() {
     ZhenYingZhanPanel::Start();
     listeners_.Add(ZhenYingModel::kPdBiWu, RefCallback<ZhenYingZhanJueZhanMainPanel>(this, &ZhenYingZhanJueZhanMainPanel::ShowBiWu));
     ZhenYingBiWuPacket all(ZhenYingBiWuPacket::GETALLDATA);
-    GrowthUi::Send(all);
+    ScreenKit::Send(all);
     for (plat::GameObject* b : {btnBuZhen.Get(), btnStart.Get()})
         if (b) BindClick(b, "BtnClick", &ZhenYingZhanJueZhanMainPanel::BtnClick);
     ShowBiWu();
@@ -88,7 +88,7 @@ void ZhenYingZhanJueZhanMainPanel::Update() {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const int day = m ? m->zhenYingData.day : 0;
     const bool hour = MyDateTime(ZhenYingZhanUi::Now() / 1000, 8).Hour() == 20;
-    GrowthUi::Show(battlePoint, betOpen_ || (day >= 6 && day <= 8 && hour));
+    ScreenKit::Show(battlePoint, betOpen_ || (day >= 6 && day <= 8 && hour));
 }
 
 void ZhenYingZhanJueZhanMainPanel::ShowBiWu(const EventParam&) {
@@ -101,17 +101,17 @@ void ZhenYingZhanJueZhanMainPanel::ShowBiWu(const EventParam&) {
     betOpen_ = false;
     for (const auto& b : m->biwuList)
         if (InBetWindow(b->rank, now) && b->ya1 == 0 && b->ya2 == 0) betOpen_ = true;
-    GrowthUi::Show(battlePoint, betOpen_);
+    ScreenKit::Show(battlePoint, betOpen_);
 }
 
 void ZhenYingZhanJueZhanMainPanel::ShowRank(const EventParam& e) {
     ZhenYingZhanPanel::ShowRank(e);
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!m) return;
-    if (!m->zhenYingData.baoming) return GrowthUi::Text(txtRank, "未上榜");
+    if (!m->zhenYingData.baoming) return ScreenKit::Text(txtRank, "未上榜");
     const DataPool* pool = DataPool::instance;
     const RankModel* ranks = pool ? pool->rankModel.get() : nullptr;
-    if (ranks && ranks->meRank) GrowthUi::Text(txtRank, std::to_string(ranks->meRank->rank));
+    if (ranks && ranks->meRank) ScreenKit::Text(txtRank, std::to_string(ranks->meRank->rank));
 }
 
 bool ZhenYingZhanJueZhanMainPanel::ShopAffordable() const {
@@ -131,7 +131,7 @@ bool ZhenYingZhanJueZhanMainPanel::ShopAffordable() const {
 void ZhenYingZhanJueZhanMainPanel::ShowRoleVo(const EventParam& e) {
     ZhenYingZhanPanel::ShowRoleVo(e);
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
-    GrowthUi::Show(shopPoint, m && m->zhenYingData.day == 9 && ShopAffordable());
+    ScreenKit::Show(shopPoint, m && m->zhenYingData.day == 9 && ShopAffordable());
 }
 
 void ZhenYingZhanJueZhanMainPanel::BtnClick(plat::GameObject* btn) {
@@ -144,8 +144,8 @@ void ZhenYingZhanJueZhanMainPanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnBuZhen.Get()) return;
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const ZhenYingBiWuVo* own = m ? OwnBout(*m) : nullptr;
-    if (!own) return GrowthUi::Tip("进入决赛才可以调整阵容");
-    if (GetYaZhuTime(own->rank, 1) < ZhenYingZhanUi::Now()) return GrowthUi::Tip("赛事支持已经开始，不可调整阵容");
+    if (!own) return ScreenKit::Tip("进入决赛才可以调整阵容");
+    if (GetYaZhuTime(own->rank, 1) < ZhenYingZhanUi::Now()) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
     plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
     if (auto* lineUp = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) lineUp->PlayTween(78);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -38,7 +38,7 @@ int ZhenYingZhanJueZhanPanel::TabOfDay(int32_t day) { return day < 7 ? 1 : day =
 
 void ZhenYingZhanJueZhanPanel::Start() {
     BasePanel::Start();
-    GrowthUi::Show(yazhuPoint, false);
+    ScreenKit::Show(yazhuPoint, false);
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     nowIndex = TabOfDay(m ? m->zhenYingData.day : 0);
     BindClick(btnLog.Get(), "BtnClick", &ZhenYingZhanJueZhanPanel::BtnClick);
@@ -53,11 +53,11 @@ void ZhenYingZhanJueZhanPanel::Start() {
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &ZhenYingZhanJueZhanPanel::AddBattlePlayIndex));
     for (int operate : {ZhenYingBiWuPacket::GETALLDATA, ZhenYingBiWuPacket::GETZHENYINGDATA}) {
         ZhenYingBiWuPacket ask(operate);
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     }
     ZhenYingEmailPacket mails;
     mails.operate = ZhenYingEmailPacket::GETALLDATA;
-    GrowthUi::Send(mails);
+    ScreenKit::Send(mails);
     ShowBiWu();
     ShowEmail();
 }
@@ -73,14 +73,14 @@ void ZhenYingZhanJueZhanPanel::ShowCamps() {
     if (!m) return;
     const ZhenYingData& d = m->zhenYingData;
     const bool ownFirst = d.camp == d.camp1;
-    GrowthUi::Text(txtShiLi1, !d.baoming ? "" : ownFirst ? "（我方）" : "（敌方）");
-    GrowthUi::Text(txtShiLi2, !d.baoming ? "" : ownFirst ? "（敌方）" : "（我方）");
+    ScreenKit::Text(txtShiLi1, !d.baoming ? "" : ownFirst ? "（我方）" : "（敌方）");
+    ScreenKit::Text(txtShiLi2, !d.baoming ? "" : ownFirst ? "（敌方）" : "（我方）");
     const StaticZhenYingListVo* c1 = ZhenYingZhanUi::Camp(d.camp1);
     const StaticZhenYingListVo* c2 = ZhenYingZhanUi::Camp(d.camp2);
-    GrowthUi::Text(txtZhenYing1, c1 ? c1->name : std::string());
-    GrowthUi::Text(txtZhenYing2, c2 ? c2->name : std::string());
-    GrowthUi::Text(txtJiFen1, std::to_string(d.juesaiCamp1Jifen));
-    GrowthUi::Text(txtJiFen2, std::to_string(d.juesaiCamp2Jifen));
+    ScreenKit::Text(txtZhenYing1, c1 ? c1->name : std::string());
+    ScreenKit::Text(txtZhenYing2, c2 ? c2->name : std::string());
+    ScreenKit::Text(txtJiFen1, std::to_string(d.juesaiCamp1Jifen));
+    ScreenKit::Text(txtJiFen2, std::to_string(d.juesaiCamp2Jifen));
     // The side tags sit against the camp names whatever their length.
     plat::UILabel* name1 = txtZhenYing1.Get();
     plat::UILabel* tag1 = txtShiLi1.Get();
@@ -135,7 +135,7 @@ void ZhenYingZhanJueZhanPanel::Update() {
     for (int32_t rank : biwuVos.Due(ZhenYingZhanUi::Now())) {
         ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::GETONEDATA);
         ask.rank = rank;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     }
 }
 
@@ -145,7 +145,7 @@ void ZhenYingZhanJueZhanPanel::ShowEmail(const EventParam&) {
     if (m)
         for (const auto& mail : m->zhenYingEmailData.cells)
             if (!mail->reward.empty() && !mail->getReward) unclaimed = true;
-    GrowthUi::Show(yazhuPoint, unclaimed);
+    ScreenKit::Show(yazhuPoint, unclaimed);
 }
 
 void ZhenYingZhanJueZhanPanel::BtnClick(plat::GameObject* btn) {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanReplayChain.h"
 #include "pvp/finals/BoutPolls.h"

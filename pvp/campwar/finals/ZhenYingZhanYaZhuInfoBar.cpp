@@ -1,6 +1,6 @@
 #include "pvp/campwar/finals/ZhenYingZhanYaZhuInfoBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/model/ZhenYingEmailPacket.h"
 #include "social/mail/EmailVo.h"
@@ -25,8 +25,8 @@ void ZhenYingZhanYaZhuInfoBar::Create(const std::any& data) {
     const auto* mail = std::any_cast<std::shared_ptr<EmailVo>>(&data);
     emailVo = mail ? *mail : nullptr;
     const EmailVo* e = emailVo.get();
-    GrowthUi::Text(txtDesc, e ? e->content : std::string());
-    GrowthUi::Show(btnLingQu, e && !e->reward.empty() && !e->getReward);
+    ScreenKit::Text(txtDesc, e ? e->content : std::string());
+    ScreenKit::Show(btnLingQu, e && !e->reward.empty() && !e->getReward);
 }
 
 void ZhenYingZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
@@ -35,5 +35,5 @@ void ZhenYingZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
     ZhenYingEmailPacket claim;
     claim.operate = ZhenYingEmailPacket::GetReward;
     claim.id = emailVo->id;
-    GrowthUi::Send(claim);
+    ScreenKit::Send(claim);
 }

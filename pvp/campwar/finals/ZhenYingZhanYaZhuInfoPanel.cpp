@@ -1,6 +1,6 @@
 #include "pvp/campwar/finals/ZhenYingZhanYaZhuInfoPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "pvp/arena/model/ZhenYingEmailPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
@@ -20,7 +20,7 @@ void ZhenYingZhanYaZhuInfoPanel::Start() {
     listeners_.Add(ZhenYingModel::kPdEmail, RefCallback(this, &ZhenYingZhanYaZhuInfoPanel::Show));
     ZhenYingEmailPacket ask;
     ask.operate = ZhenYingEmailPacket::GETALLDATA;
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
     // The list's own root takes no touches: clicks reach the rows and the board below.
     if (auto* touch = gameObject()->GetComponent<plat::BoxCollider>()) touch->SetEnabled(false);
 }
@@ -37,8 +37,8 @@ void ZhenYingZhanYaZhuInfoPanel::Show(const EventParam&) {
         if (!m || !list) return;
         list->Remove();
         const XueZhanEmailModel& mails = m->zhenYingEmailData;
-        GrowthUi::Text(txtAllReward, std::to_string(mails.rmb));
-        GrowthUi::Text(txtXueJingReward, std::to_string(mails.xuejing));
+        ScreenKit::Text(txtAllReward, std::to_string(mails.rmb));
+        ScreenKit::Text(txtXueJingReward, std::to_string(mails.xuejing));
         for (const auto& mail : mails.cells) list->AddChild(kBarPath, mail);
         list->Init();
     });

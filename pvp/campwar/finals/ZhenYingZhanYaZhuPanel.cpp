@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
@@ -114,7 +114,7 @@ void ZhenYingZhanYaZhuPanel::Create(const ZhenYingBiWuVo& bout) {
         }
         ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::GETONEDATA);
         ask.rank = rank;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     });
 }
 
@@ -134,7 +134,7 @@ void ZhenYingZhanYaZhuPanel::Show(const EventParam&) {
         resourceType = row->yaZhuType;
         const char* currency = resourceType == kXueJing ? "xiaoxuejing" : resourceType == kRmb ? "xiaozhuanshi" : nullptr;
         if (currency)
-            for (const auto& icon : spriteLst) GrowthUi::PublicIcon(icon, currency);
+            for (const auto& icon : spriteLst) ScreenKit::PublicIcon(icon, currency);
         if (HeroStarComponent* star = heroStar1.Get()) star->Create(vo->zhuanshen1);
         if (HeroStarComponent* star = heroStar2.Get()) star->Create(vo->zhuanshen2);
         const int64_t now = ZhenYingZhanUi::Now();
@@ -150,18 +150,18 @@ void ZhenYingZhanYaZhuPanel::Show(const EventParam&) {
         Squad(heroIconLst2c, vo->dw23, vo->jx2);
         ZhenYingZhanUi::HeroHead(icon0.Get(), vo->templateId1);
         ZhenYingZhanUi::HeroHead(icon1.Get(), vo->templateId2);
-        GrowthUi::Text(txtZhanLi1a, std::to_string(vo->zl11));
-        GrowthUi::Text(txtZhanLi1b, std::to_string(vo->zl12));
-        GrowthUi::Text(txtZhanLi1c, std::to_string(vo->zl13));
-        GrowthUi::Text(txtZhanLi2a, std::to_string(vo->zl21));
-        GrowthUi::Text(txtZhanLi2b, std::to_string(vo->zl22));
-        GrowthUi::Text(txtZhanLi2c, std::to_string(vo->zl23));
-        GrowthUi::Text(txtName0, vo->roleName1);
-        GrowthUi::Text(txtName1, vo->roleName2);
+        ScreenKit::Text(txtZhanLi1a, std::to_string(vo->zl11));
+        ScreenKit::Text(txtZhanLi1b, std::to_string(vo->zl12));
+        ScreenKit::Text(txtZhanLi1c, std::to_string(vo->zl13));
+        ScreenKit::Text(txtZhanLi2a, std::to_string(vo->zl21));
+        ScreenKit::Text(txtZhanLi2b, std::to_string(vo->zl22));
+        ScreenKit::Text(txtZhanLi2c, std::to_string(vo->zl23));
+        ScreenKit::Text(txtName0, vo->roleName1);
+        ScreenKit::Text(txtName1, vo->roleName2);
         ShowSupport(*vo);
-        GrowthUi::Text(txtPrice0, std::to_string(row->price1));
-        GrowthUi::Text(txtPrice1, std::to_string(row->price2));
-        GrowthUi::Text(txtPrice2, std::to_string(row->price3));
+        ScreenKit::Text(txtPrice0, std::to_string(row->price1));
+        ScreenKit::Text(txtPrice1, std::to_string(row->price2));
+        ScreenKit::Text(txtPrice2, std::to_string(row->price3));
         if (pending_.stake != 0 && (vo->ya1 != 0 || vo->ya2 != 0)) ReportSpend();
     });
 }
@@ -194,7 +194,7 @@ void ZhenYingZhanYaZhuPanel::Update() {
     if (now < targetStartSec || now < targetEndSec) {
         const bool before = now < targetStartSec;
         tempTime.UpdateTime(((before ? targetStartSec : targetEndSec) - now) / 1000);
-        GrowthUi::Text(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) +
+        ScreenKit::Text(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) +
                                          ":" + AITool::SetNumTo2Lenth(tempTime._seconds));
         if (caption) {
             caption->SetText(before ? "支持开始时间" : "支持截止时间");
@@ -202,7 +202,7 @@ void ZhenYingZhanYaZhuPanel::Update() {
         }
         return;
     }
-    GrowthUi::Text(txtCountDown, "支持已截止");
+    ScreenKit::Text(txtCountDown, "支持已截止");
     if (caption) caption->gameObject()->SetActive(false);
     ifUpdate = false;
 }
@@ -216,18 +216,18 @@ void ZhenYingZhanYaZhuPanel::BtnClick(plat::GameObject* obj) {
 void ZhenYingZhanYaZhuPanel::Support(int side) {
     Dispatch("Support", [&] {
         const ZhenYingBiWuVo* vo = Bout();
-        if (!vo || !WindowOpen()) return GrowthUi::Tip("不在支持时间内");
-        if (vo->ya1 != 0 || vo->ya2 != 0) return GrowthUi::Tip("当前已支持");
+        if (!vo || !WindowOpen()) return ScreenKit::Tip("不在支持时间内");
+        if (vo->ya1 != 0 || vo->ya2 != 0) return ScreenKit::Tip("当前已支持");
         const SelectGroup* g = radioGroup.Get();
         const int32_t stake = g ? g->nowSelect : 0;
         const DataPool* pool = DataPool::instance;
         const int32_t xuejing = pool ? pool->roleVo.xuejing : 0, rmb = pool ? pool->roleVo.rmb : 0;
         const int type = staticZhenYingZhanYaZhuVo ? staticZhenYingZhanYaZhuVo->yaZhuType : 0;
-        if (type == kXueJing && xuejing < stake) return GrowthUi::Tip("血精不足");
-        if (type == kRmb && rmb < stake) return GrowthUi::Tip("钻石不足");
+        if (type == kXueJing && xuejing < stake) return ScreenKit::Tip("血精不足");
+        if (type == kRmb && rmb < stake) return ScreenKit::Tip("钻石不足");
         const std::string& name = side == 1 ? vo->roleName1 : vo->roleName2;
         plat::Ref<ZhenYingZhanYaZhuPanel> self(this);
-        GrowthUi::Confirm("一场比赛只能支持一次，是否确定支持" + name + "？", plat::ObjRef(gameObject()), [self, side, stake] {
+        ScreenKit::Confirm("一场比赛只能支持一次，是否确定支持" + name + "？", plat::ObjRef(gameObject()), [self, side, stake] {
             if (auto* p = self.Get()) p->Confirm(side, stake);
         });
     }, plat::ScriptArg(side));
@@ -240,7 +240,7 @@ void ZhenYingZhanYaZhuPanel::Confirm(int side, int32_t stake) {
     bet.rank = rank;
     bet.rmb = stake;
     bet.roleId = side == 1 ? vo->roleId1 : vo->roleId2;
-    GrowthUi::Send(bet);
+    ScreenKit::Send(bet);
     const DataPool* pool = DataPool::instance;
     const int type = staticZhenYingZhanYaZhuVo ? staticZhenYingZhanYaZhuVo->yaZhuType : 0;
     if ((type != kXueJing && type != kRmb) || !pool) return;

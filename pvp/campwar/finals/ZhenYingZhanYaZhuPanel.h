@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"

@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/lineup/ZhenYingZhanBuZhenPanel.h"
 
@@ -18,6 +18,6 @@ void ZhenYingZhanBuZhenCell::OnCreated() {
 void ZhenYingZhanBuZhenCell::ClickSelf() {
     if (!nowHero || !ZhenYingZhanBuZhenPanel::Editable()) return;
     const ZhenYingZhanBuZhenPanel* panel = ZhenYingZhanBuZhenPanel::Open();
-    if (panel && panel->HasTemplate(nowHero->templateId)) return GrowthUi::Tip("已有相同的英雄了");
+    if (panel && panel->HasTemplate(nowHero->templateId)) return ScreenKit::Tip("已有相同的英雄了");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenShangZhen, EventParam(nowHero));
 }

@@ -8,7 +8,7 @@
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/TweenPosition.h"
 #include "pvp/campwar/lineup/ZhenYingBuZhenPacket.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -72,8 +72,8 @@ void ZhenYingZhanBuZhenPanel::Start() {
     listeners_.Add(GameEventTypeDefine::XueZhanBuZhenCellIcon, RefCallback<PvpBuZhenPanelBase>(this, &PvpBuZhenPanelBase::OnIcon));
     UpdateBuZhen();
     const bool signUpDay = Editable();
-    GrowthUi::Show(btnSave, signUpDay);
-    GrowthUi::Text(txtTitle, signUpDay ? "参战阵容" : "阵型调整");
+    ScreenKit::Show(btnSave, signUpDay);
+    ScreenKit::Text(txtTitle, signUpDay ? "参战阵容" : "阵型调整");
 }
 
 void ZhenYingZhanBuZhenPanel::OnDestroyed() {
@@ -121,16 +121,16 @@ void ZhenYingZhanBuZhenPanel::ShowPowers() {
     const int32_t powers[] = {m ? m->zl1 : 0, m ? m->zl2 : 0, m ? m->zl3 : 0};
     plat::Ref<plat::UILabel>* labels[] = {&txtZhanLi0, &txtZhanLi1, &txtZhanLi2};
     for (size_t k = 0; k < 3; ++k) {
-        GrowthUi::Text(*labels[k], std::to_string(powers[k]));
-        GrowthUi::Show(*labels[k], shown);
+        ScreenKit::Text(*labels[k], std::to_string(powers[k]));
+        ScreenKit::Show(*labels[k], shown);
     }
 }
 
-void ZhenYingZhanBuZhenPanel::ShowPicked(bool picked) { GrowthUi::Show(groupScroller, !picked); }
+void ZhenYingZhanBuZhenPanel::ShowPicked(bool picked) { ScreenKit::Show(groupScroller, !picked); }
 
 bool ZhenYingZhanBuZhenPanel::RefuseIcon(PvpBuZhenCellIcon& icon) {
     if (icon.nowHero && icon.nowHero->isMainRole) {
-        GrowthUi::Tip("主角不能下阵");
+        ScreenKit::Tip("主角不能下阵");
         return true;
     }
     return false;
@@ -152,12 +152,12 @@ void ZhenYingZhanBuZhenPanel::BtnClick(plat::GameObject* btn) {
     if (Day() == 1) return;
     ZhenYingBiWuPacket order(ZhenYingBiWuPacket::BAOMING);
     order.roleId = teamStr;
-    GrowthUi::Send(order);
+    ScreenKit::Send(order);
 }
 
 void ZhenYingZhanBuZhenPanel::BtnSaveClick(plat::GameObject*) {
     plat::Ref<ZhenYingZhanBuZhenPanel> self(this);
-    GrowthUi::Confirm(kSaveQuestion, plat::ObjRef(gameObject()), [self] {
+    ScreenKit::Confirm(kSaveQuestion, plat::ObjRef(gameObject()), [self] {
         if (ZhenYingZhanBuZhenPanel* p = self.Get()) p->Save();
     });
 }
@@ -172,7 +172,7 @@ void ZhenYingZhanBuZhenPanel::Save() {
             lists[pos - 1]->push_back(h ? h->index : 0);
         }
     }
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
     // Whether the sign-up took is told by the next war data (see RegisterCampWar).
     if (ZhenYingModel* m = ZhenYingZhanUi::Model()) m->baomingSent = true;
     ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);

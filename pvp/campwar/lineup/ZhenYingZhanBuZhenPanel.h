@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "pvp/lineup/PvpBuZhenPanelBase.h"
 
 namespace plat {

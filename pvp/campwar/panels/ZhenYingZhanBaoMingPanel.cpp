@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "pvp/campwar/lineup/ZhenYingZhanBuZhenPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -35,16 +35,16 @@ void ZhenYingZhanBaoMingPanel::Fields(plat::FieldVisitor& v) {
 void ZhenYingZhanBaoMingPanel::Start() {
     BasePanel::Start();
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
-    GrowthUi::Send(data);
+    ScreenKit::Send(data);
     for (plat::GameObject* b : {btnBaoMing.Get(), btnYiBaoMing.Get(), btnInfo.Get()})
         if (b) BindClick(b, "BtnClick", &ZhenYingZhanBaoMingPanel::BtnClick);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback(this, &ZhenYingZhanBaoMingPanel::ShowView));
-    GrowthUi::Show(btnBaoMing, false);
-    GrowthUi::Show(btnYiBaoMing, false);
+    ScreenKit::Show(btnBaoMing, false);
+    ScreenKit::Show(btnYiBaoMing, false);
     // A war already known from the start-up data draws at once; the fresh one redraws.
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (m && m->zhenYingData.startTime != 0) ShowView();
-    else GrowthUi::Text(txtTime, "");
+    else ScreenKit::Text(txtTime, "");
 }
 
 void ZhenYingZhanBaoMingPanel::OnDestroyed() {
@@ -55,8 +55,8 @@ void ZhenYingZhanBaoMingPanel::OnDestroyed() {
 void ZhenYingZhanBaoMingPanel::ShowButtons() {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const bool baoming = m && m->zhenYingData.baoming;
-    GrowthUi::Show(btnBaoMing, !baoming);
-    GrowthUi::Show(btnYiBaoMing, baoming);
+    ScreenKit::Show(btnBaoMing, !baoming);
+    ScreenKit::Show(btnYiBaoMing, baoming);
 }
 
 void ZhenYingZhanBaoMingPanel::ShowView(const EventParam&) {
@@ -90,17 +90,17 @@ void ZhenYingZhanBaoMingPanel::Update() {
     deltaSeconds = d.startTime / 1000 - now / 1000 + kDaySeconds;
     const int64_t b = (d.startTime - now) / 1000;
     if (b >= 1) {
-        GrowthUi::Text(txtTime, StartText(b));
-        GrowthUi::Show(btnBaoMing, false);
-        GrowthUi::Show(btnYiBaoMing, false);
-        GrowthUi::Text(txtBaoMing, "开启倒计时");
+        ScreenKit::Text(txtTime, StartText(b));
+        ScreenKit::Show(btnBaoMing, false);
+        ScreenKit::Show(btnYiBaoMing, false);
+        ScreenKit::Text(txtBaoMing, "开启倒计时");
         return;
     }
     const int64_t r = b + kDaySeconds;
-    GrowthUi::Text(txtTime, ZhenYingZhanUi::ClockText(r));
+    ScreenKit::Text(txtTime, ZhenYingZhanUi::ClockText(r));
     if (d.day < 1) d.day = 1; // the squad editor edits only on day 1
     ShowButtons();
-    GrowthUi::Text(txtBaoMing, "报名倒计时");
+    ScreenKit::Text(txtBaoMing, "报名倒计时");
     if (r < 0) {
         ifUpdate = false;
         ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
@@ -115,12 +115,12 @@ void ZhenYingZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnInfo.Get()) {
         ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanInfoPanel);
     } else if (btn == btnYiBaoMing.Get()) {
-        GrowthUi::Tip("您已报名本次阵营战");
+        ScreenKit::Tip("您已报名本次阵营战");
     } else if (btn == btnBaoMing.Get()) {
         const int level = DataPool::instance ? DataPool::instance->roleVo.level : 0;
-        if (level < kMinLevel && ZhuanShenModel::Count() == 0) return GrowthUi::Tip("主角等级达到50开放报名");
-        if (baoming) return GrowthUi::Tip("您已报名本次阵营战");
-        if (deltaSeconds < 1) return GrowthUi::Tip("报名已结束");
+        if (level < kMinLevel && ZhuanShenModel::Count() == 0) return ScreenKit::Tip("主角等级达到50开放报名");
+        if (baoming) return ScreenKit::Tip("您已报名本次阵营战");
+        if (deltaSeconds < 1) return ScreenKit::Tip("报名已结束");
         plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
         if (auto* editor = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) editor->PlayTween(kEditorSlide);
     }

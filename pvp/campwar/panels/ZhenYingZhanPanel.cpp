@@ -7,7 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/runtime/Random.h"
 #include "platform/widgets/TweenScale.h"
@@ -34,7 +34,7 @@ int64_t TargetOffset(int day) {
 
 void RandomTalk(const StaticZhenYingListVo* row, const plat::Ref<plat::UILabel>& label) {
     if (!row || row->talks.empty()) return;
-    GrowthUi::Text(label, row->talks[size_t(plat::Random::Shared().Below(int32_t(row->talks.size())))]);
+    ScreenKit::Text(label, row->talks[size_t(plat::Random::Shared().Below(int32_t(row->talks.size())))]);
 }
 } // namespace
 
@@ -97,9 +97,9 @@ void ZhenYingZhanPanel::Start() {
     targetTime = GetTargetTime();
     tm = MyDateTime(ZhenYingZhanUi::Now() / 1000, 0);
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
-    GrowthUi::Send(data);
+    ScreenKit::Send(data);
     RankPacket rank(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
-    GrowthUi::Send(rank);
+    ScreenKit::Send(rank);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowView));
     listeners_.Add(kPdRank, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowRank));
     listeners_.Add(ZhenYingModel::kPdTask, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::UpdateTaskPoint));
@@ -132,7 +132,7 @@ void ZhenYingZhanPanel::Update() {
     const int64_t seconds = targetTime / 1000 - ZhenYingZhanUi::Now() / 1000;
     if (seconds < 0) return;
     tm = MyDateTime(seconds, 0);
-    GrowthUi::Text(txtTime, std::to_string(tm.Hour()) + ":" + AITool::SetNumTo2Lenth(tm._minute) + ":" +
+    ScreenKit::Text(txtTime, std::to_string(tm.Hour()) + ":" + AITool::SetNumTo2Lenth(tm._minute) + ":" +
                                 AITool::SetNumTo2Lenth(tm._seconds));
 }
 
@@ -140,13 +140,13 @@ void ZhenYingZhanPanel::ShowView(const EventParam&) {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!m) return;
     const ZhenYingData& d = m->zhenYingData;
-    GrowthUi::Text(txtJiFen, std::to_string(d.zhenyingJiFen));
+    ScreenKit::Text(txtJiFen, std::to_string(d.zhenyingJiFen));
     const int64_t camp1Score = d.zhenying1jifen + d.road1Camp1JiFen + d.road2Camp1JiFen;
     const int64_t camp2Score = d.zhenying2jifen + d.road1Camp2JiFen + d.road2Camp2JiFen;
     const bool ownIsCamp1 = d.camp == d.camp1;
     const auto [own, enemy] = Shares(ownIsCamp1 ? camp1Score : camp2Score, ownIsCamp1 ? camp2Score : camp1Score);
-    GrowthUi::Text(txtJiFenWoFang, own);
-    GrowthUi::Text(txtJiFenDiFang, enemy);
+    ScreenKit::Text(txtJiFenWoFang, own);
+    ScreenKit::Text(txtJiFenDiFang, enemy);
     const int32_t randomPick = randomCamp == 0 ? d.camp1 : d.camp2;
     const int32_t pictured = d.baoming && d.camp != -1 ? d.camp : randomPick;
     staticZhenYingListVo = ZhenYingZhanUi::Camp(pictured);
@@ -158,27 +158,27 @@ void ZhenYingZhanPanel::ShowView(const EventParam&) {
     RandomTalk(staticZhenYingListVo, txtDesc);
     targetTime = GetTargetTime();
     ShowJieDuan();
-    GrowthUi::Text(txtDay, DayText(d.day));
+    ScreenKit::Text(txtDay, DayText(d.day));
 }
 
 void ZhenYingZhanPanel::ShowJieDuan(const EventParam&) {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const int day = m ? m->zhenYingData.day : 0;
     if (day == 5) {
-        GrowthUi::Text(txtJieDuan, "休战期");
-        GrowthUi::Show(txtTime, false);
+        ScreenKit::Text(txtJieDuan, "休战期");
+        ScreenKit::Show(txtTime, false);
         return;
     }
     const bool preparing = ZhenYingZhanUi::Now() < GetTargetTime();
-    GrowthUi::Text(txtJieDuan, preparing ? "准备阶段" : "战斗阶段");
-    GrowthUi::Show(txtTime, preparing);
+    ScreenKit::Text(txtJieDuan, preparing ? "准备阶段" : "战斗阶段");
+    ScreenKit::Show(txtTime, preparing);
 }
 
 void ZhenYingZhanPanel::ShowRoleVo(const EventParam&) {
-    if (const DataPool* pool = DataPool::instance) GrowthUi::Text(txtZhenYingBi, std::to_string(pool->roleVo.zhengying));
+    if (const DataPool* pool = DataPool::instance) ScreenKit::Text(txtZhenYingBi, std::to_string(pool->roleVo.zhengying));
 }
 
-void ZhenYingZhanPanel::UpdateTaskPoint(const EventParam&) { GrowthUi::Show(taskPoint, RedPointTool::ZhenYingZhanTask()); }
+void ZhenYingZhanPanel::UpdateTaskPoint(const EventParam&) { ScreenKit::Show(taskPoint, RedPointTool::ZhenYingZhanTask()); }
 
 void ZhenYingZhanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;

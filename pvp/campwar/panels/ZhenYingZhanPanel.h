@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"

@@ -3,7 +3,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
@@ -36,7 +36,7 @@ void ZhenYingZhanRankBar::Start() {
     for (const auto* list : {&heroIcons, &heroIcon1, &heroIcon2})
         for (const auto& icon : *list)
             if (icon) bind(icon->gameObject());
-    GrowthUi::Show(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     // Through the bus, so the fixed own row, which sits outside the list, drops its mark too.
     listeners_.Add(GameEventTypeDefine::SCROLL_BAR_CLICK, RefCallback(this, &ZhenYingZhanRankBar::ScrollerBarClick));
 }
@@ -48,11 +48,11 @@ void ZhenYingZhanRankBar::OnDestroyed() {
 
 void ZhenYingZhanRankBar::Create(const std::any& data) {
     EndlessScrollerBar::Create(data);
-    GrowthUi::Show(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data);
     rankVo = vo ? *vo : nullptr;
     if (!rankVo) return;
-    GrowthUi::Text(txtZhanLi, std::to_string(rankVo->jifen));
+    ScreenKit::Text(txtZhanLi, std::to_string(rankVo->jifen));
     RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(), nullptr},
                       *rankVo);
     const RankVo::Heroes* squads[] = {&rankVo->duiwu1, &rankVo->duiwu2, &rankVo->duiwu3};
@@ -65,12 +65,12 @@ void ZhenYingZhanRankBar::Create(const std::any& data) {
 void ZhenYingZhanRankBar::BtnClick(plat::GameObject* btn) {
     EndlessScrollerBar::BtnClick(gameObject()); // every other row drops its mark
     if (!btn) return;
-    if (btn == btnInfo.Get()) return GrowthUi::Show(btnInfo, false);
-    if (btn == gameObject()) return GrowthUi::Show(btnInfo, true);
+    if (btn == btnInfo.Get()) return ScreenKit::Show(btnInfo, false);
+    if (btn == gameObject()) return ScreenKit::Show(btnInfo, true);
     if (const HeroIcon* icon = btn->GetComponent<HeroIcon>()) RankRowLook::OpenHeroInfo(*icon);
 }
 
 void ZhenYingZhanRankBar::ScrollerBarClick(const EventParam& obj) {
     const auto* clicked = std::any_cast<plat::ObjRef>(&obj);
-    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) GrowthUi::Show(btnInfo, false);
+    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) ScreenKit::Show(btnInfo, false);
 }

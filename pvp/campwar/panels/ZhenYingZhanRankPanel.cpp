@@ -1,7 +1,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanRankPanel.h"
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/panels/ZhenYingZhanRankBar.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
@@ -15,10 +15,10 @@ void ZhenYingZhanRankPanel::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanRankPanel::Start() {
     BasePanel::Start();
-    GrowthUi::Show(rankingZhenYingMe, true);
+    ScreenKit::Show(rankingZhenYingMe, true);
     listeners_.Add(RankModel::kPd, RefCallback(this, &ZhenYingZhanRankPanel::ShowView));
     RankPacket ask(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
 }
 
 void ZhenYingZhanRankPanel::OnDestroyed() {
@@ -30,7 +30,7 @@ void ZhenYingZhanRankPanel::ShowView(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     const RankModel* ranks = pool ? pool->rankModel.get() : nullptr;
     EndlessScrollView* list = barScroller.Get();
-    GrowthUi::Show(rankingZhenYingMe, false);
+    ScreenKit::Show(rankingZhenYingMe, false);
     if (!ranks || !list) return;
     list->Remove();
     for (const auto& row : ranks->ranks) list->AddChild(kBarPath, row);

@@ -9,7 +9,7 @@
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/store/ShopActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
@@ -137,7 +137,7 @@ void ZhenYingZhanShopPanel::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (!shop || !pool || !ui) return;
     if (pool->roleVo.rmb < shop->zyShuaXin) {
-        ShopActions::Tip("钻石不足");
+        ScreenKit::Tip("钻石不足");
         return;
     }
     ui->CreateConfirmPanel("是否花费" + std::to_string(shop->zyShuaXin) + "钻石刷新",

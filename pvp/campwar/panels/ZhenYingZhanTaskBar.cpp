@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ResourceType.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/model/ZhenYingTaskPacket.h"
@@ -37,7 +37,7 @@ void ZhenYingZhanTaskBar::Create(const std::any& data) {
     staticVo = row ? *row : nullptr;
     if (!staticVo) return;
     SetText(txtTitle, staticVo->desc);
-    for (const auto& d : drops) GrowthUi::Show(d, false);
+    for (const auto& d : drops) ScreenKit::Show(d, false);
     const std::vector<std::string_view> parts = RewardText::SplitList(staticVo->reward);
     for (size_t j = 0; j < parts.size() && j < drops.size(); ++j) {
         DropItem* slot = drops[j].Get();
@@ -68,5 +68,5 @@ void ZhenYingZhanTaskBar::BtnClick(plat::GameObject* goObj) {
     ZhenYingTaskPacket pkt;
     pkt.operate = ZhenYingTaskPacket::GET_REWARD;
     pkt.id = staticVo->id;
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }

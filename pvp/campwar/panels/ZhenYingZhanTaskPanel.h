@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "ui/panels/BasePanel.h"
 
 class EndlessScrollView;

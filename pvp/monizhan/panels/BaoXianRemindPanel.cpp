@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
 #include "ui/panels/UIManager.h"
@@ -42,10 +43,10 @@ void BaoXianRemindPanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn->name() != "btnSure") return;
     const DataPool* pool = DataPool::instance;
-    if (!pool || pool->roleVo.rmb < MoNiZhanPanel::kBaoXianPrice) return ArenaActions::Tip("钻石不足");
+    if (!pool || pool->roleVo.rmb < MoNiZhanPanel::kBaoXianPrice) return ScreenKit::Tip("钻石不足");
     MoNiZhanPacket pkt;
     pkt.operate = MoNiZhanPacket::BAOXIAN;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
     // The match waits for the server to show the uses bought, so a refused purchase never
     // plays it uninsured.
     if (UIManager* ui = UIManager::instance)

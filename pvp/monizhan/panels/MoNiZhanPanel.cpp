@@ -15,7 +15,7 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -77,7 +77,7 @@ void Send(int operate, int camp = 0, int num = 0) {
     pkt.operate = operate;
     pkt.camp = camp;
     pkt.num = num;
-    ArenaActions::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 template <class T>
@@ -270,7 +270,7 @@ void MoNiZhanPanel::ShowCamp(const std::vector<int32_t>& ids, std::vector<plat::
         if (row->ifJueXing == 1) {
             const int32_t skin = JueXingSkin(row->heroId);
             const StaticPiFuVo* pifu = t && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(skin, row->heroId) : nullptr;
-            if (pifu) GrowthUi::HeroIcon(icon->icon, pifu->icon);
+            if (pifu) ScreenKit::HeroIcon(icon->icon, pifu->icon);
         }
     }
     if (ids.size() > std::size(kRenderQ))
@@ -313,9 +313,9 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
     const MoNiZhanModel* m = Model();
     if (!btn || !m) return;
     if (btn == btnZhiChi1.Get() || btn == btnZhiChi2.Get()) return Support(btn == btnZhiChi1.Get() ? 1 : 2);
-    if (btn == btnYiZhiChi1.Get() || btn == btnYiZhiChi2.Get()) return ArenaActions::Tip("当前场次已支持");
+    if (btn == btnYiZhiChi1.Get() || btn == btnYiZhiChi2.Get()) return ScreenKit::Tip("当前场次已支持");
     if (btn == btnLog.Get()) {
-        if (isStartBattle) return ArenaActions::Tip("正在战斗中");
+        if (isStartBattle) return ScreenKit::Tip("正在战斗中");
         ArenaActions::Open(PANEL_ID::MoNiZhanZhiChiPanel);
         return;
     }
@@ -339,8 +339,8 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnStart.Get()) {
-        if (isStartBattle) return ArenaActions::Tip("正在战斗中");
-        if (m->yazhuCamp == 0) return ArenaActions::Tip("请先选择支持的阵营");
+        if (isStartBattle) return ScreenKit::Tip("正在战斗中");
+        if (m->yazhuCamp == 0) return ScreenKit::Tip("请先选择支持的阵营");
         const UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
         if (m->baoXianNum == 0 && ui && ui->isRemindBuyBaoXian) {
             plat::GameObject* go = ArenaActions::Open(PANEL_ID::BaoXianRemindPanel);
@@ -364,10 +364,10 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
 void MoNiZhanPanel::Support(int camp) {
     const MoNiZhanModel* m = Model();
     const int stake = selectGroup ? selectGroup->nowSelect : kStakes[0];
-    if (isStartBattle) return ArenaActions::Tip("正在战斗中");
-    if (m->yazhuCamp != 0) return ArenaActions::Tip("当前场次已支持");
-    if (m->battleTime >= MoNiZhanModel::kMaxBattles) return ArenaActions::Tip("战斗次数不足");
-    if (Diamonds() < stake) return ArenaActions::Tip("钻石不足");
+    if (isStartBattle) return ScreenKit::Tip("正在战斗中");
+    if (m->yazhuCamp != 0) return ScreenKit::Tip("当前场次已支持");
+    if (m->battleTime >= MoNiZhanModel::kMaxBattles) return ScreenKit::Tip("战斗次数不足");
+    if (Diamonds() < stake) return ScreenKit::Tip("钻石不足");
     if (!UIManager::instance) return;
     // The stake is read again on OK: the one selected when the player confirms.
     UIManager::instance->CreateConfirmPanel(
@@ -381,12 +381,12 @@ void MoNiZhanPanel::Support(int camp) {
 
 void MoNiZhanPanel::BuyBaoXian() {
     const MoNiZhanModel* m = Model();
-    if (isStartBattle) return ArenaActions::Tip("正在战斗中");
-    if (m->baoXianNum >= 1) return ArenaActions::Tip("保险次数用尽前不能重复购买");
-    if (Diamonds() < kBaoXianPrice) return ArenaActions::Tip("钻石不足");
+    if (isStartBattle) return ScreenKit::Tip("正在战斗中");
+    if (m->baoXianNum >= 1) return ScreenKit::Tip("保险次数用尽前不能重复购买");
+    if (Diamonds() < kBaoXianPrice) return ScreenKit::Tip("钻石不足");
     if (!UIManager::instance) return;
     UIManager::instance->CreateConfirmPanel("是否消耗50钻石购买3次保险次数?", CallBackFunctionWithObject::Keyed(this, 2, [](const EventParam&) {
-        ArenaActions::Sound("19_BuyTimeSuccess");
+        ScreenKit::Sound("19_BuyTimeSuccess");
         Send(MoNiZhanPacket::BAOXIAN);
         ifShuaXin = true;
     }));
@@ -394,7 +394,7 @@ void MoNiZhanPanel::BuyBaoXian() {
 
 void MoNiZhanPanel::StartBattle() {
     Send(MoNiZhanPacket::STARTBATTLE);
-    ArenaActions::Sound("18_Challenge");
+    ScreenKit::Sound("18_Challenge");
     isStartBattle = true;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/record/BattleModel.h"
 #include "core/GameEventTypeDefine.h"
 #include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/panels/RefWidgets.h"
 
 void MoNiZhanResultPanel::Fields(plat::FieldVisitor& v) {
@@ -37,7 +38,7 @@ void MoNiZhanResultPanel::ShowView() {
         SetShown(groupWinRight, rec->winCamp != 1);
         // The record's param is the camp the player supported.
         const bool success = rec->param == rec->winCamp;
-        if (success) ArenaActions::Sound("33_VictoryAndSettlement");
+        if (success) ScreenKit::Sound("33_VictoryAndSettlement");
         SetShown(groupSuccess, success);
         SetShown(groupFail, !success);
     });

@@ -4,7 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/ArenaActions.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
@@ -47,12 +47,12 @@ void MoNiZhanRewardBox::Create(const std::string& reward) {
 void MoNiZhanRewardBox::BtnClick(plat::GameObject*) {
     const MoNiZhanModel* m = Model();
     if (!m) return;
-    if (m->HasReward(yazhuWinCount)) return ArenaActions::Tip("奖励已领取");
+    if (m->HasReward(yazhuWinCount)) return ScreenKit::Tip("奖励已领取");
     if (m->CanClaim(yazhuWinCount)) {
         MoNiZhanPacket pkt;
         pkt.operate = MoNiZhanPacket::GETREWARD;
         pkt.num = yazhuWinCount;
-        ArenaActions::Send(pkt);
+        ScreenKit::Send(pkt);
         MoNiZhanPanel::ifShuaXin = true;
         return;
     }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
 #include "ui/rewards/BattleResultBar.h"
@@ -25,11 +25,11 @@ void WeiMianZhanEmailRewardPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanEmailRewardPanel::SuperAwake() {
-    GrowthUi::Show(battleResultBar, false);
-    GrowthUi::Text(txtDesc, "");
+    ScreenKit::Show(battleResultBar, false);
+    ScreenKit::Text(txtDesc, "");
 }
 
-void WeiMianZhanEmailRewardPanel::Create(const std::string& desc) { GrowthUi::Text(txtDesc, desc); }
+void WeiMianZhanEmailRewardPanel::Create(const std::string& desc) { ScreenKit::Text(txtDesc, desc); }
 
 std::vector<std::string> WeiMianZhanEmailRewardPanel::Merge(const std::string& rewards) {
     struct Entry {

@@ -1,6 +1,6 @@
 #include "pvp/planewar/finals/WeiMianZhanJueZhanBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/finals/WeiMianZhanJueZhanPanel.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
@@ -14,7 +14,7 @@
 
 namespace {
 void Head(const plat::Ref<plat::UITexture>& tex, int32_t templateId) {
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) GrowthUi::HeroIcon(tex, h->icon);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) ScreenKit::HeroIcon(tex, h->icon);
 }
 } // namespace
 
@@ -36,7 +36,7 @@ void WeiMianZhanJueZhanBar::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanJueZhanBar::Start() {
-    GrowthUi::Show(txtCountDown, false);
+    ScreenKit::Show(txtCountDown, false);
     EndlessScrollerBar::Start();
     plat::Ref<WeiMianZhanJueZhanBar> self(this);
     for (plat::GameObject* b : {btnVideo.Get(), btnZhiChi.Get() ? btnZhiChi.Get()->gameObject() : nullptr})
@@ -67,19 +67,19 @@ std::string WeiMianZhanJueZhanBar::CountDown(int64_t ms) {
 void WeiMianZhanJueZhanBar::ShowView() {
     const WeiMianZhanBiWuVo* b = biWuVo;
     if (!b) return;
-    GrowthUi::Text(txtName1, b->roleName1);
-    GrowthUi::Text(txtName2, b->roleName2);
+    ScreenKit::Text(txtName1, b->roleName1);
+    ScreenKit::Text(txtName2, b->roleName2);
     Head(icon1, b->templateId1);
     Head(icon2, b->templateId2);
     const bool decided = !b->winId.empty();
-    GrowthUi::Show(imgFlag1, decided);
-    GrowthUi::Show(imgFlag2, decided);
+    ScreenKit::Show(imgFlag1, decided);
+    ScreenKit::Show(imgFlag2, decided);
     if (decided) {
         const bool first = b->winId == b->roleId1;
         if (plat::UISprite* f = imgFlag1.Get()) f->SetSpriteName(first ? "img_sheng" : "img_fu");
         if (plat::UISprite* f = imgFlag2.Get()) f->SetSpriteName(first ? "img_fu" : "img_sheng");
     }
-    GrowthUi::Text(txtRank, std::to_string(b->rank));
+    ScreenKit::Text(txtRank, std::to_string(b->rank));
     const bool both = !b->roleId1.empty() && !b->roleId2.empty();
     if (ifBenJie) {
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
@@ -89,28 +89,28 @@ void WeiMianZhanJueZhanBar::ShowView() {
             gameStartTime = WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, b->rank, 3);
             battleStartTime = WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, b->rank, 4);
         }
-        GrowthUi::Show(dianzanPoint, false);
+        ScreenKit::Show(dianzanPoint, false);
         const int64_t now = WeiMianZhanUi::Now();
         const bool noSide = b->roleId1.empty() && b->roleId2.empty();
         if (noSide || now < startTime) {
-            GrowthUi::Show(btnZhiChi, false);
-            GrowthUi::Show(btnVideo, false);
+            ScreenKit::Show(btnZhiChi, false);
+            ScreenKit::Show(btnVideo, false);
         } else if (startTime < now && now < battleStartTime) {
-            GrowthUi::Show(btnZhiChi, true);
+            ScreenKit::Show(btnZhiChi, true);
             if (plat::UISprite* s = btnZhiChi.Get()) s->SetSpriteName(b->ya1 || b->ya2 ? "btn_yixiazhu" : "btn_zhichi");
-            GrowthUi::Show(btnVideo, false);
+            ScreenKit::Show(btnVideo, false);
         } else {
-            GrowthUi::Show(btnZhiChi, false);
-            GrowthUi::Show(btnVideo, decided && both);
+            ScreenKit::Show(btnZhiChi, false);
+            ScreenKit::Show(btnVideo, decided && both);
         }
     } else {
-        GrowthUi::Show(btnZhiChi, false);
-        GrowthUi::Show(btnVideo, both);
+        ScreenKit::Show(btnZhiChi, false);
+        ScreenKit::Show(btnVideo, both);
     }
-    GrowthUi::Show(icon1, !b->roleId1.empty());
-    GrowthUi::Show(icon2, !b->roleId2.empty());
-    GrowthUi::Show(objLunKong1, b->roleId1.empty());
-    GrowthUi::Show(objLunKong2, b->roleId2.empty());
+    ScreenKit::Show(icon1, !b->roleId1.empty());
+    ScreenKit::Show(icon2, !b->roleId2.empty());
+    ScreenKit::Show(objLunKong1, b->roleId1.empty());
+    ScreenKit::Show(objLunKong2, b->roleId2.empty());
 }
 
 void WeiMianZhanJueZhanBar::Update() {
@@ -118,14 +118,14 @@ void WeiMianZhanJueZhanBar::Update() {
     if (!ifBenJie || !b) return;
     const int64_t now = WeiMianZhanUi::Now();
     if (startTime < now && now < battleStartTime) {
-        GrowthUi::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);
-        GrowthUi::Show(btnZhiChi, !(b->roleId1.empty() && b->roleId2.empty()));
+        ScreenKit::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);
+        ScreenKit::Show(btnZhiChi, !(b->roleId1.empty() && b->roleId2.empty()));
     } else {
-        GrowthUi::Show(btnZhiChi, false);
+        ScreenKit::Show(btnZhiChi, false);
     }
     const bool counting = gameStartTime < now && now < battleStartTime;
-    GrowthUi::Show(txtCountDown, counting);
-    if (counting) GrowthUi::Text(txtCountDown, CountDown(battleStartTime - now));
+    ScreenKit::Show(txtCountDown, counting);
+    if (counting) ScreenKit::Text(txtCountDown, CountDown(battleStartTime - now));
 }
 
 void WeiMianZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
@@ -136,14 +136,14 @@ void WeiMianZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
             WeiMianZhanBiWuPacket ask;
             ask.operate = WeiMianZhanBiWuPacket::LUXIANG;
             ask.rank = biWuVo->rank;
-            GrowthUi::Send(ask);
+            ScreenKit::Send(ask);
         } else {
             const WeiMianZhanModel* m = WeiMianZhanUi::Model();
             WeiMianZhanMingRenTangPacket ask;
             ask.operate = WeiMianZhanMingRenTangPacket::GET_RECODE;
             ask.index = m ? m->mingRenTang.index : 0;
             ask.rank = biWuVo->rank;
-            GrowthUi::Send(ask);
+            ScreenKit::Send(ask);
         }
         return;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoPanel.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
@@ -38,7 +38,7 @@ void WeiMianZhanJueZhanPanel::Create(bool now) { ifNow = now; }
 
 void WeiMianZhanJueZhanPanel::Start() {
     BasePanel::Start();
-    GrowthUi::Show(yazhuPoint, false);
+    ScreenKit::Show(yazhuPoint, false);
     for (plat::GameObject* b : {btnLog.Get(), btnInfo.Get()}) BindClick(b, "BtnClick", &WeiMianZhanJueZhanPanel::BtnClick);
     SelectGroup* group = selectGroup.Get();
     if (group) {
@@ -47,7 +47,7 @@ void WeiMianZhanJueZhanPanel::Start() {
     }
     listeners_.Add(WeiMianZhanModel::kPdBattle, RefCallback(this, &WeiMianZhanJueZhanPanel::ShowBattle));
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &WeiMianZhanJueZhanPanel::AddBattlePlayIndex));
-    GrowthUi::Show(tabs, false);
+    ScreenKit::Show(tabs, false);
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (ifNow) {
         WeiMianZhanUi::AskSeason();
@@ -62,10 +62,10 @@ void WeiMianZhanJueZhanPanel::Start() {
         WeiMianZhanMingRenTangPacket log;
         log.operate = WeiMianZhanMingRenTangPacket::GET_DATA;
         log.index = (m ? m->data.index : 0) - 1;
-        GrowthUi::Send(log);
+        ScreenKit::Send(log);
         listeners_.Add(WeiMianZhanModel::kPdMingRenTang, RefCallback(this, &WeiMianZhanJueZhanPanel::ShowLog));
     }
-    GrowthUi::Show(btnLog, true);
+    ScreenKit::Show(btnLog, true);
     ShowEmail();
 }
 
@@ -89,10 +89,10 @@ void WeiMianZhanJueZhanPanel::ShowLog(const EventParam&) {
 void WeiMianZhanJueZhanPanel::ShowBiWu() {
     Dispatch("ShowBiWu", [&] {
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
-        GrowthUi::Show(tabs, true);
+        ScreenKit::Show(tabs, true);
         if (m) {
-            GrowthUi::Text(txtJiFen1, std::to_string(ifNow ? m->data.jifen1 : m->mingRenTang.jifen1));
-            GrowthUi::Text(txtJiFen2, std::to_string(ifNow ? m->data.jifen2 : m->mingRenTang.jifen2));
+            ScreenKit::Text(txtJiFen1, std::to_string(ifNow ? m->data.jifen1 : m->mingRenTang.jifen1));
+            ScreenKit::Text(txtJiFen2, std::to_string(ifNow ? m->data.jifen2 : m->mingRenTang.jifen2));
         }
         const auto [high, low] = RangeOf(nowIndex);
         EndlessScrollView* list = scrollView.Get();
@@ -127,13 +127,13 @@ void WeiMianZhanJueZhanPanel::Update() {
         WeiMianZhanBiWuPacket ask;
         ask.operate = WeiMianZhanBiWuPacket::GETONEDATA;
         ask.rank = rank;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     }
 }
 
 void WeiMianZhanJueZhanPanel::ShowEmail(const EventParam&) {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
-    GrowthUi::Show(yazhuPoint, m && m->weiMianEmailData.HasReward());
+    ScreenKit::Show(yazhuPoint, m && m->weiMianEmailData.HasReward());
 }
 
 void WeiMianZhanJueZhanPanel::BtnClick(plat::GameObject* btn) {
@@ -142,7 +142,7 @@ void WeiMianZhanJueZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnLog.Get()) return;
     plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
     auto* mails = go ? go->GetComponent<WeiMianZhanYaZhuInfoPanel>() : nullptr;
-    if (mails && !ifNow) GrowthUi::Show(mails->groupTongJi, false);
+    if (mails && !ifNow) ScreenKit::Show(mails->groupTongJi, false);
 }
 
 void WeiMianZhanJueZhanPanel::ShowBattle(const EventParam&) {
@@ -150,7 +150,7 @@ void WeiMianZhanJueZhanPanel::ShowBattle(const EventParam&) {
     if (!m) return;
     chain.ShowBattle(m->weiMianBattle);
     WeiMianZhanDataPacket state;
-    GrowthUi::Send(state);
+    ScreenKit::Send(state);
 }
 
 void WeiMianZhanJueZhanPanel::AddBattlePlayIndex(const EventParam& closed) { chain.AddBattlePlayIndex(closed); }

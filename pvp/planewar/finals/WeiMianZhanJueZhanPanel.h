@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/finals/BoutPolls.h"
 #include "pvp/planewar/result/ReplayChain.h"

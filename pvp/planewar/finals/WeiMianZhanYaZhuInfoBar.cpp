@@ -1,6 +1,6 @@
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
 #include "social/mail/EmailVo.h"
@@ -27,10 +27,10 @@ void WeiMianZhanYaZhuInfoBar::Create(const std::any& data) {
     emailVo = args ? args->mail : nullptr;
     cb = args ? args->cb : nullptr;
     const EmailVo* mail = emailVo.get();
-    GrowthUi::Text(txtDesc, mail ? mail->content : std::string());
+    ScreenKit::Text(txtDesc, mail ? mail->content : std::string());
     const bool reward = mail && !mail->reward.empty();
-    GrowthUi::Show(objYiLingQu, reward && mail->getReward);
-    GrowthUi::Show(btnLingQu, reward && !mail->getReward);
+    ScreenKit::Show(objYiLingQu, reward && mail->getReward);
+    ScreenKit::Show(btnLingQu, reward && !mail->getReward);
 }
 
 void WeiMianZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
@@ -39,6 +39,6 @@ void WeiMianZhanYaZhuInfoBar::BtnClick(plat::GameObject* obj) {
     WeiMianZhanEmailPacket claim;
     claim.operate = WeiMianZhanEmailPacket::GetReward;
     claim.id = emailVo->id;
-    GrowthUi::Send(claim);
+    ScreenKit::Send(claim);
     if (cb) cb(emailVo->content);
 }

@@ -3,7 +3,7 @@
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "core/ResponseSuccessTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/finals/WeiMianZhanEmailRewardPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
 #include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
@@ -28,7 +28,7 @@ void WeiMianZhanYaZhuInfoPanel::Start() {
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &WeiMianZhanYaZhuInfoPanel::SuccessPackage));
     WeiMianZhanEmailPacket ask;
     ask.operate = WeiMianZhanEmailPacket::GETALLDATA;
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
     BasePanel::Start();
 }
 
@@ -50,8 +50,8 @@ void WeiMianZhanYaZhuInfoPanel::Show(const EventParam&) {
         if (!m || !list) return;
         list->Remove();
         XueZhanEmailModel& mails = m->weiMianEmailData;
-        GrowthUi::Text(txtAllReward, std::to_string(mails.rmb));
-        GrowthUi::Text(txtXueJingReward, std::to_string(mails.xuejing));
+        ScreenKit::Text(txtAllReward, std::to_string(mails.rmb));
+        ScreenKit::Text(txtXueJingReward, std::to_string(mails.xuejing));
         mails.Sort();
         plat::Ref<WeiMianZhanYaZhuInfoPanel> self(this);
         auto cb = [self](const std::string& text) {
@@ -71,7 +71,7 @@ void WeiMianZhanYaZhuInfoPanel::BtnClick(plat::GameObject* btn) {
         WeiMianZhanEmailPacket claim;
         claim.operate = WeiMianZhanEmailPacket::GetReward;
         claim.id = mail->id;
-        GrowthUi::Send(claim);
+        ScreenKit::Send(claim);
     }
 }
 

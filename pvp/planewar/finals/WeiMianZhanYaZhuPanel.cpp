@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuVo.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -23,7 +23,7 @@ constexpr int kXueJing = 19, kRmb = 3;
 const char* kTrade = "位面战押注";
 
 void Head(const plat::Ref<plat::UITexture>& tex, int32_t templateId) {
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) GrowthUi::HeroIcon(tex, h->icon);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) ScreenKit::HeroIcon(tex, h->icon);
 }
 
 void Tint(const plat::Ref<plat::UISprite>& button, bool black) {
@@ -122,7 +122,7 @@ void WeiMianZhanYaZhuPanel::Create(int32_t bout) {
         WeiMianZhanBiWuPacket ask;
         ask.operate = WeiMianZhanBiWuPacket::GETONEDATA;
         ask.rank = rank;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     });
 }
 
@@ -186,22 +186,22 @@ void WeiMianZhanYaZhuPanel::Show(const EventParam&) {
         Icons::Fill(heroIconLst2c, vo->dw23, vo->dwx23, vo->dwj23);
         Head(icon0, vo->templateId1);
         Head(icon1, vo->templateId2);
-        GrowthUi::Text(txtZhanLi1a, std::to_string(vo->zl11));
-        GrowthUi::Text(txtZhanLi1b, std::to_string(vo->zl12));
-        GrowthUi::Text(txtZhanLi1c, std::to_string(vo->zl13));
-        GrowthUi::Text(txtZhanLi2a, std::to_string(vo->zl21));
-        GrowthUi::Text(txtZhanLi2b, std::to_string(vo->zl22));
-        GrowthUi::Text(txtZhanLi2c, std::to_string(vo->zl23));
-        GrowthUi::Text(txtName0, vo->roleId1.empty() ? "当前轮空" : vo->roleName1);
-        GrowthUi::Text(txtName1, vo->roleId2.empty() ? "当前轮空" : vo->roleName2);
+        ScreenKit::Text(txtZhanLi1a, std::to_string(vo->zl11));
+        ScreenKit::Text(txtZhanLi1b, std::to_string(vo->zl12));
+        ScreenKit::Text(txtZhanLi1c, std::to_string(vo->zl13));
+        ScreenKit::Text(txtZhanLi2a, std::to_string(vo->zl21));
+        ScreenKit::Text(txtZhanLi2b, std::to_string(vo->zl22));
+        ScreenKit::Text(txtZhanLi2c, std::to_string(vo->zl23));
+        ScreenKit::Text(txtName0, vo->roleId1.empty() ? "当前轮空" : vo->roleName1);
+        ScreenKit::Text(txtName1, vo->roleId2.empty() ? "当前轮空" : vo->roleName2);
         ShowSupport(*vo);
-        GrowthUi::Text(txtPrice0, std::to_string(row->price1));
-        GrowthUi::Text(txtPrice1, std::to_string(row->price2));
-        GrowthUi::Text(txtPrice2, std::to_string(row->price3));
+        ScreenKit::Text(txtPrice0, std::to_string(row->price1));
+        ScreenKit::Text(txtPrice1, std::to_string(row->price2));
+        ScreenKit::Text(txtPrice2, std::to_string(row->price3));
         if (pending_.side != 0 && (vo->ya1 != 0 || vo->ya2 != 0)) {
             const Pending done = pending_;
             pending_ = Pending();
-            GrowthUi::Tip("支持" + done.name + "成功！");
+            ScreenKit::Tip("支持" + done.name + "成功！");
             if (done.report && TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase(kTrade, 1, done.stake);
             if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance; done.report && sdk)
                 sdk->ReportCoinTrade(kTrade, std::to_string(row->yaZhuType), -int64_t(done.stake), done.balance);
@@ -228,8 +228,8 @@ void WeiMianZhanYaZhuPanel::ShowSupport(const WeiMianZhanBiWuVo& vo) {
                 break;
             }
     }
-    GrowthUi::Text(txtSupport0, vo.ya1 != 0 && vo.ya2 == 0 ? "已支持" : "支持");
-    GrowthUi::Text(txtSupport1, vo.ya2 != 0 ? "已支持" : "支持");
+    ScreenKit::Text(txtSupport0, vo.ya1 != 0 && vo.ya2 == 0 ? "已支持" : "支持");
+    ScreenKit::Text(txtSupport1, vo.ya2 != 0 ? "已支持" : "支持");
 }
 
 std::string WeiMianZhanYaZhuPanel::CountDown(int64_t ms) {
@@ -246,14 +246,14 @@ void WeiMianZhanYaZhuPanel::Update() {
     plat::UILabel* caption = imgTimeBg.Get();
     if (now < targetStartSec || now < targetEndSec) {
         const bool before = now < targetStartSec;
-        GrowthUi::Text(txtCountDown, CountDown((before ? targetStartSec : targetEndSec) - now));
+        ScreenKit::Text(txtCountDown, CountDown((before ? targetStartSec : targetEndSec) - now));
         if (caption) {
             caption->SetText(before ? "支持开始时间" : "支持截止时间");
             caption->gameObject()->SetActive(true);
         }
         return;
     }
-    GrowthUi::Text(txtCountDown, "支持已截止");
+    ScreenKit::Text(txtCountDown, "支持已截止");
     if (caption) caption->gameObject()->SetActive(false);
     ifUpdate = false;
 }
@@ -271,20 +271,20 @@ void WeiMianZhanYaZhuPanel::Support(int side) {
         if (!vo) return;
         const bool open = WindowOpen();
         const bool bye = (side == 1 ? vo->roleId1 : vo->roleId2).empty();
-        if (side == 1 && !open) return GrowthUi::Tip("不在支持时间内");
-        if (bye) return GrowthUi::Tip("当前轮空");
-        if (!open) return GrowthUi::Tip("不在支持时间内");
-        if (vo->ya1 != 0 || vo->ya2 != 0) return GrowthUi::Tip("当前已支持");
+        if (side == 1 && !open) return ScreenKit::Tip("不在支持时间内");
+        if (bye) return ScreenKit::Tip("当前轮空");
+        if (!open) return ScreenKit::Tip("不在支持时间内");
+        if (vo->ya1 != 0 || vo->ya2 != 0) return ScreenKit::Tip("当前已支持");
         const SelectGroup* g = radioGroup.Get();
         const int32_t stake = g ? g->nowSelect : 0;
         const DataPool* pool = DataPool::instance;
         const int32_t xuejing = pool ? pool->roleVo.xuejing : 0, rmb = pool ? pool->roleVo.rmb : 0;
         const int type = row ? row->yaZhuType : 0;
-        if (type == kXueJing && xuejing < stake) return GrowthUi::Tip("血精不足");
-        if (type == kRmb && rmb < stake) return GrowthUi::Tip("钻石不足");
+        if (type == kXueJing && xuejing < stake) return ScreenKit::Tip("血精不足");
+        if (type == kRmb && rmb < stake) return ScreenKit::Tip("钻石不足");
         const std::string name = side == 1 ? vo->roleName1 : vo->roleName2;
         plat::Ref<WeiMianZhanYaZhuPanel> self(this);
-        GrowthUi::Confirm("一场比赛只能支持一次，是否确定支持" + name + "？", plat::ObjRef(gameObject()), [self, side, stake] {
+        ScreenKit::Confirm("一场比赛只能支持一次，是否确定支持" + name + "？", plat::ObjRef(gameObject()), [self, side, stake] {
             if (auto* p = self.Get()) p->Confirm(side, stake);
         });
     }, plat::ScriptArg(side));
@@ -298,7 +298,7 @@ void WeiMianZhanYaZhuPanel::Confirm(int side, int32_t stake) {
     bet.rank = rank;
     bet.rmb = stake;
     bet.roleId = side == 1 ? vo->roleId1 : vo->roleId2;
-    GrowthUi::Send(bet);
+    ScreenKit::Send(bet);
     const StaticWeiMianZhanYaZhuVo* row = staticWeiMianZhanYaZhuVo;
     const DataPool* pool = DataPool::instance;
     const int type = row ? row->yaZhuType : 0;

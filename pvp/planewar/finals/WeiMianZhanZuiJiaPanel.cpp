@@ -1,7 +1,7 @@
 #include "pvp/planewar/finals/WeiMianZhanZuiJiaPanel.h"
 
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/model/WeiMianZhanRoleVo.h"
 #include "pvp/planewar/panels/WeiMianZhanHeroIcons.h"
@@ -35,11 +35,11 @@ void WeiMianZhanZuiJiaPanel::ShowView() {
     const WeiMianZhanRoleVo* r = roleVo.get();
     if (!r) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
-    GrowthUi::Text(txtTitle, m && m->data.zhenying == 1 ? "天启最佳" : "费伦最佳");
-    GrowthUi::Text(txtJiFen, std::to_string(r->jifenZuiJia));
-    GrowthUi::Text(txtName, r->roleNameZuiJia);
-    GrowthUi::Text(txtServer, WeiMianZhanVSBar::GetServerName(r->serverIdZuiJia));
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r->tempelateIdZuiJia)) GrowthUi::HeroIcon(texHead, h->icon);
+    ScreenKit::Text(txtTitle, m && m->data.zhenying == 1 ? "天启最佳" : "费伦最佳");
+    ScreenKit::Text(txtJiFen, std::to_string(r->jifenZuiJia));
+    ScreenKit::Text(txtName, r->roleNameZuiJia);
+    ScreenKit::Text(txtServer, WeiMianZhanVSBar::GetServerName(r->serverIdZuiJia));
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r->tempelateIdZuiJia)) ScreenKit::HeroIcon(texHead, h->icon);
     WeiMianZhanHeroIcons::Fill(heros1, r->dw1ZuiJia, r->dwx1ZuiJia, r->dwj1ZuiJia);
     WeiMianZhanHeroIcons::Fill(heros2, r->dw2ZuiJia, r->dwx2ZuiJia, r->dwj2ZuiJia);
     WeiMianZhanHeroIcons::Fill(heros3, r->dw3ZuiJia, r->dwx3ZuiJia, r->dwj3ZuiJia);

@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianHeroDetailPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -29,17 +29,17 @@ void WeiMianHeroDetailListCell::Start() {
 void WeiMianHeroDetailListCell::Create(const StaticHeroVo* hero) {
     staticHeroVo = hero;
     if (!hero) {
-        GrowthUi::Text(txtName, "");
-        GrowthUi::Show(objContainer, false);
+        ScreenKit::Text(txtName, "");
+        ScreenKit::Show(objContainer, false);
         return;
     }
-    GrowthUi::Show(objContainer, true);
-    GrowthUi::Text(txtName, hero->shortName);
+    ScreenKit::Show(objContainer, true);
+    ScreenKit::Text(txtName, hero->shortName);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(hero->color));
-    GrowthUi::HeroIcon(imgIcon, WeiMianZhanUi::IconOf(*hero));
+    ScreenKit::HeroIcon(imgIcon, WeiMianZhanUi::IconOf(*hero));
     const DataPool* pool = DataPool::instance;
-    GrowthUi::Show(objYiYongYou, pool && pool->heroModel && !pool->heroModel->GetHeroByTemplateId(hero->templeteId).empty());
-    GrowthUi::ColorLetter(imgColor, hero->color);
+    ScreenKit::Show(objYiYongYou, pool && pool->heroModel && !pool->heroModel->GetHeroByTemplateId(hero->templeteId).empty());
+    ScreenKit::ColorLetter(imgColor, hero->color);
     if (plat::UISprite* bg = imgColorBg.Get()) bg->SetSpriteName(AITool::GetColorBg(hero->color));
 }
 

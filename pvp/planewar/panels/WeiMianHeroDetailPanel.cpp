@@ -5,7 +5,7 @@
 #include "hero/attr/HeroShuXing.h"
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/bond/HeroJuQingPanel.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/ResourceManager.h"
@@ -34,9 +34,9 @@ void ShowSkill(int32_t id, int level, const plat::Ref<plat::UITexture>& icon, co
                const plat::Ref<plat::UILabel>& desc) {
     const StaticSkillVo* s = Skill(id);
     if (!s) return;
-    GrowthUi::Text(name, s->skillName);
+    ScreenKit::Text(name, s->skillName);
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetSkillIcon(s->icon)));
-    GrowthUi::Text(desc, SkillDefine::GetSkillDesc(*s, level, 0));
+    ScreenKit::Text(desc, SkillDefine::GetSkillDesc(*s, level, 0));
 }
 
 } // namespace
@@ -127,19 +127,19 @@ void WeiMianHeroDetailPanel::Show(int star, int jie) {
             if (int(i) < star) stars.push_back(w);
         }
     UITool::SetWidgetCenter(widgetStar.Get(), stars, true, 0);
-    GrowthUi::Text(txtJie, "+" + std::to_string(jie));
-    GrowthUi::ColorLetter(imgColor, h->color);
-    GrowthUi::Show(imgColor, true);
-    GrowthUi::Text(txtName, h->heroName);
+    ScreenKit::Text(txtJie, "+" + std::to_string(jie));
+    ScreenKit::ColorLetter(imgColor, h->color);
+    ScreenKit::Show(imgColor, true);
+    ScreenKit::Text(txtName, h->heroName);
     if (plat::GameObject* eft = heroEftParent.Get()) Tools::ClearTransFormChild(eft);
     static const char* kTypes[] = {"quan", "gongji", "fuzhu", "fangyu"};
     if (plat::UISprite* s = imgType.Get(); s && h->type >= 0 && h->type <= 3) s->SetSpriteName(kTypes[h->type]);
     if (HeroShuXing* attrs = shuxing.Get()) attrs->CreateWeiMianZhan(*h, star, jie, kLevel);
     if (!h->skills.empty()) ShowSkill(h->skills.front(), kLevel, skillIcon, txtSkillName, txtDesc);
     const StaticShenQiVo* sq = t && t->staticShenQiPool ? t->staticShenQiPool->GetStaticDataVo(h->templeteId) : nullptr;
-    GrowthUi::Show(skillShenQiContainer, sq != nullptr);
+    ScreenKit::Show(skillShenQiContainer, sq != nullptr);
     if (sq) ShowSkill(sq->skillId, kShenQiLevel, skillShenQiIcon, txtSkillShenQiName, txtDescShenQi);
-    GrowthUi::Show(skillJueXingContainer, jx != nullptr);
+    ScreenKit::Show(skillJueXingContainer, jx != nullptr);
     if (jx) ShowSkill(jx->skillId, kLevel, skillJueXingIcon, txtSkillJueXingName, txtDescJueXing);
     std::vector<plat::Widget*> blocks;
     for (plat::Widget* w : {shuxingContainer.Get(), skillContainer.Get(), skillShenQiContainer.Get(), skillJueXingContainer.Get()})

@@ -2,7 +2,7 @@
 
 #include "core/TimeLine.h"
 #include "core/Tools.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/text/Utf.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -22,15 +22,15 @@ void WeiMianZhanBaoMingFirstPanel::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanBaoMingFirstPanel::Start() {
     BasePanel::Start();
-    GrowthUi::Show(objTianQi, false);
-    GrowthUi::Show(objFeiLun, false);
+    ScreenKit::Show(objTianQi, false);
+    ScreenKit::Show(objFeiLun, false);
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const bool tianQi = m && m->data.zhenying == 1;
     Tools::CreateSceneObject(tianQi ? "Effects/WeiMianZhan/C_BaoMianCanZhan/Tian_Qi" : "Effects/WeiMianZhan/C_BaoMianCanZhan/Fei_Lun",
                              gameObject(), {0, 0, 0}, {1, 1, 1});
     txtWord1 = tianQi ? txtTianQi1 : txtFeiLun1;
     txtWord2 = tianQi ? txtTianQi2 : txtFeiLun2;
-    GrowthUi::Show(tianQi ? objTianQi : objFeiLun, true);
+    ScreenKit::Show(tianQi ? objTianQi : objFeiLun, true);
 }
 
 // The first step runs at once, then one every kStep seconds of game time.
@@ -41,8 +41,8 @@ void WeiMianZhanBaoMingFirstPanel::Update() {
 void WeiMianZhanBaoMingFirstPanel::Step() {
     const int l1 = int(plat::Utf::Utf16Length(originStr1));
     const int l2 = int(plat::Utf::Utf16Length(originStr2));
-    if (nowIndex <= l1) GrowthUi::Text(txtWord1, plat::Utf::Utf16Substring(originStr1, 0, size_t(nowIndex)));
-    else if (nowIndex - l1 <= l2) GrowthUi::Text(txtWord2, plat::Utf::Utf16Substring(originStr2, 0, size_t(nowIndex - l1)));
+    if (nowIndex <= l1) ScreenKit::Text(txtWord1, plat::Utf::Utf16Substring(originStr1, 0, size_t(nowIndex)));
+    else if (nowIndex - l1 <= l2) ScreenKit::Text(txtWord2, plat::Utf::Utf16Substring(originStr2, 0, size_t(nowIndex - l1)));
     ++nowIndex;
     lastTime = GameTimeNow();
 }

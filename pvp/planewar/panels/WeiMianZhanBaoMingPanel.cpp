@@ -6,7 +6,7 @@
 #include "core/GameMain.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/reddot/RedPointTool.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuPanel.h"
@@ -87,7 +87,7 @@ void WeiMianZhanBaoMingPanel::Start() {
             localStorage::setItem(key, "true");
         }
     }
-    GrowthUi::Show(btnVS, vs);
+    ScreenKit::Show(btnVS, vs);
     std::vector<plat::Widget*> row;
     if (vs && widgetVS.Get()) row.push_back(widgetVS.Get());
     for (plat::Widget* w : {widgetChengHao.Get(), widgetMingRenTang.Get(), widgetShangCiZhanKuang.Get(),
@@ -105,8 +105,8 @@ void WeiMianZhanBaoMingPanel::Start() {
     listeners_.Add(WeiMianZhanModel::kPdBiWu, RefCallback(this, &WeiMianZhanBaoMingPanel::ShowView));
     void (WeiMianZhanBaoMingPanel::*mails_)(const EventParam&) = &WeiMianZhanBaoMingPanel::UpdateRedPoint;
     listeners_.Add(WeiMianZhanModel::kPdEmail, RefCallback(this, mails_));
-    GrowthUi::Show(imgHeadTianQi, false);
-    GrowthUi::Show(imgHeadFeiLun, false);
+    ScreenKit::Show(imgHeadTianQi, false);
+    ScreenKit::Show(imgHeadFeiLun, false);
     UpdateTime();
     UpdateRedPoint();
 }
@@ -136,10 +136,10 @@ void WeiMianZhanBaoMingPanel::Update() {
 void WeiMianZhanBaoMingPanel::ShowView(const EventParam& msg) {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const bool baoming = m && m->data.baoming;
-    GrowthUi::Show(btnBaoMing, !baoming);
-    GrowthUi::Show(btnXiuGai, baoming);
+    ScreenKit::Show(btnBaoMing, !baoming);
+    ScreenKit::Show(btnXiuGai, baoming);
     const bool tianQi = m && m->data.zhenying == 1;
-    GrowthUi::Text(txtTarget, tianQi ? "费伦位面" : "天启位面");
+    ScreenKit::Text(txtTarget, tianQi ? "费伦位面" : "天启位面");
     if (plat::GameObject* eft = transEft.Get(); eft && eft->childCount() == 0)
         Tools::CreateSceneObject(tianQi ? "Effects/WeiMianZhan/B_BaoMianZhenYing/TianQi_ZhenYing"
                                         : "Effects/WeiMianZhan/B_BaoMianZhenYing/FeiLun_ZhenYing",
@@ -148,23 +148,23 @@ void WeiMianZhanBaoMingPanel::ShowView(const EventParam& msg) {
 }
 
 void WeiMianZhanBaoMingPanel::ChangeGroupState(int i) {
-    GrowthUi::Show(groupBaoMing, i == 1);
-    GrowthUi::Show(groupBaoMing0, i == 1);
-    GrowthUi::Show(groupXuanBa, i == 2);
-    GrowthUi::Show(groupXuanBa0, i == 2);
-    GrowthUi::Show(groupJueSai, i == 3);
-    GrowthUi::Show(groupJueSai0, i == 3);
+    ScreenKit::Show(groupBaoMing, i == 1);
+    ScreenKit::Show(groupBaoMing0, i == 1);
+    ScreenKit::Show(groupXuanBa, i == 2);
+    ScreenKit::Show(groupXuanBa0, i == 2);
+    ScreenKit::Show(groupJueSai, i == 3);
+    ScreenKit::Show(groupJueSai0, i == 3);
 }
 
 void WeiMianZhanBaoMingPanel::SetPhase(int group, const char* title, const char* desc) {
     if (group == 0) {
         ChangeGroupState(0);
-        GrowthUi::Show(groupBaoMing0, true); // the preparation view
+        ScreenKit::Show(groupBaoMing0, true); // the preparation view
     } else {
         ChangeGroupState(group);
     }
-    GrowthUi::Text(txtTitle, title);
-    GrowthUi::Text(txtDesc, desc);
+    ScreenKit::Text(txtTitle, title);
+    ScreenKit::Text(txtDesc, desc);
 }
 
 int64_t WeiMianZhanBaoMingPanel::GetTargetTime() {
@@ -227,7 +227,7 @@ std::string WeiMianZhanBaoMingPanel::CountDown(int64_t r) {
 void WeiMianZhanBaoMingPanel::UpdateTime() {
     const int64_t t = WeiMianZhanUi::Now();
     if (t > targetTime) targetTime = GetTargetTime();
-    GrowthUi::Text(txtTime, CountDown(targetTime - t));
+    ScreenKit::Text(txtTime, CountDown(targetTime - t));
 }
 
 void WeiMianZhanBaoMingPanel::UpdateRedPoint(const EventParam&) {
@@ -237,24 +237,24 @@ void WeiMianZhanBaoMingPanel::UpdateRedPoint(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     const bool reborn = WeiMianZhanUi::Reborn();
     const int level = pool ? pool->roleVo.level : 0;
-    GrowthUi::Show(baomingPt, (WeiMianZhanUi::GuajiLevel() > 599 || reborn) && m->baomingStartTime < t &&
+    ScreenKit::Show(baomingPt, (WeiMianZhanUi::GuajiLevel() > 599 || reborn) && m->baomingStartTime < t &&
                                   t < m->day1Time + m->startTime1 && (level > 59 || reborn) && !m->data.baoming);
     bool support = false, reward = false;
     for (const auto& mail : m->weiMianEmailData.cells) {
         if (mail->reward.empty() || mail->getReward) continue;
         (mail->eType == 3 ? reward : support) = true;
     }
-    GrowthUi::Show(huiguPt, support);
-    GrowthUi::Show(weiMianJiangLiPt, reward);
-    GrowthUi::Show(xuanbaPt, RedPointTool::WeiMianZhanXuanBa());
-    GrowthUi::Show(jueSaiPt, support || RedPointTool::WeiMianZhanJueZhan());
-    if (groupJueSai.Get() && groupJueSai.Get()->activeSelf()) GrowthUi::Show(huiguPt, false);
+    ScreenKit::Show(huiguPt, support);
+    ScreenKit::Show(weiMianJiangLiPt, reward);
+    ScreenKit::Show(xuanbaPt, RedPointTool::WeiMianZhanXuanBa());
+    ScreenKit::Show(jueSaiPt, support || RedPointTool::WeiMianZhanJueZhan());
+    if (groupJueSai.Get() && groupJueSai.Get()->activeSelf()) ScreenKit::Show(huiguPt, false);
 }
 
 void WeiMianZhanBaoMingPanel::UpdateRedPoint() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const WeiMianZhanBiWuVo* bout = m ? m->GetBiWuVoOf(RoleId()) : nullptr;
-    GrowthUi::Show(xiugaiPt, bout && localStorage::getItem(WeiMianZhanUi::ZhenRongKey()).empty() &&
+    ScreenKit::Show(xiugaiPt, bout && localStorage::getItem(WeiMianZhanUi::ZhenRongKey()).empty() &&
                                  m->data.tiaozhengcishu == 0 &&
                                  WeiMianZhanUi::Now() < WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1));
 }
@@ -291,17 +291,17 @@ void WeiMianZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnBaoMing.Get() || btn == btnXiuGai.Get()) {
         const DataPool* pool = DataPool::instance;
         if ((pool ? pool->roleVo.level : 0) < 60 && !WeiMianZhanUi::Reborn())
-            return GrowthUi::Tip("您的实力还不足以参加位面战，0转60级后即可参加。");
+            return ScreenKit::Tip("您的实力还不足以参加位面战，0转60级后即可参加。");
         return open(P::WeiMianZhanBuZhenPanel);
     }
     if (btn == btnXiuGai1.Get()) {
-        if (!m->data.baoming) return GrowthUi::Tip(kNotSignedUp);
+        if (!m->data.baoming) return ScreenKit::Tip(kNotSignedUp);
         const WeiMianZhanBiWuVo* bout = m->GetBiWuVoOf(RoleId());
-        if (!bout) return GrowthUi::Tip("进入决赛才可以调整阵容");
-        if (t >= WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1)) return GrowthUi::Tip("赛事支持已经开始，不可调整阵容");
+        if (!bout) return ScreenKit::Tip("进入决赛才可以调整阵容");
+        if (t >= WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1)) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
         plat::GameObject* go = WeiMianZhanUi::Open(P::WeiMianZhanBuZhenPanel);
         if (auto* lineUp = go ? go->GetComponent<WeiMianZhanBuZhenPanel>() : nullptr) lineUp->Create(1);
-        GrowthUi::Show(xiugaiPt, false);
+        ScreenKit::Show(xiugaiPt, false);
         return;
     }
     if (btn == btnJueSai.Get()) {
@@ -309,8 +309,8 @@ void WeiMianZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
         return MarkEveningLooked();
     }
     if (btn == btnXuanBa.Get()) {
-        if (!m->data.baoming) return GrowthUi::Tip(kNotSignedUp);
-        if (!(m->day1Time + m->startTime1 < t && t < m->day1Time + m->endTime1)) return GrowthUi::Tip("不在选拔期内");
+        if (!m->data.baoming) return ScreenKit::Tip(kNotSignedUp);
+        if (!(m->day1Time + m->startTime1 < t && t < m->day1Time + m->endTime1)) return ScreenKit::Tip("不在选拔期内");
         return open(P::WeiMianZhanXuanBaPanel);
     }
 }

@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianZhanBuZhenPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -39,40 +39,40 @@ void WeiMianZhanBuZhenCell::Create(HeroVo* hero) {
 }
 
 void WeiMianZhanBuZhenCell::Show() {
-    GrowthUi::Show(btnPeiYang, false);
-    GrowthUi::Show(btnShangZhen, false);
-    for (const auto& x : xxs) GrowthUi::Show(x, false);
+    ScreenKit::Show(btnPeiYang, false);
+    ScreenKit::Show(btnShangZhen, false);
+    for (const auto& x : xxs) ScreenKit::Show(x, false);
     const StaticHeroVo* row = nowHero ? WeiMianZhanUi::Hero(nowHero->templateId) : nullptr;
     if (!row) {
-        GrowthUi::Kong(icon);
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(HeroIcon, false);
-        GrowthUi::Text(txtLevel, "");
-        GrowthUi::Text(txtName, "");
+        ScreenKit::Kong(icon);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(HeroIcon, false);
+        ScreenKit::Text(txtLevel, "");
+        ScreenKit::Text(txtName, "");
         return;
     }
-    GrowthUi::Show(HeroIcon, true);
-    GrowthUi::Show(txtJie, true);
-    GrowthUi::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
-    GrowthUi::Text(txtName, row->shortName);
+    ScreenKit::Show(HeroIcon, true);
+    ScreenKit::Show(txtJie, true);
+    ScreenKit::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
+    ScreenKit::Text(txtName, row->shortName);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(row->color));
-    GrowthUi::HeroIcon(icon, WeiMianZhanUi::IconOf(*row));
-    GrowthUi::Stars(xxs, nowHero->star);
-    GrowthUi::ColorLetter(colorImage, row->color);
+    ScreenKit::HeroIcon(icon, WeiMianZhanUi::IconOf(*row));
+    ScreenKit::Stars(xxs, nowHero->star);
+    ScreenKit::ColorLetter(colorImage, row->color);
     if (plat::UISprite* bg = bgImage.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
-    GrowthUi::Text(txtLevel, "Lv.150");
-    GrowthUi::Show(colorImage, true);
-    GrowthUi::Show(txtLevel, true);
+    ScreenKit::Text(txtLevel, "Lv.150");
+    ScreenKit::Show(colorImage, true);
+    ScreenKit::Show(txtLevel, true);
     if (row->templeteId == WeiMianZhanBuZhenPanel::kLastInSelector) {
-        GrowthUi::Show(colorImage, false);
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
+        ScreenKit::Show(colorImage, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
     }
 }
 
 void WeiMianZhanBuZhenCell::BtnClick(plat::GameObject*) {
     if (!nowHero) return;
-    if (WeiMianZhanBuZhenPanel::HasTemplate(nowHero->templateId)) return GrowthUi::Tip("已有相同英雄上阵了");
+    if (WeiMianZhanBuZhenPanel::HasTemplate(nowHero->templateId)) return ScreenKit::Tip("已有相同英雄上阵了");
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenShangZhen, EventParam(nowHero));
 }

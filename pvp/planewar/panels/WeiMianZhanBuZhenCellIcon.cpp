@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
@@ -43,12 +43,12 @@ void WeiMianZhanBuZhenCellIcon::Show() {
     ShengJiSelectHero* icon = heroIcon.Get();
     if (icon) icon->Create(nowHero, false);
     const StaticHeroVo* row = nowHero ? WeiMianZhanUi::Hero(nowHero->templateId) : nullptr;
-    if (!row) return GrowthUi::Text(txtName, "");
-    GrowthUi::Text(txtName, row->shortName);
+    if (!row) return ScreenKit::Text(txtName, "");
+    ScreenKit::Text(txtName, row->shortName);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(row->color));
     if (!icon) return;
-    GrowthUi::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*row));
-    GrowthUi::Text(icon->txtLevel, "Lv.150");
+    ScreenKit::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*row));
+    ScreenKit::Text(icon->txtLevel, "Lv.150");
 }
 
 void WeiMianZhanBuZhenCellIcon::OnItemPress(bool pressed) { WeiMianZhanUi::RaiseWidgets(widgets, pressed ? kPressDepth : -kPressDepth); }

@@ -12,7 +12,7 @@
 #include "core/localStorage.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanBuZhenPacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -119,7 +119,7 @@ void WeiMianZhanBuZhenPanel::Create(int value) {
     if (isFinal) {
         const std::string key = WeiMianZhanUi::ZhenRongKey();
         const bool first = localStorage::getItem(key).empty();
-        GrowthUi::Show(redpoint, first);
+        ScreenKit::Show(redpoint, first);
         if (first) {
             localStorage::setItem(key, "1");
             RefreshHubDot();
@@ -173,10 +173,10 @@ void WeiMianZhanBuZhenPanel::ShowView() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const bool baoming = m && m->data.baoming;
     const bool used = m && m->data.tiaozhengcishu != 0;
-    GrowthUi::Show(BtnBaoMing, !baoming);
-    GrowthUi::Show(btnChongXinBuZhen, baoming && !ifModify && !isFinal);
-    GrowthUi::Show(btnTiaoZhengWanBi, baoming && (ifModify || (isFinal && used)));
-    GrowthUi::Show(btnGengHuanHuoBan, baoming && !ifModify && isFinal && !used);
+    ScreenKit::Show(BtnBaoMing, !baoming);
+    ScreenKit::Show(btnChongXinBuZhen, baoming && !ifModify && !isFinal);
+    ScreenKit::Show(btnTiaoZhengWanBi, baoming && (ifModify || (isFinal && used)));
+    ScreenKit::Show(btnGengHuanHuoBan, baoming && !ifModify && isFinal && !used);
     const bool locked = isFinal && !ifModify;
     for (int t = 1; t <= 3; ++t) {
         const MyDictionary<int, std::shared_ptr<HeroVo>>* map = Team(t);
@@ -250,13 +250,13 @@ void WeiMianZhanBuZhenPanel::BtnClick(plat::GameObject* btn) {
             for (int k = 0; k < kSlots; ++k)
                 if (!map || !map->Get(k)) isEnough = false;
         }
-        if (!isEnough) return GrowthUi::Tip("报名时伙伴阵容必须满员");
-        return GrowthUi::Confirm(m->data.baoming ? "是否确认修改阵容？" : "是否确认报名？", self, [me] {
+        if (!isEnough) return ScreenKit::Tip("报名时伙伴阵容必须满员");
+        return ScreenKit::Confirm(m->data.baoming ? "是否确认修改阵容？" : "是否确认报名？", self, [me] {
             if (WeiMianZhanBuZhenPanel* p = me.Get()) p->ConfirmBaoMing();
         });
     }
-    if (btn == btnChongXinBuZhen.Get()) return GrowthUi::Confirm("重新布阵将重置已报名阵容，是否确认重置", self, rebuild);
-    if (btn == btnGengHuanHuoBan.Get()) return GrowthUi::Confirm("最终决战期间只能进行一次重新调整，是否立即调整?", self, rebuild);
+    if (btn == btnChongXinBuZhen.Get()) return ScreenKit::Confirm("重新布阵将重置已报名阵容，是否确认重置", self, rebuild);
+    if (btn == btnGengHuanHuoBan.Get()) return ScreenKit::Confirm("最终决战期间只能进行一次重新调整，是否立即调整?", self, rebuild);
 }
 
 void WeiMianZhanBuZhenPanel::ConfirmBaoMing() {
@@ -273,16 +273,16 @@ void WeiMianZhanBuZhenPanel::ConfirmBaoMing() {
     if (byTemplate) {
         WeiMianZhanBuZhenPacket order;
         order.duiwu = duiwu;
-        return GrowthUi::Send(order);
+        return ScreenKit::Send(order);
     }
     if (isFinal) {
         WeiMianZhanChongXinBuZhenPacket again;
         again.duiwu = duiwu;
         again.serverId = serverId;
-        return GrowthUi::Send(again);
+        return ScreenKit::Send(again);
     }
     WeiMianZhanBaoMingPacket signUp;
     signUp.duiwu = duiwu;
     signUp.serverId = serverId;
-    GrowthUi::Send(signUp);
+    ScreenKit::Send(signUp);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDictionary.h"
 #include "ui/panels/BasePanel.h"
 

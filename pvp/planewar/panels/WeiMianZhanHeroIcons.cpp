@@ -4,7 +4,7 @@
 
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianHeroDetailPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -30,7 +30,7 @@ void WeiMianZhanHeroIcons::Fill(const Icons& icons, const std::vector<int32_t>& 
         vo->pinjie = At(grades, i);
         vo->level = WeiMianHeroDetailPanel::kLevel;
         icon->CreateRankIcon(vo);
-        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(id)) GrowthUi::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*h));
+        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(id)) ScreenKit::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*h));
     }
 }
 

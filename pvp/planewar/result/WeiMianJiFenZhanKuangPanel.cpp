@@ -3,7 +3,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -27,12 +27,12 @@ void Fill(const WeiMianJiFenZhanKuangPanel::Icons& icons, const std::vector<int3
         vo->pinjie = At(grades, i);
         icon->CreateRankIcon(vo);
         // the awakened look, as everywhere in the plane war
-        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(ids[i])) GrowthUi::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*h));
+        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(ids[i])) ScreenKit::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*h));
     }
 }
 
 void Head(const plat::Ref<plat::UITexture>& tex, int32_t templateId) {
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) GrowthUi::HeroIcon(tex, h->icon);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(templateId)) ScreenKit::HeroIcon(tex, h->icon);
 }
 } // namespace
 
@@ -108,7 +108,7 @@ void WeiMianJiFenZhanKuangPanel::Start() {
                     if (auto* p = self.Get()) p->ClickHeroIcon(go);
                 };
             }
-    for (const auto* o : {&objData, &objNoData, &objNoData2}) GrowthUi::Show(*o, false);
+    for (const auto* o : {&objData, &objNoData, &objNoData2}) ScreenKit::Show(*o, false);
     if (SelectGroup* g = selectZhenYing.Get()) g->gameObject()->SetActive(false);
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (m && m->checkedLog) {
@@ -117,7 +117,7 @@ void WeiMianJiFenZhanKuangPanel::Start() {
         listeners_.Add(WeiMianZhanModel::kPdLogs, RefCallback(this, &WeiMianJiFenZhanKuangPanel::ShowView));
         WeiMianZhanChallengePacket ask;
         ask.operate = WeiMianZhanChallengePacket::GET_LOG;
-        GrowthUi::Send(ask);
+        ScreenKit::Send(ask);
     }
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &WeiMianJiFenZhanKuangPanel::AddBattlePlayIndex));
 }
@@ -135,13 +135,13 @@ void WeiMianJiFenZhanKuangPanel::ShowRows(bool on) {
 void WeiMianJiFenZhanKuangPanel::ShowView(const EventParam&) {
     WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return;
-    GrowthUi::Show(objLoading, false);
+    ScreenKit::Show(objLoading, false);
     m->checkedLog = true;
     SelectGroup* planes = selectZhenYing.Get();
     if (m->logs.empty()) {
-        GrowthUi::Show(objNoData, true);
-        GrowthUi::Show(objNoData2, false);
-        GrowthUi::Show(objData, false);
+        ScreenKit::Show(objNoData, true);
+        ScreenKit::Show(objNoData2, false);
+        ScreenKit::Show(objData, false);
         if (planes) planes->gameObject()->SetActive(false);
         return;
     }
@@ -154,33 +154,33 @@ void WeiMianJiFenZhanKuangPanel::ShowView(const EventParam&) {
                     if (r.get() == found) roleVo = r;
     if (!roleVo) {
         ShowRows(false);
-        GrowthUi::Show(objNoData2, true);
+        ScreenKit::Show(objNoData2, true);
         return;
     }
     const WeiMianZhanRoleVo& r = *roleVo;
     ShowRows(true);
-    GrowthUi::Show(objNoData, false);
-    GrowthUi::Show(objNoData2, false);
-    GrowthUi::Show(objData, true);
+    ScreenKit::Show(objNoData, false);
+    ScreenKit::Show(objNoData2, false);
+    ScreenKit::Show(objData, true);
     if (planes) planes->gameObject()->SetActive(true);
-    GrowthUi::Text(txtNanDu, "难度" + std::to_string(nowNanDu));
-    GrowthUi::Text(txtZuiGaoJiFen, "最高积分:" + std::to_string(r.jifenZuiJia));
+    ScreenKit::Text(txtNanDu, "难度" + std::to_string(nowNanDu));
+    ScreenKit::Text(txtZuiGaoJiFen, "最高积分:" + std::to_string(r.jifenZuiJia));
     Fill(dw1L, r.dw1ZuiJia, r.dwx1ZuiJia, r.dwj1ZuiJia);
     Fill(dw2L, r.dw2ZuiJia, r.dwx2ZuiJia, r.dwj2ZuiJia);
     Fill(dw3L, r.dw3ZuiJia, r.dwx3ZuiJia, r.dwj3ZuiJia);
     Fill(dw1R, r.dw1, r.dwx1, r.dwj1);
     Fill(dw2R, r.dw2, r.dwx2, r.dwj2);
     Fill(dw3R, r.dw3, r.dwx3, r.dwj3);
-    GrowthUi::Text(txtNameL, r.roleNameZuiJia);
-    GrowthUi::Text(txtNameR, r.roleName);
+    ScreenKit::Text(txtNameL, r.roleNameZuiJia);
+    ScreenKit::Text(txtNameR, r.roleName);
     Head(imgIconL, r.tempelateIdZuiJia);
     Head(imgIconR, r.tempelateId);
-    GrowthUi::Text(txtZhanLi1L, std::to_string(r.zl1ZuiJia));
-    GrowthUi::Text(txtZhanLi2L, std::to_string(r.zl2ZuiJia));
-    GrowthUi::Text(txtZhanLi3L, std::to_string(r.zl3ZuiJia));
-    GrowthUi::Text(txtZhanLi1R, std::to_string(r.zl1));
-    GrowthUi::Text(txtZhanLi2R, std::to_string(r.zl2));
-    GrowthUi::Text(txtZhanLi3R, std::to_string(r.zl3));
+    ScreenKit::Text(txtZhanLi1L, std::to_string(r.zl1ZuiJia));
+    ScreenKit::Text(txtZhanLi2L, std::to_string(r.zl2ZuiJia));
+    ScreenKit::Text(txtZhanLi3L, std::to_string(r.zl3ZuiJia));
+    ScreenKit::Text(txtZhanLi1R, std::to_string(r.zl1));
+    ScreenKit::Text(txtZhanLi2R, std::to_string(r.zl2));
+    ScreenKit::Text(txtZhanLi3R, std::to_string(r.zl3));
 }
 
 void WeiMianJiFenZhanKuangPanel::BtnClick(plat::GameObject* btn) {

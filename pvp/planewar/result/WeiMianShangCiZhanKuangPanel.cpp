@@ -1,6 +1,6 @@
 #include "pvp/planewar/result/WeiMianShangCiZhanKuangPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/finals/WeiMianZhanJueZhanPanel.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -21,7 +21,7 @@ void WeiMianShangCiZhanKuangPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnJiFen.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianJiFenZhanKuangPanel));
     if (btn != btnJueSai.Get()) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
-    if (!m || m->data.index <= 1) return GrowthUi::Tip("暂无上次战况");
+    if (!m || m->data.index <= 1) return ScreenKit::Tip("暂无上次战况");
     plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanJueZhanPanel);
     if (auto* board = go ? go->GetComponent<WeiMianZhanJueZhanPanel>() : nullptr) board->Create(false);
 }

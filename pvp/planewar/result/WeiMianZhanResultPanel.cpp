@@ -1,6 +1,6 @@
 #include "pvp/planewar/result/WeiMianZhanResultPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 
@@ -27,21 +27,21 @@ void WeiMianZhanResultPanel::Create(int score, int i) {
     scoreHighestToday = score;
     index = i;
     created_ = true;
-    GrowthUi::Sound(kVictory);
+    ScreenKit::Sound(kVictory);
     Show1();
 }
 
 void WeiMianZhanResultPanel::Show1(const EventParam&) {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!created_ || !m) return;
-    GrowthUi::Show(Image, false);
-    GrowthUi::Text(txtJiFenNowTime, std::to_string(m->weiMianBattle ? m->weiMianBattle->jifen : 0));
+    ScreenKit::Show(Image, false);
+    ScreenKit::Text(txtJiFenNowTime, std::to_string(m->weiMianBattle ? m->weiMianBattle->jifen : 0));
     const int old = scoreHighestToday;
     const bool known = index >= 0 && size_t(index) < m->data.jifens.size();
     const int now = known ? m->data.jifens[size_t(index)] : old;
     if (now > old) {
-        GrowthUi::Show(Image, true);
-        GrowthUi::Text(txtJiFenTop, std::to_string(old) + "=>" + std::to_string(now));
+        ScreenKit::Show(Image, true);
+        ScreenKit::Text(txtJiFenTop, std::to_string(old) + "=>" + std::to_string(now));
         plat::UILabel* label = txtJiFenTop.Get();
         plat::GameObject* mark = Image.Get();
         if (label && mark) {
@@ -50,6 +50,6 @@ void WeiMianZhanResultPanel::Show1(const EventParam&) {
             mark->SetLocalPosition({at.x + float(label->width()) / 2, was.y, was.z});
         }
     } else if (now == old) {
-        GrowthUi::Text(txtJiFenTop, std::to_string(old));
+        ScreenKit::Text(txtJiFenTop, std::to_string(old));
     }
 }

@@ -6,7 +6,7 @@
 
 #include "campaign/boss/BoxInfoPanel.h"
 #include "core/GameMain.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -37,10 +37,10 @@ void WeiMianZhanBenFuRankPanel::Start() {
     listeners_.Add(RankModel::kPd, RefCallback(this, &WeiMianZhanBenFuRankPanel::OnRank));
     const GameMain* gm = GameMain::instance;
     RankPacket ask(RankPacket::WEIMIANZHAN_SERVER, gm ? gm->serverVo.serverId : 0);
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
     waiting_ = true;
-    GrowthUi::Show(barScroller, false);
-    GrowthUi::Show(rankingMe, false);
+    ScreenKit::Show(barScroller, false);
+    ScreenKit::Show(rankingMe, false);
     for (plat::GameObject* b : {btnJiangLi.Get(), btnJiangLiSelf.Get()}) BindClick(b, "BtnClick", &WeiMianZhanBenFuRankPanel::BtnClick);
     ShowView();
 }

@@ -1,7 +1,7 @@
 #include "pvp/planewar/season/WeiMianZhanChengHaoBar.h"
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
@@ -21,7 +21,7 @@ void WeiMianZhanChengHaoBar::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanChengHaoBar::Start() {
     EndlessScrollerBar::Start();
-    GrowthUi::Show(btnPreview, false);
+    ScreenKit::Show(btnPreview, false);
     plat::Ref<WeiMianZhanChengHaoBar> self(this);
     for (plat::GameObject* b : {btnShengJiYuLan.Get(), btnPeiDai.Get(), btnXieXia.Get()})
         if (b)
@@ -40,13 +40,13 @@ void WeiMianZhanChengHaoBar::Create(const std::any& data) {
     const DataPool* pool = DataPool::instance;
     const ChengHaoModel* c = pool ? pool->chenghaoModel.get() : nullptr;
     const int32_t level = c ? c->GetLevel(t->id) : 0;
-    GrowthUi::Text(txtDesc, t->desc);
+    ScreenKit::Text(txtDesc, t->desc);
     WeiMianZhanChengHaoPanel::MakeBadge(tsChengHao.Get(), *t, WeiMianZhanChengHaoPanel::Picture(*t, level), level);
     const bool owned = c && c->Owns(t->id);
     const bool worn = owned && c->nowUseId == t->id;
-    GrowthUi::Show(btnWeiHuoDe, !owned);
-    GrowthUi::Show(btnXieXia, worn);
-    GrowthUi::Show(btnPeiDai, owned && !worn);
+    ScreenKit::Show(btnWeiHuoDe, !owned);
+    ScreenKit::Show(btnXieXia, worn);
+    ScreenKit::Show(btnPeiDai, owned && !worn);
 }
 
 void WeiMianZhanChengHaoBar::BtnClick(plat::GameObject* obj) {
@@ -56,11 +56,11 @@ void WeiMianZhanChengHaoBar::BtnClick(plat::GameObject* obj) {
     if (obj == btnShengJiYuLan.Get()) {
         if (cb) cb(*t);
     } else if (obj == btnPeiDai.Get()) {
-        GrowthUi::Sound("36_TitleWear");
+        ScreenKit::Sound("36_TitleWear");
         ChengHaoPacket wear(t->id);
-        GrowthUi::Send(wear);
+        ScreenKit::Send(wear);
     } else if (obj == btnXieXia.Get()) {
         ChengHaoPacket off(0);
-        GrowthUi::Send(off);
+        ScreenKit::Send(off);
     }
 }

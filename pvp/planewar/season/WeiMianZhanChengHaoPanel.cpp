@@ -8,7 +8,7 @@
 #include "core/GameMain.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleLevelUpComponent.h"
 #include "platform/json/JsonGet.h"
@@ -109,7 +109,7 @@ void WeiMianZhanChengHaoPanel::Start() {
     BasePanel::Start();
     BindClick(groupYuLan.Get(), "BtnClick", &WeiMianZhanChengHaoPanel::BtnClick);
     listeners_.Add(ChengHaoModel::kPd, RefCallback(this, &WeiMianZhanChengHaoPanel::ShowView));
-    GrowthUi::Show(groupYuLan, false);
+    ScreenKit::Show(groupYuLan, false);
     ShowView();
     const std::vector<WeiMianZhanChengHaoUpgradeInfo> queue = CheckUpgrade();
     if (queue.empty()) return;
@@ -140,7 +140,7 @@ void WeiMianZhanChengHaoPanel::ShowView(const EventParam&) {
 
 void WeiMianZhanChengHaoPanel::CallBackYuLan(const StaticTitleVo& t) {
     const int32_t level = LevelOf(t.id);
-    GrowthUi::Show(groupYuLan, true);
+    ScreenKit::Show(groupYuLan, true);
     MakeBadge(tsChengHao.Get(), t, Picture(t, level), level);
     MakeBadge(tsChengHao1.Get(), t, Picture(t, level + 1), level + 1);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "pvp/planewar/season/WeiMianZhanChengHaoUpgradeInfo.h"
 #include "ui/panels/BasePanel.h"
 

@@ -3,7 +3,7 @@
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "core/GameMain.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanMingRenTangVo.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -41,9 +41,9 @@ void WeiMianZhanMingRenTangBar::Create(const std::any& data) {
     info = args ? args->info : nullptr;
     const bool expanded = args && args->expanded;
     if (!info) return;
-    GrowthUi::Text(txtRank, std::to_string(info->rank));
+    ScreenKit::Text(txtRank, std::to_string(info->rank));
     const WeiMianZhanMingRenTangRoleVo& p = PlayerOf(*info);
-    GrowthUi::Text(txtName, p.roleName);
+    ScreenKit::Text(txtName, p.roleName);
     // A bout that had no finalist of this plane shows no row.
     gameObject()->SetActive(!p.roleName.empty());
     const GameMain* gm = GameMain::instance;
@@ -54,9 +54,9 @@ void WeiMianZhanMingRenTangBar::Create(const std::any& data) {
         if (row) l->gameObject()->SetLocalPosition({20, 0, 0});
         l->gameObject()->SetActive(row != nullptr);
     }
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(p.templateId)) GrowthUi::HeroIcon(texHead, h->icon);
-    GrowthUi::Show(btnZhanKai, !expanded);
-    GrowthUi::Show(btnShouQi, expanded);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(p.templateId)) ScreenKit::HeroIcon(texHead, h->icon);
+    ScreenKit::Show(btnZhanKai, !expanded);
+    ScreenKit::Show(btnShouQi, expanded);
 }
 
 void WeiMianZhanMingRenTangBar::BtnClick(plat::GameObject* obj) {

@@ -1,6 +1,6 @@
 #include "pvp/planewar/season/WeiMianZhanMingRenTangHistoryBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/season/WeiMianZhanMingRenTangPanel.h"
 
 void WeiMianZhanMingRenTangHistoryBar::Fields(plat::FieldVisitor& v) {
@@ -16,8 +16,8 @@ void WeiMianZhanMingRenTangHistoryBar::Create(const std::any& data) {
     cb = args ? args->cb : nullptr;
     std::string title, date;
     if (!WeiMianZhanMingRenTangPanel::SeasonTexts(ind, title, date)) return;
-    GrowthUi::Text(txtTitle, title);
-    GrowthUi::Text(txtTime, date);
+    ScreenKit::Text(txtTitle, title);
+    ScreenKit::Text(txtTime, date);
 }
 
 void WeiMianZhanMingRenTangHistoryBar::BtnClick(plat::GameObject* obj) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/MyDateTime.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/model/WeiMianZhanMingRenTangPacket.h"
@@ -71,7 +71,7 @@ void WeiMianZhanMingRenTangPanel::Start() {
     if (season < 2) return;
     WeiMianZhanMingRenTangPacket seasons;
     seasons.operate = 3;
-    GrowthUi::Send(seasons);
+    ScreenKit::Send(seasons);
     nowMingRenTangJie = season - 1;
     Ask(nowMingRenTangJie);
 }
@@ -87,7 +87,7 @@ void WeiMianZhanMingRenTangPanel::Ask(int32_t season) {
     WeiMianZhanMingRenTangPacket ask;
     ask.operate = WeiMianZhanMingRenTangPacket::GET_DATA;
     ask.index = season;
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
 }
 
 void WeiMianZhanMingRenTangPanel::ChangePage(int index) {
@@ -107,7 +107,7 @@ void WeiMianZhanMingRenTangPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
         Clickable(btnBefore, true);
         Clickable(btnNext, true);
-        GrowthUi::Show(groupList, false);
+        ScreenKit::Show(groupList, false);
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
         EndlessScrollView* list = scrollView.Get();
         if (!m || !list) return;
@@ -127,14 +127,14 @@ void WeiMianZhanMingRenTangPanel::ShowView(const EventParam&) {
         list->MoveToOffset(offset);
         const int32_t season = m->mingRenTang.index;
         if (season == 0) {
-            GrowthUi::Text(txtTitle, "尚未开始");
-            GrowthUi::Text(txtTime, "");
+            ScreenKit::Text(txtTitle, "尚未开始");
+            ScreenKit::Text(txtTime, "");
             return;
         }
         std::string title, date;
         if (!SeasonTexts(season, title, date)) return;
-        GrowthUi::Text(txtTitle, title);
-        GrowthUi::Text(txtTime, date);
+        ScreenKit::Text(txtTitle, title);
+        ScreenKit::Text(txtTime, date);
         if (plat::UILabel* l = txtTime.Get()) l->SetWidth(120);
     });
 }
@@ -157,7 +157,7 @@ void WeiMianZhanMingRenTangPanel::ChangeSelect(int32_t rank) {
 }
 
 void WeiMianZhanMingRenTangPanel::ChangeJieSelect(int32_t season) {
-    GrowthUi::Show(groupList, false);
+    ScreenKit::Show(groupList, false);
     if (season == nowMingRenTangJie) return;
     nowMingRenTangJie = season;
     Ask(season);
@@ -174,7 +174,7 @@ void WeiMianZhanMingRenTangPanel::BtnClick(plat::GameObject* btn) {
         if (open) ShowHistoryListView();
         return;
     }
-    GrowthUi::Show(groupList, false);
+    ScreenKit::Show(groupList, false);
     // The click area stays off until the answer redraws, so one press asks once.
     if (btn == btnNext.Get()) {
         if (nowMingRenTangJie >= CurrentSeason()) return;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/BasePanel.h"

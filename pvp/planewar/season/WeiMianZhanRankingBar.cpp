@@ -1,6 +1,6 @@
 #include "pvp/planewar/season/WeiMianZhanRankingBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "hero/view/HeroStarComponent.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
@@ -23,8 +23,8 @@ void WeiMianZhanRankingBar::Create(const std::any& data) {
     const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data);
     rankVo = vo ? *vo : nullptr;
     if (!rankVo) return;
-    GrowthUi::Text(txtJiFen, std::to_string(rankVo->jifen));
-    GrowthUi::Show(imgRank, false);
+    ScreenKit::Text(txtJiFen, std::to_string(rankVo->jifen));
+    ScreenKit::Show(imgRank, false);
     RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       *rankVo);

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "core/DataPool.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -21,7 +21,7 @@ void WeiMianZhanRankingPanel::Fields(plat::FieldVisitor& v) {
 void WeiMianZhanRankingPanel::Start() {
     BasePanel::Start();
     listeners_.Add(RankModel::kPd, RefCallback(this, &WeiMianZhanRankingPanel::ShowView));
-    GrowthUi::Show(rankingMe, false);
+    ScreenKit::Show(rankingMe, false);
     nowType = RankPacket::WEIMIANZHAN;
     ChangeRank(0);
 }
@@ -33,9 +33,9 @@ void WeiMianZhanRankingPanel::OnDestroyed() {
 
 void WeiMianZhanRankingPanel::ChangeRank(int) {
     RankPacket ask(nowType, RankPacket::RANKTYPE_ALL);
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
     waiting_ = true;
-    GrowthUi::Show(barScroller, false);
+    ScreenKit::Show(barScroller, false);
 }
 
 void WeiMianZhanRankingPanel::ShowView(const EventParam&) {
@@ -46,7 +46,7 @@ void WeiMianZhanRankingPanel::ShowView(const EventParam&) {
         const RankModel* ranks = pool ? pool->rankModel.get() : nullptr;
         EndlessScrollView* list = barScroller.Get();
         if (!ranks || !list) return;
-        GrowthUi::Show(rankingMe, false);
+        ScreenKit::Show(rankingMe, false);
         list->gameObject()->SetActive(true);
         list->Remove();
         for (const auto& row : ranks->ranks) list->AddChild(kBarPath, row);
@@ -59,6 +59,6 @@ void WeiMianZhanRankingPanel::ShowView(const EventParam&) {
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
         if (!m) return;
         const int32_t score = std::accumulate(m->data.jifens.begin(), m->data.jifens.end(), m->data.jifen);
-        GrowthUi::Text(me->txtJiFen, std::to_string(score));
+        ScreenKit::Text(me->txtJiFen, std::to_string(score));
     });
 }

@@ -3,7 +3,7 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -98,7 +98,7 @@ void WeiMianZhanTeams::SendBuZhen() {
         if (!map) continue;
         for (const auto& h : map->value) pkt.duiwu[size_t(k - 1)].push_back(h ? h->templateId : 0);
     }
-    GrowthUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int WeiMianZhanTeams::TeamOf(const HeroVo* hero) {

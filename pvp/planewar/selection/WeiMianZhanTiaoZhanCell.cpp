@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/selection/WeiMianZhanTeams.h"
@@ -30,33 +30,33 @@ void WeiMianZhanTiaoZhanCell::Start() {
 void WeiMianZhanTiaoZhanCell::Create(HeroVo* hero) {
     nowHero = hero;
     const int team = WeiMianZhanTeams::TeamOf(hero);
-    GrowthUi::Text(LabelshangZhen, team ? std::to_string(team) + "队" : std::string());
+    ScreenKit::Text(LabelshangZhen, team ? std::to_string(team) + "队" : std::string());
     Show();
 }
 
 void WeiMianZhanTiaoZhanCell::Show() {
-    for (const auto& x : xxs) GrowthUi::Show(x, false);
+    for (const auto& x : xxs) ScreenKit::Show(x, false);
     const StaticHeroVo* row = nowHero ? WeiMianZhanUi::Hero(nowHero->templateId) : nullptr;
     if (!row) {
-        GrowthUi::Show(colorBg, false);
-        GrowthUi::Kong(icon);
-        GrowthUi::Text(txtLevel, "");
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(HeroIcon, false);
+        ScreenKit::Show(colorBg, false);
+        ScreenKit::Kong(icon);
+        ScreenKit::Text(txtLevel, "");
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(HeroIcon, false);
         return;
     }
-    GrowthUi::Show(HeroIcon, true);
-    GrowthUi::Show(txtJie, true);
-    GrowthUi::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
-    GrowthUi::HeroIcon(icon, row->icon);
-    GrowthUi::Stars(xxs, nowHero->star);
-    GrowthUi::ColorFrame(colorBg, row->color);
-    GrowthUi::Show(colorBg, true);
-    GrowthUi::Text(txtLevel, "Lv.150");
+    ScreenKit::Show(HeroIcon, true);
+    ScreenKit::Show(txtJie, true);
+    ScreenKit::Text(txtJie, "+" + std::to_string(nowHero->pinjie));
+    ScreenKit::HeroIcon(icon, row->icon);
+    ScreenKit::Stars(xxs, nowHero->star);
+    ScreenKit::ColorFrame(colorBg, row->color);
+    ScreenKit::Show(colorBg, true);
+    ScreenKit::Text(txtLevel, "Lv.150");
     if (nowHero->templateId == kMainHero) {
-        GrowthUi::Show(colorBg, false);
-        GrowthUi::Show(txtJie, false);
-        GrowthUi::Show(txtLevel, false);
+        ScreenKit::Show(colorBg, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtLevel, false);
     }
 }
 

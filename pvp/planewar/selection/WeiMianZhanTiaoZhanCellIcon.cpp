@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
@@ -40,8 +40,8 @@ void WeiMianZhanTiaoZhanCellIcon::Show() {
     staticHeroVo = nowHero ? WeiMianZhanUi::Hero(nowHero->templateId) : nullptr;
     if (icon) icon->Create(staticHeroVo ? nowHero : nullptr, false);
     if (!staticHeroVo || !icon) return;
-    GrowthUi::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*staticHeroVo));
-    GrowthUi::Text(icon->txtLevel, "Lv.150");
+    ScreenKit::HeroIcon(icon->icon, WeiMianZhanUi::IconOf(*staticHeroVo));
+    ScreenKit::Text(icon->txtLevel, "Lv.150");
 }
 
 void WeiMianZhanTiaoZhanCellIcon::SetTouch(bool on) {

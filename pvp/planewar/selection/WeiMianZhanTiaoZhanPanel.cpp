@@ -13,7 +13,7 @@
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
@@ -91,9 +91,9 @@ void WeiMianZhanTiaoZhanPanel::Start() {
     listeners_.Add(WeiMianZhanModel::kPdBattle, RefCallback(this, &WeiMianZhanTiaoZhanPanel::BattleData));
     listeners_.Add(G::PnClose, RefCallback(this, &WeiMianZhanTiaoZhanPanel::AddBattlePlayIndex));
     listeners_.Add(G::ChangePanelClose, RefCallback(this, &WeiMianZhanTiaoZhanPanel::OnCloseChangePanel));
-    GrowthUi::Show(btnSkip, false);
-    GrowthUi::Show(btnSkipAll, false);
-    GrowthUi::Show(labInfo, false);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(btnSkipAll, false);
+    ScreenKit::Show(labInfo, false);
     started_ = true;
     UpdateBuZhen();
     SetupSpeed();
@@ -123,7 +123,7 @@ void WeiMianZhanTiaoZhanPanel::UpdateBuZhen(const EventParam&) {
 
 void WeiMianZhanTiaoZhanPanel::ShowView(const EventParam&) {
     if (zhenRongIndex < 1 || zhenRongIndex > 3) return;
-    GrowthUi::Text(txtTitle, kTitles[zhenRongIndex - 1]);
+    ScreenKit::Text(txtTitle, kTitles[zhenRongIndex - 1]);
     if (const WeiMianZhanTeams::Slots* team = WeiMianZhanTeams::Team(zhenRongIndex))
         for (size_t s = 0; s < team->value.size(); ++s) {
             HeroVo* h = team->value[s].get();
@@ -155,8 +155,8 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnStart.Get()) {
         if (isInChallenge) return;
         TouchBoxEnable();
-        GrowthUi::Show(btnStart, false);
-        GrowthUi::Show(labInfo, true);
+        ScreenKit::Show(btnStart, false);
+        ScreenKit::Show(labInfo, true);
         zhenRongIndex = 1;
         WeiMianZhanTeams::SendBuZhen();
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
@@ -164,9 +164,9 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
         WeiMianZhanChallengePacket fight;
         fight.operate = WeiMianZhanChallengePacket::CHALLENGE;
         fight.enemyId = weiMianZhanRoleVo ? weiMianZhanRoleVo->roleId : std::string();
-        GrowthUi::Send(fight);
+        ScreenKit::Send(fight);
         isInChallenge = true;
-        GrowthUi::Show(btnTiaoZhen, false);
+        ScreenKit::Show(btnTiaoZhen, false);
         return;
     }
     if (btn == btnTiaoZhen.Get()) {
@@ -192,7 +192,7 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
         UIDataModel* ui = pool ? pool->uiData.get() : nullptr;
         if (!ui) return;
         ui->nowBattleSpeed = ui->nowBattleSpeed < maxSpeed ? ui->nowBattleSpeed + 1 : 1;
-        GrowthUi::Text(txtBattleSpeed, std::to_string(ui->nowBattleSpeed));
+        ScreenKit::Text(txtBattleSpeed, std::to_string(ui->nowBattleSpeed));
         BattlePanel::SetTimeScale(ui->nowBattleSpeed);
         localStorage::setItem(SpeedKey(), std::to_string(ui->nowBattleSpeed));
     }
@@ -205,14 +205,14 @@ void WeiMianZhanTiaoZhanPanel::SetupSpeed() {
     if (zhuanshen < 1) {
         const int stage = WeiMianZhanUi::GuajiLevel();
         maxSpeed = stage < 10 ? 1 : stage <= 700 ? 2 : 3;
-        if (stage < 10) return GrowthUi::Show(txtBattleSpeed, false);
+        if (stage < 10) return ScreenKit::Show(txtBattleSpeed, false);
     } else {
         const StaticDataPool* t = StaticDataPool::instance;
         const StaticZhuanShenVo* row = t && t->staticZhuanShenPool ? t->staticZhuanShenPool->GetStaticDataVo(zhuanshen) : nullptr;
         maxSpeed = row ? row->speed : 1;
     }
-    GrowthUi::Show(txtBattleSpeed, true);
-    if (ui && pool) GrowthUi::Text(txtBattleSpeed, std::to_string(ui->GetNowBattleSpeed(pool->roleVo.roleId)));
+    ScreenKit::Show(txtBattleSpeed, true);
+    if (ui && pool) ScreenKit::Text(txtBattleSpeed, std::to_string(ui->GetNowBattleSpeed(pool->roleVo.roleId)));
 }
 
 void WeiMianZhanTiaoZhanPanel::TouchBoxEnable() {
@@ -277,8 +277,8 @@ void WeiMianZhanTiaoZhanPanel::StartBattle(int number) {
     view->zhenYingZhanRound = number;
     view->SetBattleModel(record);
     battlePanel = view;
-    GrowthUi::Show(herosGroup, false);
-    GrowthUi::Show(btnCloseBg, false);
+    ScreenKit::Show(herosGroup, false);
+    ScreenKit::Show(btnCloseBg, false);
 }
 
 void WeiMianZhanTiaoZhanPanel::BattleData(const EventParam&) {
@@ -295,8 +295,8 @@ void WeiMianZhanTiaoZhanPanel::AddBattlePlayIndex(const EventParam& closed) {
     if (BattlePanel* view = battlePanel.Get())
         if (plat::Runtime* rt = plat::Runtime::Current()) rt->Destroy(view->gameObject());
     battlePanel = nullptr;
-    GrowthUi::Show(btnSkip, false);
-    GrowthUi::Show(btnSkipAll, false);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(btnSkipAll, false);
     const int was = battleIndex++;
     if (was == 1 || was == 2) return StartBattle(was + 1);
     battleIndex = 1;
@@ -313,9 +313,9 @@ void WeiMianZhanTiaoZhanPanel::ShowRound(const EventParam& arg) {
     plat::GameObject* mark = groupRound ? Tools::CreateSceneObject("Effects/Round/Round", groupRound.Get(), {0, 0, 0}, {1, 1, 1}) : nullptr;
     if (auto* label = mark ? mark->GetComponentInChildren<plat::UILabel>(true) : nullptr) label->SetText(turn);
     const bool later = turn != "1" && turn != "0";
-    GrowthUi::Show(btnSkip, later);
-    GrowthUi::Show(btnSkipAll, later);
-    GrowthUi::Show(labInfo, !later);
+    ScreenKit::Show(btnSkip, later);
+    ScreenKit::Show(btnSkipAll, later);
+    ScreenKit::Show(labInfo, !later);
 }
 
 void WeiMianZhanTiaoZhanPanel::OnCloseChangePanel(const EventParam& closed) {

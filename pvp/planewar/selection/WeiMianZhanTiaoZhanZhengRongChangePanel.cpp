@@ -5,7 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanRoleVo.h"
@@ -137,7 +137,7 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::ShowView(const EventParam&) {
 }
 
 void WeiMianZhanTiaoZhanZhengRongChangePanel::HideHalos() {
-    for (const auto* h : {&guangquana1, &guangquanb1, &guangquanc1, &guangquana2, &guangquanb2, &guangquanc2}) GrowthUi::Show(*h, false);
+    for (const auto* h : {&guangquana1, &guangquanb1, &guangquanc1, &guangquana2, &guangquanb2, &guangquanc2}) ScreenKit::Show(*h, false);
 }
 
 void WeiMianZhanTiaoZhanZhengRongChangePanel::Darken(bool grey) {
@@ -171,7 +171,7 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::onDrag(plat::GameObject* group, pl
         &WeiMianZhanTiaoZhanZhengRongChangePanel::guangquana2, &WeiMianZhanTiaoZhanZhengRongChangePanel::guangquanb2,
         &WeiMianZhanTiaoZhanZhengRongChangePanel::guangquanc2};
     for (int o = 1; o <= 3; ++o)
-        if (o != k) GrowthUi::Show(this->*kCandidate[o - 1], true);
+        if (o != k) ScreenKit::Show(this->*kCandidate[o - 1], true);
     // the finger moves in screen axes, the group in its parent's
     plat::Vec3 at = group->localPosition();
     if (plat::GameObject* parent = group->parent()) {
@@ -185,7 +185,7 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::onDrag(plat::GameObject* group, pl
     group->SetLocalPosition(at);
     plat::GameObject* groups[] = {sprGroup1.Get(), sprGroup2.Get(), sprGroup3.Get()};
     for (int o = 1; o <= 3; ++o)
-        if (o != k && groups[o - 1] && Dist(groups[o - 1]->localPosition(), at) < groupDis) GrowthUi::Show(this->*kReach[o - 1], true);
+        if (o != k && groups[o - 1] && Dist(groups[o - 1]->localPosition(), at) < groupDis) ScreenKit::Show(this->*kReach[o - 1], true);
 }
 
 void WeiMianZhanTiaoZhanZhengRongChangePanel::onDragEnd(plat::GameObject* group) {
@@ -272,7 +272,7 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::WeiMianZhanTiaoZhanCellIconDragEnd
 void WeiMianZhanTiaoZhanZhengRongChangePanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn->name() != "btnSave") return;
     plat::Ref<WeiMianZhanTiaoZhanZhengRongChangePanel> self(this);
-    GrowthUi::Confirm("是否确认保存阵型？", plat::ObjRef(gameObject()), [self] {
+    ScreenKit::Confirm("是否确认保存阵型？", plat::ObjRef(gameObject()), [self] {
         if (auto* p = self.Get()) p->ConfirmSave();
     });
 }

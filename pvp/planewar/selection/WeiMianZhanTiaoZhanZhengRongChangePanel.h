@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/MyDictionary.h"
 #include "pvp/planewar/selection/WeiMianZhanTeams.h"
 #include "platform/runtime/Math.h"

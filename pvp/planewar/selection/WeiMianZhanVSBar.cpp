@@ -4,7 +4,7 @@
 #include "account/login/StaticServerListPool.h"
 #include "core/GameMain.h"
 #include "core/PlatDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanRoleVo.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticHeroPool.h"
@@ -32,9 +32,9 @@ void WeiMianZhanVSBar::Fields(plat::FieldVisitor& v) {
 void WeiMianZhanVSBar::Create(std::shared_ptr<WeiMianZhanRoleVo> role) {
     roleVo = std::move(role);
     if (!roleVo) return;
-    GrowthUi::Text(txtName, roleVo->roleName);
-    GrowthUi::Text(txtServer, GetServerName(roleVo->serverId));
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) GrowthUi::HeroIcon(texHead, WeiMianZhanUi::IconOf(*h));
+    ScreenKit::Text(txtName, roleVo->roleName);
+    ScreenKit::Text(txtServer, GetServerName(roleVo->serverId));
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) ScreenKit::HeroIcon(texHead, WeiMianZhanUi::IconOf(*h));
 }
 
 std::string WeiMianZhanVSBar::GetServerName(int serverId) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/Tools.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/finals/WeiMianZhanZuiJiaPanel.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -65,7 +65,7 @@ void WeiMianZhanXuanBaBar::ShowView() {
         if (plat::GameObject* h = holder->Get()) Tools::ClearTransFormChild(h);
     if (!roleVo) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
-    GrowthUi::Text(txtName, roleVo->roleName);
+    ScreenKit::Text(txtName, roleVo->roleName);
     index = -1;
     int own = 0;
     if (m)
@@ -75,14 +75,14 @@ void WeiMianZhanXuanBaBar::ShowView() {
         if (plat::UISprite* s = imgLevel.Get()) s->SetSpriteName(LevelSprite(index));
         own = m->data.jifens[size_t(index)];
     }
-    GrowthUi::Text(txtSelfJiFen, std::to_string(own));
-    GrowthUi::Text(txtZhenYingJiFen, std::to_string(roleVo->jifenZuiJia));
-    GrowthUi::Text(txtZhenYing, m && m->data.zhenying == 1 ? "天启最佳得分" : "费伦最佳得分");
+    ScreenKit::Text(txtSelfJiFen, std::to_string(own));
+    ScreenKit::Text(txtZhenYingJiFen, std::to_string(roleVo->jifenZuiJia));
+    ScreenKit::Text(txtZhenYing, m && m->data.zhenying == 1 ? "天启最佳得分" : "费伦最佳得分");
     const std::vector<int32_t>* teams[] = {&roleVo->dw1, &roleVo->dw2, &roleVo->dw3};
     const plat::Ref<plat::GameObject>* holders[] = {&heroTrans1, &heroTrans2, &heroTrans3};
     for (int k = 0; k < 3; ++k)
         if (!teams[k]->empty()) WeiMianZhanTeams::ShowHeroView(holders[k]->Get(), teams[k]->front(), kHeroRenderQ);
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) GrowthUi::HeroIcon(texHead, h->icon);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) ScreenKit::HeroIcon(texHead, h->icon);
 }
 
 void WeiMianZhanXuanBaBar::ShowLight() {
@@ -115,7 +115,7 @@ void WeiMianZhanXuanBaBar::ResetAnim() {
 void WeiMianZhanXuanBaBar::BtnClick(plat::GameObject* goObj) {
     EndlessScrollerBar::BtnClick(goObj);
     if (!goObj || goObj != btnZuiJia.Get() || !roleVo) return;
-    if (roleVo->roleNameZuiJia.empty()) return GrowthUi::Tip("暂无最佳得分");
+    if (roleVo->roleNameZuiJia.empty()) return ScreenKit::Tip("暂无最佳得分");
     plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanZuiJiaPanel);
     if (auto* best = go ? go->GetComponent<WeiMianZhanZuiJiaPanel>() : nullptr) best->Create(roleVo);
 }

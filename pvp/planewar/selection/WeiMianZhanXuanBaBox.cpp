@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
@@ -47,9 +47,9 @@ WeiMianZhanXuanBaBox::State WeiMianZhanXuanBaBox::Now() const {
 
 void WeiMianZhanXuanBaBox::Show() {
     const State s = Now();
-    GrowthUi::Show(lingQu, s != State::Claimed);
-    GrowthUi::Show(kelingqu, s == State::Claimable);
-    GrowthUi::Show(yilingQu, s == State::Claimed);
+    ScreenKit::Show(lingQu, s != State::Claimed);
+    ScreenKit::Show(kelingqu, s == State::Claimable);
+    ScreenKit::Show(yilingQu, s == State::Claimed);
 }
 
 void WeiMianZhanXuanBaBox::BtnClick(plat::GameObject*) {
@@ -58,9 +58,9 @@ void WeiMianZhanXuanBaBox::BtnClick(plat::GameObject*) {
         WeiMianZhanChallengePacket claim;
         claim.operate = WeiMianZhanChallengePacket::GET_REWARD;
         claim.id = time;
-        return GrowthUi::Send(claim);
+        return ScreenKit::Send(claim);
     }
-    case State::Claimed: return GrowthUi::Tip("奖励已领取");
+    case State::Claimed: return ScreenKit::Tip("奖励已领取");
     case State::Locked: {
         plat::GameObject* panel = WeiMianZhanUi::Open(PANEL_ID::BoxInfoPanel);
         if (panel && ArenaHooks::hooks.showBoxInfo) ArenaHooks::hooks.showBoxInfo(panel, drops);

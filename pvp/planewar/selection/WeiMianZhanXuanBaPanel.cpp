@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
@@ -101,21 +101,21 @@ void WeiMianZhanXuanBaPanel::ShowView(const EventParam&) {
     if (first < 0) first = Last();
     int today = 0;
     for (int32_t j : d.jifens) today += j;
-    GrowthUi::Text(txtTodayJiFen, std::to_string(today));
-    GrowthUi::Text(txtJiFen, std::to_string(today + d.jifen));
-    GrowthUi::Text(txtChallengeTime, std::to_string(used) + "/20");
-    GrowthUi::Text(txtChallengeTime1, std::to_string(used));
+    ScreenKit::Text(txtTodayJiFen, std::to_string(today));
+    ScreenKit::Text(txtJiFen, std::to_string(today + d.jifen));
+    ScreenKit::Text(txtChallengeTime, std::to_string(used) + "/20");
+    ScreenKit::Text(txtChallengeTime1, std::to_string(used));
     for (size_t b = 0; b < boxes.size(); ++b)
         if (WeiMianZhanXuanBaBox* box = boxes[b].Get()) box->Create(int(b) + 1);
     if (plat::UISprite* fill = imgProgress.Get()) fill->SetType(plat::SpriteType::Filled), fill->SetFillAmount(std::clamp(float(used) / 3.0f, 0.0f, 1.0f));
-    GrowthUi::Text(txtProgress, std::to_string(used) + "/3");
+    ScreenKit::Text(txtProgress, std::to_string(used) + "/3");
     const std::vector<WeiMianZhanXuanBaBar*> rows = Rows(list);
     if (ifStart) {
         if (first != 0) {
             if (list) list->SpringToIndex(first, kSpring);
         } else {
-            GrowthUi::Show(boxLeft, false);
-            GrowthUi::Show(boxRight, Last() > 0);
+            ScreenKit::Show(boxLeft, false);
+            ScreenKit::Show(boxRight, Last() > 0);
             if (!rows.empty()) {
                 rows.front()->PlayAnim();
                 rows.front()->ShowLight();
@@ -127,7 +127,7 @@ void WeiMianZhanXuanBaPanel::ShowView(const EventParam&) {
         for (WeiMianZhanXuanBaBar* r : rows)
             if (r->index == nowIndex) r->FinishAnim();
     }
-    for (size_t k = 0; k < objYiTiaoZhan.size() && k < d.jifens.size(); ++k) GrowthUi::Show(objYiTiaoZhan[k], d.jifens[k] > 0);
+    for (size_t k = 0; k < objYiTiaoZhan.size() && k < d.jifens.size(); ++k) ScreenKit::Show(objYiTiaoZhan[k], d.jifens[k] > 0);
 }
 
 void WeiMianZhanXuanBaPanel::SpringOnStarted(const EventParam&) { spring = true; }
@@ -159,8 +159,8 @@ void WeiMianZhanXuanBaPanel::SpringOnFinished(const EventParam&) {
 }
 
 void WeiMianZhanXuanBaPanel::Arrows() {
-    GrowthUi::Show(boxLeft, nowIndex != 0);
-    GrowthUi::Show(boxRight, nowIndex != Last());
+    ScreenKit::Show(boxLeft, nowIndex != 0);
+    ScreenKit::Show(boxRight, nowIndex != Last());
 }
 
 void WeiMianZhanXuanBaPanel::SelectBig(int index) {
@@ -182,10 +182,10 @@ void WeiMianZhanXuanBaPanel::BtnClick(plat::GameObject* btn) {
     if (btn != boxTiaoZhan.Get()) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return;
-    if (m->data.battleTime < 1) return GrowthUi::Tip("今日挑战已达上限，请明天再来。");
+    if (m->data.battleTime < 1) return ScreenKit::Tip("今日挑战已达上限，请明天再来。");
     if (spring) return;
     const int64_t now = WeiMianZhanUi::Now();
-    if (!(now > m->day1Time + m->startTime1 && now < m->day1Time + m->endTime1)) return GrowthUi::Tip("不在选拔期内");
+    if (!(now > m->day1Time + m->startTime1 && now < m->day1Time + m->endTime1)) return ScreenKit::Tip("不在选拔期内");
     // the centred page can be past the list when the server sent fewer opponents
     if (nowIndex < 0 || size_t(nowIndex) >= m->data.roles.size()) {
         plat::Log::Error("位面战 board: no opponent at position " + std::to_string(nowIndex) + " of " +

@@ -1,6 +1,6 @@
 #include "pvp/planewar/selection/WeiMianZhanXuanBaVSBar.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -35,10 +35,10 @@ void WeiMianZhanXuanBaVSBar::Create(std::shared_ptr<WeiMianZhanRoleVo> role) {
     if (!roleVo) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const bool tianQi = m && m->data.zhenying == 1;
-    GrowthUi::Text(txtName, roleVo->roleName);
-    GrowthUi::Text(txtServer, WeiMianZhanVSBar::GetServerName(roleVo->serverId));
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) GrowthUi::HeroIcon(texHead, h->icon);
-    GrowthUi::Show(objTianQi, tianQi);
-    GrowthUi::Show(objFeiLun, !tianQi);
-    GrowthUi::Text(txtJiFen, std::to_string(roleVo->jifenZuiJia));
+    ScreenKit::Text(txtName, roleVo->roleName);
+    ScreenKit::Text(txtServer, WeiMianZhanVSBar::GetServerName(roleVo->serverId));
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(roleVo->tempelateId)) ScreenKit::HeroIcon(texHead, h->icon);
+    ScreenKit::Show(objTianQi, tianQi);
+    ScreenKit::Show(objFeiLun, !tianQi);
+    ScreenKit::Text(txtJiFen, std::to_string(roleVo->jifenZuiJia));
 }

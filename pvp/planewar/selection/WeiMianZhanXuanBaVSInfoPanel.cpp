@@ -2,7 +2,7 @@
 
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/model/WeiMianZhanRoleVo.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -71,23 +71,23 @@ void WeiMianZhanXuanBaVSInfoPanel::Create(std::shared_ptr<WeiMianZhanRoleVo> rol
     const WeiMianZhanRoleVo& r = *roleVo;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const bool tianQi = m && m->data.zhenying == 1;
-    GrowthUi::Text(txtJiFen, "最佳积分：" + std::to_string(r.jifenZuiJia));
-    GrowthUi::Show(objTianQi1, tianQi);
-    GrowthUi::Show(objFeiLun2, tianQi);
-    GrowthUi::Show(objFeiLun1, !tianQi);
-    GrowthUi::Show(objTianQi2, !tianQi);
-    GrowthUi::Text(txtName1, r.roleName);
-    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r.tempelateId)) GrowthUi::HeroIcon(headIcon1, h->icon);
-    GrowthUi::Text(txtServer1, "(" + WeiMianZhanVSBar::GetServerName(r.serverId) + ")");
+    ScreenKit::Text(txtJiFen, "最佳积分：" + std::to_string(r.jifenZuiJia));
+    ScreenKit::Show(objTianQi1, tianQi);
+    ScreenKit::Show(objFeiLun2, tianQi);
+    ScreenKit::Show(objFeiLun1, !tianQi);
+    ScreenKit::Show(objTianQi2, !tianQi);
+    ScreenKit::Text(txtName1, r.roleName);
+    if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r.tempelateId)) ScreenKit::HeroIcon(headIcon1, h->icon);
+    ScreenKit::Text(txtServer1, "(" + WeiMianZhanVSBar::GetServerName(r.serverId) + ")");
     if (r.roleNameZuiJia.empty()) {
-        GrowthUi::Show(headIcon2, false);
-        GrowthUi::Text(txtName2, "暂无数据");
-        GrowthUi::Text(txtServer2, "(未知)");
+        ScreenKit::Show(headIcon2, false);
+        ScreenKit::Text(txtName2, "暂无数据");
+        ScreenKit::Text(txtServer2, "(未知)");
     } else {
-        GrowthUi::Show(headIcon2, true);
-        GrowthUi::Text(txtName2, r.roleNameZuiJia);
-        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r.tempelateIdZuiJia)) GrowthUi::HeroIcon(headIcon2, h->icon);
-        GrowthUi::Text(txtServer2, "(" + WeiMianZhanVSBar::GetServerName(r.serverIdZuiJia) + ")");
+        ScreenKit::Show(headIcon2, true);
+        ScreenKit::Text(txtName2, r.roleNameZuiJia);
+        if (const StaticHeroVo* h = WeiMianZhanUi::Hero(r.tempelateIdZuiJia)) ScreenKit::HeroIcon(headIcon2, h->icon);
+        ScreenKit::Text(txtServer2, "(" + WeiMianZhanVSBar::GetServerName(r.serverIdZuiJia) + ")");
     }
     FillRow(rows_[0], r.dw1, r.dwx1, r.dwj1);
     FillRow(rows_[1], r.dw2, r.dwx2, r.dwj2);

@@ -1,6 +1,6 @@
 #include "pvp/planewar/selection/WeiMianZhanXuanBaVSPanel.h"
 
-#include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "pvp/planewar/model/WeiMianZhanDataPacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -15,7 +15,7 @@ void WeiMianZhanXuanBaVSPanel::Fields(plat::FieldVisitor& v) {
 void WeiMianZhanXuanBaVSPanel::Start() {
     BasePanel::Start();
     WeiMianZhanDataPacket ask;
-    GrowthUi::Send(ask);
+    ScreenKit::Send(ask);
     listeners_.Add(WeiMianZhanModel::kPdData, RefCallback(this, &WeiMianZhanXuanBaVSPanel::ShowView));
     ShowView();
 }
@@ -32,5 +32,5 @@ void WeiMianZhanXuanBaVSPanel::ShowView(const EventParam&) {
     // bar j: the server's j-th warrior; bars past the list keep what they show
     for (size_t j = 0; j < bars.size() && j < roles.size(); ++j)
         if (WeiMianZhanXuanBaVSBar* bar = bars[j].Get()) bar->Create(roles[roles.size() - 1 - j]);
-    GrowthUi::Text(txtZhenYing, m->data.zhenying == 1 ? "天启位面今日出战勇士" : "费伦位面今日出战勇士");
+    ScreenKit::Text(txtZhenYing, m->data.zhenying == 1 ? "天启位面今日出战勇士" : "费伦位面今日出战勇士");
 }

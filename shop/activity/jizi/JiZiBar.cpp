@@ -1,6 +1,6 @@
 #include "shop/activity/jizi/JiZiBar.h"
 
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 
@@ -11,7 +11,7 @@ std::optional<GoalRecord> JiZiBar::Record(int32_t id) const {
 
 void JiZiBar::SendClaim(int32_t id) {
     JiZiPacket pkt(JiZiPacket::TASK, id);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int JiZiBar::ClaimPktId() const { return JiZiPacket::kPktId; }

@@ -3,7 +3,7 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
@@ -37,6 +37,6 @@ void JiZiConfirmPanel::OnCheck(int) {
 void JiZiConfirmPanel::BtnClick(plat::GameObject* button) {
     if (!button || button != btnOK.Get()) return;
     JiZiPacket pkt(JiZiPacket::DUIHUAN, id);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::JiZiConfirmPanel);
 }

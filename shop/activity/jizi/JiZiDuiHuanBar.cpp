@@ -5,11 +5,11 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiConfirmPanel.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
-#include "shop/store/ShopActions.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
@@ -93,11 +93,11 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
     // Words are tested first: a used-up row without the words names the words.
     const std::string missing = JiZiItems::WordList(row, &Missing);
     if (!missing.empty()) {
-        ActivityUi::Tip("缺少" + missing + ",无法兑换");
+        ScreenKit::Tip("缺少" + missing + ",无法兑换");
         return;
     }
     if (count <= 0) {
-        ActivityUi::Tip("兑换次数不足");
+        ScreenKit::Tip("兑换次数不足");
         return;
     }
     const DataPool* pool = DataPool::instance;
@@ -111,11 +111,11 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
         return;
     }
     JiZiPacket pkt(JiZiPacket::DUIHUAN, row.id);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     // The row takes no press until the answer redraws the list.
     ActivityUi::SetPressable(btnDuiHuan.Get(), false);
 }
 
 void JiZiDuiHuanBar::OnResult(const EventParam&) {
-    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/UIPanel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
@@ -23,7 +24,7 @@ void JiZiDuiHuanPanel::Start() {
     ShowView();
     listeners_.Add(JiZiModel::kPd, CallBackFunctionWithObject(this, &JiZiDuiHuanPanel::ShowView));
     JiZiPacket pkt(JiZiPacket::DUIHUAN, 0);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void JiZiDuiHuanPanel::OnDestroyed() {

@@ -9,9 +9,9 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiPacket.h"
-#include "shop/store/ShopActions.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -103,11 +103,11 @@ void JiZiHeChengPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnHeCheng.Get()) {
         if (JiZiItems::Count(JiZiItems::kSuiPian) < JiZiItems::kHeChengCost) {
-            ActivityUi::Tip("碎片不足");
+            ScreenKit::Tip("碎片不足");
             return;
         }
         JiZiPacket pkt(JiZiPacket::HECHENG);
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
         // One synthesis at a time: the button waits for the result or the refusal.
         ActivityUi::SetPressable(button, false);
     } else if (button == btnCloseResult.Get()) {
@@ -122,7 +122,7 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     if (!pool) return;
     const ResponseSuccessData& r = pool->tipData;
     // A refused synthesis ends the wait as its result would; nothing plays.
-    if (ShopActions::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
     if (r.successType != kSuccess || r.requestId != JiZiPacket::kPktId || r.param1 != JiZiPacket::HECHENG) return;
     ActivityUi::SetPressable(btnHeCheng.Get(), true);
     Cancel();

@@ -7,6 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
@@ -52,7 +53,7 @@ void JiZiPanel::Start() {
     listeners_.Add(kBagChanged, CallBackFunctionWithObject(this, &JiZiPanel::ShowView));
     listeners_.Add(JiZiModel::kPd, CallBackFunctionWithObject(this, &JiZiPanel::ShowView));
     JiZiPacket pkt(JiZiPacket::ALL_DATA);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     ShowView();
     const DataPool* p = DataPool::instance;
     if (const ActiveXueJingModel* w = p ? p->activeXueJingModel.get() : nullptr)

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 

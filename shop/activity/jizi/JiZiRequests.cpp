@@ -4,7 +4,7 @@
 
 #include "core/DataPool.h"
 #include "shop/activity/ActiveXueJingModel.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
@@ -13,7 +13,7 @@ namespace JiZiRequests {
 
 void SendAllData() {
     JiZiPacket pkt(JiZiPacket::ALL_DATA);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 void SendJiZiGuiQiPacket() {
@@ -32,7 +32,7 @@ void SendJiZiGuiQiPacket() {
     }
     if (total < 1) return;
     JiZiPacket pkt(JiZiPacket::HUISHOU);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
     if (JiZiModel* m = JiZiModel::Current()) m->huishouItemStr = drops;
 }
 

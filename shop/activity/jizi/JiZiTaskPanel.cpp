@@ -4,7 +4,7 @@
 #include "core/MyDateTime.h"
 #include "platform/widgets/UISprite.h"
 #include "shop/activity/ActiveXueJingModel.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiBar.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
@@ -30,7 +30,7 @@ int JiZiTaskPanel::Pd() const { return JiZiModel::kPd; }
 
 void JiZiTaskPanel::SendState() {
     JiZiPacket pkt(JiZiPacket::TASK, 0);
-    ActivityUi::Send(pkt);
+    ScreenKit::Send(pkt);
 }
 
 int32_t JiZiTaskPanel::OverDay() const {

@@ -10,7 +10,7 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/activity/ActiveJiZiBox.h"
 #include "shop/activity/ActiveXueJingModel.h"
-#include "shop/activity/ActivityUi.h"
+#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiBar.h"
 #include "shop/activity/jizi/JiZiConfirmPanel.h"
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
@@ -64,7 +64,7 @@ void FillJiZiHooks() {
     };
     ActiveJiZiBox::sendClaim = [](int32_t id) {
         JiZiPacket pkt(JiZiPacket::TASK, id);
-        ActivityUi::Send(pkt);
+        ScreenKit::Send(pkt);
     };
     ActiveJiZiBox::claimPktId = JiZiPacket::kPktId;
     UIManager::hooks.fillJiZiHuiShou = [](plat::GameObject* panel, const std::string& rewards) {

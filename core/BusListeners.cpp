@@ -1,4 +1,4 @@
-#include "campaign/dungeon/BusListeners.h"
+#include "core/BusListeners.h"
 
 #include "core/EventCenter.h"
 

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+
+class BasePacket;
+
+// The small steps every screen, card and row repeats: showing and filling widgets, tips,
+// questions, requests, sounds and delayed calls. Each does nothing while its widget or its
+// service is missing (a destroyed row, a test without a session).
+class ScreenKit {
+public:
+    template <typename W>
+    static void Show(const plat::Ref<W>& ref, bool on) {
+        if (W* w = ref.Get()) w->gameObject()->SetActive(on);
+    }
+    static void Show(const plat::Ref<plat::GameObject>& ref, bool on) { Show(ref.Get(), on); }
+    static void Show(plat::GameObject* go, bool on) {
+        if (go) go->SetActive(on);
+    }
+    static void Text(const plat::Ref<plat::UILabel>& ref, const std::string& t) {
+        if (plat::UILabel* l = ref.Get()) l->SetText(t);
+    }
+    // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
+    // not read.
+    static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
+    static void HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
+    static void PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
+    static void Kong(const plat::Ref<plat::UITexture>& icon);
+    // "c" to "sss" for colours 1 to 6; other colours leave the sprite as it was.
+    static void ColorLetter(const plat::Ref<plat::UISprite>& sprite, int color);
+    static void ColorFrame(const plat::Ref<plat::UISprite>& sprite, int color);
+    static void Stars(const std::vector<plat::Ref<plat::GameObject>>& xxs, int count);
+
+    static void Tip(const std::string& text);
+    // A question with "提示", "确认" and "取消"; `ok` (and `cancel`) run only while `owner` still
+    // exists.
+    static void Confirm(const std::string& text, plat::ObjRef owner, std::function<void()> ok,
+                        std::function<void()> cancel = {});
+    static void Send(BasePacket& pkt);
+    static void Sound(const std::string& name);
+    // The generic result just received (pd 1004) turns request `pktId` down: it answers that
+    // request with anything but a reward. Its tip is the panel manager's.
+    static bool Refused(int pktId);
+    // An effect template under `holder` (zero position, unit scale), gone after `seconds`.
+    static void PlayEffect(plat::GameObject* holder, const std::string& path, float seconds);
+    // A one-shot call after `seconds` of game time, dropped with `owner`.
+    static void After(float seconds, plat::ObjRef owner, std::function<void()> fn);
+};
