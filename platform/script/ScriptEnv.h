@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace plat {
@@ -51,6 +52,11 @@ public:
     ScriptArg(std::string_view s) : value_(std::string(s)) {} // NOLINT
     ScriptArg(const std::string& s) : value_(s) {} // NOLINT
     ScriptArg(const Object* o) : value_(o ? ObjRef(o) : ObjRef()) {} // NOLINT
+    // Any other pointer has no script form: it would silently pass as the flag true. A class whose
+    // objects a script gets is a plat::Object, and they pass as handles.
+    template <class T>
+        requires(!std::is_convertible_v<T*, const Object*> && !std::is_same_v<std::remove_cv_t<T>, char>)
+    ScriptArg(T*) = delete;
     ScriptArg(const ObjRef& r) : value_(r) {} // NOLINT
     ScriptArg(const ScriptValue& v) : value_(v) {} // NOLINT
     ScriptArg(const nlohmann::json& j) : json_(&j) {} // NOLINT

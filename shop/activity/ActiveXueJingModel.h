@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/runtime/Object.h"
+
 // The windows of the timed activities (pd 1084), in 64-bit server milliseconds. A window is open
 // while its start < now < its end; a window left at 0 never opens. Nine of them are the
-// double-reward windows that `DoubleSystem` tests by feature type.
-class ActiveXueJingModel {
+// double-reward windows that `DoubleSystem` tests by feature type. An object, so that a script
+// that takes over its operations gets it as a handle.
+class ActiveXueJingModel : public plat::Object {
 public:
     static constexpr int kPd = 1084;
 

@@ -5,10 +5,13 @@
 #include <set>
 #include <vector>
 
+#include "platform/runtime/Object.h"
+
 // The client's copy of the player's real-money state: products bought and when, the total, the
 // three cards, the first-recharge reward and the claim flags of the recharge rewards. Filled only
 // from pd 1054; it also ties a credited payment to its pending order and plays the recharge sound.
-class PayModel {
+// An object, so that a script that takes over its update gets it as a handle.
+class PayModel : public plat::Object {
 public:
     static constexpr int kPd = 1054;
 

@@ -22,7 +22,6 @@
 #include "startup/config/StaticXueZhanYaZhuPool.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
-#include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 
 int XueZhanYaZhuPanel::lastChoose = 0;
@@ -96,8 +95,6 @@ std::string HandicapPower(int32_t zl, int32_t wins) {
     return std::to_string(FloorDiv(int64_t(zl) * (10 - wins), 10));
 }
 
-void Tint(const plat::Ref<plat::GameObject>& button, bool black) { AITool::SetImgGrey(button.Get(), black); }
-
 } // namespace
 
 int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type) { return getTargetTime(index, type, Now()); }
@@ -125,12 +122,8 @@ int32_t XueZhanYaZhuPanel::GetNowYaZhuRound(int64_t now) {
 }
 
 void XueZhanYaZhuPanel::Fields(plat::FieldVisitor& v) {
-    BasePanel::Fields(v);
+    YaZhuPanelBase::Fields(v);
     v.Field("group", group);
-    v.Field("icon0", icon0);
-    v.Field("icon1", icon1);
-    v.Field("txtName0", txtName0);
-    v.Field("txtName1", txtName1);
     v.Field("txtZhanLi0", txtZhanLi0);
     v.Field("txtZhanLi1", txtZhanLi1);
     v.Field("heroStar1", heroStar1);
@@ -147,46 +140,19 @@ void XueZhanYaZhuPanel::Fields(plat::FieldVisitor& v) {
     v.Field("imgTb2", imgTb2);
     v.Field("btnSupport0", btnSupport0);
     v.Field("btnSupport1", btnSupport1);
-    v.Field("radioGroup", radioGroup);
-    v.Field("s0", s0);
-    v.Field("s1", s1);
-    v.Field("s2", s2);
-    v.Field("txtPrice0", txtPrice0);
-    v.Field("txtPrice1", txtPrice1);
-    v.Field("txtPrice2", txtPrice2);
-    v.Field("txtCountDown", txtCountDown);
-    v.Field("imgTimeBg", imgTimeBg);
 }
 
 void XueZhanYaZhuPanel::Start() {
-    for (const auto& b : {btnSupport0, btnSupport1})
-        if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &XueZhanYaZhuPanel::BtnClick);
+    BindSupport();
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanYaZhuPanel::Show));
     listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanYaZhuPanel::Show));
     if (SelectGroup* g = radioGroup.Get()) g->callBack = CallBackFunctionWithInt(this, &XueZhanYaZhuPanel::RadioChange);
-}
-
-void XueZhanYaZhuPanel::DestroyAnimation() {
-    BasePanel::DestroyAnimation();
-    listeners_.RemoveAll();
-}
-
-void XueZhanYaZhuPanel::OnDestroyed() {
-    listeners_.RemoveAll();
-    BasePanel::OnDestroyed();
 }
 
 bool XueZhanYaZhuPanel::OwnBracket() const {
     const DataPool* pool = DataPool::instance;
     return pool && nowXueZhanModel && nowXueZhanModel == pool->xueZhanModel.get();
 }
-
-int32_t XueZhanYaZhuPanel::Price(int k) const {
-    if (!staticYaZhuVo) return 0;
-    return k == 0 ? staticYaZhuVo->price1 : k == 1 ? staticYaZhuVo->price2 : staticYaZhuVo->price3;
-}
-
-SelectBtn* XueZhanYaZhuPanel::Stake(int k) const { return (k == 0 ? s0 : k == 1 ? s1 : s2).Get(); }
 
 void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round, XueZhanModel* model) {
     Dispatch("Create", [&] {
@@ -195,11 +161,7 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round,
         nowXueZhanModel = model;
         const StaticDataPool* t = StaticDataPool::instance;
         staticYaZhuVo = t && t->staticXueZhanYaZhuPool ? t->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr;
-        if (staticYaZhuVo) {
-            for (int k = 0; k < 3; ++k)
-                if (SelectBtn* b = Stake(k)) b->index = Price(k);
-            if (SelectGroup* g = radioGroup.Get()) g->SetIndex(Price(lastChoose));
-        }
+        if (staticYaZhuVo) OfferStakes(*staticYaZhuVo, lastChoose);
         const int32_t index = xuezhanVo ? xuezhanVo->index : 0;
         XueZhanLook::Ask(nowXueZhanModel, XueZhanBiWuPacket::GETONEDATA, index, rank);
     });
@@ -216,10 +178,7 @@ void XueZhanYaZhuPanel::Show(const EventParam&) {
             XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), nowXueZhanModel, vo->roleId1);
             XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), nowXueZhanModel, vo->roleId2);
 
-            tempTime = MyDateTime(FloorDiv(Now(), 1000), 0);
-            targetStartSec = getTargetTime(rank, 1);
-            targetEndSec = getTargetTime(rank, 2);
-            ifUpdate = true;
+            StartCountDown(getTargetTime(rank, 1), getTargetTime(rank, 2));
             SetShown(group, true);
 
             ShowMain(heroIconMain1, vo->zr1, vo->jx1);
@@ -234,72 +193,20 @@ void XueZhanYaZhuPanel::Show(const EventParam&) {
             ShowName(txtName1, vo->roleName2);
             ShowBetState();
         }
-        SetText(txtPrice0, std::to_string(staticYaZhuVo->price1));
-        SetText(txtPrice1, std::to_string(staticYaZhuVo->price2));
-        SetText(txtPrice2, std::to_string(staticYaZhuVo->price3));
+        ShowPrices();
     });
 }
 
 void XueZhanYaZhuPanel::ShowBetState() {
     const XueZhanBiWuVo& vo = *xuezhanVo;
-    SelectGroup* g = radioGroup.Get();
-    auto enableAll = [&](bool on) {
-        for (int k = 0; k < 3; ++k)
-            if (SelectBtn* b = Stake(k)) b->SetEnable(on);
-    };
-    if (vo.ya1 == 0 && vo.ya2 == 0) {
-        // The all-server bouts are watched, never backed: their popup always reads closed.
-        const bool open = OwnBracket() && GetNowYaZhuRound() == rank;
-        Tint(btnSupport0, !open);
-        Tint(btnSupport1, !open);
-        enableAll(open);
-        return;
-    }
-    Tint(btnSupport0, vo.ya1 == 0);
-    Tint(btnSupport1, vo.ya2 == 0);
-    enableAll(false);
-    const int32_t stake = vo.ya2 != 0 ? vo.ya2 : vo.ya1;
-    for (int k = 0; k < 3; ++k)
-        if (Price(k) == stake) {
-            if (SelectBtn* b = Stake(k)) b->SetEnable(true);
-            break;
-        }
-    // A stake equal to no price lights no button.
-    if (g) g->SetIndex(stake);
+    // The all-server bouts are watched, never backed: their popup always reads closed.
+    if (vo.ya1 == 0 && vo.ya2 == 0) return ShowUnbacked(OwnBracket() && GetNowYaZhuRound() == rank);
+    // A stake equal to no price lights no button, yet becomes the group's value.
+    if (!ShowBacked(vo.ya1, vo.ya2))
+        if (SelectGroup* g = radioGroup.Get()) g->SetIndex(vo.ya2 != 0 ? vo.ya2 : vo.ya1);
 }
 
-void XueZhanYaZhuPanel::Update() {
-    if (!ifUpdate) return;
-    const int64_t now = Now();
-    const int64_t target = now < targetStartSec ? targetStartSec : now < targetEndSec ? targetEndSec : 0;
-    if (target == 0) {
-        SetText(txtCountDown, "");
-        if (plat::UILabel* caption = imgTimeBg.Get()) caption->gameObject()->SetActive(false);
-        ifUpdate = false;
-        return;
-    }
-    tempTime.UpdateTime(FloorDiv(target - now, 1000));
-    SetText(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) + ":" +
-                              AITool::SetNumTo2Lenth(tempTime._seconds));
-    if (plat::UILabel* caption = imgTimeBg.Get()) {
-        caption->SetText(target == targetStartSec ? "支持开始时间" : "支持截止时间");
-        caption->gameObject()->SetActive(true);
-    }
-}
-
-void XueZhanYaZhuPanel::RadioChange(int value) {
-    for (int k = 0; k < 3; ++k)
-        if (Price(k) == value) {
-            lastChoose = k;
-            return;
-        }
-}
-
-void XueZhanYaZhuPanel::BtnClick(plat::GameObject* obj) {
-    if (!obj) return;
-    if (obj == btnSupport0.Get()) Support(1);
-    else if (obj == btnSupport1.Get()) Support(2);
-}
+void XueZhanYaZhuPanel::RadioChange(int value) { lastChoose = PositionOf(value, lastChoose); }
 
 void XueZhanYaZhuPanel::Support(int side) {
     Dispatch("Support", [&] {
@@ -323,7 +230,7 @@ void XueZhanYaZhuPanel::Support(int side) {
         pendingSide_ = side;
         const std::string& name = side == 1 ? vo->roleName1 : vo->roleName2;
         if (UIManager::instance)
-            UIManager::instance->CreateConfirmPanel("一场比赛只能支持一次，是否确定支持" + name + "？",
+            UIManager::instance->CreateConfirmPanel(SupportQuestion(name),
                                                     RefCallback(this, &XueZhanYaZhuPanel::Confirm));
     }, plat::ScriptArg(side));
 }

@@ -6,12 +6,9 @@
 #include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "platform/widgets/UITexture.h"
-#include "ui/panels/BasePanel.h"
+#include "pvp/finals/YaZhuPanelBase.h"
+#include "pvp/finals/YaZhuSquads.h"
 
-class HeroIcon;
-class SelectBtn;
-class SelectGroup;
 class WeiMianZhanBiWuVo;
 class WeiMianZhanModel;
 struct StaticWeiMianZhanYaZhuVo;
@@ -19,7 +16,7 @@ struct StaticWeiMianZhanYaZhuVo;
 // The bet popup of one finals bout (panel 1160): both sides' three teams, the stake, the bet
 // window's countdown and the two support buttons. It also owns the one finals schedule that
 // the hub, the board and the red dots read.
-class WeiMianZhanYaZhuPanel : public BasePanel {
+class WeiMianZhanYaZhuPanel : public YaZhuPanelBase {
 public:
     PLAT_COMPONENT(WeiMianZhanYaZhuPanel)
 
@@ -33,14 +30,11 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Update() override;
-    void DestroyAnimation() override;
 
     // The bout by number: the model's record is looked up at each drawing, so merged updates
     // show and a replaced list never leaves the popup holding a dead record.
     void Create(int32_t rank);
     void Show(const EventParam& = {});
-    void BtnClick(plat::GameObject* obj);
     void radioChangeHandler(int stake);
     // The whole seconds left as hours, minutes and seconds of two digits or more.
     static std::string CountDown(int64_t ms);
@@ -50,29 +44,19 @@ public:
 
     int32_t rank = 0;
     const StaticWeiMianZhanYaZhuVo* staticWeiMianZhanYaZhuVo = nullptr;
-    int64_t targetStartSec = 0, targetEndSec = 0;
-    bool ifUpdate = false;
 
-    plat::Ref<plat::UITexture> icon0, icon1;
-    plat::Ref<plat::UILabel> txtName0, txtName1;
-    plat::Ref<plat::UILabel> txtZhanLi1a, txtZhanLi1b, txtZhanLi1c, txtZhanLi2a, txtZhanLi2b, txtZhanLi2c;
-    std::vector<plat::Ref<HeroIcon>> heroIconLst1a, heroIconLst1b, heroIconLst1c, heroIconLst2a, heroIconLst2b,
-        heroIconLst2c;
+    YaZhuSquads squads;
     plat::Ref<plat::UISprite> btnSupport0, btnSupport1;
     plat::Ref<plat::UILabel> txtSupport0, txtSupport1;
-    plat::Ref<SelectGroup> radioGroup;
-    plat::Ref<SelectBtn> s0, s1, s2;
-    plat::Ref<plat::UILabel> txtPrice0, txtPrice1, txtPrice2, txtCountDown, imgTimeBg;
     std::vector<plat::Ref<plat::UISprite>> spriteLst;
 
 protected:
-    void OnDestroyed() override;
+    plat::GameObject* SupportButton(int side) const override;
+    void Support(int side) override;
+    void Bet(int side, int32_t stake) override;
+    std::string TimeLeft(int64_t ms) override { return CountDown(ms); }
 
 private:
-    int32_t Price(int k) const;
-    SelectBtn* Stake(int k) const;
-    void Support(int side);
-    void Confirm(int side, int32_t stake);
     void ShowSupport(const WeiMianZhanBiWuVo& vo);
     // The bet sent and not yet seen on the bout: its tip and reports wait for the bout update.
     struct Pending {
@@ -82,5 +66,4 @@ private:
         std::string name;
         bool report = false; // only bets in diamonds or blood essence are reported
     } pending_;
-    BusListeners listeners_;
 };

@@ -1,4 +1,4 @@
-#include "hero/model/SkillVo.h"
+#include "startup/config/SkillVo.h"
 
 #include <nlohmann/json.hpp>
 
