@@ -64,7 +64,6 @@
 #include "herocraft/synthesis/HeroHeChengPanel.h"
 #include "home/JiaYuanHooks.h"
 #include "home/RegisterHome.h"
-#include "home/panels/JiaYuanVisit.h"
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "ui/rewards/RewardHooks.h"
 #include "battle/replay/BattlePanel.h"
@@ -104,19 +103,7 @@
 #include "campaign/boss/BoxInfoPanel.h"
 #include "squad/RegisterSquad.h"
 #include "squad/ZuDuiHooks.h"
-#include "social/quiz/ChatDaTiModel.h"
-#include "squad/model/ZuDuiModel.h"
-#include "squad/panels/ZuDuiJoinLink.h"
 #include "social/chat/ChatHooks.h"
-#include "social/chat/ChatPacket.h"
-#include "social/friend/FriendHooks.h"
-#include "social/friend/FriendListPanel.h"
-#include "social/friend/FriendModel.h"
-#include "social/friend/FriendUi.h"
-#include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
-#include "pvp/planewar/model/WeiMianZhanModel.h"
-#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "account/register/VisitorLoginPanel.h"
@@ -150,76 +137,6 @@ bool RedPointFlag(const std::string& flag) {
     for (const auto& [name, member] : kFlags)
         if (flag == name) return dots && dots->*member;
     return false;
-}
-
-// The chat stands below the squads and the plane war: it reads the player's squad and the war's
-// window through its slots, and the squad screens place its strip and read its send time.
-void LinkChat() {
-    ChatHooks::hooks.squad = [] {
-        SquadView v;
-        const ZuDuiModel* m = ZuDuiModel::Current();
-        if (!m) return v;
-        v.id = m->junTuanInfoVo.id;
-        v.name = m->junTuanInfoVo.name;
-        if (const ZuDuiRoleVo* leader = m->junTuanInfoVo.GetLeader()) v.leader = leader->name;
-        for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles) v.members.push_back(r.name);
-        return v;
-    };
-    ChatHooks::hooks.requestSquadIn = [](int32_t squadId, const std::string& name) { ZuDuiJoinLink::RequestIn(squadId, name); };
-    ChatHooks::hooks.planeWarOpen = [](int64_t now) {
-        const WeiMianZhanModel* m = DataPool::instance ? DataPool::instance->weiMianZhanModel.get() : nullptr;
-        return m && m->day1Time + m->endTime1 < now && now < m->day1Time + m->endTime;
-    };
-    ZuDuiHooks::hooks.createChatPanel = [](plat::GameObject* drawer, std::function<void()> expand) {
-        plat::GameObject* strip = CreateChatStrip(drawer);
-        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr) chat->onExpand = std::move(expand);
-    };
-    ZuDuiHooks::hooks.lastSpeakTime = [] { return double(ChatPanel::LastSpeakTime); };
-    // The squads' invites go out as chat messages of their own, past the chat's input checks.
-    ZuDuiHooks::hooks.sendChat = [](int32_t chanel, const std::string& msg, const std::string& target) {
-        ChatPacket packet;
-        packet.chanel = chanel;
-        packet.msg = msg;
-        packet.targetRoleName = target;
-        if (GameMain::instance) GameMain::instance->Send(packet);
-    };
-    // The camp war's live board holds the strip, started in the player's camp channel.
-    ZhenYingZhanHuiZhanHooks::hooks.createChatPanel = [](plat::GameObject* holder, int channel) {
-        plat::GameObject* strip = CreateChatStrip(holder);
-        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr; chat && channel >= 0) chat->ChangeChannelBeforeStart(channel, "");
-    };
-}
-
-// The squad's recruitment invite asks for the chat verification quiz while it is neither passed
-// nor out of chances.
-void LinkQuiz() {
-    ZuDuiHooks::hooks.quizPending = [] {
-        const ChatDaTiModel* m = DataPool::instance ? DataPool::instance->chatDaTiModel.get() : nullptr;
-        return m && !m->ok && m->jihui > 0;
-    };
-}
-
-// The friend list stands beside the squads and the home: they read it and send its requests
-// through their slots, and the chat's player menu visits a home through the home's own visit.
-void LinkFriends() {
-    ZuDuiHooks::hooks.sendFriend = [](int32_t operate, const std::string& roleId) { FriendUi::SendFriend(operate, roleId); };
-    ZuDuiHooks::hooks.friends = [] {
-        std::vector<ZuDuiHooks::Friend> out;
-        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->zhuanshen, vo->online});
-        return out;
-    };
-    ZuDuiHooks::hooks.maxFriend = [] {
-        const FriendModel* m = FriendModel::Current();
-        return m ? m->maxFriend : 0;
-    };
-    JiaYuanHooks::hooks.friends = [] {
-        std::vector<JiaYuanHooks::Friend> out;
-        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->templateId, vo->zhuanshen});
-        return out;
-    };
-    FriendHooks::hooks.visitHome = [](const std::string& name, const plat::Ref<plat::GameObject>& owner) {
-        JiaYuanVisit::Visit(name, owner);
-    };
 }
 
 } // namespace
@@ -518,7 +435,4 @@ void RegisterClientFeatures() {
         const MoNiZhanModel* m = pool ? pool->moNiZhanModel.get() : nullptr;
         return m ? m->week : 0;
     };
-    LinkChat();
-    LinkFriends();
-    LinkQuiz();
 }

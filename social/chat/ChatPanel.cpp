@@ -41,7 +41,6 @@
 int ChatPanel::nowChatType = ChatDefine::WORLD;
 std::string ChatPanel::nowChatRole;
 int ChatPanel::lastReadPrivateMsg = 0;
-float ChatPanel::LastSpeakTime = 0;
 
 namespace {
 
@@ -376,7 +375,7 @@ void ChatPanel::SendMsg() {
         else plat::Log::Info("chat: no guest binding screen to open");
         return;
     }
-    const float waited = GameTimeNow() - LastSpeakTime;
+    const float waited = GameTimeNow() - ChatModel::LastSpeakTime;
     if (waited < kSpeakInterval) return Tip(std::to_string(int(std::ceil(kSpeakInterval - waited))) + "秒后可发言");
     std::string text = txtMsg ? txtMsg->value() : std::string();
     if (!ChatTextRules::IsAllowedText(text)) return Tip("聊天内容不能输入特殊符号。");
@@ -407,5 +406,5 @@ void ChatPanel::SendMsg() {
     packet.targetRoleName = target;
     GameMain::instance->Send(packet);
     if (txtMsg) txtMsg->SetValue("");
-    LastSpeakTime = GameTimeNow();
+    ChatModel::LastSpeakTime = GameTimeNow();
 }

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "social/chat/ChatPacket.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIEventListener.h"
@@ -39,6 +40,14 @@ void SquadUi::Tip(const std::string& text) {
 
 void SquadUi::Send(BasePacket& packet) {
     if (GameMain::instance) GameMain::instance->Send(packet);
+}
+
+void SquadUi::SendChat(int32_t chanel, const std::string& msg, const std::string& target) {
+    ChatPacket packet;
+    packet.chanel = chanel;
+    packet.msg = msg;
+    packet.targetRoleName = target;
+    Send(packet);
 }
 
 void SquadUi::Open(int panelId) {

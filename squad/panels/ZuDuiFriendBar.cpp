@@ -4,7 +4,6 @@
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
-#include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
 
@@ -51,10 +50,6 @@ void ZuDuiFriendBar::Invite() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     std::vector<std::string>* invited = Invited();
     if (!m || !invited) return;
-    if (!ZuDuiHooks::hooks.sendChat) {
-        plat::Log::Info("ZuDuiFriendBar: no chat yet, the invite is not sent");
-        return;
-    }
     invited->push_back(data.vo.roleId);
     SquadUi::Tip("邀请已发送至私聊");
     SquadUi::Show(btnInvite, false);
@@ -63,5 +58,5 @@ void ZuDuiFriendBar::Invite() {
     const std::string text = "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id);
     // The redraw may rebuild this very row; nothing of it is read after the call.
     if (data.cb) data.cb();
-    ZuDuiHooks::hooks.sendChat(kPrivateChat, text, name);
+    SquadUi::SendChat(kPrivateChat, text, name);
 }
