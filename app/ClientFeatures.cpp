@@ -26,7 +26,6 @@
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "core/GameSettings.h"
 #include "equip/RegisterEquip.h"
 #include "expedition/RegisterExpedition.h"
 #include "expedition/tower/WuJinHooks.h"
@@ -37,7 +36,6 @@
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
 #include "hero/RegisterHero.h"
-#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -62,7 +60,6 @@
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RegisterRecruit.h"
 #include "herocraft/synthesis/HeroHeChengPanel.h"
-#include "home/JiaYuanHooks.h"
 #include "home/RegisterHome.h"
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "ui/rewards/RewardHooks.h"
@@ -109,7 +106,6 @@
 #include "account/register/VisitorLoginPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform/widgets/UIPanel.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "startup/config/StaticGuideTipPool.h"
@@ -178,11 +174,6 @@ void RegisterClientFeatures() {
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
     };
-    // The growth pickers leave out heroes placed in a collection hall.
-    HeroCraftHooks::hooks.inHall = [](int32_t heroIndex) {
-        HeroTuJianGuanModel* halls = DataPool::instance ? DataPool::instance->heroTuJianGuanModel.get() : nullptr;
-        return halls && halls->HadHero(heroIndex);
-    };
     // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
     // skin panel opened from the hero screen dresses the hero shown there.
     RegisterCollection(plat::ComponentRegistry::Global());
@@ -223,19 +214,7 @@ void RegisterClientFeatures() {
             });
         });
     }
-    // The campaign screen takes the main screen's battle view, above its own drawing and below
-    // the screen's button column.
-    MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
-        for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
-        plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
-        const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
-        const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
-        if (!screen || !own) return;
-        for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
-        screen->SetLayerRecursively(battleGroup->layer());
-    };
     GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
-    GameLevelHooks::hooks.forumUrl = [] { return GameSettings::Instance().GetString("forumUrl"); };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();
@@ -382,13 +361,12 @@ void RegisterClientFeatures() {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
     // The PvP line-up editors mark heroes away exploring and train a hero on the hero screen.
-    // They and the home find the player's heroes lent out as assists in the assist records,
-    // the only place that holds them.
+    // They find the player's heroes lent out as assists in the assist records, the only place
+    // that holds them.
     PvpBuZhenHooks::hooks.zhuZhanHero = [](int32_t heroIndex) -> std::shared_ptr<HeroVo> {
         const ZhuZhanModel* m = ZhuZhanModel::Current();
         return m ? m->GetHeroVo(heroIndex) : nullptr;
     };
-    JiaYuanHooks::hooks.lentHero = PvpBuZhenHooks::hooks.zhuZhanHero;
     PvpBuZhenHooks::hooks.tanSuoHaveHero = [](int32_t heroIndex) {
         const TanSuoModel* m = TanSuoModel::Current();
         return m && m->HaveHero(heroIndex);

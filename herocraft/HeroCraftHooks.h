@@ -12,7 +12,6 @@ class HeroVo;
 // Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
 // every list still builds without them.
 struct HeroCraftHooks {
-    std::function<bool(int32_t heroIndex)> inHall;        // placed in a collection hall
     std::function<bool(int32_t heroIndex)> onTanSuo;      // out on an exploration squad
     std::function<bool(int32_t heroIndex)> inXueZhan;     // in a blood-arena line-up
     std::function<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
@@ -26,6 +25,5 @@ struct HeroCraftHooks {
 
     static HeroCraftHooks hooks;
 
-    static bool InHall(int32_t index) { return hooks.inHall && hooks.inHall(index); }
     static bool OnTanSuo(int32_t index) { return hooks.onTanSuo && hooks.onTanSuo(index); }
 };

@@ -6,7 +6,6 @@
 
 #include "core/DataPool.h"
 #include "home/HomeHubReads.h"
-#include "home/JiaYuanHooks.h"
 #include "home/farm/JiaYuanFarmCell.h"
 #include "home/farm/JiaYuanFarmChooseSeedPanel.h"
 #include "home/farm/JiaYuanFarmPanel.h"
@@ -67,8 +66,6 @@
 #include "platform/json/JsonGet.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/PANEL_ID.h"
-
-JiaYuanHooks JiaYuanHooks::hooks;
 
 namespace {
 

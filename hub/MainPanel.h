@@ -39,8 +39,6 @@ public:
         std::function<void(plat::GameObject* cardPanel)> showAllCards; // every card type
         std::function<void(plat::GameObject* homePanel)> showOwnHome;
         std::function<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
-        // Puts the campaign screen into the battle view, where it lives as long as the scene.
-        std::function<void(plat::GameObject* battleGroup)> createBattleView;
         // Puts the chat strip into its holder, above the bottom bar.
         std::function<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
     };

@@ -19,7 +19,6 @@ struct GameLevelHooks {
     std::function<bool(const std::string& flag)> redPoint;
     std::function<int64_t()> active15StartTime; // -1: no 15-day event
     std::function<bool()> rewardShouChong;      // the first-recharge reward was claimed
-    std::function<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
     std::function<void()> holdNewHeroPopups;
 

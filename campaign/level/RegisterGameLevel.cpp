@@ -30,6 +30,9 @@
 #include "equip/forge/ForgeHooks.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/PanelLoader.h"
 
 GameLevelHooks GameLevelHooks::hooks;
 
@@ -60,6 +63,18 @@ void Routes(DataPool& pool) {
     };
 }
 } // namespace
+
+plat::GameObject* CreateGameLevelView(plat::GameObject* battleGroup) {
+    if (!battleGroup) return nullptr;
+    for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
+    plat::GameObject* screen = PanelLoader::Instantiate(GameLevelPanel::kTemplate, battleGroup);
+    const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
+    const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
+    if (!screen || !own) return screen;
+    for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
+    screen->SetLayerRecursively(battleGroup->layer());
+    return screen;
+}
 
 void RegisterGameLevel(plat::ComponentRegistry& registry) {
     registry.Register<GameLevelPanel>();

@@ -80,7 +80,7 @@ TEST_F(GrowthScreenTest, CandidatesLeaveOutWhatCannotBeFedAndKeepTheirOrders) {
     AddHero(16, 80600005, 3).pinjie = 1;
     AddHero(17, 10002, 2);            // a copy of the grown hero, other star
     AddHero(18, 10002, 3);
-    HeroCraftHooks::hooks.inHall = [](int32_t i) { return i == 14; };
+    PlaceInHalls({14});
     HeroCraftHooks::hooks.onTanSuo = [](int32_t i) { return i == 15; };
     HeroJinJiePanel* p = OpenFor(2);
     ASSERT_TRUE(p);
@@ -126,7 +126,7 @@ TEST_F(GrowthScreenTest, CardGatesFullSelectionAndHall) {
     EXPECT_EQ(Selected(), (std::vector<int32_t>{10, 11}));
     EXPECT_TRUE(Card(p, 10)->bgSelect->activeSelf());
     ShengJiSelection::ResetHeros(2);
-    HeroCraftHooks::hooks.inHall = [](int32_t i) { return i == 12; };
+    PlaceInHalls({12});
     Pick(p, 12);
     EXPECT_EQ(ui->tips.back(), "请先从图鉴馆下阵");
     EXPECT_TRUE(Selected().empty());
