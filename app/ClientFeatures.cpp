@@ -1,26 +1,18 @@
 #include "app/ClientFeatures.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "battle/RegisterBattle.h"
 #include "battle/lineup/BuZhenPanel.h"
-#include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "boot/RegisterBoot.h"
 #include "campaign/RegisterCampaign.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RegisterDungeons.h"
-#include "campaign/guide/GuideIconFlyPanel.h"
 #include "campaign/guide/RegisterGuide.h"
-#include "campaign/level/GameLevelHooks.h"
-#include "campaign/level/QuickBattleConfirmPanel.h"
-#include "campaign/level/XingShouJingYanModel.h"
 #include "campaign/level/RegisterGameLevel.h"
 #include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
@@ -30,7 +22,6 @@
 #include "expedition/RegisterExpedition.h"
 #include "expedition/tower/WuJinHooks.h"
 #include "campaign/story/JuQingDialogPanel.h"
-#include "minigame/FeiJiEntry.h"
 #include "minigame/FeiJiHooks.h"
 #include "minigame/RegisterMiniGame.h"
 #include "equip/info/EquipInfoOnePanel.h"
@@ -57,30 +48,18 @@
 #include "herocraft/statue/RegisterStatue.h"
 #include "herocraft/talent/RegisterTalent.h"
 #include "herocraft/waxmuseum/RegisterWaxMuseum.h"
-#include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/RegisterRecruit.h"
 #include "herocraft/synthesis/HeroHeChengPanel.h"
 #include "home/RegisterHome.h"
-#include "pvp/battlefield/model/KuangYeZhanChangModel.h"
-#include "ui/rewards/RewardHooks.h"
-#include "battle/replay/BattlePanel.h"
-#include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "hero/wardrobe/RegisterWardrobe.h"
-#include "hub/MainDownAnimController.h"
 #include "hub/MainDownPanel.h"
-#include "hub/MainHubData.h"
 #include "hub/MainPanel.h"
 #include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/reddot/RedPointManager.h"
-#include "hub/reddot/RedPointReads.h"
-#include "hub/reddot/RedPointTool.h"
 #include "hub/reddot/RegisterRedPoints.h"
 #include "shop/RegisterShop.h"
-#include "shop/activity/jizi/JiZiRequests.h"
-#include "shop/activity/ActiveTotalHooks.h"
 #include "shop/activity/ActivityHooks.h"
 #include "equip/info/EquipInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
@@ -88,10 +67,7 @@
 #include "social/RegisterSocial.h"
 #include "pvp/arena/ArenaHooks.h"
 #include "pvp/RegisterPvp.h"
-#include "pvp/arena/model/XueZhanModel.h"
-#include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
-#include "expedition/exploration/TanSuoModel.h"
 #include "pvp/battlefield/RegisterBattlefield.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/shop/ZhanChangShopHooks.h"
@@ -101,8 +77,6 @@
 #include "squad/RegisterSquad.h"
 #include "squad/ZuDuiHooks.h"
 #include "social/chat/ChatHooks.h"
-#include "pvp/campwar/model/ZhenYingModel.h"
-#include "squad/assist/ZhuZhanModel.h"
 #include "account/register/VisitorLoginPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -113,29 +87,6 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
-
-namespace {
-
-// The main hub's red-dot flags by name, for the campaign screens below the hub that show them.
-bool RedPointFlag(const std::string& flag) {
-    using R = RedPointManager;
-    static const std::pair<const char*, bool R::*> kFlags[] = {
-        {"blTeShuFuBen", &R::blTeShuFuBen}, {"blFuBen", &R::blFuBen}, {"blBoss", &R::blBoss},
-        {"blJJC", &R::blJJC}, {"blMiGong", &R::blMiGong}, {"blRenWu", &R::blRenWu},
-        {"blShouChong", &R::blShouChong}, {"blYueKa", &R::blYueKa}, {"blLeiChong", &R::blLeiChong},
-        {"blDati", &R::blDati}, {"blQianDao", &R::blQianDao}, {"blActive15", &R::blActive15},
-        {"blXinShouJingYan", &R::blXinShouJingYan}, {"blActive7", &R::blActive7},
-        {"blHuoDongBoss", &R::blHuoDongBoss}, {"blShuangMianHuoDongBoss", &R::blShuangMianHuoDongBoss},
-        {"blLaoQu", &R::blLaoQu}, {"blZhenYingZhan", &R::blZhenYingZhan}, {"blMoNiZhan", &R::blMoNiZhan},
-        {"blJiZi", &R::blJiZi}, {"blFriend", &R::blFriend}, {"blYouXiang", &R::blYouXiang},
-        {"blLianZhi", &R::blLianZhi}, {"blKuangYeZhanChang", &R::blKuangYeZhanChang}};
-    const R* dots = R::Instance();
-    for (const auto& [name, member] : kFlags)
-        if (flag == name) return dots && dots->*member;
-    return false;
-}
-
-} // namespace
 
 void RegisterClientFeatures() {
     plat::RegisterPlatformComponents();
@@ -189,72 +140,20 @@ void RegisterClientFeatures() {
     RegisterBattleFeature();
     RegisterCampaignFeature(plat::ComponentRegistry::Global());
     RegisterDungeons();
-    // The daily challenges read the hub's red dots and start the line-up editor on a system.
-    DailyHooks::hooks.redPoint = &RedPointFlag;
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
     };
     // The campaign idle loop; what it reads of the layers above it comes through its hooks.
     RegisterGameLevel(plat::ComponentRegistry::Global());
-    GameLevelHooks::hooks.voucherCount = [] {
-        const DataPool* pool = DataPool::instance;
-        auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
-        return item ? int(item->num) : 0;
-    };
-    GameLevelHooks::hooks.redPoint = &RedPointFlag;
-    // The red dots read the claimed newbie rewards the campaign keeps.
-    static bool redDotReads = false;
-    if (!redDotReads) {
-        redDotReads = true;
-        DataPool::featureRegistrations.push_back([](DataPool& pool) {
-            pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
-                if (p.xingshouJingYanModel)
-                    RedPointReads::Get().xinShouHadGetRewards =
-                        std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
-            });
-        });
-    }
-    GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     RegisterLevelUp();
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
-    // The main hub's power label and line-up checks read the main line-up once the line-up
-    // model has taken its push (these routes run after the line-up's own).
-    DataPool::featureRegistrations.push_back([](DataPool& pool) {
-        auto copy = [](DataPool& p, const nlohmann::json&) {
-            if (!p.buzhenVo || !MainHubData::current) return;
-            MainHubData& hub = *MainHubData::current;
-            hub.zhanli = p.buzhenVo->GetZhanLi();
-            hub.nowFuBenIndex = p.buzhenVo->nowFuBenIndex;
-            const std::vector<int32_t>& main = p.buzhenVo->GetZhenRong(0);
-            for (size_t i = 0; i < hub.zhenRong.size(); ++i) hub.zhenRong[i] = i < main.size() ? main[i] : 0;
-        };
-        for (int pd : {1047, 1025, 1077}) pool.AddRoute(pd, copy);
-    });
     BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
         if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
     };
-    // The slot cards' red dot sums up the hub's hero predicates; the assist slots are the squad
-    // feature's (squad/assist).
-    {
-        using T = RedPointTool;
-        BuZhenReads& r = BuZhenReads::hooks;
-        r.skillLevelUp = [](const HeroVo& h) { return T::SkillLevelUp(h); };
-        r.danYao = [](const HeroVo& h) { return T::DanYao(h); };
-        r.zhuangBeiUp = [](const HeroVo& h) { return T::ZhuangBeiUp(h); };
-        r.zhuangBeiStrength = [](const HeroVo& h) { return T::ZhuangBeiStrength(h); };
-        r.shengXingShengJie = [](const HeroVo& h) { return T::ShengXingShengJie(h); };
-        r.jiBan = [](const StaticHeroVo& row, const HeroVo& h) { return T::JiBan(row, h); };
-        r.shenQi = [](int32_t id) { return T::ShenQi(id); };
-        r.zhuZhanCell = [](int32_t id) { return T::ZhuZhanCell(id); };
-        r.mainRoleSkill = [] { return RedPointManager::Instance()->blMainRoleSkill; };
-        r.mainDanYao = [] { return RedPointManager::Instance()->blMainDanYao; };
-        r.mainZhuangBeiUp = [] { return RedPointManager::Instance()->blMainZhuangBeiUp; };
-        r.mainZhuangBeiStrength = [] { return RedPointManager::Instance()->blMainZhuangBeiStrength; };
-    }
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
@@ -266,12 +165,6 @@ void RegisterClientFeatures() {
     RegisterRecruit(plat::ComponentRegistry::Global());
     // The wax museum: its model is the one reader of pd 1092, which the new-hero pop-ups follow.
     RegisterWaxMuseum(plat::ComponentRegistry::Global());
-    BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
-    RewardHooks::hooks.showGetHero = [](int heroId) {
-        const StaticDataPool* t = StaticDataPool::instance;
-        if (const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(heroId) : nullptr)
-            HeroFirstGetManager::Instance().ShowGetHero(*row);
-    };
     HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
         if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
     };
@@ -279,18 +172,11 @@ void RegisterClientFeatures() {
     // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
     RegisterGuide();
     MainPanel::hooks.playIntroStory = &PlayOpeningStory;
-    GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
-        MainDownPanel* bar = MainDownPanel::instance;
-        if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
-        return bar->anims[size_t(tab - 1)]->gameObject();
-    };
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterWardrobe(plat::ComponentRegistry::Global());
     // The shop layer stands above the campaign and recruitment: it fills their event-window,
     // buy-dialog and ranking slots.
     RegisterShop();
-    // The main screen's start turns in the words left after the word-collect event.
-    MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
     // The battlefield and its event copy fill the hub's, the red dots' and the results' reads.
     RegisterBattlefield(plat::ComponentRegistry::Global());
     // The goal events' reward previews fill the bag's item dialog and the equipment tip.
@@ -331,17 +217,6 @@ void RegisterClientFeatures() {
     // shop layer (the same slots the shop filled for the daily challenges), the box preview and
     // the line-up editor.
     RegisterPvp();
-    // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
-    HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {
-        const DataPool* pool = DataPool::instance;
-        if (!pool) return false;
-        for (const XueZhanModel* m : {pool->xueZhanModel.get(), pool->xuezhanQuanMingModel.get()}) {
-            if (!m) continue;
-            for (const std::vector<int32_t>* lineUp : {&m->zhenrong, &m->qianpai, &m->houpai})
-                if (std::find(lineUp->begin(), lineUp->end(), heroIndex) != lineUp->end()) return true;
-        }
-        return false;
-    };
     ArenaHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
     ArenaHooks::hooks.changeRank = DailyHooks::hooks.changeRank;
     ArenaHooks::hooks.startBuZhen = DailyHooks::hooks.startBuZhen;
@@ -360,17 +235,7 @@ void RegisterClientFeatures() {
     ArenaHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
-    // The PvP line-up editors mark heroes away exploring and train a hero on the hero screen.
-    // They find the player's heroes lent out as assists in the assist records, the only place
-    // that holds them.
-    PvpBuZhenHooks::hooks.zhuZhanHero = [](int32_t heroIndex) -> std::shared_ptr<HeroVo> {
-        const ZhuZhanModel* m = ZhuZhanModel::Current();
-        return m ? m->GetHeroVo(heroIndex) : nullptr;
-    };
-    PvpBuZhenHooks::hooks.tanSuoHaveHero = [](int32_t heroIndex) {
-        const TanSuoModel* m = TanSuoModel::Current();
-        return m && m->HaveHero(heroIndex);
-    };
+    // The PvP line-up editors train a hero on the hero screen.
     PvpBuZhenHooks::hooks.showHero = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall) {
         auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
         if (!screen) return;
@@ -394,23 +259,4 @@ void RegisterClientFeatures() {
     // The home stands above the hub: it fills the hub's home button, the bag's home items, the
     // home red dot and the hero picker's home check.
     RegisterHome(plat::ComponentRegistry::Global());
-    // The activity hub reads the camp war's and the battlefield's windows, the simulated battle's
-    // week and enters the aeroplane game (the quiz fills its own slot).
-    ActiveTotalHooks::hooks.zhenYingWindow = [] {
-        const DataPool* pool = DataPool::instance;
-        const ZhenYingModel* m = pool ? pool->zhenYingModel.get() : nullptr;
-        return m ? ActiveTotalHooks::Window{m->zhenYingData.startTime, m->zhenYingData.endTime}
-                 : ActiveTotalHooks::Window{};
-    };
-    ActiveTotalHooks::hooks.kuangYeZhanChangWindow = [] {
-        const DataPool* pool = DataPool::instance;
-        const KuangYeZhanChangModel* m = pool ? pool->kuangYeZhanChangModel.get() : nullptr;
-        return m ? ActiveTotalHooks::Window{m->startTime, m->endTime} : ActiveTotalHooks::Window{};
-    };
-    ActiveTotalHooks::hooks.openFeiJi = [] { return FeiJiEntry::Open(); };
-    ActiveTotalHooks::hooks.moNiZhanWeek = [] {
-        const DataPool* pool = DataPool::instance;
-        const MoNiZhanModel* m = pool ? pool->moNiZhanModel.get() : nullptr;
-        return m ? m->week : 0;
-    };
 }

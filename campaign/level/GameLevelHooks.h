@@ -9,7 +9,7 @@
 // at start-up; an empty one reads as 0 / false / nothing.
 struct GameLevelHooks {
     std::function<int()> zhuanshen;          // rebirth count
-    std::function<int()> voucherCount;       // quick-battle vouchers (item 4300026) in the bag
+    std::function<int(int32_t templateId)> itemNum; // the bag's count of an item
     std::function<int()> laoQuAddExp;        // returning-player bonus switch (1 or more: on)
     std::function<int()> guajijinbi;         // talent: flat idle gold per hour
     std::function<float()> guajijinbiPercent; // talent: idle gold percent

@@ -41,15 +41,19 @@ void Routes(DataPool& pool) {
     pool.factories.fubenModel = [] { return MakeOwnedService<FubenModel>(); };
     pool.factories.xingshouJingYanModel = [] { return MakeOwnedService<XingShouJingYanModel>(); };
     // The models are remade by every reset, so each route finds its model anew.
-    // Readers registered before (the hub's mirror of progress) run after the model.
+    // Readers registered before (the hub's mirror of progress, the red dots' copy of the newbie
+    // rewards) run after the model.
     auto before = pool.routes.find(FubenModel::kPd);
     std::shared_ptr<const DataPool::Route> then = before == pool.routes.end() ? nullptr : before->second;
     pool.SetRoute(FubenModel::kPd, [then](DataPool& p, const nlohmann::json& msg) {
         if (p.fubenModel) p.fubenModel->Update(msg);
         if (then) (*then)(p, msg);
     });
-    pool.SetRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+    auto readers = pool.routes.find(XingShouJingYanModel::kPd);
+    std::shared_ptr<const DataPool::Route> next = readers == pool.routes.end() ? nullptr : readers->second;
+    pool.SetRoute(XingShouJingYanModel::kPd, [next](DataPool& p, const nlohmann::json& msg) {
         if (p.xingshouJingYanModel) p.xingshouJingYanModel->Update(msg);
+        if (next) (*next)(p, msg);
     });
     pool.hooks.guajiLevel = [] {
         const DataPool* p = DataPool::instance;
