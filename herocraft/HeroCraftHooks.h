@@ -2,13 +2,10 @@
 // Filled by the features of exploration, the paradise, the home and squads as they land, and by the host (the shop's buy dialog): models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
-class HeroVo;
-
-// What the growth screens and the hero picker read of models that stand beside them (the
-// collection halls, exploration, the paradise, the blood arena, the home, squads, the red dots).
+// What the growth screens and the hero picker read of models that stand beside or above them
+// (exploration, the paradise, the blood arena, the home, squads, the shop's buy dialog).
 // Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
 // every list still builds without them.
 struct HeroCraftHooks {
@@ -17,8 +14,6 @@ struct HeroCraftHooks {
     std::function<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
     std::function<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
     std::function<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
-    // The star and rank red dots of a hero.
-    std::function<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;
     // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
     // chosen count. False when it cannot open.
     std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
