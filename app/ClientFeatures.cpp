@@ -1,20 +1,14 @@
 #include "app/ClientFeatures.h"
 
-#include <algorithm>
-#include <memory>
-#include <optional>
-
-#include <nlohmann/json.hpp>
-
 #include "ui/panels/UiFeature.h"
 #include "account/AccountFeature.h"
 #include "boot/BootFeature.h"
 #include "equip/EquipFeature.h"
-#include "hub/HubFeature.h"
 #include "hero/HeroFeature.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "battle/BattleFeature.h"
 #include "campaign/CampaignFeature.h"
+#include "hub/HubFeature.h"
+#include "herocraft/HeroCraftFeature.h"
 #include "shop/ShopFeature.h"
 #include "social/SocialFeature.h"
 #include "pvp/PvpFeature.h"
@@ -24,38 +18,22 @@
 #include "home/HomeFeature.h"
 #include "preview/PreviewFeature.h"
 #include "core/FeatureRegistry.h"
-#include "account/RegisterAccount.h"
+
+#include <memory>
+#include <optional>
+
 #include "battle/BattleComponents.h"
-#include "battle/RegisterBattle.h"
 #include "battle/lineup/BuZhenPanel.h"
-#include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenVo.h"
-#include "boot/RegisterBoot.h"
-#include "campaign/RegisterCampaign.h"
 #include "campaign/dungeon/DailyHooks.h"
-#include "campaign/dungeon/RegisterDungeons.h"
-#include "campaign/guide/GuideIconFlyPanel.h"
-#include "campaign/guide/RegisterGuide.h"
-#include "campaign/level/GameLevelHooks.h"
-#include "campaign/level/QuickBattleConfirmPanel.h"
-#include "campaign/level/XingShouJingYanModel.h"
-#include "campaign/level/RegisterGameLevel.h"
-#include "campaign/level/RegisterLevelUp.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "core/GameSettings.h"
-#include "equip/RegisterEquip.h"
-#include "expedition/RegisterExpedition.h"
 #include "expedition/tower/WuJinHooks.h"
 #include "campaign/story/JuQingDialogPanel.h"
-#include "minigame/FeiJiEntry.h"
 #include "minigame/FeiJiHooks.h"
-#include "minigame/RegisterMiniGame.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
-#include "hero/RegisterHero.h"
-#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -63,84 +41,31 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "herocraft/collection/HeroTuJianIcon.h"
-#include "herocraft/collection/RegisterCollection.h"
 #include "hero/info/HeroInfoPanel.h"
-#include "herocraft/bond/RegisterHeroBonds.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
-#include "herocraft/artifact/RegisterArtifact.h"
-#include "herocraft/awaken/RegisterAwaken.h"
-#include "herocraft/paradise/RegisterParadise.h"
-#include "herocraft/refining/RegisterRefining.h"
-#include "herocraft/statue/RegisterStatue.h"
-#include "herocraft/talent/RegisterTalent.h"
-#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
-#include "herocraft/recruit/HeroFirstGetManager.h"
-#include "herocraft/recruit/RegisterRecruit.h"
 #include "herocraft/synthesis/HeroHeChengPanel.h"
-#include "home/JiaYuanHooks.h"
-#include "home/RegisterHome.h"
-#include "home/panels/JiaYuanVisit.h"
-#include "pvp/battlefield/model/KuangYeZhanChangModel.h"
-#include "ui/rewards/RewardHooks.h"
-#include "battle/replay/BattlePanel.h"
-#include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
-#include "hub/MainDownAnimController.h"
 #include "hub/MainDownPanel.h"
-#include "hub/MainHubData.h"
 #include "hub/MainPanel.h"
-#include "hub/RegisterHub.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/reddot/RedPointManager.h"
-#include "hub/reddot/RedPointReads.h"
-#include "hub/reddot/RedPointTool.h"
-#include "hub/reddot/RegisterRedPoints.h"
-#include "shop/RegisterShop.h"
-#include "shop/activity/jizi/JiZiRequests.h"
-#include "shop/activity/ActiveTotalHooks.h"
 #include "shop/activity/ActivityHooks.h"
 #include "equip/info/EquipInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
 #include "shop/store/ShopPanel.h"
-#include "social/RegisterSocial.h"
 #include "pvp/arena/ArenaHooks.h"
-#include "pvp/RegisterPvp.h"
-#include "pvp/arena/model/XueZhanModel.h"
-#include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
-#include "expedition/exploration/TanSuoModel.h"
-#include "pvp/battlefield/RegisterBattlefield.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/shop/ZhanChangShopHooks.h"
 #include "shop/store/ShopItemInfo.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 #include "campaign/boss/BoxInfoPanel.h"
-#include "squad/RegisterSquad.h"
 #include "squad/ZuDuiHooks.h"
-#include "social/quiz/ChatDaTiModel.h"
-#include "squad/model/ZuDuiModel.h"
-#include "squad/panels/ZuDuiJoinLink.h"
 #include "social/chat/ChatHooks.h"
-#include "social/chat/ChatPacket.h"
-#include "social/friend/FriendHooks.h"
-#include "social/friend/FriendListPanel.h"
-#include "social/friend/FriendModel.h"
-#include "social/friend/FriendUi.h"
-#include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
-#include "pvp/planewar/model/WeiMianZhanModel.h"
-#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
-#include "pvp/campwar/model/ZhenYingModel.h"
-#include "squad/assist/ZhuZhanModel.h"
 #include "account/register/VisitorLoginPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform/widgets/UIPanel.h"
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "startup/config/StaticGuideTipPool.h"
@@ -151,101 +76,8 @@
 
 namespace {
 
-// The main hub's red-dot flags by name, for the campaign screens below the hub that show them.
-bool RedPointFlag(const std::string& flag) {
-    using R = RedPointManager;
-    static const std::pair<const char*, bool R::*> kFlags[] = {
-        {"blTeShuFuBen", &R::blTeShuFuBen}, {"blFuBen", &R::blFuBen}, {"blBoss", &R::blBoss},
-        {"blJJC", &R::blJJC}, {"blMiGong", &R::blMiGong}, {"blRenWu", &R::blRenWu},
-        {"blShouChong", &R::blShouChong}, {"blYueKa", &R::blYueKa}, {"blLeiChong", &R::blLeiChong},
-        {"blDati", &R::blDati}, {"blQianDao", &R::blQianDao}, {"blActive15", &R::blActive15},
-        {"blXinShouJingYan", &R::blXinShouJingYan}, {"blActive7", &R::blActive7},
-        {"blHuoDongBoss", &R::blHuoDongBoss}, {"blShuangMianHuoDongBoss", &R::blShuangMianHuoDongBoss},
-        {"blLaoQu", &R::blLaoQu}, {"blZhenYingZhan", &R::blZhenYingZhan}, {"blMoNiZhan", &R::blMoNiZhan},
-        {"blJiZi", &R::blJiZi}, {"blFriend", &R::blFriend}, {"blYouXiang", &R::blYouXiang},
-        {"blLianZhi", &R::blLianZhi}, {"blKuangYeZhanChang", &R::blKuangYeZhanChang}};
-    const R* dots = R::Instance();
-    for (const auto& [name, member] : kFlags)
-        if (flag == name) return dots && dots->*member;
-    return false;
-}
-
-// The chat stands below the squads and the plane war: it reads the player's squad and the war's
-// window through its slots, and the squad screens place its strip and read its send time.
-void LinkChat() {
-    ChatHooks::hooks.squad = [] {
-        SquadView v;
-        const ZuDuiModel* m = ZuDuiModel::Current();
-        if (!m) return v;
-        v.id = m->junTuanInfoVo.id;
-        v.name = m->junTuanInfoVo.name;
-        if (const ZuDuiRoleVo* leader = m->junTuanInfoVo.GetLeader()) v.leader = leader->name;
-        for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles) v.members.push_back(r.name);
-        return v;
-    };
-    ChatHooks::hooks.requestSquadIn = [](int32_t squadId, const std::string& name) { ZuDuiJoinLink::RequestIn(squadId, name); };
-    ChatHooks::hooks.planeWarOpen = [](int64_t now) {
-        const WeiMianZhanModel* m = DataPool::instance ? DataPool::instance->weiMianZhanModel.get() : nullptr;
-        return m && m->day1Time + m->endTime1 < now && now < m->day1Time + m->endTime;
-    };
-    ZuDuiHooks::hooks.createChatPanel = [](plat::GameObject* drawer, std::function<void()> expand) {
-        plat::GameObject* strip = CreateChatStrip(drawer);
-        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr) chat->onExpand = std::move(expand);
-    };
-    ZuDuiHooks::hooks.lastSpeakTime = [] { return double(ChatPanel::LastSpeakTime); };
-    // The squads' invites go out as chat messages of their own, past the chat's input checks.
-    ZuDuiHooks::hooks.sendChat = [](int32_t chanel, const std::string& msg, const std::string& target) {
-        ChatPacket packet;
-        packet.chanel = chanel;
-        packet.msg = msg;
-        packet.targetRoleName = target;
-        if (GameMain::instance) GameMain::instance->Send(packet);
-    };
-    // The camp war's live board holds the strip, started in the player's camp channel.
-    ZhenYingZhanHuiZhanHooks::hooks.createChatPanel = [](plat::GameObject* holder, int channel) {
-        plat::GameObject* strip = CreateChatStrip(holder);
-        if (auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr; chat && channel >= 0) chat->ChangeChannelBeforeStart(channel, "");
-    };
-}
-
-// The squad's recruitment invite asks for the chat verification quiz while it is neither passed
-// nor out of chances.
-void LinkQuiz() {
-    ZuDuiHooks::hooks.quizPending = [] {
-        const ChatDaTiModel* m = DataPool::instance ? DataPool::instance->chatDaTiModel.get() : nullptr;
-        return m && !m->ok && m->jihui > 0;
-    };
-}
-
-// The friend list stands beside the squads and the home: they read it and send its requests
-// through their slots, and the chat's player menu visits a home through the home's own visit.
-void LinkFriends() {
-    ZuDuiHooks::hooks.sendFriend = [](int32_t operate, const std::string& roleId) { FriendUi::SendFriend(operate, roleId); };
-    ZuDuiHooks::hooks.friends = [] {
-        std::vector<ZuDuiHooks::Friend> out;
-        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->zhuanshen, vo->online});
-        return out;
-    };
-    ZuDuiHooks::hooks.maxFriend = [] {
-        const FriendModel* m = FriendModel::Current();
-        return m ? m->maxFriend : 0;
-    };
-    JiaYuanHooks::hooks.friends = [] {
-        std::vector<JiaYuanHooks::Friend> out;
-        for (const auto& vo : FriendListPanel::SortedRecords()) out.push_back({vo->roleId, vo->name, vo->level, vo->templateId, vo->zhuanshen});
-        return out;
-    };
-    FriendHooks::hooks.visitHome = [](const std::string& name, const plat::Ref<plat::GameObject>& owner) {
-        JiaYuanVisit::Visit(name, owner);
-    };
-}
-
-} // namespace
-
-namespace {
-
 void LinkAcrossFeatures() {
-    // The heroes tab opens the hero screen by id on the own character, paging through the
+// The heroes tab opens the hero screen by id on the own character, paging through the
     // campaign line-up.
     MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
         auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
@@ -264,11 +96,6 @@ void LinkAcrossFeatures() {
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
     };
-    // The growth pickers leave out heroes placed in a collection hall.
-    HeroCraftHooks::hooks.inHall = [](int32_t heroIndex) {
-        HeroTuJianGuanModel* halls = DataPool::instance ? DataPool::instance->heroTuJianGuanModel.get() : nullptr;
-        return halls && halls->HadHero(heroIndex);
-    };
     // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
     // skin panel opened from the hero screen dresses the hero shown there.
     HeroTuJianIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero, const std::vector<const StaticHeroVo*>& list) {
@@ -279,82 +106,18 @@ void LinkAcrossFeatures() {
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
     };
-    // The daily challenges read the hub's red dots and start the line-up editor on a system.
-    DailyHooks::hooks.redPoint = &RedPointFlag;
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
     };
     // The campaign idle loop; what it reads of the layers above it comes through its hooks.
-    GameLevelHooks::hooks.voucherCount = [] {
-        const DataPool* pool = DataPool::instance;
-        auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(QuickBattleConfirmPanel::kVoucherItem) : nullptr;
-        return item ? int(item->num) : 0;
-    };
-    GameLevelHooks::hooks.redPoint = &RedPointFlag;
-    // The red dots read the claimed newbie rewards the campaign keeps.
-    static bool redDotReads = false;
-    if (!redDotReads) {
-        redDotReads = true;
-        DataPool::featureRegistrations.push_back([](DataPool& pool) {
-            pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
-                if (p.xingshouJingYanModel)
-                    RedPointReads::Get().xinShouHadGetRewards =
-                        std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
-            });
-        });
-    }
-    // The campaign screen takes the main screen's battle view, above its own drawing and below
-    // the screen's button column.
-    MainPanel::hooks.createBattleView = [](plat::GameObject* battleGroup) {
-        for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
-        plat::GameObject* screen = PanelLoader::Instantiate("UI/GameLevelPanel/GameLevelPanel", battleGroup);
-        const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
-        const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
-        if (!screen || !own) return;
-        for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
-        screen->SetLayerRecursively(battleGroup->layer());
-    };
-    GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
-    GameLevelHooks::hooks.forumUrl = [] { return GameSettings::Instance().GetString("forumUrl"); };
     // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
     // and the power rise lists the attributes of the hero the hero screen shows.
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
-    // The main hub's power label and line-up checks read the main line-up once the line-up
-    // model has taken its push (these routes run after the line-up's own).
-    DataPool::featureRegistrations.push_back([](DataPool& pool) {
-        auto copy = [](DataPool& p, const nlohmann::json&) {
-            if (!p.buzhenVo || !MainHubData::current) return;
-            MainHubData& hub = *MainHubData::current;
-            hub.zhanli = p.buzhenVo->GetZhanLi();
-            hub.nowFuBenIndex = p.buzhenVo->nowFuBenIndex;
-            const std::vector<int32_t>& main = p.buzhenVo->GetZhenRong(0);
-            for (size_t i = 0; i < hub.zhenRong.size(); ++i) hub.zhenRong[i] = i < main.size() ? main[i] : 0;
-        };
-        for (int pd : {1047, 1025, 1077}) pool.AddRoute(pd, copy);
-    });
     BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
         if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
     };
-    // The slot cards' red dot sums up the hub's hero predicates; the assist slots are the squad
-    // feature's (squad/assist).
-    {
-        using T = RedPointTool;
-        BuZhenReads& r = BuZhenReads::hooks;
-        r.skillLevelUp = [](const HeroVo& h) { return T::SkillLevelUp(h); };
-        r.danYao = [](const HeroVo& h) { return T::DanYao(h); };
-        r.zhuangBeiUp = [](const HeroVo& h) { return T::ZhuangBeiUp(h); };
-        r.zhuangBeiStrength = [](const HeroVo& h) { return T::ZhuangBeiStrength(h); };
-        r.shengXingShengJie = [](const HeroVo& h) { return T::ShengXingShengJie(h); };
-        r.jiBan = [](const StaticHeroVo& row, const HeroVo& h) { return T::JiBan(row, h); };
-        r.shenQi = [](int32_t id) { return T::ShenQi(id); };
-        r.zhuZhanCell = [](int32_t id) { return T::ZhuZhanCell(id); };
-        r.mainRoleSkill = [] { return RedPointManager::Instance()->blMainRoleSkill; };
-        r.mainDanYao = [] { return RedPointManager::Instance()->blMainDanYao; };
-        r.mainZhuangBeiUp = [] { return RedPointManager::Instance()->blMainZhuangBeiUp; };
-        r.mainZhuangBeiStrength = [] { return RedPointManager::Instance()->blMainZhuangBeiStrength; };
-    }
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
@@ -364,27 +127,14 @@ void LinkAcrossFeatures() {
     // pop-ups, a hero bought in the shop pops up, the hall's info button fills the hero info
     // panel, the hall's picker leaves out what the hall already made.
     // The wax museum: its model is the one reader of pd 1092, which the new-hero pop-ups follow.
-    BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
-    RewardHooks::hooks.showGetHero = [](int heroId) {
-        const StaticDataPool* t = StaticDataPool::instance;
-        if (const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(heroId) : nullptr)
-            HeroFirstGetManager::Instance().ShowGetHero(*row);
-    };
     HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
         if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
     };
     // The tutorial, tips, unlock notes and stories; the main screen's intro plays the opening
     // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
     MainPanel::hooks.playIntroStory = &PlayOpeningStory;
-    GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
-        MainDownPanel* bar = MainDownPanel::instance;
-        if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
-        return bar->anims[size_t(tab - 1)]->gameObject();
-    };
     // The shop layer stands above the campaign and recruitment: it fills their event-window,
     // buy-dialog and ranking slots.
-    // The main screen's start turns in the words left after the word-collect event.
-    MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
     // The battlefield and its event copy fill the hub's, the red dots' and the results' reads.
     // The goal events' reward previews fill the bag's item dialog and the equipment tip.
     ActivityHooks::hooks.fillItemInfo = [](plat::GameObject* panel, int32_t itemId, bool keepNumGroup) {
@@ -415,17 +165,6 @@ void LinkAcrossFeatures() {
     // season and its start requests. The ranked arena opens the buy dialog and the ranking of the
     // shop layer (the same slots the shop filled for the daily challenges), the box preview and
     // the line-up editor.
-    // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
-    HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {
-        const DataPool* pool = DataPool::instance;
-        if (!pool) return false;
-        for (const XueZhanModel* m : {pool->xueZhanModel.get(), pool->xuezhanQuanMingModel.get()}) {
-            if (!m) continue;
-            for (const std::vector<int32_t>* lineUp : {&m->zhenrong, &m->qianpai, &m->houpai})
-                if (std::find(lineUp->begin(), lineUp->end(), heroIndex) != lineUp->end()) return true;
-        }
-        return false;
-    };
     ArenaHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
     ArenaHooks::hooks.changeRank = DailyHooks::hooks.changeRank;
     ArenaHooks::hooks.startBuZhen = DailyHooks::hooks.startBuZhen;
@@ -444,18 +183,7 @@ void LinkAcrossFeatures() {
     ArenaHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
-    // The PvP line-up editors mark heroes away exploring and train a hero on the hero screen.
-    // They and the home find the player's heroes lent out as assists in the assist records,
-    // the only place that holds them.
-    PvpBuZhenHooks::hooks.zhuZhanHero = [](int32_t heroIndex) -> std::shared_ptr<HeroVo> {
-        const ZhuZhanModel* m = ZhuZhanModel::Current();
-        return m ? m->GetHeroVo(heroIndex) : nullptr;
-    };
-    JiaYuanHooks::hooks.lentHero = PvpBuZhenHooks::hooks.zhuZhanHero;
-    PvpBuZhenHooks::hooks.tanSuoHaveHero = [](int32_t heroIndex) {
-        const TanSuoModel* m = TanSuoModel::Current();
-        return m && m->HaveHero(heroIndex);
-    };
+    // The PvP line-up editors train a hero on the hero screen.
     PvpBuZhenHooks::hooks.showHero = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall) {
         auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
         if (!screen) return;
@@ -476,28 +204,6 @@ void LinkAcrossFeatures() {
     };
     // The home stands above the hub: it fills the hub's home button, the bag's home items, the
     // home red dot and the hero picker's home check.
-    // The activity hub reads the camp war's and the battlefield's windows, the simulated battle's
-    // week and enters the aeroplane game (the quiz fills its own slot).
-    ActiveTotalHooks::hooks.zhenYingWindow = [] {
-        const DataPool* pool = DataPool::instance;
-        const ZhenYingModel* m = pool ? pool->zhenYingModel.get() : nullptr;
-        return m ? ActiveTotalHooks::Window{m->zhenYingData.startTime, m->zhenYingData.endTime}
-                 : ActiveTotalHooks::Window{};
-    };
-    ActiveTotalHooks::hooks.kuangYeZhanChangWindow = [] {
-        const DataPool* pool = DataPool::instance;
-        const KuangYeZhanChangModel* m = pool ? pool->kuangYeZhanChangModel.get() : nullptr;
-        return m ? ActiveTotalHooks::Window{m->startTime, m->endTime} : ActiveTotalHooks::Window{};
-    };
-    ActiveTotalHooks::hooks.openFeiJi = [] { return FeiJiEntry::Open(); };
-    ActiveTotalHooks::hooks.moNiZhanWeek = [] {
-        const DataPool* pool = DataPool::instance;
-        const MoNiZhanModel* m = pool ? pool->moNiZhanModel.get() : nullptr;
-        return m ? m->week : 0;
-    };
-    LinkChat();
-    LinkFriends();
-    LinkQuiz();
 }
 
 } // namespace

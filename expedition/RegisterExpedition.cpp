@@ -49,6 +49,7 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "pvp/lineup/PvpBuZhenHooks.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ void CopyToHub(const WuJingModel& m) {
     reads->saodangTime = m.saodangTime;
     reads->level = m.level;
     RedPointReads::Get().wuJin = std::move(reads);
+}
+
+bool OnTanSuo(int32_t heroIndex) {
+    const TanSuoModel* squads = TanSuoModel::Current();
+    return squads && squads->HaveHero(heroIndex);
 }
 
 } // namespace
@@ -153,11 +159,9 @@ void RegisterExpedition(plat::ComponentRegistry& registry) {
         const WuJingModel* m = WuJingModel::Current();
         return m ? m->attackTime : 0;
     };
-    // The growth pickers keep heroes out on a squad out of their lists.
-    HeroCraftHooks::hooks.onTanSuo = [](int32_t heroIndex) {
-        const TanSuoModel* squads = TanSuoModel::Current();
-        return squads && squads->HaveHero(heroIndex);
-    };
+    // The growth pickers and the PvP line-up editors keep heroes out on a squad out of their lists.
+    HeroCraftHooks::hooks.onTanSuo = &OnTanSuo;
+    PvpBuZhenHooks::hooks.tanSuoHaveHero = &OnTanSuo;
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterExpeditionModels);
         return true;

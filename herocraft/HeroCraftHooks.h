@@ -4,30 +4,23 @@
 // Filled by the features of exploration, the paradise, the home and squads as they land, and by the host (the shop's buy dialog): models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
-class HeroVo;
-
-// What the growth screens and the hero picker read of models that stand beside them (the
-// collection halls, exploration, the paradise, the blood arena, the home, squads, the red dots).
+// What the growth screens and the hero picker read of models that stand beside or above them
+// (exploration, the paradise, the blood arena, the home, squads, the shop's buy dialog).
 // Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
 // every list still builds without them.
 struct HeroCraftHooks {
-    Hook<bool(int32_t heroIndex)> inHall;        // placed in a collection hall
     Hook<bool(int32_t heroIndex)> onTanSuo;      // out on an exploration squad
     Hook<bool(int32_t heroIndex)> inXueZhan;     // in a blood-arena line-up
     Hook<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
     Hook<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
     Hook<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
-    // The star and rank red dots of a hero.
-    Hook<std::pair<bool, bool>(const HeroVo& hero)> shengXingShengJie;
     // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
     // chosen count. False when it cannot open.
     Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
 
     static HeroCraftHooks hooks;
 
-    static bool InHall(int32_t index) { return hooks.inHall && hooks.inHall(index); }
     static bool OnTanSuo(int32_t index) { return hooks.onTanSuo && hooks.onTanSuo(index); }
 };

@@ -6,7 +6,6 @@
 
 #include "core/DataPool.h"
 #include "home/HomeHubReads.h"
-#include "home/JiaYuanHooks.h"
 #include "home/farm/JiaYuanFarmCell.h"
 #include "home/farm/JiaYuanFarmChooseSeedPanel.h"
 #include "home/farm/JiaYuanFarmPanel.h"
@@ -63,11 +62,10 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/MainPanel.h"
 #include "hub/bag/BagHooks.h"
+#include "social/friend/FriendHooks.h"
 #include "platform/json/JsonGet.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/PANEL_ID.h"
-
-JiaYuanHooks JiaYuanHooks::hooks;
 
 namespace {
 
@@ -168,6 +166,11 @@ void RegisterHome(plat::ComponentRegistry& registry) {
         const JiaYuanModel* own = JiaYuanModel::Own();
         return own && std::any_of(own->hbList.begin(), own->hbList.end(),
                                   [heroIndex](const HuoBanVo& h) { return h.hbIndex == heroIndex; });
+    };
+    // The friends stand below the home: the chat's player menu visits a home through the home's
+    // own visit.
+    FriendHooks::hooks.visitHome = [](const std::string& name, const plat::Ref<plat::GameObject>& owner) {
+        JiaYuanVisit::Visit(name, owner);
     };
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterHomeModels);

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "battle/lineup/BuZhenVo.h"
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
@@ -35,6 +36,15 @@ int MainHubData::GetHeroNum() const {
 }
 
 void MainHubData::ResetForLogin() { *this = MainHubData(); }
+
+void MainHubData::CopyLineUp(const DataPool& pool) {
+    if (!pool.buzhenVo || !current) return;
+    MainHubData& hub = *current;
+    hub.zhanli = pool.buzhenVo->GetZhanLi();
+    hub.nowFuBenIndex = pool.buzhenVo->nowFuBenIndex;
+    const std::vector<int32_t>& main = pool.buzhenVo->GetZhenRong(0);
+    for (size_t i = 0; i < hub.zhenRong.size(); ++i) hub.zhenRong[i] = i < main.size() ? main[i] : 0;
+}
 
 void MainHubData::RegisterRoutes(DataPool& pool) {
     pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) {

@@ -76,6 +76,9 @@ public:
     // Keeps progress, idle time and rebirth count from pd 1008 and 1105 and resets on pd 1000,
     // after whatever the pool's own routes do; a value of the wrong type is skipped.
     static void RegisterRoutes(DataPool& pool);
+    // Copies the main line-up, its power and campaign index from the line-up model (nothing
+    // without one).
+    static void CopyLineUp(const DataPool& pool);
 
     static MainHubData* current;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "account/realname/FangChenMiHelper.h"
+#include "campaign/level/RegisterGameLevel.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -176,7 +177,7 @@ void MainPanel::Start() {
         }
 
         HidePayRect();
-        if (battleGroup && hooks.createBattleView) hooks.createBattleView(battleGroup.Get());
+        if (battleGroup) CreateGameLevelView(battleGroup.Get());
         if (chatPanel && hooks.createChatPanel) hooks.createChatPanel(chatPanel.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);

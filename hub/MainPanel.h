@@ -41,8 +41,6 @@ public:
         Hook<void(plat::GameObject* cardPanel)> showAllCards; // every card type
         Hook<void(plat::GameObject* homePanel)> showOwnHome;
         Hook<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
-        // Puts the campaign screen into the battle view, where it lives as long as the scene.
-        Hook<void(plat::GameObject* battleGroup)> createBattleView;
         // Puts the chat strip into its holder, above the bottom bar.
         Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
     };

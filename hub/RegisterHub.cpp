@@ -1,6 +1,11 @@
 #include "hub/RegisterHub.h"
 
+#include <nlohmann/json.hpp>
+
+#include "battle/lineup/RegisterBuZhen.h"
+#include "campaign/guide/GuideIconFlyPanel.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/LoginDaHuangDiEft.h"
 #include "hub/MainBtnState.h"
 #include "hub/MainDownAnimController.h"
@@ -38,6 +43,12 @@ void RegisterHubFeature(plat::ComponentRegistry& registry) {
         if (!tab) return std::nullopt;
         return tab->GetIconLocalPos(space);
     };
+    // The guide's fly-ins land on the bottom bar's tab icons (tab 1 is the first).
+    GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
+        MainDownPanel* bar = MainDownPanel::instance;
+        if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
+        return bar->anims[size_t(tab - 1)]->gameObject();
+    };
     static bool routed = false;
     if (!routed) {
         routed = true;
@@ -46,6 +57,13 @@ void RegisterHubFeature(plat::ComponentRegistry& registry) {
             // The open-system gates read the same progress until the campaign feature owns it.
             if (!pool.hooks.guajiLevel) pool.hooks.guajiLevel = [] { return MainHubData::current->guajiLevel; };
             if (!pool.hooks.zhuanshen) pool.hooks.zhuanshen = [] { return MainHubData::current->zhuanshen; };
+        });
+        // The power label and the line-up checks read the main line-up once the line-up model
+        // has taken its push: the line-up registers first, so these routes run after its own.
+        RegisterBuZhen();
+        DataPool::featureRegistrations.push_back([](DataPool& pool) {
+            for (int pd : {Opcodes::RESPONSE_BUZHEN, Opcodes::RESPONSE_ROLE_HERO_INFO, Opcodes::RESPONSE_TIANFU})
+                pool.AddRoute(pd, [](DataPool& p, const nlohmann::json&) { MainHubData::CopyLineUp(p); });
         });
     }
 }

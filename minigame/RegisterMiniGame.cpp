@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hub/reddot/RedPointReads.h"
+#include "minigame/FeiJiEntry.h"
 #include "minigame/FeiJiHooks.h"
 #include "minigame/FeiJiReads.h"
 #include "minigame/audio/FeiJiAudioManager.h"
@@ -43,6 +44,7 @@
 #include "minigame/run/TriggerDetection.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "shop/activity/ActiveTotalHooks.h"
 #include "startup/config/StaticFeiJiGameLevelPool.h"
 
 FeiJiHooks FeiJiHooks::hooks;
@@ -110,6 +112,8 @@ void RegisterMiniGame() {
     };
     // Spawn places come from the one seedable source, so a seed replays a run.
     StaticFeiJiGameLevelVo::random = [] { return plat::Random::Shared().Range(0.f, 0.99f); };
+    // The activity hub enters the game; the entry itself refuses it during a battle.
+    ActiveTotalHooks::hooks.openFeiJi = [] { return FeiJiEntry::Open(); };
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterMiniGameModels);
         return true;

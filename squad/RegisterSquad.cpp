@@ -10,6 +10,7 @@
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/ranking/RankRowLook.h"
+#include "social/chat/ChatHooks.h"
 #include "squad/assist/RegisterAssist.h"
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiModel.h"
@@ -20,6 +21,7 @@
 #include "squad/panels/ZuDuiGongGaoPanel.h"
 #include "squad/panels/ZuDuiInfoBar.h"
 #include "squad/panels/ZuDuiInfoPanel.h"
+#include "squad/panels/ZuDuiJoinLink.h"
 #include "squad/panels/ZuDuiMapCell.h"
 #include "squad/panels/ZuDuiRenamePanel.h"
 #include "squad/panels/ZuDuiRequestBar.h"
@@ -117,6 +119,19 @@ void RegisterSquadHooks() {
         const ZuDuiModel* m = ZuDuiModel::Current();
         return m ? m->heroTemplateIds : std::vector<int32_t>{};
     };
+    // The chat stands below the squads: it reads the player's squad for its squad channel and
+    // hands an invite link's tap to the squads, which check and confirm the application.
+    ChatHooks::hooks.squad = [] {
+        SquadView v;
+        const ZuDuiModel* m = ZuDuiModel::Current();
+        if (!m) return v;
+        v.id = m->junTuanInfoVo.id;
+        v.name = m->junTuanInfoVo.name;
+        if (const ZuDuiRoleVo* leader = m->junTuanInfoVo.GetLeader()) v.leader = leader->name;
+        for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles) v.members.push_back(r.name);
+        return v;
+    };
+    ChatHooks::hooks.requestSquadIn = [](int32_t squadId, const std::string& name) { ZuDuiJoinLink::RequestIn(squadId, name); };
     // The rankings mark the player's squad mates by name.
     RankRowLook::squadRoster = [] {
         std::vector<std::string> names;

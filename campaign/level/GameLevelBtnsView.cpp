@@ -16,6 +16,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/GameSettings.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
@@ -134,7 +135,7 @@ void GameLevelBtnsView::Listen(bool on) {
 int GameLevelBtnsView::MaxSpeed() { return BattleSpeedLimit::Get().maxSpeed; }
 
 void GameLevelBtnsView::OpenForum() {
-    const std::string url = GameLevelHooks::hooks.forumUrl ? GameLevelHooks::hooks.forumUrl() : std::string();
+    const std::string url = GameSettings::Instance().GetString("forumUrl");
     if (url.empty()) {
         plat::Log::Error("GameLevelBtnsView: no forum address set");
         return;

@@ -11,7 +11,7 @@
 // at start-up; an empty one reads as 0 / false / nothing.
 struct GameLevelHooks {
     Hook<int()> zhuanshen;          // rebirth count
-    Hook<int()> voucherCount;       // quick-battle vouchers (item 4300026) in the bag
+    Hook<int(int32_t templateId)> itemNum; // the bag's count of an item
     Hook<int()> laoQuAddExp;        // returning-player bonus switch (1 or more: on)
     Hook<int()> guajijinbi;         // talent: flat idle gold per hour
     Hook<float()> guajijinbiPercent; // talent: idle gold percent
@@ -21,7 +21,6 @@ struct GameLevelHooks {
     Hook<bool(const std::string& flag)> redPoint;
     Hook<int64_t()> active15StartTime; // -1: no 15-day event
     Hook<bool()> rewardShouChong;      // the first-recharge reward was claimed
-    Hook<std::string()> forumUrl;
     // Holds the first-hero pop-ups until the boss record's replay ends (recruitment owns them).
     Hook<void()> holdNewHeroPopups;
 

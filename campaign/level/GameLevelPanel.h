@@ -24,6 +24,7 @@ class TargetReward;
 class GameLevelPanel : public BasePanel {
 public:
     PLAT_COMPONENT(GameLevelPanel)
+    static constexpr const char* kTemplate = "UI/GameLevelPanel/GameLevelPanel";
 
     static GameLevelPanel* instance;
     static std::vector<std::string> rewardFuBenDrop;

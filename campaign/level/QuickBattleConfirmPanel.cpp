@@ -20,7 +20,10 @@ int Used() {
     return pool && pool->fubenModel ? pool->fubenModel->saodangNum : 0;
 }
 int Diamonds() { return DataPool::instance ? DataPool::instance->roleVo.rmb : 0; }
-int Vouchers() { return GameLevelHooks::hooks.voucherCount ? GameLevelHooks::hooks.voucherCount() : 0; }
+int Vouchers() {
+    const auto& count = GameLevelHooks::hooks.itemNum;
+    return count ? count(QuickBattleConfirmPanel::kVoucherItem) : 0;
+}
 } // namespace
 
 void QuickBattleConfirmPanel::Fields(plat::FieldVisitor& v) {

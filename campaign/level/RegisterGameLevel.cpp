@@ -30,6 +30,9 @@
 #include "equip/forge/ForgeHooks.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/PanelLoader.h"
 
 GameLevelHooks GameLevelHooks::hooks;
 
@@ -38,15 +41,19 @@ void Routes(DataPool& pool) {
     pool.factories.fubenModel = [] { return MakeOwnedService<FubenModel>(); };
     pool.factories.xingshouJingYanModel = [] { return MakeOwnedService<XingShouJingYanModel>(); };
     // The models are remade by every reset, so each route finds its model anew.
-    // Readers registered before (the hub's mirror of progress) run after the model.
+    // Readers registered before (the hub's mirror of progress, the red dots' copy of the newbie
+    // rewards) run after the model.
     auto before = pool.routes.find(FubenModel::kPd);
     std::shared_ptr<const DataPool::Route> then = before == pool.routes.end() ? nullptr : before->second;
     pool.SetRoute(FubenModel::kPd, [then](DataPool& p, const nlohmann::json& msg) {
         if (p.fubenModel) p.fubenModel->Update(msg);
         if (then) (*then)(p, msg);
     });
-    pool.SetRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+    auto readers = pool.routes.find(XingShouJingYanModel::kPd);
+    std::shared_ptr<const DataPool::Route> next = readers == pool.routes.end() ? nullptr : readers->second;
+    pool.SetRoute(XingShouJingYanModel::kPd, [next](DataPool& p, const nlohmann::json& msg) {
         if (p.xingshouJingYanModel) p.xingshouJingYanModel->Update(msg);
+        if (next) (*next)(p, msg);
     });
     pool.hooks.guajiLevel = [] {
         const DataPool* p = DataPool::instance;
@@ -60,6 +67,18 @@ void Routes(DataPool& pool) {
     };
 }
 } // namespace
+
+plat::GameObject* CreateGameLevelView(plat::GameObject* battleGroup) {
+    if (!battleGroup) return nullptr;
+    for (size_t i = 0; i < battleGroup->childCount(); ++i) battleGroup->GetChild(i)->SetActive(false);
+    plat::GameObject* screen = PanelLoader::Instantiate(GameLevelPanel::kTemplate, battleGroup);
+    const BasePanel* main = battleGroup->GetComponentInParent<BasePanel>();
+    const plat::UIPanel* own = main ? main->gameObject()->GetComponent<plat::UIPanel>() : nullptr;
+    if (!screen || !own) return screen;
+    for (plat::UIPanel* p : screen->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(own->depth() + 1 + p->depth());
+    screen->SetLayerRecursively(battleGroup->layer());
+    return screen;
+}
 
 void RegisterGameLevel(plat::ComponentRegistry& registry) {
     registry.Register<GameLevelPanel>();

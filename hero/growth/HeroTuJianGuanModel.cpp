@@ -49,3 +49,8 @@ bool HeroTuJianGuanModel::HadHero(int32_t heroIndex) const {
         if (c->HasHero(heroIndex)) return true;
     return false;
 }
+
+bool HeroTuJianGuanModel::InHall(int32_t heroIndex) {
+    const DataPool* pool = DataPool::instance;
+    return pool && pool->heroTuJianGuanModel && pool->heroTuJianGuanModel->HadHero(heroIndex);
+}

@@ -21,4 +21,7 @@ public:
     // The stored record, or a fresh unstored one with six empty slots.
     std::shared_ptr<HeroTuJianVo> GetHeroTuJian(int32_t id) const;
     bool HadHero(int32_t heroIndex) const;
+    // Placed in a hall of the current player data (the growth pickers leave such heroes out);
+    // false without one.
+    static bool InHall(int32_t heroIndex);
 };

@@ -11,6 +11,7 @@
 #include "core/UIDataModel.h"
 #include "equip/yijian/HeroYiJianEquipPacket.h"
 #include "hero/attr/HeroAttrHooks.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/bond/HeroTiQuJiBanPacket.h"
@@ -193,7 +194,7 @@ void HeroTiQuJiBanPanel::ConfirmOk() {
 void HeroTiQuJiBanPanel::FangRu() {
     std::vector<HeroVo*> chosen;
     for (HeroVo* h : Candidates(NowHero(), true)) {
-        if (HeroCraftHooks::InHall(h->index) || GrowthHeroes::Color(*h) > 5) continue;
+        if (HeroTuJianGuanModel::InHall(h->index) || GrowthHeroes::Color(*h) > 5) continue;
         chosen.push_back(h);
         if (chosen.size() == size_t(kLimit)) break;
     }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/DataPool.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -40,7 +41,7 @@ std::vector<HeroVo*> GrowthHeroes::Idle() {
     if (HeroLineUps::current)
         for (int32_t i : HeroLineUps::current->GetZhenRong(-1)) placed.insert(i);
     for (const auto& h : m->cells) {
-        if (!h || h->suo || placed.count(h->index) || HeroCraftHooks::InHall(h->index)) continue;
+        if (!h || h->suo || placed.count(h->index) || HeroTuJianGuanModel::InHall(h->index)) continue;
         out.push_back(h.get());
     }
     return out;

@@ -1,13 +1,15 @@
 #include "herocraft/growth/HeroJinJiePanel.h"
 
+#include <array>
+
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
+#include "hub/reddot/RedPointTool.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -173,10 +175,9 @@ void HeroJinJiePanel::ShowHero(const EventParam&) {
 
 void HeroJinJiePanel::UpdatePt(const EventParam&) {
     const HeroVo* h = Hero();
-    std::pair<bool, bool> dots{false, false};
-    if (h && HeroCraftHooks::hooks.shengXingShengJie) dots = HeroCraftHooks::hooks.shengXingShengJie(*h);
-    ScreenKit::Show(ptShengXing, dots.first);
-    ScreenKit::Show(ptShengJie, dots.second);
+    const std::array<bool, 2> dots = h ? RedPointTool::ShengXingShengJie(*h) : std::array<bool, 2>{false, false};
+    ScreenKit::Show(ptShengXing, dots[0]);
+    ScreenKit::Show(ptShengJie, dots[1]);
 }
 
 void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {

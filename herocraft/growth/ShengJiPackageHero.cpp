@@ -5,6 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
@@ -94,7 +95,7 @@ void ShengJiPackageHero::ClickBtn(plat::GameObject*) {
 void ShengJiPackageHero::Toggle(bool oneTemplate) {
     UIDataModel* d = ShengJiSelection::Data();
     if (!heroVo || !d) return;
-    if (HeroCraftHooks::InHall(heroVo->index)) {
+    if (HeroTuJianGuanModel::InHall(heroVo->index)) {
         ScreenKit::Tip("请先从图鉴馆下阵");
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -35,7 +36,7 @@ std::vector<HeroVo*> NotPlaced(bool mainLineOnly) {
         for (int32_t i : mainLineOnly ? HeroLineUps::current->GetZhuXianHeros() : HeroLineUps::current->GetZhenRong(-1))
             placed.insert(i);
     for (const auto& h : m->cells)
-        if (h && !h->suo && !placed.count(h->index) && !HeroCraftHooks::InHall(h->index)) out.push_back(h.get());
+        if (h && !h->suo && !placed.count(h->index) && !HeroTuJianGuanModel::InHall(h->index)) out.push_back(h.get());
     return out;
 }
 
@@ -95,7 +96,7 @@ std::vector<HeroVo*> NormalSelectHeroList::GetList(int context, int tab, std::ve
     }
     case ToInt(PANEL_ID::TanSuoPanel):
         for (HeroVo* h : Owned()) {
-            if (HeroCraftHooks::InHall(h->index) || h->templateId == GrowthHeroes::kMainRoleTemplate ||
+            if (HeroTuJianGuanModel::InHall(h->index) || h->templateId == GrowthHeroes::kMainRoleTemplate ||
                 h->templateId == GrowthHeroes::kExpHero || HeroCraftHooks::OnTanSuo(h->index))
                 continue;
             bool picked = false;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/replay/BattlePanel.h"
+#include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "herocraft/recruit/BoxShowBar.h"
@@ -21,6 +23,9 @@
 #include "herocraft/synthesis/HeroHeChengPanel.h"
 #include "hub/reddot/RedPointEnv.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/rewards/RewardHooks.h"
 
 void RegisterRecruitModels(DataPool& pool) {
     pool.factories.choujiangVo = [] { return MakeOwnedService<ChouJiangCellVo>(); };
@@ -55,6 +60,15 @@ void RegisterRecruit(plat::ComponentRegistry& registry) {
     registry.Register<BoxShowBar>();
     registry.Register<BoxShowCell>();
     registry.Register<HeroHeChengPanel>();
+    // The new-hero pop-ups are recruitment's: the campaign's boss record holds them until its
+    // replay ends, the replay's end releases them, and a top-grade hero bought in the shop pops up.
+    GameLevelHooks::hooks.holdNewHeroPopups = [] { HeroFirstGetManager::Instance().delayStart = true; };
+    BattlePanel::resultHooks.showDelayHeroFirstGetPanel = [] { HeroFirstGetManager::Instance().ShowDelayHeroFirstGetPanel(); };
+    RewardHooks::hooks.showGetHero = [](int heroId) {
+        const StaticDataPool* t = StaticDataPool::instance;
+        if (const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(heroId) : nullptr)
+            HeroFirstGetManager::Instance().ShowGetHero(*row);
+    };
 
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterRecruitModels);

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "home/JiaYuanHooks.h"
+#include "social/friend/FriendVo.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/lists/EndlessScrollerBar.h"
@@ -17,7 +17,7 @@ public:
 
     // The row's data: the friend and the visit to start with its name.
     struct Data {
-        JiaYuanHooks::Friend friendVo;
+        FriendVo friendVo;
         std::function<void(const std::string& name)> cb;
     };
 
@@ -30,6 +30,6 @@ public:
     plat::Ref<plat::UILabel> txtName, txtLevel;
     plat::Ref<HeroStarComponent> heroStar;
     plat::Ref<plat::GameObject> btnBaiFang;
-    JiaYuanHooks::Friend friendVo;
+    FriendVo friendVo;
     std::function<void(const std::string& name)> cb;
 };

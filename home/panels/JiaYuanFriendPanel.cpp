@@ -1,11 +1,12 @@
 #include "home/panels/JiaYuanFriendPanel.h"
 
-#include "home/JiaYuanHooks.h"
 #include "home/panels/HomeUi.h"
 #include "home/panels/JiaYuanFriendBar.h"
 #include "home/panels/JiaYuanVisit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Random.h"
+#include "social/friend/FriendOrder.h"
+#include "social/friend/FriendVo.h"
 #include "ui/lists/EndlessScrollView.h"
 
 void JiaYuanFriendPanel::Fields(plat::FieldVisitor& v) {
@@ -30,17 +31,18 @@ void JiaYuanFriendPanel::ShowView() {
     EndlessScrollView* list = scroller.Get();
     if (!list) return;
     list->Remove();
-    for (const JiaYuanHooks::Friend& f : JiaYuanHooks::Friends())
-        list->AddChild(JiaYuanFriendBar::kTemplate, std::any(JiaYuanFriendBar::Data{f, &JiaYuanFriendPanel::SendVisitPkt}));
+    // The friends in the friend list's order.
+    for (const std::shared_ptr<FriendVo>& f : FriendOrder::SortedRecords())
+        list->AddChild(JiaYuanFriendBar::kTemplate, std::any(JiaYuanFriendBar::Data{*f, &JiaYuanFriendPanel::SendVisitPkt}));
     list->Init();
 }
 
 void JiaYuanFriendPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnVisit.Get()) {
-        const std::vector<JiaYuanHooks::Friend> friends = JiaYuanHooks::Friends();
+        const std::vector<std::shared_ptr<FriendVo>> friends = FriendOrder::SortedRecords();
         if (friends.empty()) return;
-        SendVisitPkt(friends[size_t(plat::Random::Shared().Below(int32_t(friends.size())))].name);
+        SendVisitPkt(friends[size_t(plat::Random::Shared().Below(int32_t(friends.size())))]->name);
     } else if (btn == btnBlock.Get()) {
         HomeUi::Open(ToInt(PANEL_ID::JiaYuanStreetPanel));
         HomeUi::Close(ToInt(PANEL_ID::JiaYuanFriendPanel));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
 #include "hub/bag/BagHooks.h"
@@ -82,4 +83,10 @@ void InstallBagHooks() {
         return box;
     };
     UIManager::hooks.datiboxType = [] { return int(BuyPanel::datiboxType); };
+    // The campaign's quick battle counts its vouchers in the bag.
+    GameLevelHooks::hooks.itemNum = [](int32_t templateId) {
+        const DataPool* pool = DataPool::instance;
+        auto item = pool && pool->packageModel ? pool->packageModel->GetItemByTemplateId(templateId) : nullptr;
+        return item ? int(item->num) : 0;
+    };
 }

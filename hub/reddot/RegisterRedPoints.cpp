@@ -4,12 +4,18 @@
 
 #include <memory>
 
+#include "battle/lineup/BuZhenReads.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/level/GameLevelHooks.h"
+#include "campaign/level/XingShouJingYanModel.h"
 #include "core/DataPool.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroRedPoints.h"
 #include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointFlag.h"
 #include "hub/reddot/RedPointFeeds.h"
 #include "hub/reddot/RedPointManager.h"
+#include "hub/reddot/RedPointReads.h"
 #include "hub/reddot/RedPointTool.h"
 
 namespace {
@@ -42,6 +48,25 @@ void FillHeroScreenHooks() {
     h.leYuan = flag(&RedPointManager::blLeYuan);
 }
 
+// The line-up editor's slot cards sum up the same predicates; the assist slots are the squad
+// feature's (squad/assist).
+void FillLineUpHooks() {
+    using T = RedPointTool;
+    BuZhenReads& r = BuZhenReads::hooks;
+    r.skillLevelUp = [](const HeroVo& h) { return T::SkillLevelUp(h); };
+    r.danYao = [](const HeroVo& h) { return T::DanYao(h); };
+    r.zhuangBeiUp = [](const HeroVo& h) { return T::ZhuangBeiUp(h); };
+    r.zhuangBeiStrength = [](const HeroVo& h) { return T::ZhuangBeiStrength(h); };
+    r.shengXingShengJie = [](const HeroVo& h) { return T::ShengXingShengJie(h); };
+    r.jiBan = [](const StaticHeroVo& row, const HeroVo& h) { return T::JiBan(row, h); };
+    r.shenQi = [](int32_t id) { return T::ShenQi(id); };
+    r.zhuZhanCell = [](int32_t id) { return T::ZhuZhanCell(id); };
+    r.mainRoleSkill = [] { return RedPointManager::Instance()->blMainRoleSkill; };
+    r.mainDanYao = [] { return RedPointManager::Instance()->blMainDanYao; };
+    r.mainZhuangBeiUp = [] { return RedPointManager::Instance()->blMainZhuangBeiUp; };
+    r.mainZhuangBeiStrength = [] { return RedPointManager::Instance()->blMainZhuangBeiStrength; };
+}
+
 } // namespace
 
 void RegisterRedPoints() {
@@ -49,8 +74,17 @@ void RegisterRedPoints() {
     if (registered) return;
     registered = true;
     FillHeroScreenHooks();
+    FillLineUpHooks();
+    // The campaign's screens and dungeons show the hub's flags on their buttons.
+    GameLevelHooks::hooks.redPoint = &RedPointFlag;
+    DailyHooks::hooks.redPoint = &RedPointFlag;
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
         pool.hooks.redPointInit = [] { RedPointManager::Instance()->Init(); };
         pool.hooks.redPointDestroy = [] { RedPointManager::Instance()->Destroy(); };
+        // The dots read the claimed newbie rewards the campaign keeps (its route runs first).
+        pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
+            if (p.xingshouJingYanModel)
+                RedPointReads::Get().xinShouHadGetRewards = std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
+        });
     });
 }

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/screens/BattlePanel2.h"
 #include "core/DataPool.h"
+#include "herocraft/HeroCraftHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/widgets/ScreenKit.h"
@@ -142,6 +145,17 @@ void RegisterXueZhan() {
     DataPool::featureRegistrations.push_back(&RegisterModels);
     BattlePanel2::hooks.xueZhanNowBattleType = [] { return XueZhanJJCPanel::NowBattleType; };
     FillBattleResult();
+    // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
+    HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {
+        const DataPool* pool = DataPool::instance;
+        if (!pool) return false;
+        for (const XueZhanModel* m : {pool->xueZhanModel.get(), pool->xuezhanQuanMingModel.get()}) {
+            if (!m) continue;
+            for (const std::vector<int32_t>* lineUp : {&m->zhenrong, &m->qianpai, &m->houpai})
+                if (std::find(lineUp->begin(), lineUp->end(), heroIndex) != lineUp->end()) return true;
+        }
+        return false;
+    };
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<XueZhanJJCPanel>();
     r.Register<XueZhanResultPanel>();

@@ -25,6 +25,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanBar.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanCell.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
+#include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "pvp/battlefield/shop/ZhanChangShopBar.h"
 #include "pvp/battlefield/shop/ZhanChangShopCell.h"
 #include "pvp/battlefield/shop/ZhanChangShopPacket.h"
@@ -32,6 +33,7 @@
 #include "pvp/battlefield/ticker/ZhanChang12WinModel.h"
 #include "pvp/battlefield/ticker/ZhangChangTipComponent.h"
 #include "pvp/battlefield/ticker/ZhanChangTipInfoPanel.h"
+#include "shop/activity/ActiveTotalHooks.h"
 #include "shop/store/ShopHooks.h"
 #include "pvp/battlefield/panels/ZhanChangBattleLeavePanel.h"
 #include "pvp/battlefield/panels/ZhanChangBattlePanel.h"
@@ -264,6 +266,12 @@ void RegisterBattlefield(plat::ComponentRegistry& registry) {
     registry.Register<KuangYeZhanChangPreviewHeroIcon>();
     registry.Register<ZhanChangPreviewPanel>();
     registry.Register<KuangYeZhanChangPreviewPanel>();
+    // The activity hub lists the event battlefield while its window runs.
+    ActiveTotalHooks::hooks.kuangYeZhanChangWindow = [] {
+        const DataPool* pool = DataPool::instance;
+        const KuangYeZhanChangModel* m = pool ? pool->kuangYeZhanChangModel.get() : nullptr;
+        return m ? ActiveTotalHooks::Window{m->startTime, m->endTime} : ActiveTotalHooks::Window{};
+    };
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterModels);
         FillResults();

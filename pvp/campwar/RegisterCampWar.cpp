@@ -45,6 +45,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanTaskBar.h"
 #include "pvp/campwar/panels/ZhenYingZhanTaskPanel.h"
 #include "pvp/replay/RoundResultPanel.h"
+#include "shop/activity/ActiveTotalHooks.h"
 #include "social/mail/EmailVo.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelLoader.h"
@@ -163,6 +164,12 @@ void RegisterCampWar() {
     BattlePanel2::hooks.createDanMuView = &CreateBattleDanMuView;
     registry.Register<ZhenYingZhanShopPanel>();
     registry.Register<ZhenYingZhanShopItemBar>();
+    // The activity hub lists the camp war while its window runs.
+    ActiveTotalHooks::hooks.zhenYingWindow = [] {
+        const DataPool* pool = DataPool::instance;
+        const ZhenYingModel* m = pool ? pool->zhenYingModel.get() : nullptr;
+        return m ? ActiveTotalHooks::Window{m->zhenYingData.startTime, m->zhenYingData.endTime} : ActiveTotalHooks::Window{};
+    };
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterCampWarModels);
         RoundResultPanel::FillFromBattle(PANEL_ID::ZhenYingZhanResultPanel);

@@ -16,6 +16,7 @@
 #include "pvp/monizhan/panels/MoNiZhanRewardBar.h"
 #include "pvp/monizhan/panels/MoNiZhanRewardBox.h"
 #include "pvp/monizhan/panels/MoNiZhanRewardPanel.h"
+#include "shop/activity/ActiveTotalHooks.h"
 
 namespace {
 
@@ -64,6 +65,12 @@ void RegisterMoNiZhan() {
     done = true;
     DataPool::featureRegistrations.push_back(&RegisterModel);
     FillBattleResult();
+    // The activity hub shows the simulated battle in its weeks.
+    ActiveTotalHooks::hooks.moNiZhanWeek = [] {
+        const DataPool* pool = DataPool::instance;
+        const MoNiZhanModel* m = pool ? pool->moNiZhanModel.get() : nullptr;
+        return m ? m->week : 0;
+    };
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<MoNiZhanPanel>();
     r.Register<BaoXianRemindPanel>();

@@ -60,6 +60,7 @@
 #include "pvp/planewar/selection/WeiMianZhanXuanBaBar.h"
 #include "pvp/planewar/selection/WeiMianZhanXuanBaBox.h"
 #include "pvp/planewar/selection/WeiMianZhanXuanBaPanel.h"
+#include "social/chat/ChatHooks.h"
 
 namespace {
 
@@ -196,6 +197,11 @@ void RegisterPlaneWar() {
     RegisterSelection(registry);
     RegisterFinals(registry);
     RegisterSeason(registry);
+    // The chat stands below the plane war: its camp tags show while the war's window runs.
+    ChatHooks::hooks.planeWarOpen = [](int64_t now) {
+        const WeiMianZhanModel* m = DataPool::instance ? DataPool::instance->weiMianZhanModel.get() : nullptr;
+        return m && m->day1Time + m->endTime1 < now && now < m->day1Time + m->endTime;
+    };
     static const bool once = [] {
         DataPool::featureRegistrations.push_back(&RegisterPlaneWarModels);
         RoundResultPanel::FillFromBattle(PANEL_ID::WeiMianZhanProcessResultPanel);

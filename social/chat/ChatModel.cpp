@@ -26,6 +26,8 @@ double Now() {
 }
 } // namespace
 
+float ChatModel::LastSpeakTime = 0;
+
 ChatModel::ChatModel() {
     AddChannel(ChatDefine::WORLD, true, true);
     AddChannel(ChatDefine::PRIVATE, true, true);

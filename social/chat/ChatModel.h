@@ -40,6 +40,10 @@ public:
     void Clear();
     void ShuaGuang();
 
+    // The game time of the player's last chat message, one for the whole client: every strip
+    // and the squads' invites wait after it.
+    static float LastSpeakTime;
+
     // abc12privateChat0: login name, own server id, "privateChat", index.
     static std::string PrivateKey(size_t index);
 

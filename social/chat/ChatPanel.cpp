@@ -42,7 +42,6 @@
 int ChatPanel::nowChatType = ChatDefine::WORLD;
 std::string ChatPanel::nowChatRole;
 int ChatPanel::lastReadPrivateMsg = 0;
-float ChatPanel::LastSpeakTime = 0;
 
 namespace {
 
@@ -373,7 +372,7 @@ void ChatPanel::SendMsg() {
         else plat::Log::Info("chat: no guest binding screen to open");
         return;
     }
-    const float waited = GameTimeNow() - LastSpeakTime;
+    const float waited = GameTimeNow() - ChatModel::LastSpeakTime;
     if (waited < kSpeakInterval) return ScreenKit::Tip(std::to_string(int(std::ceil(kSpeakInterval - waited))) + "秒后可发言");
     std::string text = txtMsg ? txtMsg->value() : std::string();
     if (!ChatTextRules::IsAllowedText(text)) return ScreenKit::Tip("聊天内容不能输入特殊符号。");
@@ -404,5 +403,5 @@ void ChatPanel::SendMsg() {
     packet.targetRoleName = target;
     GameMain::instance->Send(packet);
     if (txtMsg) txtMsg->SetValue("");
-    LastSpeakTime = GameTimeNow();
+    ChatModel::LastSpeakTime = GameTimeNow();
 }

@@ -29,10 +29,10 @@ public:
     static int nowChatType;
     static std::string nowChatRole;
     static int lastReadPrivateMsg;
-    static float LastSpeakTime;
 
-    // The send chain's limits: seconds between two messages (the squads' invite shares them),
-    // and the measured heights a message and an emoji insertion may reach.
+    // The send chain's limits: seconds between two messages after ChatModel::LastSpeakTime (the
+    // squads' invite shares them), and the measured heights a message and an emoji insertion may
+    // reach.
     static constexpr float kSpeakInterval = 10;
     static constexpr float kMaxSendHeight = 160;
     static constexpr float kMaxEmojiHeight = 110;

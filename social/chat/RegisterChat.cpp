@@ -100,6 +100,15 @@ plat::GameObject* CreateChatStrip(plat::GameObject* holder, int depthAbove) {
     return strip;
 }
 
+plat::GameObject* CreateChatStrip(plat::GameObject* holder, const ChatStripStart& start, int depthAbove) {
+    plat::GameObject* strip = CreateChatStrip(holder, depthAbove);
+    auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr;
+    if (!chat) return strip;
+    if (start.channel >= 0) chat->ChangeChannelBeforeStart(start.channel, "");
+    chat->onExpand = start.onExpand;
+    return strip;
+}
+
 void RegisterChat(plat::ComponentRegistry& registry) {
     registry.Register<ChatDescSorter>();
     registry.Register<ChatBarView>();

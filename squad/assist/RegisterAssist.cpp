@@ -9,6 +9,7 @@
 #include "herocraft/artifact/ShenQiHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "pvp/lineup/PvpBuZhenHooks.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanCell.h"
 #include "squad/assist/ZhuZhanConfirmPanel.h"
@@ -84,5 +85,10 @@ void RegisterAssist(plat::ComponentRegistry& r) {
         for (int32_t index : vo->posHeroIndexs)
             if (auto h = index > 0 ? vo->GetHeroVo(index) : nullptr) out.heros.push_back(h);
         return out;
+    };
+    // The PvP line-up editors find the player's heroes lent out as assists in the same records.
+    PvpBuZhenHooks::hooks.zhuZhanHero = [](int32_t heroIndex) -> std::shared_ptr<HeroVo> {
+        const ZhuZhanModel* m = ZhuZhanModel::Current();
+        return m ? m->GetHeroVo(heroIndex) : nullptr;
     };
 }

@@ -3,6 +3,9 @@
 #include <chrono>
 
 #include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "social/chat/ChatPacket.h"
+#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIEventListener.h"
@@ -15,6 +18,14 @@ void SquadUi::Tint(plat::GameObject* obj, bool white) {
 
 void SquadUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
+}
+
+void SquadUi::SendChat(int32_t chanel, const std::string& msg, const std::string& target) {
+    ChatPacket packet;
+    packet.chanel = chanel;
+    packet.msg = msg;
+    packet.targetRoleName = target;
+    ScreenKit::Send(packet);
 }
 
 void SquadUi::Open(int panelId) {

@@ -4,7 +4,6 @@
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
-#include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
 #include "ui/widgets/ScreenKit.h"
@@ -52,10 +51,6 @@ void ZuDuiFriendBar::Invite() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     std::vector<std::string>* invited = Invited();
     if (!m || !invited) return;
-    if (!ZuDuiHooks::hooks.sendChat) {
-        plat::Log::Info("ZuDuiFriendBar: no chat yet, the invite is not sent");
-        return;
-    }
     invited->push_back(data.vo.roleId);
     ScreenKit::Tip("邀请已发送至私聊");
     ScreenKit::Show(btnInvite, false);
@@ -64,5 +59,5 @@ void ZuDuiFriendBar::Invite() {
     const std::string text = "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id);
     // The redraw may rebuild this very row; nothing of it is read after the call.
     if (data.cb) data.cb();
-    ZuDuiHooks::hooks.sendChat(kPrivateChat, text, name);
+    SquadUi::SendChat(kPrivateChat, text, name);
 }

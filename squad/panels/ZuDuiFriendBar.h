@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/widgets/UILabel.h"
-#include "squad/ZuDuiHooks.h"
+#include "social/friend/FriendVo.h"
 #include "ui/lists/EndlessScrollerBar.h"
 
 // One friend of the invitation list: invite once per run of the player data, by private chat.
@@ -10,10 +10,10 @@ class ZuDuiFriendBar : public EndlessScrollerBar {
 public:
     PLAT_COMPONENT(ZuDuiFriendBar)
     static constexpr const char* kTemplate = "UI/ZuDuiZhanPanel/ZuDuiFriendBar";
-    // What the list hands a row: its redraw and the friend.
+    // What the list hands a row: its redraw and the friend's record.
     struct Data {
         std::function<void()> cb;
-        ZuDuiHooks::Friend vo;
+        FriendVo vo;
     };
 
     void Fields(plat::FieldVisitor& v) override;

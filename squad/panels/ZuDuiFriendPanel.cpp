@@ -1,9 +1,11 @@
 #include "squad/panels/ZuDuiFriendPanel.h"
+#include "ui/widgets/ScreenKit.h"
 
 #include <any>
 
-#include "squad/ZuDuiHooks.h"
-#include "ui/widgets/ScreenKit.h"
+#include "social/friend/FriendModel.h"
+#include "social/friend/FriendOrder.h"
+#include "squad/panels/SquadUi.h"
 #include "squad/panels/ZuDuiFriendBar.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -20,20 +22,20 @@ void ZuDuiFriendPanel::Start() {
 }
 
 void ZuDuiFriendPanel::Show() {
-    const ZuDuiHooks& h = ZuDuiHooks::hooks;
-    // The friend list comes sorted as the friend screen sorts it.
-    const std::vector<ZuDuiHooks::Friend> friends = h.friends ? h.friends() : std::vector<ZuDuiHooks::Friend>{};
-    ScreenKit::Text(txtFriendNum, std::to_string(friends.size()) + "/" + std::to_string(h.maxFriend ? h.maxFriend() : 0));
+    // The friends in the friend screen's order.
+    const std::vector<std::shared_ptr<FriendVo>> friends = FriendOrder::SortedRecords();
+    const FriendModel* model = FriendModel::Current();
+    ScreenKit::Text(txtFriendNum, std::to_string(friends.size()) + "/" + std::to_string(model ? model->maxFriend : 0));
     EndlessScrollView* list = myScroller.Get();
     if (!list) return;
     const plat::Vec2 offset = list->panel.Get() ? list->panel.Get()->clipOffset() : plat::Vec2{};
     list->Remove();
     plat::Ref<ZuDuiFriendPanel> self(this);
-    for (const ZuDuiHooks::Friend& f : friends)
+    for (const std::shared_ptr<FriendVo>& f : friends)
         list->AddChild(ZuDuiFriendBar::kTemplate, std::any(ZuDuiFriendBar::Data{[self] {
                                                                                if (ZuDuiFriendPanel* p = self.Get()) p->Show();
                                                                            },
-                                                                           f}));
+                                                                           *f}));
     if (friends.empty()) list->Init();
     else list->MoveToOffset(offset);
 }

@@ -6,9 +6,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
-#include "squad/ZuDuiHooks.h"
+#include "social/friend/FriendUi.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
@@ -94,18 +93,10 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
     plat::ObjRef self(this);
     if (btn == btnAdd.Get() || btn == btnBlock.Get()) {
         const bool add = btn == btnAdd.Get();
-        if (!ZuDuiHooks::hooks.sendFriend) {
-            plat::Log::Info("ZuDuiSubListPanel: no friends yet, the request is not sent");
-            return;
-        }
-        ZuDuiHooks::hooks.sendFriend(add ? kAddFriend : kAddBlack, id);
+        FriendUi::SendFriend(add ? kAddFriend : kAddBlack, id);
         close();
         ScreenKit::Tip(add ? std::string("申请已发送") : "已屏蔽" + name);
     } else if (btn == btnChat.Get()) {
-        if (!ZuDuiHooks::hooks.sendChat) {
-            plat::Log::Info("ZuDuiSubListPanel: no chat yet, the private chat does not open");
-            return;
-        }
         if (EventCenter::instance)
             EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
                                          EventParam(std::vector<std::any>{int32_t(kPrivateChat), name}));

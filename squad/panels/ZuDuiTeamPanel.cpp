@@ -12,9 +12,10 @@
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
-#include "platform/runtime/Log.h"
 #include "platform/text/Utf.h"
 #include "squad/ZuDuiHooks.h"
+#include "social/chat/ChatModel.h"
+#include "social/quiz/ChatDaTiModel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
@@ -34,6 +35,13 @@ bool GuestAccount() {
         return plat::Utf::Utf16Length(n) == 12 && n.rfind("ten", 0) == 0 && n.size() >= 2 && n.substr(n.size() - 2) == "vk";
     };
     return guest(gm->userName) && guest(gm->loginName);
+}
+
+// The recruitment channel asks for the chat verification quiz while it is neither passed nor
+// out of chances.
+bool QuizPending() {
+    const ChatDaTiModel* m = DataPool::instance ? DataPool::instance->chatDaTiModel.get() : nullptr;
+    return m && !m->ok && m->jihui > 0;
 }
 
 } // namespace
@@ -164,25 +172,19 @@ void ZuDuiTeamPanel::InviteChannel() {
     }
     const MainHubData* hub = MainHubData::current;
     if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
-    if (ZuDuiHooks::hooks.quizPending && ZuDuiHooks::hooks.quizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
+    if (QuizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
     const int64_t now = SquadUi::Now() / 1000;
     if (now - last <= 60) return ScreenKit::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
-    if (ZuDuiHooks::hooks.lastSpeakTime) {
-        const double since = ZuDuiHooks::hooks.lastSpeakTime() + 10.0 - double(GameTimeNow());
-        if (since > 0) return ScreenKit::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
-    }
-    if (!ZuDuiHooks::hooks.sendChat) {
-        plat::Log::Info("ZuDuiTeamPanel: no chat yet, the recruitment invite is not sent");
-        return;
-    }
+    const double since = double(ChatModel::LastSpeakTime) + 10.0 - double(GameTimeNow());
+    if (since > 0) return ScreenKit::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     if (EventCenter::instance)
         EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
                                          EventParam(std::vector<std::any>{kRecruitChannel, std::string()}));
-    ZuDuiHooks::hooks.sendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
+    SquadUi::SendChat(kRecruitChannel, "groupyaoqing#" + m->junTuanInfoVo.name + "#" + std::to_string(m->junTuanInfoVo.id), "");
     ScreenKit::Show(btnCloseBtn, false);
     ScreenKit::Tip("邀请已发送至招募频道");
     localStorage::setItem(kInviteKey, std::to_string(now));

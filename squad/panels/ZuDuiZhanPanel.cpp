@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameEventTypeDefine.h"
-#include "squad/ZuDuiHooks.h"
+#include "social/chat/RegisterChat.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
@@ -51,14 +51,12 @@ void ZuDuiZhanPanel::Start() {
     for (auto* b : {&btnLeft, &btnRight, &btnCreate, &btnJoin, &btnTeam, &btnTask, &btnInfo, &btnZongLan, &btnChatPanel})
         BindClick(b->Get(), "BtnClick", &ZuDuiZhanPanel::BtnClick);
     // The chat view of the drawer expands it from its message field, channel and send buttons.
-    if (ZuDuiHooks::hooks.createChatPanel) {
-        plat::Ref<ZuDuiZhanPanel> self(this);
-        ZuDuiHooks::hooks.createChatPanel(chatAnchor.Get(), [self] {
-            if (ZuDuiZhanPanel* p = self.Get()) p->ShowChat();
-        });
-    } else {
-        plat::Log::Info("ZuDuiZhanPanel: no chat view yet, the drawer stays empty");
-    }
+    plat::Ref<ZuDuiZhanPanel> self(this);
+    ChatStripStart start;
+    start.onExpand = [self] {
+        if (ZuDuiZhanPanel* p = self.Get()) p->ShowChat();
+    };
+    if (!CreateChatStrip(chatAnchor.Get(), start)) plat::Log::Info("ZuDuiZhanPanel: no chat strip, the drawer stays empty");
     // One listener per id (a second one of the same screen would not be added): the strip and
     // the dots on 1067 and 1068, the dots alone on 1069.
     for (int pd : {ZuDuiModel::kTaskPd, ZuDuiModel::kInfoPd}) listeners_.Add(pd, RefCallback(this, &ZuDuiZhanPanel::Redraw));

@@ -4,7 +4,7 @@
 #include "app/ClientFeatures.h"
 #include "core/DataPool.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "home/JiaYuanHooks.h"
+#include "home/work/WorkHero.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hero/model/HeroVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
@@ -37,8 +37,7 @@ TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesT
     const auto lent = PvpBuZhenHooks::ZhuZhanHero(41);
     ASSERT_TRUE(lent);
     EXPECT_EQ(lent->templateId, 501);
-    ASSERT_TRUE(JiaYuanHooks::hooks.lentHero);
-    EXPECT_EQ(JiaYuanHooks::hooks.lentHero(41), lent);
+    EXPECT_EQ(WorkHero(41), lent);
     EXPECT_FALSE(PvpBuZhenHooks::ZhuZhanHero(42));
 
     // The activity hub lists the camp war while its window runs.

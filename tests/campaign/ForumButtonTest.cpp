@@ -1,12 +1,14 @@
 #include "CampaignFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
 #include "campaign/level/GameLevelBtnsView.h"
-#include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "core/GameMain.h"
+#include "core/GameSettings.h"
 #include "core/PlatDefine.h"
 #include "platform/device/FakeNativeBridge.h"
 
@@ -16,12 +18,20 @@ using Request = plat::FakeNativeBridge::Request;
 
 class ForumButtonTest : public CampaignFixture {
 protected:
+    ForumButtonTest() : savedUrl(GameSettings::Instance().GetString("forumUrl")) {}
+    ~ForumButtonTest() override { SetUrl(savedUrl); }
+
+    // The build's settings name the forum.
+    static void SetUrl(const std::string& url) { GameSettings::Instance().Set("forumUrl", nlohmann::json(url).dump()); }
+
     GameLevelBtnsView* OpenView() {
         PushFuben(10);
         GameLevelPanel* screen = OpenScreen();
         plat::GameObject* go = screen ? screen->gameObject()->Find("hud/btnsView") : nullptr;
         return go ? go->GetComponent<GameLevelBtnsView>() : nullptr;
     }
+
+    const std::string savedUrl;
 };
 
 } // namespace
@@ -55,7 +65,7 @@ TEST_F(ForumButtonTest, OpensOnlyWebAddresses) {
         bool sent;
     } cases[] = {{"https://a/b", true}, {"http://a", true}, {"", false}, {"ftp://x", false}, {"javascript:x", false}};
     for (const auto& c : cases) {
-        GameLevelHooks::hooks.forumUrl = [&] { return c.url; };
+        SetUrl(c.url);
         native().ClearRequests();
         log.Clear();
         testsupport::ClickListener(view->btnLunTan.Get());

@@ -26,7 +26,7 @@ protected:
     QuickBattleConfirmPanel* Confirm(int saodang, int rmb, int vouchers = 0) {
         PushFuben(57, 0, saodang);
         pool().roleVo.rmb = rmb;
-        GameLevelHooks::hooks.voucherCount = [vouchers] { return vouchers; };
+        GameLevelHooks::hooks.itemNum = [vouchers](int32_t id) { return id == QuickBattleConfirmPanel::kVoucherItem ? vouchers : 0; };
         return OpenPanel<QuickBattleConfirmPanel>(PANEL_ID::QuickBattleConfirmPanel);
     }
     void Result(int param1, const std::string& rewards, int requestId = 5) {

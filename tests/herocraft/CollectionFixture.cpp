@@ -5,7 +5,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/PiFuModel.h"
-#include "herocraft/HeroCraftHooks.h"
 #include "herocraft/collection/RegisterCollection.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
@@ -27,10 +26,6 @@ CollectionTest::CollectionTest() {
     DataPool& pool = *game().dataPool;
     pool.pifuModel = MakeOwnedService<PiFuModel>();
     pool.heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();
-    HeroCraftHooks::hooks.inHall = [](int32_t index) {
-        return DataPool::instance && DataPool::instance->heroTuJianGuanModel &&
-               DataPool::instance->heroTuJianGuanModel->HadHero(index);
-    };
     testsupport::MakeTables(tables.staticPiFuPool, tables.staticHeroTuJianPool, tables.staticEnemyInfoPool,
                             tables.staticChongZhiPool, tables.staticTitlePool);
     savedHub = MainHubData::current;

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/bond/HeroTiQuJiBanPanel.h"
@@ -111,7 +112,7 @@ TEST_F(ExtractionTest, PutInTakesTheFifteenLowestAndNeverAnSssHero) {
         HeroVo& h = AddHero(100 + i, 30000 + i);
         h.pinjie = i % 4;
     }
-    HeroCraftHooks::hooks.inHall = [](int32_t index) { return index == 101 || index == 110; };
+    PlaceInHalls({101, 110});
     HeroTiQuJiBanPanel* p = OpenExtraction();
     Select({2});
     Click(p->btnFangRu);
@@ -119,7 +120,7 @@ TEST_F(ExtractionTest, PutInTakesTheFifteenLowestAndNeverAnSssHero) {
     ASSERT_EQ(picked.size(), 15u);
     std::vector<HeroVo*> expect;
     for (HeroVo* h : HeroTiQuJiBanPanel::Candidates(heroes().GetHero(2).get(), true))
-        if (GrowthHeroes::Color(*h) <= 5 && !HeroCraftHooks::InHall(h->index)) expect.push_back(h);
+        if (GrowthHeroes::Color(*h) <= 5 && !HeroTuJianGuanModel::InHall(h->index)) expect.push_back(h);
     for (size_t i = 0; i < picked.size(); ++i) {
         EXPECT_EQ(picked[i], expect[i]->index);
         EXPECT_LE(GrowthHeroes::Color(*heroes().GetHero(picked[i])), 3);

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
+#include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/RegisterHeroCraft.h"
@@ -50,6 +51,14 @@ GrowthTest::GrowthTest() : PanelSceneTest({.registerFeature = &RegisterGrowth, .
 GrowthTest::~GrowthTest() {
     HeroLineUps::current = nullptr;
     HeroCraftHooks::hooks = {};
+}
+
+void GrowthTest::PlaceInHalls(const std::vector<int32_t>& heroIndexes) {
+    auto& halls = game().dataPool->heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();
+    for (size_t i = 0; i < heroIndexes.size(); ++i) {
+        if (i % 6 == 0) halls->cells.push_back(std::make_shared<HeroTuJianVo>());
+        halls->cells.back()->heroIndex[i % 6] = heroIndexes[i];
+    }
 }
 
 HeroModel& GrowthTest::heroes() { return *game().dataPool->heroModel; }

@@ -45,6 +45,8 @@ protected:
     void AddExpRows(int levels);
     // An experience item and a bag entry of it.
     std::shared_ptr<PackageVo> AddExpItem(int32_t bagIndex, int32_t itemId, int32_t value, int32_t num);
+    // These heroes placed in the collection halls, in place of any placed before.
+    void PlaceInHalls(const std::vector<int32_t>& heroIndexes);
 
     FakeLineUps lineUps;
 };

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
@@ -80,7 +82,7 @@ TEST_F(GrowthScreenTest, CandidatesLeaveOutWhatCannotBeFedAndKeepTheirOrders) {
     AddHero(16, 80600005, 3).pinjie = 1;
     AddHero(17, 10002, 2);            // a copy of the grown hero, other star
     AddHero(18, 10002, 3);
-    HeroCraftHooks::hooks.inHall = [](int32_t i) { return i == 14; };
+    PlaceInHalls({14});
     HeroCraftHooks::hooks.onTanSuo = [](int32_t i) { return i == 15; };
     HeroJinJiePanel* p = OpenFor(2);
     ASSERT_TRUE(p);
@@ -126,7 +128,7 @@ TEST_F(GrowthScreenTest, CardGatesFullSelectionAndHall) {
     EXPECT_EQ(Selected(), (std::vector<int32_t>{10, 11}));
     EXPECT_TRUE(Card(p, 10)->bgSelect->activeSelf());
     ShengJiSelection::ResetHeros(2);
-    HeroCraftHooks::hooks.inHall = [](int32_t i) { return i == 12; };
+    PlaceInHalls({12});
     Pick(p, 12);
     EXPECT_EQ(ui->tips.back(), "请先从图鉴馆下阵");
     EXPECT_TRUE(Selected().empty());
@@ -210,4 +212,22 @@ TEST_F(GrowthScreenTest, TheExpeditionCardsTakeOneHeroPerTemplateAndKeepTheMainR
     slot->BtnClick(nullptr);
     EXPECT_EQ(ui->tips.back(), "主角必须上阵");
     EXPECT_EQ(Selected(), (std::vector<int32_t>{1}));
+}
+
+// The star and rank tabs carry the hub's dots of the grown hero: five idle heroes of its star,
+// an idle copy of it.
+TEST_F(GrowthScreenTest, StarAndRankTabsShowTheHubsDots) {
+    AddTemplate(20002, 2);
+    for (int32_t i = 10; i < 13; ++i) AddHero(i, 20002, 3);
+    HeroJinJiePanel* p = OpenFor(2);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->ptShengXing && p->ptShengJie);
+    EXPECT_FALSE(p->ptShengXing->activeSelf()) << "four of its star at most";
+    EXPECT_FALSE(p->ptShengJie->activeSelf()) << "no copy";
+    AddHero(13, 20002, 3);
+    AddHero(14, 10002, 3);
+    heroes().updateNoShangZhen = true;
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, EventParam{});
+    EXPECT_TRUE(p->ptShengXing->activeSelf());
+    EXPECT_TRUE(p->ptShengJie->activeSelf());
 }

@@ -2,7 +2,6 @@
 
 #include "core/localStorage.h"
 #include "hero/HeroComponents.h"
-#include "home/JiaYuanHooks.h"
 #include "home/RegisterHome.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JieQuModel.h"
@@ -75,7 +74,6 @@ HomeTest::HomeTest() : PanelSceneTest({.registerFeature = &RegisterHomeScene, .o
 HomeTest::~HomeTest() {
     JiaYuanVisit::Reset();
     JiaYuanAnswerTip::Reset();
-    JiaYuanHooks::hooks = {};
     MainHubData::current = nullptr;
     RedPointReads::Get() = RedPointReads();
 }

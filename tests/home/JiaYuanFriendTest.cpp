@@ -2,11 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "HomeFixture.h"
-#include "home/JiaYuanHooks.h"
 #include "home/panels/JiaYuanFriendBar.h"
 #include "home/panels/JiaYuanFriendPanel.h"
 #include "home/panels/JiaYuanVisit.h"
 #include "platform/widgets/UIInput.h"
+#include "social/friend/FriendModel.h"
 #include "ui/lists/EndlessScrollView.h"
 
 class JiaYuanFriendTest : public HomeTest {
@@ -42,9 +42,19 @@ TEST_F(JiaYuanFriendTest, AFailedSearchEndsTheWait) {
 }
 
 TEST_F(JiaYuanFriendTest, FriendRowsVisitFromTheirButtonOnly) {
-    JiaYuanHooks::hooks.friends = [] {
-        return std::vector<JiaYuanHooks::Friend>{{"r2", "邻居", 30, 0, 2}, {"r3", "路人", 12, 0, 0}};
+    // Two friends, the one with more rebirths first.
+    auto& friends = game().dataPool->friendModel = MakeOwnedService<FriendModel>();
+    auto befriend = [&](const std::string& id, const std::string& name, int32_t level, int32_t zhuanshen) {
+        auto vo = std::make_shared<FriendVo>();
+        vo->roleId = id;
+        vo->name = name;
+        vo->level = level;
+        vo->zhuanshen = zhuanshen;
+        friends->roles.push_back(vo);
+        friends->friends.push_back(id);
     };
+    befriend("r3", "路人", 12, 0);
+    befriend("r2", "邻居", 30, 2);
     JiaYuanFriendPanel* p = OpenFriends();
     Frame();
     auto* row = dynamic_cast<JiaYuanFriendBar*>(p->scroller.Get()->GetBar(0));

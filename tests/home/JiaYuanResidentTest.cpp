@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ResidentFixture.h"
-#include "home/JiaYuanHooks.h"
 #include "home/house/JiaYuanHousePanel.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/JiaYuanPanel.h"
@@ -9,6 +8,7 @@
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "hero/model/HeroVo.h"
 #include "platform/runtime/BoxCollider.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 
 using json = nlohmann::json;
@@ -107,12 +107,15 @@ TEST_F(JiaYuanResidentTest, AHeroTheStoreNoLongerHasShowsNobodyUnlessItIsLentOut
     EXPECT_FALSE(Cell(house, 0)->boxCollider.Get()->enabled());
     ui->Destroy(PANEL_ID::JiaYuanHousePanel);
     Frame();
-    JiaYuanHooks::hooks.lentHero = [](int32_t index) {
-        auto vo = std::make_shared<HeroVo>();
-        vo->index = index;
-        vo->templateId = 1;
-        return index == 11 ? vo : nullptr;
-    };
+    // Hero 11 lent out as an assistant: only the assist records hold it.
+    auto vo = std::make_shared<HeroVo>();
+    vo->index = 11;
+    vo->templateId = 1;
+    ZhuZhanVo assist;
+    assist.posHeroIndexs[0] = 11;
+    assist.heros.push_back(vo);
+    game().dataPool->zhuzhanModel = MakeOwnedService<ZhuZhanModel>();
+    game().dataPool->zhuzhanModel->zuzhanHeros.push_back(assist);
     house = OpenHouse();
     ASSERT_NE(Cell(house, 0)->staticHeroVo, nullptr);
     EXPECT_TRUE(Cell(house, 0)->boxCollider.Get()->enabled());

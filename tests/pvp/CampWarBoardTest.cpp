@@ -17,7 +17,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
-#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanPanel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuCell.h"
@@ -25,6 +24,7 @@
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuView.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "social/chat/ChatDefine.h"
+#include "social/chat/ChatPanel.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -51,9 +51,9 @@ protected:
         tables.staticZhenYingListPool->datapool[1].name = "恶魔族";
         Now(kTarget + kMinute);
         plat::Random::Shared().Seed(7);
-        ZhenYingZhanHuiZhanHooks::hooks.createChatPanel = [this](plat::GameObject*, int channel) { chatChannels.push_back(channel); };
     }
-    ~CampWarBoardTest() override { ZhenYingZhanHuiZhanHooks::hooks = {}; }
+    // The strip's shown channel is shared by every strip.
+    ~CampWarBoardTest() override { ChatPanel::nowChatType = ChatDefine::WORLD; }
 
     // Signed up in camp 0 (the war's first camp) with points, wins, losses and a streak; camp
     // 3 has won once on road 1.
@@ -85,7 +85,13 @@ protected:
         return out;
     }
 
-    std::vector<int> chatChannels;
+    // The channel each chat strip on the board was started in (-1: the strip's own choice).
+    std::vector<int> chatChannels() {
+        std::vector<int> out;
+        if (plat::GameObject* board = Find("UIRoot/Center/ZhenYingZhanHuiZhanPanel"))
+            for (const ChatPanel* strip : board->GetComponentsInChildren<ChatPanel>(true)) out.push_back(strip->changeChannel);
+        return out;
+    }
 };
 
 TEST_F(CampWarBoardTest, RedrawShowsSplitsSidesFiguresAndStrongholds) {
@@ -147,13 +153,13 @@ TEST_F(CampWarBoardTest, NotSignedUpShowsZerosWithoutMarkersOrRank) {
     EXPECT_EQ(BoardText("names/txtShiLi1"), "");
     EXPECT_EQ(BoardText("names/txtShiLi2"), "");
     EXPECT_EQ(BoardText("mine/txtRank"), "未上榜");
-    EXPECT_EQ(chatChannels, std::vector<int>{-1}) << "no camp, no camp channel";
+    EXPECT_EQ(chatChannels(), std::vector<int>{-1}) << "no camp, no camp channel";
 }
 
 TEST_F(CampWarBoardTest, CampZeroGetsItsChannelAndButtonsOpenTheirPanels) {
     Receive(Day2());
     ASSERT_TRUE(OpenBoard());
-    EXPECT_EQ(chatChannels, std::vector<int>{ChatDefine::GetChannelByZhenYingType(0)});
+    EXPECT_EQ(chatChannels(), std::vector<int>{ChatDefine::GetChannelByZhenYingType(0)});
     for (const auto& [button, id] : {std::pair{"btns/btnRank", 1124}, {"btns/btnVideo", 1129}, {"btns/btnLog", 1130}}) {
         Click(Find(std::string(kBoard) + button));
         EXPECT_TRUE(ui->Asked(id)) << button;

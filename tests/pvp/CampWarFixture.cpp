@@ -16,6 +16,7 @@
 #include "pvp/campwar/RegisterCampWar.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "shop/store/RegisterStore.h"
+#include "social/chat/RegisterChat.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -34,6 +35,8 @@ void RegisterCampWarScene() {
     // the camp shop's cells and its pd 1052 belong to the general shop
     RegisterStore();
     DataPool::featureRegistrations.push_back(&RegisterStoreModels);
+    // the live board holds the chat strip
+    RegisterChat(plat::ComponentRegistry::Global());
 }
 } // namespace
 

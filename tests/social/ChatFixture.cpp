@@ -52,7 +52,7 @@ ChatTest::~ChatTest() {
     ChatPanel::nowChatType = 1;
     ChatPanel::nowChatRole.clear();
     ChatPanel::lastReadPrivateMsg = 0;
-    ChatPanel::LastSpeakTime = 0;
+    ChatModel::LastSpeakTime = 0;
 }
 
 ChatModel& ChatTest::model() { return *game().dataPool->chatModel; }

@@ -13,6 +13,7 @@
 #include "social/chat/ChatDescSorter.h"
 #include "social/chat/ChatHooks.h"
 #include "social/chat/ChatPacket.h"
+#include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -29,13 +30,13 @@ protected:
         session().ClearRequests();
     }
     void TearDown() override {
-        ChatPanel::LastSpeakTime = 0;
+        ChatModel::LastSpeakTime = 0;
         tables.pbzList.clear();
     }
 
     // Types `text` long after the last message and presses send: the tip shown ("" for none).
     std::string Send(const std::string& text) {
-        ChatPanel::LastSpeakTime = GameTimeNow() - 60;
+        ChatModel::LastSpeakTime = GameTimeNow() - 60;
         return Press(text);
     }
     std::string Press(const std::string& text) {

@@ -1,7 +1,7 @@
 #include "FriendFixture.h"
 
 #include "hub/reddot/RedPointReads.h"
-#include "social/friend/FriendListPanel.h"
+#include "social/friend/FriendOrder.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/OtherRoleInfo.h"
 
@@ -107,7 +107,7 @@ TEST_F(FriendModelTest, SortIsOnlineThenRebirthsThenNameAndARecordlessIdLast) {
     Receive(AddFriends({Role("1", "Cat"), Role("2", "Bob", true), Role("3", "Ann"), Role("4", "Dan", false, 2),
                         Role("5", "Eve", true, 1)}));
     friends().friends.insert(friends().friends.begin(), "ghost");
-    FriendListPanel::SortFriends();
+    FriendOrder::SortFriends();
     EXPECT_EQ(friends().friends, (Ids{"5", "2", "4", "3", "1", "ghost"}));
 }
 

@@ -5,6 +5,8 @@
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
+#include "social/chat/ChatModel.h"
+#include "social/chat/ChatPacket.h"
 #include "squad/RegisterSquad.h"
 #include "squad/ZuDuiHooks.h"
 #include "squad/model/ZuDuiCoinReport.h"
@@ -48,8 +50,6 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
     }
     hub.guajiLevel = 200;
     MainHubData::current = &hub;
-    ZuDuiHooks::hooks.sendChat = [this](int32_t c, const std::string& m, const std::string& t) { chats.push_back({c, m, t}); };
-    ZuDuiHooks::hooks.sendFriend = [this](int32_t op, const std::string& id) { friendRequests.emplace_back(op, id); };
     ZuDuiCoinReport::sink = [this](const std::string& type, const std::string& coin, int64_t amount, int64_t balance) {
         trades.push_back({type, coin, amount, balance});
     };
@@ -61,10 +61,17 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
 
 SquadTest::~SquadTest() {
     ZuDuiHooks::hooks = {};
+    ChatModel::LastSpeakTime = 0;
     ZuDuiCoinReport::sink = {};
     ZuDuiCoinReport::Clear();
     MainHubData::current = nullptr;
     RedPointReads::Get() = RedPointReads();
+}
+
+std::vector<SquadTest::Chat> SquadTest::chats() const {
+    std::vector<Chat> out;
+    for (const nlohmann::json& c : Sent(ChatPacket::kPktId)) out.push_back({c["chanel"], c["msg"], c["targetRoleName"]});
+    return out;
 }
 
 ZuDuiModel& SquadTest::model() { return *game().dataPool->zuDuiModel; }

@@ -11,8 +11,7 @@
 class ZuDuiModel;
 
 // The squad screens on the shared scene: the squad model made, boss rows for maps 1 to 64 on
-// four boss heroes, the player "我" (role id "r1") at campaign progress 200, a connected session,
-// and the chat and friend slots recording what they are asked.
+// four boss heroes, the player "我" (role id "r1") at campaign progress 200 and a connected session.
 class SquadTest : public testsupport::PanelSceneTest<> {
 protected:
     SquadTest();
@@ -33,12 +32,12 @@ protected:
     // A pd 1067 on map `mapId` with no tasks.
     static nlohmann::json Adventure(int32_t mapId, const nlohmann::json& edit = nlohmann::json::object());
 
+    // The chat requests sent, in order.
     struct Chat {
         int32_t chanel;
         std::string msg, target;
     };
-    std::vector<Chat> chats;
-    std::vector<std::pair<int32_t, std::string>> friendRequests;
+    std::vector<Chat> chats() const;
     struct Trade {
         std::string type, coin;
         int64_t amount, balance;

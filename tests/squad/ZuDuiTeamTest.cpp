@@ -5,6 +5,10 @@
 #include "SquadFixture.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
+#include "core/TimeLine.h"
+#include "social/chat/ChatModel.h"
+#include "social/friend/FriendModel.h"
+#include "social/quiz/ChatDaTiModel.h"
 #include "squad/ZuDuiHooks.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiFriendBar.h"
@@ -151,22 +155,29 @@ TEST_F(ZuDuiTeamTest, ChannelInviteChecksInOrder) {
     Click(hub->btnInviteChannel.Get());
     EXPECT_EQ(LastTip(), "通关1-100即可聊天");
     this->hub.guajiLevel = 101;
-    ZuDuiHooks::hooks.quizPending = [] { return true; };
+    // The quiz neither passed nor out of chances.
+    game().dataPool->chatDaTiModel = MakeOwnedService<ChatDaTiModel>();
     StubPanel(1093);
     Click(hub->btnInviteChannel.Get());
     EXPECT_EQ(OpenIds().back(), 1093);
-    ZuDuiHooks::hooks.quizPending = [] { return false; };
+    game().dataPool->chatDaTiModel->ok = true;
     const int64_t now = 1'000'000'000'000;
     localStorage::setItem("lastInviteTm", std::to_string(now / 1000 - 60));
     Click(hub->btnInviteChannel.Get());
     EXPECT_EQ(LastTip(), "0秒后可以再次发送邀请");
-    EXPECT_TRUE(chats.empty());
+    EXPECT_TRUE(chats().empty());
     localStorage::setItem("lastInviteTm", std::to_string(now / 1000 - 61));
+    // The invite waits out the chat's own interval after the player's last message.
+    ChatModel::LastSpeakTime = GameTimeNow() - 4.5f;
     Click(hub->btnInviteChannel.Get());
-    ASSERT_EQ(chats.size(), 1u);
-    EXPECT_EQ(chats[0].chanel, 4);
-    EXPECT_EQ(chats[0].msg, "groupyaoqing#龙族#12");
-    EXPECT_EQ(chats[0].target, "");
+    EXPECT_EQ(LastTip(), "6秒后可发送邀请");
+    EXPECT_TRUE(chats().empty());
+    ChatModel::LastSpeakTime = GameTimeNow() - 60;
+    Click(hub->btnInviteChannel.Get());
+    ASSERT_EQ(chats().size(), 1u);
+    EXPECT_EQ(chats()[0].chanel, 4);
+    EXPECT_EQ(chats()[0].msg, "groupyaoqing#龙族#12");
+    EXPECT_EQ(chats()[0].target, "");
     EXPECT_EQ(LastTip(), "邀请已发送至招募频道");
     EXPECT_EQ(localStorage::getItem("lastInviteTm"), std::to_string(now / 1000));
     EXPECT_FALSE(hub->btnCloseBtn.Get()->activeSelf());
@@ -269,8 +280,20 @@ TEST_F(ZuDuiTeamTest, NoticeLengthBannedWordsAndTheSeenMark) {
 
 TEST_F(ZuDuiTeamTest, FriendInviteMarkSurvivesReopening) {
     Receive(Squad());
-    ZuDuiHooks::hooks.friends = [] { return std::vector<ZuDuiHooks::Friend>{{"f1", "友甲", 30, 0, true}, {"f2", "友乙", 20, 0, false}}; };
-    ZuDuiHooks::hooks.maxFriend = [] { return 50; };
+    // Two friends, the one online first, and a limit of 50.
+    auto& friends = game().dataPool->friendModel = MakeOwnedService<FriendModel>();
+    auto befriend = [&](const std::string& id, const std::string& name, int32_t level, bool online) {
+        auto vo = std::make_shared<FriendVo>();
+        vo->roleId = id;
+        vo->name = name;
+        vo->level = level;
+        vo->online = online;
+        friends->roles.push_back(vo);
+        friends->friends.push_back(id);
+    };
+    befriend("f2", "友乙", 20, false);
+    befriend("f1", "友甲", 30, true);
+    friends->maxFriend = 50;
     auto* p = Open<ZuDuiFriendPanel>(PANEL_ID::ZuDuiFriendPanel);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Text(p, "Window/txtFriendNum"), "2/50");
@@ -278,10 +301,10 @@ TEST_F(ZuDuiTeamTest, FriendInviteMarkSurvivesReopening) {
     ASSERT_NE(row, nullptr);
     Click(row->btnInvite.Get());
     EXPECT_EQ(LastTip(), "邀请已发送至私聊");
-    ASSERT_EQ(chats.size(), 1u);
-    EXPECT_EQ(chats[0].chanel, 2);
-    EXPECT_EQ(chats[0].msg, "groupyaoqing#龙族#12");
-    EXPECT_EQ(chats[0].target, "友甲");
+    ASSERT_EQ(chats().size(), 1u);
+    EXPECT_EQ(chats()[0].chanel, 2);
+    EXPECT_EQ(chats()[0].msg, "groupyaoqing#龙族#12");
+    EXPECT_EQ(chats()[0].target, "友甲");
     ui->Destroy(PANEL_ID::ZuDuiFriendPanel);
     Frame();
     p = Open<ZuDuiFriendPanel>(PANEL_ID::ZuDuiFriendPanel);
@@ -290,8 +313,7 @@ TEST_F(ZuDuiTeamTest, FriendInviteMarkSurvivesReopening) {
     EXPECT_TRUE(row->objInvited.Get()->activeSelf());
     EXPECT_TRUE(dynamic_cast<ZuDuiFriendBar*>(p->myScroller.Get()->GetBar(1))->btnInvite.Get()->activeSelf());
     // Without friends (the friend list not built): "0/0".
-    ZuDuiHooks::hooks.friends = {};
-    ZuDuiHooks::hooks.maxFriend = {};
+    game().dataPool->friendModel = nullptr;
     ui->Destroy(PANEL_ID::ZuDuiFriendPanel);
     Frame();
     p = Open<ZuDuiFriendPanel>(PANEL_ID::ZuDuiFriendPanel);

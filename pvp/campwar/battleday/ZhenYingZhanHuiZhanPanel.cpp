@@ -3,7 +3,6 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/campwar/battleday/ZhenYingZhanHuiZhanHooks.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -12,10 +11,9 @@
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "shop/ranking/RankPacket.h"
 #include "social/chat/ChatDefine.h"
+#include "social/chat/RegisterChat.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/widgets/SelfCheckBox.h"
-
-ZhenYingZhanHuiZhanHooks ZhenYingZhanHuiZhanHooks::hooks;
 
 namespace {
 constexpr float kMarkerGap = 9;
@@ -89,9 +87,12 @@ void ZhenYingZhanHuiZhanPanel::Start() {
     chain.Listen();
     nowDt = NowUtc8();
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
-    if (chatPanel && ZhenYingZhanHuiZhanHooks::hooks.createChatPanel) {
+    // The board holds the chat strip, started in the player's camp channel.
+    if (chatPanel) {
         const int32_t camp = m ? m->zhenYingData.camp : -1;
-        ZhenYingZhanHuiZhanHooks::hooks.createChatPanel(chatPanel.Get(), camp == -1 ? -1 : ChatDefine::GetChannelByZhenYingType(camp));
+        ChatStripStart start;
+        start.channel = camp == -1 ? -1 : ChatDefine::GetChannelByZhenYingType(camp);
+        CreateChatStrip(chatPanel.Get(), start);
     }
     ShowView();
     ShowRank();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/DataPool.h"
+#include "hub/MainPanel.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -70,6 +71,8 @@ void FillJiZiHooks() {
     UIManager::hooks.fillJiZiHuiShou = [](plat::GameObject* panel, const std::string& rewards) {
         if (JiZiHuiShouPanel* p = panel ? panel->GetComponent<JiZiHuiShouPanel>() : nullptr) p->Create(rewards);
     };
+    // The main screen's start turns in the words left after the event.
+    MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
 }
 
 void RegisterJiZi() {
