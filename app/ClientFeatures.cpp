@@ -18,6 +18,7 @@
 #include "home/HomeFeature.h"
 #include "preview/PreviewFeature.h"
 #include "core/FeatureRegistry.h"
+#include "campaign/guide/RegisterGuide.h"
 
 #include <memory>
 #include <optional>

@@ -38,7 +38,7 @@ void RegisterRoleParts(plat::ComponentRegistry& registry) {
     RegisterServerSelectParts(registry);
     RegisterAccountFormParts(registry);
 
-    if (!CreateRolePanel::hooks.sendGuide)
+    if (!CreateRolePanel::hooks.sendGuide.Current())
         CreateRolePanel::hooks.sendGuide = [](int guideId) {
             if (!GameMain::instance) return;
             GuidePacket pkt;

@@ -69,7 +69,7 @@ void RegisterBagParts(plat::ComponentRegistry& registry) {
 void InstallBagHooks() {
     // The icon's detail dialogs that are the bag's; any other id goes to the filler there was.
     RewardHooks& rewards = RewardHooks::hooks;
-    rewards.fillDetail = [before = rewards.fillDetail](plat::GameObject* panel, int panelId, const std::string& drop) {
+    rewards.fillDetail = [before = rewards.fillDetail.Current()](plat::GameObject* panel, int panelId, const std::string& drop) {
         if (panelId == ToInt(PANEL_ID::BuyPanel) || panelId == ToInt(PANEL_ID::BuyPanel2) ||
             panelId == ToInt(PANEL_ID::BuyBoxInfoPanel))
             FillDetail(panel, panelId, drop);

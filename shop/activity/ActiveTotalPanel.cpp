@@ -95,7 +95,7 @@ const Route kRoutes[] = {
 
 // An activity the hub cannot reach reads as closed; said once, not at every redraw.
 template <class T>
-T FromSlot(const char* what, const std::function<T()>& slot) {
+T FromSlot(const char* what, const Hook<T()>& slot) {
     if (slot) return slot();
     static std::set<std::string> said;
     if (said.insert(what).second) plat::Log::Info(std::string("ActiveTotalPanel: ") + what + " is not built; its button stays hidden");
