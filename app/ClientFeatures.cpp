@@ -77,8 +77,11 @@
 
 namespace {
 
+// What is still wired here because the host sees both sides: the screens one feature opens
+// and fills in another (until they take argument records), the opening story and two reads of
+// the hero screen.
 void LinkAcrossFeatures() {
-// The heroes tab opens the hero screen by id on the own character, paging through the
+    // The heroes tab opens the hero screen by id on the own character, paging through the
     // campaign line-up.
     MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
         auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
@@ -92,7 +95,6 @@ void LinkAcrossFeatures() {
         if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
             info->Create(std::nullopt, piece, false);
     };
-    // The reincarnation count and the talents, which lower layers read through their hooks.
     // The growth tab's button opens the growth screen on the shown hero.
     HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
         if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
@@ -110,9 +112,8 @@ void LinkAcrossFeatures() {
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
     };
-    // The campaign idle loop; what it reads of the layers above it comes through its hooks.
-    // The line-ups and their editor, the power-rise panel; the editor opens from the bottom bar
-    // and the power rise lists the attributes of the hero the hero screen shows.
+    // The line-up editor opens from the bottom bar; the power rise lists the attributes of the
+    // hero the hero screen shows.
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
@@ -124,19 +125,11 @@ void LinkAcrossFeatures() {
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : nullptr;
     };
-    // Recruitment, the new-hero pop-ups and synthesis: the end of a replay releases the held
-    // pop-ups, a hero bought in the shop pops up, the hall's info button fills the hero info
-    // panel, the hall's picker leaves out what the hall already made.
-    // The wax museum: its model is the one reader of pd 1092, which the new-hero pop-ups follow.
     HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
         if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
     };
-    // The tutorial, tips, unlock notes and stories; the main screen's intro plays the opening
-    // story, fly-ins land on the bottom bar's tab icons, the hero screen's tips sit in its tree.
+    // The main screen's intro plays the opening story.
     MainPanel::hooks.playIntroStory = &PlayOpeningStory;
-    // The shop layer stands above the campaign and recruitment: it fills their event-window,
-    // buy-dialog and ranking slots.
-    // The battlefield and its event copy fill the hub's, the red dots' and the results' reads.
     // The goal events' reward previews fill the bag's item dialog and the equipment tip.
     ActivityHooks::hooks.fillItemInfo = [](plat::GameObject* panel, int32_t itemId, bool keepNumGroup) {
         BuyPanel* p = panel ? panel->GetComponent<BuyPanel>() : nullptr;
@@ -152,20 +145,14 @@ void LinkAcrossFeatures() {
     ActivityHooks::hooks.fillEquipInfo = [](plat::GameObject* panel, std::shared_ptr<EquipVo> piece) {
         if (auto* p = panel ? panel->GetComponent<EquipInfoPanel>() : nullptr) p->Create(std::move(piece), true);
     };
-    // Chat: the strip of the main screen and the campaign's big chat, its model and links.
-    // The squads stand above the hub and the shop; the host opens the guest binding for them.
+    // The host opens the guest binding for the squads and the chat.
     ZuDuiHooks::hooks.openVisitorBinding = [](const std::string& platUserId) {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::VisitorLoginPanel) : nullptr;
         if (auto* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr) p->CreateNickName(platUserId);
     };
     ChatHooks::hooks.openVisitorBinding = ZuDuiHooks::hooks.openVisitorBinding;
-    // Artifacts and awakening; they fill the hero screens', line-up editor's and red dots' reads.
-    // Paradise, faith statues and refining; they fill the red dots', the main screen's and the
-    // hero picker's reads.
-    // The player-versus-player modes. The plane war fills the hub's and the red dots' reads of its
-    // season and its start requests. The ranked arena opens the buy dialog and the ranking of the
-    // shop layer (the same slots the shop filled for the daily challenges), the box preview and
-    // the line-up editor.
+    // The ranked arena opens the buy dialog and the ranking of the shop layer (the same slots
+    // the shop filled for the daily challenges), the box preview and the line-up editor.
     ArenaHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
     ArenaHooks::hooks.changeRank = DailyHooks::hooks.changeRank;
     ArenaHooks::hooks.startBuZhen = DailyHooks::hooks.startBuZhen;
@@ -193,18 +180,14 @@ void LinkAcrossFeatures() {
     };
     // The wax dungeon buys attempts through the shop layer's buy dialog.
     HeroCraftHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
-    // The expedition stands above the hub: it fills the hub's maze, exploration and tower red-dot reads.
     // The tower's shop button opens the shop on the tower-coin tab.
     WuJinHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
-    // The aeroplane mini-game stands above the hub; its first visit plays its story in the
-    // campaign's story dialog.
+    // The aeroplane mini-game's first visit plays its story in the campaign's story dialog.
     FeiJiHooks::hooks.playStory = [](plat::GameObject* dialog, const StaticGuanKaJuQingVo& row) {
         if (auto* story = dialog ? dialog->GetComponent<JuQingDialogPanel>() : nullptr) story->CreateGuanKa(row);
     };
-    // The home stands above the hub: it fills the hub's home button, the bag's home items, the
-    // home red dot and the hero picker's home check.
 }
 
 } // namespace
