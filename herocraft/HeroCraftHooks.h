@@ -1,3 +1,4 @@
+// Filled by expedition/, pvp/, home/ and squad/ at registration (inLeYuan by herocraft's paradise, the buy dialog still by app/): the growth screens and the hero picker (herocraft/) read exploration, the blood arena, the home and squads, all above herocraft/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by app/ClientFeatures.cpp: the squads open the account screens' guest binding by id and hand it the platform user id.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,3 +1,4 @@
+// Filled by the sign-in's registration (account/login); a hook only while the form panels' tests stand in for the account panel: due to become direct calls.
 #pragma once
 
 #include "core/Hook.h"

@@ -12,8 +12,8 @@ class HeroVo;
 struct StaticHeroVo;
 
 // What the line-up screens read of the layers above the battle folder: the red-dot predicates
-// and the main role's flags of the hub, and the assist-hero records of the squads. The host fills
-// the slots at registration; an empty slot reads false, or no record.
+// and the main role's flags of the hub, and the assist-hero records of the squads. The hub and
+// the squads fill the slots at registration; an empty slot reads false, or no record.
 struct BuZhenReads {
     // The assist heroes of one hero template: a hero index per assist position (0 empty) and
     // the assist heroes themselves.

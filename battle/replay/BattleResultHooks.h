@@ -1,3 +1,4 @@
+// Filled by campaign/, herocraft/, expedition/ and pvp/ at registration: the end of a replay (battle/) hands over to and reads the features above battle/.
 #pragma once
 
 #include "core/Hook.h"

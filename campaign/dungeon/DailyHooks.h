@@ -1,5 +1,5 @@
+// Filled by hub/, herocraft/, shop/ and pvp/ at registration (the line-up editor's start still by app/): the dungeons (campaign/) read red dots, event windows, rankings, the buy dialog and the arena of the features above campaign/.
 #pragma once
-// Filled by the host and shop/ at start-up: the dungeons read event windows, rankings, red dots and the line-up editor above or beside campaign/.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,9 +25,9 @@ struct DailyRankAnswer {
 };
 
 // What the dungeon and boss screens read of the layers above them (event windows, the buy
-// dialog, rankings, red dots, the arena) and of the campaign progress. The host fills the slots
-// at start-up; an empty slot reads as "closed", "none" or 0, so these screens work before the
-// features behind them land.
+// dialog, rankings, red dots, the arena) and of the campaign progress. Those features fill the
+// slots at registration; an empty slot reads as "closed", "none" or 0, so these screens work
+// without them.
 class DailyHooks {
 public:
     struct Slots {

@@ -1,3 +1,4 @@
+// Filled by hub/, herocraft/ and shop/ at registration: the campaign screens (campaign/) read the bag, the red dots, talents, rebirth, recruitment's pop-ups and the shop's events, all above campaign/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by hero/, campaign/, herocraft/ and shop/ at registration: the forge (equip/) reads the main role, the campaign's drops, the talents and the set catalogue above equip/ (openEquipInfo and openEquipChoice, equip/'s own, stay ones while the forge tests fill them).
 #pragma once
 
 #include "core/Hook.h"

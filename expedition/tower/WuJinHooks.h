@@ -1,3 +1,4 @@
+// Filled by the host (app/ClientFeatures.cpp): the shop's tab switch is a panel of shop/, beside which the tower may not reach.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by battle/, herocraft/ (the story book among it), the talents, artifacts and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by squad/ at registration: the artifact list (herocraft/) reads the assist heroes, which stand above herocraft/.
 #pragma once
 
 #include "core/Hook.h"

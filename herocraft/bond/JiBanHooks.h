@@ -1,3 +1,4 @@
+// Filled by the talents at registration: a feature beside the bonds that lands later.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by shop/ at registration: the reincarnation screens (herocraft/) read the returning player's experience bonus, which stands above herocraft/.
 #pragma once
 #include <functional>
 

@@ -1,3 +1,4 @@
+// Filled by home/ at registration (the equipment detail still by app/): the bag (hub/) reads the home's street and fills the home's screens, which stand above hub/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by the host (app/ClientFeatures.cpp): the arena opens screens of other features (the buy dialog, the ranking, the box preview, the line-up editor, the shop) and hands them their argument.
 #pragma once
 
 #include "core/Hook.h"

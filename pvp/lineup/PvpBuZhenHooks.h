@@ -1,3 +1,4 @@
+// Filled by expedition/ and squad/ at registration (the hero screen still by app/): the PvP line-up editors (pvp/) read the exploration squads and the assist heroes, which stand above pvp/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by social/, pvp/ and minigame/ at registration: the activity hub (shop/) reads the quiz, the camp war, the battlefield, the simulated battle and the mini-game, all above shop/; an empty slot reads as closed.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by the host (app/ClientFeatures.cpp), which sees both sides: the event previews fill the item and equipment detail panels of the bag and the equipment layer.
 #pragma once
 
 #include "core/Hook.h"

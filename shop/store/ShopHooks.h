@@ -1,3 +1,4 @@
+// Filled by pvp/ at registration: the shop's cells and dialog (shop/) read the battlefield's coins and send its shop request, which stand above shop/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by squad/ and pvp/ at registration (the player menu by social/friend, the guest binding still by app/): the chat (social/) reads the player's squad and the plane war's window, which stand above social/.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,9 +20,8 @@ struct SquadView {
     std::vector<std::string> members; // role names, in the squad's order
 };
 
-// Filled by app/ClientFeatures.cpp from the squads, the plane war and the account screens, which
-// the chat may not include.
-// Empty slots read as no squad and a closed plane war.
+// What the chat reads of the squads and the plane war, and opens of the friends and the account
+// screens. Empty slots read as no squad and a closed plane war.
 struct ChatHooks {
     Hook<SquadView()> squad;
     // An invite link's tap: the squads check and confirm the application themselves.

@@ -1,3 +1,4 @@
+// Filled by home/ at registration: the chat's player menu (social/) visits another player's home, which stands above social/.
 #pragma once
 
 #include "core/Hook.h"

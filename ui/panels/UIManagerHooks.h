@@ -1,3 +1,4 @@
+// Filled by ui/'s own registration and by account/, campaign/, hub/, shop/ and squad/ at registration: the panel manager (ui/) reads and fills what lies above ui/, and is built and tested with every slot empty.
 #pragma once
 
 #include "core/Hook.h"

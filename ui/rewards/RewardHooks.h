@@ -1,3 +1,4 @@
+// Filled by account/, hero/, hub/, herocraft/ and pvp/ at registration: the reward displays (ui/) reach the camp, the detail dialogs, the bottom bar, the quiz box and the new-hero pop-up above ui/.
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by the host (app/ClientFeatures.cpp): the event copy's entry screen hands its argument to screens of other features (the reward preview, the title preview).
 #pragma once
 
 #include "core/Hook.h"

@@ -1,3 +1,4 @@
+// Filled by the host (app/ClientFeatures.cpp): the coin shop hands its offer to the shop's buy dialog, a screen of another feature.
 #pragma once
 
 #include "core/Hook.h"
