@@ -35,18 +35,9 @@
 #include "minigame/FeiJiHooks.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "hero/HeroComponents.h"
-#include "hero/model/HeroLineUps.h"
-#include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
-#include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "herocraft/growth/HeroJinJiePanel.h"
-#include "herocraft/collection/HeroSkinPanel.h"
-#include "herocraft/collection/HeroTuJianIcon.h"
-#include "hero/info/HeroInfoPanel.h"
-#include "herocraft/synthesis/HeroHeChengPanel.h"
-#include "startup/config/StaticHeroPool.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
 #include "hub/bag/BagHooks.h"
@@ -56,7 +47,6 @@
 #include "hub/bag/BuyPanel.h"
 #include "shop/store/ShopPanel.h"
 #include "pvp/arena/ArenaHooks.h"
-#include "pvp/lineup/PvpBuZhenHooks.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/shop/ZhanChangShopHooks.h"
 #include "shop/store/ShopItemInfo.h"
@@ -70,7 +60,6 @@
 #include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "startup/config/StaticGuideTipPool.h"
-#include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiRegistration.h"
@@ -81,33 +70,10 @@ namespace {
 // and fills in another (until they take argument records), the opening story and two reads of
 // the hero screen.
 void LinkAcrossFeatures() {
-    // The heroes tab opens the hero screen by id on the own character, paging through the
-    // campaign line-up.
-    MainDownPanel::hooks.showMainRole = [](plat::GameObject* panel) {
-        auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
-        HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-        std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
-        if (!screen || !role) return;
-        screen->Create(role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0);
-    };
     // The bag opens the equipment detail by id; the host, which sees both, fills it.
     BagHooks::hooks.fillEquipDetail = [](plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece) {
         if (auto* info = panel ? panel->GetComponent<EquipInfoOnePanel>() : nullptr)
             info->Create(std::nullopt, piece, false);
-    };
-    // The growth tab's button opens the growth screen on the shown hero.
-    HeroAttrHooks::hooks.createJinJie = [](plat::GameObject* panel, HeroVo* hero, int sysId) {
-        if (auto* screen = panel ? panel->GetComponent<HeroJinJiePanel>() : nullptr) screen->Create(hero, sysId);
-    };
-    // The collection and skins; the catalogue opens the hero info panel on its whole list, and the
-    // skin panel opened from the hero screen dresses the hero shown there.
-    HeroTuJianIcon::infoCreate = [](plat::GameObject* panel, const StaticHeroVo& hero, const std::vector<const StaticHeroVo*>& list) {
-        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero, list);
-    };
-    HeroSkinPanel::shownHero = [] {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
-        auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
-        return screen ? screen->nowHero : std::shared_ptr<HeroVo>{};
     };
     DailyHooks::hooks.startBuZhen = [](plat::GameObject* panel, int sysId) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(sysId);
@@ -117,16 +83,10 @@ void LinkAcrossFeatures() {
     MainDownPanel::hooks.startBuZhen = [](plat::GameObject* panel) {
         if (auto* editor = panel ? panel->GetComponent<BuZhenPanel>() : nullptr) editor->Create(0);
     };
-    BuZhenPanel::hooks.openHeroPanel = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex) {
-        if (auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr) screen->Create(hero, slot, true, buzhenIndex);
-    };
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : nullptr;
-    };
-    HeroHeChengPanel::fillHeroInfo = [](plat::GameObject* panel, const StaticHeroVo& hero) {
-        if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
     };
     // The main screen's intro plays the opening story.
     MainPanel::hooks.playIntroStory = &PlayOpeningStory;
@@ -170,13 +130,6 @@ void LinkAcrossFeatures() {
     // The arena's shop button opens the shop on the arena tab.
     ArenaHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
         if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
-    };
-    // The PvP line-up editors train a hero on the hero screen.
-    PvpBuZhenHooks::hooks.showHero = [](plat::GameObject* panel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall) {
-        auto* screen = panel ? panel->GetComponent<HeroPanel>() : nullptr;
-        if (!screen) return;
-        screen->Create(std::move(hero), -1, true, 0);
-        screen->endCall = std::move(endCall);
     };
     // The wax dungeon buys attempts through the shop layer's buy dialog.
     HeroCraftHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;

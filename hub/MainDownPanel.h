@@ -25,7 +25,6 @@ public:
     // What choosing the heroes and formation pages starts in panels of other features, which
     // this layer opens by id only; the host fills them when those features exist.
     struct Hooks {
-        Hook<void(plat::GameObject* heroPanel)> showMainRole; // hero screen on the own character
         Hook<void(plat::GameObject* buZhenPanel)> startBuZhen; // line-up editor on system 0
     };
     static Hooks hooks;

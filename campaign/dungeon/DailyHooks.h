@@ -52,8 +52,6 @@ public:
         std::function<int()> jjcTodayAttackTimes;
         // The general ranking panel switched to one rank id (after it opened).
         std::function<void(plat::GameObject* panel, int rankId)> changeRank;
-        // The hero story panel (1075) shown on a hero template.
-        std::function<void(plat::GameObject* panel, int templateId)> showHeroJuQing;
         // The line-up editor (365) started on a system id.
         std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
     };

@@ -18,9 +18,6 @@ struct PvpBuZhenHooks {
     Hook<bool(int32_t heroIndex)> tanSuoHaveHero;
     // The assisting hero of that index, or null.
     Hook<std::shared_ptr<HeroVo>(int32_t heroIndex)> zhuZhanHero;
-    // Fills the just-opened hero screen (-99) with one hero outside any line-up paging; `endCall`
-    // (may be empty) runs when that screen closes.
-    Hook<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall)> showHero;
 
     static PvpBuZhenHooks hooks;
 
