@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -23,7 +24,6 @@
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
 
-MainDownPanel::Hooks MainDownPanel::hooks;
 MainDownPanel* MainDownPanel::instance = nullptr;
 
 namespace {
@@ -324,8 +324,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::BuZhenPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            plat::GameObject* buzhen = ui->Create(PANEL_ID::BuZhenPanel);
-            if (buzhen && hooks.startBuZhen) hooks.startBuZhen(buzhen);
+            ui->Create(PANEL_ID::BuZhenPanel, BuZhenArgs{0});
             UpdateHuoBanPoint();
         }
         ClickTips({8, 77, 85});

@@ -8,8 +8,6 @@
 // What the squad screens ask of the account screens they open by id. An empty slot does
 // nothing, so every squad screen still opens without it.
 struct ZuDuiHooks {
-    // The guest-binding screen (1091) opened for the platform user id.
-    Hook<void(const std::string& platUserId)> openVisitorBinding;
 
     static ZuDuiHooks hooks;
 };

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
@@ -272,6 +273,10 @@ void BuZhenPanel::OnDestroyed() {
         ec->CallEvent(GameEventTypeDefine::PnClose, static_cast<plat::Component*>(this));
     }
     BasePanel::OnDestroyed();
+}
+
+void BuZhenPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<BuZhenArgs>("BuZhenPanel")) Create(a->sysId);
 }
 
 void BuZhenPanel::Create(int systemId) {

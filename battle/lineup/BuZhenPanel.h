@@ -51,6 +51,7 @@ public:
     void SuperAwake() override {}
 
     void Create(int systemId);
+    void OnArgs(const PanelArgs& args) override; // a BuZhenArgs
     void OnSaveSelect(int index);
     void UpdateUpHero();
     void UpdateHero();

@@ -52,8 +52,6 @@ public:
         std::function<int()> jjcTodayAttackTimes;
         // The general ranking panel switched to one rank id (after it opened).
         std::function<void(plat::GameObject* panel, int rankId)> changeRank;
-        // The line-up editor (365) started on a system id.
-        std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
     };
     static Slots hooks;
 

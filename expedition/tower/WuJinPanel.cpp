@@ -5,6 +5,7 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
+#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
@@ -25,6 +26,7 @@
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 int32_t WuJinPanel::LastBuff = 0;
@@ -130,8 +132,7 @@ void WuJinPanel::BtnClick(plat::GameObject* go) {
     const WuJingModel* m = WuJingModel::Current();
     UIManager* ui = UIManager::instance;
     if (n == "btnBuZhen") {
-        plat::GameObject* panel = MazeUi::Open(PANEL_ID::BuZhenPanel2);
-        if (panel && DailyHooks::hooks.startBuZhen) DailyHooks::hooks.startBuZhen(panel, kBuZhenSystem);
+        if (ui) ui->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{kBuZhenSystem});
     } else if (n == "btnShop") {
         plat::GameObject* panel = MazeUi::Open(PANEL_ID::ShopPanel);
         if (panel && WuJinHooks::hooks.changeShopRadio) WuJinHooks::hooks.changeShopRadio(panel, kShopTab);

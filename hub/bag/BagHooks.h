@@ -16,10 +16,6 @@ class EquipVo;
 struct BagHooks {
     // The street of the player's home; 0 while the player has none. Empty: no home.
     Hook<int()> jieIndex;
-    // Runs Create(type) of a home screen the bag just opened (1106 or 1100).
-    Hook<void(plat::GameObject* panel, int panelId, int type)> createHomePanel;
-    // Runs Create(no hero, piece, false) of the equipment detail (1050) the bag just opened.
-    Hook<void(plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece)> fillEquipDetail;
 
     static BagHooks hooks;
 };

@@ -17,10 +17,6 @@ struct ArenaHooks {
     Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
     // The ranking screen (186) just opened, switched to one ranking.
     Hook<void(plat::GameObject* panel, int rankId)> changeRank;
-    // The reward preview (1011) just opened, with its reward string.
-    Hook<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
-    // The line-up editor (365) just opened, started on a line-up system.
-    Hook<void(plat::GameObject* panel, int sysId)> startBuZhen;
     // The shop (364) just opened, switched to a tab.
     Hook<void(plat::GameObject* panel, int tab)> changeShopRadio;
 

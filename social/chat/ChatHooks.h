@@ -30,8 +30,6 @@ struct ChatHooks {
     Hook<bool(int64_t serverTime)> planeWarOpen;
     // The player menu of a sender's head, at the head's world position.
     Hook<void(const std::shared_ptr<ChatVo>& vo, plat::Vec3 at)> openPlayerMenu;
-    // The guest-binding screen (1091) for the platform user id: the account screens' own call.
-    Hook<void(const std::string& platUserId)> openVisitorBinding;
 
     static ChatHooks hooks;
     static SquadView Squad() { return hooks.squad ? hooks.squad() : SquadView{}; }

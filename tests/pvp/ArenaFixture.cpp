@@ -1,5 +1,7 @@
 #include "ArenaFixture.h"
 
+#include "battle/lineup/BuZhenArgs.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
@@ -55,10 +57,10 @@ ArenaTest::ArenaTest() : PanelSceneTest({.registerFeature = &RegisterArenaScene,
     // The host's slots, as app/ClientFeatures fills them, with the screens of other features recorded.
     ArenaHooks& h = ArenaHooks::hooks;
     h.openBuyTime = DailyHooks::hooks.openBuyTime;
-    h.showBoxInfo = [this](plat::GameObject*, const std::string& drops) { boxShown.push_back(drops); };
-    h.startBuZhen = [this](plat::GameObject*, int sys) { buZhenStarted.push_back(sys); };
     h.changeRank = [this](plat::GameObject*, int rank) { ranksShown.push_back(rank); };
-    for (int id : {1011, 365, 186, 364, 2002}) StubPanel(id);
+    // The screens opened with records keep what they are opened with.
+    for (int id : {186, 364, 2002}) StubPanel(id);
+    for (int id : {1011, 365}) ArgsStub(id);
     ConnectSession();
 }
 
@@ -67,6 +69,18 @@ ArenaTest::~ArenaTest() {
     JjcBuyReport::Clear();
     PVPPanel::lastJiFen = 0;
     RedPointReads::Get() = RedPointReads();
+}
+
+std::vector<std::string> ArenaTest::BoxShown() const {
+    std::vector<std::string> out;
+    for (const BoxInfoArgs& a : StubRecords<BoxInfoArgs>(PANEL_ID::BoxInfoPanel)) out.push_back(a.drops);
+    return out;
+}
+
+std::vector<int> ArenaTest::BuZhenStarted() const {
+    std::vector<int> out;
+    for (const BuZhenArgs& a : StubRecords<BuZhenArgs>(PANEL_ID::BuZhenPanel2)) out.push_back(a.sysId);
+    return out;
 }
 
 JjcModel& ArenaTest::arena() { return *game().dataPool->jjcModel; }

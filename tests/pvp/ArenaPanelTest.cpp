@@ -112,12 +112,12 @@ TEST_F(ArenaPanelTest, TheDailyBoxPreviewsClaimsOrTips) {
     EXPECT_TRUE(p->imgBox->activeSelf());
     EXPECT_FALSE(p->eftTrans->activeSelf());
     Click(p->btnBox.Get());
-    EXPECT_EQ(boxShown, (std::vector<std::string>{"3|0|50"}));
+    EXPECT_EQ(BoxShown(), (std::vector<std::string>{"3|0|50"}));
     ActiveXueJingModel& windows = *game().dataPool->activeXueJingModel;
     windows.jjcStartTime = game().dataPool->GetServerTime() - 1000;
     windows.jjcEndTime = game().dataPool->GetServerTime() + 600000;
     Click(p->btnBox.Get());
-    EXPECT_EQ(boxShown.back(), "3|0|100#") << "the double window previews twice the box";
+    EXPECT_EQ(BoxShown().back(), "3|0|100#") << "the double window previews twice the box";
     EXPECT_TRUE(ArenaSent().empty());
 
     Receive(Arena({{"todayAttackTimes", 3}}));
@@ -263,7 +263,7 @@ TEST_F(ArenaPanelTest, ButtonsOpenTheirScreens) {
     PVPPanel* p = OpenArena();
     ASSERT_TRUE(p);
     Click(p->btnBuZhen.Get());
-    EXPECT_EQ(buZhenStarted, (std::vector<int>{7}));
+    EXPECT_EQ(BuZhenStarted(), (std::vector<int>{7}));
     Click(p->btnRank.Get());
     EXPECT_EQ(ranksShown, (std::vector<int>{4}));
     Click(p->btnShop.Get());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "core/TimeLine.h"
@@ -144,7 +145,11 @@ TEST_F(ZuDuiTeamTest, ChannelInviteChecksInOrder) {
     EXPECT_TRUE(hub->btnCloseBtn.Get()->activeSelf());
     // A guest account goes to the binding screen with the platform user id.
     std::string bound = "-";
-    ZuDuiHooks::hooks.openVisitorBinding = [&](const std::string& id) { bound = id; };
+    ArgsStub(ToInt(PANEL_ID::VisitorLoginPanel), false);
+    testsupport::ArgsStubPanel::onArgs = [&](int id, const PanelArgs& args) {
+        if (const auto* a = id == ToInt(PANEL_ID::VisitorLoginPanel) ? args.As<VisitorLoginArgs>("VisitorLoginPanel") : nullptr)
+            bound = a->platUserId;
+    };
     game().dataPool->roleVo.platUserId = "p77";
     game().userName = game().loginName = "ten123456avk";
     Click(hub->btnInviteChannel.Get());

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenVo.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
@@ -25,6 +27,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -231,7 +234,7 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
     } else if (name == "btnShop") {
         OpenWith(PANEL_ID::ShopPanel, h.changeShopRadio, "the shop's tab switch", 4);
     } else if (name == "btnBuZhen") {
-        OpenWith(PANEL_ID::BuZhenPanel2, h.startBuZhen, "the line-up editor's start", 7);
+        ArenaActions::Open(PANEL_ID::BuZhenPanel2, BuZhenArgs{7});
     } else if (name == "btnBox") {
         OpenBox();
     }
@@ -252,7 +255,7 @@ void PVPPanel::OpenBox() {
     const StaticJjcVo* tier = ArenaTier::Of(ArenaTier::OwnJiFen());
     if (!tier) return;
     const std::string drops = DoubleSystem::IsOpen(4) ? JjcRewards::Doubled(tier->rcReward) : tier->rcReward;
-    OpenWith(PANEL_ID::BoxInfoPanel, ArenaHooks::hooks.showBoxInfo, "the reward preview", drops);
+    ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
 }
 
 void PVPPanel::SendDailyReward(const EventParam&) {

@@ -5,6 +5,7 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/TimeLine.h"
@@ -35,6 +36,7 @@
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/IconScrollCell.h"
@@ -558,10 +560,8 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
             ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes > 4) {
             Send(XueZhanPacket::DAILY_REWARD);
-        } else if (plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BoxInfoPanel)) {
-            const std::string drops = BoxPreview(DoubleSystem::IsOpen(5));
-            if (ArenaHooks::hooks.showBoxInfo) ArenaHooks::hooks.showBoxInfo(panel, drops);
-            else plat::Log::Error("XueZhanJJCPanel: the reward preview is not built; panel 1011 opened as it is");
+        } else {
+            ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
         }
     } else if (name == "btnRanking") {
         ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);

@@ -13,8 +13,6 @@ struct StaticTitleVo;
 
 // An empty slot logs and leaves the opened screen as its template has it.
 struct KuangYeZhanChangHooks {
-    // The reward preview (1011) just opened, with a box's reward string.
-    Hook<void(plat::GameObject* panel, const std::string& drops)> showBoxInfo;
     // The title preview (1191) just opened, with the event's title row.
     Hook<void(plat::GameObject* panel, const StaticTitleVo* title)> showTitle;
 
