@@ -22,18 +22,9 @@
 #include <memory>
 
 #include "battle/lineup/BuZhenVo.h"
-#include "campaign/dungeon/DailyHooks.h"
 #include "core/CoreComponents.h"
-#include "expedition/tower/WuJinHooks.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
-#include "herocraft/HeroCraftHooks.h"
-#include "shop/store/ShopPanel.h"
-#include "pvp/arena/ArenaHooks.h"
-#include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
-#include "pvp/battlefield/shop/ZhanChangShopHooks.h"
-#include "shop/store/ShopItemInfo.h"
-#include "shop/achievement/AchievementPreviewPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/StartupServices.h"
@@ -41,36 +32,14 @@
 
 namespace {
 
-// What is still wired here because the host sees both sides: the screens one feature opens
-// and fills in another (until they take argument records), the opening story and two reads of
-// the hero screen.
+// What is still wired here because the host sees both sides: the line-up's read of the hero
+// screen.
 void LinkAcrossFeatures() {
     // The power rise lists the attributes of the hero the hero screen shows.
     BuZhenVo::hooks.shownHero = [] {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
         auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
         return screen ? screen->nowHero : nullptr;
-    };
-    // The ranked arena opens the buy dialog and the ranking of the shop layer (the same slots
-    // the shop filled for the daily challenges).
-    ArenaHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
-    ArenaHooks::hooks.changeRank = DailyHooks::hooks.changeRank;
-    // The event copy's title opens the title preview.
-    KuangYeZhanChangHooks::hooks.showTitle = [](plat::GameObject* panel, const StaticTitleVo* title) {
-        if (auto* preview = panel ? panel->GetComponent<AchievementPreviewPanel>() : nullptr) preview->Create(title);
-    };
-    ZhanChangShopHooks::hooks.showShopItemInfo = [](plat::GameObject* panel, const StaticShopVo& row) {
-        if (auto* dialog = panel ? panel->GetComponent<ShopItemInfo>() : nullptr) dialog->Create(row);
-    };
-    // The arena's shop button opens the shop on the arena tab.
-    ArenaHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
-        if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
-    };
-    // The wax dungeon buys attempts through the shop layer's buy dialog.
-    HeroCraftHooks::hooks.openBuyTime = DailyHooks::hooks.openBuyTime;
-    // The tower's shop button opens the shop on the tower-coin tab.
-    WuJinHooks::hooks.changeShopRadio = [](plat::GameObject* panel, int tab) {
-        if (auto* shop = panel ? panel->GetComponent<ShopPanel>() : nullptr) shop->ChangeRadio(tab);
     };
 }
 

@@ -17,9 +17,6 @@ struct HeroCraftHooks {
     Hook<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
     Hook<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
     Hook<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
-    // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
-    // chosen count. False when it cannot open.
-    Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
 
     static HeroCraftHooks hooks;
 

@@ -29,6 +29,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
+#include "shop/achievement/AchievementProgressArgs.h"
+#include "shop/payment/YueKaArgs.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
@@ -391,9 +393,7 @@ void MainPanel::ShowAchievement(const EventParam&) {
         if (row && (row->groupId == 1 || row->groupId == 5)) {
             pool->zhandouAchId.push_back(id);
         } else {
-            plat::GameObject* popup =
-                UIManager::instance ? UIManager::instance->Create(PANEL_ID::AchievementProgressPanel) : nullptr;
-            if (popup && hooks.showAchievement) hooks.showAchievement(popup, id);
+            if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementProgressPanel, AchievementProgressArgs{id});
         }
     }
     pool->achId.clear();
@@ -542,8 +542,10 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
     for (const Row& r : table) {
         if (name != r.name) continue;
         for (auto tip : r.tips) Click(this->*tip);
-        plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(r.id) : nullptr;
-        if (panel && r.id == PANEL_ID::QiYuePanel && hooks.showAllCards) hooks.showAllCards(panel);
+        // The card screen shows every card type.
+        if (!UIManager::instance) return;
+        if (r.id == PANEL_ID::QiYuePanel) UIManager::instance->Create(r.id, YueKaArgs{0});
+        else UIManager::instance->Create(r.id);
         return;
     }
 }

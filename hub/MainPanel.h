@@ -36,8 +36,6 @@ public:
     // What the main screen asks of panels of other features, which this layer opens by id only;
     // the host fills them as those features are built. An empty hook leaves the panel as opened.
     struct Hooks {
-        Hook<void(plat::GameObject* popup, int achievementId)> showAchievement;
-        Hook<void(plat::GameObject* cardPanel)> showAllCards; // every card type
         Hook<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
         // Puts the chat strip into its holder, above the bottom bar.
         Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;

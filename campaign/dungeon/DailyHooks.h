@@ -37,9 +37,6 @@ public:
         std::function<bool(int sys)> doubleSystem;
         // The returning player's experience bonus in percent.
         std::function<int()> laoquAddExp;
-        // The buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
-        // chosen count. False when it cannot open.
-        std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
         // Sends a ranking request; False when rankings are not built.
         std::function<bool(int rankId, int rankType)> sendRank;
         // The last ranking answer.
@@ -50,8 +47,6 @@ public:
         std::function<bool(const std::string& flag)> redPoint;
         // Arena attacks made today.
         std::function<int()> jjcTodayAttackTimes;
-        // The general ranking panel switched to one rank id (after it opened).
-        std::function<void(plat::GameObject* panel, int rankId)> changeRank;
     };
     static Slots hooks;
 

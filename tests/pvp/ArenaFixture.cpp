@@ -2,7 +2,6 @@
 
 #include "battle/lineup/BuZhenArgs.h"
 #include "campaign/boss/BoxInfoArgs.h"
-#include "campaign/dungeon/DailyHooks.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "hero/HeroComponents.h"
@@ -10,13 +9,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/RegisterArena.h"
 #include "pvp/campwar/RegisterCampWar.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
 #include "shop/RegisterShop.h"
+#include "shop/ranking/RankingArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJjcPool.h"
 
@@ -54,18 +53,12 @@ ArenaTest::ArenaTest() : PanelSceneTest({.registerFeature = &RegisterArenaScene,
     for (const char* name : {"18_Challenge", "19_BuyTimeSuccess", "33_VictoryAndSettlement", "35_RankUpgrade"})
         manager->clips.push_back(plat::AudioClip::Silent(name, 1.0f));
 
-    // The host's slots, as app/ClientFeatures fills them, with the screens of other features recorded.
-    ArenaHooks& h = ArenaHooks::hooks;
-    h.openBuyTime = DailyHooks::hooks.openBuyTime;
-    h.changeRank = [this](plat::GameObject*, int rank) { ranksShown.push_back(rank); };
-    // The screens opened with records keep what they are opened with.
-    for (int id : {186, 364, 2002}) StubPanel(id);
-    for (int id : {1011, 365}) ArgsStub(id);
+    // The screens of other features, keeping what they are opened with.
+    for (int id : {1011, 365, 186, 364, 2002}) ArgsStub(id);
     ConnectSession();
 }
 
 ArenaTest::~ArenaTest() {
-    ArenaHooks::hooks = {};
     JjcBuyReport::Clear();
     PVPPanel::lastJiFen = 0;
     RedPointReads::Get() = RedPointReads();
@@ -80,6 +73,12 @@ std::vector<std::string> ArenaTest::BoxShown() const {
 std::vector<int> ArenaTest::BuZhenStarted() const {
     std::vector<int> out;
     for (const BuZhenArgs& a : StubRecords<BuZhenArgs>(PANEL_ID::BuZhenPanel2)) out.push_back(a.sysId);
+    return out;
+}
+
+std::vector<int> ArenaTest::RanksShown() const {
+    std::vector<int> out;
+    for (const RankingArgs& a : StubRecords<RankingArgs>(PANEL_ID::RankingPanel)) out.push_back(a.rankId);
     return out;
 }
 

@@ -42,8 +42,8 @@ protected:
     static plat::NullAudioBackend& Audio();
     plat::GameObject* sound = nullptr;
     // What the open screens of other features were opened with: the preview's reward strings,
-    // the editor's line-up systems.
+    // the editor's line-up systems, the rankings the ranking screen showed.
     std::vector<std::string> BoxShown() const;
     std::vector<int> BuZhenStarted() const;
-    std::vector<int> ranksShown;        // rankings the ranking screen was switched to
+    std::vector<int> RanksShown() const;
 };

@@ -16,6 +16,7 @@
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/store/BuyTimePanel.h"
 #include "platform/widgets/UIPanel.h"
+#include "shop/store/ShopArgs.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -265,10 +266,11 @@ TEST_F(ArenaPanelTest, ButtonsOpenTheirScreens) {
     Click(p->btnBuZhen.Get());
     EXPECT_EQ(BuZhenStarted(), (std::vector<int>{7}));
     Click(p->btnRank.Get());
-    EXPECT_EQ(ranksShown, (std::vector<int>{4}));
+    EXPECT_EQ(RanksShown(), (std::vector<int>{4}));
     Click(p->btnShop.Get());
     EXPECT_TRUE(IsOpen(PANEL_ID::ShopPanel));
-    EXPECT_TRUE(log.Contains("PVPPanel: the shop's tab switch is not built"));
+    ASSERT_TRUE(StubArgs<ShopArgs>(PANEL_ID::ShopPanel));
+    EXPECT_EQ(StubArgs<ShopArgs>(PANEL_ID::ShopPanel)->tab, 4); // the arena's tab
     Click(p->btnDuanWei.Get());
     EXPECT_TRUE(IsOpen(PANEL_ID::PVPDuanWeiInfoPanel));
 }

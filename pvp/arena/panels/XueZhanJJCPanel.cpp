@@ -23,7 +23,6 @@
 #include "platform/widgets/UISprite.h"
 #include "pvp/arena/ArenaActions.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/knockout/XueZhanYaZhuCell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
@@ -33,6 +32,7 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/DoubleSystem.h"
 #include "platform/templates/TemplateCache.h"
+#include "shop/ranking/RankingArgs.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -565,8 +565,7 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
         }
     } else if (name == "btnRanking") {
         ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
-        plat::GameObject* panel = ArenaActions::Open(PANEL_ID::RankingPanel);
-        if (panel && ArenaHooks::hooks.changeRank) ArenaHooks::hooks.changeRank(panel, 8);
+        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{8});
     } else if (name == "btnRule") {
         ArenaActions::Open(PANEL_ID::XueZhanRulePanel);
     } else if (name == "btnQuanMinRule") {
