@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "campaign/boss/BoxInfoPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/BoxCollider.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPChallengeBar.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "shop/store/ShopArgs.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/rewards/DropItem.h"
 
 namespace {
 
@@ -258,6 +261,25 @@ TEST_F(ArenaPanelTest, TheInfoPanelShowsTheOpponentsHeroesWithoutTheMainRole) {
     for (size_t i = 2; i < info->heros.size(); ++i) EXPECT_FALSE(info->heros[i]->gameObject()->activeSelf()) << i;
     const float rowY = go->InverseTransformPoint(rows[0]->gameObject()->WorldPosition()).y;
     EXPECT_FLOAT_EQ(info->ts->localPosition().y, rowY) << "beside the row it was opened from";
+}
+
+// The arena opens the campaign's reward preview by id with its box's rewards as the record; the
+// preview itself, not a stand-in, reads it and draws the rewards.
+TEST_F(ArenaPanelTest, TheBoxTapOpensTheCampaignsRewardPreviewOnTheBoxsRewards) {
+    files.erase(std::string(PanelTemplateTable::TablePath(ToInt(PANEL_ID::BoxInfoPanel)))); // the shipped preview
+    plat::ComponentRegistry::Global().Register<BoxInfoPanel>();
+    PVPPanel* p = OpenArena(Arena({{"todayAttackTimes", 2}}));
+    ASSERT_TRUE(p);
+    Click(p->btnBox.Get());
+    plat::GameObject* go = ui->GetPanelById(PANEL_ID::BoxInfoPanel);
+    auto* preview = go ? go->GetComponent<BoxInfoPanel>() : nullptr;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->dropStr, "3|0|50");
+    std::vector<std::string> shown;
+    for (const auto& d : preview->drops)
+        if (d && d->gameObject()->activeSelf())
+            shown.push_back(d->drop + " " + (d->txtNum ? d->txtNum->text() : "<no amount>"));
+    EXPECT_EQ(shown, std::vector<std::string>{"3|0|50 50"});
 }
 
 TEST_F(ArenaPanelTest, ButtonsOpenTheirScreens) {
