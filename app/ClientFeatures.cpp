@@ -18,32 +18,9 @@
 #include "home/HomeFeature.h"
 #include "preview/PreviewFeature.h"
 #include "core/FeatureRegistry.h"
-
-#include <memory>
-
-#include "battle/lineup/BuZhenVo.h"
 #include "core/CoreComponents.h"
-#include "hero/model/HeroVo.h"
-#include "hero/screen/HeroPanel.h"
-#include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/StartupServices.h"
-#include "ui/panels/UIManager.h"
-
-namespace {
-
-// What is still wired here because the host sees both sides: the line-up's read of the hero
-// screen.
-void LinkAcrossFeatures() {
-    // The power rise lists the attributes of the hero the hero screen shows.
-    BuZhenVo::hooks.shownHero = [] {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
-        auto* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
-        return screen ? screen->nowHero : nullptr;
-    };
-}
-
-} // namespace
 
 const std::vector<FeatureEntry>& ClientFeatureList() {
     // In the folders' order (cmake's CLIENT_GAME_LAYERS): within a phase a feature's routes for a
@@ -75,5 +52,4 @@ void RegisterClientFeatures() {
     RegisterStartupComponents(plat::ComponentRegistry::Global());
     RegisterStartupServices();
     RunFeatureRegistrations(ClientFeatureList());
-    LinkAcrossFeatures();
 }

@@ -511,3 +511,9 @@ void HeroPanel::OnChangeHeroView(const EventParam&) {
     if (buzhenHero.empty()) return;
     Page(1);
 }
+
+std::shared_ptr<HeroVo> ShownHero() {
+    plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+    const HeroPanel* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+    return screen ? screen->nowHero : nullptr;
+}
