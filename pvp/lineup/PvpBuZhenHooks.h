@@ -1,8 +1,7 @@
-// Filled by expedition/ and squad/ at registration (the hero screen still by app/): the PvP line-up editors (pvp/) read the exploration squads and the assist heroes, which stand above pvp/.
+// Filled by expedition/ and squad/ at registration: the PvP line-up editors (pvp/) read the exploration squads and the assist heroes, which stand above pvp/.
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the host (app/ClientFeatures.cpp): the PvP line-up editors read the exploration squads and the assist heroes, and open the hero screen, all of features above this one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,7 +11,7 @@ class GameObject;
 }
 class HeroVo;
 
-// An empty slot answers "no": no hero away, none assisting, no hero screen filled.
+// An empty slot answers "no": no hero away, none assisting.
 struct PvpBuZhenHooks {
     // The hero is away in an exploration squad.
     Hook<bool(int32_t heroIndex)> tanSuoHaveHero;

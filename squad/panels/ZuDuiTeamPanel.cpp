@@ -14,7 +14,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
 #include "platform/text/Utf.h"
-#include "squad/ZuDuiHooks.h"
 #include "social/chat/ChatModel.h"
 #include "social/quiz/ChatDaTiModel.h"
 #include "squad/model/ZuDuiModel.h"

@@ -10,7 +10,6 @@
 #include "social/chat/ChatModel.h"
 #include "social/friend/FriendModel.h"
 #include "social/quiz/ChatDaTiModel.h"
-#include "squad/ZuDuiHooks.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiFriendBar.h"
 #include "squad/panels/ZuDuiFriendPanel.h"
