@@ -1,14 +1,13 @@
-// Filled by expedition/, pvp/, home/ and squad/ at registration (inLeYuan by herocraft's paradise, the buy dialog still by app/): the growth screens and the hero picker (herocraft/) read exploration, the blood arena, the home and squads, all above herocraft/.
+// Filled by expedition/, pvp/, home/ and squad/ at registration (inLeYuan by herocraft's paradise): the growth screens and the hero picker (herocraft/) read exploration, the blood arena, the home and squads, all above herocraft/.
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the features of exploration, the paradise, the home and squads as they land, and by the host (the shop's buy dialog): models beside herocraft/ (inHall, hero/'s halls, stays one while the collection tests fill it).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // What the growth screens and the hero picker read of models that stand beside or above them
-// (exploration, the paradise, the blood arena, the home, squads, the shop's buy dialog).
+// (exploration, the paradise, the blood arena, the home, squads).
 // Their owners fill the slots when they register; an empty slot answers "no" or "nothing", so
 // every list still builds without them.
 struct HeroCraftHooks {
@@ -17,9 +16,6 @@ struct HeroCraftHooks {
     Hook<bool(int32_t heroIndex)> inJiaYuan;     // living or working in the home
     Hook<bool(int32_t templateId)> inLeYuan;     // a hero of that template is in the paradise
     Hook<std::vector<int32_t>()> zuDuiTemplates; // squad: appointed templates
-    // The shop's buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
-    // chosen count. False when it cannot open.
-    Hook<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
 
     static HeroCraftHooks hooks;
 

@@ -60,20 +60,11 @@
 #include "home/stage/JiaYuanZhuangBanObj.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "hub/MainPanel.h"
 #include "hub/bag/BagHooks.h"
 #include "social/friend/FriendHooks.h"
 #include "platform/json/JsonGet.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "ui/panels/PANEL_ID.h"
 
-namespace {
-
-void ShowOwnHome(plat::GameObject* panel) {
-    if (auto* home = panel ? panel->GetComponent<JiaYuanPanel>() : nullptr) home->Create(0);
-}
-
-} // namespace
 
 void RegisterHomeModels(DataPool& pool) {
     pool.factories.jiaYuanModel = [] { return MakeOwnedService<JiaYuanModel>(); };
@@ -151,16 +142,9 @@ void RegisterHome(plat::ComponentRegistry& registry) {
     registry.Register<JiaYuanPetPanel>();
     registry.Register<JiaYuanPetRenamePanel>();
     registry.Register<JiaYuanPetResultPanel>();
-    MainPanel::hooks.showOwnHome = &ShowOwnHome;
     BagHooks::hooks.jieIndex = [] {
         const JiaYuanModel* own = JiaYuanModel::Own();
         return own ? own->jieIndex : 0;
-    };
-    BagHooks::hooks.createHomePanel = [](plat::GameObject* panel, int panelId, int type) {
-        if (panelId == ToInt(PANEL_ID::JiaYuanPanel))
-            if (auto* home = panel ? panel->GetComponent<JiaYuanPanel>() : nullptr) home->Create(type);
-        if (panelId == ToInt(PANEL_ID::JiaYuanHousePanel))
-            if (auto* house = panel ? panel->GetComponent<JiaYuanHousePanel>() : nullptr) house->Create(type);
     };
     HeroCraftHooks::hooks.inJiaYuan = [](int32_t heroIndex) {
         const JiaYuanModel* own = JiaYuanModel::Own();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/model/EquipJianDingModel.h"
+#include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "hub/MainDownAnimController.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointManager.h"
@@ -16,11 +19,11 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
 
-MainDownPanel::Hooks MainDownPanel::hooks;
 MainDownPanel* MainDownPanel::instance = nullptr;
 
 namespace {
@@ -32,6 +35,14 @@ bool Seen(int id) {
     if (!pool || !pool->openSystemModel) return false;
     const auto& l = pool->openSystemModel->openBtns;
     return std::find(l.begin(), l.end(), id) != l.end();
+}
+
+// The hero screen on the own character, paging through the campaign line-up.
+void ShowMainRole(UIManager& ui) {
+    HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+    std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
+    if (!role) return;
+    ui.Create(PANEL_ID::HeroPanel, HeroPanelArgs{role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0});
 }
 
 void Mark(int id) {
@@ -299,9 +310,10 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::HeroPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            if (plat::GameObject* hero = ui->Create(PANEL_ID::HeroPanel)) {
+            if (ui->Create(PANEL_ID::HeroPanel)) {
                 ClickTips({70});
-                if (hooks.showMainRole) hooks.showMainRole(hero);
+                // The character after the tip: the screen's own tips read that 70 was taken.
+                ShowMainRole(*ui);
                 UpdateZhuJuePoint();
                 ClickTips({2, 92, 108, 115});
             }
@@ -312,8 +324,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::BuZhenPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            plat::GameObject* buzhen = ui->Create(PANEL_ID::BuZhenPanel);
-            if (buzhen && hooks.startBuZhen) hooks.startBuZhen(buzhen);
+            ui->Create(PANEL_ID::BuZhenPanel, BuZhenArgs{0});
             UpdateHuoBanPoint();
         }
         ClickTips({8, 77, 85});

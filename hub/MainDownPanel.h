@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "core/Hook.h"
@@ -22,13 +21,6 @@ public:
 
     enum Page { City = 1, Battle = 2, Heroes = 3, Formation = 4, Forge = 5 };
 
-    // What choosing the heroes and formation pages starts in panels of other features, which
-    // this layer opens by id only; the host fills them when those features exist.
-    struct Hooks {
-        Hook<void(plat::GameObject* heroPanel)> showMainRole; // hero screen on the own character
-        Hook<void(plat::GameObject* buZhenPanel)> startBuZhen; // line-up editor on system 0
-    };
-    static Hooks hooks;
     static MainDownPanel* instance;
 
     void Fields(plat::FieldVisitor& v) override;

@@ -7,6 +7,7 @@
 
 #include "account/realname/FangChenMiHelper.h"
 #include "campaign/level/RegisterGameLevel.h"
+#include "campaign/story/JuQingDialogArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -17,6 +18,7 @@
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
+#include "home/panels/JiaYuanArgs.h"
 #include "hub/MainBtnState.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointManager.h"
@@ -27,10 +29,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
+#include "shop/achievement/AchievementProgressArgs.h"
+#include "shop/payment/YueKaArgs.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "core/Tools.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenOffset.h"
@@ -49,6 +55,15 @@ void Open(PANEL_ID id) {
 }
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
+
+// The story row a new role's intro plays; without it the story dialog opens empty.
+const StaticGuanKaJuQingVo* OpeningStory() {
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticJuQingDialogVo* row =
+        t && t->staticOpenSystemPool ? t->staticOpenSystemPool->GetStaticDataVo(JuQingDialogArgs::kOpeningStory) : nullptr;
+    if (!row) plat::Log::Error("MainPanel: no opening story (OpenSystem row -1)");
+    return row;
+}
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
@@ -351,8 +366,7 @@ void MainPanel::ShowGuide(const EventParam&) {
         if (role.guideId <= 1) {
             step = ui->Create(PANEL_ID::SiGePanel);
         } else if (role.guideId == 2) {
-            step = ui->Create(PANEL_ID::JuQingDialogPanel);
-            if (step && hooks.playIntroStory) hooks.playIntroStory(step);
+            step = ui->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{OpeningStory()});
         } else if (role.roleName == role.roleId) {
             step = ui->Create(PANEL_ID::CreateRolePanel);
         } else {
@@ -379,9 +393,7 @@ void MainPanel::ShowAchievement(const EventParam&) {
         if (row && (row->groupId == 1 || row->groupId == 5)) {
             pool->zhandouAchId.push_back(id);
         } else {
-            plat::GameObject* popup =
-                UIManager::instance ? UIManager::instance->Create(PANEL_ID::AchievementProgressPanel) : nullptr;
-            if (popup && hooks.showAchievement) hooks.showAchievement(popup, id);
+            if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementProgressPanel, AchievementProgressArgs{id});
         }
     }
     pool->achId.clear();
@@ -530,8 +542,10 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
     for (const Row& r : table) {
         if (name != r.name) continue;
         for (auto tip : r.tips) Click(this->*tip);
-        plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(r.id) : nullptr;
-        if (panel && r.id == PANEL_ID::QiYuePanel && hooks.showAllCards) hooks.showAllCards(panel);
+        // The card screen shows every card type.
+        if (!UIManager::instance) return;
+        if (r.id == PANEL_ID::QiYuePanel) UIManager::instance->Create(r.id, YueKaArgs{0});
+        else UIManager::instance->Create(r.id);
         return;
     }
 }
@@ -549,9 +563,7 @@ void MainPanel::OpenZhenYingZhan() {
 
 void MainPanel::OpenJiaYuan() {
     if (Hub().jieIndex != 0) {
-        plat::GameObject* home = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JiaYuanPanel) : nullptr;
-        if (!home) return;
-        if (hooks.showOwnHome) hooks.showOwnHome(home);
+        if (!UIManager::instance || !UIManager::instance->Create(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0})) return;
     } else {
         Open(PANEL_ID::JiaYuanStreetPanel);
     }

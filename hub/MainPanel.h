@@ -33,13 +33,9 @@ public:
 
     static constexpr const char* splitString = "ABCDE";
 
-    // What the main screen asks of panels of other features, which this layer opens by id only;
-    // the host fills them as those features are built. An empty hook leaves the panel as opened.
+    // What the main screen asks of features above the hub (the word-collect event, the chat);
+    // they fill the slots at registration. An empty hook does nothing.
     struct Hooks {
-        Hook<void(plat::GameObject* storyPanel)> playIntroStory; // the story row of system -1
-        Hook<void(plat::GameObject* popup, int achievementId)> showAchievement;
-        Hook<void(plat::GameObject* cardPanel)> showAllCards; // every card type
-        Hook<void(plat::GameObject* homePanel)> showOwnHome;
         Hook<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
         // Puts the chat strip into its holder, above the bottom bar.
         Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;

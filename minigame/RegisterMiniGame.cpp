@@ -8,7 +8,6 @@
 #include "core/GameMain.h"
 #include "hub/reddot/RedPointReads.h"
 #include "minigame/FeiJiEntry.h"
-#include "minigame/FeiJiHooks.h"
 #include "minigame/FeiJiReads.h"
 #include "minigame/audio/FeiJiAudioManager.h"
 #include "minigame/data/FeiJiDataPool.h"
@@ -46,8 +45,6 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/activity/ActiveTotalHooks.h"
 #include "startup/config/StaticFeiJiGameLevelPool.h"
-
-FeiJiHooks FeiJiHooks::hooks;
 
 void FeiJiReads::CopyTip(const FeiJiDataPool& pool) { RedPointReads::Get().feiJiTip = std::make_shared<bool>(pool.tip); }
 

@@ -6,8 +6,6 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
-#include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -61,32 +59,14 @@ DailyRankAnswer RankAnswer() {
     return answer;
 }
 
-bool OpenBuyTime(int price, int maxCount, std::function<void(int)> onBuy) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::BuyTimePanel) : nullptr;
-    BuyTimePanel* dialog = go ? go->GetComponent<BuyTimePanel>() : nullptr;
-    if (!dialog) return false;
-    auto buy = std::make_shared<std::function<void(int)>>(std::move(onBuy));
-    dialog->CreateConfirm(price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
-                              if (const int* count = std::any_cast<int>(&n)) (*buy)(*count);
-                          }),
-                          maxCount, "");
-    return true;
-}
-
 void FillLowerHooks() {
     DailyHooks::Slots& d = DailyHooks::hooks;
-    d.openBuyTime = &OpenBuyTime;
     d.sendRank = [](int rankId, int rankType) {
         RankPacket pkt(rankId, rankType);
         ScreenKit::Send(pkt);
         return true;
     };
     d.rankAnswer = &RankAnswer;
-    d.changeRank = [](plat::GameObject* panel, int rankId) {
-        if (RankingPanel* p = panel ? panel->GetComponent<RankingPanel>() : nullptr) p->ChangeRank(rankId);
-        else plat::Log::Error("RankingPanel: no ranking screen to switch to rank " + std::to_string(rankId));
-    };
     d.fubenOpenWindow = [] {
         const ActiveXueJingModel* m = DoubleSystem::Model();
         return m ? std::pair{m->fubenOpenStartTime, m->fubenOpenEndTime} : std::pair<int64_t, int64_t>{0, 0};

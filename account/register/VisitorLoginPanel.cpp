@@ -5,6 +5,7 @@
 #include "account/register/AccountFormHooks.h"
 #include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -14,6 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/widgets/Widget.h"
 #include "startup/PlatConfig.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -35,6 +37,10 @@ void VisitorLoginPanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnRegWeixin", btnRegWeixin);
     v.Field("btnRegQQ", btnRegQQ);
     v.Field("txtNow", txtNow);
+}
+
+void VisitorLoginPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<VisitorLoginArgs>("VisitorLoginPanel")) CreateNickName(a->platUserId);
 }
 
 void VisitorLoginPanel::CreateNickName(const std::string& nm) {

@@ -17,6 +17,7 @@ public:
     void Start() override;
 
     void CreateNickName(const std::string& nm);
+    void OnArgs(const PanelArgs& args) override; // a VisitorLoginArgs
     void BtnClick(plat::GameObject* obj);
     void OnQQLogin(const EventParam& obj);
     void OnWeixinLogin(const EventParam& obj);

@@ -1,8 +1,5 @@
 #pragma once
-#include <functional>
 #include <string>
-
-#include "platform/runtime/GameObject.h"
 
 struct StaticChongZhiVo;
 
@@ -11,10 +8,6 @@ struct StaticChongZhiVo;
 // nothing here waits for it.
 class ChongZhiRoute {
 public:
-    // The payment-method panel (1014) belongs to the shop, above this layer; the shop fills the
-    // slot at registration so that the panel gets the order text.
-    static std::function<void(plat::GameObject* panel, const std::string& ext)> chongZhiMethodCreate;
-
     // Runs the route for `product`; `productName` is what the RedovEda channel shows (the
     // recharge screens pass the row's name, the skin purchase "皮肤"). False when it ended before
     // anything was handed on (no platform user id, the minors' rules, a build without a route).

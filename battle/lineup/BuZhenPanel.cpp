@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
@@ -24,6 +25,7 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "hero/view/NowHeroInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -34,6 +36,7 @@
 #include "ui/panels/GlobalDefine.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectDataCallBack.h"
@@ -162,8 +165,7 @@ void BuZhenPanel::OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sy
     UIManager* ui = UIManager::instance;
     if (!ui || !hero) return;
     const int layer = sysId == 0 ? UIManager::kDefaultLayer : GlobalDefine::GetLayerIndex(ToInt(PANEL_ID::BuZhenPanel2));
-    plat::GameObject* go = ui->Create(PANEL_ID::HeroPanel, layer);
-    if (go && hooks.openHeroPanel) hooks.openHeroPanel(go, hero, slot, buzhenIndex);
+    ui->Create(PANEL_ID::HeroPanel, HeroPanelArgs{hero, slot, true, buzhenIndex}, layer);
 }
 
 int BuZhenPanel::CampaignLevel() { return GuajiLevel(); }
@@ -271,6 +273,10 @@ void BuZhenPanel::OnDestroyed() {
         ec->CallEvent(GameEventTypeDefine::PnClose, static_cast<plat::Component*>(this));
     }
     BasePanel::OnDestroyed();
+}
+
+void BuZhenPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<BuZhenArgs>("BuZhenPanel")) Create(a->sysId);
 }
 
 void BuZhenPanel::Create(int systemId) {

@@ -44,8 +44,6 @@ public:
         Hook<std::vector<int32_t>()> awakened; // template ids of awakened heroes
         Hook<int()> zhuanshen;
         Hook<int()> guajiLevel;
-        // Fills an opened hero screen (-99) with (hero, slot, true, line-up id).
-        Hook<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, int slot, int buzhenIndex)> openHeroPanel;
     };
     static Hooks hooks;
 
@@ -53,6 +51,7 @@ public:
     void SuperAwake() override {}
 
     void Create(int systemId);
+    void OnArgs(const PanelArgs& args) override; // a BuZhenArgs
     void OnSaveSelect(int index);
     void UpdateUpHero();
     void UpdateHero();

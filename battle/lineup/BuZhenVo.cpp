@@ -9,6 +9,7 @@
 #include "core/MsgReader.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/AttributeVo.h"
@@ -118,8 +119,8 @@ void BuZhenVo::UpDateZhanLi() {
         if (!PanelOpen(PANEL_ID::LevelUpAnimPanel)) {
             bool created = false;
             if (!PanelOpen(PANEL_ID::TaoZhuangTipPanel) && hooks.startTotalZhanLi) created = hooks.startTotalZhanLi(rise);
-            if (PanelOpen(PANEL_ID::HeroPanel) && hooks.shownHero) {
-                if (std::shared_ptr<HeroVo> shown = hooks.shownHero()) {
+            if (PanelOpen(PANEL_ID::HeroPanel)) {
+                if (std::shared_ptr<HeroVo> shown = ShownHero()) {
                     if (created && shown == risen && hooks.createShuXing) hooks.createShuXing(atts);
                     shown->ResetDelta();
                 }

@@ -26,8 +26,6 @@ public:
         Hook<bool(int32_t rise)> startTotalZhanLi;
         Hook<void(int32_t rise)> addTotal;
         Hook<void(const std::vector<AttributeVo>& atts)> createShuXing;
-        // The hero the hero screen (-99) shows while it is open, else none.
-        Hook<std::shared_ptr<HeroVo>()> shownHero;
     };
     static Hooks hooks;
 

@@ -48,8 +48,4 @@ struct BattleResultHooks {
     // ("ShowInfo", "Create", "CreateGuanKa").
     Hook<void(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>
         fillPanel;
-    // The damage statistics (panel 2002) just opened, with the heroes of the battle.
-    Hook<void(plat::GameObject* panel, const std::vector<BattleHero>& role)> fillDamagePanel;
-    // The same panel filled from a whole record, both sides (the plane war's round popup).
-    Hook<void(plat::GameObject* panel, const BattleModel& record)> fillDamagePanelRecord;
 };

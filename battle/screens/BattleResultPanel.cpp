@@ -6,6 +6,7 @@
 #include "battle/replay/BattleResultKey.h"
 #include "battle/screens/BattleDropList.h"
 #include "battle/screens/BtnTipsPacket.h"
+#include "campaign/boss/BossBattleDamageArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -28,6 +29,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/BattleFourResultBar.h"
@@ -294,8 +296,7 @@ void BattleResultPanel::BtnClick(plat::GameObject* go) {
     const std::string& name = go->name();
     UIManager* ui = UIManager::instance;
     if (name == "btnInfo") {
-        plat::GameObject* panel = ui ? ui->Create(PANEL_ID::BossBattleDamagePanel) : nullptr;
-        if (panel && BattlePanel::resultHooks.fillDamagePanel) BattlePanel::resultHooks.fillDamagePanel(panel, role);
+        if (ui) ui->Create(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{role});
     } else if (name == "btnHero") {
         Event(GameEventTypeDefine::ChangeMainMenu, 3);
         Event(GameEventTypeDefine::ChangeHeroView, plat::ObjRef(gameObject()));

@@ -1,12 +1,14 @@
 #include "campaign/boss/BossBattleDamagePanel.h"
 
 #include "battle/record/BattleModel.h"
+#include "campaign/boss/BossBattleDamageArgs.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
@@ -26,6 +28,13 @@ void BossBattleDamagePanel::Fields(plat::FieldVisitor& v) {
     v.Field("name1", name1);
     v.Field("name10", name10);
     v.Field("group", group);
+}
+
+void BossBattleDamagePanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BossBattleDamageArgs>("BossBattleDamagePanel");
+    if (!a) return;
+    if (a->record) CreateXueZhanInfo(*a->record);
+    else CreateInfo(a->role);
 }
 
 void BossBattleDamagePanel::CreateInfo(const std::vector<BattleHero>& list) {

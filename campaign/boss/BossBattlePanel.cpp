@@ -11,9 +11,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "shop/ranking/RankingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -137,8 +139,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
     BossModel* m = Model();
     UIManager* ui = UIManager::instance;
     if (name == "btnRank") {
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::RankingPanel) : nullptr;
-        if (go && DailyHooks::hooks.changeRank) DailyHooks::hooks.changeRank(go, 5);
+        if (ui) ui->Create(PANEL_ID::RankingPanel, RankingArgs{5});
     } else if (name == "btnDamage") {
         if (m) BossScreen::OpenDamage(*m, "BossBattlePanel");
     } else if (name == "btnInfo") {

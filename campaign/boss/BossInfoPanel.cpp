@@ -1,10 +1,12 @@
 #include "campaign/boss/BossInfoPanel.h"
 
+#include "campaign/boss/BossScreen.h"
 #include "campaign/boss/BossSkillRow.h"
-#include "campaign/dungeon/DailyHooks.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "herocraft/bond/HeroJuQingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void BossInfoPanel::Fields(plat::FieldVisitor& v) {
@@ -40,9 +42,10 @@ void BossInfoPanel::BtnClick(plat::GameObject* button) {
     } else if (name == "btnRule") {
         UIManager::instance->Create(PANEL_ID::BossBattleInfoPanel);
     } else if (name == "btnZhuanJi") {
-        plat::GameObject* go = UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL);
-        if (go && staticBossBattleVo && DailyHooks::hooks.showHeroJuQing)
-            DailyHooks::hooks.showHeroJuQing(go, staticBossBattleVo->templateId);
+        // The book on the boss's own hero; without its row it shows the hero screen's.
+        const StaticHeroVo* row = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
+        if (row) UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{row});
+        else UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL);
     }
 }
 

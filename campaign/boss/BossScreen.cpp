@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/boss/BossBattleDamagePanel.h"
 #include "campaign/boss/BossInfoPanel.h"
 #include "campaign/boss/BossMeInfo.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -100,8 +102,7 @@ void BossScreen::OpenInfo(const StaticBossBattleVo* row, bool hideRule) {
 }
 
 void BossScreen::OpenBuZhen(int sysId) {
-    plat::GameObject* go = Open(PANEL_ID::BuZhenPanel2);
-    if (go && DailyHooks::hooks.startBuZhen) DailyHooks::hooks.startBuZhen(go, sysId);
+    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{sysId});
 }
 
 const StaticHeroVo* BossScreen::Hero(int32_t templateId) {

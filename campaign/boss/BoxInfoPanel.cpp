@@ -1,15 +1,21 @@
 #include "campaign/boss/BoxInfoPanel.h"
 
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/rewards/DropItem.h"
 
 void BoxInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("drops", drops);
     v.Field("groupDrop", groupDrop);
+}
+
+void BoxInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<BoxInfoArgs>("BoxInfoPanel")) Create(a->drops);
 }
 
 void BoxInfoPanel::Create(const std::string& text) {

@@ -19,6 +19,7 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(const std::string& drops);
+    void OnArgs(const PanelArgs& args) override; // a BoxInfoArgs
     void Show(const EventParam& obj = {});
 
     std::string dropStr;

@@ -2,6 +2,9 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
+#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
 
 DailyHooks::Slots DailyHooks::hooks;
 
@@ -37,7 +40,8 @@ int DailyHooks::LaoQuAddExp() { return Call(hooks.laoquAddExp); }
 bool DailyHooks::RedPoint(const std::string& flag) { return hooks.redPoint && hooks.redPoint(flag); }
 
 void DailyHooks::OpenBuyTime(int maxCount, std::function<void(int)> onBuy) {
-    if (!hooks.openBuyTime || !hooks.openBuyTime(50, maxCount, std::move(onBuy)))
+    UIManager* ui = UIManager::instance;
+    if (!ui || !ui->Create(PANEL_ID::BuyTimePanel, BuyTimeArgs{50, maxCount, std::move(onBuy)}))
         plat::Log::Error("BuyTimePanel: the buy dialog is not available; no attempts bought");
 }
 

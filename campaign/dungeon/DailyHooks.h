@@ -1,5 +1,7 @@
-// Filled by hub/, herocraft/, shop/ and pvp/ at registration (the line-up editor's start still by app/): the dungeons (campaign/) read red dots, event windows, rankings, the buy dialog and the arena of the features above campaign/.
+// Filled by hub/, herocraft/, shop/ and pvp/ at registration: the dungeons (campaign/) read red dots, event windows, rankings and the arena of the features above campaign/.
 #pragma once
+
+#include "core/Hook.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,38 +26,29 @@ struct DailyRankAnswer {
     std::vector<DailyRankRow> ranks;
 };
 
-// What the dungeon and boss screens read of the layers above them (event windows, the buy
-// dialog, rankings, red dots, the arena) and of the campaign progress. Those features fill the
+// What the dungeon and boss screens read of the layers above them (event windows,
+// rankings, red dots, the arena) and of the campaign progress. Those features fill the
 // slots at registration; an empty slot reads as "closed", "none" or 0, so these screens work
 // without them.
 class DailyHooks {
 public:
     struct Slots {
         // The all-daily-dungeons-open window (server ms, start and end); both 0 when unknown.
-        std::function<std::pair<int64_t, int64_t>()> fubenOpenWindow;
+        Hook<std::pair<int64_t, int64_t>()> fubenOpenWindow;
         // A double-reward window of one system (0 daily dungeons, 1 special, 8 bosses).
-        std::function<bool(int sys)> doubleSystem;
+        Hook<bool(int sys)> doubleSystem;
         // The returning player's experience bonus in percent.
-        std::function<int()> laoquAddExp;
-        // The buy-attempts dialog (panel 1118): unit price, most attempts, what to do with the
-        // chosen count. False when it cannot open.
-        std::function<bool(int price, int maxCount, std::function<void(int)> onBuy)> openBuyTime;
+        Hook<int()> laoquAddExp;
         // Sends a ranking request; False when rankings are not built.
-        std::function<bool(int rankId, int rankType)> sendRank;
+        Hook<bool(int rankId, int rankType)> sendRank;
         // The last ranking answer.
-        std::function<DailyRankAnswer()> rankAnswer;
+        Hook<DailyRankAnswer()> rankAnswer;
         // The campaign's highest opened level (the idle level when unset).
-        std::function<int()> openLevel;
+        Hook<int()> openLevel;
         // A red-dot flag of the hub by its name ("blFuBen", ...).
-        std::function<bool(const std::string& flag)> redPoint;
+        Hook<bool(const std::string& flag)> redPoint;
         // Arena attacks made today.
-        std::function<int()> jjcTodayAttackTimes;
-        // The general ranking panel switched to one rank id (after it opened).
-        std::function<void(plat::GameObject* panel, int rankId)> changeRank;
-        // The hero story panel (1075) shown on a hero template.
-        std::function<void(plat::GameObject* panel, int templateId)> showHeroJuQing;
-        // The line-up editor (365) started on a system id.
-        std::function<void(plat::GameObject* panel, int sysId)> startBuZhen;
+        Hook<int()> jjcTodayAttackTimes;
     };
     static Slots hooks;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/dungeon/DailyActions.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -126,8 +128,7 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
         }
         if (callback) callback(type);
     } else if (button == btnBuZhen.Get()) {
-        plat::GameObject* editor = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BuZhenPanel2) : nullptr;
-        if (editor && DailyHooks::hooks.startBuZhen) DailyHooks::hooks.startBuZhen(editor, sysId);
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{sysId});
     } else {
         plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::SpecialFuBenInfoPanel) : nullptr;
         if (auto* info = go ? go->GetComponent<SpecialFuBenInfoPanel>() : nullptr)

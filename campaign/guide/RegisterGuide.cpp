@@ -20,7 +20,6 @@
 #include "campaign/story/JuQingHuiGuPanel.h"
 #include "campaign/story/StoryViewer.h"
 #include "core/GameMain.h"
-#include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -38,13 +37,6 @@ const StaticJuQingDialogVo* OpenSystemRow(int systemId) {
 }
 
 } // namespace
-
-void PlayOpeningStory(plat::GameObject* storyPanel) {
-    auto* dialog = storyPanel ? storyPanel->GetComponent<JuQingDialogPanel>() : nullptr;
-    const StaticJuQingDialogVo* row = OpenSystemRow(JuQingDialogPanel::kOpeningStory);
-    if (!row) plat::Log::Error("Guide: no opening story (OpenSystem row -1)");
-    if (dialog && row) dialog->CreateGuanKa(*row);
-}
 
 bool OpenLevelStories(int level) {
     UIManager* ui = UIManager::instance;

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace plat {
-class GameObject;
-}
-
 // The tutorial, button tips, unlock notes, strategy guide and the stories with their review:
 // their components and what they hand the layers below (the panel manager's note and story
 // fills, the tip rule, the result routing's story openers, the naming panel's step report).
@@ -12,8 +8,6 @@ void RegisterGuide();
 // The hooks alone, again (tests that reset the panel manager's hooks).
 void InstallGuideHooks();
 
-// The opening story in a story dialog just opened (the main screen's intro step).
-void PlayOpeningStory(plat::GameObject* storyPanel);
 // What passing level `level` shows, opened the way the result routing opens it: its pass text,
 // then its story above; false when the level has neither.
 bool OpenLevelStories(int level);

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the host, the talents and the hub at start-up: the campaign screens read the bag, talents, rebirth, red dots and recruitment above campaign/.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 // What the campaign screens read of the features above the campaign layer (bag, talents,
-// rebirth, returning-player bonus, red dots, payment, events, tutorial tips). The host fills them
-// at start-up; an empty one reads as 0 / false / nothing.
+// rebirth, returning-player bonus, red dots, payment, events, tutorial tips). Those features fill
+// them at registration; an empty one reads as 0 / false / nothing.
 struct GameLevelHooks {
     Hook<int()> zhuanshen;          // rebirth count
     Hook<int(int32_t templateId)> itemNum; // the bag's count of an item

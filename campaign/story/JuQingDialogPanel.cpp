@@ -2,6 +2,7 @@
 
 #include "campaign/guide/GuideManager.h"
 #include "campaign/guide/OpenSystemPacket.h"
+#include "campaign/story/JuQingDialogArgs.h"
 #include "campaign/story/JuQingDialogCell.h"
 #include "campaign/story/JuQingGuoGuanView.h"
 #include "core/DataPool.h"
@@ -14,6 +15,7 @@
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void JuQingDialogPanel::Fields(plat::FieldVisitor& v) {
@@ -45,6 +47,10 @@ void JuQingDialogPanel::StopListening() {
 
 // A closed dialog may linger for its closing animation; it must not take the next story's taps.
 void JuQingDialogPanel::RemovePanel() { StopListening(); }
+
+void JuQingDialogPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<JuQingDialogArgs>("JuQingDialogPanel"); a && a->story) CreateGuanKa(*a->story);
+}
 
 void JuQingDialogPanel::CreateGuanKa(const StaticGuanKaJuQingVo& vo) {
     Dispatch("CreateGuanKa", [&] {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "campaign/story/JuQingDialogArgs.h"
 #include "core/CallBack.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "ui/panels/BasePanel.h"
@@ -15,7 +16,7 @@ class JuQingDialogPanel : public BasePanel {
 public:
     PLAT_COMPONENT(JuQingDialogPanel)
 
-    static constexpr int kOpeningStory = -1;
+    static constexpr int kOpeningStory = JuQingDialogArgs::kOpeningStory;
     static constexpr int kReviewStory = 111; // its end asks for a store review
 
     // A step of a review: a story, or (none) the pass text of the range's last level.
@@ -25,6 +26,7 @@ public:
 
     // A level (or opening) story; ignored while the dialog already has one.
     void CreateGuanKa(const StaticGuanKaJuQingVo& vo);
+    void OnArgs(const PanelArgs& args) override; // a JuQingDialogArgs
     // A feature's first-opening story: reported to the server and recorded before the first line.
     void Create(const StaticJuQingDialogVo& vo);
     // A review: the stories of a range and its last level.

@@ -6,12 +6,14 @@
 #include "equip/info/EquipPanelEnv.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
+#include "hero/equiptab/HeroEquipSelectArgs.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -175,6 +177,5 @@ void EquipBodyCell::ClickBtn(plat::GameObject*) {
     if (plat::GameObject* marker = objFuShouSuo.Get(); marker && marker->activeSelf())
         return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     if (!nowHero) return;
-    if (hooks.openSelect) hooks.openSelect(pos, *nowHero, gameObject()->WorldPosition());
-    else if (ui) ui->Create(PANEL_ID::HeroEquipSelectPanel);
+    if (ui) ui->Create(PANEL_ID::HeroEquipSelectPanel, HeroEquipSelectArgs{pos, nowHero->index, gameObject()->WorldPosition()});
 }

@@ -24,11 +24,9 @@ class EquipBodyCell : public plat::Component {
 public:
     PLAT_COMPONENT(EquipBodyCell)
 
-    // The hero screen owns the wardrobe button the icons fly to and the choice panel 303; it
-    // fills these when it registers.
+    // The hero screen owns the wardrobe button the icons fly to; it fills this when it registers.
     struct Hooks {
         Hook<void(EquipBodyCell& cell, const std::string& texture)> fly;
-        Hook<void(int pos, const EquipHeroSource::Hero& hero, plat::Vec3 screenPos)> openSelect;
     };
     static Hooks hooks;
 

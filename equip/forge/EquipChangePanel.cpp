@@ -11,7 +11,9 @@
 #include "equip/model/EquipDuiHuanPacket.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipTableRows.h"
+#include "shop/store/ShopTuJianArgs.h"
 #include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/GetRewardPanel.h"
@@ -135,8 +137,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
         auto chosen = [self](int32_t id) {
             if (EquipChangePanel* p = self.Get()) p->ChangeResult(id);
         };
-        if (ForgeHooks::hooks.openSetCatalogue) ForgeHooks::hooks.openSetCatalogue(min, max, chosen);
-        else if (UIManager::instance) UIManager::instance->Create(PANEL_ID::ShopTuJianPanel);
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::ShopTuJianPanel, ShopTuJianArgs{min, max, chosen});
     } else if (name == "itemResult") {
         if (checkSuo.Get() && checkSuo.Get()->Selected()) {
             ScreenKit::Tip("兑换目标已锁定，无法更换");

@@ -32,9 +32,6 @@ struct ForgeHooks {
     Hook<void(const std::vector<std::shared_ptr<EquipVo>>& pieces,
                        Hook<void(const std::shared_ptr<EquipVo>&)> chosen)>
         openEquipChoice;
-    // The set catalogue (ShopTuJianPanel 257) in its exchange mode for equipment levels
-    // [min, max]; `chosen` gets the template id. Empty: panel 257 opens by id.
-    Hook<void(int min, int max, std::function<void(int32_t templateId)> chosen)> openSetCatalogue;
 
     static ForgeHooks hooks;
 

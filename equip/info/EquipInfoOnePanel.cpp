@@ -4,6 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
+#include "equip/info/EquipInfoOneArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "ui/widgets/ScreenKit.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
 
@@ -28,6 +30,10 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnZb", btnZb);
     v.Field("btnXieXia", btnXieXia);
     v.Field("container", container);
+}
+
+void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(std::nullopt, a->piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {

@@ -23,6 +23,7 @@ public:
 
     // itemShow: the piece waits on the appraisal screen (only that screen passes true).
     void Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool itemShow);
+    void OnArgs(const PanelArgs& args) override; // an EquipInfoOneArgs
     // Opens the panel on a bag piece by its index (drive files); false when none or no panel.
     static bool OpenForBagPiece(int32_t equipIndex);
     void ShowView();

@@ -1,12 +1,18 @@
 #include "equip/info/EquipInfoPanel.h"
 
+#include "equip/info/EquipInfoArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "ui/panels/PanelArgs.h"
 
 void EquipInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("cell", cell);
     v.Field("container", container);
+}
+
+void EquipInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<EquipInfoArgs>("EquipInfoPanel")) Create(a->piece, a->itemShow);
 }
 
 void EquipInfoPanel::Create(std::shared_ptr<EquipVo> vo, bool item) {

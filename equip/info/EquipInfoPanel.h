@@ -15,6 +15,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipVo> vo, bool itemShow);
+    void OnArgs(const PanelArgs& args) override; // an EquipInfoArgs
     void ShowView();
 
     std::shared_ptr<EquipVo> equipVo;

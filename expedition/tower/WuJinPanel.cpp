@@ -5,14 +5,13 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
-#include "campaign/dungeon/DailyHooks.h"
+#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "expedition/maze/MazeUi.h"
-#include "expedition/tower/WuJinHooks.h"
 #include "expedition/tower/WuJingModel.h"
 #include "expedition/tower/WuJingPacket.h"
 #include "ui/widgets/ScreenKit.h"
@@ -20,16 +19,18 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
+#include "shop/ranking/RankingArgs.h"
+#include "shop/store/ShopArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticWuJinPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 int32_t WuJinPanel::LastBuff = 0;
 bool WuJinPanel::Attacking = false;
-WuJinHooks WuJinHooks::hooks;
 
 namespace {
 
@@ -130,14 +131,11 @@ void WuJinPanel::BtnClick(plat::GameObject* go) {
     const WuJingModel* m = WuJingModel::Current();
     UIManager* ui = UIManager::instance;
     if (n == "btnBuZhen") {
-        plat::GameObject* panel = MazeUi::Open(PANEL_ID::BuZhenPanel2);
-        if (panel && DailyHooks::hooks.startBuZhen) DailyHooks::hooks.startBuZhen(panel, kBuZhenSystem);
+        if (ui) ui->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{kBuZhenSystem});
     } else if (n == "btnShop") {
-        plat::GameObject* panel = MazeUi::Open(PANEL_ID::ShopPanel);
-        if (panel && WuJinHooks::hooks.changeShopRadio) WuJinHooks::hooks.changeShopRadio(panel, kShopTab);
+        if (ui) ui->Create(PANEL_ID::ShopPanel, ShopArgs{kShopTab});
     } else if (n == "btnRank") {
-        plat::GameObject* panel = MazeUi::Open(PANEL_ID::RankingPanel);
-        if (panel && DailyHooks::hooks.changeRank) DailyHooks::hooks.changeRank(panel, kRankTab);
+        if (ui) ui->Create(PANEL_ID::RankingPanel, RankingArgs{kRankTab});
     } else if (n == "btnBuff") {
         ScreenKit::Text(txtBuff, std::to_string(m ? m->jianBuff : 0) + "%");
         ScreenKit::Show(groupBuff, true);

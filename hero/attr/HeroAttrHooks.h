@@ -28,17 +28,6 @@ struct HeroAttrHooks {
     // SkillDefine.GetSkillDesc.
     Hook<std::string(const StaticSkillVo& skill, int lv, float addPercent)> skillDesc;
 
-    // Fills the growth screen (354) the growth tab just opened with its hero and line-up id.
-    Hook<void(plat::GameObject* panel, HeroVo* hero, int sysId)> createJinJie;
-    // ShenQiListPanel.OpenShenQi on the artifact list (298) just opened.
-    Hook<void(plat::GameObject* panel, int templateId)> openShenQi;
-    // ShenQiInfoPanel.Create with the template's artifact row on the popup (1031) just opened.
-    Hook<void(plat::GameObject* panel, int templateId)> createShenQiInfo;
-    // JueXingPanel.Create on the awakening panel (307) just opened.
-    Hook<void(plat::GameObject* panel, int templateId, int heroIndex)> createJueXing;
-    // HeroJuQingPanel.Create with the hero's row on the story book (1075) just opened.
-    Hook<void(plat::GameObject* panel, const StaticHeroVo& hero)> createJuQing;
-
     static HeroAttrHooks hooks;
 
     // The campaign idle level and the reincarnation count (the player-data root's hooks; 0

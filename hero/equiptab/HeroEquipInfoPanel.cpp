@@ -8,6 +8,7 @@
 #include "core/localStorage.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
+#include "hero/equiptab/HeroEquipInfoArgs.h"
 #include "hero/equiptab/HeroEquipInfoBar.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroVo.h"
@@ -18,6 +19,7 @@
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "platform/widgets/UIPanel.h"
@@ -99,6 +101,10 @@ void HeroEquipInfoPanel::ChangePage(int i) {
 void HeroEquipInfoPanel::OnCheck(int) {
     const SelfCheckBox* c = checkBox.Get();
     localStorage::setItem(AutoOpenKey(), c && c->Selected() ? "true" : "");
+}
+
+void HeroEquipInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroEquipInfoArgs>("HeroEquipInfoPanel")) Create(a->hero);
 }
 
 void HeroEquipInfoPanel::Create(std::shared_ptr<HeroVo> heroVo) {

@@ -27,6 +27,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<HeroVo> heroVo);
+    void OnArgs(const PanelArgs& args) override; // a HeroEquipInfoArgs
     void ChangePage(int i);
     void OnCheck(int id);
     void ShowView(const EventParam& = {});

@@ -3,10 +3,15 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "equip/model/EquipModel.h"
+#include "hero/equiptab/HeroEquipSelectArgs.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
 #include "hero/equiptab/HeroEquipTools.h"
+#include "hero/model/HeroModel.h"
+#include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
 
 void HeroEquipSelectPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -30,6 +35,20 @@ void HeroEquipSelectPanel::OnDestroyed() {
 }
 
 void HeroEquipSelectPanel::OnEquips(const EventParam&) { ShowView(); }
+
+void HeroEquipSelectPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<HeroEquipSelectArgs>("HeroEquipSelectPanel");
+    if (!a) return;
+    const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
+    std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(a->heroIndex) : nullptr;
+    if (!hero) {
+        // A slot of a hero the player no longer has: there is nothing to choose for.
+        plat::Log::Error("HeroEquipSelectPanel: no hero " + std::to_string(a->heroIndex) + " to choose a piece for");
+        if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroEquipSelectPanel);
+        return;
+    }
+    Create(a->pos, std::move(hero), a->screenPos);
+}
 
 void HeroEquipSelectPanel::Create(int p, std::shared_ptr<HeroVo> hero, plat::Vec3 pos3) {
     pos = p;

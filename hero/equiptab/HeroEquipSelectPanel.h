@@ -15,6 +15,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int pos, std::shared_ptr<HeroVo> hero, plat::Vec3 pos3);
+    void OnArgs(const PanelArgs& args) override; // a HeroEquipSelectArgs
     void ShowView();
 
     plat::Ref<EndlessScrollView> scroller;

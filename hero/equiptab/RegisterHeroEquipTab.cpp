@@ -8,13 +8,10 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
-#include "core/DataPool.h"
-#include "equip/cells/EquipBodyCell.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/info/EquipInfoTwoPanel.h"
 #include "equip/model/EquipHeroSource.h"
 #include "hero/equiptab/HeroEquipTools.h"
-#include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/runtime/GameObject.h"
@@ -47,26 +44,15 @@ void RegisterHeroEquipTab(plat::ComponentRegistry& registry) {
     registry.Register<HeroEquipInfoBar>();
     registry.Register<HeroEquipInfoPanel>();
 
-    // The hero screen's equipment tab and its overview panel, and the equipment panels the tab
-    // opens by id.
+    // The hero screen's equipment tab, and the equipment panels the tab opens by id.
     HeroPanel::equipTab.create = [](plat::GameObject* component, const std::shared_ptr<HeroVo>& hero, int depth) {
         if (auto* tab = component ? component->GetComponentInChildren<HeroPanelEquipComponent>(true) : nullptr)
             tab->Create(hero, depth);
-    };
-    HeroPanel::equipTab.infoCreate = [](plat::GameObject* info, const std::shared_ptr<HeroVo>& hero) {
-        if (auto* panel = info ? info->GetComponent<HeroEquipInfoPanel>() : nullptr) panel->Create(hero);
     };
     HeroEquipHooks::hooks.openInfoOne = [](HeroVo* hero, std::shared_ptr<EquipVo> piece, bool) {
         if (auto* panel = OpenPanel<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel)) panel->Create(Wearer(hero), piece, false);
     };
     HeroEquipHooks::hooks.openInfoTwo = [](HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen) {
         if (auto* panel = OpenPanel<EquipInfoTwoPanel>(PANEL_ID::EquipInfoTwoPanel)) panel->Create(Wearer(&hero), worn, chosen);
-    };
-    // An empty body slot of the equipment feature's cells opens the slot choice for its hero.
-    EquipBodyCell::hooks.openSelect = [](int pos, const EquipHeroSource::Hero& wearer, plat::Vec3 screenPos) {
-        const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-        std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(wearer.index) : nullptr;
-        if (!hero) return;
-        if (auto* panel = OpenPanel<HeroEquipSelectPanel>(PANEL_ID::HeroEquipSelectPanel)) panel->Create(pos, std::move(hero), screenPos);
     };
 }

@@ -8,6 +8,7 @@
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
+#include "herocraft/bond/HeroJuQingArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -19,6 +20,7 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -79,8 +81,10 @@ void HeroDetailsPanel::Start() {
 void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     // The book is opened on this enemy's hero: left to itself it would show the hero screen's.
     if (!btn || btn != btnZhuanJi.Get()) return;
-    plat::GameObject* book = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL) : nullptr;
-    if (book && staticHeroVo && HeroAttrHooks::hooks.createJuQing) HeroAttrHooks::hooks.createJuQing(book, *staticHeroVo);
+    if (UIManager* ui = UIManager::instance) {
+        if (staticHeroVo) ui->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{staticHeroVo});
+        else ui->Create(PANEL_ID::HERO_JUQING_PANEL);
+    }
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

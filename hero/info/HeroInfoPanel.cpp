@@ -8,6 +8,8 @@
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingMeshViewer.h"
 #include "hero/attr/HeroTables.h"
+#include "hero/info/HeroInfoArgs.h"
+#include "herocraft/artifact/ShenQiInfoArgs.h"
 #include "hero/info/HeroInfoSkillBar.h"
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/info/HeroZhongZu.h"
@@ -27,6 +29,7 @@
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
@@ -128,6 +131,10 @@ void HeroInfoPanel::ClosePanel() {
     BasePanel::ClosePanel();
     if (UIManager* ui = UIManager::instance; ui && ui->HadOpenPanel(ToInt(PANEL_ID::HeroTypeInfoPanel)))
         ui->Destroy(PANEL_ID::HeroTypeInfoPanel);
+}
+
+void HeroInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroInfoArgs>("HeroInfoPanel"); a && a->hero) Create(a->hero, a->heroList);
 }
 
 void HeroInfoPanel::Create(const StaticHeroVo* hero, std::vector<const StaticHeroVo*> list) {
@@ -294,8 +301,8 @@ void HeroInfoPanel::BtnClick(plat::GameObject* btn) {
         plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
         if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && nowHero) p->Create(*nowHero);
     } else if (btn == btnShenQiInfo.Get()) {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiInfoPanel, 3);
-        if (go && nowHero && HeroAttrHooks::hooks.createShenQiInfo) HeroAttrHooks::hooks.createShenQiInfo(go, nowHero->templeteId);
+        if (nowHero) ui->Create(PANEL_ID::ShenQiInfoPanel, ShenQiInfoArgs{nowHero->templeteId}, 3);
+        else ui->Create(PANEL_ID::ShenQiInfoPanel, 3);
     } else if (btn == btnHeroLeft.Get() || btn == btnHeroRight.Get()) {
         if (const StaticHeroVo* next = Neighbour(btn == btnHeroLeft.Get() ? -1 : 1)) Create(next, heroList);
     }

@@ -31,6 +31,7 @@ public:
 
     // heroList, when not empty, turns on paging through it.
     void Create(const StaticHeroVo* hero, std::vector<const StaticHeroVo*> heroList = {});
+    void OnArgs(const PanelArgs& args) override; // a HeroInfoArgs
     void ShowView();
     void OnTab(int index);
     void OnDisabledTab(int index);

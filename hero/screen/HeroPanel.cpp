@@ -17,7 +17,9 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroSuoPacket.h"
+#include "hero/equiptab/HeroEquipInfoArgs.h"
 #include "hero/screen/HeroGuideTips.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "hero/screen/HeroPanelShuXingComponent.h"
 #include "hero/screen/HeroPanelTiShengComponent.h"
 #include "hero/screen/HeroRedPoints.h"
@@ -33,6 +35,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectBtn.h"
@@ -179,6 +182,14 @@ void HeroPanel::Create(std::shared_ptr<HeroVo> hero, int pos, bool buzhen, int i
         ShowJueXing();
         OnSelect(nowSelectTab);
     });
+}
+
+void HeroPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<HeroPanelArgs>("HeroPanel");
+    if (!a) return;
+    Create(a->hero, a->buzhenPos, a->ifBuzhen, a->buzhenIndex);
+    // An opening without one keeps the close step an earlier opener set.
+    if (a->endCall) endCall = a->endCall;
 }
 
 void HeroPanel::ShowBuZhen() {
@@ -330,9 +341,9 @@ void HeroPanel::OnSelect(int index) {
             std::string key;
             if (GameMain::instance)
                 key = GameMain::instance->loginName + std::to_string(GameMain::instance->serverVo.serverId);
-            if (localStorage::getItem(key + "EquipInfoOpen1").empty() && ui) ui->Create(PANEL_ID::HeroEquipInfoPanel);
-            if (plat::GameObject* info = ui ? ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel) : nullptr)
-                if (equipTab.infoCreate) equipTab.infoCreate(info, nowHero);
+            // The overview opens by itself until the player turns it off; an open one follows the hero.
+            if (ui && (localStorage::getItem(key + "EquipInfoOpen1").empty() || ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel)))
+                ui->Create(PANEL_ID::HeroEquipInfoPanel, HeroEquipInfoArgs{nowHero});
         } else if (index == kTabTiSheng) {
             if (!tiShengObj) {
                 tiShengObj = MakeTab(kTiShengTemplate);
@@ -499,4 +510,10 @@ void HeroPanel::OnTitle(const EventParam&) { ShowChengHao(); }
 void HeroPanel::OnChangeHeroView(const EventParam&) {
     if (buzhenHero.empty()) return;
     Page(1);
+}
+
+std::shared_ptr<HeroVo> ShownHero() {
+    plat::GameObject* go = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::HeroPanel) : nullptr;
+    const HeroPanel* screen = go ? go->GetComponent<HeroPanel>() : nullptr;
+    return screen ? screen->nowHero : nullptr;
 }

@@ -23,7 +23,8 @@ struct StaticHeroVo;
 
 // The hero screen (panel -99): one owned hero at a time with its plate, lock and figure strip,
 // paging through the heroes of one line-up, and three tabs (attributes, growth, equipment). The
-// opener opens the panel by id, then calls Create; paging calls Create again on the open screen.
+// opener opens the panel by id with a HeroPanelArgs, which reaches Create; paging calls Create
+// again on the open screen.
 class HeroPanel : public BasePanel {
 public:
     PLAT_COMPONENT(HeroPanel)
@@ -36,7 +37,6 @@ public:
     // The equipment tab's own code, which comes with the equipment screens.
     struct EquipTabHooks {
         Hook<void(plat::GameObject* component, const std::shared_ptr<HeroVo>& hero, int depth)> create;
-        Hook<void(plat::GameObject* infoPanel, const std::shared_ptr<HeroVo>& hero)> infoCreate;
     };
     static EquipTabHooks equipTab;
 
@@ -45,6 +45,7 @@ public:
     // buzhenPos -1 shows the hero without paging; otherwise the screen pages through the heroes
     // of line-up buzhenIndex. ifBuzhen: opened from a line-up screen (the close background works).
     void Create(std::shared_ptr<HeroVo> nowHero, int buzhenPos, bool ifBuzhen, int buzhenIndex);
+    void OnArgs(const PanelArgs& args) override;
     void OnSelect(int index);
     void ShowHero();
     void UpdateRedPoint();

@@ -19,6 +19,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillCostPacket.h"
+#include "herocraft/collection/HeroSkinArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -28,6 +29,7 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -367,7 +369,7 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
         YiJianShengJi();
     } else if (b == btnSkin.Get()) {
         if (!HeroTables::HasSkin(staticHero->templeteId)) return ScreenKit::Tip("该伙伴暂无皮肤，敬请期待");
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HeroSkinPanel);
+        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HeroSkinPanel, HeroSkinArgs{nowHero});
     } else if (b == btnZhuanJi.Get()) {
         if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HERO_JUQING_PANEL);
     } else if (b == btnLiHui.Get()) {

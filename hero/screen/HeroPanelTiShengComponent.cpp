@@ -8,11 +8,15 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/model/HeroModel.h"
+#include "herocraft/artifact/ShenQiListArgs.h"
+#include "herocraft/awaken/JueXingArgs.h"
+#include "herocraft/growth/HeroJinJieArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
@@ -153,8 +157,7 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     // The panels below belong to other features; they fill themselves from the shown hero
     // (UIDataModel) when they land.
     if (is(btnJinJie)) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HeroJinJiePanel) : nullptr;
-        if (go && HeroAttrHooks::hooks.createJinJie) HeroAttrHooks::hooks.createJinJie(go, nowHero.get(), sysId);
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::HeroJinJiePanel, HeroJinJieArgs{nowHero, sysId});
         return;
     }
     if (is(btnJiBan)) return OpenById(PANEL_ID::HERO_JIBAN_Panel);
@@ -163,13 +166,11 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     if (is(btnJueXing)) {
         OpenById(PANEL_ID::JueXingListPanel);
         if (HeroAttrHooks::IsJueXing(row.templeteId) || !ui) return;
-        plat::GameObject* go = ui->Create(PANEL_ID::JueXingPanel);
-        if (go && HeroAttrHooks::hooks.createJueXing) HeroAttrHooks::hooks.createJueXing(go, row.templeteId, nowHero->index);
+        ui->Create(PANEL_ID::JueXingPanel, JueXingArgs{row.templeteId, nowHero->index});
         return;
     }
     if (is(btnShenQi) || is(btnShenQiMain)) {
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::ShenQiListPanel) : nullptr;
-        if (go && HeroAttrHooks::hooks.openShenQi) HeroAttrHooks::hooks.openShenQi(go, nowHero->templateId);
+        if (ui) ui->Create(PANEL_ID::ShenQiListPanel, ShenQiListArgs{nowHero->templateId});
         return;
     }
     if (is(btnChaiFen)) {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/DataPool.h"
-#include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
 #include "herocraft/artifact/ShenQiHeroCell.h"
@@ -19,7 +18,6 @@
 #include "herocraft/artifact/ShenQiPanel.h"
 #include "herocraft/artifact/ShenQiShuXingPanel.h"
 #include "herocraft/artifact/ShenQiSpendReport.h"
-#include "herocraft/artifact/ShenQiTables.h"
 #include "herocraft/artifact/ShenQiTaskMainPanel.h"
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 #include "hub/reddot/RedPointReads.h"
@@ -52,16 +50,6 @@ void Route(DataPool& pool, int pd, void (ShenQiModel::*update)(const nlohmann::j
     });
 }
 
-void FillHooks() {
-    HeroAttrHooks::hooks.openShenQi = [](plat::GameObject* panel, int templateId) {
-        if (auto* list = panel ? panel->GetComponent<ShenQiListPanel>() : nullptr) list->OpenShenQi(templateId);
-    };
-    HeroAttrHooks::hooks.createShenQiInfo = [](plat::GameObject* panel, int templateId) {
-        const StaticShenQiVo* row = ShenQiTables::Row(templateId);
-        if (auto* info = panel ? panel->GetComponent<ShenQiInfoPanel>() : nullptr; info && row) info->Create(*row);
-    };
-}
-
 } // namespace
 
 void RegisterArtifactModels(DataPool& pool) {
@@ -71,7 +59,6 @@ void RegisterArtifactModels(DataPool& pool) {
     Route(pool, ShenQiModel::kTaskPd, &ShenQiModel::UpdateTask, false);
     Route(pool, ShenQiModel::kMainPd, &ShenQiModel::UpdateMainShenQi, true);
     pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { ShenQiSpendReport::OnResult(p.tipData.requestId); });
-    FillHooks();
 }
 
 void RegisterArtifact(plat::ComponentRegistry& registry) {

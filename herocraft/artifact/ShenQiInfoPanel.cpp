@@ -1,13 +1,22 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 
+#include "herocraft/artifact/ShenQiInfoArgs.h"
+#include "herocraft/artifact/ShenQiTables.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
+#include "ui/panels/PanelArgs.h"
 
 void ShenQiInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("txtDesc1", txtDesc1);
     v.Field("txtDesc2", txtDesc2);
     v.Field("txtTitle", txtTitle);
+}
+
+void ShenQiInfoPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<ShenQiInfoArgs>("ShenQiInfoPanel");
+    // A template without an artifact row leaves the popup as its template has it.
+    if (const StaticShenQiVo* row = a ? ShenQiTables::Row(a->templateId) : nullptr) Create(*row);
 }
 
 void ShenQiInfoPanel::Create(const StaticShenQiVo& row) {

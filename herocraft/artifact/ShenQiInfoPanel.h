@@ -13,6 +13,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticShenQiVo& row);
+    void OnArgs(const PanelArgs& args) override; // a ShenQiInfoArgs
 
     plat::Ref<plat::UILabel> txtDesc1, txtDesc2, txtTitle;
     const StaticShenQiVo* staticShenQiVo = nullptr;

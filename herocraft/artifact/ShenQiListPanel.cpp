@@ -4,12 +4,14 @@
 
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
+#include "herocraft/artifact/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void ShenQiListPanel::Start() {
@@ -57,6 +59,10 @@ void ShenQiListPanel::MoveList(int32_t templateId) {
                                  [templateId](const StaticShenQiVo* r) { return r->templateId == templateId; });
     const float index = float(it - shenqiList.begin());
     if (EndlessScrollView* strip = scroller.Get()) strip->MoveToOffset({-288 + kCardPitch * index, 0});
+}
+
+void ShenQiListPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<ShenQiListArgs>("ShenQiListPanel")) OpenShenQi(a->templateId);
 }
 
 void ShenQiListPanel::OpenShenQi(int32_t templateId) {

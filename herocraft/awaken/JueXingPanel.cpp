@@ -9,6 +9,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
+#include "herocraft/awaken/JueXingArgs.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/awaken/JueXingPacket.h"
 #include "herocraft/awaken/JueXingResultPanel.h"
@@ -24,6 +25,7 @@
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/JumpTool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void JueXingPanel::Fields(plat::FieldVisitor& v) {
@@ -49,6 +51,10 @@ void JueXingPanel::Start() {
     for (auto* b : {&btnJueXing, &btnStart, &btnGo, &btnFangQi})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &JueXingPanel::BtnClick);
     listeners_.Add(JueXingModel::kPd, RefCallback(this, &JueXingPanel::Show));
+}
+
+void JueXingPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<JueXingArgs>("JueXingPanel")) Create(a->templateId, a->heroIndex);
 }
 
 void JueXingPanel::Create(int32_t id, int32_t heroIndex) {

@@ -21,6 +21,7 @@ public:
     void Start() override;
 
     void Create(int32_t templateId, int32_t index);
+    void OnArgs(const PanelArgs& args) override; // a JueXingArgs
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

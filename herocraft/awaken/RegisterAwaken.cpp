@@ -37,9 +37,6 @@ void FillHooks() {
         const JueXingModel* m = JueXingModel::Current();
         return m && !m->heros.empty();
     };
-    HeroAttrHooks::hooks.createJueXing = [](plat::GameObject* panel, int templateId, int heroIndex) {
-        if (auto* p = panel ? panel->GetComponent<JueXingPanel>() : nullptr) p->Create(templateId, heroIndex);
-    };
     BuZhenPanel::hooks.awakened = [] {
         const JueXingModel* m = JueXingModel::Current();
         return m ? m->heros : std::vector<int32_t>{};

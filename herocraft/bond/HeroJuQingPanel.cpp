@@ -5,11 +5,13 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
+#include "herocraft/bond/HeroJuQingArgs.h"
 #include "herocraft/bond/PageCurl.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/text/AITool.h"
 
 void HeroJuQingPanel::Fields(plat::FieldVisitor& v) {
@@ -36,6 +38,10 @@ void HeroJuQingPanel::Button(const plat::Ref<plat::GameObject>& btn, bool on) {
     if (!go) return;
     AITool::SetImgGrey(go, !on);
     if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
+}
+
+void HeroJuQingPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroJuQingArgs>("HeroJuQingPanel"); a && a->hero) Create(a->hero);
 }
 
 void HeroJuQingPanel::Create(const StaticHeroVo* hero) {

@@ -17,6 +17,7 @@ public:
     void Start() override;
 
     void Create(const StaticHeroVo* hero);
+    void OnArgs(const PanelArgs& args) override; // a HeroJuQingArgs
     void PageUp(plat::GameObject* = nullptr);
     void PageDown(plat::GameObject* = nullptr);
     // The page capture would read the screen inside `rect`; on this desktop build it hands the

@@ -15,11 +15,11 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/bond/HeroTiQuJiBanPacket.h"
-#include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
+#include "herocraft/talent/TianFuTables.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
@@ -137,7 +137,7 @@ void HeroTiQuJiBanPanel::SelectHero(const EventParam&) {
         if (cells[i]) cells[i]->Create(picked[i], showEft);
     plat::UILabel* add = txtAdd.Get();
     if (!add) return;
-    add->SetText("+" + std::to_string(Gain(picked, JiBanHooks::TiQuJiBanPercent())));
+    add->SetText("+" + std::to_string(Gain(picked, TianFuTables::TiQuJiBanPercent())));
     if (plat::UILabel* base = txtJiBan.Get()) {
         plat::Vec3 p = base->gameObject()->localPosition();
         p.x += float(base->width());

@@ -8,14 +8,14 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
+#include "herocraft/collection/HeroSkinArgs.h"
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticPiFuPool.h"
-
-std::function<std::shared_ptr<HeroVo>()> HeroSkinPanel::shownHero;
+#include "ui/panels/PanelArgs.h"
 
 void HeroSkinPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -32,8 +32,6 @@ void HeroSkinPanel::Start() {
     }
     if (EndlessScrollView* s = scroller.Get())
         s->SetSpringOnFinished(CallBackFunctionWithObject(this, &HeroSkinPanel::SpringOnFinished));
-    if (!heroVo && shownHero)
-        if (std::shared_ptr<HeroVo> hero = shownHero()) Create(std::move(hero));
 }
 
 void HeroSkinPanel::OnDestroyed() {
@@ -42,6 +40,10 @@ void HeroSkinPanel::OnDestroyed() {
         EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroSkinPanel::Show));
     }
     BasePanel::OnDestroyed();
+}
+
+void HeroSkinPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroSkinArgs>("HeroSkinPanel"); a && a->hero) Create(a->hero);
 }
 
 void HeroSkinPanel::Create(std::shared_ptr<HeroVo> hero) {

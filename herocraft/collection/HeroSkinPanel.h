@@ -26,16 +26,14 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<HeroVo> hero);
+    // A HeroSkinArgs: the hero screen's attribute tab opens the panel on the hero it shows.
+    void OnArgs(const PanelArgs& args) override;
     using BasePanel::Show;
     void Show(const EventParam& obj1);
     void CallBackClickCircle(int index);
     void SpringOnFinished(const EventParam& obj = {});
     // The looks of the hero's template: 0, then its skin rows in table order.
     std::vector<HeroSkinEntry> Entries() const;
-
-    // The hero screen's attribute tab opens the panel by id only: then the hero that screen
-    // shows is dressed. The host fills the slot (it sees both screens).
-    static std::function<std::shared_ptr<HeroVo>()> shownHero;
 
     std::shared_ptr<HeroVo> heroVo;
     int nowSelectIndex = 0;

@@ -2,15 +2,14 @@
 
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
+#include "hero/info/HeroInfoArgs.h"
 #include "herocraft/collection/CollectionData.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-
-std::function<void(plat::GameObject*, const StaticHeroVo&, const std::vector<const StaticHeroVo*>&)>
-    HeroTuJianIcon::infoCreate;
 
 void HeroTuJianIcon::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -57,6 +56,5 @@ void HeroTuJianIcon::Show(const EventParam&) {
 
 void HeroTuJianIcon::BtnClick(plat::GameObject*) {
     if (!staticHero || !UIManager::instance) return;
-    plat::GameObject* panel = UIManager::instance->Create(PANEL_ID::HeroInfoPanel);
-    if (infoCreate) infoCreate(panel, *staticHero, allHeros ? *allHeros : std::vector<const StaticHeroVo*>{});
+    UIManager::instance->Create(PANEL_ID::HeroInfoPanel, HeroInfoArgs{staticHero, allHeros ? *allHeros : std::vector<const StaticHeroVo*>{}});
 }

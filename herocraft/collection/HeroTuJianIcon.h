@@ -19,11 +19,6 @@ class HeroTuJianIcon : public plat::Component {
 public:
     PLAT_COMPONENT(HeroTuJianIcon)
 
-    // The template info panel (2009) stands in a lower layer; the host fills the slot.
-    static std::function<void(plat::GameObject* panel, const StaticHeroVo& hero,
-                              const std::vector<const StaticHeroVo*>& heroList)>
-        infoCreate;
-
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticHeroVo* data, TuJianHeroList allHeros);
     void Show(const EventParam& = {});

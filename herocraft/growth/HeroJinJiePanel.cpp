@@ -7,12 +7,14 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "herocraft/growth/HeroJinJieArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 
 void HeroJinJiePanel::Fields(plat::FieldVisitor& v) {
@@ -63,6 +65,10 @@ HeroVo* HeroJinJiePanel::Hero() const {
     const HeroModel* m = GrowthHeroes::Model();
     const auto h = m ? m->GetHero(nowHeroIndex) : nullptr;
     return h.get();
+}
+
+void HeroJinJiePanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroJinJieArgs>("HeroJinJiePanel")) Create(a->hero.get(), a->sysId);
 }
 
 void HeroJinJiePanel::Create(HeroVo* hero, int id) {

@@ -29,6 +29,7 @@ public:
     void Start() override;
 
     void Create(HeroVo* hero, int sysId);
+    void OnArgs(const PanelArgs& args) override; // a HeroJinJieArgs
     void ChangeSelect(int index);
     void ShowView();
     void ShowHero(const EventParam& = {});

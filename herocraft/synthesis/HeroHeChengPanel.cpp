@@ -9,6 +9,7 @@
 #include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
+#include "hero/info/HeroInfoArgs.h"
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -23,10 +24,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenController.h"
 
-std::function<void(plat::GameObject*, const StaticHeroVo&)> HeroHeChengPanel::fillHeroInfo;
 
 namespace {
 
@@ -233,8 +234,7 @@ void HeroHeChengPanel::BtnClick(plat::GameObject* btn) {
         if (ui) ui->Create(PANEL_ID::HeChengRulePanel);
     } else if (btn == btnInfo.Get()) {
         const StaticHeroVo* row = m && !m->heroIds.empty() ? RecruitUi::Hero(m->heroIds.front()) : nullptr;
-        plat::GameObject* go = row && ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
-        if (go && fillHeroInfo) fillHeroInfo(go, *row);
+        if (row && ui) ui->Create(PANEL_ID::HeroInfoPanel, HeroInfoArgs{row, {}});
     } else if (btn == btnTiQu.Get()) {
         if (ui) ui->Create(PANEL_ID::HERO_TIQUJIBAN_Panel);
     } else if (btn == btnTuiJian.Get()) {

@@ -25,9 +25,6 @@ public:
 
     static constexpr int32_t kTicket = 4300028;
 
-    // The hero info panel is the hero screens' own: the host fills it.
-    static std::function<void(plat::GameObject* panel, const StaticHeroVo& hero)> fillHeroInfo;
-
     void Fields(plat::FieldVisitor& v) override;
 
     void ShowView(const EventParam& = {});

@@ -8,7 +8,6 @@
 #include "core/DataPool.h"
 #include "equip/forge/ForgeHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
-#include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "herocraft/talent/JiuJiTianFu.h"
 #include "herocraft/talent/JiuJiTianFuShuXingCell.h"
@@ -52,7 +51,6 @@ void FillHooks() {
     GameLevelHooks::hooks.guajijinbi = [] { return Bonus(&TianFuModel::guajijinbi); };
     GameLevelHooks::hooks.guajijinbiPercent = [] { return float(Bonus(&TianFuModel::guajijinbi_percent)); };
     GameLevelHooks::hooks.guajiexp = [] { return Bonus(&TianFuModel::guajiexp); };
-    JiBanHooks::hooks.tiqujibanPercent = [] { return Bonus(&TianFuModel::tiqujiban_percent); };
     RecruitReads::reads.shilianchou = [] { return Bonus(&TianFuModel::shilianchou); };
     ForgeHooks::hooks.jiandingRonglianPercent = [] { return Bonus(&TianFuModel::jiandingronglian_percent); };
 }

@@ -83,6 +83,11 @@ TianFuModel* TianFuTables::Model() {
     return pool && pool->tianfuModel ? pool->tianfuModel.get() : nullptr;
 }
 
+int32_t TianFuTables::TiQuJiBanPercent() {
+    const TianFuModel* m = Model();
+    return m ? m->tiqujiban_percent : 0;
+}
+
 int32_t TianFuTables::Points() {
     const TianFuModel* m = Model();
     return m ? m->hadTianFuDianShu : 0;

@@ -28,6 +28,8 @@ public:
 
     static TianFuModel* Model();
     static int32_t Points(); // talent points held, 0 without the model
+    // The bond extraction bonus in percent, 0 without the model.
+    static int32_t TiQuJiBanPercent();
     static int32_t OwnedLevel(int32_t id); // 0 when not owned
     // The main role's hero record level (0 before the heroes arrive) and the role record's.
     static int32_t MainRoleLevel();

@@ -14,9 +14,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Tween.h"
+#include "shop/store/BuyTimeArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticLaXiangFuBenPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/UIManager.h"
 
 void LaXiangFuBenPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -136,8 +139,8 @@ void LaXiangFuBenPanel::OpenBuy(bool withSound) {
         ScreenKit::Tip("购买次数不足");
         return;
     }
-    const auto& open = HeroCraftHooks::hooks.openBuyTime;
-    if (!open || !open(50, 3 - m->buyTime, [withSound](int n) { OnBuyConfirm(n, withSound); }))
+    UIManager* ui = UIManager::instance;
+    if (!ui || !ui->Create(PANEL_ID::BuyTimePanel, BuyTimeArgs{50, 3 - m->buyTime, [withSound](int n) { OnBuyConfirm(n, withSound); }}))
         plat::Log::Error("the buy-attempts dialog could not open; no wax dungeon attempt bought");
 }
 

@@ -1,6 +1,7 @@
 #include "home/house/JiaYuanHousePanel.h"
 
 #include "core/DataPool.h"
+#include "home/house/JiaYuanHouseArgs.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
@@ -14,6 +15,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
 
@@ -56,6 +58,10 @@ void JiaYuanHousePanel::Start() {
 }
 
 JiaYuanModel* JiaYuanHousePanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
+
+void JiaYuanHousePanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<JiaYuanHouseArgs>("JiaYuanHousePanel")) Create(a->type);
+}
 
 void JiaYuanHousePanel::Create(int t) {
     created_ = true;

@@ -24,6 +24,7 @@ public:
     void Start() override;
 
     void Create(int type);
+    void OnArgs(const PanelArgs& args) override; // a JiaYuanHouseArgs
     void ShowView(const EventParam& = {});
     void UpdateRole(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);

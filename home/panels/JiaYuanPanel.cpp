@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "home/panels/JiaYuanArgs.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "home/farm/JiaYuanNongTianCell.h"
 #include "core/DataPool.h"
@@ -111,6 +113,10 @@ void JiaYuanPanel::Fields(plat::FieldVisitor& v) {
 }
 
 JiaYuanModel* JiaYuanPanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
+
+void JiaYuanPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<JiaYuanArgs>("JiaYuanPanel")) Create(a->type);
+}
 
 void JiaYuanPanel::Create(int type_) {
     type = type_;

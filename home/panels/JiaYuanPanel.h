@@ -37,6 +37,7 @@ public:
     void ClosePanel() override;
 
     void Create(int type);
+    void OnArgs(const PanelArgs& args) override; // a JiaYuanArgs
     void ShowView(const EventParam& = {});
     void UpdateRoleVo(const EventParam& = {});
     void ShowLog();

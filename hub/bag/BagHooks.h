@@ -1,8 +1,7 @@
-// Filled by home/ at registration (the equipment detail still by app/): the bag (hub/) reads the home's street and fills the home's screens, which stand above hub/.
+// Filled by home/ at registration: the bag (hub/) reads the home's street, which stands above hub/.
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the host and the home at start-up: the bag fills panels of equip/ and the home, which hub/ opens by id only.
 #include <functional>
 #include <memory>
 
@@ -11,15 +10,11 @@ class GameObject;
 }
 class EquipVo;
 
-// What the bag needs of features that stand above it or beside it (the home, the equipment
-// detail). The bag opens their panels by id; an empty slot means the feature is not there.
+// What the bag needs of features that stand above it or beside it (the home). An empty slot
+// means the feature is not there.
 struct BagHooks {
     // The street of the player's home; 0 while the player has none. Empty: no home.
     Hook<int()> jieIndex;
-    // Runs Create(type) of a home screen the bag just opened (1106 or 1100).
-    Hook<void(plat::GameObject* panel, int panelId, int type)> createHomePanel;
-    // Runs Create(no hero, piece, false) of the equipment detail (1050) the bag just opened.
-    Hook<void(plat::GameObject* panel, const std::shared_ptr<EquipVo>& piece)> fillEquipDetail;
 
     static BagHooks hooks;
 };

@@ -1,11 +1,13 @@
 #include "hub/bag/BuyPanel.h"
 
 #include "core/ResourceType.h"
+#include "hub/bag/BuyArgs.h"
 #include "hub/bag/BuyRewardText.h"
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/RewardString.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -40,6 +42,17 @@ void BuyPanel::Create(const std::shared_ptr<PackageVo>& entry) {
     packageVo = entry;
     maxNum = entry ? entry->num : 1;
     ShowView();
+}
+
+void BuyPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BuyArgs>("BuyPanel");
+    if (!a) return;
+    auto entry = std::make_shared<PackageVo>();
+    entry->recordId = a->itemId;
+    entry->num = 1;
+    Create(entry);
+    HideUse();
+    if (a->keepNumGroup) SetShown(numGroup, true);
 }
 
 void BuyPanel::ShowView() {

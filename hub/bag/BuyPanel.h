@@ -25,6 +25,7 @@ public:
     void Create(const std::shared_ptr<PackageVo>& entry);
     // The 2004 form: a reward string "type|id|amount".
     void Create(const std::string& itemStr);
+    void OnArgs(const PanelArgs& args) override; // a BuyArgs
     void ShowView();
     void BtnClick(plat::GameObject* evt);
     // Hides the use button and the stepper (for callers that only show the item).

@@ -4,10 +4,13 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "home/house/JiaYuanHouseArgs.h"
+#include "home/panels/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/PackagePacket.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 bool ItemUse::Step(const std::string& button, int32_t& nowNum, int32_t maxNum) {
@@ -65,21 +68,18 @@ void ItemUse::UseHomeItem(int dialogId, int32_t itemId) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::PackagePanel);
-    auto open = [ui](PANEL_ID id, bool create) {
-        plat::GameObject* go = ui->Create(id);
-        if (!go) {
+    // The own home (and house) opened on its own side, 0.
+    auto open = [ui](PANEL_ID id, const PanelArgs& args = {}) {
+        if (!(args.empty() ? ui->Create(id) : ui->Create(id, args)))
             plat::Log::Error("ItemUse: home screen " + std::to_string(ToInt(id)) + " could not be opened");
-            return;
-        }
-        if (create && BagHooks::hooks.createHomePanel) BagHooks::hooks.createHomePanel(go, ToInt(id), 0);
     };
-    open(PANEL_ID::JiaYuanPanel, true);
+    open(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0});
     switch (itemId) {
-    case 4200001: case 4200003: case 4200004: case 4200005: case 4200006: open(PANEL_ID::JiaYuanFarmPanel, false); break;
-    case 4200002: open(PANEL_ID::JiaYuanHousePanel, true); break;
-    case 4200007: open(PANEL_ID::JiaYuanPetPanel, false); break;
-    case 4200008: open(PANEL_ID::JiaYuanMonumentPanel, false); break;
-    case 4200009: open(PANEL_ID::JiaYuanShopPanel, false); break;
+    case 4200001: case 4200003: case 4200004: case 4200005: case 4200006: open(PANEL_ID::JiaYuanFarmPanel); break;
+    case 4200002: open(PANEL_ID::JiaYuanHousePanel, JiaYuanHouseArgs{0}); break;
+    case 4200007: open(PANEL_ID::JiaYuanPetPanel); break;
+    case 4200008: open(PANEL_ID::JiaYuanMonumentPanel); break;
+    case 4200009: open(PANEL_ID::JiaYuanShopPanel); break;
     default: break;
     }
     ui->DestroyInt(dialogId);

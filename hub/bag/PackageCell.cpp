@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "hub/bag/BagHooks.h"
+#include "equip/info/EquipInfoOneArgs.h"
 #include "hub/bag/BuyPanel.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -12,6 +12,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
@@ -145,11 +146,7 @@ void PackageCell::BtnClick(plat::GameObject*) {
         }
         panel->Create(packageVo);
     } else if (equipVo) {
-        plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
-        if (!go) {
+        if (!ui->Create(PANEL_ID::EquipInfoOnePanel, EquipInfoOneArgs{equipVo}))
             plat::Log::Error("PackageCell: the equipment detail (1050) could not be opened");
-            return;
-        }
-        if (BagHooks::hooks.fillEquipDetail) BagHooks::hooks.fillEquipDetail(go, equipVo);
     }
 }

@@ -6,8 +6,10 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
+#include "shop/achievement/AchievementPreviewArgs.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
@@ -17,8 +19,6 @@ namespace {
 const ChengHaoModel* Model() { return DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr; }
 
 } // namespace
-
-std::function<void(const StaticTitleVo*)> TitleBar::openPreview;
 
 void TitleBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -80,7 +80,6 @@ void TitleBar::BtnClick(plat::GameObject* goObj) {
         ChengHaoPacket pkt(0);
         if (GameMain::instance) GameMain::instance->Send(pkt);
     } else if (name == "btnPreview") {
-        if (openPreview) openPreview(staticTitleVo);
-        else if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel);
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{staticTitleVo});
     }
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/lists/EndlessScrollerBar.h"
@@ -24,9 +22,6 @@ public:
     // The title's name as text, for builds whose title pictures are not shipped (optional).
     plat::Ref<plat::UILabel> txtName;
     plat::Ref<plat::GameObject> btnChange, btnXieXia, btnPreview;
-    // Filled by the achievements (shop/), whose preview panel shows the title; empty, the
-    // preview opens on its template alone.
-    static std::function<void(const StaticTitleVo* title)> openPreview;
 
 protected:
     void Start() override;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "campaign/story/JuQingDialogArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
-#include "minigame/FeiJiHooks.h"
 #include "minigame/FeiJiUi.h"
 #include "minigame/audio/FeiJiAudioManager.h"
 #include "minigame/data/FeiJiDataPool.h"
@@ -27,6 +27,7 @@
 #include "startup/config/StaticFeiJiLevelUpPool.h"
 #include "startup/config/StaticFeiJiZhuanShenPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
@@ -303,8 +304,7 @@ void FeiJiMainPanel::ShowJuQing() {
         plat::Log::Error("FeiJiMainPanel: no opening story (open-system row -2)");
         return;
     }
-    plat::GameObject* dialog = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JuQingDialogPanel) : nullptr;
-    if (dialog && FeiJiHooks::hooks.playStory) FeiJiHooks::hooks.playStory(dialog, *row);
+    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{row});
 }
 
 plat::Vec3 FeiJiMainPanel::GoldIconPos() {

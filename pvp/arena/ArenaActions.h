@@ -4,6 +4,7 @@
 
 #include "ui/panels/PANEL_ID.h"
 
+class PanelArgs;
 namespace plat {
 class GameObject;
 }
@@ -13,5 +14,7 @@ class GameObject;
 namespace ArenaActions {
 void Raise(int eventId, const std::any& arg);
 plat::GameObject* Open(PANEL_ID id);
+// The panel opened with the record it reads (its owner's XArgs).
+plat::GameObject* Open(PANEL_ID id, const PanelArgs& args);
 void Close(PANEL_ID id);
 } // namespace ArenaActions

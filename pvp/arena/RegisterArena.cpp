@@ -12,7 +12,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
@@ -23,8 +22,6 @@
 #include "pvp/arena/panels/PVPPlayerInfoPanel.h"
 #include "pvp/arena/panels/PVPResultPanel.h"
 #include "pvp/arena/panels/PVPSeasonResultPanel.h"
-
-ArenaHooks ArenaHooks::hooks;
 
 namespace {
 

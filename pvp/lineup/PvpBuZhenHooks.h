@@ -1,8 +1,7 @@
-// Filled by expedition/ and squad/ at registration (the hero screen still by app/): the PvP line-up editors (pvp/) read the exploration squads and the assist heroes, which stand above pvp/.
+// Filled by expedition/ and squad/ at registration: the PvP line-up editors (pvp/) read the exploration squads and the assist heroes, which stand above pvp/.
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the host (app/ClientFeatures.cpp): the PvP line-up editors read the exploration squads and the assist heroes, and open the hero screen, all of features above this one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,15 +11,12 @@ class GameObject;
 }
 class HeroVo;
 
-// An empty slot answers "no": no hero away, none assisting, no hero screen filled.
+// An empty slot answers "no": no hero away, none assisting.
 struct PvpBuZhenHooks {
     // The hero is away in an exploration squad.
     Hook<bool(int32_t heroIndex)> tanSuoHaveHero;
     // The assisting hero of that index, or null.
     Hook<std::shared_ptr<HeroVo>(int32_t heroIndex)> zhuZhanHero;
-    // Fills the just-opened hero screen (-99) with one hero outside any line-up paging; `endCall`
-    // (may be empty) runs when that screen closes.
-    Hook<void(plat::GameObject* heroPanel, std::shared_ptr<HeroVo> hero, std::function<void()> endCall)> showHero;
 
     static PvpBuZhenHooks hooks;
 

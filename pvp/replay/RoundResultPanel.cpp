@@ -3,9 +3,11 @@
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "ui/widgets/ScreenKit.h"
+#include "campaign/boss/BossBattleDamageArgs.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -82,8 +84,7 @@ void RoundResultPanel::Create(const BattleModel* record, int r) {
 
 void RoundResultPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn->name() != "btnInfo" || !battleModel) return;
-    plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BossBattleDamagePanel) : nullptr;
-    if (panel && BattlePanel::resultHooks.fillDamagePanelRecord) BattlePanel::resultHooks.fillDamagePanelRecord(panel, *battleModel);
+    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{{}, battleModel});
 }
 
 void RoundResultPanel::OnDestroyed() {

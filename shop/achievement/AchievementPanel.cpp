@@ -1,4 +1,5 @@
 #include "shop/achievement/AchievementPanel.h"
+#include "shop/achievement/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 
 #include "core/GameEventTypeDefine.h"
@@ -12,6 +13,7 @@
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -56,8 +58,7 @@ const char* AchievementPanel::TabTitle(int tab) {
 }
 
 void AchievementPanel::OpenPreview(const StaticTitleVo* title) {
-    plat::GameObject* go = ActivityUi::Open(PANEL_ID::AchievementPreviewPanel);
-    if (auto* preview = go ? go->GetComponent<AchievementPreviewPanel>() : nullptr) preview->Create(title);
+    ActivityUi::Open(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{title});
 }
 
 void AchievementPanel::ChangePage(int tab) {

@@ -9,6 +9,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -16,6 +17,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
 #include "startup/config/StaticWeiMianTitlePool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 
 namespace {
@@ -48,6 +50,10 @@ void AchievementPreviewPanel::Fields(plat::FieldVisitor& v) {
     v.Field("attValues", attValues);
     v.Field("txtGetWay", txtGetWay);
     v.Field("txtDesc", txtDesc);
+}
+
+void AchievementPreviewPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<AchievementPreviewArgs>("AchievementPreviewPanel")) Create(a->title);
 }
 
 void AchievementPreviewPanel::Create(const StaticTitleVo* title) {

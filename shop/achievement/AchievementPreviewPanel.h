@@ -19,6 +19,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticTitleVo* title);
+    void OnArgs(const PanelArgs& args) override; // a AchievementPreviewArgs
     void ShowView();
 
     plat::Ref<plat::UITexture> headIcon, titleIcon;

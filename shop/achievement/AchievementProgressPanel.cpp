@@ -4,10 +4,12 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
+#include "shop/achievement/AchievementProgressArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/PanelArgs.h"
 
 void AchievementProgressPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -18,6 +20,10 @@ void AchievementProgressPanel::Fields(plat::FieldVisitor& v) {
 void AchievementProgressPanel::Start() {
     BasePanel::Start();
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao("47_ReceiveAchievement", nullptr, true);
+}
+
+void AchievementProgressPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<AchievementProgressArgs>("AchievementProgressPanel")) Create(a->achievementId);
 }
 
 void AchievementProgressPanel::Create(int32_t id) {

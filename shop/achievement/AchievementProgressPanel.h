@@ -13,6 +13,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int32_t id);
+    void OnArgs(const PanelArgs& args) override; // a AchievementProgressArgs
     void ClosePanel() override;
 
     plat::Ref<AchievementProgressCell> progressCell0, progressCell1;

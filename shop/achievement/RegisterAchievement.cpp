@@ -10,8 +10,6 @@
 #include "shop/achievement/AchievementPreviewPanel.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "shop/achievement/AchievementProgressPanel.h"
-#include "hub/MainPanel.h"
-#include "hub/title/TitleBar.h"
 #include "shop/achievement/AchievementSmallBar.h"
 #include "shop/achievement/AchievementModel.h"
 #include "shop/achievement/ChengJiuModel.h"
@@ -56,8 +54,4 @@ void InstallAchievementHooks() {
     UIManager::hooks.addAchId = [](int id) {
         if (DataPool::instance) DataPool::instance->achId.push_back(id);
     };
-    MainPanel::hooks.showAchievement = [](plat::GameObject* popup, int id) {
-        if (auto* p = popup ? popup->GetComponent<AchievementProgressPanel>() : nullptr) p->Create(id);
-    };
-    TitleBar::openPreview = &AchievementPanel::OpenPreview;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the host (app/ClientFeatures.cpp) and the quiz's registration: the camp war, the battlefield, the simulated battle, the mini-game and the quiz stand above shop/; an empty slot reads as closed.
 #include <cstdint>
 #include <functional>
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/EventCenter.h"
+#include "equip/info/EquipInfoArgs.h"
+#include "hub/bag/BuyArgs.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
@@ -11,15 +13,22 @@
 #include "platform/text/Split.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
-#include "shop/activity/ActivityHooks.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/EquipVo.h"
 
-ActivityHooks ActivityHooks::hooks;
+namespace {
+
+plat::GameObject* Opened(PANEL_ID id, plat::GameObject* go) {
+    if (!go) plat::Log::Error("ActivityUi: panel " + std::to_string(ToInt(id)) + " could not be opened");
+    return go;
+}
+
+} // namespace
 
 namespace ActivityUi {
 
@@ -30,9 +39,12 @@ void SetPressable(plat::GameObject* button, bool on) {
 
 plat::GameObject* Open(PANEL_ID id) {
     UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(id) : nullptr;
-    if (!go) plat::Log::Error("ActivityUi: panel " + std::to_string(ToInt(id)) + " could not be opened");
-    return go;
+    return Opened(id, ui ? ui->Create(id) : nullptr);
+}
+
+plat::GameObject* Open(PANEL_ID id, const PanelArgs& args) {
+    UIManager* ui = UIManager::instance;
+    return Opened(id, ui ? ui->Create(id, args) : nullptr);
 }
 
 void StretchList(plat::GameObject* top, plat::GameObject* btm, EndlessScrollView* list, plat::Widget* bg, int bgExtra) {
@@ -72,13 +84,11 @@ void PreviewEquip(int32_t id) {
     piece->equipTemlateId = row->id;
     piece->attributes = row->atts;
     piece->strengLevel = 0;
-    plat::GameObject* go = Open(PANEL_ID::EquipInfoPanel);
-    if (go && ActivityHooks::hooks.fillEquipInfo) ActivityHooks::hooks.fillEquipInfo(go, piece);
+    Open(PANEL_ID::EquipInfoPanel, EquipInfoArgs{piece, true});
 }
 
 void PreviewItem(int32_t itemId, bool keepNumGroup) {
-    plat::GameObject* go = Open(PANEL_ID::BuyPanel);
-    if (go && ActivityHooks::hooks.fillItemInfo) ActivityHooks::hooks.fillItemInfo(go, itemId, keepNumGroup);
+    Open(PANEL_ID::BuyPanel, BuyArgs{itemId, keepNumGroup});
 }
 
 void PreviewReward(const std::string& reward) {

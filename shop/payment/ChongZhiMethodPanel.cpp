@@ -6,6 +6,8 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/MobileMessageTool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "shop/payment/ChongZhiMethodArgs.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void ChongZhiMethodPanel::Fields(plat::FieldVisitor& v) {
@@ -23,6 +25,10 @@ void ChongZhiMethodPanel::Start() {
 void ChongZhiMethodPanel::OnDestroyed() {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
+}
+
+void ChongZhiMethodPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<ChongZhiMethodArgs>("ChongZhiMethodPanel")) Create(a->ext);
 }
 
 void ChongZhiMethodPanel::Create(const std::string& ext) { payInfo = ext; }

@@ -13,6 +13,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const std::string& ext);
+    void OnArgs(const PanelArgs& args) override; // a ChongZhiMethodArgs
     void BtnClick(plat::GameObject* button);
     void PaySuccess(const EventParam& = {});
     void PayFail(const EventParam& = {});

@@ -5,13 +5,11 @@
 #include <memory>
 
 #include "account/realname/FangChenMiHelper.h"
-#include "account/sdk/ChongZhiRoute.h"
 #include "account/sdk/SdkPayFacts.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "hub/MainPanel.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/payment/CheckPaymentConfirmPanel.h"
@@ -99,12 +97,6 @@ void FillLowerHooks() {
         for (size_t i = 0; i < m->pays.size() && i < m->payTimes.size(); ++i)
             records.emplace_back(m->pays[i], m->payTimes[i]);
         return records;
-    };
-    MainPanel::hooks.showAllCards = [](plat::GameObject* panel) {
-        if (YueKaPanel* cards = panel ? panel->GetComponent<YueKaPanel>() : nullptr) cards->Create(0);
-    };
-    ChongZhiRoute::chongZhiMethodCreate = [](plat::GameObject* panel, const std::string& ext) {
-        if (ChongZhiMethodPanel* p = panel ? panel->GetComponent<ChongZhiMethodPanel>() : nullptr) p->Create(ext);
     };
 }
 

@@ -11,7 +11,9 @@
 #include "platform/widgets/Widget.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "shop/payment/YueKaArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -62,6 +64,10 @@ void YueKaPanel::OnDestroyed() {
     listeners_.RemoveAll();
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
+}
+
+void YueKaPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<YueKaArgs>("YueKaPanel")) Create(a->type);
 }
 
 void YueKaPanel::Create(int type) {

@@ -19,6 +19,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int nowType);
+    void OnArgs(const PanelArgs& args) override; // a YueKaArgs
     void ShowView(const EventParam& = {});
     void BtnClick(plat::GameObject* button);
     // Whether a type shows the card (1 month, 2 quarter, 3 permanent).

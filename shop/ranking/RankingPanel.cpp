@@ -7,11 +7,13 @@
 #include "platform/runtime/Log.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
+#include "shop/ranking/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingXueZhanBar.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -83,6 +85,10 @@ void RankingPanel::HideOwnRows() {
     Hide(rankingMe);
     Hide(rankingBossMe);
     Hide(rankingXueZhanMe);
+}
+
+void RankingPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<RankingArgs>("RankingPanel")) ChangeRank(a->rankId);
 }
 
 void RankingPanel::ChangeRank(int rank) {

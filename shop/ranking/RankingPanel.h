@@ -32,6 +32,7 @@ public:
 
     // Switches to the tab `rank` and asks for its board with that tab's own world choice.
     void ChangeRank(int rank);
+    void OnArgs(const PanelArgs& args) override; // a RankingArgs
     void radioChangeHandler(int page);
     void BtnClick(plat::GameObject* button);
     void ShowView(const EventParam& obj = {});

@@ -3,8 +3,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
+#include "shop/store/BuyTimeArgs.h"
 #include "shop/store/ShopActions.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 
@@ -24,6 +26,17 @@ void BuyTimePanel::Start() {
     if (plat::GameObject* b = btnCancel.Get()) BindClick(b, "Cancel", &BuyTimePanel::Cancel);
     for (const auto& b : {imgAdd, imgSmall, imgMax})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BuyTimePanel::BtnClick);
+}
+
+void BuyTimePanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BuyTimeArgs>("BuyTimePanel");
+    if (!a) return;
+    // The callback outlives the record: the dialog keeps it keyed on its own copy.
+    auto buy = std::make_shared<std::function<void(int)>>(a->onBuy);
+    CreateConfirm(a->price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
+                      if (const int* count = std::any_cast<int>(&n); count && *buy) (*buy)(*count);
+                  }),
+                  a->maxCount, "");
 }
 
 void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& OK_, int maxTime_, const std::string& txt0_) {

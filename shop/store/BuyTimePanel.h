@@ -19,6 +19,7 @@ public:
     // The one entry point, after the panel was opened by id. An empty `txt0` asks for attempts
     // and starts at every attempt left; goods start at one.
     void CreateConfirm(int price, const CallBackFunctionWithObject& OK, int maxTime, const std::string& txt0 = "");
+    void OnArgs(const PanelArgs& args) override; // a BuyTimeArgs
     void Show();
     void BtnClick(plat::GameObject* obj);
     // The step buttons shared by the count dialogs: "imgSmall" down to 1, "imgAdd" up to `most`,

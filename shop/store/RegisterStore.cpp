@@ -6,7 +6,6 @@
 
 #include "core/BusListeners.h"
 #include "core/DataPool.h"
-#include "equip/forge/ForgeHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/store/ShopDataVo.h"
@@ -19,7 +18,6 @@
 #include "shop/store/ShopTuJianBar.h"
 #include "shop/store/ShopTuJianCell.h"
 #include "shop/store/ShopTuJianPanel.h"
-#include "ui/panels/UIManager.h"
 
 namespace {
 
@@ -32,17 +30,6 @@ void CopyToRedDots(const ShopDataVo& shop) {
         for (int32_t id : *list)
             if (int n = shop.HadBuyNum(id); n > 0 && data->HadBuyNum(id) == 0) data->bought.emplace_back(id, n);
     RedPointReads::Get().shopData = std::move(data);
-}
-
-void OpenSetCatalogue(int min, int max, std::function<void(int32_t)> chosen) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ShopTuJianPanel) : nullptr;
-    ShopTuJianPanel* panel = go ? go->GetComponent<ShopTuJianPanel>() : nullptr;
-    if (!panel) return;
-    auto fn = std::make_shared<std::function<void(int32_t)>>(std::move(chosen));
-    panel->CreateChange(min, max, CallBackFunctionWithObject::Keyed(fn.get(), 0, [fn](const EventParam& p) {
-                            if (const int* id = std::any_cast<int>(&p); id && *fn) (*fn)(*id);
-                        }));
 }
 
 } // namespace
@@ -71,5 +58,4 @@ void RegisterStore() {
     r.Register<ShopTuJianPanel>();
     r.Register<ShopTuJianBar>();
     r.Register<ShopTuJianCell>();
-    ForgeHooks::hooks.openSetCatalogue = &OpenSetCatalogue;
 }

@@ -11,12 +11,14 @@
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
+#include "shop/store/ShopItemInfoArgs.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
@@ -59,6 +61,10 @@ void ShopItemInfo::Start() {
 void ShopItemInfo::OnDestroyed() {
     listeners_.RemoveAll();
     BasePanel::OnDestroyed();
+}
+
+void ShopItemInfo::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<ShopItemInfoArgs>("ShopItemInfo"); a && a->row) Create(*a->row);
 }
 
 void ShopItemInfo::Create(const StaticShopVo& row) {

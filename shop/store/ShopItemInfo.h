@@ -25,6 +25,7 @@ public:
     void Start() override;
 
     void Create(const StaticShopVo& shopVo);
+    void OnArgs(const PanelArgs& args) override; // a ShopItemInfoArgs
     void Show(const EventParam& = {});
     void ShowCost(int num1);
     void BtnClick(plat::GameObject* obj);

@@ -12,6 +12,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/widgets/ScreenKit.h"
+#include "shop/store/ShopArgs.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopLook.h"
@@ -21,6 +22,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
@@ -158,6 +160,10 @@ void ShopPanel::OnDestroyed() {
     if (EventCenter* bus = EventCenter::instance)
         bus->CallEvent(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
+}
+
+void ShopPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<ShopArgs>("ShopPanel")) ChangeRadio(a->tab);
 }
 
 void ShopPanel::ChangeRadio(int type) {

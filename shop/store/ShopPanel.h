@@ -37,6 +37,7 @@ public:
     void DestroyAnimation() override;
 
     void ChangeRadio(int type);
+    void OnArgs(const PanelArgs& args) override; // a ShopArgs
     void radioChangeHandler(int evt);
     void ShowView(const EventParam& = {});
     void BtnClick(plat::GameObject* obj);

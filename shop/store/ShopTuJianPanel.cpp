@@ -7,10 +7,12 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPanel.h"
+#include "shop/store/ShopTuJianArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 
 void ShopTuJianPanel::Fields(plat::FieldVisitor& v) {
@@ -24,6 +26,16 @@ void ShopTuJianPanel::Create(int t) {
     func = {};
     param = {};
     Show();
+}
+
+void ShopTuJianPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<ShopTuJianArgs>("ShopTuJianPanel");
+    if (!a) return;
+    // The callback outlives the record: the catalogue keeps it keyed on its own copy.
+    auto fn = std::make_shared<std::function<void(int32_t)>>(a->chosen);
+    CreateChange(a->min, a->max, CallBackFunctionWithObject::Keyed(fn.get(), 0, [fn](const EventParam& p) {
+                     if (const int* id = std::any_cast<int>(&p); id && *fn) (*fn)(*id);
+                 }));
 }
 
 void ShopTuJianPanel::CreateChange(int min, int max, CallBackFunctionWithObject f, EventParam p) {

@@ -33,6 +33,7 @@ public:
     void Create(int type);
     // The callback receives the chosen equipment id as an int.
     void CreateChange(int min, int max, CallBackFunctionWithObject func, EventParam param = {});
+    void OnArgs(const PanelArgs& args) override; // a ShopTuJianArgs
     void Show() override;
     void ShowDataGroup();
     static int SortEquip(const StaticEquipVo& s1, const StaticEquipVo& s2);

@@ -1,4 +1,4 @@
-// Filled by squad/ and pvp/ at registration (the player menu by social/friend, the guest binding still by app/): the chat (social/) reads the player's squad and the plane war's window, which stand above social/.
+// Filled by squad/ and pvp/ at registration (the player menu by social/friend): the chat (social/) reads the player's squad and the plane war's window, which stand above social/.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -20,8 +20,7 @@ struct SquadView {
     std::vector<std::string> members; // role names, in the squad's order
 };
 
-// What the chat reads of the squads and the plane war, and opens of the friends and the account
-// screens. Empty slots read as no squad and a closed plane war.
+// What the chat reads of the squads and the plane war, and opens of the friends. Empty slots read as no squad and a closed plane war.
 struct ChatHooks {
     Hook<SquadView()> squad;
     // An invite link's tap: the squads check and confirm the application themselves.
@@ -30,8 +29,6 @@ struct ChatHooks {
     Hook<bool(int64_t serverTime)> planeWarOpen;
     // The player menu of a sender's head, at the head's world position.
     Hook<void(const std::shared_ptr<ChatVo>& vo, plat::Vec3 at)> openPlayerMenu;
-    // The guest-binding screen (1091) for the platform user id: the account screens' own call.
-    Hook<void(const std::string& platUserId)> openVisitorBinding;
 
     static ChatHooks hooks;
     static SquadView Squad() { return hooks.squad ? hooks.squad() : SquadView{}; }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -36,6 +37,7 @@
 #include "startup/config/StaticBiaoQingPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -368,8 +370,7 @@ void ChatPanel::SendMsg() {
     if (g->openId.empty() && g->platId != PlatDefine::Plat_Test && LoginPacket::IsGuestName(g->userName) &&
         LoginPacket::IsGuestName(g->loginName)) {
         ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
-        if (ChatHooks::hooks.openVisitorBinding) ChatHooks::hooks.openVisitorBinding(pool->roleVo.platUserId);
-        else plat::Log::Info("chat: no guest binding screen to open");
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::VisitorLoginPanel, VisitorLoginArgs{pool->roleVo.platUserId});
         return;
     }
     const float waited = GameTimeNow() - ChatModel::LastSpeakTime;

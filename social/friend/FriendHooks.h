@@ -2,8 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by app/ClientFeatures.cpp: the home stands beside the friends, so the player menu's
-// visit goes through this slot.
 #include <functional>
 #include <string>
 

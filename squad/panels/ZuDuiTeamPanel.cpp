@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "hub/MainHubData.h"
 #include "platform/text/Utf.h"
-#include "squad/ZuDuiHooks.h"
 #include "social/chat/ChatModel.h"
 #include "social/quiz/ChatDaTiModel.h"
 #include "squad/model/ZuDuiModel.h"
@@ -22,6 +22,8 @@
 #include "squad/panels/ZuDuiTeamBar.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -167,7 +169,8 @@ void ZuDuiTeamPanel::InviteChannel() {
     if (GuestAccount()) {
         ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
         const DataPool* pool = DataPool::instance;
-        if (ZuDuiHooks::hooks.openVisitorBinding) ZuDuiHooks::hooks.openVisitorBinding(pool ? pool->roleVo.platUserId : std::string());
+        if (UIManager::instance)
+            UIManager::instance->Create(PANEL_ID::VisitorLoginPanel, VisitorLoginArgs{pool ? pool->roleVo.platUserId : std::string()});
         return;
     }
     const MainHubData* hub = MainHubData::current;

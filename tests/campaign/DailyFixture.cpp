@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "shop/store/BuyTimeArgs.h"
 #include "shop/tasks/RegisterTasks.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
@@ -42,11 +43,15 @@ DailyTest::DailyTest()
     pool.hooks.guajiLevel = [this] { return idle; };
     pool.hooks.zhuanshen = [this] { return rebirth; };
     DailyHooks::hooks = {};
-    DailyHooks::hooks.openBuyTime = [this](int price, int maxCount, std::function<void(int)> onBuy) {
-        EXPECT_EQ(price, 50);
-        buyMax = maxCount;
-        buy = std::move(onBuy);
-        return true;
+    // The shop's buy dialog, kept as what it is opened with.
+    ArgsStub(ToInt(PANEL_ID::BuyTimePanel), false);
+    testsupport::ArgsStubPanel::onArgs = [this](int panelId, const PanelArgs& args) {
+        if (panelId != ToInt(PANEL_ID::BuyTimePanel)) return;
+        const auto* a = args.As<BuyTimeArgs>("BuyTimePanel");
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->price, 50);
+        buyMax = a->maxCount;
+        buy = a->onBuy;
     };
     DailyHooks::hooks.sendRank = [this](int id, int type) {
         ranks.emplace_back(id, type);

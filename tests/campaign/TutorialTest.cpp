@@ -109,8 +109,8 @@ TEST_F(TutorialTest, ComicEventsShowSubtitles) {
 // sequence, 5 when reaching step 5 replayed it. The story sends no announcement.
 TEST_F(TutorialTest, OpeningStoryClosesIntoStepThree) {
     Step() = 2;
-    plat::GameObject* go = ui->Create(PANEL_ID::JuQingDialogPanel);
-    PlayOpeningStory(go);
+    // As the main screen's intro step opens it.
+    ui->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{tables.staticOpenSystemPool->GetStaticDataVo(JuQingDialogArgs::kOpeningStory)});
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(Dialog()->staticVo->systemId, -1);
     ui->Destroy(PANEL_ID::JuQingDialogPanel);

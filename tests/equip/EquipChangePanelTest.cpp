@@ -8,6 +8,7 @@
 #include "equip/forge/EquipChangePanel.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/model/EquipModel.h"
+#include "shop/store/ShopTuJianArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/SelfCheckBox.h"
@@ -31,9 +32,13 @@ protected:
             for (const auto& p : pieces) offered.push_back(p->index);
             choose = std::move(chosen);
         };
-        ForgeHooks::hooks.openSetCatalogue = [this](int min, int max, std::function<void(int32_t)> chosen) {
-            range = {min, max};
-            target = std::move(chosen);
+        // The shop's set catalogue, kept as what it is opened with.
+        ArgsStub(ToInt(PANEL_ID::ShopTuJianPanel), false);
+        testsupport::ArgsStubPanel::onArgs = [this](int id, const PanelArgs& args) {
+            if (const auto* a = id == ToInt(PANEL_ID::ShopTuJianPanel) ? args.As<ShopTuJianArgs>("ShopTuJianPanel") : nullptr) {
+                range = {a->min, a->max};
+                target = a->chosen;
+            }
         };
         panel = Open<EquipChangePanel>(PANEL_ID::EquipChangePanel);
     }

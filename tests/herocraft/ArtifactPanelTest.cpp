@@ -2,13 +2,14 @@
 
 #include "ArtifactFixture.h"
 #include "hero/model/HeroModel.h"
-#include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
+#include "herocraft/artifact/ShenQiInfoArgs.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
 #include "herocraft/artifact/ShenQiHeroPosBar.h"
 #include "herocraft/artifact/ShenQiHooks.h"
+#include "herocraft/artifact/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiListPanel.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
@@ -367,18 +368,17 @@ TEST_F(ArtifactPanelTest, TheStartConfirmationClosesOnTheTasksMessageAndWorksAga
     EXPECT_FALSE(IsOpen(PANEL_ID::ShenQiConfirmPanel));
 }
 
-TEST_F(ArtifactPanelTest, TheHeroScreensReachTheListAndTheInformationPopupThroughTheirHooks) {
+TEST_F(ArtifactPanelTest, TheHeroScreensReachTheListAndTheInformationPopupWithTheirRecords) {
     ReceiveShenQi({Vo(10001, {})});
     auto* list = Open<ShenQiListPanel>(PANEL_ID::ShenQiListPanel);
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(HeroAttrHooks::hooks.openShenQi);
-    HeroAttrHooks::hooks.openShenQi(list->gameObject(), 10001);
+    // Opened again with the hero screen's record, the open list turns to the hero's artifact.
+    ASSERT_EQ(ui->Create(PANEL_ID::ShenQiListPanel, ShenQiListArgs{10001}), list->gameObject());
     EXPECT_TRUE(ui->Asked(1029));
     auto* info = Open<ShenQiInfoPanel>(PANEL_ID::ShenQiInfoPanel);
     ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(HeroAttrHooks::hooks.createShenQiInfo);
     tables.staticShenQiPool->datapool[4].desc2 = "风";
-    HeroAttrHooks::hooks.createShenQiInfo(info->gameObject(), 10001);
+    ASSERT_EQ(ui->Create(PANEL_ID::ShenQiInfoPanel, ShenQiInfoArgs{10001}), info->gameObject());
     EXPECT_EQ(info->txtTitle->text(), "神器10001");
     EXPECT_EQ(info->txtDesc2->text(), "(风)");
 }

@@ -4,16 +4,13 @@
 
 #include <cmath>
 
-#include "campaign/dungeon/DailyHooks.h"
-#include "hero/attr/HeroAttrHooks.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanJuQingPanel.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
+#include "herocraft/bond/HeroJuQingArgs.h"
 #include "herocraft/bond/HeroJuQingPanel.h"
 #include "herocraft/bond/JiBanCell.h"
 #include "herocraft/bond/PageCurl.h"
-#include "herocraft/bond/RegisterHeroBonds.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -215,17 +212,17 @@ TEST_F(BondTest, TheBookPagesBy756AndAShortTextHasOnePage) {
     EXPECT_EQ(book->nowPage, 0);
 }
 
-// The enemy details and the world boss's popup open the book by id and hand it their own hero:
+// The enemy details and the world boss's popup open the book by id with their own hero's row:
 // without it the book shows the hero screen's hero.
 TEST_F(BondTest, TheBookOpenedForAnotherScreenShowsTheHeroItIsHanded) {
-    RegisterHeroBonds(plat::ComponentRegistry::Global()); // fills the slots, which other tests empty
     StaticHeroVo enemy;
     enemy.juqing = "敌将的传记";
     for (int way = 0; way < 2; ++way) {
-        auto* book = Open<HeroJuQingPanel>(PANEL_ID::HERO_JUQING_PANEL);
+        const StaticHeroVo* row = way == 0 ? &enemy : tables.staticHeroPool->GetStaticDataVo(10004);
+        plat::GameObject* go = ui->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{row});
+        auto* book = go ? go->GetComponent<HeroJuQingPanel>() : nullptr;
         ASSERT_TRUE(book);
-        if (way == 0) HeroAttrHooks::hooks.createJuQing(book->gameObject(), enemy);
-        else DailyHooks::hooks.showHeroJuQing(book->gameObject(), 10004);
+        Frame();
         Frame();
         EXPECT_EQ(Text(book->txtJuQing), way == 0 ? "敌将的传记" : "一段很长的传记");
         ui->Destroy(PANEL_ID::HERO_JUQING_PANEL);

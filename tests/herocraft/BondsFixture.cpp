@@ -5,7 +5,6 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
-#include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/bond/RegisterHeroBonds.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
@@ -26,12 +25,9 @@ BondsTest::BondsTest() {
     testsupport::RegisterOnce(&RegisterBonds);
     testsupport::MakeTables(tables.staticHeroDanYaoPool, tables.staticHeroJuQingJiBanPool, tables.staticSkillPool,
                             tables.staticZhuanShenPool);
-    JiBanHooks::hooks = {};
 }
 
-BondsTest::~BondsTest() {
-    JiBanHooks::hooks = {};
-}
+BondsTest::~BondsTest() = default;
 
 void BondsTest::SetJiBan(int64_t value) { game().dataPool->roleVo.jiban = int(value); }
 

@@ -8,7 +8,8 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/bond/HeroTiQuJiBanPanel.h"
-#include "herocraft/bond/JiBanHooks.h"
+#include "core/OwnedService.h"
+#include "herocraft/talent/TianFuModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "startup/config/StaticHeroPool.h"
@@ -51,7 +52,9 @@ protected:
 } // namespace
 
 TEST_F(ExtractionTest, ThePreviewAddsTheTalentBonusToTheBondValues) {
-    JiBanHooks::hooks.tiqujibanPercent = [] { return 15; };
+    // The talents' extraction bonus, as their push leaves it.
+    if (!game().dataPool->tianfuModel) game().dataPool->tianfuModel = MakeOwnedService<TianFuModel>();
+    game().dataPool->tianfuModel->tiqujiban_percent = 15;
     for (int i = 0; i < 4; ++i) {
         AddTemplate(20000 + i, 1).jibanzhi = 10 * (i + 1);
         AddHero(10 + i, 20000 + i);

@@ -10,6 +10,7 @@
 #include "herocraft/collection/HeroSkinCell.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "account/sdk/ChongZhiRoute.h"
+#include "shop/payment/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticPiFuPool.h"
 
@@ -140,7 +141,12 @@ TEST_F(SkinPanelTest, RealMoneyRouteByPlatform) {
     product.desc = "皮肤礼包";
     game().dataPool->staticServerListVo.serverId = 7;
     std::string handed;
-    ChongZhiRoute::chongZhiMethodCreate = [&](plat::GameObject*, const std::string& ext) { handed = ext; };
+    // The shop's payment-method panel, kept as what it is opened with.
+    ArgsStub(ToInt(PANEL_ID::ChongZhiMethodPanel), false);
+    testsupport::ArgsStubPanel::onArgs = [&](int id, const PanelArgs& args) {
+        if (const auto* a = id == ToInt(PANEL_ID::ChongZhiMethodPanel) ? args.As<ChongZhiMethodArgs>("ChongZhiMethodPanel") : nullptr)
+            handed = a->ext;
+    };
 
     EXPECT_FALSE(ChongZhiRoute::Pay(31, "皮肤")); // no platform user id: nothing
     game().dataPool->roleVo.platUserId = "u1";
@@ -153,5 +159,4 @@ TEST_F(SkinPanelTest, RealMoneyRouteByPlatform) {
     EXPECT_FALSE(ChongZhiRoute::Pay(31, "皮肤"));
     EXPECT_TRUE(handed.empty());
     EXPECT_FALSE(ChongZhiRoute::Pay(99, "皮肤")); // no product row
-    ChongZhiRoute::chongZhiMethodCreate = nullptr;
 }

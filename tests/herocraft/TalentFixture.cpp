@@ -8,7 +8,6 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "herocraft/rebirth/RegisterRebirth.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"

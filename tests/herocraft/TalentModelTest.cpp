@@ -6,10 +6,10 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "equip/forge/ForgeHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
-#include "herocraft/bond/JiBanHooks.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "herocraft/talent/TianFuCell.h"
+#include "herocraft/talent/TianFuTables.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointReads.h"
@@ -91,7 +91,7 @@ TEST_F(TalentModelTest, EveryFilledHookReadsTheModel) {
         {"GameLevelHooks.guajijinbi", [] { return GameLevelHooks::hooks.guajijinbi(); }, 101},
         {"GameLevelHooks.guajijinbiPercent", [] { return int(GameLevelHooks::hooks.guajijinbiPercent()); }, 113},
         {"GameLevelHooks.guajiexp", [] { return GameLevelHooks::hooks.guajiexp(); }, 104},
-        {"JiBanHooks.tiqujibanPercent", [] { return JiBanHooks::TiQuJiBanPercent(); }, 112},
+        {"TianFuTables.TiQuJiBanPercent", [] { return int(TianFuTables::TiQuJiBanPercent()); }, 112},
         {"RecruitReads.shilianchou", [] { return int(RecruitReads::ShiLianChou()); }, 114},
         {"ForgeHooks.jiandingRonglianPercent", [] { return ForgeHooks::JianDingPercent(); }, 108},
         {"MainHubData.tianfuCount", [] { return MainHubData::current->tianfuCount; }, 2},

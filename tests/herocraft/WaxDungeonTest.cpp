@@ -4,7 +4,6 @@
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
-#include "herocraft/HeroCraftHooks.h"
 #include "herocraft/waxmuseum/LaXiangFuBenBar.h"
 #include "herocraft/waxmuseum/LaXiangFuBenDifficultBar.h"
 #include "herocraft/waxmuseum/LaXiangFuBenDifficultPanel.h"
@@ -14,6 +13,7 @@
 #include "herocraft/waxmuseum/LaXiangFuBenTaskPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "platform/runtime/BoxCollider.h"
+#include "shop/store/BuyTimeArgs.h"
 #include "startup/config/StaticLaXiangFuBenPool.h"
 #include "startup/config/StaticLaXiangRenWuPool.h"
 
@@ -44,13 +44,16 @@ protected:
         game().dataPool->fubenHuoDongModel->week = 3;
         game().dataPool->roleVo.roleId = "r9";
         LaXiangFuBenPanel::NowType = -1;
-        HeroCraftHooks::hooks.openBuyTime = [this](int price, int most, std::function<void(int)> onBuy) {
-            buys.push_back({price, most});
-            onBuyTime = std::move(onBuy);
-            return true;
+        // The shop's buy dialog, kept as what it is opened with.
+        ArgsStub(ToInt(PANEL_ID::BuyTimePanel), false);
+        testsupport::ArgsStubPanel::onArgs = [this](int panelId, const PanelArgs& args) {
+            if (panelId != ToInt(PANEL_ID::BuyTimePanel)) return;
+            const auto* a = args.As<BuyTimeArgs>("BuyTimePanel");
+            ASSERT_TRUE(a);
+            buys.push_back({a->price, a->maxCount});
+            onBuyTime = a->onBuy;
         };
     }
-    ~WaxDungeonTest() override { HeroCraftHooks::hooks.openBuyTime = {}; }
 
     // The rows start a frame after the list made them.
     LaXiangFuBenPanel* OpenScreen() {

@@ -5,9 +5,9 @@
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "home/model/JiaYuanModel.h"
+#include "home/panels/JiaYuanArgs.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "hub/MainPanel.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "hero/view/SpineHeroView.h"
@@ -197,7 +197,7 @@ TEST_F(JiaYuanPanelTest, ResidentsArePickedPerBuildingAndOnlyRedrawnWhenTheyChan
 }
 
 TEST_F(JiaYuanPanelTest, TheHubAndTheBagReadTheOwnStreet) {
-    ASSERT_TRUE(BagHooks::hooks.jieIndex && MainPanel::hooks.showOwnHome);
+    ASSERT_TRUE(BagHooks::hooks.jieIndex);
     Receive(Home({{"a", 0}}));
     EXPECT_EQ(hub.jieIndex, 0);
     EXPECT_EQ(BagHooks::hooks.jieIndex(), 0);
@@ -207,7 +207,7 @@ TEST_F(JiaYuanPanelTest, TheHubAndTheBagReadTheOwnStreet) {
     EXPECT_EQ(BagHooks::hooks.jieIndex(), 2);
     EXPECT_TRUE(HeroCraftHooks::hooks.inJiaYuan(9));
     EXPECT_FALSE(HeroCraftHooks::hooks.inJiaYuan(3));
-    plat::GameObject* go = ui->Create(PANEL_ID::JiaYuanPanel);
-    MainPanel::hooks.showOwnHome(go);
+    plat::GameObject* go = ui->Create(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0}); // the main screen's home button
+    ASSERT_TRUE(go);
     EXPECT_EQ(go->GetComponent<JiaYuanPanel>()->type, 0);
 }

@@ -4,6 +4,8 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "home/house/JiaYuanHouseArgs.h"
+#include "home/panels/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyBoxInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
@@ -132,7 +134,8 @@ TEST_F(BagDialogTest, OnlyMaterialsOfferRefining) {
 }
 
 TEST_F(BagDialogTest, HomeItemsOpenTheHomeScreensWhenThereIsAHome) {
-    for (int id : {7, 1106, 1100}) StubPanel(id);
+    StubPanel(7);
+    for (int id : {1106, 1100}) ArgsStub(id);
     AddItem(4200002, 0, false);
     BuyPanel* p = OpenEntry(4200002, 1);
     ASSERT_TRUE(p);
@@ -144,7 +147,12 @@ TEST_F(BagDialogTest, HomeItemsOpenTheHomeScreensWhenThereIsAHome) {
 
     std::vector<std::pair<int, int>> created;
     BagHooks::hooks.jieIndex = [] { return 3; };
-    BagHooks::hooks.createHomePanel = [&](plat::GameObject*, int id, int type) { created.emplace_back(id, type); };
+    testsupport::ArgsStubPanel::onArgs = [&](int id, const PanelArgs& args) {
+        if (id == ToInt(PANEL_ID::JiaYuanPanel))
+            if (const auto* a = args.As<JiaYuanArgs>("JiaYuanPanel")) created.emplace_back(id, a->type);
+        if (id == ToInt(PANEL_ID::JiaYuanHousePanel))
+            if (const auto* a = args.As<JiaYuanHouseArgs>("JiaYuanHousePanel")) created.emplace_back(id, a->type);
+    };
     ui->Create(PANEL_ID::PackagePanel);
     Press(p, "btnUse");
     EXPECT_EQ(created, (std::vector<std::pair<int, int>>{{1106, 0}, {1100, 0}}));

@@ -6,8 +6,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "equip/info/EquipInfoOneArgs.h"
 #include "equip/model/EquipModel.h"
-#include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageBar.h"
 #include "hub/bag/PackageModel.h"
@@ -140,15 +140,13 @@ TEST_F(BagPanelTest, TheEquipmentTabSortsACopyAndKeepsTheFilter) {
 
 TEST_F(BagPanelTest, CellsOpenTheirDetailAndClosingRaisesCloseMainBtns) {
     AddItem(20001);
-    StubPanel(1050);
+    ArgsStub(1050);
     Receive(R"({"pd":1003,"a":[{"a":1,"b":20001,"c":4}]})");
     DataPool& pool = *game().dataPool;
     pool.equipModel = MakeOwnedService<EquipModel>();
     auto piece = std::make_shared<EquipVo>();
     piece->index = 77;
     pool.equipModel->items.push_back(piece);
-    std::shared_ptr<EquipVo> detailed;
-    BagHooks::hooks.fillEquipDetail = [&](plat::GameObject*, const std::shared_ptr<EquipVo>& e) { detailed = e; };
 
     PackagePanel* p = OpenBag();
     ASSERT_TRUE(p);
@@ -170,7 +168,9 @@ TEST_F(BagPanelTest, CellsOpenTheirDetailAndClosingRaisesCloseMainBtns) {
     static_cast<PackageBar*>(p->myScroller->bars.front().Get())->cell1->BtnClick(nullptr);
     Frame();
     EXPECT_TRUE(ui->GetPanelById(PANEL_ID::EquipInfoOnePanel));
-    EXPECT_EQ(detailed, piece);
+    const EquipInfoOneArgs* detailed = StubArgs<EquipInfoOneArgs>(PANEL_ID::EquipInfoOnePanel);
+    ASSERT_TRUE(detailed);
+    EXPECT_EQ(detailed->piece, piece);
 
     std::vector<const BasePanel*> raised;
     CallBackFunctionWithObject listener = CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& e) {

@@ -24,7 +24,6 @@ HubTest::HubTest()
     MainHubData::current = &hub;
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
-    MainDownPanel::hooks = {};
     MainPanel::hooks = {};
     DataPool& p = pool();
     p.equipModel = MakeOwnedService<EquipModel>();
@@ -55,7 +54,6 @@ HubTest::~HubTest() {
     Frame();
     MainHubData::current = previousHub;
     GuideTipPanel::checkRule = nullptr;
-    MainDownPanel::hooks = {};
     MainPanel::hooks = {};
     *RedPointManager::Instance() = RedPointManager();
 }

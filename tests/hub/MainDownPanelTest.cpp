@@ -6,6 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "hero/model/HeroModel.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -33,17 +34,22 @@ protected:
 
 TEST_F(MainDownPanelTest, CoversLieOneAboveThePageGates) {
     hub.guajiLevel = 17;
-    StubPanel(-99, false);
+    ArgsStub(-99, false);
+    auto me = std::make_shared<HeroVo>();
+    me->isMainRole = true;
+    pool().heroModel->cells.push_back(me);
     StartScene();
     EXPECT_TRUE(bar()->imgJueSeHui->activeSelf());
     EXPECT_FALSE(bar()->imgZhuChengHui->activeSelf());
     bar()->BtnClick(bar()->imgJueSeHui.Get());
     EXPECT_EQ(ui->tips.back(), "通关1-17解锁");
-    plat::GameObject* shown = nullptr;
-    MainDownPanel::hooks.showMainRole = [&](plat::GameObject* p) { shown = p; };
     Menu(3);
     EXPECT_TRUE(ui->Asked(-99));
-    EXPECT_NE(shown, nullptr);
+    const HeroPanelArgs* shown = StubArgs<HeroPanelArgs>(PANEL_ID::HeroPanel);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->hero, me); // the own character, paging through the campaign line-up
+    EXPECT_EQ(shown->buzhenPos, 1);
+    EXPECT_FALSE(shown->ifBuzhen);
     EXPECT_EQ(bar()->GetNowPage(), 3);
 }
 
@@ -70,20 +76,25 @@ TEST_F(MainDownPanelTest, PageGatesRefuseWithTheirTips) {
 
 TEST_F(MainDownPanelTest, ASecondTapOnTheHeroesTabOnlyClosesWhatLiesAboveTheHeroScreen) {
     hub.guajiLevel = 20;
-    StubPanel(-99, false);
+    ArgsStub(-99, false);
     StubPanel(156, false);
-    int shown = 0;
-    MainDownPanel::hooks.showMainRole = [&](plat::GameObject*) { ++shown; };
+    auto me = std::make_shared<HeroVo>();
+    me->isMainRole = true;
+    pool().heroModel->cells.push_back(me);
+    auto shown = [this] {
+        plat::GameObject* go = ui->GetPanelById(PANEL_ID::HeroPanel);
+        return go ? go->GetComponent<testsupport::ArgsStubPanel>()->records.size() : 0u;
+    };
     StartScene();
     Menu(3);
-    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(shown(), 1u);
     ASSERT_NE(ui->Create(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
     Step();
     bar()->Reclick(3);
     AdvanceTime(1.0);
     EXPECT_EQ(ui->GetPanelById(PANEL_ID::HERO_SHENGJI_Panel), nullptr);
     EXPECT_NE(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown(), 1u);
     EXPECT_FALSE(bar()->keep);
 }
 

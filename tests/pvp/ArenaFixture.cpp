@@ -1,6 +1,7 @@
 #include "ArenaFixture.h"
 
-#include "campaign/dungeon/DailyHooks.h"
+#include "battle/lineup/BuZhenArgs.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "hero/HeroComponents.h"
@@ -8,13 +9,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/RegisterArena.h"
 #include "pvp/campwar/RegisterCampWar.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
 #include "shop/RegisterShop.h"
+#include "shop/ranking/RankingArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJjcPool.h"
 
@@ -52,21 +53,33 @@ ArenaTest::ArenaTest() : PanelSceneTest({.registerFeature = &RegisterArenaScene,
     for (const char* name : {"18_Challenge", "19_BuyTimeSuccess", "33_VictoryAndSettlement", "35_RankUpgrade"})
         manager->clips.push_back(plat::AudioClip::Silent(name, 1.0f));
 
-    // The host's slots, as app/ClientFeatures fills them, with the screens of other features recorded.
-    ArenaHooks& h = ArenaHooks::hooks;
-    h.openBuyTime = DailyHooks::hooks.openBuyTime;
-    h.showBoxInfo = [this](plat::GameObject*, const std::string& drops) { boxShown.push_back(drops); };
-    h.startBuZhen = [this](plat::GameObject*, int sys) { buZhenStarted.push_back(sys); };
-    h.changeRank = [this](plat::GameObject*, int rank) { ranksShown.push_back(rank); };
-    for (int id : {1011, 365, 186, 364, 2002}) StubPanel(id);
+    // The screens of other features, keeping what they are opened with.
+    for (int id : {1011, 365, 186, 364, 2002}) ArgsStub(id);
     ConnectSession();
 }
 
 ArenaTest::~ArenaTest() {
-    ArenaHooks::hooks = {};
     JjcBuyReport::Clear();
     PVPPanel::lastJiFen = 0;
     RedPointReads::Get() = RedPointReads();
+}
+
+std::vector<std::string> ArenaTest::BoxShown() const {
+    std::vector<std::string> out;
+    for (const BoxInfoArgs& a : StubRecords<BoxInfoArgs>(PANEL_ID::BoxInfoPanel)) out.push_back(a.drops);
+    return out;
+}
+
+std::vector<int> ArenaTest::BuZhenStarted() const {
+    std::vector<int> out;
+    for (const BuZhenArgs& a : StubRecords<BuZhenArgs>(PANEL_ID::BuZhenPanel2)) out.push_back(a.sysId);
+    return out;
+}
+
+std::vector<int> ArenaTest::RanksShown() const {
+    std::vector<int> out;
+    for (const RankingArgs& a : StubRecords<RankingArgs>(PANEL_ID::RankingPanel)) out.push_back(a.rankId);
+    return out;
 }
 
 JjcModel& ArenaTest::arena() { return *game().dataPool->jjcModel; }

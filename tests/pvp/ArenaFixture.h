@@ -41,7 +41,9 @@ protected:
     // Sound sources keep the backend they played on until the runtime is gone: it lives on.
     static plat::NullAudioBackend& Audio();
     plat::GameObject* sound = nullptr;
-    std::vector<std::string> boxShown;  // reward strings of the preview
-    std::vector<int> buZhenStarted;     // line-up systems of the editor
-    std::vector<int> ranksShown;        // rankings the ranking screen was switched to
+    // What the open screens of other features were opened with: the preview's reward strings,
+    // the editor's line-up systems, the rankings the ranking screen showed.
+    std::vector<std::string> BoxShown() const;
+    std::vector<int> BuZhenStarted() const;
+    std::vector<int> RanksShown() const;
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "campaign/boss/BoxInfoPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/BoxCollider.h"
+#include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPChallengeBar.h"
@@ -16,7 +18,9 @@
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/store/BuyTimePanel.h"
 #include "platform/widgets/UIPanel.h"
+#include "shop/store/ShopArgs.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/rewards/DropItem.h"
 
 namespace {
 
@@ -112,12 +116,12 @@ TEST_F(ArenaPanelTest, TheDailyBoxPreviewsClaimsOrTips) {
     EXPECT_TRUE(p->imgBox->activeSelf());
     EXPECT_FALSE(p->eftTrans->activeSelf());
     Click(p->btnBox.Get());
-    EXPECT_EQ(boxShown, (std::vector<std::string>{"3|0|50"}));
+    EXPECT_EQ(BoxShown(), (std::vector<std::string>{"3|0|50"}));
     ActiveXueJingModel& windows = *game().dataPool->activeXueJingModel;
     windows.jjcStartTime = game().dataPool->GetServerTime() - 1000;
     windows.jjcEndTime = game().dataPool->GetServerTime() + 600000;
     Click(p->btnBox.Get());
-    EXPECT_EQ(boxShown.back(), "3|0|100#") << "the double window previews twice the box";
+    EXPECT_EQ(BoxShown().back(), "3|0|100#") << "the double window previews twice the box";
     EXPECT_TRUE(ArenaSent().empty());
 
     Receive(Arena({{"todayAttackTimes", 3}}));
@@ -259,16 +263,36 @@ TEST_F(ArenaPanelTest, TheInfoPanelShowsTheOpponentsHeroesWithoutTheMainRole) {
     EXPECT_FLOAT_EQ(info->ts->localPosition().y, rowY) << "beside the row it was opened from";
 }
 
+// The arena opens the campaign's reward preview by id with its box's rewards as the record; the
+// preview itself, not a stand-in, reads it and draws the rewards.
+TEST_F(ArenaPanelTest, TheBoxTapOpensTheCampaignsRewardPreviewOnTheBoxsRewards) {
+    files.erase(std::string(PanelTemplateTable::TablePath(ToInt(PANEL_ID::BoxInfoPanel)))); // the shipped preview
+    plat::ComponentRegistry::Global().Register<BoxInfoPanel>();
+    PVPPanel* p = OpenArena(Arena({{"todayAttackTimes", 2}}));
+    ASSERT_TRUE(p);
+    Click(p->btnBox.Get());
+    plat::GameObject* go = ui->GetPanelById(PANEL_ID::BoxInfoPanel);
+    auto* preview = go ? go->GetComponent<BoxInfoPanel>() : nullptr;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->dropStr, "3|0|50");
+    std::vector<std::string> shown;
+    for (const auto& d : preview->drops)
+        if (d && d->gameObject()->activeSelf())
+            shown.push_back(d->drop + " " + (d->txtNum ? d->txtNum->text() : "<no amount>"));
+    EXPECT_EQ(shown, std::vector<std::string>{"3|0|50 50"});
+}
+
 TEST_F(ArenaPanelTest, ButtonsOpenTheirScreens) {
     PVPPanel* p = OpenArena();
     ASSERT_TRUE(p);
     Click(p->btnBuZhen.Get());
-    EXPECT_EQ(buZhenStarted, (std::vector<int>{7}));
+    EXPECT_EQ(BuZhenStarted(), (std::vector<int>{7}));
     Click(p->btnRank.Get());
-    EXPECT_EQ(ranksShown, (std::vector<int>{4}));
+    EXPECT_EQ(RanksShown(), (std::vector<int>{4}));
     Click(p->btnShop.Get());
     EXPECT_TRUE(IsOpen(PANEL_ID::ShopPanel));
-    EXPECT_TRUE(log.Contains("PVPPanel: the shop's tab switch is not built"));
+    ASSERT_TRUE(StubArgs<ShopArgs>(PANEL_ID::ShopPanel));
+    EXPECT_EQ(StubArgs<ShopArgs>(PANEL_ID::ShopPanel)->tab, 4); // the arena's tab
     Click(p->btnDuanWei.Get());
     EXPECT_TRUE(IsOpen(PANEL_ID::PVPDuanWeiInfoPanel));
 }

@@ -107,7 +107,7 @@ TEST_F(PlaneWarBoardTest, BoxClicksClaimTipOrPreviewByState) {
     EXPECT_EQ(LastTip(), "奖励已领取");
     Click(board->boxes[2].Get()->gameObject());
     EXPECT_TRUE(IsOpen(PANEL_ID::BoxInfoPanel));
-    EXPECT_EQ(boxShown.size(), 1u);
+    EXPECT_EQ(BoxShown().size(), 1u);
     EXPECT_EQ(Sent(304).size(), 1u) << "a claimed or locked box sends nothing";
 }
 

@@ -4,13 +4,13 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/record/BattleModel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "battle/replay/BattlePanel.h"
 #include "core/AudioManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/planewar/selection/WeiMianZhanTiaoZhanPanel.h"
 #include "pvp/planewar/selection/WeiMianZhanXuanBaPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -43,11 +43,17 @@ PlaneWarSelectionTest::PlaneWarSelectionTest() {
     AudioManager* manager = sound->AddComponent<AudioManager>();
     manager->yinxiaoSource = {channel};
     manager->clips.push_back(plat::AudioClip::Silent("33_VictoryAndSettlement", 1.0f));
-    ArenaHooks::hooks.showBoxInfo = [this](plat::GameObject*, const std::string& drops) { boxShown.push_back(drops); };
-    for (int id : {1011, 1164, 1187, 2002}) StubPanel(id);
+    for (int id : {1164, 1187, 2002}) StubPanel(id);
+    ArgsStub(1011);
 }
 
-PlaneWarSelectionTest::~PlaneWarSelectionTest() { ArenaHooks::hooks = {}; }
+PlaneWarSelectionTest::~PlaneWarSelectionTest() = default;
+
+std::vector<std::string> PlaneWarSelectionTest::BoxShown() const {
+    std::vector<std::string> out;
+    for (const BoxInfoArgs& a : StubRecords<BoxInfoArgs>(PANEL_ID::BoxInfoPanel)) out.push_back(a.drops);
+    return out;
+}
 
 json PlaneWarSelectionTest::State(const json& edit, int count) {
     json roles = json::array();

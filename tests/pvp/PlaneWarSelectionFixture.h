@@ -29,6 +29,6 @@ protected:
     // The round popup that the battle view opens at the end of a replay.
     void EndReplay(int round, int winCamp = 1);
 
-    std::vector<std::string> boxShown;
+    std::vector<std::string> BoxShown() const; // the reward strings the open preview was opened with
     plat::GameObject* sound = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroPanelArgs.h"
 #include "herocraft/RegisterHeroCraft.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -62,7 +63,7 @@ protected:
         for (int i = 1; i <= 12; ++i) Own(i, 10000 + i, 3, i % 6 + 1)->zhanli = 100 * i;
         Own(1)->isMainRole = true;
         StubPanel(ToInt(PANEL_ID::XueZhanJJCPanel));
-        StubPanel(ToInt(PANEL_ID::HeroPanel));
+        ArgsStub(ToInt(PANEL_ID::HeroPanel));
         ConnectSession();
         PvpBuZhenHooks::hooks = {};
     }
@@ -334,9 +335,14 @@ TEST_F(XueZhanBuZhenTest, AResetWhileOpenSavesNothing) {
 TEST_F(XueZhanBuZhenTest, TrainingLeavesTheEditorAndComesBack) {
     std::function<void()> ended;
     std::shared_ptr<HeroVo> shown;
-    PvpBuZhenHooks::hooks.showHero = [&](plat::GameObject*, std::shared_ptr<HeroVo> hero, std::function<void()> endCall) {
-        shown = std::move(hero);
-        ended = std::move(endCall);
+    // What the hero screen was opened with last.
+    auto read = [&] {
+        const HeroPanelArgs* a = StubArgs<HeroPanelArgs>(PANEL_ID::HeroPanel);
+        ASSERT_TRUE(a);
+        shown = a->hero;
+        ended = a->endCall;
+        EXPECT_EQ(a->buzhenPos, -1); // one hero, outside any line-up paging
+        EXPECT_TRUE(a->ifBuzhen);
     };
     Panel* p = OpenEditor();
     ASSERT_TRUE(p);
@@ -344,6 +350,7 @@ TEST_F(XueZhanBuZhenTest, TrainingLeavesTheEditorAndComesBack) {
     card->BtnClick(card->gameObject());
     card->BtnClick(card->btnPeiYang.Get());
     Frame();
+    read();
     EXPECT_EQ(shown, Own(9));
     EXPECT_TRUE(IsOpen(PANEL_ID::HeroPanel));
     EXPECT_FALSE(IsOpen(PANEL_ID::XueZhanBuZhenPanel));
@@ -362,6 +369,7 @@ TEST_F(XueZhanBuZhenTest, TrainingLeavesTheEditorAndComesBack) {
     Icon(p, 1, 1)->BtnClick(Icon(p, 1, 1)->btnXiaZhen.Get());
     EXPECT_EQ(Slots()[0], (std::vector<int>{1, 0, 3, 0, 0}));
     Icon(p, 1, 2)->BtnClick(Icon(p, 1, 2)->btnPeiYang.Get());
+    read();
     EXPECT_EQ(shown, Own(3));
     EXPECT_FALSE(ended);
     EXPECT_TRUE(IsOpen(PANEL_ID::XueZhanBuZhenPanel));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "XueZhanFixture.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/TimeLine.h"
@@ -8,7 +9,6 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -24,14 +24,12 @@ class XueZhanJJCTest : public XueZhanTest {
 protected:
     XueZhanJJCTest() {
         StubPanel(ToInt(PANEL_ID::XueZhanBuZhenPanel));
-        StubPanel(ToInt(PANEL_ID::BoxInfoPanel));
+        ArgsStub(ToInt(PANEL_ID::BoxInfoPanel));
         StubPanel(ToInt(PANEL_ID::XueZhanResultPanel));
         game().dataPool->roleVo.roleId = "me";
         game().dataPool->roleVo.level = 30; // no weekly notice unless a test asks for it
         for (auto& row : tables.staticHeroPool->datapool) row.tjg = 1;
-        ArenaHooks::hooks = {};
     }
-    ~XueZhanJJCTest() override { ArenaHooks::hooks = {}; }
 
     XueZhanJJCPanel* OpenScreen(const json& race = json::object()) {
         json msg = {{"pd", 1100}, {"jifen", 820}, {"winTime", 3}, {"loseTime", 1}, {"battleTime", 7},
@@ -167,11 +165,11 @@ TEST_F(XueZhanJJCTest, WeeklyOfferComesBackNextMondayRefusedOrNot) {
 }
 
 TEST_F(XueZhanJJCTest, BoxPreviewsUntilFiveBattlesThenClaims) {
-    std::string shown;
-    ArenaHooks::hooks.showBoxInfo = [&](plat::GameObject*, const std::string& drops) { shown = drops; };
     ASSERT_TRUE(OpenScreen({{"todayAttackTimes", 4}}));
     Click(Find(kJ2 + "btnBox"));
-    EXPECT_EQ(shown, "1|0|360000#4|0|600#18|0|1300");
+    const BoxInfoArgs* shown = StubArgs<BoxInfoArgs>(PANEL_ID::BoxInfoPanel);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->drops, "1|0|360000#4|0|600#18|0|1300");
     EXPECT_EQ(XueZhanJJCPanel::BoxPreview(true), "1|0|720000#4|0|1200#18|0|2600");
     EXPECT_TRUE(Sent(270).empty());
     Race({{"todayAttackTimes", 5}});

@@ -10,10 +10,10 @@
 #include "platform/widgets/UISprite.h"
 #include "shop/achievement/AchievementCell.h"
 #include "shop/achievement/AchievementPanel.h"
-#include "hub/MainPanel.h"
-#include "hub/title/TitleBar.h"
 #include "hub/title/TitleLevelUpComponent.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "shop/achievement/AchievementPreviewArgs.h"
+#include "shop/achievement/AchievementProgressArgs.h"
 #include "startup/config/StaticWeiMianTitlePool.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 #include "shop/achievement/AchievementProgressCell.h"
@@ -199,7 +199,8 @@ protected:
     }
     AchievementProgressPanel* Reached(int id) {
         auto* p = Open<AchievementProgressPanel>(PANEL_ID::AchievementProgressPanel);
-        if (p) MainPanel::hooks.showAchievement(p->gameObject(), id);
+        // The main screen's record, read by the open pop-up.
+        if (p) ui->Create(PANEL_ID::AchievementProgressPanel, AchievementProgressArgs{id});
         return p;
     }
     static std::string Text(const plat::Ref<plat::UILabel>& l) { return l ? l->text() : "<none>"; }
@@ -252,8 +253,8 @@ TEST_F(AchievementPopupTest, TheLastStepAnnouncesTheTitleAndCentresItsRewards) {
 
 TEST_F(AchievementPopupTest, PreviewShowsWhereATitleIsObtainedAndOpensFromTheTitleScreen) {
     game().dataPool->roleVo.roleName = "玩家一";
-    ASSERT_TRUE(TitleBar::openPreview);
-    TitleBar::openPreview(&tables.staticTitlePool->datapool[0]);
+    // As the title screen's preview button opens it.
+    ASSERT_TRUE(ui->Create(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{&tables.staticTitlePool->datapool[0]}));
     Frame();
     auto* preview = ui->GetPanelById(PANEL_ID::AchievementPreviewPanel)->GetComponent<AchievementPreviewPanel>();
     ASSERT_TRUE(preview);
@@ -281,7 +282,7 @@ TEST_F(AchievementPopupTest, APlaneWarTitleWithoutALevelRowIsStillDrawnAsABadgeO
     war.icon = "wm_own";
     war.duihuakuangIconZX = "zx_own";
     tables.staticWeiMianTitlePool = std::make_unique<StaticWeiMianTitlePool>();
-    TitleBar::openPreview(&war);
+    ui->Create(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{&war});
     Frame();
     auto* preview = ui->GetPanelById(PANEL_ID::AchievementPreviewPanel)->GetComponent<AchievementPreviewPanel>();
     ASSERT_TRUE(preview);

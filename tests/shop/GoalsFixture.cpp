@@ -1,10 +1,11 @@
 #include "GoalsFixture.h"
 
 #include "core/DataPool.h"
+#include "equip/info/EquipInfoArgs.h"
+#include "hub/bag/BuyArgs.h"
 #include "platform/runtime/BoxCollider.h"
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active7Model.h"
-#include "shop/activity/ActivityHooks.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/payment/PayModel.h"
 #include "startup/config/StaticActive15Pool.h"
@@ -42,13 +43,16 @@ GoalsTest::GoalsTest() {
     StaticEquipVo& equip = tables.staticEquipPool->datapool.emplace_back();
     equip.id = equip.templateId = 11700201;
     equip.atts = {AttributeVo{6, 100}};
-    for (int id : {2003, 2004, 2005, 2009}) StubPanel(id, false);
-    ActivityHooks::hooks.fillItemInfo = [this](plat::GameObject*, int32_t id, bool keep) {
-        previews.push_back("item " + std::to_string(id) + (keep ? " keep" : " hide"));
-    };
-    ActivityHooks::hooks.fillEquipInfo = [this](plat::GameObject*, std::shared_ptr<EquipVo> piece) {
-        previews.push_back("equip " + std::to_string(piece->equipTemlateId) + " level " + std::to_string(piece->strengLevel) +
-                           " atts " + std::to_string(piece->attributes.size()));
+    for (int id : {2004, 2009}) StubPanel(id, false);
+    for (int id : {2003, 2005}) ArgsStub(id, false);
+    testsupport::ArgsStubPanel::onArgs = [this](int panelId, const PanelArgs& args) {
+        if (panelId == ToInt(PANEL_ID::BuyPanel))
+            if (const auto* a = args.As<BuyArgs>("BuyPanel"))
+                previews.push_back("item " + std::to_string(a->itemId) + (a->keepNumGroup ? " keep" : " hide"));
+        if (panelId == ToInt(PANEL_ID::EquipInfoPanel))
+            if (const auto* a = args.As<EquipInfoArgs>("EquipInfoPanel"); a && a->itemShow)
+                previews.push_back("equip " + std::to_string(a->piece->equipTemlateId) + " level " +
+                                   std::to_string(a->piece->strengLevel) + " atts " + std::to_string(a->piece->attributes.size()));
     };
     RewardHooks::hooks.fillDetail = [this](plat::GameObject*, int id, const std::string& drop) {
         previews.push_back("detail " + std::to_string(id) + " " + drop);
@@ -57,7 +61,7 @@ GoalsTest::GoalsTest() {
 }
 
 GoalsTest::~GoalsTest() {
-    ActivityHooks::hooks = {};
+    testsupport::ArgsStubPanel::onArgs = {};
     RewardHooks::hooks.fillDetail = {};
 }
 

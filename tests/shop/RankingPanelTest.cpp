@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
-#include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "shop/ranking/RankModel.h"
+#include "shop/ranking/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingPanel.h"
@@ -100,9 +100,8 @@ TEST_F(RankingPanelTest, AnOpenersTabIsTheOnlyRequest) {
     runtime().Destroy(go);
     Frame();
 
-    go = ui->Create(PANEL_ID::RankingPanel);
-    ASSERT_TRUE(DailyHooks::hooks.changeRank);
-    DailyHooks::hooks.changeRank(go, 5);
+    go = ui->Create(PANEL_ID::RankingPanel, RankingArgs{5}); // the boss screen's tab
+    ASSERT_TRUE(go);
     Frame();
     Frame();
     EXPECT_EQ(Asked(), (Requests{{5, 2}}));

@@ -2,11 +2,11 @@
 
 #include "StoreFixture.h"
 #include "core/DataPool.h"
-#include "equip/forge/ForgeHooks.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/store/ShopPanel.h"
+#include "shop/store/ShopTuJianArgs.h"
 #include "shop/store/ShopTuJianBar.h"
 #include "shop/store/ShopTuJianCell.h"
 #include "shop/store/ShopTuJianPanel.h"
@@ -97,7 +97,8 @@ TEST_F(ShopCatalogueTest, ARowNamesItsSuitAndABrowsingTapOpensTheTip) {
 class ShopPickTest : public ShopCatalogueTest {
 protected:
     ShopTuJianPanel* Pick() {
-        ForgeHooks::hooks.openSetCatalogue(60, 60, [this](int32_t id) { picked.push_back(id); });
+        // As the equipment exchange opens it.
+        ui->Create(PANEL_ID::ShopTuJianPanel, ShopTuJianArgs{60, 60, [this](int32_t id) { picked.push_back(id); }});
         Frame();
         Frame();
         plat::GameObject* go = ui->GetPanelById(PANEL_ID::ShopTuJianPanel);

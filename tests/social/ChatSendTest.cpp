@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChatFixture.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/PlatDefine.h"
@@ -153,7 +154,12 @@ TEST_F(ChatSend, TheChannelDecidesTheReceiver) {
 
 TEST_F(ChatSend, GuestAccountsAreSentToCompleteTheirAccount) {
     std::vector<std::string> opened;
-    ChatHooks::hooks.openVisitorBinding = [&](const std::string& id) { opened.push_back(id); };
+    // The account's guest-binding screen, kept as what it is opened with.
+    ArgsStub(ToInt(PANEL_ID::VisitorLoginPanel), false);
+    testsupport::ArgsStubPanel::onArgs = [&](int id, const PanelArgs& args) {
+        if (const auto* a = id == ToInt(PANEL_ID::VisitorLoginPanel) ? args.As<VisitorLoginArgs>("VisitorLoginPanel") : nullptr)
+            opened.push_back(a->platUserId);
+    };
     game().dataPool->roleVo.platUserId = "p-77";
     game().userName = game().loginName = "ten1234567vk";
     EXPECT_EQ(Send("hi"), "游客账号不允许聊天，请前往完善账号");

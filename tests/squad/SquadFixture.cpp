@@ -8,7 +8,6 @@
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPacket.h"
 #include "squad/RegisterSquad.h"
-#include "squad/ZuDuiHooks.h"
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiSearchPanel.h"
@@ -60,7 +59,6 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
 }
 
 SquadTest::~SquadTest() {
-    ZuDuiHooks::hooks = {};
     ChatModel::LastSpeakTime = 0;
     ZuDuiCoinReport::sink = {};
     ZuDuiCoinReport::Clear();

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "core/TimeLine.h"
 #include "social/chat/ChatModel.h"
 #include "social/friend/FriendModel.h"
 #include "social/quiz/ChatDaTiModel.h"
-#include "squad/ZuDuiHooks.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiFriendBar.h"
 #include "squad/panels/ZuDuiFriendPanel.h"
@@ -144,7 +144,11 @@ TEST_F(ZuDuiTeamTest, ChannelInviteChecksInOrder) {
     EXPECT_TRUE(hub->btnCloseBtn.Get()->activeSelf());
     // A guest account goes to the binding screen with the platform user id.
     std::string bound = "-";
-    ZuDuiHooks::hooks.openVisitorBinding = [&](const std::string& id) { bound = id; };
+    ArgsStub(ToInt(PANEL_ID::VisitorLoginPanel), false);
+    testsupport::ArgsStubPanel::onArgs = [&](int id, const PanelArgs& args) {
+        if (const auto* a = id == ToInt(PANEL_ID::VisitorLoginPanel) ? args.As<VisitorLoginArgs>("VisitorLoginPanel") : nullptr)
+            bound = a->platUserId;
+    };
     game().dataPool->roleVo.platUserId = "p77";
     game().userName = game().loginName = "ten123456avk";
     Click(hub->btnInviteChannel.Get());

@@ -13,6 +13,7 @@
 #include "core/GameMain.h"
 #include "core/TimeLine.h"
 #include "platform/templates/TemplateCache.h"
+#include "support/ArgsStubPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "support/ClientGame.h"
 #include "support/FakeSession.h"
@@ -93,6 +94,7 @@ public:
         PanelLoader::SetCache(nullptr);
         ResetLoader(nullptr);
         UIManager::hooks = {};
+        ArgsStubPanel::onArgs = {};
     }
 
     // One frame of the scene, then the bare delayed calls (the root object runs its own).
@@ -137,6 +139,29 @@ public:
     // A bare panel template at the id's table path (a panel of another feature).
     void StubPanel(int id, bool tween = true) {
         files[std::string(PanelTemplateTable::TablePath(id))] = StubPanelTemplate(id, tween);
+    }
+    // The same, keeping the records it is opened with (ArgsStubPanel).
+    void ArgsStub(int id, bool tween = true) {
+        files[std::string(PanelTemplateTable::TablePath(id))] = ArgsStubPanelTemplate(id, tween);
+    }
+    // The last record the open stub of `id` was opened with, when it is a T; none otherwise.
+    template <class T>
+    const T* StubArgs(PANEL_ID id) const {
+        const ArgsStubPanel* stub = OpenStub(id);
+        return stub ? stub->Last<T>() : nullptr;
+    }
+    // Every record the open stub of `id` was opened with, in order (each a T).
+    template <class T>
+    std::vector<T> StubRecords(PANEL_ID id) const {
+        std::vector<T> out;
+        if (const ArgsStubPanel* stub = OpenStub(id))
+            for (const PanelArgs& a : stub->records)
+                if (const T* r = a.As<T>("ArgsStubPanel")) out.push_back(*r);
+        return out;
+    }
+    const ArgsStubPanel* OpenStub(PANEL_ID id) const {
+        plat::GameObject* go = ui->GetPanelById(id);
+        return go ? go->GetComponent<ArgsStubPanel>() : nullptr;
     }
 
     // A server message through the player-data root (routes, then the bus), then one frame.

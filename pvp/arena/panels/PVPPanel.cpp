@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenVo.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
@@ -14,17 +16,20 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "shop/activity/DoubleSystem.h"
+#include "shop/ranking/RankingArgs.h"
+#include "shop/store/BuyTimeArgs.h"
+#include "shop/store/ShopArgs.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -43,15 +48,6 @@ std::string TierName(int32_t jifen) {
 void Send(int operate) {
     JjcPacket pkt(operate);
     ScreenKit::Send(pkt);
-}
-
-// Opens another feature's panel and hands it its argument through the host's slot.
-template <class Slot, class... Args>
-void OpenWith(PANEL_ID id, const Slot& slot, const char* what, Args&&... args) {
-    plat::GameObject* panel = ArenaActions::Open(id);
-    if (!panel) return;
-    if (slot) slot(panel, std::forward<Args>(args)...);
-    else plat::Log::Error(std::string("PVPPanel: ") + what + " is not built; panel " + std::to_string(ToInt(id)) + " opened as it is");
 }
 
 } // namespace
@@ -205,16 +201,15 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
     const RoleVo* role = Role();
     if (!obj || !role) return;
     const std::string& name = obj->name();
-    const ArenaHooks& h = ArenaHooks::hooks;
     if (name == "groupAdd") {
         if (role->buyJjcTimes > kMaxBuy - 1) {
             ScreenKit::Tip("购买次数不足");
             return;
         }
         plat::Ref<PVPPanel> self(this);
-        const bool opened = h.openBuyTime && h.openBuyTime(kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
-            if (PVPPanel* p = self.Get()) p->BuyConfirm(n);
-        });
+        const bool opened = ArenaActions::Open(PANEL_ID::BuyTimePanel, BuyTimeArgs{kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
+                                                   if (PVPPanel* p = self.Get()) p->BuyConfirm(n);
+                                               }}) != nullptr;
         if (!opened) plat::Log::Error("PVPPanel: the buy dialog (1118) did not open");
     } else if (name == "btnFlesh") {
         if (role->rmb < kRefreshPrice) {
@@ -225,13 +220,13 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
             UIManager::instance->CreateConfirmPanel("是否消耗50钻石立刻刷新？", RefCallback(this, &PVPPanel::ForceFlash), {}, {}, {},
                                                     "提示", "确认", "取消");
     } else if (name == "btnRank") {
-        OpenWith(PANEL_ID::RankingPanel, h.changeRank, "the ranking switch", 4);
+        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{4});
     } else if (name == "btnDuanWei") {
         ArenaActions::Open(PANEL_ID::PVPDuanWeiInfoPanel);
     } else if (name == "btnShop") {
-        OpenWith(PANEL_ID::ShopPanel, h.changeShopRadio, "the shop's tab switch", 4);
+        ArenaActions::Open(PANEL_ID::ShopPanel, ShopArgs{4});
     } else if (name == "btnBuZhen") {
-        OpenWith(PANEL_ID::BuZhenPanel2, h.startBuZhen, "the line-up editor's start", 7);
+        ArenaActions::Open(PANEL_ID::BuZhenPanel2, BuZhenArgs{7});
     } else if (name == "btnBox") {
         OpenBox();
     }
@@ -252,7 +247,7 @@ void PVPPanel::OpenBox() {
     const StaticJjcVo* tier = ArenaTier::Of(ArenaTier::OwnJiFen());
     if (!tier) return;
     const std::string drops = DoubleSystem::IsOpen(4) ? JjcRewards::Doubled(tier->rcReward) : tier->rcReward;
-    OpenWith(PANEL_ID::BoxInfoPanel, ArenaHooks::hooks.showBoxInfo, "the reward preview", drops);
+    ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
 }
 
 void PVPPanel::SendDailyReward(const EventParam&) {

@@ -1,6 +1,6 @@
 #include "pvp/arena/panels/PVPResultPanel.h"
 
-#include "battle/replay/BattlePanel.h"
+#include "campaign/boss/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
@@ -10,6 +10,7 @@
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 
 void PVPResultPanel::Fields(plat::FieldVisitor& v) {
@@ -68,7 +69,6 @@ void PVPResultPanel::BtnClick(plat::GameObject* obj) {
         ArenaActions::Close(PANEL_ID::BattlePanel2);
         ArenaActions::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
     } else if (name == "btnInfo") {
-        plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BossBattleDamagePanel);
-        if (panel && BattlePanel::resultHooks.fillDamagePanel) BattlePanel::resultHooks.fillDamagePanel(panel, role);
+        ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{role});
     }
 }

@@ -5,6 +5,7 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/TimeLine.h"
@@ -22,7 +23,6 @@
 #include "platform/widgets/UISprite.h"
 #include "pvp/arena/ArenaActions.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/arena/knockout/XueZhanYaZhuCell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
@@ -32,9 +32,11 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/DoubleSystem.h"
 #include "platform/templates/TemplateCache.h"
+#include "shop/ranking/RankingArgs.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/IconScrollCell.h"
@@ -558,15 +560,12 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
             ScreenKit::Tip("今日已领取");
         } else if (m->todayAttackTimes > 4) {
             Send(XueZhanPacket::DAILY_REWARD);
-        } else if (plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BoxInfoPanel)) {
-            const std::string drops = BoxPreview(DoubleSystem::IsOpen(5));
-            if (ArenaHooks::hooks.showBoxInfo) ArenaHooks::hooks.showBoxInfo(panel, drops);
-            else plat::Log::Error("XueZhanJJCPanel: the reward preview is not built; panel 1011 opened as it is");
+        } else {
+            ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
         }
     } else if (name == "btnRanking") {
         ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
-        plat::GameObject* panel = ArenaActions::Open(PANEL_ID::RankingPanel);
-        if (panel && ArenaHooks::hooks.changeRank) ArenaHooks::hooks.changeRank(panel, 8);
+        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{8});
     } else if (name == "btnRule") {
         ArenaActions::Open(PANEL_ID::XueZhanRulePanel);
     } else if (name == "btnQuanMinRule") {

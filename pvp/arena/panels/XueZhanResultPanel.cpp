@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/record/BattleModel.h"
-#include "battle/replay/BattlePanel.h"
+#include "campaign/boss/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/SaturatingAdd.h"
@@ -16,6 +16,7 @@
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
 
@@ -194,13 +195,12 @@ void XueZhanResultPanel::Update() {
 
 void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj || obj->name() != "btnInfo") return;
-    plat::GameObject* panel = ArenaActions::Open(PANEL_ID::BossBattleDamagePanel);
     std::vector<BattleHero> all = role;
     if (all.empty() && battleModel) {
         all = battleModel->attacker.heros;
         all.insert(all.end(), battleModel->defencer.heros.begin(), battleModel->defencer.heros.end());
     }
-    if (panel && BattlePanel::resultHooks.fillDamagePanel) BattlePanel::resultHooks.fillDamagePanel(panel, all);
+    ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{std::move(all)});
 }
 
 void XueZhanResultPanel::OnDestroyed() {

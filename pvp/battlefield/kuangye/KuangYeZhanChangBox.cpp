@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/runtime/Log.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
-#include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"
 #include "platform/widgets/UIEventListener.h"
+#include "ui/panels/PanelArgs.h"
 
 void KuangYeZhanChangBox::Fields(plat::FieldVisitor& v) {
     v.Field("lingQu", lingQu);
@@ -59,10 +60,7 @@ void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
     }
     case State::Claimed: ScreenKit::Tip("奖励已领取"); break;
     case State::Locked: {
-        plat::GameObject* go = ZhanChangUi::Open(PANEL_ID::BoxInfoPanel);
-        if (!go) break;
-        if (KuangYeZhanChangHooks::hooks.showBoxInfo) KuangYeZhanChangHooks::hooks.showBoxInfo(go, drops);
-        else plat::Log::Error("KuangYeZhanChangBox: the reward preview has no filler, box " + std::to_string(time));
+        ZhanChangUi::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
         break;
     }
     }

@@ -8,13 +8,13 @@
 #include "platform/runtime/Log.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
-#include "pvp/battlefield/kuangye/KuangYeZhanChangHooks.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
+#include "shop/achievement/AchievementPreviewArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
+#include "ui/panels/PanelArgs.h"
 
-KuangYeZhanChangHooks KuangYeZhanChangHooks::hooks;
 
 namespace {
 KuangYeZhanChangModel* Model() { return KuangYeZhanChangTraits::GetModel(); }
@@ -143,9 +143,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnChaKanChengHao.Get()) {
         const StaticDataPool* tables = StaticDataPool::instance;
         const StaticTitleVo* row = tables && tables->staticTitlePool ? tables->staticTitlePool->GetStaticDataVo(m->chenghaoId) : nullptr;
-        plat::GameObject* go = ZhanChangUi::Open(PANEL_ID::AchievementPreviewPanel);
-        if (go && KuangYeZhanChangHooks::hooks.showTitle) KuangYeZhanChangHooks::hooks.showTitle(go, row);
-        else if (go) plat::Log::Error("KuangYeZhanChangPanel: the title preview has no filler");
+        ZhanChangUi::Open(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{row});
     } else if (btn == btnLingQuChengHao.Get()) {
         if (!TitleOwned() && m->totalWin12Time > 11) {
             KuangYeZhanChangChengHaoPacket pkt;

@@ -16,6 +16,7 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -26,6 +27,12 @@ plat::GameObject* Open(PANEL_ID id) {
     // A screen closing with its whole scene (a logout) opens nothing in the dying manager.
     if (!ui || ui->gameObject()->IsDestroying()) return nullptr;
     return ui->Create(id);
+}
+
+plat::GameObject* Open(PANEL_ID id, const PanelArgs& args) {
+    UIManager* ui = UIManager::instance;
+    if (!ui || ui->gameObject()->IsDestroying()) return nullptr;
+    return ui->Create(id, args);
 }
 
 void Close(PANEL_ID id) {

@@ -4,23 +4,22 @@
 
 #include "core/DataPool.h"
 #include "core/ResourceType.h"
-#include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/battlefield/shop/ZhanChangShopHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
+#include "shop/store/ShopItemInfoArgs.h"
 #include "shop/store/ShopLook.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/text/AITool.h"
 
-ZhanChangShopHooks ZhanChangShopHooks::hooks;
 
 namespace {
 bool Shop9Zhe() {
@@ -151,8 +150,5 @@ void ZhanChangShopCell::BtnClick(plat::GameObject* go) {
         ScreenKit::Tip("剩余购买次数不足");
         return;
     }
-    plat::GameObject* dialog = ZhanChangUi::Open(PANEL_ID::ShopItemInfo);
-    if (!dialog) return;
-    if (ZhanChangShopHooks::hooks.showShopItemInfo) ZhanChangShopHooks::hooks.showShopItemInfo(dialog, *staticShopVo);
-    else plat::Log::Error("ZhanChangShopCell: the buy dialog has no filler, offer " + std::to_string(staticShopVo->recordId));
+    ZhanChangUi::Open(PANEL_ID::ShopItemInfo, ShopItemInfoArgs{&*staticShopVo});
 }

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "ui/widgets/ScreenKit.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/widgets/UIEventListener.h"
-#include "pvp/arena/ArenaHooks.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticWeiMianZhanJiFenPool.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
 
 void WeiMianZhanXuanBaBox::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -62,8 +64,7 @@ void WeiMianZhanXuanBaBox::BtnClick(plat::GameObject*) {
     }
     case State::Claimed: return ScreenKit::Tip("奖励已领取");
     case State::Locked: {
-        plat::GameObject* panel = WeiMianZhanUi::Open(PANEL_ID::BoxInfoPanel);
-        if (panel && ArenaHooks::hooks.showBoxInfo) ArenaHooks::hooks.showBoxInfo(panel, drops);
+        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
         return;
     }
     }

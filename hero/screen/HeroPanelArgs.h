@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+class HeroVo;
+
+// What the hero screen (-99) is opened with, as HeroPanel::Create takes it: the hero, and
+// buzhenPos -1 for no paging or the slot it holds in line-up buzhenIndex; ifBuzhen when opened
+// from a line-up screen. endCall, when given, runs once as the screen closes.
+struct HeroPanelArgs {
+    std::shared_ptr<HeroVo> hero{};
+    int buzhenPos = -1;
+    bool ifBuzhen = false;
+    int buzhenIndex = 0;
+    std::function<void()> endCall{};
+};
+
+// The hero the open hero screen shows, else none: features above read it (the line-up's power
+// rise lists that hero's attributes) without the screen's class.
+std::shared_ptr<HeroVo> ShownHero();

@@ -1,3 +1,0 @@
-#include "herocraft/bond/JiBanHooks.h"
-
-JiBanHooks JiBanHooks::hooks;

@@ -1,0 +1,10 @@
+#pragma once
+#include <functional>
+
+// What the buy-attempts dialog (1118) is opened with: the unit price, the most attempts, and
+// what to do with the count the player confirms.
+struct BuyTimeArgs {
+    int price = 0;
+    int maxCount = 0;
+    std::function<void(int count)> onBuy{};
+};

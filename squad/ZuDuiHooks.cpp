@@ -1,3 +1,0 @@
-#include "squad/ZuDuiHooks.h"
-
-ZuDuiHooks ZuDuiHooks::hooks;
