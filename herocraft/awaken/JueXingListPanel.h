@@ -11,6 +11,7 @@ public:
     void Start() override;
     void OnDestroyed() override;
 
+    using BasePanel::Show;
     void Show(const EventParam& = {});
     void Redraw(const EventParam& = {});
 

@@ -26,6 +26,7 @@ public:
 
     void Create(const StaticShopVo& shopVo);
     void OnArgs(const PanelArgs& args) override; // a ShopItemInfoArgs
+    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ShowCost(int num1);
     void BtnClick(plat::GameObject* obj);

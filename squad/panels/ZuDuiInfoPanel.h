@@ -12,6 +12,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
+    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ChangeTab(int index);
 

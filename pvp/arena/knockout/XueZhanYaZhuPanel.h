@@ -36,6 +36,7 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rank, XueZhanModel* model);
+    using BasePanel::Show;
     void Show(const EventParam& = {});
     void RadioChange(int value);
 

@@ -29,6 +29,7 @@ public:
 
     // Called by the board's row right after opening the popup.
     void Create(const ZhenYingBiWuVo& bout);
+    using BasePanel::Show;
     void Show(const EventParam& = {});
     void radioChangeHandler(int value);
 
