@@ -28,6 +28,5 @@ public:
     plat::Ref<plat::UIScrollView> scrollView;
 
 private:
-    using BasePanel::Show;
     void Show(const std::string& text);
 };

@@ -27,7 +27,6 @@ public:
     void CreateInfo(const std::vector<BattleHero>& list);
     void CreateXueZhanInfo(const BattleModel& record);
     void OnArgs(const PanelArgs& args) override; // a BossBattleDamageArgs
-    using BasePanel::Show;
     void Show(const EventParam& obj = {});
     void RadioChangeHandler(int index);
 

@@ -20,7 +20,6 @@ public:
 
     void Create(const std::string& drops);
     void OnArgs(const PanelArgs& args) override; // a BoxInfoArgs
-    using BasePanel::Show;
     void Show(const EventParam& obj = {});
 
     std::string dropStr;

@@ -26,7 +26,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& obj = {});
     void ShowRank(const EventParam& obj = {});
     void UpdateHp();

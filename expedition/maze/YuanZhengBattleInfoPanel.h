@@ -17,7 +17,6 @@ public:
     void Start() override;
 
     void Draw() override;
-    using BasePanel::Show;
     void Show(const EventParam& = {}) { Draw(); }
     void BtnClick(plat::GameObject* go);
 

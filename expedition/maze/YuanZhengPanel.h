@@ -18,7 +18,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void InitEventBar();
     void UpdateEventBar(const EventParam& = {});

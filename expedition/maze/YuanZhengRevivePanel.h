@@ -15,7 +15,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void SelectHero(int32_t index);
     void BtnClick(plat::GameObject* go);

@@ -36,7 +36,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipSaveVo> saveVo);
     // Rebuilds the working copies from the server's configuration and the bag, then redraws.
-    using BasePanel::Show;
     void Show(const EventParam& obj = {});
     // With a piece: toggles it first. Then redraws body, totals and bag.
     void UpdateBody(const EventParam& obj);

@@ -15,7 +15,6 @@ public:
     void Start() override;
 
     void Create(int32_t id);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
     void OnChangeConfirm();

@@ -19,7 +19,6 @@ public:
     void ClosePanel() override;
 
     void Create(int32_t id);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

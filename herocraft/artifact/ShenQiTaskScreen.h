@@ -19,7 +19,6 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ShowRoleInfo(const EventParam& = {});
     // A refused activation answers with pd 1004 alone: the button works again.

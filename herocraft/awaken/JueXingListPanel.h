@@ -11,7 +11,6 @@ public:
     void Start() override;
     void OnDestroyed() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void Redraw(const EventParam& = {});
 

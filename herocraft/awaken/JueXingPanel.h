@@ -22,7 +22,6 @@ public:
 
     void Create(int32_t templateId, int32_t index);
     void OnArgs(const PanelArgs& args) override; // a JueXingArgs
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

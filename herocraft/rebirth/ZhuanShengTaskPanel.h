@@ -16,7 +16,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

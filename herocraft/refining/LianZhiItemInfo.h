@@ -17,7 +17,6 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<PackageVo> obj);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* = nullptr);
 

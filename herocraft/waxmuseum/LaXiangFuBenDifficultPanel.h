@@ -22,7 +22,6 @@ public:
     void Start() override;
 
     void Create(int type);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ClickBtn(plat::GameObject* btn);
 

@@ -19,7 +19,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ClickBtn(plat::GameObject* btn);
     void OnMoveEnd1();

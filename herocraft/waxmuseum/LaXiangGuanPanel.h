@@ -22,7 +22,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void UpdateDataGroup();
     void UpdatePt(const EventParam& = {});

@@ -32,7 +32,6 @@ public:
     void Start() override;
 
     void Create(const StaticLaXiangVo& row);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void radioChangeHandler(int tab);
     void ClickBtn(plat::GameObject* btn);

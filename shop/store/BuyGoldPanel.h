@@ -15,7 +15,6 @@ public:
     static constexpr int kDayLimit = 100;
 
     void Fields(plat::FieldVisitor& v) override;
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ClickBuy(plat::GameObject* = nullptr);
 

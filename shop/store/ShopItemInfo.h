@@ -26,7 +26,6 @@ public:
 
     void Create(const StaticShopVo& shopVo);
     void OnArgs(const PanelArgs& args) override; // a ShopItemInfoArgs
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ShowCost(int num1);
     void BtnClick(plat::GameObject* obj);

@@ -12,7 +12,6 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ChangeTab(int index);
 

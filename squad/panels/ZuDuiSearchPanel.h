@@ -19,7 +19,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Update() override;
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

@@ -20,7 +20,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void OnDestroyed() override;
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void ChangeTab(int index);
     void BtnClick(plat::GameObject* btn);

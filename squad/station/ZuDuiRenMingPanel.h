@@ -16,7 +16,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(const StaticZuDuiBossVo* bossVo);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);
 

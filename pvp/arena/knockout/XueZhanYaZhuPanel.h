@@ -36,7 +36,6 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rank, XueZhanModel* model);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void RadioChange(int value);
 

@@ -23,7 +23,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(XueZhanModel* model);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void BtnClick(plat::GameObject* obj);
 

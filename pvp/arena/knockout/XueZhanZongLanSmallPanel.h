@@ -19,7 +19,6 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(XueZhanModel* model);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
 
     std::vector<plat::Ref<XueZhanYaZhuMiniCell2>> cells0, cells1, cells2, cells3;

@@ -34,7 +34,6 @@ public:
     void Start() override;
     void Update() override;
 
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void UpdateTime(const EventParam& = {});
     void ShowZhanLi(const EventParam& = {});

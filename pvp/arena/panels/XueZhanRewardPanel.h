@@ -17,7 +17,6 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    using BasePanel::Show;
     void Show(const EventParam& = {});
 
     plat::Ref<plat::UILabel> txtAllReward;

@@ -29,7 +29,6 @@ public:
 
     // Called by the board's row right after opening the popup.
     void Create(const ZhenYingBiWuVo& bout);
-    using BasePanel::Show;
     void Show(const EventParam& = {});
     void radioChangeHandler(int value);
 
