@@ -59,7 +59,9 @@ struct Scene : testsupport::ClientGame {
         RegisterHomeModels(p);
         p.jiaYuanModel = p.factories.jiaYuanModel();
         p.fJiaYuanModel = p.factories.fJiaYuanModel();
-        p.roleVo.roleId = "1";
+        // From a string, not the literal in place: gcc 12 takes that assignment, inlined here, for
+        // an overlapping copy (-Wrestrict).
+        p.roleVo.roleId = std::string("1");
         p.SetServerTime(1'700'000'000'000);
         p.AddServerData(text);
         Frame();

@@ -14,7 +14,7 @@ class AudioClip;
 // Records of the feature layers; the screens that fill these fields own them.
 class HeroVo;
 class EquipVo;
-class PackageVo;
+struct PackageVo;
 struct ZhanChangHeroVo;
 struct KuangYeZhanChangHeroVo;
 

@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int kPayDepth = 30000;
 constexpr int64_t kDay = 86400000;
 
 MainHubData& Hub() { return *MainHubData::current; }

@@ -12,7 +12,7 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(const std::any& data) override;
-    void BtnClick(plat::GameObject* go);
+    void BtnClick(plat::GameObject* go) override;
 
     const StaticWuJinVo* row = nullptr;
     plat::Ref<plat::UILabel> txtLevel;

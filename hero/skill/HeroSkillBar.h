@@ -12,7 +12,7 @@ class UISprite;
 class UITexture;
 } // namespace plat
 class HeroVo;
-class SkillVo;
+struct SkillVo;
 struct StaticSkillVo;
 
 // One skill row of the hero skill screen and of the main role's skill list: level, cost of the

@@ -10,7 +10,7 @@ namespace plat {
 class UILabel;
 } // namespace plat
 class HeroVo;
-class SkillVo;
+struct SkillVo;
 struct StaticHeroVo;
 struct StaticZhuanSheng6Vo;
 

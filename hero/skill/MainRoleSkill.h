@@ -9,7 +9,7 @@ class UISprite;
 class UITexture;
 } // namespace plat
 class HeroVo;
-class SkillVo;
+struct SkillVo;
 
 // One fighting slot of the main role: three active (type 1) and two passive (type 2). Tapping a
 // filled slot takes its skill out.

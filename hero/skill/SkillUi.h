@@ -9,7 +9,7 @@
 #include "platform/runtime/Math.h"
 
 class HeroVo;
-class SkillVo;
+struct SkillVo;
 
 // The small steps the skill and equipment screens repeat beyond the screen kit: clicks bound
 // to a live owner, the hero screen's hero, confirms, effects.

@@ -9,7 +9,7 @@
 #include "platform/widgets/UITexture.h"
 
 class ShenQiModel;
-struct RoleVo;
+class RoleVo;
 struct StaticHeroVo;
 struct StaticShenQiVo;
 struct StaticShenQiLevelVo;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kListenedPds[] = {Opcodes::RESPONSE_HERO_REMOVE, Opcodes::RESPONSE_ROLE_HERO_INFO, Opcodes::RESPONSE_PACKAGE};
-
 PackageModel* Bag() { return DataPool::instance ? DataPool::instance->packageModel.get() : nullptr; }
 
 int64_t ItemValue(int32_t recordId) {

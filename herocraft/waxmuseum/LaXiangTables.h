@@ -8,7 +8,7 @@
 class LaXiangModel;
 class PackageModel;
 struct PackageVo;
-struct RoleVo;
+class RoleVo;
 struct StaticHeroVo;
 struct StaticItemVo;
 struct StaticLaXiangCostVo;

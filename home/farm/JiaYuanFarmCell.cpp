@@ -234,8 +234,10 @@ void JiaYuanFarmCell::SelectItem(const EventParam& param) {
 
 bool JiaYuanFarmCell::GetIfShuaXinTarget() const {
     if (EndTime() == 0) return false;
-    const auto& chosen = JiaYuanFarmPanel::nowSelectItems;
-    const auto isChosen = [&chosen](int32_t k) { return std::find(chosen.begin(), chosen.end(), k) != chosen.end(); };
+    const auto isChosen = [](int32_t k) {
+        const auto& chosen = JiaYuanFarmPanel::nowSelectItems;
+        return std::find(chosen.begin(), chosen.end(), k) != chosen.end();
+    };
     for (int32_t kind : rewardTypes)
         if (isChosen(GetItemIndex(kind))) return isChosen(GetItemIndex(nowRewardType));
     return true;

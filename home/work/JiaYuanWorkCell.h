@@ -8,7 +8,7 @@
 #include "platform/widgets/UILabel.h"
 
 class HeroIcon;
-struct HeroVo;
+class HeroVo;
 class JiaYuanModel;
 
 // One worker slot of a home building: closed with its opening level, open and empty with an

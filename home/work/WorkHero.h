@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-struct HeroVo;
+class HeroVo;
 
 // The player's hero behind a partner record: an owned one, else one lent out as an assistant;
 // none when the hero has left the collection.

@@ -29,6 +29,8 @@ public:
 class AnimPool : public ObjectVo {
 public:
     using Effect = std::shared_ptr<FeiJiDragonEffect>;
+    using ObjectVo::GetObject;
+    using ObjectVo::NewObject;
     Effect GetObject(const std::string& eftName, plat::GameObject* pt, plat::Vec3 pos);
     Effect NewObject(const std::string& eftName, plat::GameObject* pt, plat::Vec3 pos);
     void PushObject(std::any obj) override;
@@ -39,6 +41,8 @@ public:
 // Loaded image assets by path; an asset that does not exist gives no object.
 class ImagePool : public ObjectVo {
 public:
+    using ObjectVo::GetObject;
+    using ObjectVo::NewObject;
     std::any GetObject(const std::string& source);
     std::any NewObject(const std::string& source);
 };

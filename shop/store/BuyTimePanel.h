@@ -20,7 +20,7 @@ public:
     // and starts at every attempt left; goods start at one.
     void CreateConfirm(int price, const CallBackFunctionWithObject& OK, int maxTime, const std::string& txt0 = "");
     void OnArgs(const PanelArgs& args) override; // a BuyTimeArgs
-    void Show();
+    void Show() override;
     void BtnClick(plat::GameObject* obj);
     // The step buttons shared by the count dialogs: "imgSmall" down to 1, "imgAdd" up to `most`,
     // "imgMax" to `most`; false for any other name.

@@ -72,8 +72,12 @@ void ZhuZhanPanel::Create(const StaticHeroVo* hero) {
 void ZhuZhanPanel::Show(const EventParam&) {
     if (templateId == 0) return;
     ZhuZhanModel* m = ZhuZhanModel::Current();
-    if (m) zhuZhanVo = m->Record(templateId);
-    else zhuZhanVo = ZhuZhanVo{.heroTemplateId = templateId};
+    if (m) {
+        zhuZhanVo = m->Record(templateId);
+    } else {
+        zhuZhanVo = ZhuZhanVo();
+        zhuZhanVo.heroTemplateId = templateId;
+    }
     staticZhuZhanVo = ZhuZhanUi::Row(templateId);
     const StaticHeroVo* hero = SquadUi::HeroRow(templateId);
     ScreenKit::ColorLetter(imgColor, hero ? hero->color : 0);

@@ -11,7 +11,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show();
+    void Show() override;
 
     plat::Ref<plat::UILabel> txtFriendNum;
     plat::Ref<EndlessScrollView> myScroller;

@@ -11,7 +11,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show();
+    void Show() override;
     void BtnClick(plat::GameObject* btn);
 
     plat::Ref<plat::UILabel> txtGongGao;

@@ -210,6 +210,16 @@ TEST_F(ServerSelectTest, CellsShowRoleNewestAndBusyMarks) {
 
 // A stored list with a member of another type (or too wide) is damaged as a whole: the panel opens
 // without own servers and says why, as for text that is not JSON. A missing member still reads.
+// The errors a damaged own-server list logs. A kept entry's role check goes to a server that is
+// not there, and its failure is logged in whatever frame the network thread finishes it; that one
+// is not about the list.
+std::vector<std::string> ListErrors(const testsupport::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const std::string& e : log.Errors())
+        if (e.find("CheckRole failed") == std::string::npos) out.push_back(e);
+    return out;
+}
+
 TEST_F(ServerSelectTest, DamagedOwnServerListIsSkippedWholeAndLogged) {
     game().platId = PlatDefine::Plat_QuDao;
     MakeServers(3);
@@ -240,7 +250,7 @@ TEST_F(ServerSelectTest, DamagedOwnServerListIsSkippedWholeAndLogged) {
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->originList.empty());
         EXPECT_EQ(p->nowIndex, 1) << "opens on the newest page, as with no own servers";
-        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(ListErrors(log).size(), 1u);
         EXPECT_TRUE(log.Contains("no own servers shown"));
         ui->Destroy(PANEL_ID::SelectServerPanel);
         Advance(1.0);
@@ -252,7 +262,7 @@ TEST_F(ServerSelectTest, DamagedOwnServerListIsSkippedWholeAndLogged) {
     ASSERT_EQ(p->originList.size(), 1u) << "the low level is held back for its role check";
     EXPECT_EQ(p->originList[0]->roleName, "");
     EXPECT_EQ(p->originList[0]->level, 0);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(ListErrors(log).empty());
 }
 
 } // namespace

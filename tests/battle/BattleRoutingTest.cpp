@@ -209,8 +209,8 @@ TEST_F(BattleRoutingTest, CampaignBossWinOpensStoriesAndHonoursTheTickedBox) {
     bool skipSeen = false;
     BattlePanel::resultHooks.fillPanel = [&](PANEL_ID id, plat::GameObject*, const std::string& call, const BattleResultArgs& a) {
         fills.push_back(std::to_string(ToInt(id)) + " " + call);
-        if (id == PANEL_ID::JUQING_GUOGUAN) EXPECT_EQ(a.level, &tables.staticGameLevelPool->datapool[30][0]);
-        if (id == PANEL_ID::JuQingDialogPanel) EXPECT_EQ(a.story, &tables.staticGuanKaPool->datapool[0]);
+        if (id == PANEL_ID::JUQING_GUOGUAN) { EXPECT_EQ(a.level, &tables.staticGameLevelPool->datapool[30][0]); }
+        if (id == PANEL_ID::JuQingDialogPanel) { EXPECT_EQ(a.story, &tables.staticGuanKaPool->datapool[0]); }
     };
     EventCenter::instance->AddListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject::Keyed(this, 2, [&](const EventParam& p) {
                                            const auto* ref = std::any_cast<plat::ObjRef>(&p);

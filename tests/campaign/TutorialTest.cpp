@@ -99,9 +99,14 @@ TEST_F(TutorialTest, ComicEventsShowSubtitles) {
     EXPECT_EQ(comic->txtSub->text(), "我去……这……是哪？");
     plat::TrackEntry* entry = comic->anim1->GetCurrent(0);
     ASSERT_NE(entry, nullptr);
-    comic->State_Event(*entry, plat::EventData{"unknown"});
+    auto event = [](const char* name) {
+        plat::EventData e;
+        e.name = name;
+        return e;
+    };
+    comic->State_Event(*entry, event("unknown"));
     EXPECT_EQ(comic->txtSub->text(), "我去……这……是哪？");
-    comic->State_Event(*entry, plat::EventData{"996"});
+    comic->State_Event(*entry, event("996"));
     EXPECT_EQ(comic->txtSub->text(), "996是每个人的福报！福报！！  ");
 }
 

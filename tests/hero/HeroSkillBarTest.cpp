@@ -83,7 +83,7 @@ TEST_F(HeroSkillBarTest, UpgradeStopsAtTheHeroLevelAndAtTheLastPricedLevel) {
         Draw();
         bar->ClickUp();
         EXPECT_EQ(Skill14().size(), c.sends ? 1u : 0u) << c.level << "/" << c.heroLevel;
-        if (!c.sends) EXPECT_EQ(LastTip(), "技能已达最高级");
+        if (!c.sends) { EXPECT_EQ(LastTip(), "技能已达最高级"); }
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(CollectionPanelTest, AdvancedTabOpensWithTheSeventhReincarnation) {
         ui->tips.clear();
         p->radioGroup->BtnClick(tab->gameObject());
         EXPECT_EQ(p->nowType, r >= 7 ? 4 : 1) << r;
-        if (r == 6) EXPECT_EQ(ui->tips, std::vector<std::string>{"7转开放高级图鉴馆"});
+        if (r == 6) { EXPECT_EQ(ui->tips, std::vector<std::string>{"7转开放高级图鉴馆"}); }
         ui->Destroy(PANEL_ID::HERO_TUJIAN_Panel);
         Frame();
     }

@@ -182,7 +182,7 @@ TEST_F(WaxDungeonTest, FightButtonsRefuseInOrderThenSendOnce) {
     const Case cases[] = {{0, 4, "难度未开放"}, {0, 2, "挑战次数已用完"}};
     for (const Case& c : cases) {
         Push(FuBen({{"canAttackTime", c.attempts}}));
-        if (!IsOpen(PANEL_ID::LaXiangFuBenPanel)) ASSERT_TRUE(OpenScreen());
+        if (!IsOpen(PANEL_ID::LaXiangFuBenPanel)) { ASSERT_TRUE(OpenScreen()); }
         LaXiangFuBenBar* two = LaXiangFuBenPanel::NowType == 2 ? Row(2) : Expand(2);
         ASSERT_TRUE(two);
         testsupport::ClickListener(two->btnAtkObjs[size_t(c.level - 1)].Get());

@@ -44,8 +44,8 @@ TEST_F(JiaYuanFarmTest, EachFieldShowsItsStateFromItsEndTime) {
         EXPECT_EQ(cell->Plantable(), c.plantGroup) << c.end;
         EXPECT_EQ(cell->groupKeShouHuo.Get()->activeSelf(), c.harvestGroup) << c.end;
         EXPECT_EQ(cell->imgSeed.Get()->gameObject()->activeSelf(), c.seed) << c.end;
-        if (c.seed) EXPECT_EQ(cell->imgSeed.Get()->texture(), "PicRes/JiaYuan/zuowu/zuanshishu3");
-        if (*c.crop) EXPECT_EQ(cell->group2.Get()->GetComponentsInChildren<plat::UITexture>()[0]->texture(), c.crop) << c.end;
+        if (c.seed) { EXPECT_EQ(cell->imgSeed.Get()->texture(), "PicRes/JiaYuan/zuowu/zuanshishu3"); }
+        if (*c.crop) { EXPECT_EQ(cell->group2.Get()->GetComponentsInChildren<plat::UITexture>()[0]->texture(), c.crop) << c.end; }
         EXPECT_EQ(cell->txtReward.Get()->text(), c.end == 0 ? "未育种" : "钻石") << c.end;
         ui->DestroyInt(ToInt(PANEL_ID::JiaYuanFarmPanel));
         Frame();

@@ -60,7 +60,7 @@ TEST_F(JiaYuanFieldViewTest, StageFieldShowsTheBandGroupOfAPlantedCrop) {
         Fields({c.level, 1}, {"3|0|10", ""}, {EndOf(c), 0}); // the home screen redraws on every home message
         const plat::Ref<plat::GameObject> groups[] = {cell->group2, cell->group4, cell->group6, cell->group8, cell->group9};
         for (int b = 0; b < 5; ++b) EXPECT_EQ(groups[b].Get()->activeSelf(), b == c.band) << c.end << " band " << b;
-        if (c.band >= 0) EXPECT_EQ(Pictures(groups[c.band].Get()).front(), kPics + c.crop) << c.end;
+        if (c.band >= 0) { EXPECT_EQ(Pictures(groups[c.band].Get()).front(), kPics + c.crop) << c.end; }
         EXPECT_EQ(cell->imgTuDi.Get()->texture(), kPics + "tudi" + std::to_string(c.level));
     }
     // A field past the home's levels, or of a level without a row, has the bare soil.
@@ -84,7 +84,7 @@ TEST_F(JiaYuanFieldViewTest, StreetFieldUsesTheSmallPicturesAndHidesAnEmptyCrop)
         vo.ntEndTimes = {EndOf(c)};
         cell->Create(0, vo);
         EXPECT_EQ(cell->imgZuoWu.Get()->gameObject()->activeSelf(), c.band >= 0) << c.end;
-        if (c.band >= 0) EXPECT_EQ(cell->imgZuoWu.Get()->texture(), kPics + c.crop + "-0") << c.end;
+        if (c.band >= 0) { EXPECT_EQ(cell->imgZuoWu.Get()->texture(), kPics + c.crop + "-0") << c.end; }
         EXPECT_EQ(cell->imgTuDi.Get()->texture(), kPics + "tudi" + std::to_string(c.level) + "-0");
     }
     // A short end-time list reads as empty; no levels is the bare soil.

@@ -64,7 +64,7 @@ TEST_F(JiaYuanMonumentTest, SummonButtonsFollowTheDayAndTheCard) {
         EXPECT_EQ(p->btnKaPianZhaoHuan.Get()->activeSelf(), c.cardShown) << c.time << c.card;
         EXPECT_EQ(Grey(p->btnZhaoHuan.Get()), c.summonGrey) << c.time << c.card;
         EXPECT_EQ(p->widgetAlign.Get()->items.size(), c.cardShown ? 2u : 1u);
-        if (!c.cardShown) EXPECT_FLOAT_EQ(p->btnZhaoHuan.Get()->localPosition().x, 0);
+        if (!c.cardShown) { EXPECT_FLOAT_EQ(p->btnZhaoHuan.Get()->localPosition().x, 0); }
         session().ClearRequests();
         if (c.cardShown) {
             const size_t dialogs = ui->confirms.size();

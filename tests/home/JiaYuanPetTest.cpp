@@ -163,8 +163,11 @@ TEST_F(JiaYuanPetTest, FeedingChecksInOrderAndMarksThePanelOnlyWhenAFeedingWentO
         } else {
             EXPECT_TRUE(sent.empty()) << c.what;
         }
-        if (c.tip) EXPECT_EQ(LastTip(), c.tip) << c.what;
-        else if (!c.food) EXPECT_EQ(ui->tips.size(), tips) << c.what;
+        if (c.tip) {
+            EXPECT_EQ(LastTip(), c.tip) << c.what;
+        } else if (!c.food) {
+            EXPECT_EQ(ui->tips.size(), tips) << c.what;
+        }
         EXPECT_EQ(p->ifFeed, c.fed) << c.what;
         ui->DestroyInt(ToInt(PANEL_ID::JiaYuanPetPanel));
         Frame();

@@ -26,7 +26,7 @@ protected:
     static void ExpectApart(const JiaYuanHeroWalkController& w) {
         std::set<Tile> seen;
         for (const Tile& t : w.heroPoses)
-            if (t != JiaYuanHeroWalkController::kNone) EXPECT_TRUE(seen.insert(t).second) << t.first << "," << t.second;
+            if (t != JiaYuanHeroWalkController::kNone) { EXPECT_TRUE(seen.insert(t).second) << t.first << "," << t.second; }
     }
 };
 

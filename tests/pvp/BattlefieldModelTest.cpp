@@ -112,7 +112,7 @@ TEST_F(BattlefieldTest, StartRequestsFollowTheGateAndHubReadsTheModel) {
         EXPECT_EQ(Sent(313).size(), c.field ? 1u : 0u) << c.progress;
         ASSERT_EQ(Sent(320).size(), 1u);
         EXPECT_EQ(Sent(320)[0]["serverId"], 12);
-        if (c.field) EXPECT_EQ(Sent(313)[0]["serverId"], 12);
+        if (c.field) { EXPECT_EQ(Sent(313)[0]["serverId"], 12); }
     }
     // The red dots and the main hub read what the message left.
     MainHubData hub;

@@ -137,7 +137,9 @@ TEST_F(NextEventTest, ResultRoutingByModeAndWins) {
     auto* r = Open<KuangYeZhanChangBattleResultPanel>(PANEL_ID::KuangYeZhanChangBattleResultPanel);
     ASSERT_TRUE(r);
     BattleModel won = Record(1);
-    h.fillPanel(PANEL_ID::KuangYeZhanChangBattleResultPanel, r->gameObject(), "Create", BattleResultArgs{&won});
+    BattleResultArgs args;
+    args.record = &won;
+    h.fillPanel(PANEL_ID::KuangYeZhanChangBattleResultPanel, r->gameObject(), "Create", args);
     EXPECT_EQ(Text("UIRoot/Center/KuangYeZhanChangBattleResultPanel/Window/txtNum"), "12");
 }
 

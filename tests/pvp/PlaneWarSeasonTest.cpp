@@ -230,7 +230,7 @@ TEST_F(PlaneWarSeasonTest, TheTitleListShowsOwnedTitlesLastReceivedFirstAndTheFi
     EXPECT_EQ(sent[0]["id"], rows[1]->staticTitleVo->id);
     EXPECT_EQ(sent[1]["id"], 0);
     EXPECT_EQ(sounds.Plays().size(), 1u);
-    if (!sounds.Plays().empty()) EXPECT_EQ(sounds.Plays()[0].clip, "36_TitleWear");
+    if (!sounds.Plays().empty()) { EXPECT_EQ(sounds.Plays()[0].clip, "36_TitleWear"); }
     EXPECT_FALSE(Shown(worn->btnPeiDai.Get())) << "rows change only with the server's answer";
 }
 

@@ -66,7 +66,7 @@ TEST_F(BattlefieldTest, EventCopyHubOpensTheFourthWinPanelAndClosesTheDraft) {
         Receive(Run({{"e", c.state}, {"heros", Heros(7)}, {"m", c.m}, {"l", l}}, true));
         ASSERT_FALSE(ui->asked.empty()) << c.m.dump();
         EXPECT_EQ(ui->asked.front(), c.opened) << c.m.dump();
-        if (c.state == 1) EXPECT_NE(std::find(ui->closed.begin(), ui->closed.end(), 403), ui->closed.end());
+        if (c.state == 1) { EXPECT_NE(std::find(ui->closed.begin(), ui->closed.end(), 403), ui->closed.end()); }
         ui->Destroy(PANEL_ID::KuangYeZhanChangNextBattlePanel);
         ui->Destroy(PANEL_ID::KuangYeZhanChangNextBattlePanel1);
         Frame();

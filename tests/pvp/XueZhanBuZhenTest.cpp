@@ -130,7 +130,7 @@ TEST_F(XueZhanBuZhenTest, TapsAndDropsKeepTheMainHeroAndFiveSubstitutes) {
         const char* what;
         std::function<void()> act;
         std::string tip;
-        std::vector<std::vector<int>> after; // empty: unchanged
+        std::vector<std::vector<int>> after{}; // empty: unchanged
         bool picked = false;                 // a pick still stands afterwards
     };
     const std::vector<Case> cases = {

@@ -55,7 +55,7 @@ TEST_F(ZhanChangShopTest, FeaturedCellsTakeTheFirstIdsAndTheRestGoInRowsOfThree)
         for (int i = 0; i < 3; ++i) {
             const bool filled = i < int(c.stock.size());
             EXPECT_EQ(Active(W("groupTuiJian/cell" + std::to_string(i))), filled) << i;
-            if (filled) EXPECT_EQ(Featured(i)->staticShopVo->recordId, c.stock[i]);
+            if (filled) { EXPECT_EQ(Featured(i)->staticShopVo->recordId, c.stock[i]); }
         }
     }
 }

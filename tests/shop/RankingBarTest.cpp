@@ -210,9 +210,10 @@ TEST_F(RankingBarTest, SquadMarkForMatesButNotTheLastEntryNorThePlayer) {
     for (const auto& c : cases) {
         RankingBar* b = Bar(3, {{"roleId", c.roleId}, {"roleName", c.name}});
         EXPECT_EQ(b->objTeamMember->activeSelf(), c.mark) << c.name;
-        if (c.mark)
+        if (c.mark) {
             EXPECT_FLOAT_EQ(b->objTeamMember->localPosition().x,
                             b->txtName->gameObject()->localPosition().x + float(b->txtName->printedSize().x) + 13);
+        }
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(AttemptDialogTest, OkPaysOnlyWithEnoughDiamondsAndAlwaysCloses) {
         Click(p->btnOK.Get());
         Frame();
         EXPECT_EQ(bought, c.buys ? std::vector<int>{3} : std::vector<int>{}) << c.diamonds;
-        if (!c.buys) EXPECT_EQ(LastTip(), "钻石不足");
+        if (!c.buys) { EXPECT_EQ(LastTip(), "钻石不足"); }
         EXPECT_FALSE(IsOpen(PANEL_ID::BuyTimePanel)) << c.diamonds;
     }
 }

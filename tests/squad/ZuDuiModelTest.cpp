@@ -33,7 +33,7 @@ TEST(ZuDuiCoolDown, AllowedStrictlyAfterTheDayAndShownAsAClockTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now - c.stored);
         EXPECT_EQ(ZuDuiCoolDown::Allowed(c.stored, c.now), c.allowed);
-        if (!c.allowed) EXPECT_EQ(ZuDuiCoolDown::Tip(c.stored, c.now, ZuDuiCoolDown::kCreate), c.tip);
+        if (!c.allowed) { EXPECT_EQ(ZuDuiCoolDown::Tip(c.stored, c.now, ZuDuiCoolDown::kCreate), c.tip); }
     }
 }
 

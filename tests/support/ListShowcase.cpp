@@ -57,7 +57,7 @@ public:
 
 namespace testsupport {
 
-ListShowcase::ListShowcase(StartupGame& game) : game_(game), cache_(plat::FolderTemplateSource(kTemplates)) {
+ListShowcase::ListShowcase(StartupGame& game) : cache_(plat::FolderTemplateSource(kTemplates)) {
     plat::RegisterPlatformComponents();
     RegisterUiComponents();
     plat::ComponentRegistry::Global().Register<ShowcaseNumberCell>();

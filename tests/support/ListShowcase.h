@@ -40,7 +40,6 @@ public:
 private:
     std::string RowAt(const std::string& listName, bool top) const;
 
-    StartupGame& game_;
     plat::TemplateCache cache_;
 };
 

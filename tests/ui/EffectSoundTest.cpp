@@ -116,7 +116,7 @@ TEST_F(EffectSoundTest, RandomSoundPlaysOneClipThenRemovesItself) {
         AdvanceTime(0.2);
         EXPECT_FALSE(bool(ref)) << c.yinxiao << " " << c.clips.size();
         EXPECT_EQ(backend.Plays().size(), c.plays) << c.yinxiao << " " << c.clips.size();
-        if (c.clips.empty()) EXPECT_TRUE(log.Contains("no clips"));
+        if (c.clips.empty()) { EXPECT_TRUE(log.Contains("no clips")); }
     }
 }
 

@@ -78,7 +78,7 @@ GameObject* SelfWrapContent::Make(int record, bool atEnd) {
         cells[size_t(record)] = std::make_unique<WarpCellVo>(obj, vo);
         if (record + 1 == int(starts_.size())) starts_.push_back(starts_.back() + Extent(record));
     }
-    const float t = Start(record);
+    const float t = RecordStart(record);
     obj->SetLocalPosition(Vertical() ? Vec3(0, -t, 0) : Vec3(t, 0, 0));
     if (atEnd) obj->SetAsLastSibling();
     else obj->SetAsFirstSibling();
@@ -153,11 +153,11 @@ void SelfWrapContent::Fit() {
     int make = -1;
     GameObject* drop = nullptr;
     if (forward) {
-        if (rl + 1 < count && u + window >= Start(rl + 1)) make = rl + 1;
-        if (u > Start(rf) + Extent(rf)) drop = first;
+        if (rl + 1 < count && u + window >= RecordStart(rl + 1)) make = rl + 1;
+        if (u > RecordStart(rf) + Extent(rf)) drop = first;
     } else {
-        if (rf >= 1 && u < Start(rf)) make = rf - 1;
-        if (u + window < Start(rl)) drop = last;
+        if (rf >= 1 && u < RecordStart(rf)) make = rf - 1;
+        if (u + window < RecordStart(rl)) drop = last;
     }
     if (drop) go->runtime()->Destroy(drop);
     if (make >= 0) Make(make, forward);

@@ -56,7 +56,7 @@ private:
     float WindowLength() const;
     float Extent(int record) const;
     // T(record); known for every record up to one past the last that ever had an object.
-    float Start(int record) const { return starts_[size_t(record)]; }
+    float RecordStart(int record) const { return starts_[size_t(record)]; }
     plat::GameObject* Make(int record, bool atEnd);
     plat::GameObject* EndChild(bool last) const;
 

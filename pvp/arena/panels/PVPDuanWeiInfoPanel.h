@@ -16,7 +16,7 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void RadioChange(int level);
-    void Show();
+    void Show() override;
 
     plat::Ref<SelectGroup> radioGroup;
     plat::Ref<plat::GameObject> imgNow;

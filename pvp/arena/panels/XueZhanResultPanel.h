@@ -52,6 +52,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Show();
+    void Show() override;
     bool raised_ = false;
 };
