@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the sign-in's registration (account/login); a hook only while the form panels' tests stand in for the account panel: due to become direct calls.
 #include <functional>
 #include <string>
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by campaign/, herocraft/ and the later modes at registration: the end of a replay hands over to features above battle/.
 #include <functional>
 #include <string>
 #include <vector>

@@ -198,7 +198,7 @@ void JuQingDialogPanel::ShowHuiGu(const EventParam&) {
 
 void JuQingDialogPanel::OnDestroyed() {
     StopListening();
-    if (staticVo && staticVo->systemId == kOpeningStory) GuideManager::ReportStep(3);
+    if (staticVo && staticVo->systemId == JuQingDialogArgs::kOpeningStory) GuideManager::ReportStep(3);
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
 }

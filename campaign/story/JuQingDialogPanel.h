@@ -2,7 +2,6 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/story/JuQingDialogArgs.h"
 #include "core/CallBack.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "ui/panels/BasePanel.h"
@@ -16,7 +15,6 @@ class JuQingDialogPanel : public BasePanel {
 public:
     PLAT_COMPONENT(JuQingDialogPanel)
 
-    static constexpr int kOpeningStory = JuQingDialogArgs::kOpeningStory;
     static constexpr int kReviewStory = 111; // its end asks for a store review
 
     // A step of a review: a story, or (none) the pass text of the range's last level.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the talents, hero/, campaign/ and shop/ as they land: the forge reads features above equip/ (openEquipInfo and openEquipChoice, equip/'s own, stay ones while the forge tests fill them).
 #include <functional>
 #include <memory>
 #include <optional>

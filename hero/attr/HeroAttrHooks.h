@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by battle/, herocraft/ (the story book among it), the talents, artifacts and awakening at registration: the hero tabs read features above hero/ (isZhuanJing, hero/skill's, stays one while the skill tests fill it).
 #include <functional>
 #include <string>
 

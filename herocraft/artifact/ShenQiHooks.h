@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the assist heroes (squads) at registration: a feature above the artifacts.
 #include <functional>
 
 // What the artifact list reads of the assist heroes: whether a template assists some hero

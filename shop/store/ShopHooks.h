@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by the legendary battlefield (pvp/) when it lands: its coins and its shop request are not built yet.
 #include <cstdint>
 #include <functional>
 

@@ -9,6 +9,7 @@
 #include "campaign/guide/RegisterGuide.h"
 #include "campaign/guide/SiGePanel.h"
 #include "campaign/guide/TipGuidePanel.h"
+#include "campaign/story/JuQingDialogArgs.h"
 #include "campaign/story/JuQingDialogPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by ui/'s own registration, campaign/, hub/ and the SDK helpers: the manager is built and tested with every slot empty.
 #include <functional>
 #include <optional>
 #include <string>

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Hook.h"
-// Filled by hub/, hero/ and herocraft/ at registration: the reward displays reach features above ui/.
 #include <functional>
 #include <optional>
 #include <string>
