@@ -1,10 +1,10 @@
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 
 #include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/HeroCraftHooks.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenBar.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPacket.h"
@@ -14,12 +14,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Tween.h"
-#include "shop/store/BuyTimeArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticLaXiangFuBenPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/UIManager.h"
 
 void LaXiangFuBenPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -139,9 +136,8 @@ void LaXiangFuBenPanel::OpenBuy(bool withSound) {
         ScreenKit::Tip("购买次数不足");
         return;
     }
-    UIManager* ui = UIManager::instance;
-    if (!ui || !ui->Create(PANEL_ID::BuyTimePanel, BuyTimeArgs{50, 3 - m->buyTime, [withSound](int n) { OnBuyConfirm(n, withSound); }}))
-        plat::Log::Error("the buy-attempts dialog could not open; no wax dungeon attempt bought");
+    // The same buy dialog, at the same unit price, as the daily dungeons' attempts.
+    DailyHooks::OpenBuyTime(3 - m->buyTime, [withSound](int n) { OnBuyConfirm(n, withSound); });
 }
 
 void LaXiangFuBenPanel::OnBuyConfirm(int n, bool withSound) {
