@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "startup/config/StaticGuanKaPool.h"
+#include "startup/config/StaticSystemOpenPool.h"
+#include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/TableCodec.h"
 
 namespace {
@@ -57,4 +62,25 @@ TEST(ShippedTableRows, EveryRowHasItsHeadersColumnCount) {
             EXPECT_EQ(CellCount(line), columns) << t.name << " line " << i + 1 << ": " << line.substr(0, 40);
         }
     }
+}
+
+// An unknown level falls back to level 1, so a lock on a level the sample lacks reads
+// "通关1-1后解锁" and a stage reward names stage 1-1: every level that a lock, a stage reward or a
+// stage story names has its own rows.
+TEST(ShippedTableRows, EveryLevelThatTheGatesAndRewardsNameHasItsRows) {
+    StaticDataPool root(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
+    std::vector<std::string> urls;
+    std::vector<void*> pools;
+    root.CreateData(urls, pools);
+    for (size_t i = 0; i < urls.size(); ++i) root.LoadTable(urls[i], pools[i]);
+    ASSERT_TRUE(root.staticGameLevelPool && root.staticSystemOpenPool && root.staticTargetRewardPool && root.staticGuanKaPool);
+    const auto& levels = root.staticGameLevelPool->datapool;
+    auto expectLevel = [&](const char* table, int32_t level) {
+        EXPECT_TRUE(levels.count(level)) << table << " names level " << level << ", which Config/GameLevel lacks";
+    };
+    ASSERT_FALSE(root.staticSystemOpenPool->datapool.empty());
+    for (const auto& row : root.staticSystemOpenPool->datapool)
+        if (row.zhuansheng == 0) expectLevel("Config/SystemOpen", row.openLevel);
+    for (const auto& row : root.staticTargetRewardPool->datapool) expectLevel("Config/TargetReward", row.level);
+    for (const auto& row : root.staticGuanKaPool->datapool) expectLevel("Config/GuoGuanJuQing", row.systemId);
 }
