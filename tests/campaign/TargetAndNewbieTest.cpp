@@ -1,5 +1,7 @@
 #include "CampaignFixture.h"
 
+#include <algorithm>
+
 #include "campaign/level/TargetReward.h"
 #include "campaign/level/TargetRewardBar.h"
 #include "campaign/level/TargetRewardPanel.h"
@@ -7,7 +9,10 @@
 #include "campaign/level/XinShouJingYanPanel.h"
 #include "campaign/level/XingShouJingYanModel.h"
 #include "core/DataPool.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "ui/rewards/DropItem.h"
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -40,6 +45,31 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     // Nor does one with an id of 2^64 - 1 (it once passed as -1).
     Push({{"pd", 1109}, {"ids", {18446744073709551615ULL}}});
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
+}
+
+// Every shown reward's icon and frame draw after (above) its row's background.
+TEST_F(TargetAndNewbieTest, NewbieRewardIconsDrawAboveTheirRow) {
+    plat::GameObject* go = ui->Create(PANEL_ID::XinShouJingYanPanel);
+    Frame();
+    ASSERT_TRUE(go);
+    std::vector<const plat::Widget*> order;
+    plat::VisitDrawOrder(runtime(), [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect&) { order.push_back(&w); });
+    auto at = [&](const plat::Widget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+    int icons = 0;
+    for (auto* row : go->GetComponentsInChildren<XinShouJingYanBar>(false)) {
+        const auto bg = at(row->gameObject()->GetComponent<plat::Widget>());
+        ASSERT_LT(size_t(bg), order.size());
+        for (const auto& d : row->drops) {
+            if (!d || !d->gameObject()->activeInHierarchy()) continue;
+            for (const char* part : {"icon", "equipBg"}) {
+                const auto i = at(d->gameObject()->Find(part)->GetComponent<plat::Widget>());
+                EXPECT_LT(size_t(i), order.size()) << part;
+                EXPECT_GT(i, bg) << part;
+            }
+            ++icons;
+        }
+    }
+    EXPECT_GT(icons, 0);
 }
 
 TEST_F(TargetAndNewbieTest, TargetsBelowTheIdleLevelAreDoneAndSortLast) {
