@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,6 +212,27 @@ TEST_F(XueZhanBuZhenTest, AnEmptiedSlotDrawsNoHero) {
     for (auto [pos, slot] : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 0}})
         EXPECT_EQ(drawsNothing(Icon(p, pos, slot)), std::vector<std::string>{}) << pos << "/" << slot;
     EXPECT_EQ(Icon(p, 2, 2)->heroIcon->txtName->text(), "h10005");
+}
+
+// The list's padding cells draw nothing; a cell shows again once a hero fills it.
+TEST_F(XueZhanBuZhenTest, EmptyListCellsAreHidden) {
+    Panel* p = OpenEditor();
+    ASSERT_TRUE(p);
+    auto shown = [&] {
+        std::vector<int> out; // the hero index of each active cell, in list order
+        for (auto* c : p->scroller->gameObject()->GetComponentsInChildren<XueZhanBuZhenCell>(false)) out.push_back(c->nowHero ? c->nowHero->index : 0);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(p->rows.size(), 5u);
+    EXPECT_EQ(shown(), (std::vector<int>{9, 10, 11, 12}));
+    Icon(p, 1, 2)->OnItemClick(); // hero 3 back to the list, on a cell that was empty
+    EXPECT_EQ(shown(), (std::vector<int>{3, 9, 10, 11, 12}));
+    Icon(p, 1, 1)->OnItemClick();
+    Icon(p, 1, 2)->OnItemClick();
+    Pick(3);
+    Icon(p, 1, 2)->OnItemClick(); // and out again: its cell empties and hides
+    EXPECT_EQ(shown(), (std::vector<int>{2, 9, 10, 11, 12}));
 }
 
 TEST_F(XueZhanBuZhenTest, DeployRefusesASecondCopyAndPicksOtherwise) {
