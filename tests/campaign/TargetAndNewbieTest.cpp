@@ -47,7 +47,8 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
 }
 
-// Every shown reward's icon and frame draw after (above) its row's background.
+// Every shown reward's icon and frame draw after (above) its row's background, and the reward
+// with its name stays inside the row.
 TEST_F(TargetAndNewbieTest, NewbieRewardIconsDrawAboveTheirRow) {
     plat::GameObject* go = ui->Create(PANEL_ID::XinShouJingYanPanel);
     Frame();
@@ -65,6 +66,11 @@ TEST_F(TargetAndNewbieTest, NewbieRewardIconsDrawAboveTheirRow) {
                 const auto i = at(d->gameObject()->Find(part)->GetComponent<plat::Widget>());
                 EXPECT_LT(size_t(i), order.size()) << part;
                 EXPECT_GT(i, bg) << part;
+            }
+            const plat::Rect r = row->gameObject()->GetComponent<plat::Widget>()->WorldRect();
+            for (const char* part : {"equipBg", "txtName"}) {
+                const plat::Rect w = d->gameObject()->Find(part)->GetComponent<plat::Widget>()->WorldRect();
+                EXPECT_TRUE(w.y >= r.y && w.yMax() <= r.yMax()) << part;
             }
             ++icons;
         }
