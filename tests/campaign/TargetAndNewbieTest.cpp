@@ -16,6 +16,7 @@
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/lists/EndlessScrollerBar.h"
 
 namespace {
 
@@ -47,35 +48,39 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
 }
 
-// Every shown reward's icon and frame draw after (above) its row's background, and the reward
-// with its name stays inside the row.
-TEST_F(TargetAndNewbieTest, NewbieRewardIconsDrawAboveTheirRow) {
-    plat::GameObject* go = ui->Create(PANEL_ID::XinShouJingYanPanel);
-    Frame();
-    ASSERT_TRUE(go);
-    std::vector<const plat::Widget*> order;
-    plat::VisitDrawOrder(runtime(), [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect&) { order.push_back(&w); });
-    auto at = [&](const plat::Widget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
-    int icons = 0;
-    for (auto* row : go->GetComponentsInChildren<XinShouJingYanBar>(false)) {
-        const auto bg = at(row->gameObject()->GetComponent<plat::Widget>());
-        ASSERT_LT(size_t(bg), order.size());
-        for (const auto& d : row->drops) {
-            if (!d || !d->gameObject()->activeInHierarchy()) continue;
-            for (const char* part : {"icon", "equipBg"}) {
-                const auto i = at(d->gameObject()->Find(part)->GetComponent<plat::Widget>());
-                EXPECT_LT(size_t(i), order.size()) << part;
-                EXPECT_GT(i, bg) << part;
+// On the newbie experience and the level target screens every shown reward's icon and frame draw
+// after (above) its row's background, and the reward with its name stays inside the row.
+TEST_F(TargetAndNewbieTest, RewardIconsDrawAboveTheirRow) {
+    PushFuben(40);
+    for (PANEL_ID id : {PANEL_ID::XinShouJingYanPanel, PANEL_ID::TargetRewardPanel}) {
+        plat::GameObject* go = ui->Create(id);
+        Frame();
+        ASSERT_TRUE(go) << ToInt(id);
+        std::vector<const plat::Widget*> order;
+        plat::VisitDrawOrder(runtime(), [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect&) { order.push_back(&w); });
+        auto at = [&](const plat::Widget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        int icons = 0;
+        for (auto* row : go->GetComponentsInChildren<EndlessScrollerBar>(false)) {
+            const plat::Widget* bg = row->gameObject()->GetComponent<plat::Widget>();
+            ASSERT_LT(size_t(at(bg)), order.size()) << ToInt(id);
+            for (auto* d : row->gameObject()->GetComponentsInChildren<DropItem>(false)) {
+                for (const char* part : {"icon", "equipBg"}) {
+                    const auto i = at(d->gameObject()->Find(part)->GetComponent<plat::Widget>());
+                    EXPECT_LT(size_t(i), order.size()) << ToInt(id) << " " << part;
+                    EXPECT_GT(i, at(bg)) << ToInt(id) << " " << part;
+                }
+                const plat::Rect r = bg->WorldRect();
+                for (const char* part : {"equipBg", "txtName"}) {
+                    const plat::Rect w = d->gameObject()->Find(part)->GetComponent<plat::Widget>()->WorldRect();
+                    EXPECT_TRUE(w.y >= r.y && w.yMax() <= r.yMax()) << ToInt(id) << " " << part;
+                }
+                ++icons;
             }
-            const plat::Rect r = row->gameObject()->GetComponent<plat::Widget>()->WorldRect();
-            for (const char* part : {"equipBg", "txtName"}) {
-                const plat::Rect w = d->gameObject()->Find(part)->GetComponent<plat::Widget>()->WorldRect();
-                EXPECT_TRUE(w.y >= r.y && w.yMax() <= r.yMax()) << part;
-            }
-            ++icons;
         }
+        EXPECT_GT(icons, 0) << ToInt(id);
+        ui->Destroy(id);
+        Frame();
     }
-    EXPECT_GT(icons, 0);
 }
 
 TEST_F(TargetAndNewbieTest, TargetsBelowTheIdleLevelAreDoneAndSortLast) {
