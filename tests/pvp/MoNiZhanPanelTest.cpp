@@ -258,20 +258,23 @@ TEST_F(MoNiZhanTest, TheChatWindowShowsTheChatAboveItsBacking) {
 }
 
 // The full-size views of a camp stand apart, as the backends draw them, for a camp of three and
-// a full one of six, clear of the VS between the camps.
+// a full one of six, clear of the VS between the camps, the counters above and the icons below.
 TEST_F(MoNiZhanTest, TheFiguresOfACampStandApart) {
     for (StaticHeroVo& h : tables.staticHeroPool->datapool) h.icon = "hero_" + std::to_string(h.templeteId); // shipped figures
     MoNiZhanPanel* p = OpenScreen();
     ASSERT_TRUE(p);
-    const plat::GameObject* vs = p->gameObject()->Find("herosGroup/vs");
-    ASSERT_TRUE(vs);
+    std::vector<const plat::Widget*> around;
+    for (const char* path : {"herosGroup/vs", "counters", "herosGroup/icons1", "herosGroup/icons2"}) {
+        const plat::GameObject* go = p->gameObject()->Find(path);
+        ASSERT_TRUE(go) << path;
+        for (const plat::Widget* w : go->GetComponentsInChildren<plat::Widget>()) around.push_back(w);
+    }
     const json full = {40001, 40002, 40003, 40004, 40005, 40006};
     for (const json& camps : {json{{"d", {40001, 40002, 40003}}, {"e", {40004, 40005, 40006}}}, json{{"d", full}, {"e", full}}}) {
         SCOPED_TRACE(camps.dump());
         Receive(State(camps));
         p->ShowHeros();
         AdvanceTime(1); // the camps' entry
-        const plat::Rect versus = vs->GetComponent<plat::Widget>()->WorldRect();
         for (auto* slots : {&p->group1, &p->group2}) {
             std::vector<plat::Rect> drawn;
             for (const auto& slot : *slots)
@@ -279,7 +282,7 @@ TEST_F(MoNiZhanTest, TheFiguresOfACampStandApart) {
                     drawn.push_back(plat::FigureBounds(*s, *s->gameObject()));
             EXPECT_EQ(drawn.size(), camps["d"].size());
             for (size_t i = 0; i < drawn.size(); ++i) {
-                EXPECT_FALSE(drawn[i].Overlaps(versus)) << i;
+                for (const plat::Widget* w : around) EXPECT_FALSE(drawn[i].Overlaps(w->WorldRect())) << i << " over " << w->gameObject()->Path();
                 for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " and " << j;
             }
         }
