@@ -1,5 +1,6 @@
 #include "platform/render/RenderBox.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/runtime/GameObject.h"
@@ -31,6 +32,15 @@ std::vector<RenderBox*> CollectRenderBoxes(const GameObject& root, bool includeI
     std::vector<RenderBox*> out;
     Collect(root, includeInactive, out);
     return out;
+}
+
+Rect FigureBounds(const RenderBox& box, const GameObject& go) {
+    Vec2 size = box.BoxSize();
+    if (size.x <= 0 || size.y <= 0) size = {120, 160};
+    const Vec3 up = go.parent() ? go.parent()->LossyScale() : Vec3{1, 1, 1};
+    const float w = size.x * std::abs(up.x), h = size.y * std::abs(up.y);
+    const Vec3 feet = go.WorldPosition();
+    return {feet.x - w / 2, feet.y, w, h};
 }
 
 } // namespace plat

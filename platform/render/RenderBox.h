@@ -39,4 +39,9 @@ public:
 // disabled components are left out unless asked for.
 std::vector<RenderBox*> CollectRenderBoxes(const GameObject& root, bool includeInactive = false);
 
+// Where a backend draws a figure (a skeleton or an armature) in world units: its size (120 x 160
+// when unknown) in the units of the place it stands in (its own scale is the skeleton's units,
+// the scale of everything above it is kept), the feet at the object's position.
+Rect FigureBounds(const RenderBox& box, const GameObject& go);
+
 } // namespace plat

@@ -629,12 +629,8 @@ struct SceneDrawer::Impl {
     // ---- skeletons, armatures, particles ----
 
     void DrawFigure(RenderBox& box, const GameObject& go, const std::string& kind) {
-        // The figure's bounds are in the units of the place it stands in: its own scale (the
-        // skeleton's units) is left out, the scale of everything above it is kept.
-        Vec2 size = box.BoxSize();
-        if (size.x <= 0 || size.y <= 0) size = {120, 160};
-        const Vec3 up = go.parent() ? go.parent()->LossyScale() : Vec3{1, 1, 1};
-        const float w = size.x * std::abs(up.x) * fit, h = size.y * std::abs(up.y) * fit;
+        const Rect bounds = FigureBounds(box, go);
+        const float w = bounds.width * fit, h = bounds.height * fit;
         const Vec2 feet = T(go.WorldPosition());
         const float top = feet.y - h;
         const Color body = PlaceholderLook::HueOf(go.name());
