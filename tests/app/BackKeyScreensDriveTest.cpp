@@ -86,6 +86,11 @@ TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
          {{"click UIRoot/Center/ZhanChangZhaoMuResultPanel/Window/btnClose", "key back\n"},
           {"click UIRoot/Center/ZhanChangBuffResultPanel/Window/btnClose", "key back\n"}},
          "waitgone UIRoot/Center/ZhanChangBuffPanel 10", hubDown},
+        // The awaken result closes with its offer once the run's answer is in; the offer opened
+        // again holds the key, as the player must awaken a hero there.
+        {"the awaken result", "battlefield-draft", "battlefield-events.drive",
+         {{"click UIRoot/Center/ZhanChangJueXingResultPanel/Window/btnClose", "key back\n"}},
+         "waittext UIRoot/Center/ZhanChangJueXingPanel/Window/txtName 5 墨川·传奇", kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }

@@ -16,7 +16,7 @@
 // The back key closes the top panel only through its close background, so a panel whose
 // template declares none holds the key for every panel below it and the player is asked to
 // quit instead. Every shipped panel with a close, back or leave button declares one, save the
-// screens below, which hold the key on purpose.
+// screens below, which hold the key on purpose (some of them with no such button at all).
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,6 +27,13 @@ const std::map<std::string, const char*> kHoldTheKey = {
     {"UI/MainPanel/MainPanel", "the main screen: its close button folds the button column"},
     {"UI/GameLevelPanel/GameLevelPanel", "a page of the main screen: its close button folds the button column"},
     {"UI/EquipPanel/EquipRongLianPanel", "a page of the main screen: its close button folds the melt result"},
+    // The battlefield's event offers: the run waits in the event's state until the player picks.
+    {"UI/ZhanChangPanel/ZhanChangZhaoMuPanel", "the recruit offer: a hero must be taken"},
+    {"UI/ZhanChangPanel/ZhanChangBuffPanel", "the blessing offer: a buff must be chosen"},
+    {"UI/ZhanChangPanel/ZhanChangJueXingPanel", "the awaken offer: a hero must be awakened"},
+    {"UI/KuangYeZhanChangPanel/KuangYeZhanChangZhaoMuPanel", "the event copy's recruit offer: a hero must be taken"},
+    {"UI/KuangYeZhanChangPanel/KuangYeZhanChangBuffPanel", "the event copy's blessing offer: a buff must be chosen"},
+    {"UI/KuangYeZhanChangPanel/KuangYeZhanChangJueXingPanel", "the event copy's awaken offer: a hero must be awakened"},
 };
 
 // A button is a node the pointer can hit, named as a close, back or leave button.
@@ -86,11 +93,13 @@ TEST(CloseBackgroundTemplatesTest, EveryPanelWithACloseButtonDeclaresItsCloseBac
         ++panels;
         std::vector<std::string> buttons;
         CloseButtons(root, "", buttons);
-        if (buttons.empty() || declared) continue;
+        if (declared) continue;
+        // Listed screens may have no close button at all: the list says they hold the key.
         if (kHoldTheKey.count(path)) {
             held.insert(path);
             continue;
         }
+        if (buttons.empty()) continue;
         faults.push_back(path + ": " + json(buttons).dump());
     }
     EXPECT_GT(panels, 400); // the walk found the panels
