@@ -31,5 +31,10 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void Redraw(const EventParam&) { Draw(); }
+    // One listener for both steps: the bus keeps one callback per screen and message, so a
+    // second one added for the same message would never run.
+    void OnRun(const EventParam& p) {
+        OnResponse(p);
+        Draw();
+    }
 };
