@@ -104,7 +104,9 @@ public:
             s.eftPlayType = 1;
             s.eftRes = res;
         }
-        tables.staticHeroPool->datapool.emplace_back().templeteId = 10001;
+        StaticHeroVo& hero = tables.staticHeroPool->datapool.emplace_back();
+        hero.templeteId = 10001;
+        hero.icon = "hero_10001"; // a shipped sample figure
         stage = runtime().Create("Stage");
         stage->AddComponent<plat::UIPanel>();
         auto tree = plat::JsonParse(RecordText());
