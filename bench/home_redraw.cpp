@@ -19,12 +19,14 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
 #include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "startup/config/StaticJiaYuanMapPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "support/ClientGame.h"
+#include "support/HeroRecords.h"
 #include "support/PanelSceneTest.h"
 #include "support/SceneSteps.h"
 #include "support/StartupGame.h"
@@ -46,12 +48,10 @@ std::string Home() {
     }
     const int64_t now = 1'700'000'000'000;
     for (int i = 0; i < 200; ++i) diary.push_back({{"a", 1 + i % 4}, {"b", now - i * 60000}, {"c", i % 4 == 3 ? "访客#3" : "访客"}});
-    // The pet is out for the hour: the shipped sample figures have no skeleton, so a pet at home
-    // would time a failing load and log twice a redraw.
     const nlohmann::json m = {{"pd", 1116}, {"roleId", "1"}, {"roleName", "b"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 13}, {"e", 500},
                               {"f", {1, 1, 1, 1}}, {"g", {"", "", "", ""}}, {"h", {0, now, now + 1, 0}}, {"i", 0}, {"j", 1}, {"k", 0},
                               {"l", {{"a", ""}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", "x"}}}, {"m", 1}, {"n", 0}, {"o", 0}, {"p", ""},
-                              {"q", "小白"}, {"r", 1}, {"s", now + 3600000}, {"t", u}, {"u", u}, {"v", nlohmann::json::array()}, {"w", "晨光"},
+                              {"q", "小白"}, {"r", 1}, {"s", 0}, {"t", u}, {"u", u}, {"v", nlohmann::json::array()}, {"w", "晨光"},
                               {"x", diary}, {"y", 7}, {"z", nlohmann::json::array()}, {"A", x}, {"B", y}, {"C", r}};
     return m.dump();
 }
@@ -96,7 +96,8 @@ struct Scene : testsupport::ClientGame {
         for (int i = 0; i < 3; ++i) Frame();
     }
     // The rows the screen's redraw reads: a 16 x 8 yard for the pieces, the three kinds of
-    // piece, the house at level 13 and the monument and pet at level 1.
+    // piece, the house at level 13, the monument at level 1 and the pet at level 1, drawn by the
+    // shipped sample figure 10001.
     void MakeTables() {
         tables.staticJiaYuanMapPool = std::make_unique<StaticJiaYuanMapPool>();
         for (int32_t y = 0; y < 8; ++y)
@@ -128,6 +129,8 @@ struct Scene : testsupport::ClientGame {
         StaticJiaYuanChongWuVo& pet = tables.staticJiaYuanChongWuPool->datapool.emplace_back();
         pet.level = 1;
         pet.heroNum = 1;
+        pet.icon = 10001;
+        testsupport::AddHeroRow(tables, 10001, "宠物").icon = "hero_10001";
     }
 
     ~Scene() override {
