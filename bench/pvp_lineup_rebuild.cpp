@@ -18,7 +18,6 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/RegisterHeroCraft.h"
-#include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "pvp/arena/RegisterArena.h"
 #include "pvp/arena/RegisterXueZhan.h"
@@ -56,7 +55,6 @@ struct World {
     DataPool& pool() { return *scene.pool; }
 
     World() {
-        plat::Log::SetSink([](bool, std::string_view) {});
         testsupport::InstallTemplatesAsAssets(scene.cache);
         scene.tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         scene.tables.staticJueXingPool = std::make_unique<StaticJueXingPool>();
