@@ -166,7 +166,11 @@ int main() {
                 bestLoad * 1e3, bestLoad / bestSplit, bestLoad / bestCopySplit);
     std::printf("heap held by the rows:      %.1f MiB (%.2fx the text)\n", retained / 1048576.0, double(retained) / textBytes);
     std::printf("allocations while loading:  %zu\n", heapCalls);
-    std::printf("peak heap while loading:    %.1f MiB (text + peak = %.2fx the text; target under 3x)\n",
-                peakDuringLoad / 1048576.0, double(textBytes + peakDuringLoad) / textBytes);
+    // What the peak holds beyond the rows kept at the end is all the loader's own transient use.
+    const double peakRatio = double(textBytes + peakDuringLoad) / textBytes;
+    std::printf("peak heap while loading:    %.1f MiB, %.2f MiB over the rows (text + peak = %.2fx the text; target under "
+                "3x: %s)\n",
+                peakDuringLoad / 1048576.0, (peakDuringLoad - retained) / 1048576.0, peakRatio,
+                peakRatio < 3 ? "met" : "MISSED");
     return 0;
 }
