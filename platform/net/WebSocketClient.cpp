@@ -62,6 +62,9 @@ struct Sink {
     // Set by the owner's Close: an open or a message the network thread had already under way
     // must not reach an owner that has let the connection go.
     std::atomic<bool> closeAsked{false};
+    // Sends posted to the network thread and not yet handed to the connection: a Send made on
+    // the network thread goes out at once only while this is zero, so frames keep their order.
+    std::atomic<int> queuedSends{0};
     WebSocketClient::OpenFn onOpen;
     WebSocketClient::MessageFn onMessage;
     WebSocketClient::ClosedFn onClosed;
@@ -279,8 +282,19 @@ bool WebSocketClient::Open(const std::string& address) {
 
 void WebSocketClient::Send(std::string text) {
     if (!impl_->conn || !IsOpen()) return;
+    Sink& sink = *impl_->sink;
+    // A reply made in the message callback is written at once: posted, it would wait behind the
+    // next read's attempt and a poll of the sockets, which sits on every round trip.
+    if (sink.queuedSends == 0 && !sink.closeAsked && NetThread::Instance().IsCurrent()) {
+        impl_->conn->Send(std::move(text));
+        return;
+    }
+    ++sink.queuedSends;
     asio::post(NetThread::Instance().Context(),
-               [conn = impl_->conn, text = std::move(text)]() mutable { conn->Send(std::move(text)); });
+               [conn = impl_->conn, sink = impl_->sink, text = std::move(text)]() mutable {
+                   conn->Send(std::move(text));
+                   --sink->queuedSends;
+               });
 }
 
 void WebSocketClient::Close(int code, std::string reason) {
