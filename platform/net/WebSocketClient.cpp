@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainQueue.h"
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
@@ -88,7 +89,7 @@ struct Sink {
 class Conn : public std::enable_shared_from_this<Conn> {
 public:
     Conn(asio::io_context& ctx, std::shared_ptr<Sink> sink, WsAddress address)
-        : resolver_(ctx), ws_(ctx), sink_(std::move(sink)), address_(std::move(address)) {}
+        : resolver_(ctx), ws_(ctx.get_executor()), sink_(std::move(sink)), address_(std::move(address)) {}
 
     void Start() {
         resolver_.async_resolve(address_.host, address_.port,
@@ -214,7 +215,9 @@ private:
     }
 
     tcp::resolver resolver_;
-    websocket::stream<beast::tcp_stream> ws_;
+    // Bound to the context's own executor type: the type-erased default is copied and destroyed
+    // in every read and write operation, a measurable share of each round trip.
+    websocket::stream<beast::basic_stream<tcp, asio::io_context::executor_type>> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
     std::shared_ptr<Sink> sink_;
