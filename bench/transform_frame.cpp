@@ -3,7 +3,6 @@
 // the bag's equipment list dragged, the home redrawing for its message, and a battle
 // replay at the highest speed. The ratio of each pair is printed at the end.
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <map>
@@ -11,19 +10,13 @@
 #include <string>
 
 #include "core/DataPool.h"
-#include "home/RegisterHome.h"
 #include "home/model/JiaYuanModel.h"
-#include "home/panels/JiaYuanPanel.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Log.h"
-#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/UIScrollView.h"
-#include "support/ClientGame.h"
-#include "ui/panels/PanelLoader.h"
-#include "ui/panels/UIManager.h"
 
 #include "BagScene.h"
 #include "BenchMain.h"
+#include "HomeScene.h"
 #include "ReplayScene.h"
 
 namespace {
@@ -63,61 +56,6 @@ void BM_BagEquipmentTabFrame(benchmark::State& state) {
     state.counters["rows_built"] = double(scene.panel->myScroller->bars.size());
 }
 BENCHMARK(BM_BagEquipmentTabFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-
-// 500 placed pieces and 200 diary entries, as the home's redraw benchmark sends.
-std::string HomeMessage() {
-    nlohmann::json u = nlohmann::json::array(), x = nlohmann::json::array(), y = nlohmann::json::array(),
-                   r = nlohmann::json::array(), diary = nlohmann::json::array();
-    for (int i = 0; i < 500; ++i) {
-        u.push_back(1 + i % 3);
-        x.push_back((i % 2 ? 10000 : 0) + i % 16);
-        y.push_back((i % 2 ? 10000 : 0) + i / 16 % 8);
-        r.push_back(0);
-    }
-    const int64_t now = 1'700'000'000'000;
-    for (int i = 0; i < 200; ++i) diary.push_back({{"a", 1 + i % 4}, {"b", now - i * 60000}, {"c", i % 4 == 3 ? "访客#3" : "访客"}});
-    const nlohmann::json m = {{"pd", 1116}, {"roleId", "1"}, {"roleName", "b"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 13}, {"e", 500},
-                              {"f", {1, 1, 1, 1}}, {"g", {"", "", "", ""}}, {"h", {0, now, now + 1, 0}}, {"i", 0}, {"j", 1}, {"k", 0},
-                              {"l", {{"a", ""}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", "x"}}}, {"m", 1}, {"n", 0}, {"o", 0}, {"p", ""},
-                              {"q", "小白"}, {"r", 1}, {"s", 0}, {"t", u}, {"u", u}, {"v", nlohmann::json::array()}, {"w", "晨光"},
-                              {"x", diary}, {"y", 7}, {"z", nlohmann::json::array()}, {"A", x}, {"B", y}, {"C", r}};
-    return m.dump();
-}
-
-struct HomeScene : testsupport::ClientGame {
-    plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
-    JiaYuanPanel* home = nullptr;
-    const std::string text = HomeMessage();
-
-    HomeScene() {
-        plat::Log::SetSink([](bool, std::string_view) {});
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents(); // the home's menu tabs are the ui folder's
-        RegisterHome(plat::ComponentRegistry::Global());
-        PanelLoader::SetCache(&cache);
-        runtime().input().SetScreenSize(720, 1280);
-        DataPool& p = *DataPool::instance;
-        // The pool was made before the home registered: its routes and factories go in now.
-        RegisterHomeModels(p);
-        p.jiaYuanModel = p.factories.jiaYuanModel();
-        p.fJiaYuanModel = p.factories.fJiaYuanModel();
-        p.roleVo.roleId = "1";
-        p.SetServerTime(1'700'000'000'000);
-        p.AddServerData(text);
-        Frame();
-        plat::GameObject* root = runtime().Create("UIRoot");
-        UIManager* ui = root->AddComponent<UIManager>();
-        ui->center = runtime().Create("Center", root);
-        plat::GameObject* go = ui->Create(PANEL_ID::JiaYuanPanel);
-        home = go ? go->GetComponent<JiaYuanPanel>() : nullptr;
-        if (home) home->Create(0);
-        for (int i = 0; i < 3; ++i) Frame();
-    }
-    ~HomeScene() override {
-        PanelLoader::SetCache(nullptr);
-        plat::Log::SetSink(nullptr);
-    }
-};
 
 void BM_HomeRedrawFrame(benchmark::State& state) {
     HomeScene scene;
