@@ -1,7 +1,9 @@
 // Three screens' frames with each object's matrices kept until it or an ancestor changes (/1),
 // against the same frames with every matrix worked out again on each read (/0), in the same run:
 // the bag's equipment list dragged, the home redrawing for its message, and a battle
-// replay at the highest speed. The ratio of each pair is printed at the end.
+// replay at the highest speed. Each frame ends with the headless renderer's pass, as the client's
+// does, since numbering the panels and fitting them to the screen reads every widget's matrix.
+// The ratio of each pair is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 
 #include "core/DataPool.h"
 #include "home/model/JiaYuanModel.h"
+#include "platform/render/headless/HeadlessRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UIScrollView.h"
 
@@ -46,6 +49,7 @@ void BM_BagEquipmentTabFrame(benchmark::State& state) {
     if (content->localPosition() == start) return state.SkipWithError("the equipment list did not follow the drag");
     sv->Drag({0, -20 * scale.y}); // back at the top, where each cycle pulls against the edge
     scene.rt.Frame(1.0 / 60);
+    plat::HeadlessRenderer renderer{scene.rt};
     TransformMode mode(state);
     int frame = 0;
     for (auto _ : state) {
@@ -60,6 +64,7 @@ BENCHMARK(BM_BagEquipmentTabFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond
 void BM_HomeRedrawFrame(benchmark::State& state) {
     HomeScene scene;
     if (!scene.home) return state.SkipWithError("the home screen did not open");
+    plat::HeadlessRenderer renderer{scene.runtime()};
     TransformMode mode(state);
     DataPool& p = *DataPool::instance;
     for (auto _ : state) {
@@ -75,6 +80,7 @@ void BM_BattleReplayFrame(benchmark::State& state) {
     scene.Start();
     if (!scene.view) return state.SkipWithError("the battle panel did not open");
     for (int i = 0; i < 10; ++i) scene.Frame();
+    plat::HeadlessRenderer renderer{scene.runtime()};
     TransformMode mode(state);
     for (auto _ : state) {
         if (scene.view->battleModel->end) {
