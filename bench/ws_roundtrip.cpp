@@ -23,6 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kMessages = 100000;
+// How much slower than the plain client our round trip may be, in throughput and in p99.
+constexpr double kTarget = 1.20;
 const std::string kFrame = "{\"pktId\":-1,\"t\":123456}";
 
 struct Figures {
@@ -111,9 +113,14 @@ BENCHMARK(BM_PlainBeast)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealT
 
 int main(int argc, char** argv) {
     const int code = bench::Run(argc, argv);
-    if (ours.perSecond > 0 && plain.perSecond > 0)
-        std::printf("ws_roundtrip: plain/ours throughput %.2fx, p99 %.1f us vs %.1f us (%.2fx); target within 1.20x\n",
-                    plain.perSecond / ours.perSecond, ours.p99Micros, plain.p99Micros,
-                    ours.p99Micros / plain.p99Micros);
+    if (ours.perSecond > 0 && plain.perSecond > 0) {
+        const double throughput = plain.perSecond / ours.perSecond;
+        const double p99 = ours.p99Micros / plain.p99Micros;
+        // Both must hold: a good throughput can hide a slow tail.
+        const bool met = throughput <= kTarget && p99 <= kTarget;
+        std::printf("ws_roundtrip: plain/ours throughput %.2fx, p99 %.1f us vs %.1f us (%.2fx); "
+                    "target within %.2fx: %s\n",
+                    throughput, ours.p99Micros, plain.p99Micros, p99, kTarget, met ? "met" : "MISSED");
+    }
     return code;
 }
