@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
+#include "platform/anim/SkeletonData.h"
+#include "platform/runtime/NamedAssets.h"
 #include "BenchRes.h"
 
 namespace bench {
@@ -28,8 +32,21 @@ private:
     int measured_ = 0;
 };
 
+// Skeletons load from the shipped folder, as the client host loads them: without a loader every
+// figure a benchmark draws fails its load and logs on each redraw.
+inline void InstallSkeletonLoader() {
+    plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
+        std::ifstream in(ResFolder() / path);
+        if (!in) return nullptr;
+        std::stringstream text;
+        text << in.rdbuf();
+        return plat::SkeletonData::Parse(text.str(), 1, path);
+    });
+}
+
 inline int Run(int argc, char** argv, CheckedReporter* reporter = nullptr) {
     (void)ResFolder(); // before any settings are read
+    InstallSkeletonLoader();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CheckedReporter plain;

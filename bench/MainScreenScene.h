@@ -4,6 +4,7 @@
 // a fixed server time. A benchmark adds its feature's components and models through `more`.
 #include <functional>
 
+#include "campaign/level/RegisterGameLevel.h"
 #include "core/DataPool.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
@@ -28,6 +29,8 @@ struct MainScreenScene : testsupport::ClientGame {
         plat::RegisterPlatformComponents();
         RegisterUiComponents();
         RegisterHubFeature(plat::ComponentRegistry::Global());
+        // The main screen's battle view holds the campaign screen, as in the client.
+        RegisterGameLevel(plat::ComponentRegistry::Global());
         PanelLoader::SetCache(&cache);
         MainHubData::current = &hub;
         hub.guajiLevel = 1250;

@@ -29,13 +29,12 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
-#include "PanelScene.h"
+#include "BagScene.h"
 #include "BenchMain.h"
 
 namespace {
 
-constexpr int kEntries = 2000;
-constexpr int kPieces = 1000;
+constexpr int kEntries = kBagEntries;
 constexpr int kDeltas = 50;
 
 // Alternating amounts on 50 spread-out entries, so each message changes what it names and the
@@ -48,51 +47,6 @@ nlohmann::json Deltas(int round) {
     }
     return {{"pd", 1003}, {"a", list}};
 }
-
-struct BagScene : PanelScene {
-    PackagePanel* panel = nullptr;
-
-    BagScene()
-        : PanelScene([] { RegisterBagParts(plat::ComponentRegistry::Global()); }) {
-        pool->equipModel = MakeOwnedService<EquipModel>();
-        tables.staticItemPool = std::make_unique<StaticItemPool>();
-        tables.staticEquipPool = std::make_unique<StaticEquipPool>();
-        for (int i = 0; i < 30; ++i) {
-            StaticItemVo& row = tables.staticItemPool->datapool.emplace_back();
-            row.recordId = 20001 + i;
-            row.name = "物品";
-            row.canUse = true;
-            row.useLevel = 99; // above the role's level: tip walks the whole bag
-        }
-        for (int i = 0; i < 40; ++i) {
-            StaticEquipVo& row = tables.staticEquipPool->datapool.emplace_back();
-            row.id = 300 + i;
-            row.color = 1 + i % 6;
-            row.zhuangdeng = i % 10;
-            row.warePos = 1 + i % 8;
-        }
-        nlohmann::json bag = nlohmann::json::array();
-        for (int i = 1; i <= kEntries; ++i) bag.push_back({{"a", i}, {"b", 20001 + i % 30}, {"c", 1 + i % 5}});
-        pool->packageModel->Update({{"pd", 1003}, {"a", bag}});
-        for (int i = 0; i < kPieces; ++i) {
-            auto piece = std::make_shared<EquipVo>();
-            piece->index = i + 1;
-            piece->equipTemlateId = 300 + (i * 7) % 40;
-            piece->strengLevel = i % 13;
-            pool->equipModel->items.push_back(piece);
-        }
-        plat::GameObject* root = rt.Create("UIRoot");
-        UIManager* ui = root->AddComponent<UIManager>();
-        ui->center = rt.Create("Center", root);
-        plat::GameObject* go = ui->Create(PANEL_ID::PackagePanel);
-        rt.Frame(0);
-        panel = go ? go->GetComponent<PackagePanel>() : nullptr;
-    }
-    ~BagScene() {
-        PanelLoader::SetCache(nullptr);
-        testsupport::ResetLoader(nullptr);
-    }
-};
 
 void BM_BagDeltasAndVisibleGridRedraw(benchmark::State& state) {
     BagScene scene;

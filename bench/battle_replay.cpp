@@ -26,45 +26,12 @@
 #include "startup/config/StaticSkillPool.h"
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
+#include "ReplayScene.h"
 #include "BenchMain.h"
 
 namespace {
 
-using nlohmann::json;
-
-json Change(int camp, int pos) {
-    return {{"camp", camp}, {"pos", pos}, {"typeBuffs", json::array()}, {"changeBuffs", json::array()},
-            {"changeHps", {10}}, {"typeHps", {1}}, {"fangtan", false}};
-}
-
-const std::string& RecordText() {
-    static const std::string text = [] {
-        json heroes = json::array();
-        for (int p = 0; p < 6; ++p)
-            heroes.push_back({{"a", p}, {"b", 10001}, {"c", 1000000}, {"boss", false}, {"d", 0}, {"e", 0},
-                              {"f", 1000000}, {"s", 1000000}, {"p", 0}, {"numIndex", p}});
-        json rounds = json::array();
-        for (int r = 0; r < 30; ++r) {
-            json cells = json::array();
-            for (int a = 0; a < 12; ++a) {
-                const int camp = 1 + a % 2, other = 3 - camp;
-                json enemys = json::array();
-                for (int t = 0; t < 6; ++t) enemys.push_back(Change(other, t));
-                cells.push_back({{"attacker", Change(camp, a / 2)}, {"target", Change(other, 0)},
-                                 {"skillId", a % 3 == 0 ? 61000002 : 61000001}, {"enemys", enemys},
-                                 {"selfs", json::array()}, {"numIndexs", {0, 1, 2, 3, 4, 5}}, {"hps", {1, 2, 3, 4, 5, 6}}});
-            }
-            rounds.push_back({{"round", r + 1}, {"removeBuffs", json::array()}, {"beSkillEfts", json::array()}, {"cells", cells}});
-        }
-        json log = {{"attacker", {{"a", "1"}, {"b", "甲"}, {"c", 1}, {"d", 1}}},
-                    {"defencer", {{"a", "2"}, {"b", "乙"}, {"c", 1}, {"d", 2}}},
-                    {"attackers", heroes}, {"attackerQqs", json::array()}, {"attackerHqs", json::array()},
-                    {"defencers", heroes}, {"defencerQqs", json::array()}, {"defencerHqs", json::array()},
-                    {"roundMps", rounds}};
-        return json{{"pd", 1011}, {"a", 10}, {"b", 0}, {"c", 1}, {"d", ""}, {"star", 0}, {"operate", 1}, {"battleLog", log}}.dump();
-    }();
-    return text;
-}
+using replay_scene::RecordText;
 
 void BM_PlainJsonParse(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(plat::JsonParse(RecordText()));
@@ -83,58 +50,8 @@ void BM_BattleRecordParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleRecordParse)->Unit(benchmark::kMicrosecond);
 
-// The client's root object, the battle templates from res/ and a skill table of the two skills.
-class Scene : public testsupport::ClientGame {
-public:
-    Scene()
-        : cache(plat::FolderTemplateSource(bench::ResFolder())),
-          tables([](const std::string&) { return std::nullopt; }) {
-        plat::Log::SetSink([](bool, std::string_view) {});
-        plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        plat::ComponentRegistry::Global().Register<SpineHeroView>();
-        AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
-        tables.staticSkillPool = std::make_unique<StaticSkillPool>();
-        tables.staticHeroPool = std::make_unique<StaticHeroPool>();
-        for (auto [id, res] : {std::pair{61000001, "basenormalattack"}, {61000002, "sampleskill"}}) {
-            StaticSkillVo& s = tables.staticSkillPool->datapool.emplace_back();
-            s.templateId = id;
-            s.eftPlayType = 1;
-            s.eftRes = res;
-        }
-        tables.staticHeroPool->datapool.emplace_back().templeteId = 10001;
-        stage = runtime().Create("Stage");
-        stage->AddComponent<plat::UIPanel>();
-        auto tree = plat::JsonParse(RecordText());
-        record.UpdateResult(*tree);
-    }
-    ~Scene() override {
-        runtime().Destroy(stage); // the replay and its numbers go while the timer list is there
-        Frame();
-        AssetSource::Install({});
-        plat::Log::SetSink(nullptr);
-    }
-    void Start() {
-        if (!view) {
-            view = cache.Instantiate(runtime(), "UI/BattlePanel/BattlePanel", stage)->GetComponent<BattlePanel>();
-            BattlePanel::SetTimeScale(7);
-        }
-        view->Clear();
-        view->SetRanderQ(stage);
-        view->SetBattleModel(std::make_shared<BattleModel>(record));
-    }
-
-    plat::TemplateCache cache;
-    StaticDataPool tables;
-    plat::GameObject* stage = nullptr;
-    BattlePanel* view = nullptr;
-    BattleModel record;
-};
-
 void BM_ReplayFrame(benchmark::State& state) {
-    Scene scene;
+    ReplayScene scene;
     const bool replay = state.range(0) != 0;
     if (replay) scene.Start();
     for (int i = 0; i < 10; ++i) scene.Frame();

@@ -9,7 +9,6 @@
 #include "battle/lineup/RegisterBuZhen.h"
 #include "core/UIDataModel.h"
 #include "hero/HeroComponents.h"
-#include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "pvp/battlefield/RegisterBattlefield.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
@@ -33,12 +32,11 @@ struct HubScene : PanelScene {
     ZhanChangBattlePanel* hub = nullptr;
 
     HubScene() : PanelScene(&Register, true) {
-        plat::Log::SetSink([](bool, std::string_view) {}); // the sample skeletons' gaps, every redraw
         tables.staticZhanChangHeroPool = std::make_unique<StaticHeroPool>();
         for (int i = 1; i <= 20; ++i) {
             StaticHeroVo& h = tables.staticZhanChangHeroPool->datapool.emplace_back();
             h.templeteId = 10000 + i;
-            h.icon = "hero_" + std::to_string(10000 + i);
+            h.icon = "hero_" + std::to_string(10001 + (i - 1) % 6); // the shipped sample figures
         }
         nlohmann::json heros = nlohmann::json::array();
         for (int i = 1; i <= 12; ++i) heros.push_back({{"a", 10000 + i}, {"b", i == 1}});

@@ -29,6 +29,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "BenchMain.h"
+#include "hub/RegisterHub.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ struct World : testsupport::TestGame {
         RegisterUiComponents();
         RegisterHeroComponents(plat::ComponentRegistry::Global());
         RegisterHero();
+        RegisterHubFeature(plat::ComponentRegistry::Global()); // the resource strip the screen's template holds
         PanelLoader::SetCache(&cache);
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int id = 10001; id <= 10006; ++id) {

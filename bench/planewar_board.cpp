@@ -59,7 +59,7 @@ struct BoardScene : PanelScene {
     std::string state = State();
 
     BoardScene() : PanelScene(&Register, true) {
-        plat::Log::SetSink([](bool, std::string_view) {}); // the sample effects and skeletons' gaps
+        plat::Log::SetSink([](bool, std::string_view) {}); // the board's effects are not shipped: two lines a redraw
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         tables.staticJueXingPool = std::make_unique<StaticJueXingPool>();
         tables.staticPiFuPool = std::make_unique<StaticPiFuPool>();
@@ -67,7 +67,7 @@ struct BoardScene : PanelScene {
             StaticHeroVo& h = tables.staticHeroPool->datapool.emplace_back();
             h.templeteId = 10000 + i;
             h.color = 5;
-            h.icon = "hero_" + std::to_string(10000 + i);
+            h.icon = "hero_" + std::to_string(10001 + (i - 1) % 6); // the shipped sample figures
         }
         pool->weiMianZhanModel = pool->factories.weiMianZhanModel();
         pool->UpdateModels(state);

@@ -24,6 +24,7 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
+#include "hub/RegisterHub.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ struct RankingScene : PanelScene {
         : PanelScene([] {
               RegisterHeroComponents(plat::ComponentRegistry::Global());
               RegisterShop();
+              RegisterHubFeature(plat::ComponentRegistry::Global()); // the resource strip the screen's template holds
           }) {
         pool->rankModel = pool->factories.rankModel ? pool->factories.rankModel() : nullptr;
         plat::GameObject* root = rt.Create("UIRoot");

@@ -20,6 +20,8 @@
 #include <new>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "BenchRes.h"
 
@@ -66,6 +68,32 @@ std::string ReadFile(const std::filesystem::path& p) {
 
 double Seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
+}
+
+// Where the rows' heap goes: each table loaded alone, the heaviest first. The rows are the
+// tables' own row types (strings, vectors of ids), so this shows which of them hold the peak.
+void PrintHeaviestTables(const std::map<std::string, std::string>& texts) {
+    struct Held {
+        std::string path;
+        size_t text = 0, heap = 0, rows = 0;
+    };
+    std::vector<Held> held;
+    for (const auto& [path, text] : texts) {
+        StaticDataPool root([](const std::string&) { return std::nullopt; });
+        std::vector<std::string> urls;
+        std::vector<void*> pools;
+        root.CreateData(urls, pools);
+        const auto at = std::find(urls.begin(), urls.end(), path);
+        if (at == urls.end()) continue;
+        const size_t before = heapNow;
+        root.LoadedAsset(&text, pools[size_t(at - urls.begin())]);
+        held.push_back({path, text.size(), heapNow - before, StaticDataPool::LoadData(text).size() - 2});
+    }
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.heap > b.heap; });
+    std::printf("heaviest rows (heap held, x its text, bytes a row):\n");
+    for (size_t i = 0; i < held.size() && i < 8; ++i)
+        std::printf("  %-24s %6.1f MiB  %5.2fx  %6zu B\n", held[i].path.c_str(), held[i].heap / 1048576.0,
+                    double(held[i].heap) / held[i].text, held[i].heap / std::max<size_t>(1, held[i].rows));
 }
 
 } // namespace
@@ -166,7 +194,12 @@ int main() {
                 bestLoad * 1e3, bestLoad / bestSplit, bestLoad / bestCopySplit);
     std::printf("heap held by the rows:      %.1f MiB (%.2fx the text)\n", retained / 1048576.0, double(retained) / textBytes);
     std::printf("allocations while loading:  %zu\n", heapCalls);
-    std::printf("peak heap while loading:    %.1f MiB (text + peak = %.2fx the text; target under 3x)\n",
-                peakDuringLoad / 1048576.0, double(textBytes + peakDuringLoad) / textBytes);
+    // What the peak holds beyond the rows kept at the end is all the loader's own transient use.
+    const double peakRatio = double(textBytes + peakDuringLoad) / textBytes;
+    std::printf("peak heap while loading:    %.1f MiB, %.2f MiB over the rows (text + peak = %.2fx the text; target under "
+                "3x: %s)\n",
+                peakDuringLoad / 1048576.0, (peakDuringLoad - retained) / 1048576.0, peakRatio,
+                peakRatio < 3 ? "met" : "MISSED");
+    PrintHeaviestTables(texts);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/MainQueue.h"
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
@@ -62,6 +63,9 @@ struct Sink {
     // Set by the owner's Close: an open or a message the network thread had already under way
     // must not reach an owner that has let the connection go.
     std::atomic<bool> closeAsked{false};
+    // Sends posted to the network thread and not yet handed to the connection: a Send made on
+    // the network thread goes out at once only while this is zero, so frames keep their order.
+    std::atomic<int> queuedSends{0};
     WebSocketClient::OpenFn onOpen;
     WebSocketClient::MessageFn onMessage;
     WebSocketClient::ClosedFn onClosed;
@@ -85,7 +89,7 @@ struct Sink {
 class Conn : public std::enable_shared_from_this<Conn> {
 public:
     Conn(asio::io_context& ctx, std::shared_ptr<Sink> sink, WsAddress address)
-        : resolver_(ctx), ws_(ctx), sink_(std::move(sink)), address_(std::move(address)) {}
+        : resolver_(ctx), ws_(ctx.get_executor()), sink_(std::move(sink)), address_(std::move(address)) {}
 
     void Start() {
         resolver_.async_resolve(address_.host, address_.port,
@@ -211,7 +215,9 @@ private:
     }
 
     tcp::resolver resolver_;
-    websocket::stream<beast::tcp_stream> ws_;
+    // Bound to the context's own executor type: the type-erased default is copied and destroyed
+    // in every read and write operation, a measurable share of each round trip.
+    websocket::stream<beast::basic_stream<tcp, asio::io_context::executor_type>> ws_;
     beast::flat_buffer buffer_;
     std::deque<std::string> outbox_;
     std::shared_ptr<Sink> sink_;
@@ -279,8 +285,19 @@ bool WebSocketClient::Open(const std::string& address) {
 
 void WebSocketClient::Send(std::string text) {
     if (!impl_->conn || !IsOpen()) return;
+    Sink& sink = *impl_->sink;
+    // A reply made in the message callback is written at once: posted, it would wait behind the
+    // next read's attempt and a poll of the sockets, which sits on every round trip.
+    if (sink.queuedSends == 0 && !sink.closeAsked && NetThread::Instance().IsCurrent()) {
+        impl_->conn->Send(std::move(text));
+        return;
+    }
+    ++sink.queuedSends;
     asio::post(NetThread::Instance().Context(),
-               [conn = impl_->conn, text = std::move(text)]() mutable { conn->Send(std::move(text)); });
+               [conn = impl_->conn, sink = impl_->sink, text = std::move(text)]() mutable {
+                   conn->Send(std::move(text));
+                   --sink->queuedSends;
+               });
 }
 
 void WebSocketClient::Close(int code, std::string reason) {

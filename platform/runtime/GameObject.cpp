@@ -73,10 +73,32 @@ void GameObject::MakeLive(Runtime* rt, bool parentActive) {
     UpdateActiveInHierarchy(parentActive);
 }
 
+Mat4 GameObject::LocalMatrix() const {
+    if (!cacheTransforms) return Mat4::TRS(localPosition_, localEuler_, localScale_);
+    if (localDirty_) {
+        localMatrix_ = Mat4::TRS(localPosition_, localEuler_, localScale_);
+        localDirty_ = false;
+    }
+    return localMatrix_;
+}
+
 Mat4 GameObject::WorldMatrix() const {
-    Mat4 m = LocalMatrix();
-    for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
+    if (!cacheTransforms) {
+        Mat4 m = LocalMatrix();
+        for (const GameObject* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
+        return m;
+    }
+    if (worldDirty_) {
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldDirty_ = false;
+    }
+    return worldMatrix_;
+}
+
+void GameObject::WorldChanged() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& c : children_) c->WorldChanged();
 }
 
 Vec3 GameObject::WorldPosition() const {
@@ -84,7 +106,7 @@ Vec3 GameObject::WorldPosition() const {
 }
 
 void GameObject::SetWorldPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().InverseAffine().MultiplyPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->WorldMatrix().InverseAffine().MultiplyPoint(p) : p);
 }
 
 Vec3 GameObject::LossyScale() const {
@@ -124,6 +146,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->WorldChanged();
     return owned;
 }
 
@@ -161,6 +184,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
+        WorldChanged();
     } else {
         runtime_->roots_.push_back(std::move(owned));
     }
@@ -175,6 +199,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     if (IsLive()) return runtime_->Adopt(std::move(child), this);
     raw->parent_ = this;
+    raw->WorldChanged();
     children_.push_back(std::move(child));
     raw->activeInHierarchy_ = raw->activeSelf_ && activeInHierarchy_;
     return raw;

@@ -46,10 +46,22 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Vec3 localEulerAngles() const { return localEuler_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    Mat4 LocalMatrix() const { return Mat4::TRS(localPosition_, localEuler_, localScale_); }
+    void SetLocalPosition(Vec3 p) {
+        const bool same = p == localPosition_;
+        localPosition_ = p;
+        if (!same) LocalChanged();
+    }
+    void SetLocalEulerAngles(Vec3 e) {
+        const bool same = e == localEuler_;
+        localEuler_ = e;
+        if (!same) LocalChanged();
+    }
+    void SetLocalScale(Vec3 s) {
+        const bool same = s == localScale_;
+        localScale_ = s;
+        if (!same) LocalChanged();
+    }
+    Mat4 LocalMatrix() const;
     Mat4 WorldMatrix() const;
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
@@ -57,6 +69,9 @@ public:
     Vec3 LossyScale() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().InverseAffine().MultiplyPoint(world); }
+    // Off: every matrix is worked out from scratch on each read, as before the cache; only for
+    // timing the cache against it.
+    static inline bool cacheTransforms = true;
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }
@@ -140,6 +155,12 @@ private:
     void MakeLive(Runtime* rt, bool parentActive);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void NotifyChildrenChanged();
+    void LocalChanged() {
+        localDirty_ = true;
+        WorldChanged();
+    }
+    // Keeps "a stale world matrix has stale descendants", so the walk stops at the first stale one.
+    void WorldChanged();
 
     std::string name_;
     int layer_ = 0;
@@ -149,6 +170,12 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // Worked out on the first read after a change of this object or, for the world matrix, of an
+    // ancestor or the parent link.
+    mutable Mat4 localMatrix_;
+    mutable Mat4 worldMatrix_;
+    mutable bool localDirty_ = true;
+    mutable bool worldDirty_ = true;
     GameObject* parent_ = nullptr;
     Runtime* runtime_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -89,6 +89,7 @@ GameObject* Runtime::Adopt(std::unique_ptr<GameObject> tree, GameObject* parent)
             return nullptr;
         }
         raw->parent_ = parent;
+        raw->WorldChanged();
         parent->children_.push_back(std::move(tree));
         raw->MakeLive(this, parent->activeInHierarchy_);
         parent->NotifyChildrenChanged();

@@ -118,6 +118,12 @@ protected:
         std::lock_guard lock(DataPool::lockObject);
         return game().dataPool->serverData;
     }
+    // Counted under the lock rather than copied: the waits poll it in a loop, and copying the
+    // two 6 MB messages on every poll held the lock the network thread needs to queue the next.
+    size_t QueuedCount() {
+        std::lock_guard lock(DataPool::lockObject);
+        return game().dataPool->serverData.size();
+    }
     void ClearQueue() {
         std::lock_guard lock(DataPool::lockObject);
         game().dataPool->serverData.clear();
@@ -177,13 +183,13 @@ TEST_F(SelfNetworkTest, CutsEveryMessageOutOfTheStreamOnceAndInOrder) {
     std::atomic<bool> written{false};
     SetScript([&](int fd) {
         for (const auto& p : pieces) {
-            if (!Eventually([&] { return Queued().size() >= p.deliveredBefore; }) || !WriteAll(fd, p.bytes)) return;
+            if (!Eventually([&] { return QueuedCount() >= p.deliveredBefore; }) || !WriteAll(fd, p.bytes)) return;
         }
         written = true;
         ReadsEnd(fd);
     });
     ASSERT_TRUE(Open(peer.Port()));
-    ASSERT_TRUE(WaitUntil([&] { return written && Queued().size() >= 9; }, 20s));
+    ASSERT_TRUE(WaitUntil([&] { return written && QueuedCount() >= 9; }, 20s));
     const std::vector<std::string> expected = {"a", mid, "", "x", "y", "z", big1, big2, "h\xC3\xA9llo"};
     const auto got = Queued();
     ASSERT_EQ(got.size(), expected.size());
@@ -351,7 +357,7 @@ TEST_F(SelfNetworkTest, TalksToTheSandboxGamePortWithHeartbeats) {
     ASSERT_TRUE(Open(sb.TcpPort()));
     Probe login(0);
     net->SendPacket(login);
-    ASSERT_TRUE(WaitUntil([&] { return Queued().size() == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return QueuedCount() == 3; }));
     const auto got = Queued();
     EXPECT_EQ(nlohmann::json::parse(got[0]), (nlohmann::json{{"pd", 1}, {"n", 1}}));
     EXPECT_EQ(got[1], "");

@@ -7,6 +7,7 @@
 #include "support/WaitUntil.h"
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -87,6 +88,37 @@ TEST_F(NetWebSocket, OpensEchoesAndReportsClosedAfterAClientClose) {
     ws.Send("after close"); // dropped, no crash and no callback
     EXPECT_FALSE(WaitUntil([&] { return rec.Ended() > 1; }, std::chrono::milliseconds(50)));
     EXPECT_EQ(rec.misplaced, 0);
+}
+
+// A reply from the message callback is written on the network thread at once, yet never ahead
+// of a frame the main thread had already queued.
+TEST_F(NetWebSocket, RepliesFromTheMessageCallbackKeepTheOrderOfEverySend) {
+    WebSocketClient ws;
+    Recorder rec(ws);
+    std::promise<void> entered, mainSent;
+    auto mainSentFuture = mainSent.get_future();
+    ws.OnMessage([&](std::string text) {
+        {
+            std::lock_guard<std::mutex> lock(rec.mutex);
+            rec.messages.push_back(text);
+        }
+        if (text == "ping") {
+            entered.set_value();
+            ASSERT_EQ(mainSentFuture.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+            ws.Send("reply");
+            ws.Send("reply 2");
+        }
+    });
+    ASSERT_TRUE(ws.Open(server.Url()));
+    ASSERT_TRUE(WaitUntil([&] { return rec.opened == 1; }));
+    ws.Send("ping");
+    ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ws.Send("main"); // queued while the network thread is inside the callback
+    mainSent.set_value();
+    ASSERT_TRUE(WaitUntil([&] { return rec.MessageCount() == 4; }));
+    EXPECT_EQ(rec.messages, (std::vector<std::string>{"ping", "main", "reply", "reply 2"}));
+    ws.Close();
+    ASSERT_TRUE(WaitUntil([&] { return rec.Ended() == 1; }));
 }
 
 TEST_F(NetWebSocket, AServerEndIsReportedOnceAsClosedOrError) {
