@@ -1,6 +1,5 @@
 #include "app/ClientHost.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +7,11 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "app/ClientFeatures.h"
 #include "app/DemoConfirmPanel.h"
 #include "app/DriveScript.h"
+#include "app/FramePace.h"
 #include "app/PreviewScene.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
@@ -64,7 +63,6 @@
 namespace {
 volatile std::sig_atomic_t gInterrupted = 0;
 void OnSignal(int) { gInterrupted = 1; }
-constexpr double kFrame = 1.0 / 60.0;
 } // namespace
 
 struct ClientHost::Impl {
@@ -84,9 +82,9 @@ struct ClientHost::Impl {
     std::unique_ptr<plat::SdlClipboard> clipboard;
 #endif
     bool stop = false;
-    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    FramePace pace;
 
-    explicit Impl(ClientOptions opts) : o(std::move(opts)) {}
+    explicit Impl(ClientOptions opts) : o(std::move(opts)), pace(o.fast) {}
 
     ~Impl() {
         // The world goes before the services installed for it: the destroy steps that save (the
@@ -182,19 +180,11 @@ struct ClientHost::Impl {
         if (window && !window->PumpEvents()) stop = true;
 #endif
         if (gInterrupted) stop = true;
-        double dt = kFrame;
-        double wall = -1;
-        if (!o.fast) {
-            const auto target = last + std::chrono::duration<double>(kFrame);
-            std::this_thread::sleep_until(target);
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (o.fast) wall = std::chrono::duration<double>(now - last).count();
-        else dt = std::min(std::chrono::duration<double>(now - last).count(), 0.1);
-        last = now;
-        // The fast clock runs game time ahead, but real time stays real: network time-outs and
-        // the server clock measure the wall clock, and a reply takes as long as it takes.
-        rt.Frame(dt, wall);
+        // Game time takes at most a capped share of a slow frame, on the fast clock a fixed one;
+        // real time always takes the wall time, since network time-outs and the server clock
+        // measure the wall clock, and a reply takes as long as it takes.
+        const FramePace::Delta d = pace.Next();
+        rt.Frame(d.game, d.wall);
         if (rt.quitRequested()) stop = true;
         if (o.quitAfter >= 0 && rt.clock().unscaledTime >= o.quitAfter) stop = true;
     }
@@ -328,6 +318,12 @@ ClientHost::ClientHost(ClientOptions options) : impl_(std::make_unique<Impl>(std
 ClientHost::~ClientHost() = default;
 
 int ClientHost::Run() { return impl_->Run(); }
+
+void ClientHost::SetClock(FramePace::Now now, FramePace::SleepUntil sleepUntil) {
+    impl_->pace = FramePace(impl_->o.fast, std::move(now), std::move(sleepUntil));
+}
+
+void ClientHost::Step() { impl_->Step(); }
 
 plat::Runtime& ClientHost::runtime() { return impl_->rt; }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/ClientOptions.h"
+#include "app/FramePace.h"
 
 namespace plat {
 class NativeBridge;
@@ -20,6 +21,11 @@ public:
     ClientHost& operator=(const ClientHost&) = delete;
 
     int Run();
+    // The wall clock and the wait between frames (the steady clock and a real sleep unless set),
+    // for tests that step slow frames without sleeping.
+    void SetClock(FramePace::Now now, FramePace::SleepUntil sleepUntil);
+    // One frame: window events, the runtime's frame at the pace's deltas.
+    void Step();
 
     plat::Runtime& runtime();
     // Where the game's native requests go on the desktop.

@@ -550,6 +550,11 @@ void BattlePanel::ShowDrops() {
     GetRewardTips::DropItem(false);
 }
 
+void BattlePanel::ShowIdleWaveDrops() {
+    Trace("DropItem");
+    GetRewardTips::IdleWaveTips();
+}
+
 void BattlePanel::UseHide() {
     Trace("UseHide");
     if (DataPool* pool = DataPool::instance; pool && pool->equipModel) pool->equipModel->UseHide();
@@ -703,7 +708,7 @@ void BattlePanel::RouteFuBen() {
             FillOther(PANEL_ID::JuQingDialogPanel, OpenPanel(PANEL_ID::JuQingDialogPanel), "CreateGuanKa", args);
     } else if (win) {
         StoreDrop();
-        ShowDrops();
+        ShowIdleWaveDrops();
     } else if (boss && inPanel) {
         const int guaji = pool && pool->hooks.guajiLevel ? pool->hooks.guajiLevel() : 0;
         const StaticGameLevelVo* row = levelRow(guaji);

@@ -90,8 +90,10 @@ void RiChangFuBenPanel::SetOpenInfo(plat::GameObject* entry) {
     if (cover) cover->SetActive(true);
     if (plat::GameObject* pt = entry->Find("Pt")) pt->SetActive(false);
     if (plat::GameObject* done = entry->Find("SprComplete")) done->SetActive(false);
+    // A level the tables lack would be named by level 1's row and send the player to stage 1-1.
+    const StaticGameLevelPool* levels = tables ? tables->staticGameLevelPool.get() : nullptr;
     const StaticGameLevelVo* level =
-        tables && tables->staticGameLevelPool ? tables->staticGameLevelPool->GetStaticDataVo(rule->openLevel) : nullptr;
+        levels && levels->HasLevel(rule->openLevel) ? levels->GetStaticDataVo(rule->openLevel) : nullptr;
     const std::vector<std::string> parts = plat::Split(level ? level->name : std::string(), "-");
     if (parts.size() < 3)
         plat::Log::Error("RiChangFuBenPanel: level " + std::to_string(rule->openLevel) + " has no name of three parts");

@@ -93,6 +93,8 @@ void YuanZhengPanel::Start() {
     if (plat::TweenPosition* t = buttonTp.Get()) {
         from = t->from;
         to = t->to;
+        // Folded, the tray is out of sight: its buttons repeat the ones on the screen.
+        t->gameObject()->SetActive(ifUp);
     }
     ScreenKit::Show(btnjiantouxia, false);
     ScreenKit::Show(btnjiantoushang, true);
@@ -248,10 +250,14 @@ void YuanZhengPanel::Tray() {
     if (plat::TweenPosition* t = buttonTp.Get()) {
         t->from = up ? from : to;
         t->to = up ? to : from;
+        if (up) t->gameObject()->SetActive(true);
         t->SetOnFinished([self, up] {
             if (YuanZhengPanel* p = self.Get()) {
                 ScreenKit::Show(p->btnjiantouxia, up);
                 ScreenKit::Show(p->btnjiantoushang, !up);
+                // A press that unfolded it again meanwhile keeps it in sight.
+                if (plat::TweenPosition* tray = p->buttonTp.Get(); tray && !p->ifUp)
+                    tray->gameObject()->SetActive(false);
             }
         });
         t->ResetToBeginning();

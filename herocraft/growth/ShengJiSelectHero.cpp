@@ -43,6 +43,9 @@ void ShengJiSelectHero::Show() {
     ScreenKit::Stars(xxs, 0);
     if (!heroVo) {
         ScreenKit::Show(container, false);
+        // The name may sit outside the container (the line-up editors' slots), so it is
+        // cleared on its own, or an emptied slot keeps its last hero's name.
+        ScreenKit::Text(txtName, "");
         // Slots without a container (the expedition's) show an empty picture instead.
         if (!container) {
             ScreenKit::Show(colorImage, false);

@@ -45,6 +45,8 @@ void HeroFirstGetPanel::Create(const StaticHeroVo& hero, CloseCallback callback)
     ShowView();
 }
 
+void HeroFirstGetPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnClose.Get()); }
+
 void HeroFirstGetPanel::BtnClick(plat::GameObject* btn) {
     if (btn != btnClose.Get() || !closeEnable) return;
     RecruitUi::CloseSelf(*this);

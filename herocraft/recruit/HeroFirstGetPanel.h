@@ -24,6 +24,8 @@ public:
     virtual void Create(const StaticHeroVo& hero, CloseCallback callback);
     virtual void ShowView();
     virtual void BtnClick(plat::GameObject* btn);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     float closeTime = 2.5f;
     bool closeEnable = false;

@@ -163,6 +163,8 @@ void LaXiangChouJiangPanel::ShowEft(const EventParam&) {
         }
         shuaxin = true;
         Show();
+        // The emptied board comes after the result: it rebuilds the cells once more.
+        shuaxin = true;
         return;
     }
     if (plat::GameObject* g = groupYiJiHuo.Get()) {

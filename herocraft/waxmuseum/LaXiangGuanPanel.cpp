@@ -195,6 +195,10 @@ void LaXiangGuanPanel::ChangePage(int page) {
     else if (page == 1) ui->Destroy(PANEL_ID::LaXiangPerfectPanel);
 }
 
+void LaXiangGuanPanel::ShowPage(int page) {
+    if (SelectGroup* group = radioGroup.Get()) group->SetIndex(page);
+}
+
 void LaXiangGuanPanel::HuiClick(int) { ScreenKit::Tip("8转开启超级蜡像"); }
 
 void LaXiangGuanPanel::ClickBtn(plat::GameObject* btn) {

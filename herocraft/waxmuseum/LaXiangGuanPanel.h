@@ -26,6 +26,8 @@ public:
     void UpdateDataGroup();
     void UpdatePt(const EventParam& = {});
     void ChangePage(int page);
+    // Selects the tab of the page shown, without opening or closing anything.
+    void ShowPage(int page);
     void HuiClick(int page);
     void ClickBtn(plat::GameObject* btn);
 

@@ -7,6 +7,7 @@
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
 #include "ui/widgets/ScreenKit.h"
+#include "herocraft/waxmuseum/LaXiangGuanPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangPacket.h"
 #include "herocraft/waxmuseum/LaXiangPerfectBar.h"
@@ -87,6 +88,12 @@ void LaXiangPerfectPanel::Start() {
             heroView_ = plat::Ref<SpineHeroView>(view);
         }
     }
+}
+
+void LaXiangPerfectPanel::RemovePanel() {
+    UIManager* ui = UIManager::instance;
+    plat::GameObject* go = ui ? ui->GetPanelById(PANEL_ID::LaXiangGuanPanel) : nullptr;
+    if (LaXiangGuanPanel* museum = go ? go->GetComponent<LaXiangGuanPanel>() : nullptr) museum->ShowPage(1);
 }
 
 void LaXiangPerfectPanel::OnDestroyed() {

@@ -24,6 +24,9 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
+    // However the super museum goes (the back key closes it alone), the museum under it shows
+    // its own tab again, so a next tap on the super tab opens it anew.
+    void RemovePanel() override;
 
     void ShowView(const EventParam& = {});
     void UpdateDataGroup(const EventParam& = {});

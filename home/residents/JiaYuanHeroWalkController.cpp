@@ -1,16 +1,21 @@
 #include "home/residents/JiaYuanHeroWalkController.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/TimeLine.h"
 #include "home/residents/JiaYuanHeroCell.h"
 #include "home/stage/JiaYuanDepthTool.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
 #include "home/stage/StageMap.h"
+#include "platform/render/RenderBox.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
+#include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanMapPool.h"
+#include "ui/lists/AdaptiveUI.h"
 
 namespace {
 constexpr int32_t kHouse = 1;
@@ -29,6 +34,44 @@ void JiaYuanHeroWalkController::InitCanPos() {
         if (row.type == kHouse && row.state == 0) canPos.emplace_back(row.x, row.y);
 }
 
+void JiaYuanHeroWalkController::KeepOnScreen() {
+    const JiaYuanZhuangBanStage* s = stage.Get();
+    if (!s) return;
+    // How far a resident reaches left and right of its feet, in world units: its figure, its
+    // shadow and its add-speed button (which sits right of the figure, shown or not).
+    float left = 0, right = 0, originX = 0, scaleX = 1;
+    bool measured = false;
+    for (const plat::Ref<JiaYuanHeroCell>& ref : heros) {
+        const JiaYuanHeroCell* cell = ref.Get();
+        if (!cell || !cell->staticHeroVo) continue;
+        const plat::GameObject* go = cell->gameObject();
+        const float at = go->WorldPosition().x;
+        auto reach = [&](const plat::Rect& r) {
+            left = std::min(left, r.x - at);
+            right = std::max(right, r.xMax() - at);
+        };
+        for (plat::RenderBox* box : plat::CollectRenderBoxes(*go, true)) {
+            const std::string_view kind = box->BoxKind();
+            if (kind == "skeleton" || kind == "armature")
+                if (auto* c = dynamic_cast<plat::Component*>(box)) reach(plat::FigureBounds(*box, *c->gameObject()));
+        }
+        if (const plat::Widget* shadow = cell->objShadow.Get()) reach(shadow->WorldRect());
+        if (const plat::GameObject* btn = cell->btnAddSpeed.Get())
+            if (const auto* w = btn->GetComponent<plat::Widget>()) reach(w->WorldRect());
+        if (!measured) {
+            scaleX = go->parent() ? go->parent()->LossyScale().x : 1.f;
+            originX = at - go->localPosition().x * scaleX;
+            measured = true;
+        }
+    }
+    if (!measured) return;
+    const float half = float(AdaptiveUI::width) / 2;
+    std::erase_if(canPos, [&](const Tile& t) {
+        const float x = originX + s->GetMapPos(t.first, t.second).x * scaleX;
+        return x + left < -half || x + right > half;
+    });
+}
+
 bool JiaYuanHeroWalkController::Free(Tile tile) const {
     const int32_t* state = nowMap ? nowMap->State(tile.first, tile.second) : nullptr;
     return state && *state == StageMap::kFree;
@@ -43,6 +86,7 @@ void JiaYuanHeroWalkController::InitWalk(JiaYuanZhuangBanStage* on) {
     stage = plat::Ref<JiaYuanZhuangBanStage>(on);
     if (TimeLine* t = TimeLine::GetInstance()) t->RemoveTimeEventByOwner(plat::ObjRef(gameObject()));
     InitCanPos();
+    KeepOnScreen();
     nowMap = on ? on->GetMap(1) : nullptr;
     std::vector<Tile> free;
     for (const Tile& tile : canPos)

@@ -24,6 +24,10 @@ public:
     void Walk(int cell, Tile tile);
     Tile FindTarget(Tile tile) const;
     void InitCanPos();
+    // Leaves out of canPos the tiles where a resident would stand partly off the screen: the
+    // grid's end columns lie under the screen's edges, where the figure and its add-speed button
+    // would be cut.
+    void KeepOnScreen();
     // The drawing order of a resident on that tile.
     int Depth(Tile tile) const;
 

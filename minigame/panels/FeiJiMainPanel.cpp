@@ -239,6 +239,8 @@ void FeiJiMainPanel::UpdateRedPoint(const EventParam&) {
     ScreenKit::Show(chengjiuPt, localStorage::getItem("chengjiuTipNum") != std::to_string(ChengJiuReached()));
 }
 
+void FeiJiMainPanel::ClickCloseBg(plat::GameObject*) { OnBtnClick(btnClose.Get()); }
+
 void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", "anniu", true);
     FeiJiDataPool* pool = Pool();

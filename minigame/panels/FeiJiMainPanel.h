@@ -43,6 +43,8 @@ public:
     void GameStart(const EventParam& = {});
     void GameOver(const EventParam& = {});
     void OnBtnClick(plat::GameObject* control);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     void OnChange(int);
     void ShowJuQing();
 

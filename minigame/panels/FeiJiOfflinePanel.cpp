@@ -44,6 +44,8 @@ void FeiJiOfflinePanel::ShowView() {
     });
 }
 
+void FeiJiOfflinePanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnClose.Get()); }
+
 void FeiJiOfflinePanel::BtnClick(plat::GameObject* control) {
     Anniu();
     if (!control || (control->name() != "btnClose" && control->name() != "btnGetReward")) return;

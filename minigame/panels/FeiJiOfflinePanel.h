@@ -17,6 +17,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void ShowView();
     void BtnClick(plat::GameObject* control);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     // m gold a minute in whole five-minute blocks, m the highest part level; single precision.
     static int32_t OfflineGold(int64_t elapsedMs, int32_t maxLevel);
 

@@ -78,6 +78,8 @@ void FeiJiBoxPanel::Create(const StaticFeiJiBoxVo* row, float dis) {
     ScreenKit::Send(pkt);
 }
 
+void FeiJiBoxPanel::ClickCloseBg(plat::GameObject*) { OnBtnClick(btnLeave.Get()); }
+
 void FeiJiBoxPanel::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control) return;

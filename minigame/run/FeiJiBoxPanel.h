@@ -19,6 +19,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticFeiJiBoxVo* row, float distance);
     void OnBtnClick(plat::GameObject* control);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     // The boxes at or below the distance that the role has not claimed and this chain has not
     // shown yet, in table order.

@@ -62,6 +62,7 @@ public:
     const char* BoxKind() const override { return "armature"; }
     std::string BoxName() const override { return lastAnimation_.empty() ? armatureName_ : lastAnimation_; }
     Vec2 BoxSize() const override { return data_ ? data_->size : Vec2{}; }
+    std::string BoxSource() const override { return data_ ? data_->source : std::string(); }
 
 private:
     void Post(ArmatureEventType type, const EventData* ev = nullptr) {

@@ -129,6 +129,7 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const json& doc, float scal
     Reader r{source, {}};
     auto d = std::make_shared<SkeletonData>();
     d->scale = scale;
+    d->source = std::string(source);
     bool ok = doc.is_object() || r.Fail("the document is not an object");
     if (ok) ok = r.Text(doc, "name", d->name, "skeleton", true);
     if (ok) {

@@ -54,6 +54,8 @@ public:
     Vec2 size{};
     int materialCount = 1;
     float scale = 1;
+    // Where it was read from (the reader's source, a resource path when loaded from one).
+    std::string source;
     std::vector<BoneData> bones;
     std::vector<AnimationData> animations;
 

@@ -266,4 +266,9 @@ std::string SkeletonPlayer::BoxName() const {
 
 Vec2 SkeletonPlayer::BoxSize() const { return data_ ? data_->size : Vec2{}; }
 
+std::string SkeletonPlayer::BoxSource() const {
+    if (!dataAsset_.empty()) return dataAsset_;
+    return data_ ? data_->source : std::string();
+}
+
 } // namespace plat

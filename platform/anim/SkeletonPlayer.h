@@ -122,6 +122,7 @@ public:
     std::string BoxName() const override;
     Vec2 BoxSize() const override;
     int BoxRenderQueue() const override { return rqBase_; }
+    std::string BoxSource() const override;
 
 private:
     struct Track {

@@ -1,5 +1,6 @@
 #include "platform/render/DrawOrder.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/widgets/UIPanel.h"
@@ -26,6 +27,17 @@ void VisitDrawOrder(const Runtime& rt,
         }
         if (panelDone) panelDone(*panel);
     }
+}
+
+bool DrawnOver(const Runtime& rt, const GameObject& figure, const Widget& widget) {
+    const UIPanel* own = UIPanel::Find(&figure);
+    const UIPanel* under = widget.panel();
+    if (!under) return false; // a widget in no panel is not drawn
+    if (!own) return true;
+    std::vector<UIPanel*> panels;
+    UIPanel::CollectPanels(rt, panels);
+    const auto at = [&panels](const UIPanel* p) { return std::find(panels.begin(), panels.end(), p) - panels.begin(); };
+    return at(own) >= at(under);
 }
 
 } // namespace plat

@@ -5,6 +5,7 @@
 
 namespace plat {
 
+class GameObject;
 class Runtime;
 class UIPanel;
 class Widget;
@@ -16,5 +17,11 @@ struct DrawCall;
 void VisitDrawOrder(const Runtime& rt,
                     const std::function<void(UIPanel&, const DrawCall&, Widget&, const Rect& world)>& widget,
                     const std::function<void(UIPanel&)>& panelDone = nullptr);
+
+// Figures, particles and outlines are drawn after the last widget of the panel they stand in and
+// under every panel drawn after it (those in no panel come after everything), whatever render
+// queue they were given: a text or control that must show over a figure sits in a later panel.
+// Whether the box of `figure` is drawn over `widget`.
+bool DrawnOver(const Runtime& rt, const GameObject& figure, const Widget& widget);
 
 } // namespace plat

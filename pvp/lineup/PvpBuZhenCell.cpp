@@ -28,7 +28,10 @@ const StaticHeroVo* PvpBuZhenCell::Row(int32_t templateId) {
 
 void PvpBuZhenCell::Create(std::shared_ptr<HeroVo> hero) {
     nowHero = std::move(hero);
-    if (started_) Show();
+    // The list pads its last rows with empty cells; those draw nothing, not an empty card.
+    ScreenKit::Show(gameObject(), nowHero != nullptr);
+    // A card shown again before it ever started draws its hero now, not a frame late.
+    if (started_ || nowHero) Show();
 }
 
 void PvpBuZhenCell::Show() {

@@ -13,7 +13,8 @@ class HeroVo;
 struct StaticHeroVo;
 
 // A hero card of a PvP editor's hero list: picture, grade letter, level, rank and stars, or
-// the empty picture. The list reuses cards, so Create runs each time a card shows another hero.
+// the empty picture. The list reuses cards, so Create runs each time a card shows another hero;
+// a cell with no hero is hidden.
 class PvpBuZhenCell : public plat::Component {
 public:
     PLAT_COMPONENT(PvpBuZhenCell)

@@ -38,7 +38,10 @@ public:
     void AddData(const std::vector<std::string_view>& lineArray) override;
     // A row pushed by the server: replaces the row of the same key (keeping its story) at the end.
     void UpdateStaticGameLevelVo(StaticGameLevelVo row);
-    // The level's boss row for the player's reincarnation count, else its count-0 boss row.
+    // Whether the table or the server gave this level rows of its own.
+    bool HasLevel(int32_t id) const { return datapool.count(id) != 0; }
+    // The level's boss row for the player's reincarnation count, else its count-0 boss row; a
+    // level without rows gives level 1's first row.
     const StaticGameLevelVo* GetStaticDataVo(int32_t id) const;
     // The level's wave rows for the player's reincarnation count.
     std::vector<const StaticGameLevelVo*> GetStaticDataVoRate(int32_t id) const;

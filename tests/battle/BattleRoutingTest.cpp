@@ -170,6 +170,15 @@ TEST_F(BattleRoutingTest, EachBattleTypeOpensItsScreenWithItsCallsInOrder) {
 }
 
 // The fight lists handed on: the arena gets the attacker's heroes, the camp war the winner's.
+// Idle waves are fought under whatever screen is up; their reward tips keep below its top.
+TEST_F(BattleRoutingTest, AnIdleWaveWinTipsItsRewardsBelowTheTopOfTheScreen) {
+    Ended(1, 1, 1, "1|0|7100#14|0|1065");
+    std::vector<float> heights;
+    for (const auto& c : center->children())
+        if (c->name() == "TipsPanel" && !c->IsDestroying()) heights.push_back(c->localPosition().y);
+    EXPECT_EQ(heights, (std::vector<float>{50, 0}));
+}
+
 TEST_F(BattleRoutingTest, OtherScreensGetTheirHeroesAndTheRecord) {
     json r = Record(15, {}, {Hero(0, 10001, 100)}, {Hero(0, 10001, 100), Hero(1, 10002, 100)});
     r["c"] = 2;

@@ -14,6 +14,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
+#include "support/LogCapture.h"
 #include "ui/widgets/RateBar.h"
 
 using testsupport::SceneGame;
@@ -109,6 +110,17 @@ TEST(LoadingPanel, BarValueEveryFrameThenTheMainSceneAfterTheEndOfTheStartData) 
     EXPECT_TRUE(g.ReachedMainScene());
     EXPECT_FALSE(g.game().forceOut);
     EXPECT_EQ(Count(g.session().PktIds(), 2), 1);
+}
+
+// Every template of the preload list is shipped: a missing one is an error line at each login.
+TEST(LoadingPanel, EveryPreloadedTemplateIsShipped) {
+    LoggedIn g;
+    testsupport::LogCapture log;
+    g.PastDownload();
+    ASSERT_EQ(g.loading()->perLoadPb.size(), 5u);
+    for (int t = 2; t <= 5; ++t) g.Frame();
+    EXPECT_EQ(g.loading()->loadIndex, 5u);
+    EXPECT_FALSE(log.Contains("not found")) << (log.Errors().empty() ? "" : log.Errors().front());
 }
 
 TEST(LoadingPanel, EndOfStartDataBeforeTheBarIsFullLetsTheSceneInRightAfter100) {

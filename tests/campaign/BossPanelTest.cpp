@@ -13,6 +13,7 @@
 #include "core/localStorage.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/Widget.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ protected:
         return m;
     }
     bool Shown(plat::GameObject* go) { return go && go->activeSelf(); }
+    // The shown widgets of the window whose rectangles cross the countdown's, bar the backdrops.
+    static std::vector<std::string> OverCountdown(plat::GameObject* window, const plat::Widget& countdown) {
+        const plat::Rect t = countdown.WorldRect();
+        std::vector<std::string> out;
+        for (const plat::Widget* w : window->GetComponentsInChildren<plat::Widget>(false)) {
+            const std::string& name = w->gameObject()->name();
+            if (w == &countdown || name == "Bg" || name == "stage" || w->gameObject() == window) continue;
+            const plat::Rect r = w->WorldRect();
+            if (r.x < t.xMax() && t.x < r.xMax() && r.y < t.yMax() && t.y < r.yMax()) out.push_back(name);
+        }
+        return out;
+    }
 };
 
 } // namespace
@@ -224,6 +237,20 @@ TEST_F(BossPanelTest, TwoFacedBossFollowsItsPhase) {
         ui->Destroy(PANEL_ID::ShuangMianBossPanel);
         Frame(1);
     }
+}
+
+// Both boss screens draw their countdown clear of the boss's name and hp bar, with the phase tag
+// of the two-faced boss shown.
+TEST_F(BossPanelTest, TheCountdownCoversNothing) {
+    auto* a = Open<BossHuoDongPanel>(PANEL_ID::BossHuoDongPanel);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(OverCountdown(a->gameObject()->Find("Window"), *a->txtTime), std::vector<std::string>{});
+    ui->Destroy(PANEL_ID::BossHuoDongPanel);
+    Frame(1);
+    auto* b = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
+    ASSERT_TRUE(b);
+    for (plat::GameObject* tag : {b->imgStateMoMian.Get(), b->imgStateWuMian.Get()}) tag->SetActive(true);
+    EXPECT_EQ(OverCountdown(b->gameObject()->Find("Window"), *b->txtTime), std::vector<std::string>{});
 }
 
 TEST_F(BossPanelTest, TwoFacedBossAsksOncePerAccountServerEventAndPhase) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
+#include "support/LogCapture.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -57,6 +58,27 @@ TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
     Receive({{"pd", 1008}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
              {"attackTime", 0}, {"jianBuff", 0}, {"lastGuaJiTime", 0}});
     EXPECT_FALSE(daily->Find("SprOpen")->activeSelf());
+}
+
+// A lock on a level the tables lack names no stage, rather than level 1's.
+TEST_F(RiChangPanelTest, ALockOnALevelTheTablesLackNamesNoStage) {
+    StaticSystemOpenVo& rule = tables.staticSystemOpenPool->datapool.emplace_back();
+    rule.panelId = 180;
+    rule.openLevel = 800;
+    StaticGameLevelVo first;
+    first.name = "X-1-1";
+    first.danci = 4;
+    tables.staticGameLevelPool->datapool[1].push_back(first);
+    idle = 71;
+    testsupport::LogCapture log;
+    RiChangPanel* p = OpenHub();
+    ASSERT_TRUE(p);
+    RiChangFuBenPanel* t = Tab1(p);
+    ASSERT_TRUE(t);
+    plat::GameObject* daily = Entry(t, 1);
+    EXPECT_TRUE(daily->Find("SprOpen")->activeSelf());
+    EXPECT_EQ(daily->Find("SprOpen/Label")->GetComponent<plat::UILabel>()->text().find("1-1"), std::string::npos);
+    EXPECT_TRUE(log.Contains("level 800"));
 }
 
 TEST_F(RiChangPanelTest, DoneMarksAndDotsFollowTheModels) {

@@ -1,5 +1,7 @@
 #include "CampaignFixture.h"
 
+#include <algorithm>
+
 #include "campaign/level/TargetReward.h"
 #include "campaign/level/TargetRewardBar.h"
 #include "campaign/level/TargetRewardPanel.h"
@@ -7,10 +9,14 @@
 #include "campaign/level/XinShouJingYanPanel.h"
 #include "campaign/level/XingShouJingYanModel.h"
 #include "core/DataPool.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "ui/rewards/DropItem.h"
 #include "startup/config/StaticTargetRewardPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/lists/EndlessScrollerBar.h"
 
 namespace {
 
@@ -40,6 +46,41 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     // Nor does one with an id of 2^64 - 1 (it once passed as -1).
     Push({{"pd", 1109}, {"ids", {18446744073709551615ULL}}});
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
+}
+
+// On the newbie experience and the level target screens every shown reward's icon and frame draw
+// after (above) its row's background, and the reward with its name stays inside the row.
+TEST_F(TargetAndNewbieTest, RewardIconsDrawAboveTheirRow) {
+    PushFuben(40);
+    for (PANEL_ID id : {PANEL_ID::XinShouJingYanPanel, PANEL_ID::TargetRewardPanel}) {
+        plat::GameObject* go = ui->Create(id);
+        Frame();
+        ASSERT_TRUE(go) << ToInt(id);
+        std::vector<const plat::Widget*> order;
+        plat::VisitDrawOrder(runtime(), [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect&) { order.push_back(&w); });
+        auto at = [&](const plat::Widget* w) { return std::find(order.begin(), order.end(), w) - order.begin(); };
+        int icons = 0;
+        for (auto* row : go->GetComponentsInChildren<EndlessScrollerBar>(false)) {
+            const plat::Widget* bg = row->gameObject()->GetComponent<plat::Widget>();
+            ASSERT_LT(size_t(at(bg)), order.size()) << ToInt(id);
+            for (auto* d : row->gameObject()->GetComponentsInChildren<DropItem>(false)) {
+                for (const char* part : {"icon", "equipBg"}) {
+                    const auto i = at(d->gameObject()->Find(part)->GetComponent<plat::Widget>());
+                    EXPECT_LT(size_t(i), order.size()) << ToInt(id) << " " << part;
+                    EXPECT_GT(i, at(bg)) << ToInt(id) << " " << part;
+                }
+                const plat::Rect r = bg->WorldRect();
+                for (const char* part : {"equipBg", "txtName"}) {
+                    const plat::Rect w = d->gameObject()->Find(part)->GetComponent<plat::Widget>()->WorldRect();
+                    EXPECT_TRUE(w.y >= r.y && w.yMax() <= r.yMax()) << ToInt(id) << " " << part;
+                }
+                ++icons;
+            }
+        }
+        EXPECT_GT(icons, 0) << ToInt(id);
+        ui->Destroy(id);
+        Frame();
+    }
 }
 
 TEST_F(TargetAndNewbieTest, TargetsBelowTheIdleLevelAreDoneAndSortLast) {

@@ -122,6 +122,8 @@ TEST_F(MazeMapTest, TheSweepOpensPastTheStageOrAfterARebirth) {
     EXPECT_TRUE(ui->confirms.empty());
 
     pool.fubenModel->guajiLevel = 1201;
+    Click(std::string(kMap) + "btnButtons");
+    AdvanceTime(1);
     Click(std::string(kMap) + "Tray/btnSaoDang1");
     ASSERT_EQ(ui->confirms.size(), 1u);
     EXPECT_EQ(ui->confirms[0].text, "扫荡将消耗所有的战斗次数，进行3次普通战斗，共可获得迷宫币x450、金币x30000、羁绊x1500");
@@ -175,6 +177,30 @@ TEST_F(MazeMapTest, TheTrayHintGoesAfterOnePressForThatRole) {
     game().dataPool->roleVo.roleId = "r2";
     ReceiveRun(1, json::array());
     EXPECT_TRUE(Active(std::string(kMap) + "btnButtons/jiantouPt1")) << "the hint is per role";
+}
+
+TEST_F(MazeMapTest, TheTrayShowsOnlyUnfolded) {
+    ReceiveRun(1, nlohmann::json::array({Line(1)}));
+    ASSERT_TRUE(OpenMap());
+    const std::string tray = std::string(kMap) + "Tray";
+    EXPECT_FALSE(Active(tray)) << "its sweep and rules repeat the screen's own";
+    Click(std::string(kMap) + "btnButtons");
+    EXPECT_TRUE(Active(tray)) << "in sight while it unfolds";
+    AdvanceTime(1);
+    EXPECT_TRUE(Active(tray + "/btnSaoDang1"));
+    EXPECT_TRUE(Active(std::string(kMap) + "btnButtons/btnjiantouxia"));
+    Click(std::string(kMap) + "btnButtons");
+    EXPECT_TRUE(Active(tray)) << "in sight while it folds";
+    AdvanceTime(1);
+    EXPECT_FALSE(Active(tray));
+    EXPECT_TRUE(Active(std::string(kMap) + "btnButtons/btnjiantoushang"));
+    // Unfolded again before the fold ends, it stays in sight.
+    Click(std::string(kMap) + "btnButtons");
+    AdvanceTime(1);
+    Click(std::string(kMap) + "btnButtons");
+    Click(std::string(kMap) + "btnButtons");
+    AdvanceTime(1);
+    EXPECT_TRUE(Active(tray));
 }
 
 TEST_F(MazeMapTest, AClosedDialogOnAFinishedLineScrollsTheLines) {

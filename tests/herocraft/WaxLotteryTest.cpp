@@ -155,6 +155,31 @@ TEST_F(WaxLotteryTest, SeveralPrizesOpenTheRewardPanelWithTheDrawCount) {
     EXPECT_TRUE(r->btnSure->activeSelf());
 }
 
+TEST_F(WaxLotteryTest, ADrawOfEveryPrizeRedrawsOnTheResultAndOnTheEmptiedBoard) {
+    auto counts = [&] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 3; ++i) shown.push_back(Text(std::string(kLottery) + "cells/c" + std::to_string(i) + "/txtNum"));
+        return shown;
+    };
+    auto board = [](int n1, int n2, int n3) {
+        json b = Board();
+        b["choujiangs"][0]["itemNum"] = n1;
+        b["choujiangs"][1]["itemNum"] = n2;
+        b["choujiangs"][2]["itemNum"] = n3;
+        return b;
+    };
+    Receive(board(1, 2, 3));
+    ASSERT_TRUE(OpenLottery());
+    Receive(board(1, 1, 3));
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "2/2", "3/3"})) << "between draws only the coins change";
+    Receive(Result(1, -1, "1|0|5000#5|4000037|1"));
+    EXPECT_EQ(counts(), (std::vector<std::string>{"1/1", "1/2", "3/3"}));
+    Receive(board(0, 0, 0));
+    EXPECT_EQ(counts(), (std::vector<std::string>{"0/1", "0/2", "0/3"}));
+    Receive(board(0, 0, 1));
+    EXPECT_EQ(counts(), (std::vector<std::string>{"0/1", "0/2", "0/3"})) << "the redraw is spent";
+}
+
 TEST_F(WaxLotteryTest, RewardRowsMergeCurrenciesAndPutTheBestFigureFirst) {
     LaXiangGetRewardPanel* r = OpenRewards("1|11|100#1|12|50", false);
     ASSERT_TRUE(r);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WaxMuseumFixture.h"
+#include "herocraft/waxmuseum/LaXiangGuanPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangPerfectBar.h"
 #include "herocraft/waxmuseum/LaXiangPerfectCell.h"
@@ -44,6 +45,25 @@ protected:
         return nullptr;
     }
 };
+
+// The back key closes the super museum alone; the museum under it shows its own tab again, so
+// the next tap on the super tab opens it anew.
+TEST_F(WaxMuseumPerfectTest, AfterTheBackKeyClosesItTheMuseumsTabOpensItAgain) {
+    const std::string board = "UIRoot/Center/LaXiangGuanPanel/Window/btnS2/";
+    ASSERT_TRUE(Open<LaXiangGuanPanel>(PANEL_ID::LaXiangGuanPanel));
+    Click(board + "tab2");
+    Step();
+    ASSERT_TRUE(IsOpen(PANEL_ID::LaXiangPerfectPanel));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Advance(1);
+    EXPECT_FALSE(IsOpen(PANEL_ID::LaXiangPerfectPanel));
+    ASSERT_TRUE(IsOpen(PANEL_ID::LaXiangGuanPanel));
+    EXPECT_TRUE(Active(board + "tab1/select"));
+    EXPECT_FALSE(Active(board + "tab2/select"));
+    Click(board + "tab2");
+    Step();
+    EXPECT_TRUE(IsOpen(PANEL_ID::LaXiangPerfectPanel));
+}
 
 TEST_F(WaxMuseumPerfectTest, AnEmptyBagShowsTwentyEmptyCellsAndTheFeedDoesNothing) {
     auto* p = OpenPerfect();

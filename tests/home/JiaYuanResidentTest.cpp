@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ResidentFixture.h"
 #include "home/house/JiaYuanHousePanel.h"
 #include "home/model/JiaYuanModel.h"
@@ -7,7 +11,9 @@
 #include "home/residents/JiaYuanHeroCell.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "hero/model/HeroVo.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/runtime/BoxCollider.h"
+#include "platform/widgets/Widget.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -152,4 +158,79 @@ TEST_F(JiaYuanResidentTest, TheYardsResidentsFillTheirBuildingsCells) {
     ASSERT_NE(cell(home->feiqiuHero0)->staticHeroVo, nullptr);
     EXPECT_EQ(cell(home->feiqiuHero0)->staticHeroVo->templeteId, 2);
     EXPECT_EQ(cell(home->chongwuHero0)->staticHeroVo, nullptr);
+}
+
+// Every figure of a home screen, the stock figure and the residents of the yard or the house, is
+// drawn under the screen's texts and controls: the buildings and their names, the monument, the
+// stock figure's name, the fields, the decoration's grid and pieces, the countdowns and each
+// resident's marker, speed-up button and bubble.
+TEST_F(JiaYuanResidentTest, TheFiguresDrawUnderTheScreensTextsAndControls) {
+    OwnHero(1);
+    OwnHero(2);
+    const std::vector<std::string> residents = {"nongtianHero0", "nongtianHero1", "feiqiuHero0", "feiqiuHero1",
+                                                "chongwuHero0", "chongwuHero1", "chongwuCell"};
+    const std::vector<std::string> cellParts = {"imgTip", "btnAddSpeed", "talk"};
+    std::vector<std::string> yardFigures = {"tsFeiQiu"}, yardParts = {"btnHouse", "btnMonument", "txtFeiQiu", "btnFarm", "btnPet",
+                                                                       "nongTian0", "nongTian3", "zhuangBan", "zhuangBan/stage",
+                                                                       "JiaYuanCountDownFeiQiu"};
+    for (const std::string& r : residents) {
+        yardFigures.push_back(r + "/tsHero");
+        for (const std::string& part : cellParts) yardParts.push_back(r + "/" + part);
+    }
+    for (std::vector<std::string>* list : {&yardFigures, &yardParts})
+        for (std::string& path : *list) path = "scrollView/softClip/" + path;
+    std::vector<std::string> houseFigures, houseParts;
+    for (int i = 0; i < 6; ++i) {
+        const std::string cell = "room/groupHero/hero" + std::to_string(i);
+        houseFigures.push_back(cell + "/tsHero");
+        for (const std::string& part : cellParts) houseParts.push_back(cell + "/" + part);
+    }
+    struct Case {
+        const char* screen;
+        PANEL_ID id;
+        std::function<plat::Component*()> open;
+        std::vector<std::string> figures, parts;
+    } cases[] = {
+        {"own yard", PANEL_ID::JiaYuanPanel,
+         [&]() -> plat::Component* {
+             Receive(Home({{"v", {Partner(2, 0, 11, kNow, 1), Partner(3, 1, 12, kNow, 2)}}}));
+             auto* home = ui->Create(PANEL_ID::JiaYuanPanel)->GetComponent<JiaYuanPanel>();
+             home->Create(0);
+             return home;
+         },
+         yardFigures, yardParts},
+        {"visited yard", PANEL_ID::JiaYuanPanel1,
+         [&]() -> plat::Component* {
+             Receive(Other({{"v", {Partner(2, 0, 11, kNow, 1)}}}));
+             auto* home = ui->Create(PANEL_ID::JiaYuanPanel1)->GetComponent<JiaYuanPanel>();
+             home->Create(1);
+             return home;
+         },
+         yardFigures, yardParts},
+        {"house", PANEL_ID::JiaYuanHousePanel,
+         [&]() -> plat::Component* {
+             Receive(Home({{"v", {Resident(1, kNow - 13 * kHour), Resident(2, kNow)}}}));
+             return OpenHouse();
+         },
+         houseFigures, houseParts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        plat::Component* screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        // Every part shown, as each is at some time.
+        for (const std::string& part : c.parts) At(screen, part)->SetActive(true);
+        Frame();
+        int checked = 0;
+        for (const std::string& part : c.parts)
+            for (const plat::Widget* w : At(screen, part)->GetComponentsInChildren<plat::Widget>()) {
+                ASSERT_NE(w->panel(), nullptr) << part;
+                ++checked;
+                for (const std::string& figure : c.figures)
+                    EXPECT_FALSE(plat::DrawnOver(runtime(), *At(screen, figure), *w)) << w->gameObject()->Path() << " under " << figure;
+            }
+        EXPECT_GT(checked, int(c.parts.size()));
+        ui->Destroy(c.id);
+        Frame();
+    }
 }

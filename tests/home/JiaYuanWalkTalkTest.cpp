@@ -10,6 +10,7 @@
 #include "home/stage/JiaYuanZhuangBanStage.h"
 #include "home/stage/StageMap.h"
 #include "platform/runtime/Random.h"
+#include "platform/widgets/Widget.h"
 #include "startup/config/StaticJiaYuanTalkPool.h"
 
 using json = nlohmann::json;
@@ -98,7 +99,39 @@ TEST_F(JiaYuanWalkTalkTest, AStepBackTakesItsDepthOnArrivalAStepForwardBefore) {
     }
 }
 
+// The house's six tiles square reach under the screen's edges: a resident never walks onto the
+// end columns, so its figure and its add-speed button stay on the screen.
+TEST_F(JiaYuanWalkTalkTest, ResidentsKeepTheirButtonOnTheScreen) {
+    for (int t : {1, 2, 3}) OwnHero(t);
+    HouseFloor({}, 6);
+    Receive(Home({{"d", 3}, {"v", {Resident(1, kNow), Resident(2, kNow), Resident(3, kNow)}}}));
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        plat::Random::Shared().Seed(seed);
+        JiaYuanHousePanel* house = OpenHouse();
+        JiaYuanHeroWalkController& w = *house->walkController.Get();
+        // Next to the right end, every other way taken: the end is no step either.
+        w.heroPoses = {{4, 0}, {3, 0}, {4, 1}};
+        EXPECT_EQ(w.FindTarget({4, 0}), JiaYuanHeroWalkController::kNone);
+        w.InitWalk(house->zhuangban.Get());
+        for (int step = 0; step < 60; ++step) {
+            AdvanceTime(1);
+            for (size_t i = 0; i < house->heros.size(); ++i) {
+                const JiaYuanHeroCell* cell = Cell(house, i);
+                if (!cell || !cell->staticHeroVo) continue;
+                const plat::Rect r = cell->btnAddSpeed.Get()->GetComponent<plat::Widget>()->WorldRect();
+                EXPECT_TRUE(r.x >= -360 && r.xMax() <= 360) << "seed " << seed << " step " << step << " resident " << i
+                                                            << " button at " << r.x << ".." << r.xMax();
+            }
+        }
+        ui->Destroy(PANEL_ID::JiaYuanHousePanel);
+        Frame();
+    }
+}
+
 TEST_F(JiaYuanWalkTalkTest, AConversationAlternatesWithAOneSecondGapAndEnds) {
+    // The house starts chats and walks of its own by random draws: seeded, so that what the
+    // tests before left in the shared source does not decide the timing below.
+    plat::Random::Shared().Seed(1);
     for (int t : {1, 2}) OwnHero(t);
     PairTalk(1, 1, 2, {"今天天气真好", "是啊", "去散步吧"});
     PairTalk(2, 2, 1, {"你在忙什么"});

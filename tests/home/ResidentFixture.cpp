@@ -55,11 +55,11 @@ void ResidentTest::SpeedUpCards(int n) {
     game().dataPool->packageModel->items.push_back(vo);
 }
 
-void ResidentTest::HouseFloor(const std::vector<std::pair<int, int>>& blocked) {
+void ResidentTest::HouseFloor(const std::vector<std::pair<int, int>>& blocked, int size) {
     auto& rows = tables.staticJiaYuanMapPool->datapool;
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const StaticJiaYuanMapVo& r) { return r.type == 1; }), rows.end());
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             StaticJiaYuanMapVo& t = rows.emplace_back();
             t.type = 1;
             t.x = x;

@@ -25,8 +25,8 @@ protected:
     void SelfTalk(int templateId, const std::string& lines);
     void PairTalk(int id, int hero1, int hero2, const std::vector<std::string>& lines);
     void SpeedUpCards(int n);
-    // The house floor: `blocked` tiles of the 3 x 3 floor are furniture.
-    void HouseFloor(const std::vector<std::pair<int, int>>& blocked = {});
+    // The house floor: `blocked` tiles of the size x size floor are furniture.
+    void HouseFloor(const std::vector<std::pair<int, int>>& blocked = {}, int size = 3);
     JiaYuanHousePanel* OpenHouse(int type = 0);
     JiaYuanHeroCell* Cell(JiaYuanHousePanel* house, size_t i);
     // The text of a cell's bubble once it had time to open, empty when it stays closed.

@@ -15,6 +15,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
+#include "platform/widgets/Widget.h"
 
 namespace {
 float X(const plat::Component* c) { return c->gameObject()->localPosition().x; }
@@ -120,6 +121,30 @@ TEST_F(RunTest, TheStatusViewShowsDistanceSpeedAndFuel) {
     view.UpdateFuel(301);
     Tick();
     EXPECT_FLOAT_EQ(view.iconwk->alpha(), 0);
+}
+
+TEST_F(RunTest, TheBigBoostFlashFadesInOverTheSkyAndUnderTheFieldAndItsCounts) {
+    FlyOff();
+    for (int i = 0; i < 100 && !run->ifaddSpeedBig; ++i) Tick();
+    ASSERT_TRUE(run->ifaddSpeedBig);
+    Tick(30);  // past its 0.5 s fade
+    plat::UITexture* flash = run->map->imgJiaSu.Get();
+    ASSERT_TRUE(flash && flash->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(flash->alpha(), 1);
+    // Its picture is a screen-wide fill: over the pieces or the counts it would hide them.
+    for (plat::UITexture* sky : run->map->groupContainer->GetComponentsInChildren<plat::UITexture>(true))
+        EXPECT_GT(flash->depth(), sky->depth()) << sky->gameObject()->Path();
+    std::vector<plat::Widget*> above = run->map->rocket->gameObject()->GetComponentsInChildren<plat::Widget>(true);
+    for (auto* w : run->battleStateView->gameObject()->GetComponentsInChildren<plat::Widget>(true)) above.push_back(w);
+    for (auto* w : run->map->groupStageContainer->GetComponentsInChildren<plat::Widget>(true)) above.push_back(w);
+    for (auto* w : run->map->groupSceneContainer->GetComponentsInChildren<plat::Widget>(true)) above.push_back(w);
+    int drawn = 0;
+    for (plat::Widget* w : above) {
+        if (dynamic_cast<plat::UIWidget*>(w)) continue;  // a bare holder draws nothing
+        ++drawn;
+        EXPECT_LT(flash->depth(), w->depth()) << w->gameObject()->Path();
+    }
+    EXPECT_GT(drawn, 10);
 }
 
 TEST_F(RunTest, AParkedAnimationIsTheSameEffectAgainAndClearingLeavesLiveOnes) {

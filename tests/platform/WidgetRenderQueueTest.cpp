@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "platform/render/DrawOrder.h"
 
 using namespace plat;
 
@@ -140,4 +141,25 @@ TEST_F(RenderQueueTest, BatchingAndFixedStartModes) {
     UIPanel::NumberAll(runtime());
     EXPECT_EQ(Queues(fixed), (std::vector<int>{4000, 4000, 4000}));
     EXPECT_EQ(Queues(after).front(), 4001);
+}
+
+// A figure is drawn over every widget of its own panel and of the panels drawn before it, whatever
+// queue its sorter gave it, under those of later panels; one in no panel over everything.
+TEST_F(RenderQueueTest, AFigureIsDrawnOverItsOwnPanelAndUnderLaterOnes) {
+    UIPanel* low = ThreeCalls("Low", 1);
+    UIPanel* high = ThreeCalls("High", 2);
+    GameObject* figure = Child(low->gameObject(), "figure");
+    GameObject* loose = runtime().Create("loose");
+    struct Case {
+        GameObject* figure;
+        UIPanel* panel;
+        bool over;
+    } cases[] = {{figure, low, true}, {figure, high, false}, {loose, high, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure->name() + " / " + c.panel->gameObject()->name());
+        ASSERT_FALSE(c.panel->widgets().empty());
+        for (const Widget* w : c.panel->widgets()) EXPECT_EQ(DrawnOver(runtime(), *c.figure, *w), c.over);
+    }
+    high->SetDepth(0); // now drawn before the figure's panel
+    for (const Widget* w : high->widgets()) EXPECT_TRUE(DrawnOver(runtime(), *figure, *w));
 }

@@ -98,6 +98,10 @@ TEST_F(CampWarLineUpTest, OnTheSignUpDayHeroesMoveFreelyButNoTemplateTwice) {
     DropOnto(Slot(p, 1, 0), Slot(p, 2, 5)); // the main hero into squad 2
     EXPECT_EQ(Index(2, 5), 1);
     EXPECT_EQ(Index(1, 0), -1);
+    // the emptied slot keeps neither the card nor the name under it
+    EXPECT_EQ(Text(std::string(kW) + "stage/squad1/s0/Name"), "");
+    EXPECT_FALSE(Active(std::string(kW) + "stage/squad1/s0/icon/C"));
+    EXPECT_NE(Text(std::string(kW) + "stage/squad2/s5/Name"), "");
     Own(7, 10002); // a second copy of a placed template
     p->ShowView();
     Frame();

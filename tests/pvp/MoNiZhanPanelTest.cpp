@@ -10,10 +10,13 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/render/RenderBox.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
+#include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "social/chat/ChatPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -252,4 +255,36 @@ TEST_F(MoNiZhanTest, TheChatWindowShowsTheChatAboveItsBacking) {
     const int backing = window->GetComponent<plat::UIPanel>()->depth();
     for (plat::UIPanel* panel : chat->gameObject()->GetComponentsInChildren<plat::UIPanel>(true))
         EXPECT_GT(panel->depth(), backing) << panel->gameObject()->name();
+}
+
+// The full-size views of a camp stand apart, as the backends draw them, for a camp of three and
+// a full one of six, clear of the VS between the camps, the counters above and the icons below.
+TEST_F(MoNiZhanTest, TheFiguresOfACampStandApart) {
+    for (StaticHeroVo& h : tables.staticHeroPool->datapool) h.icon = "hero_" + std::to_string(h.templeteId); // shipped figures
+    MoNiZhanPanel* p = OpenScreen();
+    ASSERT_TRUE(p);
+    std::vector<const plat::Widget*> around;
+    for (const char* path : {"herosGroup/vs", "counters", "herosGroup/icons1", "herosGroup/icons2"}) {
+        const plat::GameObject* go = p->gameObject()->Find(path);
+        ASSERT_TRUE(go) << path;
+        for (const plat::Widget* w : go->GetComponentsInChildren<plat::Widget>()) around.push_back(w);
+    }
+    const json full = {40001, 40002, 40003, 40004, 40005, 40006};
+    for (const json& camps : {json{{"d", {40001, 40002, 40003}}, {"e", {40004, 40005, 40006}}}, json{{"d", full}, {"e", full}}}) {
+        SCOPED_TRACE(camps.dump());
+        Receive(State(camps));
+        p->ShowHeros();
+        AdvanceTime(1); // the camps' entry
+        for (auto* slots : {&p->group1, &p->group2}) {
+            std::vector<plat::Rect> drawn;
+            for (const auto& slot : *slots)
+                for (plat::SkeletonPlayer* s : slot.Get()->GetComponentsInChildren<plat::SkeletonPlayer>())
+                    drawn.push_back(plat::FigureBounds(*s, *s->gameObject()));
+            EXPECT_EQ(drawn.size(), camps["d"].size());
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                for (const plat::Widget* w : around) EXPECT_FALSE(drawn[i].Overlaps(w->WorldRect())) << i << " over " << w->gameObject()->Path();
+                for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << i << " and " << j;
+            }
+        }
+    }
 }

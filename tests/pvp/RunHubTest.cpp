@@ -2,6 +2,8 @@
 
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
+#include "platform/render/DrawOrder.h"
+#include "platform/widgets/Widget.h"
 #include "pvp/battlefield/panels/ZhanChangBattlePanel.h"
 
 namespace {
@@ -112,6 +114,38 @@ TEST_F(BattlefieldTest, EventCopyMidnightNamesNoCoins) {
     ASSERT_EQ(ui->confirms.size(), 1u);
     EXPECT_EQ(ui->confirms[0].text, "传奇战场已刷新，本次战斗强制结束");
     EXPECT_TRUE(ui->Asked(418));
+}
+
+// An open buff list, the player's or the opponent's, of either hub draws over the figures of the
+// line-up, the opponent and the replay.
+TEST_F(BattlefieldTest, TheOpenBuffListsDrawOverTheFigures) {
+    for (const bool eventCopy : {false, true}) {
+        SCOPED_TRACE(eventCopy ? "event copy" : "battlefield");
+        Receive(Run({{"e", 99}, {"heros", Heros(7)}}, eventCopy));
+        const std::string hub = eventCopy ? "UIRoot/Center/KuangYeZhanChangBattlePanel/" : kHub;
+        ASSERT_TRUE(eventCopy ? static_cast<plat::Component*>(Open<KuangYeZhanChangBattlePanel>(PANEL_ID::KuangYeZhanChangBattlePanel))
+                              : Open<ZhanChangBattlePanel>(PANEL_ID::ZhanChangBattlePanel));
+        std::vector<std::string> figures = {"battle/tsBattle"};
+        for (int i = 0; i < 6; ++i) {
+            figures.push_back("groupBuZhen/slots/slot" + std::to_string(i) + "/tsHero");
+            figures.push_back("tsEnemys/enemy" + std::to_string(i));
+        }
+        for (const char* side : {"1", "2"}) {
+            Click(hub + "buff/btnBuff" + side);
+            plat::GameObject* list = driver.Find(hub + "buff/groupBuff" + side);
+            ASSERT_TRUE(list && list->activeInHierarchy()) << side;
+            const auto widgets = list->GetComponentsInChildren<plat::Widget>();
+            ASSERT_FALSE(widgets.empty());
+            for (const plat::Widget* w : widgets)
+                for (const std::string& figure : figures) {
+                    plat::GameObject* holder = driver.Find(hub + figure);
+                    ASSERT_TRUE(holder) << figure;
+                    EXPECT_FALSE(plat::DrawnOver(runtime(), *holder, *w)) << w->gameObject()->Path() << " under " << figure;
+                }
+        }
+        ui->Destroy(eventCopy ? PANEL_ID::KuangYeZhanChangBattlePanel : PANEL_ID::ZhanChangBattlePanel);
+        Frame();
+    }
 }
 
 } // namespace

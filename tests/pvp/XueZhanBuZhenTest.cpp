@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,10 @@
 #include "herocraft/RegisterHeroCraft.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "herocraft/growth/ShengJiSelectHero.h"
 #include "pvp/arena/RegisterArena.h"
 #include "pvp/arena/RegisterXueZhan.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCell.h"
@@ -186,6 +190,49 @@ TEST_F(XueZhanBuZhenTest, TapsAndDropsKeepTheMainHeroAndFiveSubstitutes) {
     EXPECT_FALSE(Icon(p, 1, 3)->ifMv);
     Icon(p, 1, 1)->OnDragDropStart();
     EXPECT_TRUE(Icon(p, 1, 1)->ifMv);
+}
+
+// A slot emptied by a tap, by its take-out button or by a drop draws nothing of the hero it held:
+// the name under it is outside the card and once kept the last hero's.
+TEST_F(XueZhanBuZhenTest, AnEmptiedSlotDrawsNoHero) {
+    Panel* p = OpenEditor(LineUp({1, 2, 3, 4, 0}, {5, 0, 0, 0}, {0, 0, 0, 0}));
+    ASSERT_TRUE(p);
+    auto drawsNothing = [](XueZhanBuZhenCellIcon* slot) {
+        std::vector<std::string> shown;
+        for (auto* l : slot->gameObject()->GetComponentsInChildren<plat::UILabel>(false))
+            if (!l->text().empty()) shown.push_back(l->gameObject()->name() + "=" + l->text());
+        for (auto* t : slot->gameObject()->GetComponentsInChildren<plat::UITexture>(false)) shown.push_back(t->gameObject()->name());
+        return shown;
+    };
+    ASSERT_EQ(Icon(p, 1, 2)->heroIcon->txtName->text(), "h10003");
+    Icon(p, 1, 2)->OnItemClick();
+    Icon(p, 1, 3)->BtnClick(Icon(p, 1, 3)->btnXiaZhen.Get());
+    Drag(Icon(p, 2, 0), Icon(p, 2, 2));
+    ASSERT_EQ(Slots(), (std::vector<std::vector<int>>{{1, 2, 0, 0, 0}, {0, 0, 5, 0}, {0, 0, 0, 0}}));
+    for (auto [pos, slot] : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 0}})
+        EXPECT_EQ(drawsNothing(Icon(p, pos, slot)), std::vector<std::string>{}) << pos << "/" << slot;
+    EXPECT_EQ(Icon(p, 2, 2)->heroIcon->txtName->text(), "h10005");
+}
+
+// The list's padding cells draw nothing; a cell shows again once a hero fills it.
+TEST_F(XueZhanBuZhenTest, EmptyListCellsAreHidden) {
+    Panel* p = OpenEditor();
+    ASSERT_TRUE(p);
+    auto shown = [&] {
+        std::vector<int> out; // the hero index of each active cell, in list order
+        for (auto* c : p->scroller->gameObject()->GetComponentsInChildren<XueZhanBuZhenCell>(false)) out.push_back(c->nowHero ? c->nowHero->index : 0);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(p->rows.size(), 5u);
+    EXPECT_EQ(shown(), (std::vector<int>{9, 10, 11, 12}));
+    Icon(p, 1, 2)->OnItemClick(); // hero 3 back to the list, on a cell that was empty
+    EXPECT_EQ(shown(), (std::vector<int>{3, 9, 10, 11, 12}));
+    Icon(p, 1, 1)->OnItemClick();
+    Icon(p, 1, 2)->OnItemClick();
+    Pick(3);
+    Icon(p, 1, 2)->OnItemClick(); // and out again: its cell empties and hides
+    EXPECT_EQ(shown(), (std::vector<int>{2, 9, 10, 11, 12}));
 }
 
 TEST_F(XueZhanBuZhenTest, DeployRefusesASecondCopyAndPicksOtherwise) {

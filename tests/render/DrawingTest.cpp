@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/anim/ArmatureComponent.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonPlayer.h"
 #include "platform/render/PlaceholderLook.h"
 #include "platform/render/sdl/OffscreenCanvas.h"
 #include "platform/runtime/GameObject.h"
@@ -198,6 +202,68 @@ TEST_F(DrawingTest, TemplatesMadeForAnotherScreenFitWhole) {
     EXPECT_NEAR(b.y, 640 + 300 * 0.72 - 40 * 0.72, 1);
     const plat::Rect g = at["UIRoot/Wide/Bg"];
     EXPECT_EQ(g, plat::Rect(0, 0, 720, 1280));
+}
+
+// A skeleton or armature loaded from an effects folder is no figure: without its art it leaves
+// what lies under it readable and only marks its bounds round its position with a faint frame;
+// one from a hero folder stays an opaque figure standing on that position.
+TEST_F(DrawingTest, EffectsWithoutArtLeaveTheFieldReadable) {
+    ASSERT_TRUE(canvas.ready());
+    struct Case {
+        const char* kind;
+        const char* source;
+        bool effect;
+    } cases[] = {
+        {"armature", "FeiJi/Effect/DaJiaSu/guangxian_ske", true},
+        {"armature", "DragonEffects/eft_sample_ske", true},
+        {"skeleton", "Effects/glow.skel.json", true},
+        {"armature", "Heros/hero0001/hero0001_ske", false},
+        {"skeleton", "SpineHeros/hero.skel.json", false},
+        // Only a folder counts, not a file that happens to carry the word.
+        {"armature", "Heros/Effect_ske", false},
+    };
+    Sprite("bg_red_frame", 700, 1200);
+    Frame();
+    canvas.Draw(runtime());
+    const Color field = At(360, 900), fieldAtEdge = At(212, 900);
+    auto change = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto data = plat::SkeletonData::Parse(
+            R"({"name":"fx","size":[300,600],"animations":[{"name":"play","duration":1,"playTimes":0}]})", 1, c.source);
+        ASSERT_TRUE(data);
+        plat::GameObject* go = runtime().Create("fx", root);
+        go->SetLocalPosition({0, -300, 0});
+        if (std::string(c.kind) == "armature") {
+            go->AddComponent<plat::ArmatureComponent>()->SetData(data);
+        } else {
+            auto* player = go->AddComponent<plat::SkeletonPlayer>();
+            player->SetSkeletonData(data);
+            player->SetAnimation(0, "play", true);
+        }
+        Frame();
+        canvas.Draw(runtime());
+        // (360, 900) is inside both the effect's frame (round its position, screen (360, 940))
+        // and the figure's legs.
+        if (c.effect) EXPECT_LT(change(At(360, 900), field), 0.25f);
+        else EXPECT_GT(change(At(360, 900), field), 0.4f);
+        const plat::DrawnItem* item = nullptr;
+        for (const plat::DrawnItem& d : canvas.drawn())
+            if (d.path == "UIRoot/fx") item = &d;
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->kind, c.kind);
+        if (c.effect) {
+            EXPECT_EQ(item->screen, plat::Rect(210, 640, 300, 600));
+            // The frame's edge shows, faintly.
+            EXPECT_GT(change(At(212, 900), fieldAtEdge), 0.1f);
+        } else {
+            EXPECT_EQ(item->screen, plat::Rect(210, 340, 300, 600));
+        }
+        runtime().Destroy(go);
+        Frame();
+    }
 }
 
 } // namespace

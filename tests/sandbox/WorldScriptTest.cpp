@@ -1,4 +1,5 @@
 #include "sandbox/GameScript.h"
+#include "sandbox/Placeholders.h"
 #include "sandbox/WorldScript.h"
 #include "support/TestGame.h"
 
@@ -90,6 +91,34 @@ TEST_F(WorldScriptTest, SampleWorldPlayersLoad) {
         ASSERT_FALSE(text.empty()) << player << ": " << error;
         EXPECT_TRUE(sandbox::GameScript::Parse(text, &error)) << player << ": " << error;
     }
+}
+
+// The boss events' screens count down to the end the world sends: a window fixed in the far
+// future read as a countdown of decades. Each event runs now and ends within its week.
+TEST_F(WorldScriptTest, SampleWorldBossEventsRunNowAndEndWithinAWeek) {
+    constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+    const std::int64_t now = sandbox::NowMs();
+    int pushes = 0;
+    for (const char* player : {"returning", "reddot"}) {
+        std::string error;
+        json script = json::parse(sandbox::LoadWorldScript(sandbox::DefaultWorldFolder(), player, &error), nullptr, false);
+        ASSERT_TRUE(script.is_object()) << player << ": " << error;
+        sandbox::PlaceholderValues values;
+        values.nowMs = now;
+        sandbox::ExpandPlaceholders(script, values);
+        for (const json& rule : script["rules"])
+            for (const json& step : rule.value("do", json::array())) {
+                const json send = step.value("send", json::object());
+                const int pd = send.value("pd", 0);
+                if (pd != 1089 && pd != 1129) continue;
+                ++pushes;
+                const std::int64_t start = send.value("startTime", std::int64_t(0)), end = send.value("endTime", std::int64_t(0));
+                EXPECT_LE(start, now) << player << " pd " << pd;
+                EXPECT_GT(end, now) << player << " pd " << pd;
+                EXPECT_LE(end - now, kWeekMs) << player << " pd " << pd << " ends in " << (end - now) / 86400000 << " days";
+            }
+    }
+    EXPECT_GT(pushes, 0); // the walk found the boss pushes
 }
 
 } // namespace

@@ -58,6 +58,23 @@ TEST_F(RewardTipsTest, DescriptionLines) {
               (Lines{"血精石x5", "物品:经验药水x2", "SS品质伙伴[艾琳]"}));
 }
 
+// Idle waves are fought under any screen: their tips must not rise over its titles and counts.
+TEST_F(RewardTipsTest, IdleWaveTipsRiseBelowTheTopOfTheScreen) {
+    pool.tipData.param2 = "1|0|7100#14|0|1065";
+    GetRewardTips::IdleWaveTips();
+    std::vector<plat::GameObject*> shown;
+    for (const auto& c : center->children())
+        if (c->name() == "TipsPanel" && !c->IsDestroying()) shown.push_back(c.get());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FLOAT_EQ(shown[0]->localPosition().y, 50);
+    EXPECT_FLOAT_EQ(shown[1]->localPosition().y, 0);
+    Step();
+    AdvanceTime(2.4);
+    const plat::GameObject& first = *shown[0];
+    EXPECT_GT(first.localPosition().y, 190) << "still rising";
+    EXPECT_LE(first.localPosition().y, 200) << "the top of the screen, down to its campaign title, stays clear";
+}
+
 TEST_F(RewardTipsTest, DropItemTipsTheLastResult) {
     pool.tipData.param2 = "1|0|100#1|0|50#5|4000001|1";
     GetRewardTips::DropItem(false);

@@ -355,13 +355,15 @@ void UIManager::PressConfirmCancel() {
     if (HasConfirmPanel()) nowConfirmPanel->BtnClick(nowConfirmPanel->btnCancel.Get());
 }
 
-void UIManager::CreateTipsPanel(const std::string& desc) {
+void UIManager::CreateTipsPanel(const std::string& desc) { CreateTipsPanelFrom(desc, 200); }
+
+void UIManager::CreateTipsPanelFrom(const std::string& desc, int top) {
     plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/TipsPanel", center ? center.Get() : gameObject());
     if (!go) {
         plat::Log::Error("UI: tip not shown: " + desc);
         return;
     }
-    go->SetLocalPosition({0, float(200 - 50 * tipIndex), 0});
+    go->SetLocalPosition({0, float(top - 50 * tipIndex), 0});
     if (TipsPanel* tip = go->GetComponent<TipsPanel>()) tip->Create(desc);
     tipIndex += 1;
     if (tipIndex > 5) tipIndex = 0;

@@ -79,6 +79,8 @@ public:
                                const std::string& strTitle, const std::string& strOK,
                                const std::string& strCancel) override;
     virtual void CreateTipsPanel(const std::string& desc);
+    // A tip in the same rising slots, the first of them at `top` instead of 200.
+    void CreateTipsPanelFrom(const std::string& desc, int top);
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
     void AddRelinkPanel() override;

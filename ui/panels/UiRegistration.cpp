@@ -81,6 +81,9 @@ void RegisterUiFeature() {
     hooks.levelName = [](int levelId) -> std::string {
         const StaticDataPool* tables = StaticDataPool::instance;
         if (!tables || !tables->staticGameLevelPool) return {};
+        // A level the tables lack would be named by level 1's row; no name keeps the lock
+        // without a tip that sends the player to the wrong stage.
+        if (!tables->staticGameLevelPool->HasLevel(levelId)) return {};
         const StaticGameLevelVo* row = tables->staticGameLevelPool->GetStaticDataVo(levelId);
         return row ? row->name : std::string();
     };

@@ -149,6 +149,12 @@ void GetRewardTips::ShowTips(std::string_view rewards, bool ifShowIcon) {
     }
 }
 
+void GetRewardTips::IdleWaveTips() {
+    UIManager* ui = UIManager::instance;
+    if (!ui || !DataPool::instance) return;
+    for (const std::string& line : TipLines(DataPool::instance->tipData.param2)) ui->CreateTipsPanelFrom(line, kIdleWaveTipTop);
+}
+
 void GetRewardTips::DropItem(bool ifShowIcon) {
     if (!DataPool::instance) return;
     ShowTips(DataPool::instance->tipData.param2, ifShowIcon);

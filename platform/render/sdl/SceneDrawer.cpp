@@ -40,6 +40,8 @@ const Color kClearColor = Color::FromBytes(32, 34, 40);
 constexpr float kReadableContrast = 3.0f;
 // A digit picture's placeholder glyph, as a share of the picture's height.
 constexpr float kDigitHeight = 0.9f;
+// How much an effect drawn without its art covers what lies under it.
+constexpr float kEffectFill = 0.07f;
 
 using Poly = std::vector<Vec2>;
 
@@ -629,12 +631,8 @@ struct SceneDrawer::Impl {
     // ---- skeletons, armatures, particles ----
 
     void DrawFigure(RenderBox& box, const GameObject& go, const std::string& kind) {
-        // The figure's bounds are in the units of the place it stands in: its own scale (the
-        // skeleton's units) is left out, the scale of everything above it is kept.
-        Vec2 size = box.BoxSize();
-        if (size.x <= 0 || size.y <= 0) size = {120, 160};
-        const Vec3 up = go.parent() ? go.parent()->LossyScale() : Vec3{1, 1, 1};
-        const float w = size.x * std::abs(up.x) * fit, h = size.y * std::abs(up.y) * fit;
+        const Rect bounds = FigureBounds(box, go);
+        const float w = bounds.width * fit, h = bounds.height * fit;
         const Vec2 feet = T(go.WorldPosition());
         const float top = feet.y - h;
         const Color body = PlaceholderLook::HueOf(go.name());
@@ -662,6 +660,36 @@ struct SceneDrawer::Impl {
         Remember(t, body, 1);
         // No caption: the animation's name under a figure would read as the game's own text.
         drawn.push_back({nullptr, go.Path(), kind, {feet.x - w / 2, top, w, h}});
+    }
+
+    // An effect without its art (light rays, speed lines) is no figure: a faint frame of its
+    // bounds, brighter towards the edge, so that the field and the counts under it still read.
+    // It plays round its object's position, where a figure stands on it.
+    void DrawEffect(RenderBox& box, const GameObject& go, const std::string& kind) {
+        const Rect bounds = FigureBounds(box, go);
+        const float w = bounds.width * fit, h = bounds.height * fit;
+        const Vec2 c = T(go.WorldPosition());
+        const Rect r{c.x - w / 2, c.y - h / 2, w, h};
+        const Color hue = PlaceholderLook::HueOf(go.name());
+        const Color glow{hue.r * 0.5f + 0.5f, hue.g * 0.5f + 0.5f, hue.b * 0.5f + 0.5f, 1};
+        const Poly inside = RoundedRect(r, 0);
+        FillFlat(inside, glow, kEffectFill);
+        Remember(inside, glow, kEffectFill);
+        const float t = std::clamp(std::min(w, h) * 0.015f, 1.0f, 6.0f);
+        const float fades[] = {0.32f, 0.18f, 0.08f};
+        for (int i = 0; i < 3; ++i) {
+            const float in = t * float(i);
+            const Rect e{r.x + in, r.y + in, r.width - 2 * in, r.height - 2 * in};
+            if (e.width <= 2 * t || e.height <= 2 * t) break;
+            const SDL_Color edge = Sdl(glow, fades[i]);
+            SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
+            const SDL_FRect strips[] = {{e.x, e.y, e.width, t},
+                                        {e.x, e.yMax() - t, e.width, t},
+                                        {e.x, e.y + t, t, e.height - 2 * t},
+                                        {e.xMax() - t, e.y + t, t, e.height - 2 * t}};
+            SDL_RenderFillRectsF(renderer, strips, 4);
+        }
+        drawn.push_back({nullptr, go.Path(), kind, r});
     }
 
     // A short white text with a dark outline, centred on a target point.
@@ -749,6 +777,7 @@ struct SceneDrawer::Impl {
             if (kind == "particles") DrawParticles(*static_cast<ParticleSystem*>(b), *go);
             else if (kind == "sprite") SpriteBox(*b, *go);
             else if (kind == "outline") DrawOutline(*b, *go);
+            else if (IsEffectBox(*b)) DrawEffect(*b, *go, kind);
             else DrawFigure(*b, *go, kind);
         }
     }

@@ -24,7 +24,8 @@ struct DrawnItem {
 // Draws a runtime's scene at 720 x 1280 into whatever the renderer targets: widgets by panel
 // and depth with their full transform (rotation and flips included), missing pictures as
 // placeholders (PlaceholderLook), labels with their shadow or outline, skeletons and armatures
-// as small figures at their bounds, particles as a few moving dots.
+// as small figures at their bounds (effects among them as a faint frame round their position,
+// IsEffectBox), particles as a few moving dots.
 //
 // Choices of this backend, never seen by the layout (the headless dump is the same): a label
 // whose colour is too close to what lies under it gets a thin contrasting outline; a backdrop

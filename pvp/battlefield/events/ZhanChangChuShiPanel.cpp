@@ -139,6 +139,8 @@ void ZhanChangChuShiPanel::ChangeSelect() {
     ZhanChangDraftSteps::ShowDetails(*nowHero, txtName, txtDuty, imgType, imgZhongZu);
 }
 
+void ZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnLeave.Get()); }
+
 void ZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnChoose.Get()) {

@@ -35,6 +35,8 @@ public:
     void ShowView(const EventParam& = {});
     void OnSelectHero(int index);
     void BtnClick(plat::GameObject* btn);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     void SendPktLateTime(const EventParam& = {});
     void TheShowTweenPlay(const EventParam& = {});
     void PlayChooseAnim2(const EventParam& = {});

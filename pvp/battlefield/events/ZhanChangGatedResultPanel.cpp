@@ -34,6 +34,11 @@ void ZhanChangGatedResultPanelT<T, E>::OnRefusal(const EventParam&) {
 }
 
 template <class T, PANEL_ID E>
+void ZhanChangGatedResultPanelT<T, E>::ClickCloseBg(plat::GameObject*) {
+    CloseThisPanel(btnClose.Get());
+}
+
+template <class T, PANEL_ID E>
 void ZhanChangGatedResultPanelT<T, E>::CloseThisPanel(plat::GameObject*) {
     if (!ifCouldColse) return;
     ZhanChangUi::Close(E);

@@ -15,6 +15,8 @@ public:
     void OpenResult(const EventParam& arg);
     void OnRefusal(const EventParam& = {});
     void CloseThisPanel(plat::GameObject* btn);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     plat::Ref<plat::GameObject> btnClose;
     bool ifCouldColse = false;

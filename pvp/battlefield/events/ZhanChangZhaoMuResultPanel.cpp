@@ -42,6 +42,11 @@ void ZhanChangZhaoMuResultPanelT<T>::OpenResult(const EventParam&) {
 }
 
 template <class T>
+void ZhanChangZhaoMuResultPanelT<T>::ClickCloseBg(plat::GameObject*) {
+    CloseThisPanel(btnClose.Get());
+}
+
+template <class T>
 void ZhanChangZhaoMuResultPanelT<T>::CloseThisPanel(plat::GameObject*) {
     if (!ifCouldColse) return;
     ZhanChangUi::Close(T::kZhaoMu);

@@ -19,6 +19,8 @@ public:
     void Create(const StaticHeroVo& heroVo);
     void OpenResult(const EventParam& = {});
     void CloseThisPanel(plat::GameObject* btn);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     plat::Ref<plat::GameObject> tsHero, btnClose;
     bool ifCouldColse = true;

@@ -96,6 +96,8 @@ void KuangYeZhanChangChuShiPanel::ShowView(const EventParam&) {
 
 void KuangYeZhanChangChuShiPanel::OnSelectHero(int id) { templateId = id; }
 
+void KuangYeZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnLeave.Get()); }
+
 void KuangYeZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnLeave.Get()) {

@@ -24,6 +24,8 @@ public:
     void ShowView(const EventParam& = {});
     void OnSelectHero(int id);
     void BtnClick(plat::GameObject* btn);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     void SendPktLateTime(const EventParam& = {});
 
     plat::Ref<KuangYeZhanChang3Xuan1Component> kuangYeZhanChang3Xuan1Component;

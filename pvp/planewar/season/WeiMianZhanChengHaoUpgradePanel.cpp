@@ -25,6 +25,8 @@ void WeiMianZhanChengHaoUpgradePanel::Create(const std::vector<WeiMianZhanChengH
     ShowNext();
 }
 
+void WeiMianZhanChengHaoUpgradePanel::ClickCloseBg(plat::GameObject*) { ShowNext(); }
+
 void WeiMianZhanChengHaoUpgradePanel::ShowNext(plat::GameObject*) {
     if (list.empty()) return WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
     const WeiMianZhanChengHaoUpgradeInfo info = list.front();

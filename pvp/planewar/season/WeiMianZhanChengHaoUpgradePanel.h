@@ -15,6 +15,8 @@ public:
     void Create(const std::vector<WeiMianZhanChengHaoUpgradeInfo>& queue);
     // The next queued title; with none left the popup closes.
     void ShowNext(plat::GameObject* = nullptr);
+    // The back key presses the close button: it does what a tap on that button does.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     plat::Ref<plat::GameObject> btnClose, tsChengHaoLast, tsChengHaoNow;
     std::deque<WeiMianZhanChengHaoUpgradeInfo> list;

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SandboxClient.h"
+
+// The back key on the screens that players found it stuck on: each press closes the screen in
+// view, one a press, down to the main screen, where it asks to quit. Each route is a feature's
+// own drive file with its close taps turned into back presses, cut where the screen shows.
+namespace {
+
+struct Route {
+    const char* name;
+    const char* player;
+    const char* drive;
+    std::vector<std::pair<std::string, std::string>> replaced; // a whole drive line -> steps
+    std::string cutAfter;                                      // the drive's last line kept ("": all)
+    std::string tail;                                          // steps after the cut
+};
+
+std::string Back(const std::string& panel) {
+    return "key back\nwaitgone UIRoot/Center/" + panel + " 5\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
+}
+
+const std::string kQuitAsked = "key back\n"
+                               "waittext UIRoot/Center/ConfirmPanel/Window/txtDesc 3 是否要退出游戏?\n"
+                               "wait 0.5\n"
+                               "key back\n"
+                               "waitgone UIRoot/Center/ConfirmPanel 3\n";
+
+std::string Compose(const Route& r, std::string& fault) {
+    std::string drive = SandboxClient::DriveFile(r.drive);
+    if (drive.empty()) fault = std::string("no drive file ") + r.drive;
+    for (const auto& [line, steps] : r.replaced) {
+        const std::size_t at = drive.find(line + "\n");
+        if (at == std::string::npos) fault += "\nno line: " + line;
+        else drive.replace(at, line.size() + 1, steps);
+    }
+    if (!r.cutAfter.empty()) {
+        const std::size_t at = drive.find(r.cutAfter + "\n");
+        if (at == std::string::npos) fault += "\nno line: " + r.cutAfter;
+        else drive.resize(at + r.cutAfter.size() + 1);
+    }
+    drive += r.tail + "quit\n";
+    // Headless runs leave the pictures out, and the feature's own dumps.
+    std::string kept;
+    for (std::size_t at = 0; at < drive.size();) {
+        const std::size_t end = drive.find('\n', at);
+        const std::string line = drive.substr(at, end - at);
+        if (!line.starts_with("shot ") && !line.starts_with("dump ")) kept += line + "\n";
+        at = end == std::string::npos ? drive.size() : end + 1;
+    }
+    return kept;
+}
+
+void Play(const Route& r) {
+    std::string fault;
+    const std::string drive = Compose(r, fault);
+    ASSERT_TRUE(fault.empty()) << r.name << ": " << fault;
+    SandboxClient::Options options;
+    options.player = r.player;
+    options.timeout = std::chrono::seconds(180);
+    SandboxClient road(options);
+    ASSERT_TRUE(road.Start()) << road.error();
+    const ProcessResult result = road.Run(drive);
+    EXPECT_EQ(result.exitCode, 0) << r.name << "\n" << result.output << road.Log();
+}
+
+TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
+    // Under the battlefield, the idle income of the sign-in: closing it claims, and the prizes fly.
+    const std::string idle = Back("OffLinePanel") + Back("DropItemFlyPanel") + kQuitAsked;
+    // The hub's own close goes back to the entry.
+    const std::string hubDown = Back("ZhanChangBattlePanel") + Back("ZhanChangPanel") + idle;
+    const std::string hubGone = "waitgone UIRoot/Center/ZhanChangBattlePanel 5\n";
+    const Route routes[] = {
+        {"the battlefield's entry", "battlefield", "battlefield-run.drive", {}, "shot battlefield-entry.png",
+         Back("ZhanChangPanel") + idle},
+        {"the run's hub", "battlefield", "battlefield-run.drive", {}, "shot battlefield-hub.png", hubDown},
+        // Leaving the draft leaves the run's hub with it, as its leave button does.
+        {"the draft", "battlefield-draft", "battlefield-events.drive", {}, "shot battlefield-draft.png",
+         Back("ZhanChangChuShiPanel") + hubGone + idle},
+        // The result popups close with their offer, as their close buttons do; the run goes on.
+        {"the recruit and blessing results", "battlefield-draft", "battlefield-events.drive",
+         {{"click UIRoot/Center/ZhanChangZhaoMuResultPanel/Window/btnClose", "key back\n"},
+          {"click UIRoot/Center/ZhanChangBuffResultPanel/Window/btnClose", "key back\n"}},
+         "waitgone UIRoot/Center/ZhanChangBuffPanel 10", hubDown},
+        // The awaken result closes with its offer once the run's answer is in; the offer opened
+        // again holds the key, as the player must awaken a hero there.
+        {"the awaken result", "battlefield-draft", "battlefield-events.drive",
+         {{"click UIRoot/Center/ZhanChangJueXingResultPanel/Window/btnClose", "key back\n"}},
+         "waittext UIRoot/Center/ZhanChangJueXingPanel/Window/txtName 5 墨川·传奇", kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPress) {
+    const Route routes[] = {
+        {"the maze map", "expedition", "maze.drive", {}, "shot maze-map.png", Back("YuanZhengPanel") + kQuitAsked},
+        {"the title level-up", "planewar-finals", "planewar-finals.drive",
+         {{"click UIRoot/Center/WeiMianZhanChengHaoUpgradePanel/Window/btnClose", "key back\n"}},
+         "shot planewar-titles.png", Back("WeiMianZhanChengHaoPanel") + Back("WeiMianZhanBaoMingPanel") + kQuitAsked},
+        // The box's back opens the next box due, as its leave button does; the run goes on.
+        {"the aeroplane game's box and sign-in", "returning", "feiji-results.drive",
+         {{"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
+          {"click UIRoot/Center/FeiJiQianDaoPanel/Window/btnClose", "key back\n"}},
+         "", ""},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The guide's first opening brings the story dialogue of its system tip, which holds the key
+// until it is read; then the tip, the guide and the hub close one a press.
+TEST(BackKeyScreensDriveTest, TheGuideFromTheActivityHubCloses) {
+    const std::string hub = "UIRoot/Center/RiChangPanel/Window/";
+    const std::string guide = hub + "ActivePanel/Container1/Container3/Container2/btnGongLve";
+    Play({"the guide from the activity hub", "returning", "main-hub.drive", {}, "waitgone UIRoot/Center/DropItemFlyPanel 10",
+          "open 353\nwaitfor " + hub + "selectGroup/tab3 10\nwait 1\nclick " + hub + "selectGroup/tab3\nwaitfor " + guide +
+              " 5\nwait 0.5\nclick " + guide + "\nwaitfor UIRoot/Center/JuQingDialogPanel/btnSkip 10\nwait 1\n" + kQuitAsked +
+              "click UIRoot/Center/JuQingDialogPanel/btnSkip\nwaitgone UIRoot/Center/JuQingDialogPanel 5\nwait 0.5\n" +
+              Back("OpenTipPanel") + Back("GongLvePanel") + Back("RiChangPanel") + kQuitAsked});
+}
+
+// The prizes fly for two seconds after the draw's result closes: back stops the flight first.
+TEST(BackKeyScreensDriveTest, TheWaxLotteryAfterADrawCloses) {
+    Play({"the wax lottery after a draw", "reborn", "waxdungeon.drive", {}, "shot waxlottery-after.png",
+          Back("DropItemFlyPanel") + Back("LaXiangChouJiangPanel") + Back("LaXiangGuanPanel") + kQuitAsked});
+}
+
+} // namespace

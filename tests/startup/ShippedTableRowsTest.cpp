@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticGameLevelPool.h"
+#include "startup/config/StaticGuanKaPool.h"
+#include "startup/config/StaticSystemOpenPool.h"
+#include "startup/config/StaticTargetRewardPool.h"
+#include "startup/config/TableCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Table {
+    std::string name;
+    std::vector<std::string> lines; // carriage returns removed
+};
+
+// The shipped tables as the loader sees their lines.
+std::vector<Table> ShippedTables() {
+    std::vector<Table> tables;
+    const fs::path root = fs::path(CLIENT_SOURCE_DIR) / "res" / "Config";
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+        Table t{fs::relative(e.path(), root).string(), {}};
+        std::ifstream in(e.path(), std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            std::erase(line, '\r');
+            t.lines.push_back(line);
+        }
+        tables.push_back(std::move(t));
+    }
+    return tables;
+}
+
+size_t CellCount(const std::string& line) {
+    std::vector<std::string_view> cells;
+    TableCodec::Split(line, ',', cells);
+    return cells.size();
+}
+
+} // namespace
+
+// A row that stops short reads its trailing columns as defaults, or loses the row; either way
+// the sample says less than its header. A header ending in "..." declares columns that repeat
+// to the end of the row, so its rows have no fixed count.
+TEST(ShippedTableRows, EveryRowHasItsHeadersColumnCount) {
+    const std::vector<Table> tables = ShippedTables();
+    ASSERT_GT(tables.size(), 50u);
+    for (const Table& t : tables) {
+        if (t.lines.empty() || t.lines[0].ends_with("...")) continue;
+        const size_t columns = CellCount(t.lines[0]);
+        for (size_t i = 1; i < t.lines.size(); ++i) {
+            const std::string& line = t.lines[i];
+            if (TableCodec::Utf16Length(line) <= 2) continue; // the loader skips such lines
+            EXPECT_EQ(CellCount(line), columns) << t.name << " line " << i + 1 << ": " << line.substr(0, 40);
+        }
+    }
+}
+
+// An unknown level falls back to level 1, so a lock on a level the sample lacks reads
+// "通关1-1后解锁" and a stage reward names stage 1-1: every level that a lock, a stage reward or a
+// stage story names has its own rows.
+TEST(ShippedTableRows, EveryLevelThatTheGatesAndRewardsNameHasItsRows) {
+    StaticDataPool root(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
+    std::vector<std::string> urls;
+    std::vector<void*> pools;
+    root.CreateData(urls, pools);
+    for (size_t i = 0; i < urls.size(); ++i) root.LoadTable(urls[i], pools[i]);
+    ASSERT_TRUE(root.staticGameLevelPool && root.staticSystemOpenPool && root.staticTargetRewardPool && root.staticGuanKaPool);
+    const auto& levels = root.staticGameLevelPool->datapool;
+    auto expectLevel = [&](const char* table, int32_t level) {
+        EXPECT_TRUE(levels.count(level)) << table << " names level " << level << ", which Config/GameLevel lacks";
+    };
+    ASSERT_FALSE(root.staticSystemOpenPool->datapool.empty());
+    for (const auto& row : root.staticSystemOpenPool->datapool)
+        if (row.zhuansheng == 0) expectLevel("Config/SystemOpen", row.openLevel);
+    for (const auto& row : root.staticTargetRewardPool->datapool) expectLevel("Config/TargetReward", row.level);
+    for (const auto& row : root.staticGuanKaPool->datapool) expectLevel("Config/GuoGuanJuQing", row.systemId);
+}
