@@ -23,7 +23,7 @@ private:
 template <class T>
 CallBackFunctionWithObject RefCallback(T* self, void (T::*method)(const EventParam&)) {
     plat::Ref<T> ref(self);
-    return CallBackFunctionWithObject::Keyed(self, 0, [ref, method](const EventParam& p) {
+    return CallBackFunctionWithObject::ForMethod(self, method, [ref, method](const EventParam& p) {
         if (T* t = ref.Get()) (t->*method)(p);
     });
 }

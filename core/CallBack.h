@@ -37,6 +37,15 @@ public:
         return c;
     }
 
+    // Any callable that stands for target's method: equal to CallBack(target, method), so that
+    // two made for different methods of one target are two listeners, not one.
+    template <class T>
+    static CallBack ForMethod(T* target, void (T::*method)(Args...), std::function<void(Args...)> fn) {
+        CallBack c(target, method);
+        c.fn_ = std::make_shared<const std::function<void(Args...)>>(std::move(fn));
+        return c;
+    }
+
     void operator()(Args... a) const {
         if (fn_ && *fn_) (*fn_)(std::forward<Args>(a)...);
     }

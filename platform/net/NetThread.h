@@ -17,8 +17,9 @@ public:
     // Starts the thread when it is not running yet.
     boost::asio::io_context& Context();
     bool IsCurrent() const;
-    // Stops the context and joins the thread. Handlers still queued are dropped; a later
-    // Context() starts it again.
+    // Lets the handlers already queued run (a last send, a close) until no socket has work or
+    // a short bound passes, then stops the context and joins the thread. A later Context()
+    // starts it again.
     void Stop();
 
     ~NetThread();

@@ -117,7 +117,17 @@ public:
             return;
         }
         phase_ = Phase::Closing;
-        websocket::close_reason cr(static_cast<websocket::close_code>(code), closeReason_);
+        // Frames sent before the close go out first: the last of them may be the player's save.
+        if (outbox_.empty()) StartClose();
+    }
+
+private:
+    enum class Phase { Opening, Open, Closing, Done };
+    enum class Outcome { Closed, Error };
+
+    void StartClose() {
+        closeStarted_ = true;
+        websocket::close_reason cr(static_cast<websocket::close_code>(closeCode_), closeReason_);
         ws_.async_close(cr, [self = shared_from_this()](beast::error_code) {
             // A close we started ends as closed whatever the peer did with it.
             auto& why = self->ws_.reason();
@@ -127,10 +137,6 @@ public:
                 self->Finish(Outcome::Closed, self->closeCode_, self->closeReason_);
         });
     }
-
-private:
-    enum class Phase { Opening, Open, Closing, Done };
-    enum class Outcome { Closed, Error };
 
     void OnResolved(beast::error_code ec, tcp::resolver::results_type results) {
         if (ec) return Fail(ec, "resolve");
@@ -190,8 +196,12 @@ private:
         ws_.async_write(asio::buffer(outbox_.front()),
             [self = shared_from_this()](beast::error_code ec, std::size_t) {
                 self->outbox_.pop_front();
+                if (ec && self->phase_ == Phase::Closing && !self->closeStarted_)
+                    return self->Finish(Outcome::Closed, self->closeCode_, self->closeReason_);
                 if (ec) return self->Fail(ec, "write");
-                if (!self->outbox_.empty() && self->phase_ == Phase::Open) self->WriteNext();
+                if (self->phase_ == Phase::Done) return;
+                if (!self->outbox_.empty()) self->WriteNext();
+                else if (self->phase_ == Phase::Closing) self->StartClose();
             });
     }
 
@@ -224,6 +234,8 @@ private:
     WsAddress address_;
     Phase phase_ = Phase::Opening;
     int closeCode_ = 1000;
+    // Set once the closing handshake is under way: its handler reports the end from then on.
+    bool closeStarted_ = false;
     std::string closeReason_;
 };
 

@@ -26,18 +26,22 @@ protected:
         return p->RiChangFuBenPanelObj.Get();
     }
     plat::GameObject* Entry(RiChangFuBenPanel* t, int i) { return t->fuBenBarTrans[size_t(i)].Get(); }
+    // The daily dungeon's lock at openLevel, and one row of the level table.
+    void LockTheDailyDungeon(int openLevel, int levelId, const char* levelName) {
+        StaticSystemOpenVo& rule = tables.staticSystemOpenPool->datapool.emplace_back();
+        rule.panelId = 180;
+        rule.openLevel = openLevel;
+        StaticGameLevelVo level;
+        level.name = levelName;
+        level.danci = 4;
+        tables.staticGameLevelPool->datapool[levelId].push_back(level);
+    }
 };
 
 } // namespace
 
 TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
-    StaticSystemOpenVo& rule = tables.staticSystemOpenPool->datapool.emplace_back();
-    rule.panelId = 180;
-    rule.openLevel = 21;
-    StaticGameLevelVo level;
-    level.name = "X-1-21";
-    level.danci = 4;
-    tables.staticGameLevelPool->datapool[21].push_back(level);
+    LockTheDailyDungeon(21, 21, "X-1-21");
     idle = 21;
     RiChangPanel* p = OpenHub();
     ASSERT_TRUE(p);
@@ -62,13 +66,7 @@ TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
 
 // A lock on a level the tables lack names no stage, rather than level 1's.
 TEST_F(RiChangPanelTest, ALockOnALevelTheTablesLackNamesNoStage) {
-    StaticSystemOpenVo& rule = tables.staticSystemOpenPool->datapool.emplace_back();
-    rule.panelId = 180;
-    rule.openLevel = 800;
-    StaticGameLevelVo first;
-    first.name = "X-1-1";
-    first.danci = 4;
-    tables.staticGameLevelPool->datapool[1].push_back(first);
+    LockTheDailyDungeon(800, 1, "X-1-1");
     idle = 71;
     testsupport::LogCapture log;
     RiChangPanel* p = OpenHub();

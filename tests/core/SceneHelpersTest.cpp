@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "core/AssetSource.h"
+#include "core/BusListeners.h"
+#include "core/EventCenter.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "platform/device/Folders.h"
@@ -134,3 +136,36 @@ TEST_F(SceneHelpersTest, LoadDataSplitsBuiltinTextAtLineFeeds) {
 }
 
 } // namespace
+
+namespace {
+// Two listeners of one screen on one message, as a screen adds when an answer both updates its
+// model and redraws it.
+class TwoListeners : public plat::Component {
+public:
+    PLAT_COMPONENT(TwoListeners)
+    void Listen() {
+        listeners.Add(kMessage, RefCallback(this, &TwoListeners::Update));
+        listeners.Add(kMessage, RefCallback(this, &TwoListeners::Redraw));
+        listeners.Add(kMessage, RefCallback(this, &TwoListeners::Redraw)); // the same one again
+    }
+    void Update(const EventParam&) { log += "update "; }
+    void Redraw(const EventParam&) { log += "redraw "; }
+    static constexpr int kMessage = 90001;
+    BusListeners listeners;
+    std::string log;
+};
+} // namespace
+
+TEST_F(SceneHelpersTest, AComponentsListenersOnOneMessageRunOnceEachAndLeaveWithIt) {
+    EventCenter bus;
+    EventCenter* const before = EventCenter::instance;
+    EventCenter::instance = &bus;
+    auto* owner = runtime().Create("Listener")->AddComponent<TwoListeners>();
+    owner->Listen();
+    bus.CallEvent(TwoListeners::kMessage, {});
+    EXPECT_EQ(owner->log, "update redraw ");
+    runtime().Destroy(owner->gameObject());
+    Frame();
+    bus.CallEvent(TwoListeners::kMessage, {}); // a listener outliving its owner would crash here
+    EventCenter::instance = before;
+}

@@ -6,6 +6,9 @@
 #include "support/TestWsServer.h"
 #include "support/WaitUntil.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
 #include <chrono>
 #include <future>
 #include <memory>
@@ -222,4 +225,28 @@ TEST_F(NetWebSocket, DestroyingAClientWithCallbacksInFlightRunsNoneOfThem) {
     ASSERT_TRUE(WaitUntil([&] { return rec.MessageCount() == 1; }));
     plat::MainQueue::Instance().Drain();
     EXPECT_EQ(openedBeforeDeath, 10);
+}
+
+// At exit the network thread is stopped right after the game's last sends and its close: they
+// still reach the peer, in order and before the closing handshake, so the last save is not lost.
+TEST_F(NetWebSocket, StoppingTheNetworkThreadLetsTheQueuedSendsAndTheCloseGoOut) {
+    WebSocketClient ws;
+    Recorder rec(ws);
+    ASSERT_TRUE(ws.Open(server.Url()));
+    ASSERT_TRUE(WaitUntil([&] { return rec.opened == 1; }));
+    // Hold the network thread so that every send below is still queued when the stop begins.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    boost::asio::post(plat::NetThread::Instance().Context(), [released] { released.wait(); });
+    constexpr int kSends = 200;
+    for (int i = 0; i < kSends; ++i) ws.Send("save " + std::to_string(i));
+    ws.Close();
+    release.set_value();
+    plat::NetThread::Instance().Stop();
+    const std::vector<std::string> received = server.Received();
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(kSends)) << "every send reached the peer";
+    EXPECT_EQ(received.back(), "save " + std::to_string(kSends - 1));
+    plat::MainQueue::Instance().Drain();
+    EXPECT_EQ(rec.closed, 1);
+    EXPECT_EQ(rec.errors, 0);
 }

@@ -14,13 +14,18 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-TestWsServer::TestWsServer() : server_([](int fd) { Serve(fd); }) {}
+TestWsServer::TestWsServer() : server_([log = log_](int fd) { Serve(fd, *log); }) {}
+
+std::vector<std::string> TestWsServer::Received() const {
+    std::lock_guard<std::mutex> lock(log_->mutex);
+    return log_->frames;
+}
 
 std::string TestWsServer::Url(const std::string& path) const {
     return "ws://127.0.0.1:" + std::to_string(Port()) + path;
 }
 
-void TestWsServer::Serve(int fd) {
+void TestWsServer::Serve(int fd, Log& log) {
     asio::io_context ctx;
     websocket::stream<tcp::socket> ws(tcp::socket(ctx, tcp::v4(), fd));
     beast::error_code ec;
@@ -30,6 +35,10 @@ void TestWsServer::Serve(int fd) {
         ws.read(buffer, ec);
         if (ec) break;
         std::string text = beast::buffers_to_string(buffer.data());
+        {
+            std::lock_guard<std::mutex> lock(log.mutex);
+            log.frames.push_back(text);
+        }
         if (text == "drop") {
             ::shutdown(fd, SHUT_RDWR);
             break;

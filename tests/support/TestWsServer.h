@@ -2,7 +2,10 @@
 #include "support/LoopbackServer.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -17,9 +20,16 @@ public:
     TestWsServer();
     std::uint16_t Port() const { return server_.Port(); }
     std::string Url(const std::string& path = "/") const;
+    // Every text frame the server has read, over all connections, in the order read.
+    std::vector<std::string> Received() const;
 
 private:
-    static void Serve(int fd);
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> frames;
+    };
+    static void Serve(int fd, Log& log);
+    std::shared_ptr<Log> log_ = std::make_shared<Log>();
     LoopbackServer server_;
 };
 
