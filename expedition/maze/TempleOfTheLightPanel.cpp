@@ -21,7 +21,8 @@ void TempleOfTheLightPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnBuff, &btnChoose0, &btnChoose1, &btnChoose2})
         BindClick(b->Get(), "BtnClick", &TempleOfTheLightPanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &TempleOfTheLightPanel::OnRun));
+    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &TempleOfTheLightPanel::OnResponse));
+    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &TempleOfTheLightPanel::Redraw));
     OnResponse();
 }
 

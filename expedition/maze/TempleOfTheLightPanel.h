@@ -31,10 +31,5 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // One listener for both steps: the bus keeps one callback per screen and message, so a
-    // second one added for the same message would never run.
-    void OnRun(const EventParam& p) {
-        OnResponse(p);
-        Draw();
-    }
+    void Redraw(const EventParam&) { Draw(); }
 };
