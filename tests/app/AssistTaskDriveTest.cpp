@@ -5,7 +5,7 @@
 
 // An ordinary main hero's slot 2 opened by its unlock task, against the sample world's assist
 // player: from the main screen's assist button through the hero list to the locked slot, the
-// task started, given up, started again, its goal reached and finished.
+// task of slot 3 refused, slot 2's started, given up, started again, its goal reached and finished.
 TEST(AssistTaskDriveTest, SlotTwoOpenedByItsTask) {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(150);
