@@ -3,17 +3,6 @@
 
 #include "SandboxClient.h"
 
-namespace {
-
-std::vector<nlohmann::json> OfOperate(const std::vector<nlohmann::json>& requests, int operate) {
-    std::vector<nlohmann::json> out;
-    for (const nlohmann::json& request : requests)
-        if (request.value("operate", 0) == operate) out.push_back(request);
-    return out;
-}
-
-} // namespace
-
 // The leader's squad affairs from the hub of 龙族: the notice read and edited, the approval
 // setting changed, a friend invited by private chat, the squad renamed, and the player quitting it.
 TEST(SquadAdminDriveTest, NoticeApprovalInviteRenameAndQuit) {
@@ -26,8 +15,9 @@ TEST(SquadAdminDriveTest, NoticeApprovalInviteRenameAndQuit) {
     std::vector<int> ops;
     for (const nlohmann::json& request : requests) ops.push_back(request.value("operate", 0));
     EXPECT_TRUE(SandboxClient::InOrder(ops, {3, 8, 17, 10, 5, 1})) << nlohmann::json(ops).dump();
-    const std::vector<nlohmann::json> notices = OfOperate(requests, 8), approvals = OfOperate(requests, 17),
-                                      renames = OfOperate(requests, 10);
+    const std::vector<nlohmann::json> notices = SandboxClient::OfOperate(requests, 8),
+                                      approvals = SandboxClient::OfOperate(requests, 17),
+                                      renames = SandboxClient::OfOperate(requests, 10);
     // The edit starts from the notice as it was; the typed text goes after it.
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0]["paramString"], "欢迎加入龙族！每天记得派遣悬赏任务。周六晚上一起打首领");

@@ -3,17 +3,6 @@
 
 #include "SandboxClient.h"
 
-namespace {
-
-std::vector<nlohmann::json> OfOperate(const std::vector<nlohmann::json>& requests, int operate) {
-    std::vector<nlohmann::json> out;
-    for (const nlohmann::json& request : requests)
-        if (request.value("operate", 0) == operate) out.push_back(request);
-    return out;
-}
-
-} // namespace
-
 // A player without a squad, from the adventure's buttons: the squad list with a full squad and a
 // pending application, an application, a search by name, a founding and the new squad's hub.
 TEST(SquadJoinDriveTest, ListApplySearchAndFound) {
@@ -27,8 +16,9 @@ TEST(SquadJoinDriveTest, ListApplySearchAndFound) {
     for (const nlohmann::json& request : requests) ops.push_back(request.value("operate", 0));
     EXPECT_TRUE(SandboxClient::InOrder(ops, {1, 4, 11, 2, 3})) << nlohmann::json(ops).dump();
     // The full squad's join and the empty name sent nothing.
-    const std::vector<nlohmann::json> applied = OfOperate(requests, 4), found = OfOperate(requests, 11),
-                                      founded = OfOperate(requests, 2);
+    const std::vector<nlohmann::json> applied = SandboxClient::OfOperate(requests, 4),
+                                      found = SandboxClient::OfOperate(requests, 11),
+                                      founded = SandboxClient::OfOperate(requests, 2);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0]["param"], 102);
     ASSERT_EQ(found.size(), 1u);
