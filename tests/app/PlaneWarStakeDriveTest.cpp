@@ -11,9 +11,7 @@ TEST(PlaneWarStakeDriveTest, BloodEssenceBacksTheFirstSide) {
     options.player = "planewar-finals";
     SandboxClient road(options);
     ASSERT_TRUE(road.PlayDriveFile("planewar-stake.drive", true));
-    std::vector<nlohmann::json> bets;
-    for (const nlohmann::json& r : road.RequestsOf(301))
-        if (r["operate"] == 1) bets.push_back(r);
+    const std::vector<nlohmann::json> bets = SandboxClient::OfOperate(road.RequestsOf(301), 1);
     ASSERT_EQ(bets.size(), 1u);
     EXPECT_EQ(bets[0]["rank"], 26);
     EXPECT_EQ(bets[0]["rmb"], 5);

@@ -11,9 +11,7 @@ TEST(XueZhanBetDriveTest, TheOpenRoundTakesAStake) {
     options.player = "xuezhan-bet";
     SandboxClient road(options);
     ASSERT_TRUE(road.PlayDriveFile("xuezhan-bet.drive", true));
-    std::vector<nlohmann::json> bets;
-    for (const nlohmann::json& r : road.RequestsOf(271))
-        if (r["operate"] == 1) bets.push_back(r);
+    const std::vector<nlohmann::json> bets = SandboxClient::OfOperate(road.RequestsOf(271), 1);
     ASSERT_EQ(bets.size(), 1u);
     EXPECT_EQ(bets[0]["rank"], 16);
     EXPECT_EQ(bets[0]["index"], 2);
