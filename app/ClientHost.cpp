@@ -13,6 +13,7 @@
 #include "app/DriveScript.h"
 #include "app/FramePace.h"
 #include "app/PreviewScene.h"
+#include "app/RankTopShowcase.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
@@ -268,6 +269,12 @@ struct ClientHost::Impl {
         DriveScript::Calls()["wardrobe"] = [](const std::string&) { return EquipConfigPanel::OpenForMainRole(); };
         // "call feiji": the aeroplane mini-game, as the activity hub's button opens it.
         DriveScript::Calls()["feiji"] = [](const std::string&) { return FeiJiEntry::Open(); };
+        // "call ranktop" / "call ranktop off": the open ranking board's leader in a top cell, which
+        // no screen places yet, in place of the list / the list back.
+        DriveScript::Calls()["ranktop"] = [](const std::string& args) {
+            if (args == "off") return RankTopShowcase::Remove();
+            return args.empty() && RankTopShowcase::Place();
+        };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();
         native.SetCallbackSink([this](const plat::NativeCallback& cb) { rt.SendToRoot(cb.objectName, cb.method, cb.text); });

@@ -3,7 +3,10 @@
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengRevivePanel.h"
 #include "ui/widgets/ScreenKit.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/Widget.h"
 
 void YuanZhengReviveHeroBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -22,13 +25,24 @@ void YuanZhengReviveHeroBar::Start() {
     plat::Ref<YuanZhengReviveHeroBar> self(this);
     plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
     for (int k = 0; k < 4; ++k)
-        if (YuanZhengHeroCell* c = cells[k]->Get())
+        if (YuanZhengHeroCell* c = cells[k]->Get()) {
+            TapArea(c->gameObject());
             plat::UIEventListener::Get(c->gameObject())->onClick = [self, k](plat::GameObject* go) {
                 if (auto* b = self.Get()) {
                     b->BtnClick(go);
                     b->HeroClick(k);
                 }
             };
+        }
+}
+
+// The hero cell is shared with screens where it only shows, so it brings no tap area: here a
+// fallen hero is picked by a tap on it, and a drag on it still scrolls the list.
+void YuanZhengReviveHeroBar::TapArea(plat::GameObject* cell) {
+    if (cell->GetComponent<plat::BoxCollider>()) return;
+    const plat::Widget* frame = cell->GetComponent<plat::Widget>();
+    cell->AddComponent<plat::BoxCollider>()->size = {float(frame ? frame->width() : 100), float(frame ? frame->height() : 100), 0};
+    if (!cell->GetComponent<plat::UIDragScrollView>()) cell->AddComponent<plat::UIDragScrollView>();
 }
 
 void YuanZhengReviveHeroBar::Create(const std::any& any) {

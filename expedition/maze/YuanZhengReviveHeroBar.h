@@ -26,4 +26,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    static void TapArea(plat::GameObject* cell);
 };

@@ -112,14 +112,15 @@ void ChatPanel::Layout() {
     EndlessScrollView* list = myScroller.Get();
     plat::UIPanel* panel = list ? list->panel.Get() : nullptr;
     if (!top || !btm || !panel) return;
-    const float height = PointY(top) - PointY(btm);
+    const float full = PointY(top) - PointY(btm);
+    const float height = full - (ChatLog::Enabled() ? kSaveRow : 0);
     const plat::Vec4 clip = panel->baseClipRegion();
     panel->SetBaseClipRegion({0, 0, clip.z, height});
     plat::Vec3 at = list->gameObject()->localPosition();
     at.y = height / 2 + btm->localPosition().y;
     list->gameObject()->SetLocalPosition(at);
     list->Resize();
-    if (fitBg) fitBg->SetHeight(int(height) + 61);
+    if (fitBg) fitBg->SetHeight(int(full) + 61);
 }
 
 void ChatPanel::Start() {

@@ -36,6 +36,9 @@ public:
     static constexpr float kSpeakInterval = 10;
     static constexpr float kMaxSendHeight = 160;
     static constexpr float kMaxEmojiHeight = 110;
+    // Where the chat log's save button shows, the list ends below its row, so that no line lies
+    // over the button.
+    static constexpr float kSaveRow = 44;
 
     // The row template of a size class (1..4).
     static const char* BarPath(int barType);

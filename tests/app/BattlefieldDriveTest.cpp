@@ -24,3 +24,18 @@ TEST(BattlefieldDriveTest, TheLineUpGoesOutAndTheVersusScreenAsksForTheBattle) {
     ASSERT_EQ(copyAnswers.size(), 1u);
     EXPECT_EQ(copyAnswers[0]["operate"], 99);
 }
+
+// The run hub's leave prompt: staying keeps the hub, leaving lands on the main screen with the run
+// untouched on the server, and the city's battlefield continues it at the same battle.
+TEST(BattlefieldDriveTest, TheLeavePromptSendsNothingAndTheRunWaits) {
+    SandboxClient::Options options;
+    options.timeout = std::chrono::seconds(120);
+    options.player = "battlefield";
+    SandboxClient road(options);
+    ASSERT_TRUE(road.PlayDriveFile("battlefield-leave.drive", true));
+    // Neither the prompt nor leaving asks anything of the run: no line-up, no answer, no start.
+    EXPECT_TRUE(road.RequestsOf(314).empty());
+    EXPECT_TRUE(road.RequestsOf(315).empty());
+    // The state is asked at login and at each of the two openings of the entry screen.
+    EXPECT_EQ(road.RequestsOf(313).size(), 3u);
+}

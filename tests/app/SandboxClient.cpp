@@ -191,6 +191,13 @@ std::string SandboxClient::File(const std::string& name) const { return (dir_.pa
 
 std::string SandboxClient::DefaultKey() const { return settings_.value("defaultKey", ""); }
 
+std::vector<json> SandboxClient::OfOperate(const std::vector<json>& requests, int operate) {
+    std::vector<json> out;
+    for (const json& request : requests)
+        if (request.value("operate", 0) == operate) out.push_back(request);
+    return out;
+}
+
 bool SandboxClient::SignedWith(const json& request, const std::string& key) {
     if (!request.is_object() || !request.contains("keyTime") || !request.contains("key")) return false;
     const json& time = request["keyTime"];

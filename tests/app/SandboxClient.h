@@ -102,6 +102,8 @@ public:
     // Starts the sandbox and plays that drive file to its end; a failure carries the exit code,
     // the client's output and its log.
     ::testing::AssertionResult PlayDriveFile(const std::string& name, bool withoutShots = false);
+    // The requests among `requests` whose "operate" is `operate`, in the order sent.
+    static std::vector<nlohmann::json> OfOperate(const std::vector<nlohmann::json>& requests, int operate);
     // Whether `wanted` appears in `seen` in this order, other entries between them allowed.
     template <class T>
     static bool InOrder(const std::vector<T>& seen, const std::vector<T>& wanted) {

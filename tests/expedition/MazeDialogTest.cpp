@@ -57,6 +57,7 @@ TEST_F(MazeDialogTest, TheTemplePicksAfterTheConfirmAndTheFlight) {
 
     Node(3, false, {{"g", 101012}}, {{"eftMaps", {{{"a", 101012}, {"b", 0}, {"c", 1}}}}});
     EXPECT_TRUE(IsOpen(PANEL_ID::YuanZhengRevivePanel)) << "the revival effect opens the revival panel";
+    EXPECT_FALSE(Active(Path("TempleOfTheLightPanel", "btnChoose0"))) << "the answer's pick hides the picks";
 }
 
 TEST_F(MazeDialogTest, CancellingTheTempleSendsNothing) {

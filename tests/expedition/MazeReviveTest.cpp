@@ -113,6 +113,20 @@ TEST_F(MazeReviveTest, ARefusedRevivalOpensTheChoiceAgain) {
     EXPECT_EQ(Sent(277).size(), 2u);
 }
 
+// A player picks by tapping the hero itself: the shared hero cell brings no tap area of its own.
+TEST_F(MazeReviveTest, ATapOnAFallenHeroChoosesIt) {
+    Receive(Roster({100, 0, 100}));
+    ASSERT_TRUE(Open<YuanZhengRevivePanel>(PANEL_ID::YuanZhengRevivePanel));
+    const std::string row = "UIRoot/Center/YuanZhengRevivePanel/Window/scroller/Anchor/0: YuanZhengReviveHeroBar/";
+    Step(); // the rows start on the frame after the panel opens
+    ASSERT_TRUE(driver.Tap(row + "hero0")) << driver.lastError();
+    EXPECT_EQ(YuanZhengRevivePanel::selectIndex, 102);
+    EXPECT_TRUE(Active(row + "gou1"));
+    ASSERT_TRUE(driver.Tap(row + "hero1")) << driver.lastError();
+    EXPECT_EQ(LastTip(), "只能复活阵亡的伙伴");
+    EXPECT_EQ(YuanZhengRevivePanel::selectIndex, 102);
+}
+
 // The run's other steps share request 277: once the run message has answered the revival, their
 // results must not open the choice again.
 TEST_F(MazeReviveTest, AResultAfterTheAnswerKeepsTheRevivalClosed) {

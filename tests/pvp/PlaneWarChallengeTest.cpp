@@ -344,3 +344,31 @@ TEST_F(PlaneWarChallengeTest, TheHeroListFillsRowsOfFiveWithTheMainHeroLast) {
     EXPECT_EQ(Team(2)[1], 20001);
     EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel));
 }
+
+TEST_F(PlaneWarChallengeTest, TheHeroListOpensForTheOwnHeroTappedLast) {
+    Receive(State());
+    WeiMianZhanTiaoZhanPanel* p = OpenChallenge();
+    ASSERT_TRUE(p);
+    Click(p->btnHuanJiang.Get());
+    EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel)) << "no hero chosen yet";
+    EXPECT_EQ(LastTip(), WeiMianZhanTiaoZhanPanel::kPickFirst);
+    p->herosEnemyLst[2].Get()->OnItemClick();
+    Frame();
+    ui->Destroy(PANEL_ID::WeiMianHeroDetailPanel);
+    Click(p->btnHuanJiang.Get());
+    EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel)) << "an opponent is never replaced";
+    p->herosFirstLst[2].Get()->OnItemClick();
+    Frame();
+    EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianHeroDetailPanel)) << "the tap still shows the hero's detail";
+    ui->Destroy(PANEL_ID::WeiMianHeroDetailPanel);
+    Click(p->btnHuanJiang.Get());
+    auto* list = ui->GetPanelById(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
+    ASSERT_TRUE(list);
+    EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenShangZhen, EventParam(WeiMianZhanTeams::Team(3)->Get(5).get()));
+    Frame();
+    EXPECT_EQ(Team(1), std::vector<int>({20001, 20002, 20018, 20004, 20005, 20006}));
+    EXPECT_EQ(Team(3)[5], 20003);
+    EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel));
+    Click(p->btnStart.Get());
+    EXPECT_FALSE(p->btnHuanJiang.Get()->activeSelf()) << "gone once the challenge is sent";
+}

@@ -118,12 +118,26 @@ TEST_F(ChatLogTest, ASaveGoesToATypedFolderElseToTheDesktop) {
 }
 
 TEST_F(ChatLogTest, WithoutADesktopTheButtonSavesIntoTheDataFolder) {
-    plat::GameObject* button = chat->gameObject()->Find("btnSaveChatLog");
+    plat::GameObject* button = chat->gameObject()->Find("top/topPoint/btnSaveChatLog");
     ASSERT_TRUE(button && button->activeSelf());
     Click(button);
     const auto files = Files(temp.path() / "data");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(Read(files[0]), "\r\n");
+}
+
+TEST_F(ChatLogTest, TheSaveButtonTakesTheTapOverAFullList) {
+    chat->gameObject()->SetLayerRecursively(20); // the UI layer, as the screen holding a strip has
+    for (int i = 0; i < 12; ++i) Receive(Msg("Bob", "line " + std::to_string(i)));
+    Frame();
+    const plat::GameObject* button = chat->gameObject()->Find("top/topPoint/btnSaveChatLog");
+    ASSERT_TRUE(button);
+    std::string path = button->name();
+    for (const plat::GameObject* go = button->parent(); go; go = go->parent()) path = go->name() + "/" + path;
+    EXPECT_TRUE(driver.Tap(path)) << driver.lastError();
+    const auto files = Files(temp.path() / "data");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(Read(files[0]).find("Bob(r-Bob):line 11\r\n"), std::string::npos);
 }
 
 TEST_F(ChatLogTest, OneMessageIsOneLine) {
@@ -168,7 +182,7 @@ TEST_F(ChatLogOff, NeitherCollectorNorSaveButtonExist) {
     ChatPanel* chat = Strip();
     ASSERT_TRUE(chat);
     EXPECT_EQ(game().gameObject()->GetComponent<ChatLog>(), nullptr);
-    plat::GameObject* button = chat->gameObject()->Find("btnSaveChatLog");
+    plat::GameObject* button = chat->gameObject()->Find("top/topPoint/btnSaveChatLog");
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->activeSelf());
 }

@@ -56,6 +56,7 @@ void WeiMianZhanTiaoZhanPanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnNext", btnNext);
     v.Field("btnStart", btnStart);
     v.Field("btnTiaoZhen", btnTiaoZhen);
+    v.Field("btnHuanJiang", btnHuanJiang);
     v.Field("btnSkip", btnSkip);
     v.Field("btnSkipAll", btnSkipAll);
     v.Field("labInfo", labInfo);
@@ -79,8 +80,8 @@ void WeiMianZhanTiaoZhanPanel::Create(std::shared_ptr<WeiMianZhanRoleVo> role) {
 
 void WeiMianZhanTiaoZhanPanel::Start() {
     BasePanel::Start();
-    for (plat::GameObject* b : {btnBefore.Get(), btnNext.Get(), btnStart.Get(), btnTiaoZhen.Get(), btnSkip.Get(), btnSkipAll.Get(),
-                                txtBattleSpeed ? txtBattleSpeed->gameObject() : nullptr})
+    for (plat::GameObject* b : {btnBefore.Get(), btnNext.Get(), btnStart.Get(), btnTiaoZhen.Get(), btnHuanJiang.Get(), btnSkip.Get(),
+                                btnSkipAll.Get(), txtBattleSpeed ? txtBattleSpeed->gameObject() : nullptr})
         BindClick(b, "BtnClick", &WeiMianZhanTiaoZhanPanel::BtnClick);
     using G = GameEventTypeDefine;
     listeners_.Add(G::BuZhenShangZhen, RefCallback(this, &WeiMianZhanTiaoZhanPanel::BuZhenShangZhen));
@@ -167,6 +168,17 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
         ScreenKit::Send(fight);
         isInChallenge = true;
         ScreenKit::Show(btnTiaoZhen, false);
+        ScreenKit::Show(btnHuanJiang, false);
+        return;
+    }
+    if (btn == btnHuanJiang.Get()) {
+        if (isInChallenge || changePanelIsOpen) return;
+        // The list replaces the hero the player tapped last (its detail shows which one).
+        if (!currentCellIcon) {
+            ScreenKit::Tip(kPickFirst);
+            return;
+        }
+        WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
         return;
     }
     if (btn == btnTiaoZhen.Get()) {

@@ -17,6 +17,7 @@ class WeiMianZhanTiaoZhanPanel : public BasePanel {
 public:
     PLAT_COMPONENT(WeiMianZhanTiaoZhanPanel)
     static constexpr const char* kBattleView = "UI/BattlePanel/BattlePanel";
+    static constexpr const char* kPickFirst = "请先点选要更换的我方英雄";
 
     ~WeiMianZhanTiaoZhanPanel() override;
     void Fields(plat::FieldVisitor& v) override;
@@ -38,6 +39,8 @@ public:
 
     plat::Ref<plat::UILabel> txtTitle, txtBattleSpeed;
     plat::Ref<plat::GameObject> btnBefore, btnNext, btnStart, btnTiaoZhen, btnSkip, btnSkipAll, labInfo;
+    // Opens the hero list for the own hero tapped last.
+    plat::Ref<plat::GameObject> btnHuanJiang;
     plat::Ref<plat::GameObject> herosGroup, groupRound, battleContainer;
     std::vector<plat::Ref<WeiMianZhanTiaoZhanCellIcon>> herosFirstLst, herosEnemyLst;
     std::vector<plat::Ref<plat::GameObject>> group1, group2;
