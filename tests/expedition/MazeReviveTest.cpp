@@ -9,6 +9,10 @@
 #include "expedition/maze/YuanZhengHeroSimpleCell.h"
 #include "expedition/maze/YuanZhengReviveHeroBar.h"
 #include "expedition/maze/YuanZhengRevivePanel.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/render/RenderBox.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/Widget.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -125,6 +129,29 @@ TEST_F(MazeReviveTest, ATapOnAFallenHeroChoosesIt) {
     ASSERT_TRUE(driver.Tap(row + "hero1")) << driver.lastError();
     EXPECT_EQ(LastTip(), "只能复活阵亡的伙伴");
     EXPECT_EQ(YuanZhengRevivePanel::selectIndex, 102);
+}
+
+// The chosen hero's figure stands on its stage: it covers neither the title, nor the hint under
+// it, nor the list of heroes, scrolled or not.
+TEST_F(MazeReviveTest, TheChosenFigureStandsClearOfTheTitleTheHintAndTheList) {
+    Receive(Roster({0, 100}));
+    ASSERT_TRUE(Open<YuanZhengRevivePanel>(PANEL_ID::YuanZhengRevivePanel));
+    Row(0)->HeroClick(0);
+    Step();
+    const std::string win = "UIRoot/Center/YuanZhengRevivePanel/Window/";
+    plat::GameObject* stage = driver.Find(win + "heroGroup");
+    ASSERT_TRUE(stage);
+    std::vector<plat::SkeletonPlayer*> figures = stage->GetComponentsInChildren<plat::SkeletonPlayer>();
+    ASSERT_EQ(figures.size(), 1u);
+    const plat::Rect figure = plat::FigureBounds(*figures[0], *figures[0]->gameObject());
+    const plat::Rect floor = driver.Find(win + "heroGroup/stage")->GetComponent<plat::Widget>()->WorldRect();
+    EXPECT_TRUE(floor.Contains({figure.x, figure.y}) && floor.Contains({figure.xMax(), figure.yMax()}))
+        << "the figure keeps to its stage";
+    for (const char* other : {"Title", "btnClose", "heroGroup/t"})
+        EXPECT_FALSE(figure.Overlaps(driver.Find(win + other)->GetComponent<plat::Widget>()->WorldRect())) << other;
+    const plat::Rect list = driver.Find(win + "scroller")->GetComponent<plat::UIPanel>()->WorldClipRect();
+    EXPECT_FALSE(figure.Overlaps(list));
+    EXPECT_FALSE(floor.Overlaps(list)) << "rows scrolled up stop under the stage";
 }
 
 // The run's other steps share request 277: once the run message has answered the revival, their
