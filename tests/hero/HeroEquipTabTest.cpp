@@ -27,6 +27,7 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -258,6 +259,32 @@ TEST_F(HeroEquipTabTest, OverviewPagesSetRowsAndTheOffHandLock) {
     p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->EquScrollGroup->activeSelf()); // the page the player left it on
+}
+
+TEST_F(HeroEquipTabTest, OverviewRowsBadgeTheReincarnationOfTheirPiece) {
+    AddEquipRow(71, 1, 1, 3).zhuanshen = 2;
+    AddEquipRow(72, 2, 2, 3).zhuanshen = 11;
+    hero->equips = {Piece(1, 71), Piece(2, 72), Piece(3, 3)};
+    localStorage::setItem(HeroEquipInfoPanel::kPageKey, "true");
+    auto* p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
+    ASSERT_NE(p, nullptr);
+    p->Create(hero);
+    Frame();
+    struct Case {
+        int slot;
+        const char* badge; // nullptr: hidden
+    } cases[] = {{1, "PicRes/ZhuanSheng/ZSD2"}, {2, "PicRes/ZhuanSheng/ZSD11"}, {3, nullptr}, {4, nullptr}};
+    for (const Case& c : cases) {
+        auto* bar = dynamic_cast<HeroEquipInfoBar*>(p->equipScrollView->GetBar(c.slot - 1));
+        ASSERT_NE(bar, nullptr) << c.slot;
+        plat::GameObject* go = bar->gameObject()->Find("imgZhuanSheng");
+        auto* badge = go ? go->GetComponent<plat::UITexture>() : nullptr;
+        ASSERT_NE(badge, nullptr) << c.slot;
+        EXPECT_EQ(go->activeSelf(), c.badge != nullptr) << c.slot;
+        if (c.badge) {
+            EXPECT_EQ(badge->texture(), c.badge) << c.slot;
+        }
+    }
 }
 
 TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
