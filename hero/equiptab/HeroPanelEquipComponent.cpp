@@ -360,11 +360,10 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         who.equips = h.equips;
         YiJianEquip(who).Equip();
     } else if (btn == btnYiJianXieXia.Get()) {
+        // The server takes off everything the hero wears: the request names no piece.
         HeroYiJianEquipPacket pkt;
         pkt.heroIndex = h.index;
         pkt.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
-        for (const auto& e : h.equips)
-            if (e) pkt.equipIndexs.push_back(e->index);
         ScreenKit::Send(pkt);
     }
 }

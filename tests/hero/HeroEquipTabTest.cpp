@@ -160,7 +160,8 @@ TEST_F(HeroEquipTabTest, TakeOffAllAndTheTwoHandedLock) {
     ASSERT_NE(tab, nullptr);
     tab->BtnClick(tab->btnYiJianXieXia.Get());
     ASSERT_EQ(Sent(250).size(), 1u);
-    EXPECT_EQ(Body(Sent(250)[0], {"heroIndex", "operate", "equipIndexs"}), nlohmann::json({7, 2, {41, 42}}));
+    // Everything comes off: the request names no piece.
+    EXPECT_EQ(Body(Sent(250)[0], {"heroIndex", "operate", "equipIndexs"}), nlohmann::json({7, 2, nlohmann::json::array()}));
 
     HeroEquipCell* weapon = tab->equips[0].Get();
     HeroEquipCell* off = tab->equips[7].Get();
