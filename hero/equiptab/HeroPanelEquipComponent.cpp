@@ -104,7 +104,10 @@ void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
     nowHero = std::move(hero);
     UpdateEquip();
     moveToTop = false;
-    if (!started_) Begin();
+    // Another hero on the tab must not keep the tips of the one before: pressing one there would
+    // mark the other hero's tutorial step done.
+    if (started_) ShowGuideTip();
+    else Begin();
 }
 
 void HeroPanelEquipComponent::Begin() {

@@ -598,6 +598,21 @@ TEST_F(HeroEquipTabTipTest, OneClickButtonsPressTheirTipsAndThePushShowsTheNext)
     }
 }
 
+// The tab given another hero swaps the main role's tips for the other hero's at once, so a press
+// there cannot mark the main role's step done.
+TEST_F(HeroEquipTabTipTest, AnotherHeroOnTheTabSwapsTheTips) {
+    hero = mainRole;
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(ShownTips(tab), std::set<int>{90});
+    tab->Create(OwnHero(7, 500), 0);
+    EXPECT_EQ(ShownTips(tab), std::set<int>{110});
+    tab->BtnClick(tab->btnYiJianEquip.Get());
+    EXPECT_FALSE(Seen(90));
+    tab->Create(mainRole, 0);
+    EXPECT_EQ(ShownTips(tab), std::set<int>{90});
+}
+
 // All six tips shown at once in the real hero screen: each lies on its own button, drawn whole
 // on the screen, over no other control of the tab or the screen, and the tips that can show
 // together (the main role's pair on a button, another hero's) over none of each other.
