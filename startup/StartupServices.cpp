@@ -7,9 +7,11 @@
 #include "platform/templates/TemplateCache.h"
 #include "startup/ActivePool.h"
 #include "startup/BundleResManager.h"
+#include "startup/ObjectContainer.h"
 #include "startup/ResloadPool.h"
 #include "startup/ResourceManager.h"
 #include "startup/ShippedAssetsCopyToWritableData.h"
+#include "startup/StartupScripts.h"
 #include "startup/UpdateBundleTool.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
@@ -37,9 +39,11 @@ void RegisterStartupServices() {
         for (const StaticMusicVo* vo : pool->staticMusicPool->GetPlayList()) tracks.push_back({vo->id, vo->name, vo->path});
         return tracks;
     };
+    BindStartupScripts();
 }
 
 void RegisterStartupComponents(plat::ComponentRegistry& registry) {
+    registry.Register<ObjectContainer>();
     registry.Register<ResourceManager>();
     registry.Register<ShippedAssetsCopyToWritableData>();
     registry.Register<UpdateBundleTool>();

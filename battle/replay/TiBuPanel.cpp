@@ -1,6 +1,7 @@
 #include "battle/replay/TiBuPanel.h"
 
 #include "battle/record/BattleTypeDefine.h"
+#include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/TweenPosition.h"
@@ -50,6 +51,8 @@ void TiBuPanel::Fields(plat::FieldVisitor& v) {
     v.Field("camp2hs", camp2hs);
     v.Field("tw0", tw0);
     v.Field("tw1", tw1);
+    v.Field("heroStar0", heroStar0);
+    v.Field("heroStar1", heroStar1);
     v.Field("txtBuff1", txtBuff1);
     v.Field("txtBuff2", txtBuff2);
     v.Field("groupBuff0", groupBuff0);
@@ -115,7 +118,9 @@ void TiBuPanel::ShowView() {
     FillRow(camp1hs, a.houpais);
     FillRow(camp2qs, d.qianpais);
     FillRow(camp2hs, d.houpais);
+    if (HeroStarComponent* star = heroStar0.Get()) star->Create(a.zhuanshen);
     SetLabel(txtLevel1.Get(), "lv." + std::to_string(a.level));
+    if (HeroStarComponent* star = heroStar1.Get()) star->Create(d.zhuanshen);
     SetLabel(txtLevel2.Get(), "lv." + std::to_string(d.level));
     for (plat::TweenPosition* tw : {tw0.Get(), tw1.Get()})
         if (tw) {

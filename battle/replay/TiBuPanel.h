@@ -14,10 +14,11 @@ class UILabel;
 class UIPanel;
 class UITexture;
 } // namespace plat
+class HeroStarComponent;
 
-// The substitution panel of the modes with reserves: both sides' names, levels and buffs, and
-// the icons of both reserve rows in two drawers that slide out; a reserve that comes in is
-// tinted black.
+// The substitution panel of the modes with reserves: both sides' names, levels, rebirth stars
+// and buffs, and the icons of both reserve rows in two drawers that slide out; a reserve that
+// comes in is tinted black.
 class TiBuPanel : public plat::Component {
 public:
     PLAT_COMPONENT(TiBuPanel)
@@ -38,6 +39,7 @@ public:
 
     std::vector<plat::Ref<plat::UITexture>> camp1qs, camp1hs, camp2qs, camp2hs;
     plat::Ref<plat::TweenPosition> tw0, tw1;
+    plat::Ref<HeroStarComponent> heroStar0, heroStar1;
     plat::Ref<plat::UILabel> txtBuff1, txtBuff2;
     plat::Ref<plat::GameObject> groupBuff0, groupBuff1;
     plat::Ref<plat::GameObject> btnOpen0, btnClose0, btnOpen1, btnClose1;

@@ -189,7 +189,7 @@ void EquipInfoOnePanel::TakeOff() {
 void EquipInfoOnePanel::OK(const EventParam&) {
     if (!equipVo) return;
     HeroEquipPacket pkt;
-    pkt.operate = 3;
+    pkt.operate = HeroEquipPacket::PIECE;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = 0;
     ScreenKit::Send(pkt);

@@ -184,7 +184,7 @@ void EquipInfoTwoPanel::TakeOff() {
 void EquipInfoTwoPanel::OK(const EventParam&) {
     if (!packageEquip) return;
     HeroEquipPacket pkt;
-    pkt.operate = 3;
+    pkt.operate = HeroEquipPacket::PIECE;
     pkt.equipIndex = packageEquip->index;
     pkt.heroIndex = 0;
     ScreenKit::Send(pkt);

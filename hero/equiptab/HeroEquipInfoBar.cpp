@@ -56,7 +56,10 @@ void HeroEquipInfoBar::Create(const std::any& data) {
         c->SetSpriteName(AITool::GetEquipColorBg(row));
         c->gameObject()->SetActive(true);
     }
-    ScreenKit::Show(imgZhuanSheng, row.zhuanshen != 0);
+    if (plat::UITexture* z = imgZhuanSheng.Get()) {
+        if (row.zhuanshen != 0) z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));
+        z->gameObject()->SetActive(row.zhuanshen != 0);
+    }
     if (plat::UILabel* l = txtName.Get()) {
         l->SetText(row.name);
         l->SetColor(AITool::GetHeroNameColor(row.color));

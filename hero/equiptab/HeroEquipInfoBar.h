@@ -34,7 +34,8 @@ public:
     std::shared_ptr<HeroVo> nowHero;
     int wareType = -1;
     const StaticEquipVo* staticEquipVo = nullptr;
-    plat::Ref<plat::GameObject> suo, imgZhuanSheng;
+    plat::Ref<plat::GameObject> suo;
+    plat::Ref<plat::UITexture> imgZhuanSheng;
     plat::Ref<plat::UISprite> bgColor, bgType;
     plat::Ref<plat::UITexture> equipIcon;
     plat::Ref<plat::UILabel> txtName, txtJie, txtLevel;

@@ -26,6 +26,7 @@
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
+#include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
@@ -39,6 +40,7 @@
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/rewards/FlyEffect.h"
 #include "ui/panels/UIManager.h"
@@ -85,6 +87,12 @@ void HeroPanelEquipComponent::Fields(plat::FieldVisitor& v) {
     v.Field("btnYiJianXieXia", btnYiJianXieXia);
     v.Field("zhuangbeiPt", zhuangbeiPt);
     v.Field("equipConfigTip", equipConfigTip);
+    v.Field("guideTip90", guideTip90);
+    v.Field("guideTip91", guideTip91);
+    v.Field("guideTip110", guideTip110);
+    v.Field("guideTip111", guideTip111);
+    v.Field("guideTip125", guideTip125);
+    v.Field("guideTip126", guideTip126);
 }
 
 void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
@@ -96,7 +104,10 @@ void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
     nowHero = std::move(hero);
     UpdateEquip();
     moveToTop = false;
-    if (!started_) Begin();
+    // Another hero on the tab must not keep the tips of the one before: pressing one there would
+    // mark the other hero's tutorial step done.
+    if (started_) ShowGuideTip();
+    else Begin();
 }
 
 void HeroPanelEquipComponent::Begin() {
@@ -118,6 +129,25 @@ void HeroPanelEquipComponent::Begin() {
         ev->AddListener(GameEventTypeDefine::ShowTaoZhuangTip, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowTaoZhuangTip));
     }
     ShowPosBar();
+    ShowGuideTip();
+}
+
+void HeroPanelEquipComponent::ShowGuideTip() {
+    if (!nowHero) return;
+    const bool main = nowHero->isMainRole;
+    const auto show = [](plat::Ref<GuideTipPanel>& ref, bool due) {
+        GuideTipPanel* tip = ref.Get();
+        if (!tip) return;
+        if (due) tip->CheckActive();
+        else tip->SetShown(false);
+    };
+    show(guideTip90, main);
+    show(guideTip91, main && HeroGuideTips::Opened(90));
+    show(guideTip110, !main);
+    show(guideTip111, !main && HeroGuideTips::Opened(110));
+    // The hero screen's tip 124 sent the main role here.
+    show(guideTip125, main && HeroGuideTips::Opened(124));
+    show(guideTip126, main && HeroGuideTips::Opened(125));
 }
 
 void HeroPanelEquipComponent::OnDestroyed() {
@@ -296,6 +326,7 @@ void HeroPanelEquipComponent::ShowView(const EventParam& evt) {
     default:
         break;
     }
+    ShowGuideTip();
 }
 
 void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
@@ -350,6 +381,8 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         pkt.heroIndex = h.index;
         ScreenKit::Send(pkt);
         if (EventCenter* ev = EventCenter::instance) ev->CallEvent(GameEventTypeDefine::YiJianEquipUp, EventParam(plat::ObjRef(this)));
+        for (auto* tip : {&guideTip91, &guideTip111, &guideTip126})
+            if (GuideTipPanel* t = tip->Get()) t->ClickTip();
     } else if (btn == btnYiJianEquip.Get()) {
         ScreenKit::Sound("8_YiJianEquip");
         EquipHeroSource::Hero who;
@@ -359,12 +392,13 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         who.weaponType = row ? row->equipType : 0;
         who.equips = h.equips;
         YiJianEquip(who).Equip();
+        for (auto* tip : {&guideTip90, &guideTip110, &guideTip125})
+            if (GuideTipPanel* t = tip->Get()) t->ClickTip();
     } else if (btn == btnYiJianXieXia.Get()) {
+        // The server takes off everything the hero wears: the request names no piece.
         HeroYiJianEquipPacket pkt;
         pkt.heroIndex = h.index;
         pkt.operate = HeroYiJianEquipPacket::DOWN_EQUIP;
-        for (const auto& e : h.equips)
-            if (e) pkt.equipIndexs.push_back(e->index);
         ScreenKit::Send(pkt);
     }
 }

@@ -12,6 +12,7 @@ class UILabel;
 } // namespace plat
 class EndlessScrollView;
 class EquipVo;
+class GuideTipPanel;
 class HeroEquipCell;
 class HeroVo;
 
@@ -42,6 +43,9 @@ public:
     void SpringOnFinished(int pos);
     void OnClicpMove(plat::UIPanel& panel);
     void ChangeSelect(const EventParam& obj);
+    // The one-click buttons' tutorial tips for the shown hero: the main role's and another
+    // hero's, each next one once the one before it was pressed.
+    void ShowGuideTip();
     // The set pop-up and the set marks on the body cells after pieces were put on (event
     // 10000106 with the rows of the pieces, raised before the server's answer).
     void ShowTaoZhuangTip(const EventParam& obj);
@@ -65,6 +69,7 @@ public:
     plat::Ref<plat::GameObject> btnEquipInfo, btnEquipSave, btnEquipSaveNew, btnEquipConfig, btnYiJianShengJi,
         btnYiJianEquip, btnYiJianXieXia, zhuangbeiPt;
     plat::Ref<plat::UILabel> equipConfigTip;
+    plat::Ref<GuideTipPanel> guideTip90, guideTip91, guideTip110, guideTip111, guideTip125, guideTip126;
 
     std::vector<std::shared_ptr<EquipVo>> allEquips;
     int nowSortPos = -1;

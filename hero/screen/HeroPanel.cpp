@@ -23,6 +23,7 @@
 #include "hero/screen/HeroPanelShuXingComponent.h"
 #include "hero/screen/HeroPanelTiShengComponent.h"
 #include "hero/screen/HeroRedPoints.h"
+#include "hero/screen/HeroTitleHooks.h"
 #include "hero/screen/HeroViewBar.h"
 #include "hero/view/HeroLook.h"
 #include "platform/runtime/Log.h"
@@ -34,6 +35,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
+#include "startup/config/StaticTitlePool.h"
+#include "startup/config/StaticWeiMianTitlePool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
@@ -302,8 +305,28 @@ void HeroPanel::ShowMain() {
 }
 
 void HeroPanel::ShowChengHao() {
-    // The worn title comes with the titles feature; until its model exists none is worn.
-    ScreenKit::Show(imgChengHao, false);
+    plat::UITexture* img = imgChengHao.Get();
+    if (!img) return;
+    const StaticDataPool* t = StaticDataPool::instance;
+    const StaticTitleVo* title = nullptr;
+    if (IsMainRole() && t && t->staticTitlePool) title = t->staticTitlePool->GetStaticDataVo(HeroTitleHooks::NowUseId());
+    img->gameObject()->SetActive(title != nullptr);
+    // A badge left from an earlier title would stay on top of the new one.
+    Tools::ClearTransFormChild(img->gameObject());
+    if (!title) return;
+    if (title->groupId < 9 || title->groupId > 15) {
+        img->SetTexture("PicRes/chengjiu/" + title->icon);
+        return;
+    }
+    // A levelled title is drawn by its badge, whose picture changes with the level.
+    img->SetTexture("");
+    const int32_t level = HeroTitleHooks::GetLevel(title->id);
+    const StaticWeiMianTitleVo* look =
+        t->staticWeiMianTitlePool ? t->staticWeiMianTitlePool->GetStaticDataVo(title->id, level) : nullptr;
+    plat::GameObject* badge = Tools::CreateSceneObject(kTitleBadgeFolder + (look ? look->icon : title->icon),
+                                                       img->gameObject(), {}, {1, 1, 1});
+    if (badge && HeroTitleHooks::hooks.startBadge)
+        HeroTitleHooks::hooks.startBadge(badge, title->id, int(plat::Pivot::Bottom), level, img->depth());
 }
 
 void HeroPanel::ShowJueXing() {

@@ -33,6 +33,7 @@ public:
     static constexpr const char* kShuXingTemplate = "UI/HeroPanel/New/HeroPanelShuXingComponent";
     static constexpr const char* kTiShengTemplate = "UI/HeroPanel/New/HeroPanelTiShengComponent";
     static constexpr const char* kEquipTemplate = "UI/HeroPanel/New/HeroPanelEquipComponent";
+    static constexpr const char* kTitleBadgeFolder = "PicRes/chengjiu/LevelUpChengJiu/";
 
     // The equipment tab's own code, which comes with the equipment screens.
     struct EquipTabHooks {

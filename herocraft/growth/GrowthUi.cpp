@@ -1,7 +1,7 @@
 #include "herocraft/growth/GrowthUi.h"
 
+#include "equip/info/HeroEquipPacket.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/growth/GrowthEquipOffPacket.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -9,7 +9,8 @@
 void GrowthUi::DropAllEquip(const HeroVo& hero) {
     for (const auto& e : hero.equips) {
         if (!e) continue;
-        GrowthEquipOffPacket pkt;
+        HeroEquipPacket pkt;
+        pkt.operate = HeroEquipPacket::DOWN_EQUIP;
         pkt.heroIndex = hero.index;
         pkt.equipIndex = e->index;
         ScreenKit::Send(pkt);

@@ -4,6 +4,8 @@
 
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
+#include "hero/info/HeroZhongZu.h"
+#include "hero/info/ZhenYingDefine.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
@@ -13,6 +15,7 @@
 #include "hub/reddot/RedPointTool.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIPanel.h"
+#include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
@@ -164,6 +167,12 @@ void HeroJinJiePanel::ShowView() {
     if (ShengJiSelectHero* plate = nowHeroInfo.Get()) plate->Create(Hero(), false);
     const StaticHeroVo* row = GrowthHeroes::Row(h->templateId);
     ScreenKit::Text(txtHeroName, row ? row->heroName : std::string());
+    if (plat::UITexture* bg = bgTexture.Get()) {
+        const std::string name = ZhenYingDefine::GetZhongZuBg(HeroZhongZu::BgRace(h->templateId, row ? row->zhongzu : 0));
+        // Without the picture loaded the texture keeps its path, for the drawer to find it.
+        const AssetPtr pic = ResourceManager::GetBigPic(name);
+        bg->SetTexture(pic ? pic->name : "BigPic/" + name);
+    }
 }
 
 std::vector<HeroVo*> HeroJinJiePanel::GetHeroList() const {

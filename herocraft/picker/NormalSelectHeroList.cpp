@@ -76,6 +76,17 @@ bool NormalSelectHeroList::CheckSelect(int tab, int32_t templateId) {
     }
 }
 
+// A squad appoints a template, not a hero: its records carry no star, so no owned hero's growth
+// moves a template up, and unlike the line-up order the experience hero is not sent to the end.
+bool NormalSelectHeroList::SortZuDui(const std::vector<int32_t>& appointed, const HeroVo* a, const HeroVo* b) {
+    const bool ia = In(appointed, a->templateId), ib = In(appointed, b->templateId);
+    if (ia != ib) return ia;
+    const int ca = ColorOf(*a), cb = ColorOf(*b);
+    if (ca != cb) return ca > cb;
+    if (a->star != b->star) return a->star > b->star;
+    return a->templateId > b->templateId;
+}
+
 std::vector<HeroVo*> NormalSelectHeroList::GetList(int context, int tab, std::vector<std::shared_ptr<HeroVo>>& standAlone) {
     std::vector<HeroVo*> out;
     const HeroCraftHooks& hk = HeroCraftHooks::hooks;
@@ -134,17 +145,9 @@ std::vector<HeroVo*> NormalSelectHeroList::GetList(int context, int tab, std::ve
     case ToInt(PANEL_ID::ZuDuiRenMingPanel): {
         std::set<int32_t> listed;
         for (HeroVo* h : Owned())
-            if (!h->isMainRole && listed.insert(h->templateId).second) {
-                HeroVo* vo = standAloneOf(h->templateId, 0);
-                vo->star = h->star;
-                out.push_back(vo);
-            }
+            if (!h->isMainRole && listed.insert(h->templateId).second) out.push_back(standAloneOf(h->templateId, 0));
         const std::vector<int32_t> appointed = Ids(hk.zuDuiTemplates);
-        std::stable_sort(out.begin(), out.end(), [&](const HeroVo* a, const HeroVo* b) {
-            const bool ia = In(appointed, a->templateId), ib = In(appointed, b->templateId);
-            if (ia != ib) return ia;
-            return GrowthHeroes::SortBuZhen(a, b);
-        });
+        std::stable_sort(out.begin(), out.end(), [&](const HeroVo* a, const HeroVo* b) { return SortZuDui(appointed, a, b); });
         return out;
     }
     case ToInt(PANEL_ID::JiaYuanHousePanel):

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,4 +13,7 @@ public:
     static std::vector<HeroVo*> GetList(int context, int tab, std::vector<std::shared_ptr<HeroVo>>& standAlone);
     // The synthesis hall's tabs: 1 all, 2 to 5 by race, 6 to 8 by class.
     static bool CheckSelect(int tab, int32_t templateId);
+    // The squad's order: the appointed templates first, then colour, star and template id, all
+    // high to low.
+    static bool SortZuDui(const std::vector<int32_t>& appointed, const HeroVo* a, const HeroVo* b);
 };

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
+#include "hero/screen/HeroTitleHooks.h"
 #include "hub/MainHubData.h"
 #include "hub/role/CityDropMenuBar.h"
 #include "hub/role/CityDropMenuPanel.h"
@@ -18,6 +19,7 @@
 #include "hub/title/TitleBar.h"
 #include "hub/title/TitleLevelUpComponent.h"
 #include "hub/title/TitlePanel.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/ConfigGameState.h"
 
@@ -39,6 +41,18 @@ void RegisterSettingsParts(plat::ComponentRegistry& registry) {
     ConfigGameState::Get().ownsChengHao = [](int titleId) {
         const ChengHaoModel* m = DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr;
         return m && m->Owns(titleId);
+    };
+    // The hero screen shows the main role's worn title.
+    HeroTitleHooks::hooks.nowUseId = [] {
+        const ChengHaoModel* m = DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr;
+        return m ? m->nowUseId : 0;
+    };
+    HeroTitleHooks::hooks.getLevel = [](int32_t id) {
+        const ChengHaoModel* m = DataPool::instance ? DataPool::instance->chenghaoModel.get() : nullptr;
+        return m ? m->GetLevel(id) : 0;
+    };
+    HeroTitleHooks::hooks.startBadge = [](plat::GameObject* badge, int32_t id, int pivot, int32_t level, int32_t depth) {
+        if (auto* c = badge ? badge->GetComponent<TitleLevelUpComponent>() : nullptr) c->Create(id, pivot, level, depth);
     };
     static bool routed = false;
     if (routed) return;

@@ -6,7 +6,9 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/Widget.h"
 #include "squad/model/ZuDuiModel.h"
 #include "ui/widgets/ScreenKit.h"
@@ -69,7 +71,16 @@ void ZuDuiZongLanPanel::OnTab(int index) {
     nandu = index;
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ZuDuiZongLanNanDuChange, EventParam(index));
     nowType = -1;
+    StopScroll();
     SortCellPos();
+}
+
+void ZuDuiZongLanPanel::StopScroll() {
+    plat::UIPanel* p = view.Get();
+    if (!p) return;
+    // Left running, a spring or a flick's coasting would carry the view away from the new layout.
+    if (auto* spring = p->gameObject()->GetComponent<plat::SpringPanel>()) spring->SetEnabled(false);
+    if (auto* scroll = p->gameObject()->GetComponent<plat::UIScrollView>()) scroll->currentMomentum = {};
 }
 
 void ZuDuiZongLanPanel::SortCellPos() {

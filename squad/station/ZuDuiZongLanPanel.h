@@ -42,6 +42,7 @@ public:
 
 private:
     void RememberRest();
+    void StopScroll();
     plat::Vec3 restPos_{};
     bool restKnown_ = false;
     bool created_ = false;

@@ -8,7 +8,8 @@
 #include "app/DriveScript.h"
 
 // The hero screen's drive file against the sample world: the main role's screen from the main
-// scene, a page to the next line-up hero, and a lock the sandbox answers.
+// scene with its worn title (a tap opens the title list), a page to the next line-up hero, and a
+// lock the sandbox answers.
 TEST(HeroScreenDriveTest, MainRoleThenNextHeroAndItsLock) {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(60);

@@ -22,7 +22,8 @@ TEST(HeroTabsDriveTest, AttributeSheetGrowthEntriesAndInfoPanel) {
 }
 
 // Skill upgrade answered by the sandbox, the main role's slots, and take-off-all from the
-// equipment tab: each reaches the server once, with the fields the server reads.
+// equipment tab (its first tip on one-click equip): each reaches the server once, with the
+// fields the server reads.
 TEST(HeroTabsDriveTest, SkillUpgradeMainRoleSlotsAndTakeOffAll) {
     SandboxClient road(Slow());
     ASSERT_TRUE(road.PlayDriveFile("hero-skills.drive"));

@@ -2,6 +2,7 @@
 
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/TiBuPanel.h"
+#include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -15,8 +16,10 @@ class TiBuPanelTest : public BattleFixture {
 protected:
     // A blood-arena record: the attacker has four front reserves (the row holds five icons) and
     // one at the back that shares a template with the front row; the defender none.
-    TiBuPanel* Show(int type, int buff = 0) {
+    TiBuPanel* Show(int type, int buff = 0, int rebirths0 = 0, int rebirths1 = 0) {
         json record = Record(type, {});
+        record["battleLog"]["attacker"]["g"] = rebirths0;
+        record["battleLog"]["defencer"]["g"] = rebirths1;
         record["battleLog"]["attackerQqs"] = {Hero(0, 10001, 1), Hero(0, 10002, 1), Hero(0, 10003, 1), Hero(0, 10001, 1)};
         record["battleLog"]["attackerHqs"] = json::array({Hero(0, 10002, 1)});
         record["battleLog"]["attacker"]["f"] = buff;
@@ -50,6 +53,21 @@ TEST_F(TiBuPanelTest, ShowsBothSidesAndFillsEmptyIconsWithTheEmptyPicture) {
     t->ChangeHero({1, 10001, 0});
     EXPECT_TRUE(Black(t->camp1qs[0]));
     EXPECT_FALSE(Black(t->camp1qs[3]));
+}
+
+// Each side's rebirth count picks its badge; a side never reborn shows none, and the next record
+// redraws both.
+TEST_F(TiBuPanelTest, EachSideShowsItsRebirthStars) {
+    const auto badge = [](const plat::Ref<HeroStarComponent>& star) {
+        return star && star->tex ? star->tex->texture() : std::string("none");
+    };
+    TiBuPanel* t = Show(11, 0, 3, 0);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(badge(t->heroStar0), "PicRes/ZhuanSheng/3Z");
+    EXPECT_EQ(badge(t->heroStar1), "none");
+    t = Show(12, 0, 0, 1);
+    EXPECT_EQ(badge(t->heroStar0), "none");
+    EXPECT_EQ(badge(t->heroStar1), "PicRes/ZhuanSheng/1Z");
 }
 
 TEST_F(TiBuPanelTest, DrawersOpenAndCloseOnlyThroughTheButtonThatFits) {

@@ -1,5 +1,7 @@
 #include "EquipPanelsFixture.h"
 
+#include <functional>
+
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -9,6 +11,8 @@
 #include "equip/info/EquipInfoTwoPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
 #include "equip/model/EquipModel.h"
+#include "hero/model/HeroVo.h"
+#include "herocraft/growth/GrowthUi.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UISprite.h"
@@ -87,6 +91,69 @@ TEST_F(EquipCompareTest, ReplaceWearsTheBagPieceAndTakeOffOnlyRemoves) {
     Advance(1);
     EXPECT_TRUE(ui->HadOpenPanel(303));
     EXPECT_FALSE(ui->HadOpenPanel(1051));
+}
+
+// Request 214 as each of its senders writes it, with the signing fields taken out: the server
+// reads the keys in this order.
+TEST_F(EquipCompareTest, EverySenderOfTheHeroEquipRequestWritesOneKeyOrder) {
+    AddStubPanel(303);
+    HeroVo material;
+    material.index = 9;
+    material.equips = {Piece(51, 3001), Piece(52, 3001)};
+    struct Case {
+        const char* sender;
+        std::function<void()> send;
+        std::vector<std::string> wire;
+    } cases[] = {
+        {"compare: replace", [&] { ASSERT_TRUE(Open1051()); ASSERT_TRUE(Click(kTwo + "btnZb")); },
+         {R"({"pktId":214,"heroIndex":5,"operate":1,"equipIndex":42,"level":0})"}},
+        {"compare: take off", [&] { ASSERT_TRUE(Open1051()); ASSERT_TRUE(Click(kTwo + "btnXieXia")); },
+         {R"({"pktId":214,"heroIndex":5,"operate":2,"equipIndex":41,"level":0})"}},
+        {"compare: confirm", [&] {
+             EquipInfoTwoPanel* p = Open1051();
+             ASSERT_TRUE(p);
+             p->OK({});
+         },
+         {R"({"pktId":214,"heroIndex":0,"operate":3,"equipIndex":42,"level":0})"}},
+        {"detail: wear", [&] {
+             auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
+             ASSERT_TRUE(p);
+             p->Create(heroes.heroes[0], bag, false);
+             Frame();
+             ASSERT_TRUE(Click(kOne + "btnZb"));
+         }, {R"({"pktId":214,"heroIndex":5,"operate":1,"equipIndex":42,"level":0})"}},
+        {"detail: take off", [&] {
+             auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
+             ASSERT_TRUE(p);
+             p->Create(heroes.heroes[0], ware, false);
+             Frame();
+             ASSERT_TRUE(Click(kOne + "btnXieXia"));
+         }, {R"({"pktId":214,"heroIndex":5,"operate":2,"equipIndex":41,"level":0})"}},
+        {"detail: confirm", [&] {
+             auto* p = Open<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel);
+             ASSERT_TRUE(p);
+             p->Create(heroes.heroes[0], bag, false);
+             p->OK({});
+         }, {R"({"pktId":214,"heroIndex":0,"operate":3,"equipIndex":42,"level":0})"}},
+        {"material hero", [&] { GrowthUi::DropAllEquip(material); },
+         {R"({"pktId":214,"heroIndex":9,"operate":2,"equipIndex":51,"level":0})",
+          R"({"pktId":214,"heroIndex":9,"operate":2,"equipIndex":52,"level":0})"}},
+    };
+    for (const Case& c : cases) {
+        session().ClearRequests();
+        c.send();
+        Frame();
+        std::vector<std::string> wire;
+        for (const std::string& frame : session().Requests()) {
+            nlohmann::ordered_json r = nlohmann::ordered_json::parse(frame);
+            if (r.value("pktId", 0) != 214) continue;
+            for (const char* k : {"keyTime", "key", "pIn"}) r.erase(k);
+            wire.push_back(r.dump());
+        }
+        EXPECT_EQ(wire, c.wire) << c.sender;
+        for (int id : {1050, 1051}) ui->Destroy(PANEL_ID(id));
+        Advance(1);
+    }
 }
 
 TEST_F(EquipCompareTest, DetailWearsForTheHeroAndOpensRefiningWithIt) {

@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "HeroSkillFixture.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/OwnedService.h"
 #include "core/localStorage.h"
 #include "equip/RegisterEquip.h"
 #include "equip/cells/EquipBodyCell.h"
@@ -27,11 +30,15 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "startup/config/StaticGuideTipPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
 #include "ui/rewards/FlyEffect.h"
 
 namespace {
@@ -160,7 +167,8 @@ TEST_F(HeroEquipTabTest, TakeOffAllAndTheTwoHandedLock) {
     ASSERT_NE(tab, nullptr);
     tab->BtnClick(tab->btnYiJianXieXia.Get());
     ASSERT_EQ(Sent(250).size(), 1u);
-    EXPECT_EQ(Body(Sent(250)[0], {"heroIndex", "operate", "equipIndexs"}), nlohmann::json({7, 2, {41, 42}}));
+    // Everything comes off: the request names no piece.
+    EXPECT_EQ(Body(Sent(250)[0], {"heroIndex", "operate", "equipIndexs"}), nlohmann::json({7, 2, nlohmann::json::array()}));
 
     HeroEquipCell* weapon = tab->equips[0].Get();
     HeroEquipCell* off = tab->equips[7].Get();
@@ -258,6 +266,32 @@ TEST_F(HeroEquipTabTest, OverviewPagesSetRowsAndTheOffHandLock) {
     p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->EquScrollGroup->activeSelf()); // the page the player left it on
+}
+
+TEST_F(HeroEquipTabTest, OverviewRowsBadgeTheReincarnationOfTheirPiece) {
+    AddEquipRow(71, 1, 1, 3).zhuanshen = 2;
+    AddEquipRow(72, 2, 2, 3).zhuanshen = 11;
+    hero->equips = {Piece(1, 71), Piece(2, 72), Piece(3, 3)};
+    localStorage::setItem(HeroEquipInfoPanel::kPageKey, "true");
+    auto* p = OpenPanel<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
+    ASSERT_NE(p, nullptr);
+    p->Create(hero);
+    Frame();
+    struct Case {
+        int slot;
+        const char* badge; // nullptr: hidden
+    } cases[] = {{1, "PicRes/ZhuanSheng/ZSD2"}, {2, "PicRes/ZhuanSheng/ZSD11"}, {3, nullptr}, {4, nullptr}};
+    for (const Case& c : cases) {
+        auto* bar = dynamic_cast<HeroEquipInfoBar*>(p->equipScrollView->GetBar(c.slot - 1));
+        ASSERT_NE(bar, nullptr) << c.slot;
+        plat::GameObject* go = bar->gameObject()->Find("imgZhuanSheng");
+        auto* badge = go ? go->GetComponent<plat::UITexture>() : nullptr;
+        ASSERT_NE(badge, nullptr) << c.slot;
+        EXPECT_EQ(go->activeSelf(), c.badge != nullptr) << c.slot;
+        if (c.badge) {
+            EXPECT_EQ(badge->texture(), c.badge) << c.slot;
+        }
+    }
 }
 
 TEST_F(HeroEquipTabTest, WardrobeSaveButtonsAndTheNewConfigurationIndex) {
@@ -492,4 +526,184 @@ TEST_F(HeroEquipTabTest, SavingFliesTheStoredPiecesTheHeroDoesNotWear) {
     }
     for (int i = 0; i < 40; ++i) Frame(0.02);
     EXPECT_TRUE(tab->topPanel->gameObject()->GetComponentsInChildren<FlyEffect>(true).empty()) << "gone once landed";
+}
+
+namespace {
+
+// The one-click buttons' tutorial tips, with a rule that lets through every tip not yet pressed.
+class HeroEquipTabTipTest : public HeroEquipTabTest {
+protected:
+    HeroEquipTabTipTest() {
+        DataPool& pool = *game().dataPool;
+        if (!pool.openSystemModel) pool.openSystemModel = MakeOwnedService<OpenSystemModel>();
+        tables.staticGuideTipPool = std::make_unique<StaticGuideTipPool>();
+        for (int id : kTips) {
+            StaticGuideTipVo& row = tables.staticGuideTipPool->datapool.emplace_back();
+            row.id = id;
+            row.desc = "提示" + std::to_string(id);
+            row.level = 5;
+        }
+        GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return !Seen(t.id); };
+        AddHero(80000001);
+        mainRole = OwnHero(1, 80000001);
+        mainRole->isMainRole = true;
+        localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "true"); // the overview stays shut
+    }
+    ~HeroEquipTabTipTest() override { GuideTipPanel::checkRule = nullptr; }
+    std::vector<int32_t>& OpenBtns() { return game().dataPool->openSystemModel->openBtns; }
+    bool Seen(int id) { return std::count(OpenBtns().begin(), OpenBtns().end(), id) > 0; }
+    static std::set<int> ShownTips(HeroPanelEquipComponent* tab) {
+        std::set<int> out;
+        for (int id : kTips)
+            if (const GuideTipPanel* t = GuideTipPanel::Find(tab->gameObject(), id); t && t->gameObject()->activeInHierarchy())
+                out.insert(id);
+        return out;
+    }
+    static constexpr int kTips[] = {90, 91, 110, 111, 125, 126};
+    std::shared_ptr<HeroVo> mainRole;
+};
+
+} // namespace
+
+// Which tips the tab shows when it starts: the main role's 90, 91 after 90, 125 once the hero
+// screen's tip 124 was pressed and 126 after 125; another hero's 110, and 111 after 110.
+TEST_F(HeroEquipTabTipTest, TipsByHeroKindAndTheTipsPressedBefore) {
+    struct Case {
+        const char* name;
+        bool main;
+        std::vector<int32_t> pressed;
+        std::set<int> shown;
+    } cases[] = {
+        {"main role, nothing pressed", true, {}, {90}},
+        {"main role after one-click equip", true, {90}, {91}},
+        {"main role sent by tip 124", true, {124}, {90, 125}},
+        {"main role, 90 and 125 pressed", true, {90, 124, 125}, {91, 126}},
+        {"another hero, nothing pressed", false, {}, {110}},
+        {"another hero after one-click equip", false, {110, 90, 124, 125}, {111}},
+    };
+    for (const Case& c : cases) {
+        OpenBtns() = c.pressed;
+        hero = c.main ? mainRole : OwnHero(7, 500);
+        HeroPanelEquipComponent* tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(ShownTips(tab), c.shown) << c.name;
+        runtime().Destroy(tab->gameObject());
+        Frame();
+    }
+}
+
+// Each one-click button presses its tips (equip 90, 110, 125; strengthen 91, 111, 126); the next
+// ones wait for the server's hero push, whatever request caused it.
+TEST_F(HeroEquipTabTipTest, OneClickButtonsPressTheirTipsAndThePushShowsTheNext) {
+    struct Case {
+        const char* name;
+        bool main;
+        std::vector<int32_t> pressed;
+        std::set<int> equipTips, strengthenTips;
+        int rId;
+    } cases[] = {
+        {"main role", true, {124}, {90, 125}, {91, 126}, 250},
+        {"another hero", false, {}, {110}, {111}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenBtns() = c.pressed;
+        hero = c.main ? mainRole : OwnHero(7, 500);
+        HeroPanelEquipComponent* tab = Tab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(ShownTips(tab), c.equipTips);
+        tab->BtnClick(tab->btnYiJianEquip.Get());
+        for (int id : c.equipTips) EXPECT_TRUE(Seen(id)) << id;
+        EXPECT_TRUE(ShownTips(tab).empty());
+        Push({{"pd", 1025}, {"rId", c.rId}, {"heros", nlohmann::json::array()}});
+        EXPECT_EQ(ShownTips(tab), c.strengthenTips);
+        tab->BtnClick(tab->btnYiJianShengJi.Get());
+        for (int id : c.strengthenTips) EXPECT_TRUE(Seen(id)) << id;
+        EXPECT_TRUE(ShownTips(tab).empty());
+        runtime().Destroy(tab->gameObject());
+        Frame();
+    }
+}
+
+// The tab given another hero swaps the main role's tips for the other hero's at once, so a press
+// there cannot mark the main role's step done.
+TEST_F(HeroEquipTabTipTest, AnotherHeroOnTheTabSwapsTheTips) {
+    hero = mainRole;
+    HeroPanelEquipComponent* tab = Tab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(ShownTips(tab), std::set<int>{90});
+    tab->Create(OwnHero(7, 500), 0);
+    EXPECT_EQ(ShownTips(tab), std::set<int>{110});
+    tab->BtnClick(tab->btnYiJianEquip.Get());
+    EXPECT_FALSE(Seen(90));
+    tab->Create(mainRole, 0);
+    EXPECT_EQ(ShownTips(tab), std::set<int>{90});
+}
+
+// All six tips shown at once in the real hero screen: each lies on its own button, drawn whole
+// on the screen, over no other control of the tab or the screen, and the tips that can show
+// together (the main role's pair on a button, another hero's) over none of each other.
+TEST_F(HeroEquipTabTipTest, TipsSitOnTheirButtonsOverNoOtherControl) {
+    hero = mainRole;
+    plat::GameObject* screenGo = ui->Create(PANEL_ID::HeroPanel);
+    ASSERT_NE(screenGo, nullptr);
+    auto* screen = screenGo->GetComponent<HeroPanel>();
+    screen->Create(hero, 1, false, 0);
+    Frame();
+    screen->OnSelect(HeroPanel::kTabEquip);
+    Frame();
+    HeroPanelEquipComponent* tab = screenGo->GetComponentInChildren<HeroPanelEquipComponent>(true);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
+
+    const auto rectOf = [](const plat::GameObject* go) { return go->GetComponent<plat::Widget>()->WorldRect(); };
+    struct Tip {
+        int id;
+        plat::Ref<GuideTipPanel>* field;
+        plat::Ref<plat::GameObject>* button;
+    } tips[] = {{90, &tab->guideTip90, &tab->btnYiJianEquip},       {110, &tab->guideTip110, &tab->btnYiJianEquip},
+                {125, &tab->guideTip125, &tab->btnYiJianEquip},     {91, &tab->guideTip91, &tab->btnYiJianShengJi},
+                {111, &tab->guideTip111, &tab->btnYiJianShengJi},   {126, &tab->guideTip126, &tab->btnYiJianShengJi}};
+    std::map<int, std::vector<plat::Rect>> drawn;
+    for (const Tip& t : tips) {
+        GuideTipPanel* tip = t.field->Get();
+        ASSERT_NE(tip, nullptr) << t.id;
+        EXPECT_EQ(tip->id, t.id);
+        EXPECT_EQ(tip->gameObject()->parent(), t.button->Get()) << t.id;
+        tip->SetShown(true);
+        for (plat::Widget* w : tip->gameObject()->GetComponentsInChildren<plat::Widget>(false)) drawn[t.id].push_back(w->WorldRect());
+        ASSERT_EQ(drawn[t.id].size(), 2u) << t.id << ": an arrow and its words";
+    }
+    EXPECT_EQ(rectOf(tab->guideTip90->txtDesc->gameObject()), drawn[90][1]) << "the words are the tip's label";
+
+    // Every other control: the tab's buttons, red dot and body slots, its two lists, the hero
+    // screen's tabs with their red dots, and the paging arrows.
+    std::vector<std::pair<std::string, plat::Rect>> controls;
+    for (auto* b : {&tab->btnEquipInfo, &tab->btnEquipSaveNew, &tab->btnEquipConfig, &tab->btnYiJianShengJi, &tab->btnYiJianEquip,
+                    &tab->btnYiJianXieXia, &tab->zhuangbeiPt})
+        controls.emplace_back((*b)->name(), rectOf(b->Get()));
+    for (const auto& c : tab->equips) controls.emplace_back(c->gameObject()->name(), rectOf(c->gameObject()));
+    controls.emplace_back("bag list", tab->equipScrollView->panel->WorldClipRect());
+    controls.emplace_back("slot filter", tab->tabScrollView->panel->WorldClipRect());
+    for (const char* path : {"bottom/tabs/tabShuXing/noSelect", "bottom/tabs/tabTiSheng/noSelect", "bottom/tabs/tabEquip/noSelect",
+                             "bottom/tabs/tabShuXing/pt", "bottom/tabs/tabTiSheng/pt", "bottom/tabs/tabEquip/pt",
+                             "middle/arrows/btnLeft", "middle/arrows/btnRight"})
+        controls.emplace_back(path, rectOf(screenGo->Find(path)));
+
+    for (const Tip& t : tips) {
+        const plat::Rect own = rectOf(t.button->Get());
+        for (const plat::Rect& r : drawn[t.id]) {
+            EXPECT_TRUE(r.x >= -360 && r.xMax() <= 360 && r.y >= -640 && r.yMax() <= 640) << t.id;
+            EXPECT_TRUE(r.Overlaps(own)) << t.id << " is off its button";
+            for (const auto& [name, o] : controls)
+                EXPECT_TRUE(name == t.button->Get()->name() || !r.Overlaps(o)) << t.id << " covers " << name;
+        }
+    }
+    const auto apart = [&](int a, int b) {
+        for (const plat::Rect& ra : drawn[a])
+            for (const plat::Rect& rb : drawn[b]) EXPECT_FALSE(ra.Overlaps(rb)) << a << " / " << b;
+    };
+    for (int a : {90, 91})
+        for (int b : {125, 126}) apart(a, b);
+    apart(110, 111);
 }

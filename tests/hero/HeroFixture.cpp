@@ -9,6 +9,7 @@
 #include "hero/RegisterHero.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
+#include "hub/settings/RegisterSettingsParts.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -19,6 +20,7 @@ namespace {
 void RegisterHeroScreens() {
     RegisterHeroComponents(plat::ComponentRegistry::Global());
     RegisterHero();
+    RegisterSettingsParts(plat::ComponentRegistry::Global()); // the titles the hero screen shows
 }
 } // namespace
 

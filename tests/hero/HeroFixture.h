@@ -14,7 +14,8 @@
 class HeroModel;
 
 // The hero screens' scene with hand-made tables (heroes 10001 to 10006 and the main role
-// 80000001, a skin of 10001, one piece of each slot kind) and the hero feature registered.
+// 80000001, a skin of 10001, one piece of each slot kind) and the hero feature registered, with
+// the titles the screen shows.
 class HeroTest : public testsupport::PanelSceneTest<> {
 protected:
     HeroTest();

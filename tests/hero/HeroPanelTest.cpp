@@ -6,9 +6,12 @@
 #include "hero/screen/HeroPanel.h"
 #include "hero/screen/HeroViewBar.h"
 #include "hero/view/SpineHeroView.h"
+#include "hub/title/TitleLevelUpComponent.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "startup/config/StaticTitlePool.h"
+#include "startup/config/StaticWeiMianTitlePool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -186,4 +189,64 @@ TEST_F(HeroPanelTest, OpenedFromALineUpClosesByItsBackgroundAndRunsEndCall) {
     Step();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
+}
+
+TEST_F(HeroPanelTest, TheMainRoleWearsItsTitleAndLevelledTitlesGetTheirBadge) {
+    tables.staticTitlePool = std::make_unique<StaticTitlePool>();
+    for (auto [id, group, icon] : std::vector<std::tuple<int, int, std::string>>{
+             {5, 8, "ch_w1"}, {20, 16, "ch_w2"}, {200001, 12, "wm_1"}, {200101, 9, "wm_5"}}) {
+        StaticTitleVo& t = tables.staticTitlePool->datapool.emplace_back();
+        t.id = id;
+        t.groupId = group;
+        t.icon = icon;
+    }
+    tables.staticWeiMianTitlePool = std::make_unique<StaticWeiMianTitlePool>();
+    StaticWeiMianTitleVo& look = tables.staticWeiMianTitlePool->datapool.emplace_back();
+    look.titleId = 200001;
+    look.level = 1;
+    look.icon = "wm_3";
+    HeroPanel* p = Open(1, -1);
+    ASSERT_TRUE(p);
+    plat::UITexture* img = p->imgChengHao.Get();
+    const auto badges = [&] { return img->gameObject()->GetComponentsInChildren<TitleLevelUpComponent>(true); };
+
+    // Each worn title arrives with pd 1086 on the open screen; "g" and "g2" are the level
+    // counters of 200001 and 200101.
+    struct Case {
+        int32_t worn;
+        bool shown;
+        std::string texture, badge, level; // badge: the badge's picture, empty for none
+    } cases[] = {
+        {0, false, "", "", ""},
+        {5, true, "PicRes/chengjiu/ch_w1", "", ""},
+        {200001, true, "", "wm_3", "3"},
+        {200101, true, "", "wm_5", "2"},
+        {20, true, "PicRes/chengjiu/ch_w2", "", ""},
+        {999, false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        Push({{"pd", 1086}, {"nowUseId", c.worn}, {"a", 0}, {"g", 3}, {"a2", 0}, {"g2", 2}});
+        Step();
+        EXPECT_EQ(img->gameObject()->activeSelf(), c.shown) << c.worn;
+        if (!c.shown) continue;
+        EXPECT_EQ(img->texture(), c.texture) << c.worn;
+        const auto found = badges();
+        ASSERT_EQ(found.size(), c.badge.empty() ? 0u : 1u) << c.worn;
+        if (c.badge.empty()) continue;
+        TitleLevelUpComponent* b = found[0];
+        EXPECT_EQ(dynamic_cast<plat::UISprite*>(b->textureContainer.Get())->spriteName(), c.badge) << c.worn;
+        EXPECT_EQ(b->txtLevel->text(), c.level) << c.worn;
+        EXPECT_EQ(b->container->pivot(), plat::Pivot::Bottom) << c.worn;
+        EXPECT_EQ(b->gameObject()->localPosition(), plat::Vec3(0, 0, 0)) << c.worn;
+    }
+
+    Push({{"pd", 1086}, {"nowUseId", 5}});
+    Step();
+    Click(img->gameObject());
+    EXPECT_TRUE(ui->Asked(int(PANEL_ID::TitlePanel)));
+    // Another hero shows no title, and paging back to the main role shows it again.
+    p->Create(model().GetHero(2), -1, false, 0);
+    EXPECT_FALSE(img->gameObject()->activeSelf());
+    p->Create(model().GetHero(1), -1, false, 0);
+    EXPECT_TRUE(img->gameObject()->activeSelf());
 }

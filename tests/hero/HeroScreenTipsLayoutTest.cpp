@@ -6,7 +6,7 @@
 #include "platform/widgets/Widget.h"
 
 // The hero screen's guide tips, all shown at once: no tip's words or arrow cover another tip or
-// a text of the screen around it (the paging arrows' signs, the tabs' names).
+// a text of the screen around it (the paging arrows' signs, the main role's worn title).
 TEST_F(HeroTabTest, GuideTipsCoverNoText) {
     plat::GameObject* screen = Instantiate("UI/HeroPanel/New/HeroPanel");
     ASSERT_NE(screen, nullptr);
@@ -22,7 +22,7 @@ TEST_F(HeroTabTest, GuideTipsCoverNoText) {
         parts.push_back({tip, go->GetComponent<plat::Widget>()->WorldRect()});
         if (plat::GameObject* desc = go->Find("txtDesc")) parts.push_back({tip + "/txtDesc", desc->GetComponent<plat::Widget>()->WorldRect()});
     }
-    const std::vector<std::string> texts = {"middle/arrows/btnLeft/txt", "middle/arrows/btnRight/txt"};
+    const std::vector<std::string> texts = {"middle/arrows/btnLeft/txt", "middle/arrows/btnRight/txt", "top/imgChengHao"};
     auto overlap = [](const plat::Rect& a, const plat::Rect& b) {
         return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
     };

@@ -157,6 +157,21 @@ TEST_F(GrowthScreenTest, PagingWrapsAndDoesNothingOutsideItsList) {
     EXPECT_EQ(p->nowHeroIndex, 9);
 }
 
+// The picture follows the race of the hero shown, through paging too; the main role's template
+// always takes race 0's.
+TEST_F(GrowthScreenTest, TheBackgroundIsThePictureOfTheHerosRace) {
+    AddTemplate(10002, 3).zhongzu = 2;
+    AddTemplate(10003, 3).zhongzu = 5;
+    AddTemplate(80000001, 3).zhongzu = 3;
+    HeroJinJiePanel* p = OpenFor(2);
+    ASSERT_TRUE(p && p->bgTexture);
+    EXPECT_EQ(p->bgTexture->texture(), "BigPic/img_cj03");
+    p->BtnClick(p->btnRight.Get());
+    EXPECT_EQ(p->bgTexture->texture(), "BigPic/img_cj06");
+    p->Create(heroes().GetHero(1).get(), 0);
+    EXPECT_EQ(p->bgTexture->texture(), "BigPic/img_cj02");
+}
+
 TEST_F(GrowthScreenTest, PagingKeepsBothSelectionsAndRecomputesThePreview) {
     AddHero(10, 20001, 3);
     auto entry = AddExpItem(50, 3000, 150, 4);

@@ -102,3 +102,29 @@ TEST_F(PickerTest, EachContextListsWhatItAllows) {
     // A context nobody names lists nothing.
     EXPECT_TRUE(Listed(777).empty());
 }
+
+// The squad appoints templates: one bare record per owned template, so an owned hero's star never
+// reorders the list, and the experience hero sorts by its colour like any other.
+TEST_F(PickerTest, SquadListsBareTemplatesAppointedFirst) {
+    AddTemplate(20001, 6);
+    AddTemplate(20002, 6);
+    AddTemplate(20003, 5);
+    AddTemplate(81000043, 6);
+    AddHero(10, 20001, 5, 40);
+    AddHero(11, 20001, 1);
+    AddHero(12, 20002, 1);
+    AddHero(13, 20003, 9);
+    AddHero(14, 81000043, 1);
+    struct Case {
+        std::vector<int32_t> appointed, order;
+    };
+    for (const Case& c : std::vector<Case>{{{}, {81000043, 20002, 20001, 20003}}, {{20003}, {20003, 81000043, 20002, 20001}}}) {
+        HeroCraftHooks::hooks.zuDuiTemplates = [ids = c.appointed] { return ids; };
+        EXPECT_EQ(Listed(1082), c.order) << c.appointed.size();
+    }
+    const HeroVo bare;
+    std::vector<std::shared_ptr<HeroVo>> keep;
+    for (HeroVo* h : NormalSelectHeroList::GetList(1082, 1, keep))
+        EXPECT_TRUE(h->index == bare.index && h->star == bare.star && h->level == bare.level && h->pinjie == bare.pinjie)
+            << h->templateId;
+}

@@ -151,7 +151,34 @@ TEST_F(SetPanelTest, GiftCodesAndTheLegacyWords) {
     Click(p->btnJiHuo.Get());
     EXPECT_EQ(localStorage::getItem("zonewordandroid"), "true");
     EXPECT_EQ(ui->tips.back(), "已经开启安卓tap区");
-    GameSettings::Instance().Set("legacyServerFlag.first", "\"\"");
+    GameSettings::Instance().Load(std::filesystem::path(CLIENT_SOURCE_DIR) / "res/settings.json");
+}
+
+// The build ships both words as its settings, so no build sends them to the server as gift codes;
+// each opens its zones on its own platform only.
+TEST_F(SetPanelTest, TheShippedLegacyWordsAreNeverGiftCodes) {
+    ASSERT_TRUE(GameSettings::Instance().Load(std::filesystem::path(CLIENT_SOURCE_DIR) / "res/settings.json"));
+    SetPanel* p = OpenSet();
+    ASSERT_TRUE(p);
+    struct Case {
+        PlatDefine plat;
+        std::string word, tip; // no tip: nothing stored either
+    };
+    // The wrong platforms first: a word stored once stays stored.
+    for (const Case& c : std::vector<Case>{{PlatDefine::Plat_NONE, "vemtrixpodl", ""},
+                                           {PlatDefine::Plat_Test, "vemtrixpodl", ""},
+                                           {PlatDefine::Plat_IOS_Offical, "sefwarbontix", ""},
+                                           {PlatDefine::Plat_Test, "sefwarbontix", ""},
+                                           {PlatDefine::Plat_IOS_Offical, "vemtrixpodl", "已经开启安卓tap区"},
+                                           {PlatDefine::Plat_NONE, "sefwarbontix", "已经开启苹果老区"}}) {
+        ui->tips.clear();
+        game().platId = c.plat;
+        p->txtJiHuoMa->SetValue(c.word);
+        Click(p->btnJiHuo.Get());
+        EXPECT_EQ(localStorage::getItem(c.word), c.tip.empty() ? "" : "true") << c.word << " on " << int(c.plat);
+        EXPECT_EQ(ui->tips, c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip}) << c.word;
+    }
+    EXPECT_TRUE(Sent(30).empty());
 }
 
 TEST_F(SetPanelTest, ProvinceThenCity) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
+#include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/station/ZuDuiZongLanCell.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
@@ -85,4 +89,40 @@ TEST_F(ZuDuiZongLanTest, APickStationsOnTheAwaitedMapOnly) {
     EXPECT_EQ(Sent(46)[1]["operate"], 2);
     EXPECT_EQ(Sent(46)[1]["mapId"], 3);
     EXPECT_EQ(Sent(46)[1]["heroId"], 701);
+}
+
+// A scroll still under way when the tab changes, a spring or a flick's coasting, is stopped: the
+// new difficulty's layout keeps the view where it put it.
+TEST_F(ZuDuiZongLanTest, ATabChangeStopsARunningScroll) {
+    Receive(Adventure(40));
+    ZuDuiZongLanPanel* p = Overview(-1, 1);
+    ASSERT_NE(p, nullptr);
+    plat::GameObject* view = p->view.Get()->gameObject();
+    auto* scroll = view->GetComponent<plat::UIScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const plat::Vec3 rest = view->localPosition();
+    const std::vector<std::pair<const char*, std::function<void()>>> motions = {
+        {"spring", [&] { plat::SpringPanel::Begin(view, rest + plat::Vec3(0, 400, 0), 2); }},
+        {"coasting",
+         [&] {
+             scroll->Press(true);
+             for (int i = 0; i < 3; ++i) {
+                 scroll->Drag({0, 60});
+                 Frame();
+             }
+             scroll->Press(false);
+         }},
+    };
+    int tab = 2;
+    for (const auto& [name, start] : motions) {
+        start();
+        Frame();
+        ASSERT_NE(view->localPosition().y, rest.y) << name;
+        Click(At(p, "Window/selectGroup/tab" + std::to_string(tab)));
+        ASSERT_EQ(p->nandu, tab) << name;
+        AdvanceTime(1);
+        EXPECT_EQ(view->localPosition().y, rest.y - p->focus) << name;
+        EXPECT_EQ(p->view.Get()->clipOffset().y, p->focus) << name;
+        tab = 3 - tab;
+    }
 }

@@ -1,10 +1,12 @@
 #include "UiFixture.h"
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/rewards/FlyEffect.h"
 #include "ui/rewards/NumberEffect.h"
 #include "ui/rewards/ResultGoldFly.h"
+#include "startup/ActivePool.h"
 #include "ui/rewards/ZuanShiEffect.h"
 
 TEST_F(UiTest, FlyEffectMovesInEqualFixedStepsThenCallsBack) {
@@ -84,4 +86,71 @@ TEST(ZuanShiEffect, BurstAndControlPointGuards) {
     EXPECT_NEAR(c1.x, 20, 1e-3);
     EXPECT_GT(c1.y, 0);
     EXPECT_NEAR(c1.y, c2.y, 1e-4);
+}
+
+TEST_F(UiTest, ZuanShiEffectTakesItsObjectsFromThePoolReplaysThemAndGivesThemBack) {
+    const std::string icon = "UI/PublicPanel/ItemEft/ZuanShiIcon";
+    ActivePool pool; // the root object's, which this scene does not make
+    // Effects parked long after their particles ran: only the pool has them (no template exists).
+    auto parked = [&](const char* name, const char* path) {
+        plat::GameObject* go = runtime().Create(name);
+        runtime().Create("Spark", go)->AddComponent<plat::ParticleSystem>()->Simulate(3);
+        pool.PutRes(path, go);
+        return go;
+    };
+    auto replayed = [](plat::GameObject* go) {
+        auto* ps = go->Find("Spark")->GetComponent<plat::ParticleSystem>();
+        return ps->isPlaying() && ps->time() < 0.2f;
+    };
+    auto parkedCount = [&](const std::string& path) {
+        auto it = pool.dicArray.find(path);
+        return it == pool.dicArray.end() ? size_t(0) : it->second->goList.size();
+    };
+    plat::GameObject* start = parked("Start", "Fx/Start");
+    plat::GameObject* arrivals[] = {parked("Arrive1", "Fx/Arrive"), parked("Arrive2", "Fx/Arrive")};
+    const plat::ObjRef arrivalRefs[] = {arrivals[0], arrivals[1]};
+
+    plat::GameObject* go = runtime().Create("Eft");
+    auto* eft = go->AddComponent<ZuanShiEffect>();
+    eft->num = 2;
+    eft->path1 = "Fx/Start";
+    eft->path2 = icon;
+    eft->path3 = "Fx/Arrive";
+    eft->lineDuration = 0.2f;
+    eft->lineDurationRange = 0;
+    eft->linebaseDis = 10;
+    eft->duration = 0.3f;
+    eft->destroyDelay = 0.2f;
+    bool finished = false;
+    eft->Create({0, 0, 0}, {200, 300, 0}, CallFunction::Keyed(this, 1, [&] { finished = true; }));
+    ASSERT_EQ(eft->obj1.Get(), start);
+    EXPECT_EQ(start->parent(), go);
+    EXPECT_TRUE(start->activeSelf());
+    EXPECT_EQ(start->localPosition(), (plat::Vec3{40, -40, 0}));
+    EXPECT_TRUE(replayed(start));
+
+    AdvanceTime(0.6); // both icons have landed (0.5 s); the effect stays until 0.7 s
+    EXPECT_EQ(parkedCount(icon), 2u);
+    plat::GameObject* last = eft->obj3.Get();
+    ASSERT_TRUE(last == arrivals[0] || last == arrivals[1]);
+    EXPECT_EQ(last->parent(), go);
+    EXPECT_EQ(last->localPosition(), (plat::Vec3{200, 300, 0}));
+    EXPECT_TRUE(replayed(last));
+
+    AdvanceTime(0.2);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(parkedCount("Fx/Start"), 1u);
+    EXPECT_FALSE(start->activeSelf());
+    EXPECT_EQ(parkedCount("Fx/Arrive"), 1u);
+    EXPECT_FALSE(last->activeSelf());
+    // The earlier arrival went with the effect's object.
+    EXPECT_NE(arrivalRefs[0].Alive(), arrivalRefs[1].Alive());
+
+    // The next flight takes its icons from the pool again.
+    auto* next = runtime().Create("Eft2")->AddComponent<ZuanShiEffect>();
+    next->num = 2;
+    next->path2 = icon;
+    next->Create({0, 0, 0}, {200, 300, 0}, {});
+    EXPECT_EQ(parkedCount(icon), 0u);
+    EXPECT_EQ(next->gameObject()->childCount(), 2u);
 }

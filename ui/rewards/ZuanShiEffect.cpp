@@ -1,8 +1,10 @@
 #include "ui/rewards/ZuanShiEffect.h"
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/TweenPosition.h"
+#include "startup/ActivePool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/TweenPositionBezier.h"
 
@@ -28,6 +30,15 @@ const plat::Curve* Pick(const std::vector<plat::Curve>& curves) {
 
 float Spread(float range) { return plat::Random::Shared().Range(-range, range); }
 
+// A pooled effect comes back with its emitters where they stopped (a one-shot burst long over):
+// each starts over from time 0.
+void Replay(plat::GameObject* go) {
+    for (plat::ParticleSystem* ps : go->GetComponentsInChildren<plat::ParticleSystem>()) {
+        ps->Simulate(0, false, true);
+        ps->Play(false);
+    }
+}
+
 } // namespace
 
 void ZuanShiEffect::Fields(plat::FieldVisitor& v) {
@@ -47,6 +58,20 @@ void ZuanShiEffect::Fields(plat::FieldVisitor& v) {
     v.Field("bezireCurves", bezireCurves);
     v.Field("destroyDelay", destroyDelay);
     v.Field("totalTime", totalTime);
+}
+
+plat::GameObject* ZuanShiEffect::Take(const std::string& path, plat::Vec3 pos) {
+    if (ActivePool* pool = ActivePool::instance) return pool->GetRes(path, gameObject(), pos, {1, 1, 1});
+    // Without the root object's pool (a bare scene) each object is made here and dropped later.
+    plat::GameObject* go = PanelLoader::Instantiate(path, gameObject());
+    if (go) go->SetLocalPosition(pos);
+    return go;
+}
+
+void ZuanShiEffect::GiveBack(const std::string& path, plat::GameObject* go) {
+    if (!go) return;
+    if (ActivePool* pool = ActivePool::instance) pool->PutRes(path, go);
+    else if (go->runtime()) go->runtime()->Destroy(go);
 }
 
 double ZuanShiEffect::Now() const {
@@ -84,8 +109,8 @@ void ZuanShiEffect::Create(plat::Vec3 start, plat::Vec3 target, CallFunction fin
     onFinish = std::move(finish);
     created_ = true;
     if (!path1.empty()) {
-        if (plat::GameObject* go = PanelLoader::Instantiate(path1, gameObject())) {
-            go->SetLocalPosition(from);
+        if (plat::GameObject* go = Take(path1, from)) {
+            Replay(go);
             obj1 = plat::Ref<plat::GameObject>(go);
         }
     }
@@ -94,9 +119,8 @@ void ZuanShiEffect::Create(plat::Vec3 start, plat::Vec3 target, CallFunction fin
 
 void ZuanShiEffect::AddIcon() {
     if (path2.empty()) return;
-    plat::GameObject* icon = PanelLoader::Instantiate(path2, gameObject());
+    plat::GameObject* icon = Take(path2, from);
     if (!icon) return;
-    icon->SetLocalPosition(from);
     auto* burst = icon->GetComponent<plat::TweenPosition>();
     auto* bezier = icon->GetComponent<TweenPositionBezier>();
     const plat::Vec3 v{Spread(lineRandomRange), Spread(lineRandomRange), 0};
@@ -161,18 +185,24 @@ void ZuanShiEffect::Fly(plat::GameObject* icon) {
 
 void ZuanShiEffect::Arrive(plat::GameObject* icon) {
     if (!path3.empty()) {
-        if (plat::GameObject* go = PanelLoader::Instantiate(path3, gameObject())) {
-            go->SetLocalPosition(icon->localPosition());
+        if (plat::GameObject* go = Take(path3, icon->localPosition())) {
+            Replay(go);
             obj3 = plat::Ref<plat::GameObject>(go);
         }
     }
-    icon->SetActive(false);
+    GiveBack(path2, icon);
 }
 
 void ZuanShiEffect::Update() {
     if (!created_) return;
     if (Now() - startTime > double(totalTime) + destroyDelay) {
         created_ = false;
+        // The start effect and the last arrival go back; the earlier arrivals and the control
+        // points go with this object.
+        GiveBack(path1, obj1.Get());
+        GiveBack(path3, obj3.Get());
+        obj1 = {};
+        obj3 = {};
         gameObject()->runtime()->Destroy(gameObject());
     }
 }

@@ -52,6 +52,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The start effect, the icons and the arrivals come from the root object's pool by template
+    // path and go back to it.
+    plat::GameObject* Take(const std::string& path, plat::Vec3 pos);
+    void GiveBack(const std::string& path, plat::GameObject* go);
     void AddIcon();
     void Fly(plat::GameObject* icon);
     void Arrive(plat::GameObject* icon);

@@ -1,0 +1,3 @@
+#include "hero/screen/HeroTitleHooks.h"
+
+HeroTitleHooks HeroTitleHooks::hooks;

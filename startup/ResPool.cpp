@@ -1,0 +1,6 @@
+#include "startup/ResPool.h"
+
+std::any ResPool::NewObject() {
+    ObjectVo::NewObject();
+    return {};
+}
