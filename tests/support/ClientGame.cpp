@@ -23,11 +23,11 @@ ClientGame::ClientGame(Net net)
 }
 
 ClientGame::~ClientGame() {
-    // The root object goes first, while the fakes it talks to still exist.
-    if (game_) {
-        runtime().Destroy(game_->gameObject());
-        Frame();
-    }
+    // The client's own order: the whole world goes, in the runtime's order, while the fakes it
+    // talks to and the services installed for it still exist, so the destroy steps that save
+    // find the store here as they do in the client.
+    runtime().DestroyAll();
+    game_ = nullptr;
     MobileMessageTool::SetBridge(nullptr);
     localStorage::Install(nullptr);
 }
