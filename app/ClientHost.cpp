@@ -44,6 +44,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
 #include "platform/device/Folders.h"
+#include "platform/device/SecretServiceKeyring.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/render/headless/HeadlessRenderer.h"
 #include "platform/runtime/Log.h"
@@ -72,6 +73,7 @@ struct ClientHost::Impl {
     std::mutex logMutex;
     bool sinkInstalled = false;
     std::unique_ptr<plat::Folders> folders;
+    std::unique_ptr<plat::SecretServiceKeyring> keyring; // none: saved passwords stay in the data folder
     std::unique_ptr<plat::TemplateCache> panelTemplates; // the UI's templates, from the shipped folder
     plat::Runtime rt;
     plat::UrlOpener urls;
@@ -94,6 +96,7 @@ struct ClientHost::Impl {
         rt.DestroyAll();
         MobileMessageTool::SetBridge(nullptr);
         localStorage::Install(nullptr);
+        plat::SecretKeyring::Install(nullptr);
         if (panelTemplates) PanelLoader::SetCache(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
@@ -216,6 +219,8 @@ struct ClientHost::Impl {
         folders = std::make_unique<plat::Folders>(o.shippedFolder, o.dataFolder);
         folders->SetDesktopFolder(plat::Folders::UserDesktop());
         localStorage::Install(folders.get());
+        keyring = plat::SecretServiceKeyring::Open();
+        plat::SecretKeyring::Install(keyring.get());
         native.RecordPaymentsTo((folders->DataFolder() / "pay-requests.txt").string());
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);
