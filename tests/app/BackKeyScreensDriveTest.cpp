@@ -101,13 +101,64 @@ TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPres
         {"the title level-up", "planewar-finals", "planewar-finals.drive",
          {{"click UIRoot/Center/WeiMianZhanChengHaoUpgradePanel/Window/btnClose", "key back\n"}},
          "shot planewar-titles.png", Back("WeiMianZhanChengHaoPanel") + Back("WeiMianZhanBaoMingPanel") + kQuitAsked},
-        // The box's back opens the next box due, as its leave button does; the run goes on.
+        // The result's back submits the run, as its leave button does; the box's back opens the
+        // next box due, as its leave button does; the run goes on.
         {"the aeroplane game's box and sign-in", "returning", "feiji-results.drive",
-         {{"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
+         {{"click UIRoot/Center/FeiJiBattleResultPanel/slideClip/GroupContainer/btnLevel", "key back\n"},
+          {"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
           {"click UIRoot/Center/FeiJiQianDaoPanel/Window/btnClose", "key back\n"}},
          "", ""},
     };
     for (const Route& r : routes) Play(r);
+}
+
+// Results and questions whose one way out is an OK, a claim or a confirm: back does what that
+// button does, save the insurance reminder, whose two buttons both start the match: back only
+// closes it, and start offers it again.
+TEST(BackKeyScreensDriveTest, TheArenaAndSimulatedBattleResultsCloseOneAPress) {
+    const std::string remind = "UIRoot/Center/BaoXianRemindPanel/Window/btnSure";
+    const Route routes[] = {
+        {"the arena's season and battle results", "arena-season", "arena-season.drive",
+         {{"click UIRoot/Center/PVPSeasonResultPanel/Window/btnGet", "key back\n"},
+          {"click UIRoot/Center/PVPResultPanel/Window/btnOK", "key back\n"}},
+         "waitfor UIRoot/Center/PVPPanel/Window/myScroller/Anchor/0:\\sPVPChallengeBar/imgWin 5", Back("PVPPanel") + kQuitAsked},
+        {"the simulated battle's reminder and result", "returning", "monizhan.drive",
+         {{"click " + remind, Back("BaoXianRemindPanel") + "click UIRoot/Center/MoNiZhanPanel/herosGroup/btnStart\nwaitfor " + remind +
+                                  " 5\nwait 1\nclick " + remind + "\n"},
+          {"click UIRoot/Center/MoNiZhanResultPanel/Window/btnOk", "key back\n"}},
+         "waitfor UIRoot/Center/MoNiZhanPanel/herosGroup/btnZhiChi1 5", Back("MoNiZhanPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The draft-done popups lead on to the line-up as their OK does; the versus screens close at
+// once and the battle they ask for plays.
+TEST(BackKeyScreensDriveTest, TheBattlefieldsConfirmsAndVersusScreensCloseOneAPress) {
+    const std::string idle = Back("OffLinePanel") + Back("DropItemFlyPanel") + kQuitAsked;
+    const Route routes[] = {
+        {"the draft-done popup", "battlefield-draft", "battlefield-events.drive",
+         {{"click UIRoot/Center/ZhanChangChuShiConfirmPanel/Window/btnOK", "key back\n"}},
+         "waitfor UIRoot/Center/ZhanChangBattlePanel/groupWaitZhanDou/btnStart 10",
+         "wait 1\n" + Back("ZhanChangBattlePanel") + Back("ZhanChangPanel") + idle},
+        {"the event copy's draft-done popup", "battlefield-pick", "battlefield-pick.drive", {},
+         "waitfor UIRoot/Center/KuangYeZhanChangChuShiConfirmPanel 10",
+         "wait 1\n" + Back("KuangYeZhanChangChuShiConfirmPanel") +
+             "waitgone UIRoot/Center/KuangYeZhanChangChuShiPanel 5\nwaitfor UIRoot/Center/KuangYeZhanChangBattlePanel 10\nwait 1\n" +
+             Back("KuangYeZhanChangBattlePanel") + Back("KuangYeZhanChangPanel") + idle},
+        {"the versus screens", "battlefield", "battlefield-run.drive",
+         {{"shot battlefield-versus.png", Back("ZhanChangBattleStartPanel")},
+          {"shot battlefield-copy-versus.png", Back("KuangYeZhanChangBattleStartPanel")}},
+         "", ""},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The renaming dialog's back is its cancel: the pet panel under it stays, and closes next.
+TEST(BackKeyScreensDriveTest, TheHomesNamingDialogClosesOnBack) {
+    Play({"the pet's naming dialog", "home", "home-pet.drive", {},
+          "expect UIRoot/Center/JiaYuanPetRenamePanel/Window/Title/txtTitle 宠物改名",
+          Back("JiaYuanPetRenamePanel") + "waitfor UIRoot/Center/JiaYuanPetPanel/Window/txtName 0.3\n" + Back("JiaYuanPetPanel") +
+              Back("JiaYuanPanel") + kQuitAsked});
 }
 
 // The guide's first opening brings the story dialogue of its system tip, which holds the key
