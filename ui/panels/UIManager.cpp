@@ -234,6 +234,7 @@ bool UIManager::DestroyTopPanel() {
         if (list.empty()) continue;
         BasePanel* top = CheckTopPanel(list);
         if (!top) return false;
+        if (top->TapBack()) return true;
         top->Dispatch("ClickCloseBg", [top] { top->ClickCloseBg(nullptr); }, plat::ScriptArg(static_cast<const plat::Object*>(nullptr)));
         return true;
     }
