@@ -118,6 +118,28 @@ TEST_F(UiTest, BackKeyClosesOnlyATopPanelWithAnActiveCloseBackground) {
     EXPECT_EQ(OpenIds(), (std::vector<int>{-96}));
 }
 
+// The prizes and the unlocked icons fly over the screen for a while after it changed: a press
+// then is the player's answer to the screen, not to the flight, which goes on.
+TEST_F(UiTest, BackKeyPassesOverTheFlyInsToTheScreenInView) {
+    const struct {
+        int flyIn;
+        bool closeBg;
+    } cases[] = {{3014, false}, {3014, true}, {3013, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flyIn);
+        AddPanel(59, false);
+        AddPanel(c.flyIn, false, c.closeBg);
+        ui->Create(PANEL_ID::SetPanel);
+        ui->Create(static_cast<PANEL_ID>(c.flyIn));
+        EXPECT_TRUE(ui->DestroyTopPanel());
+        EXPECT_EQ(OpenIds(), (std::vector<int>{c.flyIn}));
+        EXPECT_FALSE(ui->DestroyTopPanel()); // nothing else in view: the quit question
+        EXPECT_EQ(OpenIds(), (std::vector<int>{c.flyIn}));
+        ui->DestroyInt(c.flyIn);
+        Step();
+    }
+}
+
 // A screen's popup closes on back before the screen, one a press, through the popup's own close;
 // a screen whose leave button asks first has back tap it; then the close background closes it.
 TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
