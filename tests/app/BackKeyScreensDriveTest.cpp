@@ -24,6 +24,12 @@ std::string Back(const std::string& panel) {
     return "key back\nwaitgone UIRoot/Center/" + panel + " 5\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
 }
 
+// Back on a popup open inside a screen: the popup closes and the screen stays, one a press.
+std::string BackPopup(const std::string& popup, const std::string& screen) {
+    return "wait 0.5\nkey back\nwaitgone UIRoot/Center/" + popup + " 5\nwaitfor UIRoot/Center/" + screen +
+           " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
+}
+
 const std::string kQuitAsked = "key back\n"
                                "waittext UIRoot/Center/ConfirmPanel/Window/txtDesc 3 是否要退出游戏?\n"
                                "wait 0.5\n"
@@ -69,15 +75,25 @@ void Play(const Route& r) {
 }
 
 TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
-    // Under the battlefield, the idle income of the sign-in: closing it claims, and the prizes fly.
-    const std::string idle = Back("OffLinePanel") + Back("DropItemFlyPanel") + kQuitAsked;
-    // The hub's own close goes back to the entry.
-    const std::string hubDown = Back("ZhanChangBattlePanel") + Back("ZhanChangPanel") + idle;
+    // Under the battlefield, the idle income of the sign-in: closing it claims, and while the
+    // prizes fly the next press is the main screen's.
+    const std::string idle = Back("OffLinePanel") + kQuitAsked;
+    // The hub asks before it is left, as its leave button does: back again stays in the run.
+    const std::string prompt = "UIRoot/Center/ZhanChangBattleLeavePanel/Window/btnLeave";
+    const std::string hubDown = "key back\nwaitfor " + prompt + " 5\nwait 0.5\n" + Back("ZhanChangBattleLeavePanel") +
+                                "waitfor UIRoot/Center/ZhanChangBattlePanel/btnLeave 0.3\nkey back\nwaitfor " + prompt +
+                                " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/ZhanChangBattlePanel 5\nwait 0.5\n" +
+                                idle;
     const std::string hubGone = "waitgone UIRoot/Center/ZhanChangBattlePanel 5\n";
+    const std::string buffs = "UIRoot/Center/ZhanChangBattlePanel/buff/";
     const Route routes[] = {
         {"the battlefield's entry", "battlefield", "battlefield-run.drive", {}, "shot battlefield-entry.png",
          Back("ZhanChangPanel") + idle},
         {"the run's hub", "battlefield", "battlefield-run.drive", {}, "shot battlefield-hub.png", hubDown},
+        {"the hub's own buffs", "battlefield", "battlefield-run.drive", {}, "shot battlefield-hub.png",
+         "click " + buffs + "btnBuff1\nwaitfor " + buffs + "groupBuff1 5\nclick " + buffs + "btnBuff2\nwaitfor " + buffs +
+             "groupBuff2 5\n" + BackPopup("ZhanChangBattlePanel/buff/groupBuff1", "ZhanChangBattlePanel/buff/groupBuff2") +
+             BackPopup("ZhanChangBattlePanel/buff/groupBuff2", "ZhanChangBattlePanel/btnLeave") + hubDown},
         // Leaving the draft leaves the run's hub with it, as its leave button does.
         {"the draft", "battlefield-draft", "battlefield-events.drive", {}, "shot battlefield-draft.png",
          Back("ZhanChangChuShiPanel") + hubGone + idle},
@@ -173,10 +189,37 @@ TEST(BackKeyScreensDriveTest, TheGuideFromTheActivityHubCloses) {
               Back("OpenTipPanel") + Back("GongLvePanel") + Back("RiChangPanel") + kQuitAsked});
 }
 
-// The prizes fly for two seconds after the draw's result closes: back stops the flight first.
-TEST(BackKeyScreensDriveTest, TheWaxLotteryAfterADrawCloses) {
-    Play({"the wax lottery after a draw", "reborn", "waxdungeon.drive", {}, "shot waxlottery-after.png",
-          Back("DropItemFlyPanel") + Back("LaXiangChouJiangPanel") + Back("LaXiangGuanPanel") + kQuitAsked});
+// The prizes fly for two seconds after a prize panel closes, over the screen: a press then is
+// the screen's, and the flight goes on.
+TEST(BackKeyScreensDriveTest, TheScreenUnderAClosedPrizePanelClosesAtOnce) {
+    const Route routes[] = {
+        {"the wax lottery after a draw", "reborn", "waxdungeon.drive", {}, "waitgone UIRoot/Center/LaXiangGetRewardPanel 5",
+         Back("LaXiangChouJiangPanel") + Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the wax trial after a battle", "reborn", "waxdungeon.drive", {},
+         "waittext UIRoot/Center/LaXiangFuBenPanel/Window/time/txtTime 10 1/3",
+         Back("LaXiangFuBenPanel") + Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the word exchange after its prizes", "returning", "wordcollect.drive", {}, "waitgone UIRoot/Center/GetRewardPanel 10",
+         Back("JiZiDuiHuanPanel") + Back("JiZiPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// A popup open inside a screen closes first, then the screen, one a press.
+TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
+    const Route routes[] = {
+        {"the tower's bonus", "expedition", "explore-tower.drive", {},
+         "waittext UIRoot/Center/WuJinPanel/groupBuff/win/txtBuff 5 15%",
+         BackPopup("WuJinPanel/groupBuff", "WuJinPanel/txtSaoDang") + Back("WuJinPanel") + kQuitAsked},
+        {"the simulated battle's chat", "returning", "monizhan.drive", {}, "shot monizhan-chat.png",
+         BackPopup("MoNiZhanPanel/ChatPanel", "MoNiZhanPanel/btnChat") + Back("MoNiZhanPanel") + kQuitAsked},
+        {"the squad hub's invite choice", "squad", "squad-admin.drive", {}, "shot squad-invite-choice.png",
+         BackPopup("ZuDuiTeamPanel/Window/btnCloseBtn", "ZuDuiTeamPanel/Window/btnInvite") + Back("ZuDuiTeamPanel") +
+             Back("ZuDuiZhanPanel") + kQuitAsked},
+        {"the home in decoration", "home", "home-decoration.drive", {}, "shot home-deco-menu.png",
+         BackPopup("JiaYuanPanel/scrollView/softClip/zhuangBan/stage", "JiaYuanPanel/groupNormal/btnZhuangBan") +
+             Back("JiaYuanPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
 }
 
 } // namespace

@@ -215,13 +215,13 @@ void UIManager::DestroyPanel(const EventParam& obj) {
 }
 
 void UIManager::ClearMainUpPanel(PANEL_ID keepPanel) {
-    const int keep[] = {ToInt(keepPanel), ToInt(PANEL_ID::GuideIconFlyPanel), ToInt(PANEL_ID::DropItemFlyPanel),
-                        ToInt(PANEL_ID::MainPanel)};
+    const int keep[] = {ToInt(keepPanel), ToInt(PANEL_ID::MainPanel)};
     std::vector<int> ids;
     for (auto it = goList.rbegin(); it != goList.rend(); ++it) {
         plat::GameObject* go = it->Get();
         BasePanel* p = go ? go->GetComponent<BasePanel>() : nullptr;
-        if (!p || std::find(std::begin(keep), std::end(keep), p->intPanelId) != std::end(keep)) continue;
+        if (!p || IsFlyIn(p->intPanelId) || std::find(std::begin(keep), std::end(keep), p->intPanelId) != std::end(keep))
+            continue;
         ids.push_back(p->intPanelId);
     }
     for (int id : ids) DestroyInt(id);
@@ -231,13 +231,23 @@ bool UIManager::DestroyTopPanel() {
     for (int layer = kLayerCount - 1; layer >= 1; --layer) {
         auto& list = layerObjs[layer];
         list.erase(std::remove_if(list.begin(), list.end(), [](const plat::Ref<BasePanel>& p) { return !p; }), list.end());
-        if (list.empty()) continue;
-        BasePanel* top = CheckTopPanel(list);
+        // The fly-ins carry prizes and unlocked icons over whatever is in view for a while after it
+        // changed, and close by themselves: a press in that time is meant for the screen in view.
+        std::vector<plat::Ref<BasePanel>> screens;
+        for (const auto& p : list)
+            if (!IsFlyIn(p->intPanelId)) screens.push_back(p);
+        if (screens.empty()) continue;
+        BasePanel* top = CheckTopPanel(screens);
         if (!top) return false;
+        if (top->TapBack()) return true;
         top->Dispatch("ClickCloseBg", [top] { top->ClickCloseBg(nullptr); }, plat::ScriptArg(static_cast<const plat::Object*>(nullptr)));
         return true;
     }
     return false;
+}
+
+bool UIManager::IsFlyIn(int panelId) {
+    return panelId == ToInt(PANEL_ID::GuideIconFlyPanel) || panelId == ToInt(PANEL_ID::DropItemFlyPanel);
 }
 
 BasePanel* UIManager::CheckTopPanel(std::vector<plat::Ref<BasePanel>>& panels) {

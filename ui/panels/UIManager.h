@@ -54,8 +54,11 @@ public:
     virtual void Destroy(PANEL_ID panelId) { DestroyInt(ToInt(panelId)); }
     virtual void DestroyInt(int panelId);
     void ClearMainUpPanel(PANEL_ID keepPanel = PANEL_ID::NONE);
-    // The back key: closes the top panel through its close background; false when it has none.
+    // The back key: closes the top panel through its close background (or taps its back button,
+    // BasePanel::TapBack); false when it has none. The fly-ins are passed over.
     bool DestroyTopPanel() override;
+    // The two layers of flying prizes and icons, which no page switch or back press closes.
+    static bool IsFlyIn(int panelId);
     // The delayed destruction of a closed panel (argument: its ObjRef).
     void DestroyPanel(const EventParam& obj);
 
