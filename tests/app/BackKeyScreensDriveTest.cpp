@@ -30,6 +30,14 @@ std::string BackPopup(const std::string& popup, const std::string& screen) {
            " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
 }
 
+// Back on a battlefield hub opens its leave prompt, as its leave button does; the prompt's own
+// leave button then leaves the run.
+std::string LeaveHub(const std::string& hub) {
+    const std::string prompt = "UIRoot/Center/" + hub + "LeavePanel/Window/btnLeave";
+    return "key back\nwaitfor " + prompt + " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/" + hub +
+           "Panel 5\nwait 0.5\n";
+}
+
 const std::string kQuitAsked = "key back\n"
                                "waittext UIRoot/Center/ConfirmPanel/Window/txtDesc 3 是否要退出游戏?\n"
                                "wait 0.5\n"
@@ -150,17 +158,17 @@ TEST(BackKeyScreensDriveTest, TheArenaAndSimulatedBattleResultsCloseOneAPress) {
 // The draft-done popups lead on to the line-up as their OK does; the versus screens close at
 // once and the battle they ask for plays.
 TEST(BackKeyScreensDriveTest, TheBattlefieldsConfirmsAndVersusScreensCloseOneAPress) {
-    const std::string idle = Back("OffLinePanel") + Back("DropItemFlyPanel") + kQuitAsked;
+    const std::string idle = Back("OffLinePanel") + kQuitAsked;
     const Route routes[] = {
         {"the draft-done popup", "battlefield-draft", "battlefield-events.drive",
          {{"click UIRoot/Center/ZhanChangChuShiConfirmPanel/Window/btnOK", "key back\n"}},
          "waitfor UIRoot/Center/ZhanChangBattlePanel/groupWaitZhanDou/btnStart 10",
-         "wait 1\n" + Back("ZhanChangBattlePanel") + Back("ZhanChangPanel") + idle},
+         "wait 1\n" + LeaveHub("ZhanChangBattle") + idle},
         {"the event copy's draft-done popup", "battlefield-pick", "battlefield-pick.drive", {},
          "waitfor UIRoot/Center/KuangYeZhanChangChuShiConfirmPanel 10",
          "wait 1\n" + Back("KuangYeZhanChangChuShiConfirmPanel") +
              "waitgone UIRoot/Center/KuangYeZhanChangChuShiPanel 5\nwaitfor UIRoot/Center/KuangYeZhanChangBattlePanel 10\nwait 1\n" +
-             Back("KuangYeZhanChangBattlePanel") + Back("KuangYeZhanChangPanel") + idle},
+             LeaveHub("KuangYeZhanChangBattle") + idle},
         {"the versus screens", "battlefield", "battlefield-run.drive",
          {{"shot battlefield-versus.png", Back("ZhanChangBattleStartPanel")},
           {"shot battlefield-copy-versus.png", Back("KuangYeZhanChangBattleStartPanel")}},
