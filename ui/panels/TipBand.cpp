@@ -96,13 +96,12 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
 std::vector<TipBand::Kept> TipBand::Still(const std::vector<Kept>& now, const std::vector<Kept>& before) {
     std::vector<Kept> out;
     for (const Kept& k : now) {
-        bool seen = false, same = false;
+        // Moving is keeping its size somewhere else: a label whose text changed length stays put.
+        bool moved = false;
         for (const Kept& b : before)
-            if (b.object == k.object) {
-                seen = true;
-                same = same || b.rect == k.rect;
-            }
-        if (!seen || same) out.push_back(k);
+            if (b.object == k.object && b.rect.width == k.rect.width && b.rect.height == k.rect.height)
+                moved = moved || b.rect.x != k.rect.x || b.rect.y != k.rect.y;
+        if (!moved) out.push_back(k);
     }
     return out;
 }

@@ -42,7 +42,8 @@ public:
                                           const std::function<bool(const plat::GameObject&)>& skip);
 
     // Of `now`, what stands still since `before` (the frame before): what moves (a fighter's
-    // plate, a flying number) passes by under a tip like the figure it follows.
+    // plate, a flying number) passes by under a tip like the figure it follows. What came, or
+    // changed its size where it is, stands.
     static std::vector<Kept> Still(const std::vector<Kept>& now, const std::vector<Kept>& before);
 
     // The placement of up to `count` tips of this size among `blocked`: the most tips that fit,
