@@ -141,18 +141,14 @@ std::vector<std::string> GetRewardTips::GetItemDesc(std::string_view reward) {
 void GetRewardTips::ShowTips(std::string_view rewards, bool ifShowIcon) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
+    std::vector<std::string> lines;
     for (const auto& e : RewardText::Merge(rewards)) {
-        if (auto line = TipLine(e)) ui->CreateTipsPanel(*line);
+        if (auto line = TipLine(e)) lines.push_back(*line);
         if (!ifShowIcon) continue;
         plat::GameObject* go = ui->Create(PANEL_ID::DropItemPanel);
         if (auto* panel = go ? go->GetComponent<DropItemPanel>() : nullptr) panel->Create(e.ToString(), e.type);
     }
-}
-
-void GetRewardTips::IdleWaveTips() {
-    UIManager* ui = UIManager::instance;
-    if (!ui || !DataPool::instance) return;
-    for (const std::string& line : TipLines(DataPool::instance->tipData.param2)) ui->CreateTipsPanelFrom(line, kIdleWaveTipTop);
+    ui->CreateRewardTips(lines);
 }
 
 void GetRewardTips::DropItem(bool ifShowIcon) {

@@ -7,15 +7,11 @@
 class GetRewardTips {
 public:
     // The tips of the last result message's rewards, one per merged entry; with ifShowIcon every
-    // merged entry is also shown on the drop-item panel.
+    // merged entry is also shown on the drop-item panel. They arrive unasked over whatever screen
+    // is up, so they rise where they cover none of it (UIManager::CreateRewardTips).
     static void DropItem(bool ifShowIcon);
     // As DropItem, for a given reward string.
     static void ShowTips(std::string_view rewards, bool ifShowIcon);
-    // The tips of the last result message's rewards for an idle campaign wave. Those waves are
-    // fought whatever screen is up, so their tips rise in a band kept below the top of the
-    // screen, where screens show their titles and counts.
-    static void IdleWaveTips();
-    static constexpr int kIdleWaveTipTop = 50;
     // The tip lines of a reward string, in merge order; entries without a line give none.
     static std::vector<std::string> TipLines(std::string_view rewards);
     // The description lines of a reward string, in merge order; empty for an empty text.
