@@ -14,6 +14,7 @@
 #include "app/FramePace.h"
 #include "app/PreviewScene.h"
 #include "app/RankTopShowcase.h"
+#include "app/TipsWatch.h"
 #include "account/RegisterAccount.h"
 #include "battle/BattleComponents.h"
 #include "boot/RegisterBoot.h"
@@ -75,6 +76,7 @@ struct ClientHost::Impl {
     std::unique_ptr<plat::Folders> folders;
     std::unique_ptr<plat::SecretServiceKeyring> keyring; // none: saved passwords stay in the data folder
     std::unique_ptr<plat::TemplateCache> panelTemplates; // the UI's templates, from the shipped folder
+    std::unique_ptr<TipsWatch> tipsWatch; // before the world, which holds it as a hook to its end
     plat::Runtime rt;
     plat::UrlOpener urls;
     plat::DesktopNativeHost native{urls};
@@ -279,6 +281,14 @@ struct ClientHost::Impl {
         DriveScript::Calls()["ranktop"] = [](const std::string& args) {
             if (args == "off") return RankTopShowcase::Remove();
             return args.empty() && RankTopShowcase::Place();
+        };
+        // "call tipswatch": from then on, every floating tip over a text or control in view is logged.
+        DriveScript::Calls()["tipswatch"] = [this](const std::string&) {
+            if (!tipsWatch) {
+                tipsWatch = std::make_unique<TipsWatch>();
+                rt.AddHook(tipsWatch.get());
+            }
+            return true;
         };
         DemoConfirmPanel::Register();
         InstallAssetLoaders();

@@ -85,10 +85,38 @@ std::string FormatSeconds(double s) {
 }
 
 // What an object shows as text: its label's text, else its sprite's name.
-std::string Shown(plat::UiDriver& ui, const std::string& path) {
-    if (const plat::GameObject* go = ui.Find(path); go && !go->GetComponent<plat::UILabel>())
-        if (const auto* sprite = go->GetComponent<plat::UISprite>()) return sprite->spriteName();
-    return ui.LabelText(path);
+std::string ShownBy(plat::GameObject* go) {
+    if (!go) return {};
+    if (auto* label = go->GetComponent<plat::UILabel>()) return label->printedText();
+    if (const auto* sprite = go->GetComponent<plat::UISprite>()) return sprite->spriteName();
+    return {};
+}
+
+std::string Shown(plat::UiDriver& ui, const std::string& path) { return ShownBy(ui.Find(path)); }
+
+// Every object at a path. Siblings can share a name (tips of one message and of another
+// rising together, or one waiting for room), and a wait is met by whichever of them shows.
+void CollectAt(plat::GameObject* at, std::string_view path, std::vector<plat::GameObject*>& out) {
+    while (!path.empty() && (path.front() == '/' || path.substr(0, 2) == "./"))
+        path.remove_prefix(path.front() == '/' ? 1 : 2);
+    if (path.empty() || path == ".") {
+        out.push_back(at);
+        return;
+    }
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (const auto& ch : at->children())
+        if (ch->name() == part) CollectAt(ch.get(), rest, out);
+}
+
+std::vector<plat::GameObject*> ShownAt(const plat::Runtime& rt, std::string_view path) {
+    std::vector<plat::GameObject*> all;
+    const auto slash = path.find('/');
+    if (plat::GameObject* root = rt.FindRoot(path.substr(0, slash)))
+        CollectAt(root, slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1), all);
+    std::erase_if(all, [](const plat::GameObject* go) { return !go->activeInHierarchy() || go->IsDestroying(); });
+    return all;
 }
 
 struct Verb {
@@ -345,14 +373,17 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
     case Kind::WaitFor:
     case Kind::WaitGone:
     case Kind::WaitText: {
-        auto shown = [&] {
-            const plat::GameObject* go = ui.Find(s.path);
-            return go && go->activeInHierarchy() && !go->IsDestroying();
+        auto shown = [&] { return !ShownAt(rt, s.path).empty(); };
+        auto printed = [&] {
+            std::vector<std::string> texts;
+            for (plat::GameObject* go : ShownAt(rt, s.path)) texts.push_back(ShownBy(go));
+            return texts;
         };
         auto done = [&] {
             if (s.kind == Kind::WaitFor) return shown();
             if (s.kind == Kind::WaitGone) return !shown();
-            return shown() && Shown(ui, s.path) == s.text;
+            const std::vector<std::string> texts = printed();
+            return std::find(texts.begin(), texts.end(), s.text) != texts.end();
         };
         const double until = rt.clock().unscaledTime + s.seconds;
         const auto wallUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(s.seconds);
@@ -365,8 +396,10 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
                 const std::string after = " after " + FormatSeconds(s.seconds) + " s";
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
                 if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
+                std::string got;
+                for (const std::string& t : printed()) got += (got.empty() ? "" : " and ") + Quote(t);
                 plat::Log::Error(Where(s) + "waittext " + s.path + ": wanted " + Quote(s.text) + ", printed " +
-                                 (shown() ? Quote(Shown(ui, s.path)) : std::string("nothing (not shown)")) + after);
+                                 (got.empty() ? std::string("nothing (not shown)") : got) + after);
                 r.exitCode = 3;
                 return false;
             }

@@ -105,6 +105,7 @@ void GameConnection::Run(const GameScript::Rule* rule, std::size_t from, std::sh
             json message = *step.message;
             PlaceholderValues values;
             values.nowMs = NowMs();
+            values.startMs = shared_.StartMs();
             values.key = &key_;
             values.counter = [this](const std::string& name) { return shared_.NextCounter(name); };
             values.request = request.get();

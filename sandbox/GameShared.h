@@ -1,5 +1,6 @@
 #pragma once
 #include "sandbox/GameScript.h"
+#include "sandbox/Placeholders.h"
 #include "sandbox/RequestLog.h"
 #include "sandbox/SandboxConfig.h"
 
@@ -15,7 +16,11 @@ namespace sandbox {
 // State every game connection shares: the script, the request log and the counters.
 class GameShared {
 public:
-    explicit GameShared(std::string requestLogFile) : log_(std::move(requestLogFile)) {}
+    explicit GameShared(std::string requestLogFile) : log_(std::move(requestLogFile)), startMs_(NowMs()) {}
+
+    // The time "$start" names: fixed for the sandbox's life, so the world's event windows keep
+    // their ends across the client's refreshes.
+    std::int64_t StartMs() const { return startMs_; }
 
     RequestLog& Log() { return log_; }
     const RequestLog& Log() const { return log_; }
@@ -78,6 +83,7 @@ private:
     std::map<std::string, std::int64_t> counters_;
     std::map<const GameScript::Rule*, int> uses_; // of the current script's limited rules
     int connections_ = 0;
+    const std::int64_t startMs_;
     GameDrops drops_;
     std::mt19937 dropRng_;
 };

@@ -11,6 +11,24 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// NAME, "NAME-N" or "NAME+N" (N ms before or after the time NAME stands for): "$now-N" for times
+// in the past such as the last idle collection, "$now+N" for windows that stay open whatever the day.
+bool ExpandTime(nlohmann::json& value, const std::string& text, const std::string& name, std::int64_t ms) {
+    if (text.rfind(name, 0) != 0) return false;
+    if (text.size() == name.size()) {
+        value = ms;
+        return true;
+    }
+    const char sign = text[name.size()];
+    const std::size_t digits = name.size() + 1;
+    if ((sign != '-' && sign != '+') || text.size() == digits || text.size() - digits > 15 ||
+        text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    const std::int64_t n = std::stoll(text.substr(digits));
+    value = sign == '-' ? ms - n : ms + n;
+    return true;
+}
+
 } // namespace
 
 std::int64_t NowMs() {
@@ -26,24 +44,8 @@ void ExpandPlaceholders(nlohmann::json& value, const PlaceholderValues& values) 
     if (!value.is_string()) return;
     std::string text = value.get<std::string>();
     if (text.find('$') == std::string::npos) return;
-    if (text == "$now") {
-        value = values.nowMs;
-        return;
-    }
-    // "$now-N": N ms before now, for times in the past such as the last idle collection.
-    static const std::string before = "$now-";
-    if (text.rfind(before, 0) == 0 && text.size() > before.size() &&
-        text.find_first_not_of("0123456789", before.size()) == std::string::npos && text.size() - before.size() <= 15) {
-        value = values.nowMs - std::stoll(text.substr(before.size()));
-        return;
-    }
-    // "$now+N": N ms after now, for windows that stay open whatever the day.
-    static const std::string after = "$now+";
-    if (text.rfind(after, 0) == 0 && text.size() > after.size() &&
-        text.find_first_not_of("0123456789", after.size()) == std::string::npos && text.size() - after.size() <= 15) {
-        value = values.nowMs + std::stoll(text.substr(after.size()));
-        return;
-    }
+    if (ExpandTime(value, text, "$now", values.nowMs)) return;
+    if (values.startMs && ExpandTime(value, text, "$start", *values.startMs)) return;
     if (text == "$key" && values.key) {
         value = *values.key;
         return;

@@ -550,11 +550,6 @@ void BattlePanel::ShowDrops() {
     GetRewardTips::DropItem(false);
 }
 
-void BattlePanel::ShowIdleWaveDrops() {
-    Trace("DropItem");
-    GetRewardTips::IdleWaveTips();
-}
-
 void BattlePanel::UseHide() {
     Trace("UseHide");
     if (DataPool* pool = DataPool::instance; pool && pool->equipModel) pool->equipModel->UseHide();
@@ -708,7 +703,7 @@ void BattlePanel::RouteFuBen() {
             FillOther(PANEL_ID::JuQingDialogPanel, OpenPanel(PANEL_ID::JuQingDialogPanel), "CreateGuanKa", args);
     } else if (win) {
         StoreDrop();
-        ShowIdleWaveDrops();
+        ShowDrops();
     } else if (boss && inPanel) {
         const int guaji = pool && pool->hooks.guajiLevel ? pool->hooks.guajiLevel() : 0;
         const StaticGameLevelVo* row = levelRow(guaji);

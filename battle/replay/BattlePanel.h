@@ -145,7 +145,6 @@ private:
     void FillOther(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args);
     void CloseResultAgain();
     void ShowDrops();
-    void ShowIdleWaveDrops();
     void UseHide();
     const std::vector<BattleHero>& WinnerHeros() const;
 

@@ -51,6 +51,8 @@ std::string JiaYuanPetRenamePanel::NameTip(const std::string& input, int type) {
     return {};
 }
 
+void JiaYuanPetRenamePanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnCancel.Get()); }
+
 void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnCancel.Get()) {

@@ -21,6 +21,8 @@ public:
     void Create(int type);
     void ShowTexts();
     void BtnClick(plat::GameObject* btn);
+    // The back key presses cancel, which in the first naming closes the pet panel too.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     // The tip of the first naming rule the input breaks; empty when it may be asked.
     static std::string NameTip(const std::string& input, int type);
 

@@ -163,6 +163,8 @@ void FeiJiBattleResultPanel::OnRank(const EventParam&) {
     }
 }
 
+void FeiJiBattleResultPanel::ClickCloseBg(plat::GameObject*) { OnBtnClick(btnLeave.Get()); }
+
 void FeiJiBattleResultPanel::OnBtnClick(plat::GameObject* control) {
     Anniu();
     if (!control) return;

@@ -22,6 +22,8 @@ public:
     void Create(float distance, int fuelTime, int addSpeedTime);
     void ShowView();
     void OnBtnClick(plat::GameObject* control);
+    // The back key presses the leave button, its only way out: the run goes out once.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     // The first other player, walking the ranking from its end, who flew farther than `distance`.
     static const FeiJiRankRoleVo* Farther(float distance);
 

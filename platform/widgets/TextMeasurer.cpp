@@ -7,6 +7,21 @@ namespace plat {
 namespace {
 // Ideographs, kana, hangul, full-width forms and the symbols past them.
 bool IsWide(uint32_t cp) { return cp >= 0x2E80; }
+
+// Marks that close what stands before them; a line that started with one would leave it
+// hanging alone ("？" under its sentence), so it always stays with the glyph before it.
+bool IsClosing(uint32_t cp) {
+    switch (cp) {
+    case '!': case ')': case ',': case '.': case ':': case ';': case '?': case ']': case '}':
+    case 0x2019: case 0x201D: case 0x2026: case 0x2025: // ’ ” … ‥
+    case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011:
+    case 0x3015: case 0x3017: case 0x3019: case 0x301B: // 、 。 〉 》 」 』 】 〕 〗 〙 〛
+    case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F:
+    case 0xFF3D: case 0xFF5D: case 0xFF60: case 0xFF61: case 0xFF63: case 0xFF64: // ！ ） ， ． ： ； ？ ］ ｝ ｠ ｡ ｣ ､
+        return true;
+    default: return false;
+    }
+}
 } // namespace
 
 uint32_t TextMeasurer::NextCodePoint(std::string_view s, size_t& i) {
@@ -73,38 +88,56 @@ void TextMeasurer::Wrap(std::string_view text, int fontSize, int spacingX, float
             // A line may end at a space (dropped) or between two characters when either is a
             // wide (CJK) one, since those scripts break between any two characters: without
             // the second, a number before a long Chinese sentence was left alone on its line.
+            // Never before a closing mark: the break moves back to the one before.
             size_t start = 0, breakCut = std::string_view::npos, breakNext = 0;
+            size_t olderCut = std::string_view::npos, olderNext = 0;
+            size_t lastOpen = 0; // the line's last glyph that is neither a closing mark nor a space
             float w = 0;
             int glyphs = 0;
             uint32_t prev = 0;
             size_t i = 0;
+            auto breakAt = [&](size_t cut, size_t next) {
+                olderCut = breakCut;
+                olderNext = breakNext;
+                breakCut = cut;
+                breakNext = next;
+            };
             while (i < p.size()) {
                 const size_t at = i;
                 const uint32_t cp = NextCodePoint(p, i);
-                if (glyphs > 0 && cp != ' ' && (IsWide(cp) || IsWide(prev))) {
-                    breakCut = at;
-                    breakNext = at;
+                const bool closing = IsClosing(cp);
+                // A space just before the mark is no place to break either.
+                if (closing && breakCut != std::string_view::npos && breakNext == at) {
+                    breakCut = olderCut;
+                    breakNext = olderNext;
+                    olderCut = std::string_view::npos;
                 }
+                if (glyphs > 0 && cp != ' ' && !closing && (IsWide(cp) || IsWide(prev))) breakAt(at, at);
                 const float add = Advance(cp, fontSize) + (glyphs > 0 ? float(spacingX) : 0.0f);
                 if (glyphs > 0 && w + add > maxWidth && cp != ' ') {
                     size_t cut = at, next = at;
                     if (breakCut != std::string_view::npos && breakCut > start) {
                         cut = breakCut;
                         next = breakNext;
+                    } else if (closing) {
+                        // No place to break: the glyph before the mark goes down with it, or,
+                        // on a line of that one glyph, the mark stays on it past the width.
+                        cut = next = lastOpen;
                     }
-                    lines.emplace_back(p.substr(start, cut - start));
-                    start = next;
-                    breakCut = std::string_view::npos;
-                    i = start;
-                    w = 0;
-                    glyphs = 0;
-                    prev = 0;
-                    continue;
+                    if (cut > start) {
+                        lines.emplace_back(p.substr(start, cut - start));
+                        start = next;
+                        breakCut = olderCut = std::string_view::npos;
+                        lastOpen = start;
+                        i = start;
+                        w = 0;
+                        glyphs = 0;
+                        prev = 0;
+                        continue;
+                    }
                 }
-                if (cp == ' ') {
-                    breakCut = at;
-                    breakNext = at + 1;
-                }
+                if (cp == ' ') breakAt(at, at + 1);
+                if (!closing && cp != ' ') lastOpen = at;
                 w += add;
                 ++glyphs;
                 prev = cp;

@@ -111,6 +111,13 @@ void UICamera::SetSelected(GameObject* go) {
     Notify(go, [](UIEventReceiver& r) { r.OnUISelect(true); });
 }
 
+void UICamera::Tap(GameObject* go) {
+    ObjRef alive(go);
+    Notify(go, [](UIEventReceiver& r) { r.OnUIPress(true); });
+    if (alive.Alive()) Notify(go, [](UIEventReceiver& r) { r.OnUIPress(false); });
+    if (alive.Alive()) Notify(go, [](UIEventReceiver& r) { r.OnUIClick(); });
+}
+
 void UICamera::AddResizeListener(ObjRef owner, std::function<void()> fn) {
     RemoveResizeListener(owner);
     resize_.emplace_back(owner, std::move(fn));

@@ -45,6 +45,9 @@ public:
     GameObject* pressedObject() const;
     GameObject* selectedObject() const;
     bool isDragging() const { return dragging_; }
+    // What a finger's tap on the object delivers (press, release, click), for a tap made by code
+    // in place of the player's, such as the back key's.
+    static void Tap(GameObject* go);
     // Makes an object the selected one (select events to the old and the new).
     void SetSelected(GameObject* go);
 

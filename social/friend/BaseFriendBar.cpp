@@ -1,7 +1,10 @@
 #include "social/friend/BaseFriendBar.h"
 
+#include <algorithm>
+
 #include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "platform/widgets/UITexture.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/friend/FriendVo.h"
 #include "startup/ResourceManager.h"
@@ -10,8 +13,8 @@
 #include "ui/panels/RefWidgets.h"
 
 namespace {
-// The badge is drawn around its centre.
-constexpr float kBadgeHalfWidth = 45;
+// The badge is drawn around its centre, this far after the level.
+constexpr float kBadgeGap = 9;
 constexpr float kLevelGap = 10;
 } // namespace
 
@@ -60,8 +63,16 @@ void BaseFriendBar::SortPos() {
     l.x = n.x + float(name->printedSize().x) + kLevelGap;
     level->gameObject()->SetLocalPosition(l);
     if (HeroStarComponent* star = heroStar.Get()) {
+        // The badge's picture is taller than the name's line: at its own size it reached the
+        // line under it, over the region and the remark button. It is fitted to the line.
+        float scale = 1, half = 36;
+        if (const plat::UITexture* t = star->tex.Get(); t && t->height() > 0) {
+            scale = std::min(1.0f, float(name->height()) / float(t->height()));
+            half = float(t->width()) / 2;
+        }
+        star->gameObject()->SetLocalScale({scale, scale, 1});
         plat::Vec3 s = star->gameObject()->localPosition();
-        s.x = l.x + float(level->printedSize().x) + kBadgeHalfWidth;
+        s.x = l.x + float(level->printedSize().x) + kBadgeGap + half * scale;
         star->gameObject()->SetLocalPosition(s);
     }
 }

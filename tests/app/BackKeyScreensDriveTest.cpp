@@ -24,6 +24,20 @@ std::string Back(const std::string& panel) {
     return "key back\nwaitgone UIRoot/Center/" + panel + " 5\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
 }
 
+// Back on a popup open inside a screen: the popup closes and the screen stays, one a press.
+std::string BackPopup(const std::string& popup, const std::string& screen) {
+    return "wait 0.5\nkey back\nwaitgone UIRoot/Center/" + popup + " 5\nwaitfor UIRoot/Center/" + screen +
+           " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
+}
+
+// Back on a battlefield hub opens its leave prompt, as its leave button does; the prompt's own
+// leave button then leaves the run.
+std::string LeaveHub(const std::string& hub) {
+    const std::string prompt = "UIRoot/Center/" + hub + "LeavePanel/Window/btnLeave";
+    return "key back\nwaitfor " + prompt + " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/" + hub +
+           "Panel 5\nwait 0.5\n";
+}
+
 const std::string kQuitAsked = "key back\n"
                                "waittext UIRoot/Center/ConfirmPanel/Window/txtDesc 3 是否要退出游戏?\n"
                                "wait 0.5\n"
@@ -69,15 +83,25 @@ void Play(const Route& r) {
 }
 
 TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
-    // Under the battlefield, the idle income of the sign-in: closing it claims, and the prizes fly.
-    const std::string idle = Back("OffLinePanel") + Back("DropItemFlyPanel") + kQuitAsked;
-    // The hub's own close goes back to the entry.
-    const std::string hubDown = Back("ZhanChangBattlePanel") + Back("ZhanChangPanel") + idle;
+    // Under the battlefield, the idle income of the sign-in: closing it claims, and while the
+    // prizes fly the next press is the main screen's.
+    const std::string idle = Back("OffLinePanel") + kQuitAsked;
+    // The hub asks before it is left, as its leave button does: back again stays in the run.
+    const std::string prompt = "UIRoot/Center/ZhanChangBattleLeavePanel/Window/btnLeave";
+    const std::string hubDown = "key back\nwaitfor " + prompt + " 5\nwait 0.5\n" + Back("ZhanChangBattleLeavePanel") +
+                                "waitfor UIRoot/Center/ZhanChangBattlePanel/btnLeave 0.3\nkey back\nwaitfor " + prompt +
+                                " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/ZhanChangBattlePanel 5\nwait 0.5\n" +
+                                idle;
     const std::string hubGone = "waitgone UIRoot/Center/ZhanChangBattlePanel 5\n";
+    const std::string buffs = "UIRoot/Center/ZhanChangBattlePanel/buff/";
     const Route routes[] = {
         {"the battlefield's entry", "battlefield", "battlefield-run.drive", {}, "shot battlefield-entry.png",
          Back("ZhanChangPanel") + idle},
         {"the run's hub", "battlefield", "battlefield-run.drive", {}, "shot battlefield-hub.png", hubDown},
+        {"the hub's own buffs", "battlefield", "battlefield-run.drive", {}, "shot battlefield-hub.png",
+         "click " + buffs + "btnBuff1\nwaitfor " + buffs + "groupBuff1 5\nclick " + buffs + "btnBuff2\nwaitfor " + buffs +
+             "groupBuff2 5\n" + BackPopup("ZhanChangBattlePanel/buff/groupBuff1", "ZhanChangBattlePanel/buff/groupBuff2") +
+             BackPopup("ZhanChangBattlePanel/buff/groupBuff2", "ZhanChangBattlePanel/btnLeave") + hubDown},
         // Leaving the draft leaves the run's hub with it, as its leave button does.
         {"the draft", "battlefield-draft", "battlefield-events.drive", {}, "shot battlefield-draft.png",
          Back("ZhanChangChuShiPanel") + hubGone + idle},
@@ -101,13 +125,64 @@ TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPres
         {"the title level-up", "planewar-finals", "planewar-finals.drive",
          {{"click UIRoot/Center/WeiMianZhanChengHaoUpgradePanel/Window/btnClose", "key back\n"}},
          "shot planewar-titles.png", Back("WeiMianZhanChengHaoPanel") + Back("WeiMianZhanBaoMingPanel") + kQuitAsked},
-        // The box's back opens the next box due, as its leave button does; the run goes on.
+        // The result's back submits the run, as its leave button does; the box's back opens the
+        // next box due, as its leave button does; the run goes on.
         {"the aeroplane game's box and sign-in", "returning", "feiji-results.drive",
-         {{"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
+         {{"click UIRoot/Center/FeiJiBattleResultPanel/slideClip/GroupContainer/btnLevel", "key back\n"},
+          {"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
           {"click UIRoot/Center/FeiJiQianDaoPanel/Window/btnClose", "key back\n"}},
          "", ""},
     };
     for (const Route& r : routes) Play(r);
+}
+
+// Results and questions whose one way out is an OK, a claim or a confirm: back does what that
+// button does, save the insurance reminder, whose two buttons both start the match: back only
+// closes it, and start offers it again.
+TEST(BackKeyScreensDriveTest, TheArenaAndSimulatedBattleResultsCloseOneAPress) {
+    const std::string remind = "UIRoot/Center/BaoXianRemindPanel/Window/btnSure";
+    const Route routes[] = {
+        {"the arena's season and battle results", "arena-season", "arena-season.drive",
+         {{"click UIRoot/Center/PVPSeasonResultPanel/Window/btnGet", "key back\n"},
+          {"click UIRoot/Center/PVPResultPanel/Window/btnOK", "key back\n"}},
+         "waitfor UIRoot/Center/PVPPanel/Window/myScroller/Anchor/0:\\sPVPChallengeBar/imgWin 5", Back("PVPPanel") + kQuitAsked},
+        {"the simulated battle's reminder and result", "returning", "monizhan.drive",
+         {{"click " + remind, Back("BaoXianRemindPanel") + "click UIRoot/Center/MoNiZhanPanel/herosGroup/btnStart\nwaitfor " + remind +
+                                  " 5\nwait 1\nclick " + remind + "\n"},
+          {"click UIRoot/Center/MoNiZhanResultPanel/Window/btnOk", "key back\n"}},
+         "waitfor UIRoot/Center/MoNiZhanPanel/herosGroup/btnZhiChi1 5", Back("MoNiZhanPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The draft-done popups lead on to the line-up as their OK does; the versus screens close at
+// once and the battle they ask for plays.
+TEST(BackKeyScreensDriveTest, TheBattlefieldsConfirmsAndVersusScreensCloseOneAPress) {
+    const std::string idle = Back("OffLinePanel") + kQuitAsked;
+    const Route routes[] = {
+        {"the draft-done popup", "battlefield-draft", "battlefield-events.drive",
+         {{"click UIRoot/Center/ZhanChangChuShiConfirmPanel/Window/btnOK", "key back\n"}},
+         "waitfor UIRoot/Center/ZhanChangBattlePanel/groupWaitZhanDou/btnStart 10",
+         "wait 1\n" + LeaveHub("ZhanChangBattle") + idle},
+        {"the event copy's draft-done popup", "battlefield-pick", "battlefield-pick.drive", {},
+         "waitfor UIRoot/Center/KuangYeZhanChangChuShiConfirmPanel 10",
+         "wait 1\n" + Back("KuangYeZhanChangChuShiConfirmPanel") +
+             "waitgone UIRoot/Center/KuangYeZhanChangChuShiPanel 5\nwaitfor UIRoot/Center/KuangYeZhanChangBattlePanel 10\nwait 1\n" +
+             LeaveHub("KuangYeZhanChangBattle") + idle},
+        {"the versus screens", "battlefield", "battlefield-run.drive",
+         {{"shot battlefield-versus.png", Back("ZhanChangBattleStartPanel")},
+          {"shot battlefield-copy-versus.png", Back("KuangYeZhanChangBattleStartPanel")}},
+         "", ""},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The renaming dialog's back is its cancel: the pet panel under it stays, and closes next.
+TEST(BackKeyScreensDriveTest, TheHomesNamingDialogClosesOnBack) {
+    Play({"the pet's naming dialog", "home", "home-pet.drive", {},
+          "expect UIRoot/Center/JiaYuanPetRenamePanel/Window/Title/txtTitle 宠物改名",
+          Back("JiaYuanPetRenamePanel") + "waitfor UIRoot/Center/JiaYuanPetPanel/Window/txtName 0.3\n" + Back("JiaYuanPetPanel") +
+              Back("JiaYuanPanel") + kQuitAsked});
 }
 
 // The guide's first opening brings the story dialogue of its system tip, which holds the key
@@ -122,10 +197,37 @@ TEST(BackKeyScreensDriveTest, TheGuideFromTheActivityHubCloses) {
               Back("OpenTipPanel") + Back("GongLvePanel") + Back("RiChangPanel") + kQuitAsked});
 }
 
-// The prizes fly for two seconds after the draw's result closes: back stops the flight first.
-TEST(BackKeyScreensDriveTest, TheWaxLotteryAfterADrawCloses) {
-    Play({"the wax lottery after a draw", "reborn", "waxdungeon.drive", {}, "shot waxlottery-after.png",
-          Back("DropItemFlyPanel") + Back("LaXiangChouJiangPanel") + Back("LaXiangGuanPanel") + kQuitAsked});
+// The prizes fly for two seconds after a prize panel closes, over the screen: a press then is
+// the screen's, and the flight goes on.
+TEST(BackKeyScreensDriveTest, TheScreenUnderAClosedPrizePanelClosesAtOnce) {
+    const Route routes[] = {
+        {"the wax lottery after a draw", "reborn", "waxdungeon.drive", {}, "waitgone UIRoot/Center/LaXiangGetRewardPanel 5",
+         Back("LaXiangChouJiangPanel") + Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the wax trial after a battle", "reborn", "waxdungeon.drive", {},
+         "waittext UIRoot/Center/LaXiangFuBenPanel/Window/time/txtTime 10 1/3",
+         Back("LaXiangFuBenPanel") + Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the word exchange after its prizes", "returning", "wordcollect.drive", {}, "waitgone UIRoot/Center/GetRewardPanel 10",
+         Back("JiZiDuiHuanPanel") + Back("JiZiPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// A popup open inside a screen closes first, then the screen, one a press.
+TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
+    const Route routes[] = {
+        {"the tower's bonus", "expedition", "explore-tower.drive", {},
+         "waittext UIRoot/Center/WuJinPanel/groupBuff/win/txtBuff 5 15%",
+         BackPopup("WuJinPanel/groupBuff", "WuJinPanel/txtSaoDang") + Back("WuJinPanel") + kQuitAsked},
+        {"the simulated battle's chat", "returning", "monizhan.drive", {}, "shot monizhan-chat.png",
+         BackPopup("MoNiZhanPanel/ChatPanel", "MoNiZhanPanel/btnChat") + Back("MoNiZhanPanel") + kQuitAsked},
+        {"the squad hub's invite choice", "squad", "squad-admin.drive", {}, "shot squad-invite-choice.png",
+         BackPopup("ZuDuiTeamPanel/Window/btnCloseBtn", "ZuDuiTeamPanel/Window/btnInvite") + Back("ZuDuiTeamPanel") +
+             Back("ZuDuiZhanPanel") + kQuitAsked},
+        {"the home in decoration", "home", "home-decoration.drive", {}, "shot home-deco-menu.png",
+         BackPopup("JiaYuanPanel/scrollView/softClip/zhuangBan/stage", "JiaYuanPanel/groupNormal/btnZhuangBan") +
+             Back("JiaYuanPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
 }
 
 } // namespace

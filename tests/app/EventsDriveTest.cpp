@@ -17,8 +17,9 @@ std::string Date(int64_t ms) {
 } // namespace
 
 // The goal events and sign-ins against the returning player, whose 7-day event started two days
-// ago and ends in five: the 7-day screen on day 3, its first day's goal claimed through the
-// sandbox, the 15-day screen, the seven-day sign-in's fourth day and the challenge sign-in's.
+// ago and ends in five: the 7-day screen on day 3 with today's tab open and dotted at each of
+// four openings, its first day's goal claimed through the sandbox, the 15-day screen, the
+// seven-day sign-in's fourth day and the challenge sign-in's.
 TEST(EventsDriveTest, GoalsAndSignInsClaimThroughTheSandbox) {
     SandboxClient::Options options;
     options.timeout = std::chrono::seconds(150);
@@ -36,10 +37,13 @@ TEST(EventsDriveTest, GoalsAndSignInsClaimThroughTheSandbox) {
     const ProcessResult r = road.Run(drive);
     ASSERT_EQ(r.exitCode, 0) << r.output << road.Log();
 
+    // Four openings, each asking for the state; the first one's claim between them.
     const auto sevenDay = road.RequestsOf(253);
-    ASSERT_EQ(sevenDay.size(), 2u);
-    EXPECT_EQ(sevenDay[0]["id"], 0);
-    EXPECT_EQ(sevenDay[0]["operate"], 1);
+    ASSERT_EQ(sevenDay.size(), 5u);
+    for (size_t i : {0u, 2u, 3u, 4u}) {
+        EXPECT_EQ(sevenDay[i]["id"], 0) << i;
+        EXPECT_EQ(sevenDay[i]["operate"], 1) << i;
+    }
     EXPECT_EQ(sevenDay[1]["id"], 7001);
     EXPECT_EQ(sevenDay[1]["operate"], 0);
     const auto fifteenDay = road.RequestsOf(247);

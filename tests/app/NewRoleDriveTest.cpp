@@ -4,8 +4,9 @@
 #include "SandboxClient.h"
 
 // A brand-new role's first minutes: the opening comic with its subtitles, the opening story
-// typed line by line, naming the role, the bottom bar's tips, then a feature's first opening
-// with its note and story. The server hears each finished step once, in order, and the
+// typed line by line, naming the role, then the main screen of a first game (the starters'
+// power 600 at stage 1-1, the bottom bar's pages locked), then a feature's first opening with
+// its note and story. The server hears each finished step once, in order, and the
 // announcement once although both the note and the story showed it.
 TEST(NewRoleDriveTest, ComicStoryNamingTipsAndAnAnnouncement) {
     SandboxClient::Options options;

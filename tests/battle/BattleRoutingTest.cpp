@@ -9,6 +9,10 @@
 #include "core/GameMain.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/panels/TipsPanel.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -170,13 +174,31 @@ TEST_F(BattleRoutingTest, EachBattleTypeOpensItsScreenWithItsCallsInOrder) {
 }
 
 // The fight lists handed on: the arena gets the attacker's heroes, the camp war the winner's.
-// Idle waves are fought under whatever screen is up; their reward tips keep below its top.
-TEST_F(BattleRoutingTest, AnIdleWaveWinTipsItsRewardsBelowTheTopOfTheScreen) {
+// Idle waves are fought under whatever screen is up; their reward tips rise where they cross
+// none of its texts, from the shared slots where nothing is in their way.
+TEST_F(BattleRoutingTest, AnIdleWaveWinTipsItsRewardsClearOfTheScreensTexts) {
+    // A screen's title where the first tip would rise.
+    plat::GameObject* screen = runtime().Create("Screen", center);
+    screen->AddComponent<plat::UIPanel>();
+    auto* title = runtime().Create("title", screen)->AddComponent<plat::UILabel>();
+    title->gameObject()->SetLocalPosition({0, 230, 0});
+    title->SetDimensions(400, 30);
+    title->SetText("排行榜开启");
     Ended(1, 1, 1, "1|0|7100#14|0|1065");
-    std::vector<float> heights;
+    Frame(kStep); // placed
+    Frame(kStep); // started
+    std::vector<std::string> texts;
+    std::vector<plat::Rect> paths;
     for (const auto& c : center->children())
-        if (c->name() == "TipsPanel" && !c->IsDestroying()) heights.push_back(c->localPosition().y);
-    EXPECT_EQ(heights, (std::vector<float>{50, 0}));
+        if (TipsPanel* tip = c->GetComponent<TipsPanel>(); tip && c->activeInHierarchy() && !c->IsDestroying()) {
+            texts.push_back(tip->txtDesc->text());
+            plat::Rect r = tip->spBg->WorldRect();
+            r.y += tip->tp->from.y - c->localPosition().y;
+            r.height += tip->tp->to.y - tip->tp->from.y;
+            paths.push_back(r);
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"获得金币+7100", "获得经验+1065"}));
+    for (const plat::Rect& path : paths) EXPECT_FALSE(path.Overlaps(title->WorldRect()));
 }
 
 TEST_F(BattleRoutingTest, OtherScreensGetTheirHeroesAndTheRecord) {

@@ -4,14 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "battle/replay/BattleHeroCell.h"
 #include "battle/replay/BattlePanel.h"
 #include "campaign/level/GameLevelBtnFit.h"
+#include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "campaign/story/StoryViewer.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/render/RenderBox.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/Widget.h"
+#include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticHeroPool.h"
 #include "support/ShownRect.h"
 
 namespace {
@@ -110,4 +116,66 @@ TEST_F(CampaignPageLayoutTest, TheChapterDescriptionStartsClosedAndOpensAboveThe
     BattlePanel::onStep = {};
     EXPECT_GT(depths.size(), 2u);
     for (const auto& [path, depth] : depths) EXPECT_GT(strip, depth) << path;
+}
+
+// The figures of the page stand on its field, under the income strip and above the next unlock's
+// bar (the main screen's chat strip starts below that bar): the line-up and the wave on the map,
+// and a replayed fight of six a side with every figure's plate and name, as the backends draw
+// the figures.
+TEST_F(CampaignFixture, TheFiguresStandBetweenTheIncomeStripAndTheUnlockBar) {
+    for (StaticHeroVo& h : tables.staticHeroPool->datapool) h.icon = "hero_" + std::to_string(h.templeteId); // shipped figures
+    PushFuben(10);
+    GameLevelPanel* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    plat::GameObject* page = screen->gameObject();
+    const float below = page->Find("hud/notchfield/incomeBg")->GetComponent<plat::Widget>()->WorldRect().y;
+    const float above = page->Find("hud/groupGuide")->GetComponent<plat::Widget>()->WorldRect().yMax();
+    // What a group of figures draws: each figure's box, and every widget of it shown.
+    auto drawn = [](const plat::GameObject* root) {
+        std::vector<std::pair<std::string, plat::Rect>> out;
+        for (plat::SkeletonPlayer* s : root->GetComponentsInChildren<plat::SkeletonPlayer>())
+            if (!plat::IsEffectBox(*s)) out.emplace_back(s->gameObject()->Path(), plat::FigureBounds(*s, *s->gameObject()));
+        for (const plat::Widget* w : root->GetComponentsInChildren<plat::Widget>())
+            if (const plat::Rect r = ShownRect(*w); r.width > 0) out.emplace_back(w->gameObject()->Path(), r);
+        return out;
+    };
+    auto expectOnTheField = [&](const std::vector<std::pair<std::string, plat::Rect>>& shown) {
+        for (const auto& [path, r] : shown) {
+            EXPECT_GE(r.y, above) << path;
+            EXPECT_LE(r.yMax(), below) << path;
+        }
+    };
+    GameLevelMap* map = Map();
+    ASSERT_NE(map, nullptr);
+    map->group2->SetLocalPosition({300, 0, 0}); // the wave near, still on its way
+    Frame();
+    for (const plat::GameObject* group : {map->group1.Get(), map->group2.Get()}) {
+        const auto shown = drawn(group);
+        EXPECT_GE(shown.size(), 2u) << group->name();
+        expectOnTheField(shown);
+    }
+
+    nlohmann::json record = Record(1, 1);
+    nlohmann::json six = nlohmann::json::array();
+    for (int slot = 0; slot < 6; ++slot)
+        six.push_back({{"a", slot}, {"b", 10001 + slot % 3}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}});
+    record["battleLog"]["attackers"] = six;
+    record["battleLog"]["defencers"] = six;
+    // The fight as it starts, the plates shown (they show a frame after the figures, and this
+    // record of no rounds ends at once).
+    std::vector<std::pair<std::string, plat::Rect>> fight;
+    BattlePanel::onStep = [&](const std::string&) {
+        plat::GameObject* camps = page->Find("battlePanelTs/BattlePanel/pnCamp");
+        if (!camps || !fight.empty()) return;
+        for (BattleHeroCell* cell : camps->GetComponentsInChildren<BattleHeroCell>())
+            if (plat::UIPanel* plate = cell->hpPanel.Get()) plate->gameObject()->SetActive(true);
+        fight = drawn(camps);
+    };
+    Push(record);
+    Frame();
+    BattlePanel::onStep = {};
+    size_t figures = 0;
+    for (const auto& [path, r] : fight) figures += path.find("Spine") != std::string::npos;
+    EXPECT_EQ(figures, 12u);
+    expectOnTheField(fight);
 }

@@ -94,8 +94,16 @@ TEST_F(JiaYuanKuoJianTest, APlotCostsTwentyMillionGoldOrTwoThousandDiamondsAndOp
         Frame();
     }
 
-    // The dialog waits for the own home with a street, not any home message.
+    // Back is the dialog's cancel: nothing is bought.
     game().dataPool->roleVo.gold = 20'000'000;
+    session().ClearRequests();
+    ASSERT_TRUE(Open<JiaYuanBuyConfirmPanel>(PANEL_ID::JiaYuanBuyConfirmPanel));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    EXPECT_FALSE(IsOpen(PANEL_ID::JiaYuanBuyConfirmPanel));
+    EXPECT_TRUE(Sent(289).empty());
+
+    // The dialog waits for the own home with a street, not any home message.
     auto* p = Open<JiaYuanBuyConfirmPanel>(PANEL_ID::JiaYuanBuyConfirmPanel);
     Click(p->btnOK.Get());
     Click(p->btnOK.Get());

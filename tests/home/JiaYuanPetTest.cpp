@@ -89,6 +89,31 @@ TEST_F(JiaYuanPetTest, APetNeverNamedIsNamedFirstAndCancellingClosesBoth) {
     EXPECT_TRUE(IsOpen(PANEL_ID::JiaYuanPetPanel));
 }
 
+// Back on the naming dialog is its cancel: the first naming takes the unnamed pet's panel with
+// it, a renaming leaves it open.
+TEST_F(JiaYuanPetTest, BackOnTheNamingDialogCancels) {
+    struct Case {
+        const char* name;
+        nlohmann::json pet;
+        bool petPanelStays;
+    } cases[] = {{"first naming", {{"r", 0}, {"q", ""}}, false}, {"renaming", nlohmann::json::object(), true}};
+    for (const Case& c : cases) {
+        JiaYuanPetPanel* pet = OpenPet(c.pet);
+        ASSERT_NE(pet, nullptr) << c.name;
+        if (!Naming()) Click(pet->btnRename.Get());
+        Frame();
+        ASSERT_NE(Naming(), nullptr) << c.name;
+        session().ClearRequests();
+        EXPECT_TRUE(ui->DestroyTopPanel()) << c.name;
+        Frame();
+        EXPECT_FALSE(IsOpen(PANEL_ID::JiaYuanPetRenamePanel)) << c.name;
+        EXPECT_EQ(IsOpen(PANEL_ID::JiaYuanPetPanel), c.petPanelStays) << c.name;
+        EXPECT_TRUE(Sent(290).empty()) << c.name;
+        ui->DestroyInt(ToInt(PANEL_ID::JiaYuanPetPanel));
+        Frame();
+    }
+}
+
 TEST_F(JiaYuanPetTest, DrawsLevelExperienceBonusAndTheFindsOfItsLevel) {
     JiaYuanPetPanel* p = OpenPet();
     ASSERT_NE(p, nullptr);

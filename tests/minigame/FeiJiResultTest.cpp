@@ -125,6 +125,22 @@ TEST_F(FeiJiResultTest, OnlyTheRoleUpdateAfterLeavingAcceptsTheRun) {
     EXPECT_EQ(GameOvers(), 1);
 }
 
+// Back is the leave button: the run goes out once however often it is pressed, and the result
+// waits for the server as after a tap.
+TEST_F(FeiJiResultTest, BackLeavesOnceAsTheLeaveButtonDoes) {
+    ASSERT_TRUE(Result(600.5f, 1, 2));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    ASSERT_EQ(Sent(2009).size(), 1u);
+    EXPECT_EQ(Sent(2009)[0]["distance"], 600);
+    EXPECT_TRUE(IsOpen(PANEL_ID::FeiJiBattleResultPanel));
+    Receive2004({{"roleData", Role({{"k", 600}})}});
+    EXPECT_FALSE(IsOpen(PANEL_ID::FeiJiBattleResultPanel));
+    EXPECT_EQ(GameOvers(), 1);
+    EXPECT_TRUE(Box()) << "the box chain follows";
+}
+
 TEST_F(FeiJiResultTest, BoxChainOffersEachDueBoxOnce) {
     Receive2004({{"roleData", Role({{"q", {500}}})}});
     Result(1500);

@@ -56,6 +56,32 @@ TEST(TextMeasurer, FixedMetricsAndWrapping) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+// A closing mark never starts a line: the break moves back so that the glyph before it goes
+// down with it; a mark with nothing before it on its line stays there past the width.
+TEST(TextMeasurer, AClosingMarkStaysWithTheGlyphBeforeIt) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        float width;
+        Lines lines;
+    } cases[] = {
+        {"是否确定支持该阵营?", 180, {"是否确定支持该阵", "营?"}},
+        {"支持星落26？", 100, {"支持星落", "26？"}}, // the number goes down whole with its mark
+        {"晚上三条腿？", 100, {"晚上三条", "腿？"}},
+        {"我们，你们", 40, {"我", "们，", "你们"}},
+        {"一二。」", 60, {"一", "二。」"}}, // a run of closing marks
+        {"一二 ?", 50, {"一", "二 ?"}},     // nor after a space
+        {"ab cd?", 50, {"ab", "cd?"}},
+        {"abc.", 30, {"ab", "c."}},         // no place to break: between glyphs, still not before it
+        {"一？", 20, {"一？"}},
+    };
+    Lines lines;
+    for (const auto& c : cases) {
+        TextMeasurer::Wrap(c.text, 20, 0, c.width, lines);
+        EXPECT_EQ(lines, c.lines) << c.text;
+    }
+}
+
 TEST_F(WidgetTest, OverflowModes) {
     const std::string text = "一二三四五六"; // 120 wide at size 20
     struct Case {

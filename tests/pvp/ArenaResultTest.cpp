@@ -178,4 +178,27 @@ TEST_F(ArenaResultTest, TheSeasonRewardRowIsCentredByItsWidth) {
     }
 }
 
+// Back on the results does what their one button does: the season's claim goes out, and the
+// battle's OK closes the replay under it and tells the arena screen.
+TEST_F(ArenaResultTest, BackOnTheResultsDoesWhatTheirButtonDoes) {
+    Receive(Arena({{"jjcReward", "3|0|500"}, {"lastJiFen", 2100}}));
+    ASSERT_TRUE(Open<PVPSeasonResultPanel>(PANEL_ID::PVPSeasonResultPanel));
+    session().ClearRequests();
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    EXPECT_EQ(ArenaSent(), (Requests{{"", 3}})) << "the claim";
+    EXPECT_FALSE(IsOpen(PANEL_ID::PVPSeasonResultPanel));
+
+    int closes = 0;
+    auto counter = CallBackFunctionWithObject::Keyed(this, 3, [&](const EventParam&) { ++closes; });
+    EventCenter::instance->AddListener(GameEventTypeDefine::PVPResultPanelClose, counter);
+    ASSERT_TRUE(EndBattle(1, "4|0|20"));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    EXPECT_FALSE(IsOpen(PANEL_ID::PVPResultPanel));
+    EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel2)) << "one press closes the replay with it";
+    EXPECT_EQ(closes, 1);
+    EventCenter::instance->RemoveListener(GameEventTypeDefine::PVPResultPanelClose, counter);
+}
+
 } // namespace

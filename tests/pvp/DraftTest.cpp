@@ -116,6 +116,19 @@ TEST_F(DraftTest, SevenHeldKeepTheClosingPopupUpAndChooseSendsNothing) {
     EXPECT_TRUE(IsOpen(PANEL_ID::ZhanChangBattlePanel));
 }
 
+// The closing popup's only way out is OK: back presses it, and one press leaves the draft for
+// the line-up.
+TEST_F(DraftTest, BackOnTheClosingPopupLeadsToTheLineUp) {
+    ASSERT_TRUE(OpenDraft(7, json::array()));
+    Frame();
+    ASSERT_TRUE(IsOpen(PANEL_ID::ZhanChangChuShiConfirmPanel));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    EXPECT_FALSE(IsOpen(PANEL_ID::ZhanChangChuShiConfirmPanel));
+    EXPECT_FALSE(IsOpen(PANEL_ID::ZhanChangChuShiPanel));
+    EXPECT_TRUE(IsOpen(PANEL_ID::ZhanChangBattlePanel));
+}
+
 TEST_F(DraftTest, QuickTapsBringTheDetailsBackOnceOnTheLastOffer) {
     ZhanChangChuShiPanel* p = OpenDraft(0);
     ASSERT_TRUE(p);

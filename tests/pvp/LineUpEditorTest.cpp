@@ -157,6 +157,22 @@ TEST_F(LineUpTest, StartNeedsSixAndTheVersusScreenAsksForTheBattle) {
     EXPECT_EQ(Sent(315)[0]["id"], 0);
 }
 
+// Back on the versus screen does not wait out its time: it closes at once, and its closing
+// asks for the battle.
+TEST_F(LineUpTest, BackOnTheVersusScreenAsksForTheBattleAtOnce) {
+    ASSERT_TRUE(OpenHub({{"h", kSix}}));
+    Click(std::string(kHub) + "groupWaitZhanDou/btnStart");
+    ASSERT_TRUE(IsOpen(PANEL_ID::ZhanChangBattleStartPanel));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    Frame();
+    EXPECT_FALSE(IsOpen(PANEL_ID::ZhanChangBattleStartPanel));
+    ASSERT_EQ(Sent(315).size(), 1u);
+    EXPECT_EQ(Sent(315)[0]["operate"], 99);
+    EXPECT_TRUE(IsOpen(PANEL_ID::ZhanChangBattlePanel));
+    AdvanceTime(2.5);
+    EXPECT_EQ(Sent(315).size(), 1u) << "the screen's timer asks for nothing more";
+}
+
 TEST_F(LineUpTest, TheModesRecordIsTakenPastAnotherAndSkipComesWithRoundTwo) {
     Hub* hub = OpenHub({{"h", kSix}});
     ASSERT_TRUE(hub);

@@ -190,6 +190,34 @@ TEST_F(MoNiZhanTest, TheRemindersPurchaseStartsTheMatchOnlyOnceTheUsesShow) {
     EXPECT_TRUE(p->isStartBattle);
 }
 
+// Both of the reminder's buttons start the match: back chose neither, so it only closes the
+// reminder. Back on the result is its OK, which ends the fighting state.
+TEST_F(MoNiZhanTest, BackOnTheReminderStartsNothingAndOnTheResultEndsTheFight) {
+    MoNiZhanPanel* p = OpenScreen(State({{"b", 1}, {"c", 100}, {"i", 1}}));
+    ASSERT_TRUE(p);
+    Click(p->btnStart.Get());
+    ASSERT_TRUE(IsOpen(PANEL_ID::BaoXianRemindPanel));
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    AdvanceTime(1);
+    EXPECT_FALSE(IsOpen(PANEL_ID::BaoXianRemindPanel));
+    EXPECT_TRUE(MoNiSent().empty());
+    EXPECT_FALSE(p->isStartBattle);
+    Click(p->btnStart.Get());
+    EXPECT_TRUE(IsOpen(PANEL_ID::BaoXianRemindPanel)) << "the start is offered again";
+
+    ui->Destroy(PANEL_ID::BaoXianRemindPanel);
+    p->isStartBattle = true;
+    Receive(Record(16));
+    ui->Create(PANEL_ID::MoNiZhanResultPanel);
+    Frame();
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    AdvanceTime(1);
+    EXPECT_FALSE(IsOpen(PANEL_ID::MoNiZhanResultPanel));
+    EXPECT_FALSE(p->isStartBattle);
+    EXPECT_TRUE(Shown(p->herosGroup));
+    EXPECT_TRUE(IsOpen(PANEL_ID::MoNiZhanPanel));
+}
+
 TEST_F(MoNiZhanTest, ATypeSixteenRecordReplaysInsideTheScreenUntilItsResultCloses) {
     MoNiZhanPanel* p = OpenScreen(State({{"b", 1}, {"c", 100}, {"i", 1}}));
     ASSERT_TRUE(p);

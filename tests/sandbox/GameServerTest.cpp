@@ -232,6 +232,28 @@ TEST(GameServerTest, ScriptRulesMatchFieldsWaitCountAndStop) {
     ASSERT_TRUE(sb->WaitForGameRequests(6, 2s)); // but still recording
 }
 
+// "$start" is the sandbox's start and stays there: two answers 50 ms apart name the same start,
+// not later than the first answer's "$now", while "$now" moves on.
+TEST(GameServerTest, StartPlaceholderStaysAtTheSandboxsStart) {
+    auto sb = StartSandbox(R"({"rules": [{"on": 1, "do": [
+        {"send": {"pd": 1, "start": "$start", "before": "$start-1000", "after": "$start+1000", "now": "$now"}},
+        {"wait": 0.05},
+        {"send": {"pd": 2, "start": "$start", "now": "$now"}}]}]})");
+    TestWsClient ws;
+    ASSERT_TRUE(ws.Connect(sb->GamePort()));
+    ASSERT_TRUE(ws.Send(R"({"pktId":1})"));
+    auto frames = ReadWs(ws, 2);
+    ASSERT_EQ(frames.size(), 2u);
+    const json first = json::parse(frames[0]), second = json::parse(frames[1]);
+    ASSERT_TRUE(first["start"].is_number_integer()) << frames[0];
+    const std::int64_t start = first["start"];
+    EXPECT_EQ(first["before"], start - 1000);
+    EXPECT_EQ(first["after"], start + 1000);
+    EXPECT_LE(start, first["now"].get<std::int64_t>());
+    EXPECT_EQ(second["start"], start);
+    EXPECT_GE(second["now"].get<std::int64_t>() - first["now"].get<std::int64_t>(), 40);
+}
+
 // A brand-new player's role carries its id as its name; naming it answers with the chosen name.
 TEST(GameServerTest, NewPlayerLogsInWithAnUnnamedRoleAndNamesIt) {
     sandbox::SandboxConfig config;

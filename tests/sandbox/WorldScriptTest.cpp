@@ -105,6 +105,7 @@ TEST_F(WorldScriptTest, SampleWorldBossEventsRunNowAndEndWithinAWeek) {
         ASSERT_TRUE(script.is_object()) << player << ": " << error;
         sandbox::PlaceholderValues values;
         values.nowMs = now;
+        values.startMs = now;
         sandbox::ExpandPlaceholders(script, values);
         for (const json& rule : script["rules"])
             for (const json& step : rule.value("do", json::array())) {
@@ -119,6 +120,47 @@ TEST_F(WorldScriptTest, SampleWorldBossEventsRunNowAndEndWithinAWeek) {
             }
     }
     EXPECT_GT(pushes, 0); // the walk found the boss pushes
+}
+
+// The client counts an event's time down between refreshes from its own clock, set at login; a
+// window that each answer moved on by the answer's time ran the boss countdowns slow, and put the
+// 7-day event's start on the day's edge, so that a reply a few ms after the login made the client
+// see day 2 and draw today's tab greyed. Every answer of the sandbox's life names the same window,
+// and the client's day stays 3 for the first hours after the sandbox starts.
+TEST_F(WorldScriptTest, SampleWorldEventWindowsStayPutWhileTheSandboxRuns) {
+    constexpr std::int64_t kDayMs = 86400000;
+    const std::int64_t start = sandbox::NowMs();
+    auto windows = [&](const char* player, std::int64_t now) {
+        std::string error;
+        json script = json::parse(sandbox::LoadWorldScript(sandbox::DefaultWorldFolder(), player, &error), nullptr, false);
+        EXPECT_TRUE(script.is_object()) << player << ": " << error;
+        sandbox::PlaceholderValues values;
+        values.nowMs = now;
+        values.startMs = start;
+        sandbox::ExpandPlaceholders(script, values);
+        std::vector<json> out;
+        for (const json& rule : script.value("rules", json::array()))
+            for (const json& step : rule.value("do", json::array())) {
+                const json send = step.value("send", json::object());
+                const int pd = send.value("pd", 0);
+                if (pd == 1082 || pd == 1083 || pd == 1089 || pd == 1129)
+                    out.push_back({{"pd", pd}, {"startTime", send["startTime"]}, {"endTime", send.value("endTime", json())}});
+            }
+        return out;
+    };
+    for (const char* player : {"returning", "reddot"}) {
+        SCOPED_TRACE(player);
+        const std::vector<json> first = windows(player, start);
+        ASSERT_FALSE(first.empty());
+        for (std::int64_t later : {std::int64_t(65000), std::int64_t(68000), 3 * 3600 * std::int64_t(1000)})
+            EXPECT_EQ(windows(player, start + later), first) << later << " ms on";
+        for (const json& w : first) {
+            if (w["pd"] != 1083) continue;
+            // The client's clock runs from the login's time, at or after the sandbox's start.
+            for (std::int64_t clock : {start, start + 1, start + 3 * 3600 * std::int64_t(1000)})
+                EXPECT_EQ((clock - w["startTime"].get<std::int64_t>()) / kDayMs + 1, 3) << "clock " << clock - start << " ms on";
+        }
+    }
 }
 
 } // namespace

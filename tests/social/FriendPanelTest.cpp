@@ -5,10 +5,12 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/Widget.h"
 #include "social/friend/FriendApplyCell.h"
 #include "social/friend/FriendApplyPanel.h"
 #include "social/friend/FriendBlackListPanel.h"
 #include "social/friend/FriendBattleBar.h"
+#include "social/friend/BaseFriendBar.h"
 #include "social/friend/FriendBeiZhuPanel.h"
 #include "social/friend/FriendBlackListCell.h"
 #include "social/friend/FriendFindPanel.h"
@@ -17,7 +19,9 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPanel.h"
 #include "hero/view/HeroIcon.h"
+#include "hero/view/HeroStarComponent.h"
 #include "startup/config/StaticDataPool.h"
+#include "support/ShownRect.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -234,3 +238,43 @@ TEST_F(FriendScreen, RemarkChecksLengthAndBannedWordsThenReplacesTheName) {
 }
 
 } // namespace
+
+// A reborn role's badge stands on the name's line of a two-line row, in every list of the screen:
+// it reaches neither the region's line under it nor any button of the row.
+TEST_F(FriendScreen, ARebirthBadgeKeepsToTheNameLine) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    nlohmann::json role = Role("f1", "白露", false, 3);
+    role["city"] = "北京市";
+    nlohmann::json m = AddFriends({role});
+    m["applyIds"] = {"f1"};
+    m["blackList"] = {"f1"};
+    const struct {
+        int page;
+        FriendTabView* tab;
+    } lists[] = {{FriendPanel::FRIEND_LIST, p->friendListPanel.Get()},
+                 {FriendPanel::APPLY_LIST, p->friendApplyPanel.Get()},
+                 {FriendPanel::BLACK_LIST, p->friendBlackListPanel.Get()}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.page);
+        Tab(p, list.page);
+        Receive(m);
+        Frame();
+        auto* row = RowAt<BaseFriendBar>(list.tab, 0);
+        ASSERT_TRUE(row && row->heroStar && row->txtCity);
+        std::vector<plat::Rect> badge;
+        for (const plat::Widget* w : row->heroStar->gameObject()->GetComponentsInChildren<plat::Widget>())
+            badge.push_back(testsupport::ShownRect(*w));
+        ASSERT_FALSE(badge.empty()) << "three rebirths show a badge";
+        const plat::Rect city = testsupport::ShownRect(*row->txtCity.Get());
+        for (const plat::Rect& b : badge) {
+            EXPECT_GE(b.y, city.yMax()) << "the badge reaches the region's line";
+            for (const plat::BoxCollider* c : row->gameObject()->GetComponentsInChildren<plat::BoxCollider>()) {
+                const plat::Widget* w = c->gameObject()->GetComponent<plat::Widget>();
+                if (!w || c->gameObject() == row->gameObject()) continue;
+                const plat::Rect r = testsupport::ShownRect(*w);
+                EXPECT_FALSE(b.Overlaps(r)) << c->gameObject()->name();
+            }
+        }
+    }
+}

@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "startup/config/StaticBoxShowPool.h"
 #include "startup/config/StaticDataPool.h"
+#include "startup/config/StaticEnemyPool.h"
+#include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticHeroTuJianPool.h"
+#include "startup/config/StaticJueXingPool.h"
+#include "startup/config/StaticPiFuPool.h"
+#include "startup/config/StaticShenQiTaskPool.h"
+#include "startup/config/StaticSkillPool.h"
+#include "startup/config/StaticSpecialFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
@@ -83,4 +92,43 @@ TEST(ShippedTableRows, EveryLevelThatTheGatesAndRewardsNameHasItsRows) {
         if (row.zhuansheng == 0) expectLevel("Config/SystemOpen", row.openLevel);
     for (const auto& row : root.staticTargetRewardPool->datapool) expectLevel("Config/TargetReward", row.level);
     for (const auto& row : root.staticGuanKaPool->datapool) expectLevel("Config/GuoGuanJuQing", row.systemId);
+}
+
+// A hero id without its Config/Hero row draws a blank card (the special dungeons' theme heroes
+// named 1001 to 1003); an awakening row whose skin, task or skill the tables lack draws the
+// awakening screens without the figure, the task or the skill.
+TEST(ShippedTableRows, EveryHeroThatTheTablesNameHasItsRows) {
+    StaticDataPool root(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
+    std::vector<std::string> urls;
+    std::vector<void*> pools;
+    root.CreateData(urls, pools);
+    for (size_t i = 0; i < urls.size(); ++i) root.LoadTable(urls[i], pools[i]);
+    ASSERT_TRUE(root.staticHeroPool && root.staticSpecialFuBenPool && root.staticJueXingPool && root.staticPiFuPool &&
+                root.staticHeroTuJianPool && root.staticBoxShowPool && root.staticEnemyPool && root.staticSkillPool &&
+                root.staticShenQiTaskPool);
+    auto expectHero = [&](const char* table, int32_t id) {
+        EXPECT_TRUE(root.staticHeroPool->GetStaticDataVo(id)) << table << " names hero " << id << ", which Config/Hero lacks";
+    };
+    ASSERT_FALSE(root.staticSpecialFuBenPool->datapool.empty());
+    for (const auto& row : root.staticSpecialFuBenPool->datapool)
+        for (int32_t id : row.heroIds) expectHero("Config/TeShuFuBen", id);
+    for (const auto& row : root.staticPiFuPool->datapool) {
+        expectHero("Config/HeroPiFu", row.heroId);
+        expectHero("Config/HeroPiFu", row.templateId);
+    }
+    for (const auto& row : root.staticHeroTuJianPool->datapool)
+        for (int32_t id : {row.heroId1, row.heroId2, row.heroId3, row.heroId4, row.heroId5, row.heroId6})
+            if (id != 0) expectHero("Config/HeroTuJian", id);
+    for (const auto& row : root.staticBoxShowPool->datapool) expectHero("Config/Boxshow", row.id);
+    for (const auto& row : root.staticEnemyPool->datapool) expectHero("Config/Enemy", row.heroId);
+    ASSERT_FALSE(root.staticJueXingPool->datapool.empty());
+    for (const auto& row : root.staticJueXingPool->datapool) {
+        expectHero("Config/JueXing", row.heroId);
+        EXPECT_TRUE(root.staticPiFuPool->GetStaticDataVo(row.skinId, row.heroId))
+            << "hero " << row.heroId << " awakens into skin " << row.skinId << ", which Config/HeroPiFu lacks";
+        EXPECT_TRUE(root.staticShenQiTaskPool->GetStaticDataVo(row.taskId))
+            << "hero " << row.heroId << " awakens through task " << row.taskId << ", which Config/ShenQiTask lacks";
+        EXPECT_TRUE(root.staticSkillPool->GetStaticDataVo(row.skillId))
+            << "hero " << row.heroId << " awakens with skill " << row.skillId << ", which Config/Skill lacks";
+    }
 }

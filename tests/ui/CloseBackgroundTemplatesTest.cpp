@@ -15,8 +15,9 @@
 
 // The back key closes the top panel only through its close background, so a panel whose
 // template declares none holds the key for every panel below it and the player is asked to
-// quit instead. Every shipped panel with a close, back or leave button declares one, save the
-// screens below, which hold the key on purpose (some of them with no such button at all).
+// quit instead. Every shipped panel with a way out (a close, back or leave button, or the OK,
+// claim, confirm or cancel that ends a result or a question) declares one, save the screens
+// below, which hold the key on purpose (some of them with no such button at all).
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,10 +35,18 @@ const std::map<std::string, const char*> kHoldTheKey = {
     {"UI/KuangYeZhanChangPanel/KuangYeZhanChangZhaoMuPanel", "the event copy's recruit offer: a hero must be taken"},
     {"UI/KuangYeZhanChangPanel/KuangYeZhanChangBuffPanel", "the event copy's blessing offer: a buff must be chosen"},
     {"UI/KuangYeZhanChangPanel/KuangYeZhanChangJueXingPanel", "the event copy's awaken offer: a hero must be awakened"},
+    {"UI/LoginPanel/CheckUpdatePanel", "the package is too old: its OK leads to the newer one and the screen stays"},
 };
 
-// A button is a node the pointer can hit, named as a close, back or leave button.
-const std::regex kCloseButton("btn(Close|Back|Leave|Return|Exit)\\w*");
+// Closed by back another way: the main loop presses the dialog's cancel when no close
+// background answers.
+const std::map<std::string, const char*> kBackPressesCancel = {
+    {"UI/PublicPanel/ConfirmPanel", "the confirm dialog"},
+};
+
+// A button is a node the pointer can hit, named as a way out. The aeroplane result's leave
+// button is named btnLevel.
+const std::regex kCloseButton("btn(Close|Back|Leave|Return|Exit|OK|Ok|Sure|Confirm|Get|LingQu|Cancel)\\w*|btnLevel");
 
 bool Hittable(const json& node) {
     for (const json& c : node.value("components", json::array()))
@@ -95,7 +104,7 @@ TEST(CloseBackgroundTemplatesTest, EveryPanelWithACloseButtonDeclaresItsCloseBac
         CloseButtons(root, "", buttons);
         if (declared) continue;
         // Listed screens may have no close button at all: the list says they hold the key.
-        if (kHoldTheKey.count(path)) {
+        if (kHoldTheKey.count(path) || kBackPressesCancel.count(path)) {
             held.insert(path);
             continue;
         }
@@ -107,6 +116,7 @@ TEST(CloseBackgroundTemplatesTest, EveryPanelWithACloseButtonDeclaresItsCloseBac
                                 << json(faults).dump(1);
     // A screen on the list that has since gained its close background leaves the list.
     for (const auto& [path, why] : kHoldTheKey) EXPECT_TRUE(held.count(path)) << path << " (" << why << ")";
+    for (const auto& [path, why] : kBackPressesCancel) EXPECT_TRUE(held.count(path)) << path << " (" << why << ")";
 }
 
 } // namespace

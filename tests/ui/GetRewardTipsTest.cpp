@@ -7,8 +7,15 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/panels/TipsPanel.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/rewards/RewardHooks.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,25 +65,167 @@ TEST_F(RewardTipsTest, DescriptionLines) {
               (Lines{"血精石x5", "物品:经验药水x2", "SS品质伙伴[艾琳]"}));
 }
 
-// Idle waves are fought under any screen: their tips must not rise over its titles and counts.
-TEST_F(RewardTipsTest, IdleWaveTipsRiseBelowTheTopOfTheScreen) {
+namespace {
+
+// A screen in view under the manager's centre: a draw panel with one row per entry, a label
+// (`text` empty: a button, a sprite with a collider) `width` wide and 30 high at height `y`.
+struct Row {
+    float y;
+    int width = 400;
+    std::string text = "行";
+};
+
+struct ShownTip {
+    std::string text;
+    plat::Rect from, to; // where it starts and where its rise ends
+};
+
+} // namespace
+
+class RewardTipBandTest : public RewardTipsTest {
+protected:
+    plat::GameObject* Screen(const std::vector<Row>& rows, int depth = 0) {
+        plat::GameObject* screen = runtime().Create("Screen" + std::to_string(depth), center);
+        screen->AddComponent<plat::UIPanel>()->SetDepth(depth);
+        int i = 0;
+        for (const Row& r : rows) {
+            plat::GameObject* go = runtime().Create("row" + std::to_string(i++), screen);
+            go->SetLocalPosition({0, r.y, 0});
+            if (!r.text.empty()) {
+                auto* label = go->AddComponent<plat::UILabel>();
+                label->SetDimensions(r.width, 30);
+                label->SetText(r.text);
+            } else {
+                go->AddComponent<plat::UISprite>()->SetDimensions(r.width, 30);
+                go->AddComponent<plat::BoxCollider>()->size = {float(r.width), 30, 0};
+            }
+        }
+        return screen;
+    }
+    std::vector<ShownTip> Shown() {
+        std::vector<ShownTip> out;
+        for (const auto& c : center->children())
+            if (TipsPanel* tip = c->GetComponent<TipsPanel>(); tip && c->activeInHierarchy() && !c->IsDestroying()) {
+                // Where its rise starts and ends, wherever it is on the way now.
+                const float now = c->localPosition().y;
+                plat::Rect from = tip->spBg->WorldRect(), to = from;
+                from.y += tip->tp->from.y - now;
+                to.y += tip->tp->to.y - now;
+                out.push_back({tip->txtDesc->text(), from, to});
+            }
+        return out;
+    }
+    // Whether a tip on its way from `t.from` to `t.to` passes over the rect.
+    static bool Crosses(const ShownTip& t, const plat::Rect& r) {
+        const plat::Rect path{t.from.x, t.from.y, t.from.width, t.to.yMax() - t.from.y};
+        return path.Overlaps(r);
+    }
+    static plat::Rect RowRect(const Row& r) { return {-float(r.width) / 2, r.y - 15, float(r.width), 30}; }
+};
+
+// Idle waves are fought and results open under any screen: their tips rise where the screen in
+// view shows no text or control, as near the first shared slot as they can, rising less in a
+// short band, fewer at a time in a shorter one; what an opaque picture hides does not count.
+TEST_F(RewardTipBandTest, RewardTipsRiseWhereTheScreenShowsNoTextOrControl) {
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        float coverAlpha; // a full-screen picture drawn over the rows (0: none)
+        std::vector<float> tops;
+        float rise;
+    };
+    const auto every60 = [](std::initializer_list<float> missing) {
+        std::vector<Row> rows;
+        for (float y = -600; y <= 600; y += 60)
+            if (std::find(missing.begin(), missing.end(), y) == missing.end()) rows.push_back({y});
+        return rows;
+    };
+    const std::vector<Row> title = {{230}, {130}, {80, 600}};
+    const Case cases[] = {
+        {"nothing in view: the shared slots", {}, 0, {200, 150}, 150},
+        {"a title over the first slot, rows under the second", title, 0, {321, 271}, 150},
+        {"the same under a see-through mask", title, 0.5f, {321, 271}, 150},
+        {"the same hidden under an opaque picture", title, 1, {200, 150}, 150},
+        {"a button where the first would end", {{360, 200, ""}, {-300}}, 0, {169, 119}, 150},
+        {"a short band: both, rising less", every60({-60, 0, 60}), 0, {-29, -79}, 108},
+        {"a shorter band: one at a time", every60({0, 60}), 0, {-19}, 98},
+    };
     pool.tipData.param2 = "1|0|7100#14|0|1065";
-    GetRewardTips::IdleWaveTips();
-    std::vector<plat::GameObject*> shown;
-    for (const auto& c : center->children())
-        if (c->name() == "TipsPanel" && !c->IsDestroying()) shown.push_back(c.get());
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_FLOAT_EQ(shown[0]->localPosition().y, 50);
-    EXPECT_FLOAT_EQ(shown[1]->localPosition().y, 0);
-    Step();
-    AdvanceTime(2.4);
-    const plat::GameObject& first = *shown[0];
-    EXPECT_GT(first.localPosition().y, 190) << "still rising";
-    EXPECT_LE(first.localPosition().y, 200) << "the top of the screen, down to its campaign title, stays clear";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::GameObject* screen = Screen(c.rows);
+        plat::GameObject* cover = c.coverAlpha > 0 ? Screen({}, 10) : nullptr;
+        if (cover) {
+            auto* picture = runtime().Create("picture", cover)->AddComponent<plat::UISprite>();
+            picture->SetDimensions(720, 1280);
+            picture->SetAlpha(c.coverAlpha);
+        }
+        GetRewardTips::DropItem(false);
+        Step(); // placed
+        Step(); // started
+        const std::vector<ShownTip> shown = Shown();
+        std::vector<float> tops;
+        for (const ShownTip& t : shown) {
+            tops.push_back(t.from.center().y);
+            EXPECT_FLOAT_EQ(t.to.y - t.from.y, c.rise) << t.text;
+            if (c.coverAlpha >= 1) continue;
+            for (const Row& r : c.rows) EXPECT_FALSE(Crosses(t, RowRect(r))) << t.text << " over the row at " << r.y;
+        }
+        EXPECT_EQ(tops, c.tops);
+        runtime().Destroy(screen);
+        if (cover) runtime().Destroy(cover);
+        std::vector<plat::GameObject*> tips;
+        for (const auto& child : center->children())
+            if (child->GetComponent<TipsPanel>()) tips.push_back(child.get());
+        for (plat::GameObject* tip : tips) runtime().Destroy(tip);
+        Step();
+    }
 }
 
-TEST_F(RewardTipsTest, DropItemTipsTheLastResult) {
+// A screen with no room holds the tips back, the last six of them; they rise once it is gone.
+// A text that comes to stand under a rising tip takes it back, to rise again clear of it.
+TEST_F(RewardTipBandTest, RewardTipsWaitForRoomAndGiveWayToWhatComes) {
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    plat::GameObject* screen = Screen(full);
+    for (int wave = 1; wave <= 4; ++wave) {
+        pool.tipData.param2 = "1|0|" + std::to_string(wave) + "#14|0|" + std::to_string(wave);
+        GetRewardTips::DropItem(false);
+        AdvanceTime(1);
+    }
+    EXPECT_TRUE(Shown().empty());
+    runtime().Destroy(screen);
+    Step();
+    Step();
+    std::vector<std::string> texts;
+    for (const ShownTip& t : Shown()) texts.push_back(t.text);
+    EXPECT_EQ(texts, (Lines{"获得金币+2", "获得经验+2", "获得金币+3", "获得经验+3", "获得金币+4", "获得经验+4"}));
+    AdvanceTime(3);
+    ASSERT_TRUE(Shown().empty());
+
+    pool.tipData.param2 = "1|0|7100#14|0|1065";
+    GetRewardTips::DropItem(false);
+    Step();
+    ASSERT_EQ(Shown().size(), 2u);
+    // A row appears where the first tip's rise ends, above the second's.
+    const Row comes{340};
+    Screen({comes}, 1);
+    AdvanceTime(2);
+    std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u) << "the first tip gives way";
+    EXPECT_EQ(shown[0].text, "获得经验+1065");
+    AdvanceTime(1.5);
+    shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "获得金币+7100");
+    EXPECT_FALSE(Crosses(shown[0], RowRect(comes)));
+}
+
+TEST_F(RewardTipBandTest, DropItemTipsTheLastResult) {
     pool.tipData.param2 = "1|0|100#1|0|50#5|4000001|1";
     GetRewardTips::DropItem(false);
-    EXPECT_EQ(ui->tips, (Lines{"获得金币+150", "获得物品:经验药水x1"}));
+    Step();
+    std::vector<std::string> texts;
+    for (const ShownTip& t : Shown()) texts.push_back(t.text);
+    EXPECT_EQ(texts, (Lines{"获得金币+150", "获得物品:经验药水x1"}));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
+#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "support/LogCapture.h"
 #include "ui/panels/BasePanel.h"
@@ -115,6 +116,72 @@ TEST_F(UiTest, BackKeyClosesOnlyATopPanelWithAnActiveCloseBackground) {
     ui->Destroy(PANEL_ID::TipGuidePanel);
     EXPECT_TRUE(ui->DestroyTopPanel());
     EXPECT_EQ(OpenIds(), (std::vector<int>{-96}));
+}
+
+// The prizes and the unlocked icons fly over the screen for a while after it changed: a press
+// then is the player's answer to the screen, not to the flight, which goes on.
+TEST_F(UiTest, BackKeyPassesOverTheFlyInsToTheScreenInView) {
+    const struct {
+        int flyIn;
+        bool closeBg;
+    } cases[] = {{3014, false}, {3014, true}, {3013, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flyIn);
+        AddPanel(59, false);
+        AddPanel(c.flyIn, false, c.closeBg);
+        ui->Create(PANEL_ID::SetPanel);
+        ui->Create(static_cast<PANEL_ID>(c.flyIn));
+        EXPECT_TRUE(ui->DestroyTopPanel());
+        EXPECT_EQ(OpenIds(), (std::vector<int>{c.flyIn}));
+        EXPECT_FALSE(ui->DestroyTopPanel()); // nothing else in view: the quit question
+        EXPECT_EQ(OpenIds(), (std::vector<int>{c.flyIn}));
+        ui->DestroyInt(c.flyIn);
+        Step();
+    }
+}
+
+// A screen's popup closes on back before the screen, one a press, through the popup's own close;
+// a screen whose leave button asks first has back tap it; then the close background closes it.
+TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
+    files[PathOf(59)] = R"({ "format": 1, "root": { "name": "SetPanel", "layer": 20, "components": [
+        { "type": "UIPanel", "depth": 0 },
+        { "type": "BasePanel", "panelIdString": "SetPanel", "btnCloseBg": "Bg",
+          "backTaps": [ { "when": "List", "tap": "Toggle" }, { "when": "Chat", "tap": "Chat/Close" }, { "when": "Leave" } ] } ],
+        "children": [
+          { "name": "Bg", "layer": 20, "components": [ { "type": "BoxCollider", "size": [1280, 720, 0] } ] },
+          { "name": "Toggle", "layer": 20, "components": [ { "type": "BoxCollider", "size": [80, 80, 0] } ] },
+          { "name": "List", "active": false },
+          { "name": "Chat", "children": [
+            { "name": "Close", "layer": 20, "components": [ { "type": "BoxCollider", "size": [80, 80, 0] } ] } ] },
+          { "name": "Leave", "layer": 20, "components": [ { "type": "BoxCollider", "size": [80, 80, 0] } ] } ] } })";
+    plat::GameObject* go = ui->Create(PANEL_ID::SetPanel);
+    ASSERT_NE(go, nullptr);
+    plat::GameObject* list = go->Find("List");
+    plat::GameObject* chat = go->Find("Chat");
+    std::vector<std::string> taps;
+    plat::UIEventListener::Get(go->Find("Leave"))->onClick = [&taps](plat::GameObject*) { taps.push_back("Leave"); };
+    plat::UIEventListener::Get(go->Find("Toggle"))->onClick = [&](plat::GameObject*) {
+        taps.push_back("Toggle");
+        list->SetActive(!list->activeSelf());
+    };
+    plat::UIEventListener::Get(go->Find("Chat/Close"))->onClick = [&](plat::GameObject*) {
+        taps.push_back("Close");
+        chat->SetActive(false);
+    };
+    list->SetActive(true);
+
+    std::vector<std::string> expected;
+    for (const char* next : {"Toggle", "Close", "Leave", "Leave"}) {
+        expected.push_back(next);
+        EXPECT_TRUE(ui->DestroyTopPanel());
+        EXPECT_EQ(taps, expected);
+        ASSERT_TRUE(ui->HadOpenPanel(59));
+    }
+    EXPECT_FALSE(list->activeSelf());
+    go->Find("Leave")->SetActive(false);
+    EXPECT_TRUE(ui->DestroyTopPanel());
+    EXPECT_FALSE(ui->HadOpenPanel(59));
+    EXPECT_EQ(taps.size(), 4u);
 }
 
 TEST_F(UiTest, ClearMainUpPanelKeepsTheHubTheFlyInsAndTheKeptPage) {

@@ -7,11 +7,17 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/panels/GlobalDefine.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+
+void BackTap::Fields(plat::FieldVisitor& v) {
+    v.Field("when", when);
+    v.Field("tap", tap);
+}
 
 void BasePanel::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -24,6 +30,7 @@ void BasePanel::Fields(plat::FieldVisitor& v) {
     v.Field("deleteTime", deleteTime);
     v.Field("btnCloseBg", btnCloseBg);
     v.Field("closeBgs", closeBgs);
+    v.Field("backTaps", backTaps);
     v.Field("openTp", openTp);
     v.Field("setPosObj", setPosObj);
     v.Field("childPanels", childPanels);
@@ -84,6 +91,18 @@ void BasePanel::ClickCloseBg(plat::GameObject* /*goObj*/) {
     // A panel already closing closes nothing, not even a fresh copy opened under the same id.
     UIManager* ui = UIManager::instance;
     if (ui && ui->GetPanelByIntId(intPanelId) == gameObject()) ui->DestroyInt(intPanelId);
+}
+
+bool BasePanel::TapBack() {
+    for (const BackTap& entry : backTaps) {
+        plat::GameObject* when = entry.when.Get();
+        if (!when || !when->activeInHierarchy()) continue;
+        plat::GameObject* tap = entry.tap ? entry.tap.Get() : when;
+        if (!tap || !tap->activeInHierarchy()) continue;
+        plat::UICamera::Tap(tap);
+        return true;
+    }
+    return false;
 }
 
 void BasePanel::Show() { gameObject()->SetActive(true); }

@@ -12,6 +12,15 @@
 
 class PanelArgs;
 
+// A button of a screen that the back key taps in place of closing the screen, while `when` is
+// shown: the close of a popup open inside the screen (a list, a chat window, a mode of it), or a
+// screen's own leave button where leaving asks first. `tap` defaults to `when` itself.
+struct BackTap {
+    plat::Ref<plat::GameObject> when;
+    plat::Ref<plat::GameObject> tap;
+    void Fields(plat::FieldVisitor& v);
+};
+
 namespace plat {
 class Tween;
 class TweenPosition;
@@ -59,6 +68,9 @@ public:
     // returns the largest depth set, kNoDepth when there is none.
     int AddDepth(int addNum);
     int GetMaxDepth() const;
+    // The back key's turn before the close background: taps the first of `backTaps` that is
+    // shown, as a finger would; false when none is.
+    bool TapBack();
     bool UseTween() const;
     void SetPosition(plat::Vec3 worldPosition);
     // For an object put into the panel after creation: lifts its draw panels into the id's band
@@ -77,6 +89,7 @@ public:
     float deleteTime = 0.6f;
     plat::Ref<plat::GameObject> btnCloseBg;
     std::vector<plat::Ref<plat::GameObject>> closeBgs;
+    std::vector<BackTap> backTaps;
     plat::Ref<plat::TweenPosition> openTp;
     plat::Ref<plat::GameObject> setPosObj;
     std::vector<plat::Ref<plat::UIPanel>> childPanels;

@@ -28,7 +28,7 @@ void TipsPanel::Start() {
     if (plat::TweenPosition* t = tp.Get()) {
         const plat::Vec3 at = gameObject()->localPosition();
         t->from = at;
-        t->to = at + plat::Vec3(0, 150, 0);
+        t->to = at + plat::Vec3(0, rise, 0);
         t->duration = 2.5f;
         t->ResetToBeginning();
         t->PlayForward();

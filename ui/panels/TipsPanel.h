@@ -22,6 +22,8 @@ public:
     plat::Ref<plat::UISprite> spBg;
     plat::Ref<plat::TweenPosition> tp;
     float waitTime = 0;
+    // How far it rises; a reward tip placed in a short band rises less.
+    float rise = 150;
 
 protected:
     void OnDestroyed() override;

@@ -8,6 +8,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Split.h"
+#include "platform/widgets/Tween.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -215,13 +218,13 @@ void UIManager::DestroyPanel(const EventParam& obj) {
 }
 
 void UIManager::ClearMainUpPanel(PANEL_ID keepPanel) {
-    const int keep[] = {ToInt(keepPanel), ToInt(PANEL_ID::GuideIconFlyPanel), ToInt(PANEL_ID::DropItemFlyPanel),
-                        ToInt(PANEL_ID::MainPanel)};
+    const int keep[] = {ToInt(keepPanel), ToInt(PANEL_ID::MainPanel)};
     std::vector<int> ids;
     for (auto it = goList.rbegin(); it != goList.rend(); ++it) {
         plat::GameObject* go = it->Get();
         BasePanel* p = go ? go->GetComponent<BasePanel>() : nullptr;
-        if (!p || std::find(std::begin(keep), std::end(keep), p->intPanelId) != std::end(keep)) continue;
+        if (!p || IsFlyIn(p->intPanelId) || std::find(std::begin(keep), std::end(keep), p->intPanelId) != std::end(keep))
+            continue;
         ids.push_back(p->intPanelId);
     }
     for (int id : ids) DestroyInt(id);
@@ -231,13 +234,23 @@ bool UIManager::DestroyTopPanel() {
     for (int layer = kLayerCount - 1; layer >= 1; --layer) {
         auto& list = layerObjs[layer];
         list.erase(std::remove_if(list.begin(), list.end(), [](const plat::Ref<BasePanel>& p) { return !p; }), list.end());
-        if (list.empty()) continue;
-        BasePanel* top = CheckTopPanel(list);
+        // The fly-ins carry prizes and unlocked icons over whatever is in view for a while after it
+        // changed, and close by themselves: a press in that time is meant for the screen in view.
+        std::vector<plat::Ref<BasePanel>> screens;
+        for (const auto& p : list)
+            if (!IsFlyIn(p->intPanelId)) screens.push_back(p);
+        if (screens.empty()) continue;
+        BasePanel* top = CheckTopPanel(screens);
         if (!top) return false;
+        if (top->TapBack()) return true;
         top->Dispatch("ClickCloseBg", [top] { top->ClickCloseBg(nullptr); }, plat::ScriptArg(static_cast<const plat::Object*>(nullptr)));
         return true;
     }
     return false;
+}
+
+bool UIManager::IsFlyIn(int panelId) {
+    return panelId == ToInt(PANEL_ID::GuideIconFlyPanel) || panelId == ToInt(PANEL_ID::DropItemFlyPanel);
 }
 
 BasePanel* UIManager::CheckTopPanel(std::vector<plat::Ref<BasePanel>>& panels) {
@@ -268,6 +281,7 @@ void UIManager::RemoveUpdate(const UpdateFunction& f) {
 }
 
 void UIManager::Update() {
+    PlaceWaitingTips();
     if (updateList.empty()) return;
     // A snapshot, so that adding or removing during the walk never skips or repeats an entry;
     // the removed flag keeps an entry removed meanwhile from being called.
@@ -355,15 +369,13 @@ void UIManager::PressConfirmCancel() {
     if (HasConfirmPanel()) nowConfirmPanel->BtnClick(nowConfirmPanel->btnCancel.Get());
 }
 
-void UIManager::CreateTipsPanel(const std::string& desc) { CreateTipsPanelFrom(desc, 200); }
-
-void UIManager::CreateTipsPanelFrom(const std::string& desc, int top) {
+void UIManager::CreateTipsPanel(const std::string& desc) {
     plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/TipsPanel", center ? center.Get() : gameObject());
     if (!go) {
         plat::Log::Error("UI: tip not shown: " + desc);
         return;
     }
-    go->SetLocalPosition({0, float(top - 50 * tipIndex), 0});
+    go->SetLocalPosition({0, float(200 - 50 * tipIndex), 0});
     if (TipsPanel* tip = go->GetComponent<TipsPanel>()) tip->Create(desc);
     tipIndex += 1;
     if (tipIndex > 5) tipIndex = 0;
@@ -372,6 +384,95 @@ void UIManager::CreateTipsPanelFrom(const std::string& desc, int top) {
 }
 
 void UIManager::ClearTipIndex(const EventParam&) { tipIndex = std::max(0, tipIndex - 1); }
+
+plat::Ref<TipsPanel> UIManager::NewWaitingTip(const std::string& desc) {
+    plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/TipsPanel", center ? center.Get() : gameObject());
+    TipsPanel* tip = go ? go->GetComponent<TipsPanel>() : nullptr;
+    if (!tip) {
+        plat::Log::Error("UI: tip not shown: " + desc);
+        if (go) go->runtime()->Destroy(go);
+        return {};
+    }
+    tip->Create(desc);
+    // Held back unstarted: its life and its rise begin when it is placed.
+    go->SetActive(false);
+    return plat::Ref<TipsPanel>(tip);
+}
+
+void UIManager::CreateRewardTips(const std::vector<std::string>& lines) {
+    for (const std::string& desc : lines)
+        if (plat::Ref<TipsPanel> tip = NewWaitingTip(desc)) waitingTips.push_back(tip);
+    while (waitingTips.size() > kMaxWaitingTips) {
+        if (TipsPanel* old = waitingTips.front().Get()) old->gameObject()->runtime()->Destroy(old->gameObject());
+        waitingTips.erase(waitingTips.begin());
+    }
+}
+
+bool UIManager::PanelsMoving() const {
+    const auto moving = [](const plat::Tween* t) { return t && t->enabled() && t->style == plat::TweenStyle::Once; };
+    for (const auto& ref : goList) {
+        const BasePanel* p = ref ? ref->GetComponent<BasePanel>() : nullptr;
+        if (!p || !ref->activeInHierarchy()) continue;
+        if (moving(p->openTp.Get())) return true;
+        for (const auto& t : p->tweens)
+            if (moving(t.Get())) return true;
+    }
+    return false;
+}
+
+void UIManager::PlaceWaitingTips() {
+    const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
+    waitingTips.erase(std::remove_if(waitingTips.begin(), waitingTips.end(), gone), waitingTips.end());
+    risingTips.erase(std::remove_if(risingTips.begin(), risingTips.end(), gone), risingTips.end());
+    if (waitingTips.empty() && risingTips.empty()) {
+        tipViewBefore.clear();
+        return;
+    }
+    plat::GameObject* parent = center ? center.Get() : gameObject();
+    std::vector<TipBand::Kept> now = TipBand::InView(
+        *gameObject()->runtime(), [](const plat::GameObject& go) { return go.GetComponent<TipsPanel>() != nullptr; });
+    std::vector<TipBand::Kept> blocked = TipBand::Still(now, tipViewBefore);
+    tipViewBefore = std::move(now);
+
+    // A text or control that came to stand under a rising tip (a result showing its buttons, a
+    // bar coming back) takes the tip back; it waits for room again, first in line.
+    for (auto it = risingTips.begin(); it != risingTips.end();) {
+        TipsPanel* tip = it->Get();
+        const plat::Rect bg = tip->spBg ? tip->spBg->WorldRect() : plat::Rect{};
+        const bool covers = std::any_of(blocked.begin(), blocked.end(), [&](const TipBand::Kept& k) { return bg.Overlaps(k.rect); });
+        if (!covers) {
+            ++it;
+            continue;
+        }
+        const std::string desc = tip->txtDesc ? tip->txtDesc->text() : std::string();
+        tip->gameObject()->runtime()->Destroy(tip->gameObject());
+        it = risingTips.erase(it);
+        if (plat::Ref<TipsPanel> again = NewWaitingTip(desc)) waitingTips.insert(waitingTips.begin(), again);
+    }
+
+    // One group at a time, and only once the panels have come to rest: a result opening with the
+    // rewards that it shows is measured where it stops, not on its way in.
+    if (waitingTips.empty() || !risingTips.empty() || PanelsMoving()) return;
+    float width = 0, height = 0;
+    for (const auto& t : waitingTips)
+        if (plat::UISprite* bg = t->spBg.Get()) {
+            width = std::max(width, float(bg->width()));
+            height = std::max(height, float(bg->height()));
+        }
+    // Bands are found in screen space and the tips placed under `center`.
+    const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
+    for (TipBand::Kept& k : blocked) k.rect = {k.rect.x - origin.x, k.rect.y - origin.y, k.rect.width, k.rect.height};
+    const std::optional<TipBand::Placement> at = TipBand::Find(blocked, width, height, int(waitingTips.size()));
+    if (!at) return;
+    for (int i = 0; i < at->count; ++i) {
+        TipsPanel* tip = waitingTips[std::size_t(i)].Get();
+        tip->gameObject()->SetLocalPosition({0, at->top - TipBand::kStep * float(i), 0});
+        tip->rise = at->rise;
+        tip->gameObject()->SetActive(true);
+        risingTips.emplace_back(tip);
+    }
+    waitingTips.erase(waitingTips.begin(), waitingTips.begin() + at->count);
+}
 
 void UIManager::CreatePaoMaDengPanel(const std::string& desc) {
     paoMaDengList.push_back(desc);

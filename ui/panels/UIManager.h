@@ -9,11 +9,13 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/panels/TipBand.h"
 #include "ui/panels/UIManagerHooks.h"
 
 class BasePanel;
 class PanelArgs;
 class ConfirmPanel;
+class TipsPanel;
 struct SuccessTipMessage;
 
 // The panel manager of the current scene: opens, finds, stacks and closes panels by id on the
@@ -54,8 +56,11 @@ public:
     virtual void Destroy(PANEL_ID panelId) { DestroyInt(ToInt(panelId)); }
     virtual void DestroyInt(int panelId);
     void ClearMainUpPanel(PANEL_ID keepPanel = PANEL_ID::NONE);
-    // The back key: closes the top panel through its close background; false when it has none.
+    // The back key: closes the top panel through its close background (or taps its back button,
+    // BasePanel::TapBack); false when it has none. The fly-ins are passed over.
     bool DestroyTopPanel() override;
+    // The two layers of flying prizes and icons, which no page switch or back press closes.
+    static bool IsFlyIn(int panelId);
     // The delayed destruction of a closed panel (argument: its ObjRef).
     void DestroyPanel(const EventParam& obj);
 
@@ -79,8 +84,13 @@ public:
                                const std::string& strTitle, const std::string& strOK,
                                const std::string& strCancel) override;
     virtual void CreateTipsPanel(const std::string& desc);
-    // A tip in the same rising slots, the first of them at `top` instead of 200.
-    void CreateTipsPanelFrom(const std::string& desc, int top);
+    // Tips that arrive unasked (the rewards of a fight, an idle wave or a result message): they
+    // wait while a panel opens or closes or the screen in view leaves them no room, then rise
+    // together in a band clear of its texts and controls (TipBand), one group at a time. A tip
+    // that something still comes to stand under is taken back to wait again. At most
+    // kMaxWaitingTips wait; more push out the oldest.
+    void CreateRewardTips(const std::vector<std::string>& lines);
+    static constexpr std::size_t kMaxWaitingTips = 6;
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
     void AddRelinkPanel() override;
@@ -128,6 +138,9 @@ private:
     BasePanel* CheckTopPanel(std::vector<plat::Ref<BasePanel>>& panels);
     void RecomputeTop(int layer);
     void ShowPaoMaDeng();
+    void PlaceWaitingTips();
+    plat::Ref<TipsPanel> NewWaitingTip(const std::string& desc);
+    bool PanelsMoving() const;
     void TipLevelUp();
     void HandleSuccess(const SuccessTipMessage& m);
     void HandleGetReward(const SuccessTipMessage& m);
@@ -138,4 +151,8 @@ private:
     void ForceOutQuit(const EventParam&);
 
     std::vector<std::shared_ptr<UpdateEntry>> updateList;
+    std::vector<plat::Ref<TipsPanel>> waitingTips, risingTips;
+    // The texts and controls in view the frame before, while reward tips wait or rise (compared,
+    // never followed).
+    std::vector<TipBand::Kept> tipViewBefore;
 };

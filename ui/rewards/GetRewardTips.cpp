@@ -138,24 +138,31 @@ std::vector<std::string> GetRewardTips::GetItemDesc(std::string_view reward) {
     return out;
 }
 
-void GetRewardTips::ShowTips(std::string_view rewards, bool ifShowIcon) {
+namespace {
+
+// A fight's drops arrive unasked over whatever screen is up, so they wait for room and rise
+// where they cover nothing (UIManager::CreateRewardTips); what a request of the player's brings
+// answers a tap and rises at once in the shared slots, whatever the screen shows.
+void Show(std::string_view rewards, bool ifShowIcon, bool unasked) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
+    std::vector<std::string> lines;
     for (const auto& e : RewardText::Merge(rewards)) {
-        if (auto line = TipLine(e)) ui->CreateTipsPanel(*line);
+        if (auto line = TipLine(e)) lines.push_back(*line);
         if (!ifShowIcon) continue;
         plat::GameObject* go = ui->Create(PANEL_ID::DropItemPanel);
         if (auto* panel = go ? go->GetComponent<DropItemPanel>() : nullptr) panel->Create(e.ToString(), e.type);
     }
+    if (unasked) ui->CreateRewardTips(lines);
+    else
+        for (const std::string& line : lines) ui->CreateTipsPanel(line);
 }
 
-void GetRewardTips::IdleWaveTips() {
-    UIManager* ui = UIManager::instance;
-    if (!ui || !DataPool::instance) return;
-    for (const std::string& line : TipLines(DataPool::instance->tipData.param2)) ui->CreateTipsPanelFrom(line, kIdleWaveTipTop);
-}
+} // namespace
+
+void GetRewardTips::ShowTips(std::string_view rewards, bool ifShowIcon) { Show(rewards, ifShowIcon, false); }
 
 void GetRewardTips::DropItem(bool ifShowIcon) {
     if (!DataPool::instance) return;
-    ShowTips(DataPool::instance->tipData.param2, ifShowIcon);
+    Show(DataPool::instance->tipData.param2, ifShowIcon, true);
 }

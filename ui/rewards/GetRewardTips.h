@@ -6,16 +6,13 @@
 // Texts of rewards: the floating "获得..." tips of a result and plain description lines.
 class GetRewardTips {
 public:
-    // The tips of the last result message's rewards, one per merged entry; with ifShowIcon every
-    // merged entry is also shown on the drop-item panel.
+    // The tips of the last fight's drops, one per merged entry; with ifShowIcon every merged entry
+    // is also shown on the drop-item panel. They arrive unasked over whatever screen is up, so
+    // they wait and rise where they cover none of it (UIManager::CreateRewardTips).
     static void DropItem(bool ifShowIcon);
-    // As DropItem, for a given reward string.
+    // The tips of what a request brought, for a given reward string: they answer the player's
+    // tap and rise at once.
     static void ShowTips(std::string_view rewards, bool ifShowIcon);
-    // The tips of the last result message's rewards for an idle campaign wave. Those waves are
-    // fought whatever screen is up, so their tips rise in a band kept below the top of the
-    // screen, where screens show their titles and counts.
-    static void IdleWaveTips();
-    static constexpr int kIdleWaveTipTop = 50;
     // The tip lines of a reward string, in merge order; entries without a line give none.
     static std::vector<std::string> TipLines(std::string_view rewards);
     // The description lines of a reward string, in merge order; empty for an empty text.

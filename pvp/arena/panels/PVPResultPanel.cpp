@@ -61,6 +61,8 @@ void PVPResultPanel::Draw() {
     });
 }
 
+void PVPResultPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnOK.Get()); }
+
 void PVPResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();

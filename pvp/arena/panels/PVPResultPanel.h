@@ -23,6 +23,8 @@ public:
     // whether the challenger won.
     void ShowInfo(const std::vector<BattleHero>& list, std::optional<bool> won = std::nullopt);
     void BtnClick(plat::GameObject* obj);
+    // The back key presses OK: the replay under the result closes with it.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     // "1020(+20)", "988(-12)".
     static std::string JiFenText(int32_t now, int32_t before);
 

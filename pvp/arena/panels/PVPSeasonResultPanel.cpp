@@ -61,6 +61,8 @@ void PVPSeasonResultPanel::Draw() {
     });
 }
 
+void PVPSeasonResultPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnGet.Get()); }
+
 void PVPSeasonResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj || obj->name() != "btnGet") return;
     JjcPacket pkt(JjcPacket::JJC_REWARD);

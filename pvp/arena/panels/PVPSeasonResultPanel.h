@@ -21,6 +21,9 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void BtnClick(plat::GameObject* obj);
+    // The back key claims, as the claim button does: the reward is the player's either way,
+    // and the screen would only come back with the next arena message.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     std::string dropReward;
     plat::Ref<plat::UILabel> txtJiFen0, imgRankName0, txtJiFen1, imgRankName1;

@@ -27,6 +27,11 @@ void ZhanChangChuShiConfirmPanelT<T>::Start() {
 }
 
 template <class T>
+void ZhanChangChuShiConfirmPanelT<T>::ClickCloseBg(plat::GameObject*) {
+    BtnClick(btnOK.Get());
+}
+
+template <class T>
 void ZhanChangChuShiConfirmPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnOK.Get()) return;
     ZhanChangUi::Close(panelId);

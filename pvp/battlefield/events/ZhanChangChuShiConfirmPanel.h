@@ -17,6 +17,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void BtnClick(plat::GameObject* btn);
+    // The back key presses OK, the popup's only way out: on to the line-up.
+    void ClickCloseBg(plat::GameObject* goObj) override;
 
     std::vector<plat::Ref<plat::UITexture>> heroIcons;
     plat::Ref<plat::GameObject> btnOK;

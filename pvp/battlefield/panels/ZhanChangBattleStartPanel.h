@@ -10,7 +10,8 @@
 
 // The versus screen between the start press and the battle: both names, the coming battle's
 // number and both line-ups. It closes itself after `destoyTime`; its closing runs `onFinish`
-// (the request to fight) unless the midnight refresh dropped it.
+// (the request to fight) unless the midnight refresh dropped it. Its close background is the
+// panel itself: back skips the wait, and the fight is asked for at once.
 template <class T>
 class ZhanChangBattleStartPanelT : public BasePanel {
 public:

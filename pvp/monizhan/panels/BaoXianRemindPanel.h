@@ -5,7 +5,9 @@
 class SelfCheckBox;
 
 // Offered before a start without insurance (panel 1147): buy insurance first, or start
-// uninsured; the box turns the offer off until the player data is made again.
+// uninsured; the box turns the offer off until the player data is made again. Its close
+// background is the panel itself: back closes the offer and starts nothing, since both buttons
+// start the match and back chose neither.
 class BaoXianRemindPanel : public BasePanel {
 public:
     PLAT_COMPONENT(BaoXianRemindPanel)

@@ -1,0 +1,150 @@
+#include "ui/panels/TipBand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/render/DrawOrder.h"
+#include "platform/render/ScreenFit.h"
+#include "platform/runtime/BoxCollider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/Widget.h"
+
+namespace {
+
+constexpr float kScreenW = float(plat::ScreenFit::kWidth);
+constexpr float kScreenH = float(plat::ScreenFit::kHeight);
+// Seen through at this alpha or above, a picture hides what lies under it.
+constexpr float kOpaque = 0.9f;
+// Hardly visible below this: neither read nor hiding anything.
+constexpr float kFaint = 0.05f;
+// A tip keeps this far from a text or control at its side, and from the screen's edge.
+constexpr float kMargin = 4;
+constexpr float kEdge = 8;
+
+bool Empty(const plat::Rect& r) { return r.width <= 0 || r.height <= 0; }
+
+bool ContainsRect(const plat::Rect& outer, const plat::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
+plat::Rect Intersect(const plat::Rect& a, const plat::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return x1 > x0 && y1 > y0 ? plat::Rect{x0, y0, x1 - x0, y1 - y0} : plat::Rect{};
+}
+
+// Cut to the clip of every clipping panel above it, as the backends draw it.
+plat::Rect Shown(const plat::GameObject& go, plat::Rect r) {
+    for (const plat::GameObject* p = &go; p && !Empty(r); p = p->parent())
+        if (const auto* panel = p->GetComponent<plat::UIPanel>(); panel && panel->hasClipping())
+            r = Intersect(r, panel->WorldClipRect());
+    return Empty(r) ? plat::Rect{} : r;
+}
+
+bool Skipped(const plat::GameObject& go, const std::function<bool(const plat::GameObject&)>& skip) {
+    for (const plat::GameObject* p = &go; p; p = p->parent())
+        if (skip(*p)) return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::function<bool(const plat::GameObject&)>& skip) {
+    struct Drawn {
+        plat::Rect rect;
+        const plat::GameObject* object = nullptr;
+        bool keepClear = false; // a text or a control
+        bool hides = false;     // an opaque picture
+    };
+    std::vector<Drawn> drawn;
+    std::vector<const plat::GameObject*> controls;
+    plat::VisitDrawOrder(rt, [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect& world) {
+        const plat::GameObject& go = *w.gameObject();
+        if (Skipped(go, skip) || w.FinalAlpha() < kFaint) return;
+        const plat::Rect shown = Shown(go, world);
+        if (Empty(shown)) return;
+        auto* label = dynamic_cast<plat::UILabel*>(&w);
+        if (label) {
+            if (!label->printedText().empty()) drawn.push_back({shown, &go, true, false});
+        } else {
+            drawn.push_back({shown, &go, false, w.FinalAlpha() >= kOpaque});
+        }
+        // The object that takes the tap is kept clear where it is, once.
+        const plat::BoxCollider* box = go.GetComponent<plat::BoxCollider>();
+        if (!box || !box->enabled() || std::find(controls.begin(), controls.end(), &go) != controls.end()) return;
+        controls.push_back(&go);
+        plat::Vec3 mn, mx;
+        box->WorldBounds(mn, mx);
+        const plat::Rect hit = Shown(go, {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y});
+        if (Empty(hit) || hit.width * hit.height > kScreenW * kScreenH / 4) return;
+        drawn.push_back({hit, &go, true, false});
+    });
+    std::vector<Kept> out;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].keepClear) continue;
+        bool hidden = false;
+        for (std::size_t j = i + 1; j < drawn.size() && !hidden; ++j)
+            hidden = drawn[j].hides && ContainsRect(drawn[j].rect, drawn[i].rect);
+        if (!hidden) out.push_back({drawn[i].rect, drawn[i].object});
+    }
+    return out;
+}
+
+std::vector<TipBand::Kept> TipBand::Still(const std::vector<Kept>& now, const std::vector<Kept>& before) {
+    std::vector<Kept> out;
+    for (const Kept& k : now) {
+        // Moving is keeping its size somewhere else: a label whose text changed length stays put.
+        bool moved = false;
+        for (const Kept& b : before)
+            if (b.object == k.object && b.rect.width == k.rect.width && b.rect.height == k.rect.height)
+                moved = moved || b.rect.x != k.rect.x || b.rect.y != k.rect.y;
+        if (!moved) out.push_back(k);
+    }
+    return out;
+}
+
+std::optional<TipBand::Placement> TipBand::Find(const std::vector<Kept>& blocked, float width, float height, int count) {
+    if (count < 1) return std::nullopt;
+    // The free stretches of the middle column, bottom to top.
+    const float half = width / 2 + kMargin;
+    std::vector<std::pair<float, float>> taken;
+    for (const Kept& k : blocked)
+        if (k.rect.x < half && k.rect.xMax() > -half) taken.emplace_back(k.rect.y - kMargin, k.rect.yMax() + kMargin);
+    std::sort(taken.begin(), taken.end());
+    std::vector<std::pair<float, float>> free;
+    float from = -kScreenH / 2 + kEdge;
+    for (const auto& [lo, hi] : taken) {
+        if (lo > from) free.emplace_back(from, std::min(lo, kScreenH / 2 - kEdge));
+        from = std::max(from, hi);
+    }
+    if (from < kScreenH / 2 - kEdge) free.emplace_back(from, kScreenH / 2 - kEdge);
+
+    for (int n = count; n >= 1; --n) {
+        const float stack = height + kStep * float(n - 1); // the group before it rises
+        std::optional<Placement> best;
+        float bestDistance = std::numeric_limits<float>::max();
+        // Full rise: the band nearest the first shared slot, and there the start nearest it.
+        for (const auto& [lo, hi] : free) {
+            const float minTop = lo + kStep * float(n - 1) + height / 2;
+            const float maxTop = hi - kRise - height / 2;
+            if (maxTop < minTop) continue;
+            const float top = std::clamp(kPreferTop, minTop, maxTop);
+            if (std::fabs(top - kPreferTop) < bestDistance) {
+                bestDistance = std::fabs(top - kPreferTop);
+                best = Placement{top, kRise, n};
+            }
+        }
+        if (best) return best;
+        // Else the longest rise a band allows.
+        for (const auto& [lo, hi] : free) {
+            const float rise = hi - lo - stack;
+            if (rise >= kMinRise && (!best || rise > best->rise))
+                best = Placement{lo + kStep * float(n - 1) + height / 2, rise, n};
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
