@@ -48,7 +48,7 @@ TEST_F(PreferenceStoreTest, MissingKeyIsEmptyAndValuesSurviveARestart) {
 // A key is kept UTF-8 cleaned; reading by the same raw bytes must find it, before and after a
 // restart, and a store already written under the cleaned key must still answer the raw one.
 TEST_F(PreferenceStoreTest, KeyThatIsNotUtf8ReadsBackWhatWasStoredUnderIt) {
-    const char* keys[] = {"\xEC", "a\xFF" "b", "k\xC0\x80", "s\xED\xA0\x80", "e\xF0\x9F\x98"};
+    const char* keys[] = {"\xEC", "a\xFF\x62", "k\xC0\x80", "s\xED\xA0\x80", "e\xF0\x9F\x98"};
     {
         plat::PreferenceStore prefs(folders);
         for (const char* key : keys) {
