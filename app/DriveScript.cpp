@@ -94,27 +94,13 @@ std::string ShownBy(plat::GameObject* go) {
 
 std::string Shown(plat::UiDriver& ui, const std::string& path) { return ShownBy(ui.Find(path)); }
 
-// Every object at a path. Siblings can share a name (tips of one message and of another
-// rising together, or one waiting for room), and a wait is met by whichever of them shows.
-void CollectAt(plat::GameObject* at, std::string_view path, std::vector<plat::GameObject*>& out) {
-    while (!path.empty() && (path.front() == '/' || path.substr(0, 2) == "./"))
-        path.remove_prefix(path.front() == '/' ? 1 : 2);
-    if (path.empty() || path == ".") {
-        out.push_back(at);
-        return;
-    }
-    const auto slash = path.find('/');
-    const std::string_view part = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (const auto& ch : at->children())
-        if (ch->name() == part) CollectAt(ch.get(), rest, out);
-}
-
+// Every object at a path that shows. Siblings can share a name (tips of one message and of
+// another rising together, or one waiting for room), and a wait is met by whichever of them shows.
 std::vector<plat::GameObject*> ShownAt(const plat::Runtime& rt, std::string_view path) {
     std::vector<plat::GameObject*> all;
     const auto slash = path.find('/');
     if (plat::GameObject* root = rt.FindRoot(path.substr(0, slash)))
-        CollectAt(root, slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1), all);
+        root->FindAll(slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1), all);
     std::erase_if(all, [](const plat::GameObject* go) { return !go->activeInHierarchy() || go->IsDestroying(); });
     return all;
 }

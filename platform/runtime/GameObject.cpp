@@ -224,6 +224,21 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(cur);
 }
 
+void GameObject::FindAll(std::string_view path, std::vector<GameObject*>& out) const {
+    std::string_view part;
+    while (!path.empty() && (part.empty() || part == ".")) {
+        const auto slash = path.find('/');
+        part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    if (part.empty() || part == ".") {
+        out.push_back(const_cast<GameObject*>(this));
+        return;
+    }
+    for (auto& ch : children_)
+        if (ch->name_ == part) ch->FindAll(path, out);
+}
+
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }

@@ -90,6 +90,8 @@ public:
     // Finds a descendant by a relative path "a/b/c" (direct children at each step, inactive
     // included); nullptr when any step is missing.
     GameObject* Find(std::string_view path) const;
+    // Every descendant at that path: siblings can share a name, and each step follows all of them.
+    void FindAll(std::string_view path, std::vector<GameObject*>& out) const;
     // The path from the root: "Root/a/b".
     std::string Path() const;
     bool IsChildOf(const GameObject* ancestor) const;
