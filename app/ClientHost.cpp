@@ -45,6 +45,7 @@
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
 #include "platform/device/Folders.h"
+#include "platform/device/SecretServiceKeyring.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/render/headless/HeadlessRenderer.h"
 #include "platform/runtime/Log.h"
@@ -73,6 +74,7 @@ struct ClientHost::Impl {
     std::mutex logMutex;
     bool sinkInstalled = false;
     std::unique_ptr<plat::Folders> folders;
+    std::unique_ptr<plat::SecretServiceKeyring> keyring; // none: saved passwords stay in the data folder
     std::unique_ptr<plat::TemplateCache> panelTemplates; // the UI's templates, from the shipped folder
     std::unique_ptr<TipsWatch> tipsWatch; // before the world, which holds it as a hook to its end
     plat::Runtime rt;
@@ -96,6 +98,7 @@ struct ClientHost::Impl {
         rt.DestroyAll();
         MobileMessageTool::SetBridge(nullptr);
         localStorage::Install(nullptr);
+        plat::SecretKeyring::Install(nullptr);
         if (panelTemplates) PanelLoader::SetCache(nullptr);
 #if CLIENT_HAVE_SDL
         if (audio) plat::AudioBackend::Install(nullptr);
@@ -218,6 +221,8 @@ struct ClientHost::Impl {
         folders = std::make_unique<plat::Folders>(o.shippedFolder, o.dataFolder);
         folders->SetDesktopFolder(plat::Folders::UserDesktop());
         localStorage::Install(folders.get());
+        keyring = plat::SecretServiceKeyring::Open();
+        plat::SecretKeyring::Install(keyring.get());
         native.RecordPaymentsTo((folders->DataFolder() / "pay-requests.txt").string());
         if (!ReadSettings()) return 2;
         plat::Log::Info("client: shipped folder " + o.shippedFolder + ", data folder " + o.dataFolder);

@@ -29,6 +29,9 @@ bool ShippedAssetsCopyToWritableData::StartCopy(const std::string& SADirPath, co
 void ShippedAssetsCopyToWritableData::CopySADirToPD(const std::string&, const std::string&) {
     const plat::Folders* folders = localStorage::folders();
     if (folders) {
+        // Bundles of an older package must not come back after a power loss once the copy is
+        // recorded as made.
+        if (folders->Exists(PathHelper::PERSISTENT_ABPATH)) Written(*folders).Changed();
         folders->DeleteFolder(PathHelper::PERSISTENT_ABPATH);
         folders->CreateFolder(PathHelper::PERSISTENT_ABPATH);
     }
@@ -72,7 +75,7 @@ plat::Task ShippedAssetsCopyToWritableData::LoadOne() {
         const plat::Folders* folders = localStorage::folders();
         // Written through a temp file renamed into place: a half-written bundle would be
         // preferred over the shipped copy at the next start.
-        if (folders && folders->WriteFile(target, request->Body())) {
+        if (folders && folders->WriteFile(target, request->Body(), Written(*folders))) {
             if (acts[index]) acts[index]();
         } else {
             plat::Log::Error("copy stream data not written: " + target);
@@ -88,11 +91,20 @@ plat::Task ShippedAssetsCopyToWritableData::LoadOne() {
 
 void ShippedAssetsCopyToWritableData::Finished() {
     if (!copyingVersion_.empty()) {
-        localStorage::setItem("streamVersion", copyingVersion_);
-        localStorage::setItem("maxVersion", copyingVersion_);
+        if (!written_ || written_->Sync()) {
+            localStorage::setItem("streamVersion", copyingVersion_);
+            localStorage::setItem("maxVersion", copyingVersion_);
+        } else {
+            plat::Log::Error("copied bundles not on disk: the copy is made again at the next start");
+        }
         copyingVersion_.clear();
     }
     if (allComplate) allComplate();
+}
+
+plat::FileBatch& ShippedAssetsCopyToWritableData::Written(const plat::Folders& folders) {
+    if (!written_) written_.emplace(folders.DataFolder());
+    return *written_;
 }
 
 void ShippedAssetsCopyToWritableData::CopySAFileToPD(const std::string& inSAName, const std::string& inPDName) {

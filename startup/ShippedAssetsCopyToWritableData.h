@@ -1,10 +1,16 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/device/FileBatch.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Task.h"
+
+namespace plat {
+class Folders;
+} // namespace plat
 
 // Rebuilds the writable bundle folder from the shipped bundles when the package brings a newer
 // content version than the one last copied: empties it, copies the shipped file list and then
@@ -37,6 +43,10 @@ public:
 private:
     void ListCopied();
     void Finished();
+    plat::FileBatch& Written(const plat::Folders& folders);
+
     // The content version to record once the whole copy is done; empty when none is running.
     std::string copyingVersion_;
+    // The copies are flushed to disk together, before the version records them as made.
+    std::optional<plat::FileBatch> written_;
 };

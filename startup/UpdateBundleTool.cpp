@@ -191,11 +191,18 @@ void UpdateBundleTool::StartLoad() {
         return;
     }
     urlIndex += 1;
+    // The retry list's bundles come first: once they are all written they may leave it.
+    if (loadIndex == newFileIndex && !writtenRetryPaths_.empty()) SettleWritten();
     RaiseProgress(1, size_t(loadIndex), needLoad.size());
     if (size_t(loadIndex) >= needLoad.size()) {
-        maxVersion = InstalledAfterRun();
-        localStorage::setItem("maxVersion", maxVersion);
-        plat::Log::Info("maxVersion:" + maxVersion + "   load complate");
+        if (SettleWritten()) {
+            maxVersion = InstalledAfterRun();
+            localStorage::setItem("maxVersion", maxVersion);
+            plat::Log::Info("maxVersion:" + maxVersion + "   load complate");
+        } else {
+            plat::Log::Error("bundles not on disk, the installed version stays " + installedAtCheck_ +
+                             ": the next start fetches them again");
+        }
         UpdateFinish();
         return;
     }
@@ -312,15 +319,29 @@ plat::Task UpdateBundleTool::LoadOne2(std::string path, std::string saveUrl) {
     plat::Log::Info("start write:" + (folders ? BundleLocator::Join(folders->DataFolder().string(), relative) : relative));
     // Written to a temp file and renamed into place: a half-written bundle would be preferred
     // over the shipped copy.
-    if (!folders || !folders->WriteFile(relative, request->Body())) {
+    if (!WriteBundle(relative, request->Body())) {
         plat::Log::Error("bundle not written, kept for the next start: " + saveUrl);
         AddRetryPath(saveUrl);
     } else {
         loadedUrl.push_back(path);
-        if (loadIndex < newFileIndex) RemoveRetryPath(saveUrl);
+        if (loadIndex < newFileIndex) writtenRetryPaths_.push_back(saveUrl);
     }
     loadIndex += 1;
     StartLoad();
+}
+
+bool UpdateBundleTool::WriteBundle(const std::string& relative, const std::string& bytes) {
+    const plat::Folders* folders = localStorage::folders();
+    if (!folders) return false;
+    if (!written_) written_.emplace(folders->DataFolder());
+    return folders->WriteFile(relative, bytes, *written_);
+}
+
+bool UpdateBundleTool::SettleWritten() {
+    if (written_ && !written_->Sync()) return false;
+    for (const std::string& path : writtenRetryPaths_) RemoveRetryPath(path);
+    writtenRetryPaths_.clear();
+    return true;
 }
 
 std::string UpdateBundleTool::RetryKey() const {

@@ -2,9 +2,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/device/FileBatch.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Task.h"
 
@@ -59,8 +61,14 @@ private:
     void RunScriptPatches();
     // The version to record as installed: never one at or above a list that failed to arrive.
     std::string InstalledAfterRun() const;
+    bool WriteBundle(const std::string& relative, const std::string& bytes);
+    // Puts the bundles written so far on disk, then takes those of the retry list off it.
+    bool SettleWritten();
 
     std::string installedAtCheck_;
     std::vector<std::string> okListVersions_;
     std::vector<std::string> failedListVersions_;
+    // Bundles are flushed to disk together, before anything records them as installed.
+    std::optional<plat::FileBatch> written_;
+    std::vector<std::string> writtenRetryPaths_;
 };

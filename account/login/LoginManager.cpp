@@ -21,6 +21,7 @@
 #include "core/SDKManager.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
+#include "platform/json/JsonGet.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -323,13 +324,23 @@ void LoginManager::SaveServerInfoFromLoginServer(const nlohmann::json& serverIds
     if (n != serverIds.size() || n != levels.size() || n != names.size())
         plat::Log::Error("Sign-in: the reply's server lists differ in length; the common part is kept");
     for (size_t i = 0; i < n; ++i) {
+        // The server choice reads the stored list whole or not at all, so one entry of the wrong
+        // shape here would hide every own server: such an entry is left out.
+        int32_t serverId = 0;
+        int32_t level = 0;
+        std::string name;
+        if (!plat::AsInt32(serverIds[i], serverId) || !plat::AsInt32(levels[i], level) ||
+            !plat::AsString(names[i], name)) {
+            plat::Log::Error("Sign-in: the reply's server entry " + std::to_string(i) + " is malformed; left out");
+            continue;
+        }
         bool known = false;
         for (const auto& e : asRead)
-            if (e.is_object() && e.value("serverId", nlohmann::json()) == serverIds[i] &&
+            if (e.is_object() && e.value("serverId", nlohmann::json()) == serverId &&
                 e.value("loginName", nlohmann::json()) == loginName)
                 known = true;
         if (known) continue;
-        list.push_back({{"serverId", serverIds[i]}, {"loginName", loginName}, {"name", names[i]}, {"level", levels[i]}});
+        list.push_back({{"serverId", serverId}, {"loginName", loginName}, {"name", name}, {"level", level}});
     }
     const std::string text = list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     localStorage::setItem(kMyServer, text == "null" ? std::string() : text);

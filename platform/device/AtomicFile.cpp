@@ -25,15 +25,9 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-} // namespace
-
-std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
-    return path.string() + ".tmp";
-}
-
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned mode,
-                       const InterruptHook& interruptBeforeRename) {
-    const std::filesystem::path temp = TempPathFor(path);
+bool Replace(const std::filesystem::path& path, std::string_view bytes, unsigned mode, bool flush,
+             const AtomicFile::InterruptHook& interruptBeforeRename) {
+    const std::filesystem::path temp = AtomicFile::TempPathFor(path);
     ::unlink(temp.c_str());  // a leftover from an interrupted write; may carry another mode
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return Fail(path, "create temp", errno);
@@ -52,7 +46,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return abandon("fsync");
+    if (flush && ::fsync(fd) != 0) return abandon("fsync");
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
@@ -67,8 +61,23 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         ::unlink(temp.c_str());
         return Fail(path, "rename", err);
     }
-    SyncFolder(path.parent_path());
+    if (flush) SyncFolder(path.parent_path());
     return true;
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned mode,
+                       const InterruptHook& interruptBeforeRename) {
+    return Replace(path, bytes, mode, true, interruptBeforeRename);
+}
+
+bool AtomicFile::WriteUnsynced(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
+    return Replace(path, bytes, mode, false, {});
 }
 
 } // namespace plat

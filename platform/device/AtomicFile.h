@@ -18,6 +18,10 @@ public:
     // the umask. Failures are logged with the path and return false.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       unsigned mode = 0644, const InterruptHook& interruptBeforeRename = {});
+    // The same replacement without the flushes: a killed process still leaves the old file or
+    // the new one, but after a power loss the new one may be empty or partial until its file
+    // system has been synced (FileBatch does that once for many files).
+    static bool WriteUnsynced(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0644);
 
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 };

@@ -1,6 +1,7 @@
 #include "platform/device/Folders.h"
 
 #include "platform/device/AtomicFile.h"
+#include "platform/device/FileBatch.h"
 #include "platform/runtime/Log.h"
 
 #include <cstdlib>
@@ -48,6 +49,11 @@ bool Folders::WriteFile(std::string_view relative, std::string_view bytes) const
     std::error_code ec;
     fs::create_directories(path->parent_path(), ec);
     return AtomicFile::Write(*path, bytes);
+}
+
+bool Folders::WriteFile(std::string_view relative, std::string_view bytes, FileBatch& batch) const {
+    const auto path = ResolveNamed(relative, "overwrite");
+    return path && batch.Write(*path, bytes);
 }
 
 std::optional<std::string> Folders::ReadFile(std::string_view relative, Root root) const {

@@ -7,6 +7,8 @@
 
 namespace plat {
 
+class FileBatch;
+
 // The two folders of the app, chosen by the host: the shipped folder (read-only content that
 // came with the package) and the writable data folder (settings, downloads). Every name given
 // here is relative to one of them; an absolute path or a ".." part is refused with a logged
@@ -27,6 +29,8 @@ public:
 
     // Replaces the whole file atomically (data folder only; parent folders are created).
     bool WriteFile(std::string_view relative, std::string_view bytes) const;
+    // The same, its flush to disk left to `batch` (FileBatch::Sync).
+    bool WriteFile(std::string_view relative, std::string_view bytes, FileBatch& batch) const;
     // The file's bytes, or nullopt when it is missing or unreadable.
     std::optional<std::string> ReadFile(std::string_view relative, Root root = Root::Data) const;
     // The file's lines, split at CR LF, LF or CR; a final line end adds no empty line.

@@ -50,7 +50,9 @@ void StringMapFile::Load() {
 }
 
 std::string StringMapFile::Get(std::string_view key) const {
-    const auto it = entries_.find(key);
+    // Set files every value under the cleaned key, so the same cleaning finds it; a valid key is
+    // its own cleaned form.
+    const auto it = Utf::IsValid(key) ? entries_.find(key) : entries_.find(Utf::Sanitize(key));
     return it == entries_.end() ? std::string() : it->second;
 }
 

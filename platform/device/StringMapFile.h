@@ -26,7 +26,8 @@ public:
     // Replaces the table with the file's contents (empty when missing or bad); the temp file of
     // an interrupted save is removed, never read.
     void Load();
-    // Empty when the key is not in the table.
+    // Empty when the key is not in the table. The key is UTF-8 cleaned as Set cleans it, so any
+    // bytes find what Set stored under them (keys differing only in invalid bytes share one entry).
     std::string Get(std::string_view key) const;
     // Stores the value (UTF-8 cleaned, so memory and disk agree after a reload; an empty value
     // removes the key) and saves the table when it changed. False when the save failed; the

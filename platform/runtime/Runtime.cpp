@@ -517,6 +517,9 @@ bool Runtime::SendToRoot(std::string_view objectName, std::string_view method, c
 }
 
 void Runtime::Quit() {
+    // An application quits once: the game asks for it (the exit question's OK) and the host quits
+    // again when its loop ends, and a quit step that stores or sends must not run a second time.
+    if (quitRequested_) return;
     for (size_t i = 0; i < impl_->order.size(); ++i)
         if (Component* c = impl_->order[i]; c && c->created_) c->OnApplicationQuit();
     quitRequested_ = true;

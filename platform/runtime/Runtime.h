@@ -90,7 +90,8 @@ public:
     // a missing object is logged. True when some component took it.
     bool SendToRoot(std::string_view objectName, std::string_view method, const std::string& text);
 
-    // Application quit: every component's quit step, then quitRequested() is true.
+    // Application quit: every component's quit step, then quitRequested() is true. Only the
+    // first call runs the steps; later ones do nothing.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 

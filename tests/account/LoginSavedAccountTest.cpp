@@ -48,6 +48,26 @@ TEST_F(LoginSavedAccountTest, PasswordOfAnEarlierVersionMovesToTheStoreAndLeaves
     EXPECT_EQ(config().tuijianIndex, "2");
 }
 
+TEST_F(LoginSavedAccountTest, PasswordOfANameThatIsNotUtf8SurvivesEveryLaterLoad) {
+    using namespace std::string_literals;
+    const struct {
+        std::string file, user, password;
+    } cases[] = {
+        {"\xEC|\x00|1"s, "\xEC", "\x00"s},
+        {"na\xFFme|pw|2|\r\n1"s, "na\xFFme", "pw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        Tools::CreateFile("", "roleData", c.file);
+        for (int load = 1; load <= 3; ++load) {
+            config() = ConfigVo();
+            ASSERT_TRUE(Login::LoadConfig()) << "load " << load;
+            EXPECT_EQ(config().userName, c.user) << "load " << load;
+            EXPECT_EQ(config().password, c.password) << "load " << load;
+        }
+    }
+}
+
 TEST_F(LoginSavedAccountTest, DamagedOrMissingFileIsNoAccountAndNothingIsOverwritten) {
     testsupport::LogCapture log;
     EXPECT_FALSE(Login::LoadConfig());

@@ -265,4 +265,37 @@ TEST_F(ServerSelectTest, DamagedOwnServerListIsSkippedWholeAndLogged) {
     EXPECT_TRUE(ListErrors(log).empty());
 }
 
+TEST_F(ServerSelectTest, MalformedEntryOfTheSignInReplyIsLeftOutAndTheOwnTabStillShows) {
+    game().platId = PlatDefine::Plat_QuDao;
+    MakeServers(3);
+    // Each reply's second entry is of the wrong shape; the first and third are sound.
+    const struct {
+        const char* what;
+        const char* ids;
+        const char* levels;
+        const char* names;
+    } replies[] = {
+        {"serverId a text", R"([1,"2",3])", "[50,50,50]", R"(["a","b","c"])"},
+        {"serverId a fraction", "[1,2.5,3]", "[50,50,50]", R"(["a","b","c"])"},
+        {"level null", "[1,2,3]", "[50,null,50]", R"(["a","b","c"])"},
+        {"level beyond 32 bits", "[1,2,3]", "[50,4294967298,50]", R"(["a","b","c"])"},
+        {"name a number", "[1,2,3]", "[50,50,50]", R"(["a",5,"c"])"},
+        {"name an object", "[1,2,3]", "[50,50,50]", R"(["a",{},"c"])"},
+    };
+    for (const auto& r : replies) {
+        SCOPED_TRACE(r.what);
+        testsupport::LogCapture log;
+        localStorage::setItem(RoleVo::kMyServerKey, "");
+        LoginManager::SaveServerInfoFromLoginServer(nlohmann::json::parse(r.ids), nlohmann::json::parse(r.levels),
+                                                    nlohmann::json::parse(r.names));
+        EXPECT_TRUE(log.Contains("server entry 1 is malformed"));
+        ServerSelectPanel* p = OpenPanel();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(Ids(p->myServerArr), (std::vector<int>{1, 3}));
+        EXPECT_EQ(p->nowIndex, 0) << "opens on the own servers";
+        ui->Destroy(PANEL_ID::SelectServerPanel);
+        Advance(1.0);
+    }
+}
+
 } // namespace

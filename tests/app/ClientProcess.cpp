@@ -102,6 +102,12 @@ ProcessResult ChildProcess::Wait(std::chrono::milliseconds timeout) {
     return r;
 }
 
+bool ChildProcess::Ended() const {
+    if (pid_ <= 0) return true;
+    siginfo_t info{};
+    return waitid(P_PID, id_t(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+}
+
 VirtualDisplay::VirtualDisplay() {
     int fds[2];
     if (pipe(fds) != 0) {

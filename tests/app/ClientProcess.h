@@ -31,6 +31,10 @@ public:
                const std::string& outputFile, const std::string& errorFile = "");
     ProcessResult Wait(std::chrono::milliseconds timeout);
     bool Running() const { return pid_ > 0; }
+    // Whether it has ended by itself; it stays to be waited for.
+    bool Ended() const;
+    // Kills it at once (SIGKILL) unless it has ended; the result as Wait gives it.
+    ProcessResult Kill() { return Wait(std::chrono::milliseconds(0)); }
     const std::string& startError() const { return startError_; }
 
 private:

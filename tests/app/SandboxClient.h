@@ -63,6 +63,10 @@ public:
     // (its widgets reach past it), naming the screen, and for each save that found no store.
     bool Launch(const std::string& drive);
     ProcessResult Wait();
+    // The launched client killed at once (SIGKILL), as a phone ends an app; exit code -1, unless
+    // it had ended by itself (ClientEnded).
+    ProcessResult Kill() { return client_.Kill(); }
+    bool ClientEnded() const { return client_.Ended(); }
     // The screens a client log says were drawn shrunk, with the log's line for each.
     static std::vector<std::string> ShrunkScreens(const std::string& log);
     // The lines of saves that found no preference store in a client's output (every run fails

@@ -19,6 +19,13 @@ namespace {
 
 class GameMainTest : public ::testing::Test, public ClientGame {};
 
+class QuitCounter : public plat::Component {
+public:
+    PLAT_COMPONENT(QuitCounter)
+    void OnApplicationQuit() override { ++quits; }
+    int quits = 0;
+};
+
 TEST_F(GameMainTest, CreationAsksTheNativeLayerAndSurvivesSceneChanges) {
     EXPECT_EQ(GameMain::instance, &game());
     EXPECT_EQ(native().RequestNames(),
@@ -59,6 +66,22 @@ TEST_F(GameMainTest, BackKeyClosesTopPanelElseCancelsTheDialogElseAsksToExit) {
     EXPECT_EQ(q.cancel, "取消");
     EXPECT_FALSE(q.Cancel);
     ui().PressOK();
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+// The exit question's OK quits at once; the host's loop then ends and quits as it does on every
+// way out. A quit step that stores or sends must run once all the same.
+TEST_F(GameMainTest, ExitQuestionOkRunsEveryQuitStepOnce) {
+    auto* counter = runtime().Create("Counter")->AddComponent<QuitCounter>();
+    Frame();
+    runtime().input().PressBack();
+    Frame();
+    ASSERT_EQ(ui().confirms.size(), 1u);
+    ui().PressOK();
+    EXPECT_EQ(counter->quits, 1);
+    Frame();
+    runtime().Quit(); // the host, after its last frame
+    EXPECT_EQ(counter->quits, 1);
     EXPECT_TRUE(runtime().quitRequested());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Folders.h"
 #include "platform/device/PreferenceStore.h"
+#include "platform/text/Utf.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
 
@@ -42,6 +43,30 @@ TEST_F(PreferenceStoreTest, MissingKeyIsEmptyAndValuesSurviveARestart) {
     EXPECT_EQ(again.Get("1001nowBattleSpeed"), "");
     EXPECT_EQ(again.Get("myServer1"), "[{\"name\":\"\xE6\x96\xB0\xE8\xA7\x92\xE8\x89\xB2\"}]");
     EXPECT_EQ(again.Get("bad"), "a\xEF\xBF\xBD");  // same after reload as before it
+}
+
+// A key is kept UTF-8 cleaned; reading by the same raw bytes must find it, before and after a
+// restart, and a store already written under the cleaned key must still answer the raw one.
+TEST_F(PreferenceStoreTest, KeyThatIsNotUtf8ReadsBackWhatWasStoredUnderIt) {
+    const char* keys[] = {"\xEC", "a\xFF\x62", "k\xC0\x80", "s\xED\xA0\x80", "e\xF0\x9F\x98"};
+    {
+        plat::PreferenceStore prefs(folders);
+        for (const char* key : keys) {
+            EXPECT_TRUE(prefs.Set(key, std::string("v:") + key));
+            EXPECT_EQ(prefs.Get(key), plat::Utf::Sanitize(std::string("v:") + key)) << key;
+        }
+        ASSERT_TRUE(prefs.Set("\xEC", ""));  // an empty value removes it by the same key
+        EXPECT_EQ(prefs.Get("\xEC"), "");
+    }
+    plat::PreferenceStore again(folders);
+    EXPECT_EQ(again.Get("a\xFF" "b"), "v:a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(again.Get("e\xF0\x9F\x98"), plat::Utf::Sanitize("v:e\xF0\x9F\x98"));
+    EXPECT_EQ(again.Get("\xEC"), "");
+
+    WriteRaw(file, R"({"\ufffd":"kept"})");
+    plat::PreferenceStore stored(folders);
+    EXPECT_EQ(stored.Get("\xEC"), "kept");
+    EXPECT_EQ(stored.Get("\xEF\xBF\xBD"), "kept");
 }
 
 TEST_F(PreferenceStoreTest, WriteInterruptedBeforeRenameLeavesTheOldStoreIntact) {

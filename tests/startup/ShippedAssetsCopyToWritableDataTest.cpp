@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "DiskSyncLedger.h"
 #include "support/StartupGame.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
@@ -68,6 +71,26 @@ TEST_F(ShippedAssetsCopyToWritableDataTest, CopyBrokenOffHalfWayIsMadeAgainAtThe
     EXPECT_TRUE(Start());
     game.Frame();
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ShippedAssetsCopyToWritableDataTest, CopiesReachTheDiskTogetherBeforeTheVersionRecordsThem) {
+    DiskSyncLedger ledger(game.writableBundles());
+    std::vector<std::string> recordedTooEarly;
+    ledger.beforeRename = [&](const fs::path& from, const fs::path& to) {
+        if (to.filename() != "preferences.json") return;
+        const auto store = nlohmann::json::parse(testsupport::ReadFile(from), nullptr, false);
+        if (store.value("streamVersion", "") == "version2" && !ledger.NotDurable().empty())
+            recordedTooEarly.push_back(ledger.NotDurable().begin()->string());
+    };
+
+    ASSERT_FALSE(Start());
+    ASSERT_TRUE(game.RunUntil([this] { return completions > 0; }, 3000, 0.0));
+    EXPECT_EQ(testsupport::ReadFile(game.writableBundles() / "ui/a.ab"), "shipped ui/a.ab");
+    EXPECT_EQ(localStorage::getItem("streamVersion"), "version2");
+    EXPECT_EQ(recordedTooEarly, std::vector<std::string>{});
+    EXPECT_EQ(ledger.NotDurable(), std::set<fs::path>{});
+    // Four files, one flush for all of them.
+    EXPECT_LE(ledger.Syncs(), 1);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "DiskSyncLedger.h"
 #include "support/StartupGame.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -186,6 +188,44 @@ TEST_F(UpdateBundleToolTest, StallingBundleRetriesThenWaitsInTheRetryListForTheN
     EXPECT_EQ(progress, (std::vector<std::string>{"1#0#1", "1#1#1"}));
     EXPECT_EQ(Pref("RetryPath[1]"), "[]");
     EXPECT_EQ(testsupport::ReadFile(game.writableBundles() / "b.ab"), "bundle b.ab");
+}
+
+TEST_F(UpdateBundleToolTest, BundlesReachTheDiskTogetherBeforeTheStoreRecordsThem) {
+    std::string listed = "old.ab\n";
+    std::vector<std::string> bundles{"old.ab"};
+    for (const char* name : {"a.ab", "b.ab", "c.ab", "d.ab", "e.ab", "f.ab", "g.ab", "ui/h.ab", "ui/deep/i.ab"}) {
+        listed += std::string(name) + "\n";
+        bundles.push_back(name);
+    }
+    Put("versiontable.txt", "version160.txt");
+    Put("version160.txt", listed);
+    for (const std::string& name : bundles) Put("VersionBundle/" + name, "bundle " + name);
+    // A bundle that gave up in an earlier run: it leaves the list only once it is on disk.
+    localStorage::setItem("RetryPath[1]", R"(["old.ab"])");
+
+    DiskSyncLedger ledger(game.writableBundles());
+    std::vector<std::string> recordedTooEarly;
+    ledger.beforeRename = [&](const fs::path& from, const fs::path& to) {
+        if (to.filename() != "preferences.json") return;
+        const auto store = nlohmann::json::parse(testsupport::ReadFile(from), nullptr, false);
+        const auto notDurable = ledger.NotDurable();
+        if (store.value("maxVersion", "") == "version160" && !notDurable.empty())
+            recordedTooEarly.push_back("maxVersion with " + notDurable.begin()->string() + " not on disk");
+        if (store.value("RetryPath[1]", "").find("old.ab") == std::string::npos &&
+            notDurable.count(game.writableBundles() / "old.ab"))
+            recordedTooEarly.push_back("old.ab off the retry list before it is on disk");
+    };
+
+    StartRun();
+    ASSERT_TRUE(RunToFinish());
+    for (const std::string& name : bundles)
+        EXPECT_EQ(testsupport::ReadFile(game.writableBundles() / name), "bundle " + name);
+    EXPECT_EQ(Pref("maxVersion"), "version160");
+    EXPECT_EQ(Pref("RetryPath[1]"), "[]");
+    EXPECT_EQ(recordedTooEarly, std::vector<std::string>{});
+    EXPECT_EQ(ledger.NotDurable(), std::set<fs::path>{});
+    // Ten bundles, and no flush of their own each: one for the retry list's, one at the end.
+    EXPECT_LE(ledger.Syncs(), 2);
 }
 
 TEST_F(UpdateBundleToolTest, ErrorRepliesRetryTenTimesThenAskThePlayer) {

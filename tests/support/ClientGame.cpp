@@ -1,6 +1,7 @@
 #include "support/ClientGame.h"
 
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
 #include "core/GameMain.h"
 #include "core/MobileMessageTool.h"
 #include "core/localStorage.h"
@@ -23,11 +24,16 @@ ClientGame::ClientGame(Net net)
 }
 
 ClientGame::~ClientGame() {
-    // The root object goes first, while the fakes it talks to still exist.
-    if (game_) {
-        runtime().Destroy(game_->gameObject());
-        Frame();
+    // The client's own order: the whole world goes, in the runtime's order, while the fakes it
+    // talks to and the services installed for it still exist, so the destroy steps that save
+    // find the store here as they do in the client. What the test itself listened for goes
+    // first: its listeners capture the test's members and locals, which are gone by now.
+    if (game_ && game_->evt) {
+        game_->evt->dicArray.Clear();
+        game_->evt->dicArrayWithId.Clear();
     }
+    runtime().DestroyAll();
+    game_ = nullptr;
     MobileMessageTool::SetBridge(nullptr);
     localStorage::Install(nullptr);
 }

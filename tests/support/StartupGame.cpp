@@ -30,8 +30,9 @@ StartupGame::StartupGame() : folders_(shipped_.path(), dataDir()) {
 }
 
 StartupGame::~StartupGame() {
-    runtime().Destroy(game_->gameObject());
-    Frame();
+    // The world goes before the loader and the store it uses, in the client's own order.
+    runtime().DestroyAll();
+    game_ = nullptr;
     ResetLoader(nullptr);
     localStorage::Install(nullptr);
 }
