@@ -258,20 +258,20 @@ void Login::BtnClick(plat::GameObject* go) {
         if (lm) lm->SendLoginPkt(user, password, ios ? "ioslogin" : "login");
     } else if (name == "BtnReg") {
         if (!ui) return;
-        ui->Create(PANEL_ID::RegisterMobilePanel);
-        if (gm && gm->adTag == "douyinxiazai1") ui->Create(PANEL_ID::PrivateRulePanel);
+        ScreenKit::Open(PANEL_ID::RegisterMobilePanel);
+        if (gm && gm->adTag == "douyinxiazai1") ScreenKit::Open(PANEL_ID::PrivateRulePanel);
     } else if (name == "BtnYouKe") {
         if (lm) lm->SendLoginPkt(RandString(), RandString(), "reg");
     } else if (name == "ServerList") {
-        if (ui && ui->Create(PANEL_ID::SelectServerPanel)) choosingServer_ = true;
+        if (ui && ScreenKit::Open(PANEL_ID::SelectServerPanel)) choosingServer_ = true;
     } else if (name == "btnForget") {
-        if (ui) ui->Create(PANEL_ID::PasswordResetPanel);
+        ScreenKit::Open(PANEL_ID::PasswordResetPanel);
     } else if (name == "btnReturn") {
         if (!ui) return;
         ui->Destroy(PANEL_ID::LoginPanel);
-        ui->Create(PANEL_ID::NewLoginPanel);
+        ScreenKit::Open(PANEL_ID::NewLoginPanel);
     } else if (name == "btnAgreement") {
-        if (ui) ui->Create(PANEL_ID::AgreementPanel);
+        ScreenKit::Open(PANEL_ID::AgreementPanel);
     } else if (name == "btnPrivateRule") {
         if (ui) ui->AddLuaPanel(ToInt(PANEL_ID::PrivateRulePanel), "UI/SystemGongGaoPanel/PrivateRulePanel");
     }

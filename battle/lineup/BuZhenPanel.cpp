@@ -39,6 +39,7 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
 int32_t BuZhenPanel::buzhenSysId = -1;
@@ -165,7 +166,7 @@ void BuZhenPanel::OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sy
     UIManager* ui = UIManager::instance;
     if (!ui || !hero) return;
     const int layer = sysId == 0 ? UIManager::kDefaultLayer : GlobalDefine::GetLayerIndex(ToInt(PANEL_ID::BuZhenPanel2));
-    ui->Create(PANEL_ID::HeroPanel, HeroPanelArgs{hero, slot, true, buzhenIndex}, layer);
+    ScreenKit::Open(HeroPanelArgs{hero, slot, true, buzhenIndex}, layer);
 }
 
 int BuZhenPanel::CampaignLevel() { return GuajiLevel(); }

@@ -122,7 +122,7 @@ void ChatMaxPanel::BtnClick(plat::GameObject* button) {
     GameLevelPanel* g = gameLevelPanel.Get();
     const std::string& name = button->name();
     if (name == "btnGongLve") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::GongLvePanel);
+        ScreenKit::Open(PANEL_ID::GongLvePanel);
     } else if (name == "btnQuickBattle") {
         Quick();
     } else if (name == "btnAttack") {

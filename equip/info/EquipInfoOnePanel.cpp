@@ -51,7 +51,7 @@ bool EquipInfoOnePanel::OpenForBagPiece(int32_t equipIndex) {
         plat::Log::Error("EquipInfo: no bag piece " + std::to_string(equipIndex));
         return false;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
     auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr;
     if (p) p->Create(std::nullopt, vo, false);
     return p != nullptr;

@@ -11,6 +11,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void TaoZhuangTipPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -104,8 +105,7 @@ void TaoZhuangTipPanel::OnDestroyed() {
 
 bool TaoZhuangTipPanel::Open(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,
                              int nowJiHuo) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::TaoZhuangTipPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::TaoZhuangTipPanel);
     TaoZhuangTipPanel* panel = go ? go->GetComponent<TaoZhuangTipPanel>() : nullptr;
     if (!panel) return false;
     return panel->Create(equipVo, set, lastJiHuo, nowJiHuo);

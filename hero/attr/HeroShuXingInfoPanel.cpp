@@ -270,8 +270,7 @@ void HeroShuXingInfoPanel::BtnClick(plat::GameObject* btn) {
     if (type == 0) return;
     HeroShuXingDescPanel* desc = heroShuXingDescPanel.Get();
     if (!desc) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroShuXingDescPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroShuXingDescPanel);
         desc = go ? go->GetComponent<HeroShuXingDescPanel>() : nullptr;
         if (!desc) return;
         heroShuXingDescPanel = plat::Ref<HeroShuXingDescPanel>(desc);

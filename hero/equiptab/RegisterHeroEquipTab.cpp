@@ -17,6 +17,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::optional<EquipHeroSource::Hero> Wearer(const HeroVo* hero) {
 
 template <class Panel>
 Panel* OpenPanel(PANEL_ID id) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(id) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(id);
     return go ? go->GetComponent<Panel>() : nullptr;
 }
 

@@ -20,7 +20,6 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -81,10 +80,8 @@ void HeroDetailsPanel::Start() {
 void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     // The book is opened on this enemy's hero: left to itself it would show the hero screen's.
     if (!btn || btn != btnZhuanJi.Get()) return;
-    if (UIManager* ui = UIManager::instance) {
-        if (staticHeroVo) ui->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{staticHeroVo});
-        else ui->Create(PANEL_ID::HERO_JUQING_PANEL);
-    }
+    if (staticHeroVo) ScreenKit::Open(HeroJuQingArgs{staticHeroVo});
+    else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

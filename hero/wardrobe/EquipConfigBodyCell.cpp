@@ -11,6 +11,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void Active(const plat::Ref<plat::GameObject>& r, bool on) {
@@ -122,7 +123,7 @@ void EquipConfigBodyCell::Show() {
 void EquipConfigBodyCell::ClickBtn(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!equipVo || !ui) return;
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipConfigInfoOnePanel);
     auto* p = go ? go->GetComponent<EquipConfigInfoOnePanel>() : nullptr;
     if (!p) return;
     p->Create(saveVo, equipVo);

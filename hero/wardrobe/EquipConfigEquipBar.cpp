@@ -13,6 +13,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EquipConfigEquipBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -65,11 +66,11 @@ void EquipConfigEquipBar::ClickBtn(plat::GameObject* go) {
     // off, and the compare's take-off would wear it again.
     std::shared_ptr<EquipVo> worn = row && nowTemp ? nowTemp->GetEquip(row->wareType) : nullptr;
     if (nowSave && worn) {
-        plat::GameObject* p = ui->Create(PANEL_ID::EquipConfigInfoTwoPanel);
+        plat::GameObject* p = ScreenKit::Open(PANEL_ID::EquipConfigInfoTwoPanel);
         if (auto* two = p ? p->GetComponent<EquipConfigInfoTwoPanel>() : nullptr) two->Create(nowSave, worn, piece);
         return;
     }
-    plat::GameObject* p = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
+    plat::GameObject* p = ScreenKit::Open(PANEL_ID::EquipConfigInfoOnePanel);
     if (auto* one = p ? p->GetComponent<EquipConfigInfoOnePanel>() : nullptr) one->Create(nowSave, piece);
 }
 

@@ -73,11 +73,11 @@ void ShenQiTaskPanel::BtnClick(plat::GameObject* btn) {
     if (name == "btnFangQi") return FangQi();
     if (name == "btnJiHuo") return JiHuo(true);
     if (name == "btnInfo") {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiInfoPanel);
         if (auto* p = go ? go->GetComponent<ShenQiInfoPanel>() : nullptr; p && staticVo) p->Create(*staticVo);
     } else if (name == "btnType") {
         const StaticHeroVo* hero = staticVo ? ShenQiTables::Hero(staticVo->templateId) : nullptr;
-        plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroTypeInfoPanel);
         if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && hero) p->Create(*hero);
     }
 }
@@ -89,6 +89,6 @@ void ShenQiTaskPanel::OnShenQiJiHuo(const EventParam&) {
     if (!ui || !m || !m->GetShenQi(heroTemplatedId)) return;
     const int32_t id = heroTemplatedId;
     ui->Destroy(PANEL_ID::ShenQiTaskPanel);
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiPanel);
     if (auto* p = go ? go->GetComponent<ShenQiPanel>() : nullptr) p->Create(id);
 }

@@ -370,7 +370,7 @@ void LaXiangInfoPanel::SpecialShowZhanLiAni() {
     if (!ui) return;
     if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::LevelUpAnimPanel)) {
         if (auto* p = open->GetComponent<LevelUpAnimPanel>()) p->AddTotal(rise);
-    } else if (plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel)) {
+    } else if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::LevelUpAnimPanel)) {
         if (auto* p = go->GetComponent<LevelUpAnimPanel>()) p->StartTotalZhanLi(rise);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool BestOfThreeChain::Open(int round) {
     const std::shared_ptr<BattleModel>& battle = battles_[round - 1];
@@ -14,7 +15,7 @@ bool BestOfThreeChain::Open(int round) {
         if (round > 1) plat::Log::Error(mode_ + " replay: the record has no battle " + std::to_string(round) + "; the chain ends");
         return false;
     }
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BattlePanel2) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BattlePanel2);
     auto* viewer = go ? go->GetComponent<BattlePanel2>() : nullptr;
     if (!viewer) return false;
     viewer->Create(battle);

@@ -45,7 +45,7 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
     if (!vo) return ScreenKit::Tip("已领取");
     if (vo->complateTimes < staticVo->needTimes) {
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::BoxInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::BoxInfoPanel);
         if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(staticVo->reward);
         return;
     }

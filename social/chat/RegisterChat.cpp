@@ -27,6 +27,7 @@
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 ChatHooks ChatHooks::hooks;
 
@@ -50,7 +51,7 @@ void RegisterChatModel(DataPool& pool) {
     pool.SetRoute(ChatModel::kEquipPd, [](DataPool& p, const nlohmann::json& m) {
         if (!p.chatModel) return;
         p.chatModel->UpdateEquipInfo(m);
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::EquipInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoPanel);
         if (auto* tip = go ? go->GetComponent<EquipInfoPanel>() : nullptr) tip->Create(p.chatModel->equipVo, true);
     });
     pool.factories.biaoQingModel = [] { return MakeOwnedService<BiaoQingModel>(); };

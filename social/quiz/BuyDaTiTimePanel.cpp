@@ -4,6 +4,7 @@
 #include "shop/store/BuyTimePanel.h"
 #include "social/SocialActions.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::string BuyDaTiTimePanel::PutCaoYao(int32_t id) {
     switch (id) {
@@ -63,11 +64,11 @@ void BuyDaTiTimePanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnOK.Get()) {
         const CallBackFunctionWithObject ok = _OK;
         const std::vector<int32_t> list{nowZYtype, iditem, nowTime};
-        SocialActions::Close(PANEL_ID::BuyDaTiTimePanel);
+        ScreenKit::Close(PANEL_ID::BuyDaTiTimePanel);
         if (ok) ok(EventParam(list));
         return;
     }
-    if (btn == btnCancel.Get()) return SocialActions::Close(PANEL_ID::BuyDaTiTimePanel);
+    if (btn == btnCancel.Get()) return ScreenKit::Close(PANEL_ID::BuyDaTiTimePanel);
     if (btn->name() == "imgMin") nowTime = 1;
     else if (!BuyTimePanel::Step(btn->name(), nowTime, maxTime)) return;
     Show();

@@ -13,10 +13,11 @@
 #include "startup/config/StaticZhuZhanPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void ZhuZhanHeroChoosePanel::Open(const ZhuZhanVo& vo, const StaticZhuZhanVo* row, int32_t pos) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZhuZhanHeroChoosePanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanHeroChoosePanel);
     if (auto* p = go ? go->GetComponent<ZhuZhanHeroChoosePanel>() : nullptr) p->Create(vo, row, pos);
 }
 

@@ -90,7 +90,7 @@ void WeiMianHeroDetailPanel::BtnClick(plat::GameObject* btn) {
     const StaticHeroVo* h = staticHeroVo;
     if (!btn || !h) return;
     if (btn == btnZhuanJi.Get()) {
-        plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::HERO_JUQING_PANEL);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
         if (auto* book = go ? go->GetComponent<HeroJuQingPanel>() : nullptr) book->Create(h);
         return;
     }
