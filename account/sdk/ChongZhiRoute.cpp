@@ -10,7 +10,7 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "platform/runtime/Log.h"
-#include "shop/payment/ChongZhiMethodArgs.h"
+#include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"

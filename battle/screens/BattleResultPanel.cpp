@@ -6,7 +6,7 @@
 #include "battle/replay/BattleResultKey.h"
 #include "battle/screens/BattleDropList.h"
 #include "battle/screens/BtnTipsPacket.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"

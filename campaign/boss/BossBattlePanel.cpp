@@ -11,7 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"

@@ -4,7 +4,7 @@
 #include "campaign/boss/BossSkillRow.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"

@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -6,7 +6,7 @@
 #include "equip/info/EquipPanelEnv.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
-#include "hero/equiptab/HeroEquipSelectArgs.h"
+#include "equip/cells/HeroEquipSelectArgs.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/FieldVisitor.h"

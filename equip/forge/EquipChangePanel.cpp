@@ -11,7 +11,7 @@
 #include "equip/model/EquipDuiHuanPacket.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipTableRows.h"
-#include "shop/store/ShopTuJianArgs.h"
+#include "equip/forge/ShopTuJianArgs.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"

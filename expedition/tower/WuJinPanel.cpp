@@ -19,7 +19,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "shop/store/ShopArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticWuJinPool.h"

@@ -8,7 +8,7 @@
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"

@@ -9,7 +9,7 @@
 #include "hero/attr/HeroShuXingMeshViewer.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroInfoArgs.h"
-#include "herocraft/artifact/ShenQiInfoArgs.h"
+#include "hero/info/ShenQiInfoArgs.h"
 #include "hero/info/HeroInfoSkillBar.h"
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/info/HeroZhongZu.h"

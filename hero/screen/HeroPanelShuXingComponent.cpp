@@ -19,7 +19,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillCostPacket.h"
-#include "herocraft/collection/HeroSkinArgs.h"
+#include "hero/screen/HeroSkinArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"

@@ -9,7 +9,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/awaken/JueXingArgs.h"
+#include "hero/screen/JueXingArgs.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/awaken/JueXingPacket.h"
 #include "herocraft/awaken/JueXingResultPanel.h"

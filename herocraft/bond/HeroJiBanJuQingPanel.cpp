@@ -5,7 +5,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanPacket.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"

@@ -1,7 +1,7 @@
 #include "home/house/JiaYuanHousePanel.h"
 
 #include "core/DataPool.h"
-#include "home/house/JiaYuanHouseArgs.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/PanelArgs.h"

@@ -6,7 +6,7 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
 #include "ui/panels/RefWidgets.h"

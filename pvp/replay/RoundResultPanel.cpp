@@ -3,7 +3,7 @@
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "ui/widgets/ScreenKit.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"

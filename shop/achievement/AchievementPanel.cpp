@@ -1,5 +1,5 @@
 #include "shop/achievement/AchievementPanel.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 
 #include "core/GameEventTypeDefine.h"

@@ -3,7 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "shop/store/ShopActions.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/PanelArgs.h"

@@ -1,6 +1,6 @@
 #include "pvp/arena/panels/PVPResultPanel.h"
 
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"

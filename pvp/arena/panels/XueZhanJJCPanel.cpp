@@ -32,7 +32,7 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/DoubleSystem.h"
 #include "platform/templates/TemplateCache.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/SaturatingAdd.h"

@@ -10,7 +10,7 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
 
