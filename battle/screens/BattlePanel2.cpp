@@ -7,6 +7,7 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
+#include "battle/screens/BattlePanel2Args.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -84,6 +86,20 @@ void BattlePanel2::Fields(plat::FieldVisitor& v) {
     v.Field("btnLianXuTiaoZhanCancel", btnLianXuTiaoZhanCancel);
     v.Field("numLianXu", numLianXu);
     v.Field("txtBattleSpeed", txtBattleSpeed);
+}
+
+bool FullScreenBattleRunning() {
+    plat::GameObject* open = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::BattlePanel2) : nullptr;
+    const BattlePanel2* shown = open ? open->GetComponent<BattlePanel2>() : nullptr;
+    const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
+    return view && view->battleModel && !view->battleModel->end;
+}
+
+void BattlePanel2::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BattlePanel2Args>("BattlePanel2");
+    if (!a) return;
+    Create(a->record);
+    if (a->round > 0) ShowZhenYingZhanRound(a->round);
 }
 
 void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {

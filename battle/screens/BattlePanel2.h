@@ -37,6 +37,7 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(std::shared_ptr<BattleModel> battleModel);
+    void OnArgs(const PanelArgs& args) override; // a BattlePanel2Args
     void ShowZhenYingZhanRound(int index);
     void ShowView();
     void ShowRound(const EventParam& obj);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/screens/BattleResultPanel.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "boot/start/LabelLink.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
@@ -241,7 +240,8 @@ void GameLevelBtnsView::SortBtn2(const EventParam&) {
 void GameLevelBtnsView::PnClose(const EventParam& obj) {
     const plat::ObjRef* ref = std::any_cast<plat::ObjRef>(&obj);
     auto* go = ref ? static_cast<plat::GameObject*>(ref->Get()) : nullptr;
-    if (!go || !go->GetComponent<BattleResultPanel>()) return;
+    const BasePanel* closed = go ? go->GetComponent<BasePanel>() : nullptr;
+    if (!closed || closed->intPanelId != ToInt(PANEL_ID::BattleResultPanel)) return;
     const int level = GuaJi();
     const bool reborn = GameLevelHooks::ZhuanShen() > 0;
     if (lastLevel == 400 && level > 400 && !reborn) ScreenKit::Open(PANEL_ID::ShiFaLv100Panel);

@@ -6,7 +6,7 @@
 #include "battle/record/BattleModel.h"
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Args.h"
 #include "campaign/level/BossBtnState.h"
 #include "campaign/level/ChatMaxPanel.h"
 #include "campaign/level/FuBenPacket.h"
@@ -390,10 +390,7 @@ bool GameLevelPanel::FullScreenBusy() {
     // The result of the last replay closes the full-screen panel; the next record waits for it,
     // else it would start in the panel that closing the result then takes away.
     if (ui->HadOpenPanel(ToInt(PANEL_ID::BattleResultPanel))) return true;
-    plat::GameObject* open = ui->GetPanelById(PANEL_ID::BattlePanel2);
-    const BattlePanel2* shown = open ? open->GetComponent<BattlePanel2>() : nullptr;
-    const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
-    return view && view->battleModel && !view->battleModel->end;
+    return FullScreenBattleRunning();
 }
 
 void GameLevelPanel::RetryBattleData() {
@@ -416,14 +413,14 @@ void GameLevelPanel::BattleData(const EventParam&) {
     if (record->battleType != BattleTypeDefine::FUBEN) {
         // One full-screen replay at a time: a record that comes during one waits for its end.
         if (FullScreenBusy()) return RetryBattleData();
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::BattlePanel2);
-        BattlePanel2* screen = go ? go->GetComponent<BattlePanel2>() : nullptr;
-        if (!screen) {
+        // Taken from the queue before the panel starts on it; put back where it was when the
+        // panel does not open.
+        const size_t at = size_t(queue.erase(it) - queue.begin());
+        if (!ScreenKit::Open(BattlePanel2Args{record})) {
+            queue.insert(queue.begin() + std::ptrdiff_t(std::min(at, queue.size())), record);
             plat::Log::Error("GameLevelPanel: panel 1003 did not open; the record stays queued");
             return;
         }
-        queue.erase(it);
-        screen->Create(record);
         if (std::any_of(queue.begin(), queue.end(), taken)) RetryBattleData();
         return;
     }

@@ -33,7 +33,7 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(std::nullopt, a->piece, false);
+    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(a->hero, a->piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {

@@ -6,10 +6,12 @@
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
+#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -27,6 +29,10 @@ void TaoZhuangTipPanel::Start() {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(kSound, nullptr, true);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &TaoZhuangTipPanel::DestroyPanel), destroyTime, {}, plat::ObjRef(gameObject()));
+}
+
+void TaoZhuangTipPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<TaoZhuangTipArgs>("TaoZhuangTipPanel")) Create(a->piece, a->set, a->lastJiHuo, a->nowJiHuo);
 }
 
 bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,

@@ -6,7 +6,7 @@
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/localStorage.h"
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/YuanZhengHeroCell.h"
@@ -225,8 +225,7 @@ void YuanZhengPanel::Chest() {
         if (f < 2) continue; // fewer than three fields
         drops += fields[0] + "|" + fields[1] + "|" + fields[2] + "#";
     }
-    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BoxInfoPanel);
-    if (BoxInfoPanel* box = go ? go->GetComponent<BoxInfoPanel>() : nullptr) box->Create(drops);
+    ScreenKit::Open(BoxInfoArgs{drops});
 }
 
 void YuanZhengPanel::Sweep() {

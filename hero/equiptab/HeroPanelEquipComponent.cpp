@@ -11,7 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/localStorage.h"
-#include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipStrengPacket.h"
 #include "equip/save/EquipSaveHeroPacket.h"
@@ -231,7 +231,12 @@ void HeroPanelEquipComponent::ShowTaoZhuangTip(const EventParam& obj) {
     for (const StaticEquipVo* row : *listed)
         if (row && row->taozhuangId == best->taozhuangId) ++listedInSet;
     const int now = old + listedInSet - c3;
-    if (now > old && !TaoZhuangTipPanel::Open(best, set, old, now)) return;
+    if (now > old) {
+        // The pop-up closes itself at once when the step reaches nothing; the pieces then do not
+        // light up either.
+        plat::GameObject* tip = ScreenKit::Open(TaoZhuangTipArgs{best, set, old, now});
+        if (!tip || !UIManager::instance || UIManager::instance->GetPanelById(PANEL_ID::TaoZhuangTipPanel) != tip) return;
+    }
     std::vector<const StaticEquipVo*> rows;
     auto addSetRows = [&](const std::vector<const StaticEquipVo*>& list) {
         for (const StaticEquipVo* row : list)

@@ -6,6 +6,7 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroTables.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
 #include "ui/panels/HeroJuQingArgs.h"
@@ -20,6 +21,7 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -82,6 +84,10 @@ void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnZhuanJi.Get()) return;
     if (staticHeroVo) ScreenKit::Open(HeroJuQingArgs{staticHeroVo});
     else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
+}
+
+void HeroDetailsPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroDetailsArgs>("HeroDetailsPanel")) Create(a->hero, a->showShuXing);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

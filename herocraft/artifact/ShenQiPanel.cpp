@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hero/info/HeroTypeInfoPanel.h"
+#include "hero/info/HeroTypeInfoArgs.h"
 #include "platform/text/Utf.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
@@ -68,8 +68,7 @@ void ShenQiPanel::BtnClick(plat::GameObject* btn) {
         if (auto* p = go ? go->GetComponent<ShenQiInfoPanel>() : nullptr; p && staticShenQiVo) p->Create(*staticShenQiVo);
     } else if (btn == btnType.Get()) {
         const StaticHeroVo* hero = staticShenQiVo ? ShenQiTables::Hero(staticShenQiVo->templateId) : nullptr;
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroTypeInfoPanel);
-        if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && hero) p->Create(*hero);
+        ScreenKit::Open(HeroTypeInfoArgs{hero});
     } else if (btn == btnYiJianUp.Get()) {
         YiJian(templateId);
     }

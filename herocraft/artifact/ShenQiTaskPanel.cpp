@@ -1,6 +1,6 @@
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 
-#include "hero/info/HeroTypeInfoPanel.h"
+#include "hero/info/HeroTypeInfoArgs.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
@@ -77,8 +77,7 @@ void ShenQiTaskPanel::BtnClick(plat::GameObject* btn) {
         if (auto* p = go ? go->GetComponent<ShenQiInfoPanel>() : nullptr; p && staticVo) p->Create(*staticVo);
     } else if (name == "btnType") {
         const StaticHeroVo* hero = staticVo ? ShenQiTables::Hero(staticVo->templateId) : nullptr;
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroTypeInfoPanel);
-        if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && hero) p->Create(*hero);
+        ScreenKit::Open(HeroTypeInfoArgs{hero});
     }
 }
 

@@ -10,7 +10,7 @@
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
-#include "hero/attr/HeroShuXingInfoPanel.h"
+#include "hero/attr/HeroShuXingInfoArgs.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -184,8 +184,7 @@ void LeYuanPanel::BtnClick(plat::GameObject* btn) {
         if (!role) return;
         const StaticDataPool* t = Tables();
         const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(role->templateId) : nullptr;
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroShuXingInfoPanel);
-        if (auto* p = go ? go->GetComponent<HeroShuXingInfoPanel>() : nullptr) p->Create(role, row, true, add);
+        ScreenKit::Open(HeroShuXingInfoArgs{role, row, true, add});
     } else if (btn == btnAdd.Get()) {
         const LeYuanModel* m = LeYuanModel::Current();
         if (femaleCount > int32_t(m ? m->heros.size() : 0)) OpenPicker();

@@ -8,7 +8,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/Login.h"
 #include "account/login/LoginReply.h"
-#include "account/register/VisitorLoginPanel.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TapSDKManager.h"
@@ -397,9 +397,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             ScreenKit::Tip("请" + std::to_string(30 - (now / 1000 - last / 1000)) + "秒后尝试");
         }
     } else if (isObj(btnBangDing)) {
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::VisitorLoginPanel);
-        if (VisitorLoginPanel* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr)
-            p->CreateNickName(DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string());
+        ScreenKit::Open(VisitorLoginArgs{DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string()});
     } else if (isObj(btnJiHuo)) {
         const std::string code = txtJiHuoMa ? txtJiHuoMa->value() : std::string();
         GameSettings& s = GameSettings::Instance();

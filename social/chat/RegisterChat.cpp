@@ -4,7 +4,7 @@
 
 #include "campaign/level/ChatMaxPanel.h"
 #include "core/DataPool.h"
-#include "equip/info/EquipInfoPanel.h"
+#include "equip/info/EquipInfoArgs.h"
 #include "hub/MainPanel.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -51,8 +51,7 @@ void RegisterChatModel(DataPool& pool) {
     pool.SetRoute(ChatModel::kEquipPd, [](DataPool& p, const nlohmann::json& m) {
         if (!p.chatModel) return;
         p.chatModel->UpdateEquipInfo(m);
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoPanel);
-        if (auto* tip = go ? go->GetComponent<EquipInfoPanel>() : nullptr) tip->Create(p.chatModel->equipVo, true);
+        ScreenKit::Open(EquipInfoArgs{p.chatModel->equipVo, true});
     });
     pool.factories.biaoQingModel = [] { return MakeOwnedService<BiaoQingModel>(); };
     pool.SetRoute(BiaoQingModel::kPd, [](DataPool& p, const nlohmann::json& m) {

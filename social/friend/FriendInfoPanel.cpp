@@ -1,7 +1,7 @@
 #include "social/friend/FriendInfoPanel.h"
 
 #include "core/DataPool.h"
-#include "equip/info/EquipInfoPanel.h"
+#include "equip/info/EquipInfoArgs.h"
 #include "equip/model/EquipTableRows.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
@@ -196,8 +196,7 @@ void FriendInfoPanel::EquipClick(int type, plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!clicked || !ui) return;
     if (!opposite) {
-        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoPanel);
-        if (auto* tip = go ? go->GetComponent<EquipInfoPanel>() : nullptr) tip->Create(clicked, true);
+        ScreenKit::Open(EquipInfoArgs{clicked, true});
         return;
     }
     const OtherRoleInfo* role = OtherRole();

@@ -11,7 +11,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
-#include "hero/info/HeroDetailsPanel.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
@@ -305,8 +305,7 @@ void MoNiZhanPanel::IconClick(plat::GameObject* go) {
     if (k < 0 || size_t(k) >= ids->size()) return;
     const StaticEnemyVo* row = Enemy((*ids)[size_t(k)]);
     if (!row) return;
-    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::HeroDetailsPanel);
-    if (auto* details = panel ? panel->GetComponent<HeroDetailsPanel>() : nullptr) details->Create(row, true);
+    ScreenKit::Open(HeroDetailsArgs{row, true});
 }
 
 void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/GameMain.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
@@ -86,6 +86,5 @@ void WeiMianZhanBenFuRankPanel::BtnClick(plat::GameObject* btn) {
     const RankVo* me = m ? m->weiMianBenFuRankModel.meRank.get() : nullptr;
     const StaticWeiMianZhanRankRewardVo* row = me ? RewardOf(me->rank) : nullptr;
     if (!row) return;
-    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanBenFuBoxInfoPanel);
-    if (auto* box = go ? go->GetComponent<BoxInfoPanel>() : nullptr) box->Create(row->reward);
+    ScreenKit::Open<PANEL_ID::WeiMianZhanBenFuBoxInfoPanel>(BoxInfoArgs{row->reward});
 }
