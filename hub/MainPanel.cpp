@@ -36,6 +36,7 @@
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "core/Tools.h"
+#include "hub/MainPanelHooks.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenOffset.h"
@@ -82,7 +83,7 @@ bool VeteranGate() {
 
 } // namespace
 
-MainPanel::Hooks MainPanel::hooks;
+MainPanelHooks MainPanelHooks::hooks;
 
 void MainPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -187,7 +188,7 @@ void MainPanel::Start() {
 
         HidePayRect();
         if (battleGroup) CreateGameLevelView(battleGroup.Get());
-        if (chatPanel && hooks.createChatPanel) hooks.createChatPanel(chatPanel.Get());
+        if (chatPanel && MainPanelHooks::hooks.createChatPanel) MainPanelHooks::hooks.createChatPanel(chatPanel.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);
 
@@ -206,7 +207,7 @@ void MainPanel::Start() {
         if (mapTw) mapTw->SetOnFinished([self] {
             if (MainPanel* p = self.Get()) p->MapTwOnFinish();
         }, gameObject());
-        if (hooks.sendJiZiGuiQi) hooks.sendJiZiGuiQi();
+        if (MainPanelHooks::hooks.sendJiZiGuiQi) MainPanelHooks::hooks.sendJiZiGuiQi();
     });
 }
 

@@ -14,6 +14,7 @@
 #include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPacket.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenSave.h"
 #include "battle/lineup/BuZhenVo.h"
@@ -44,7 +45,7 @@
 
 int32_t BuZhenPanel::buzhenSysId = -1;
 int32_t BuZhenPanel::buzhenIndex = -1;
-BuZhenPanel::Hooks BuZhenPanel::hooks;
+BuZhenPanelHooks BuZhenPanelHooks::hooks;
 
 namespace {
 
@@ -64,12 +65,12 @@ void Raise(int id, const EventParam& arg) {
 
 // The campaign level and the rebirth count: the editor's own hooks (tests) or the player data's.
 int GuajiLevel() {
-    if (BuZhenPanel::hooks.guajiLevel) return BuZhenPanel::hooks.guajiLevel();
+    if (BuZhenPanelHooks::hooks.guajiLevel) return BuZhenPanelHooks::hooks.guajiLevel();
     const DataPool* p = DataPool::instance;
     return p && p->hooks.guajiLevel ? p->hooks.guajiLevel() : 0;
 }
 int ZhuanShen() {
-    if (BuZhenPanel::hooks.zhuanshen) return BuZhenPanel::hooks.zhuanshen();
+    if (BuZhenPanelHooks::hooks.zhuanshen) return BuZhenPanelHooks::hooks.zhuanshen();
     const DataPool* p = DataPool::instance;
     return p && p->hooks.zhuanshen ? p->hooks.zhuanshen() : 0;
 }
@@ -158,7 +159,7 @@ const StaticHeroVo* BuZhenPanel::Row(int32_t templateId) {
 }
 
 void BuZhenPanel::PlaySound(const std::string& name) {
-    if (hooks.playSound) return hooks.playSound(name);
+    if (BuZhenPanelHooks::hooks.playSound) return BuZhenPanelHooks::hooks.playSound(name);
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
@@ -387,8 +388,8 @@ void BuZhenPanel::UpdateHero() {
         bool awakened;
     };
     std::unordered_set<int32_t> awakened;
-    if (hooks.awakened)
-        for (int32_t id : hooks.awakened()) awakened.insert(id);
+    if (BuZhenPanelHooks::hooks.awakened)
+        for (int32_t id : BuZhenPanelHooks::hooks.awakened()) awakened.insert(id);
     // The hero table is searched row by row; one pass indexes it for the whole rebuild.
     std::unordered_map<int32_t, const StaticHeroVo*> rowsById;
     if (const StaticDataPool* t = StaticDataPool::instance; t && t->staticHeroPool) {

@@ -6,8 +6,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -37,15 +35,6 @@ public:
     // The system and the line-up being edited; they keep their values after the panel closes.
     static int32_t buzhenSysId;
     static int32_t buzhenIndex;
-
-    // What the editor reads of the layers above it; filled at registration, empty in tests.
-    struct Hooks {
-        Hook<void(const std::string& name)> playSound;
-        Hook<std::vector<int32_t>()> awakened; // template ids of awakened heroes
-        Hook<int()> zhuanshen;
-        Hook<int()> guajiLevel;
-    };
-    static Hooks hooks;
 
     void Fields(plat::FieldVisitor& v) override;
     void SuperAwake() override {}

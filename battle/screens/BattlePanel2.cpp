@@ -8,6 +8,7 @@
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
 #include "battle/screens/BattlePanel2Args.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -26,7 +27,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
-BattlePanel2Hooks BattlePanel2::hooks;
+BattlePanel2Hooks BattlePanel2Hooks::hooks;
 
 namespace {
 
@@ -183,7 +184,7 @@ void BattlePanel2::ShowView() {
             l->gameObject()->SetActive(limit.shown);
             l->SetText(std::to_string(ui ? ui->nowBattleSpeed : 1));
         }
-        SetText(txtBuff1.Get(), std::to_string(CallOr0(hooks.lastBuff)) + "%");
+        SetText(txtBuff1.Get(), std::to_string(CallOr0(BattlePanel2Hooks::hooks.lastBuff)) + "%");
         ScreenKit::Show(groupBuff.Get(), false);
         ScreenKit::Show(btnLianXuTiaoZhanCancel.Get(), false);
         ScreenKit::Show(bossHp ? bossHp->gameObject() : nullptr, false);
@@ -251,7 +252,7 @@ void BattlePanel2::Title() {
     }
     case BattleTypeDefine::QIECUO: SetText(title, "好友切磋"); break;
     case BattleTypeDefine::XUEZHAN: SetText(title, "血战竞技"); break;
-    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(hooks.xueZhanNowBattleType)) + "强"); break;
+    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(BattlePanel2Hooks::hooks.xueZhanNowBattleType)) + "强"); break;
     case BattleTypeDefine::ZHUANSHENG:
         SetText(title, "转生考验");
         background("gamelevelMap/shijieMAP/BOSS");
@@ -262,7 +263,7 @@ void BattlePanel2::Title() {
         SetText(title, "阵营战");
         const std::string login = GameMain::instance ? GameMain::instance->loginName : std::string();
         plat::GameObject* holder = danMuView.Get();
-        if (holder && holder->childCount() == 0 && hooks.createDanMuView) hooks.createDanMuView(holder);
+        if (holder && holder->childCount() == 0 && BattlePanel2Hooks::hooks.createDanMuView) BattlePanel2Hooks::hooks.createDanMuView(holder);
         ScreenKit::Show(holder, localStorage::getItem("danmuswitch" + login) != "false");
         break;
     }

@@ -1,6 +1,6 @@
 #include "campaign/guide/RegisterGuide.h"
 
-#include "account/role/CreateRolePanel.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/screens/BtnTipsPacket.h"
 #include "campaign/guide/GongLvePanel.h"
@@ -104,7 +104,7 @@ void InstallGuideHooks() {
         if (const StaticJuQingDialogVo* row = OpenSystemRow(systemId); dialog && row) dialog->Create(*row);
     };
 
-    CreateRolePanel::hooks.sendGuide = [](int guideId) {
+    CreateRolePanelHooks::hooks.sendGuide = [](int guideId) {
         GuidePacket pkt;
         pkt.guideId = guideId;
         ScreenKit::Send(pkt);
