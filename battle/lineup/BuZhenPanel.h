@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CallBack.h"
+#include "battle/lineup/BuZhenOrder.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -25,11 +26,10 @@ struct StaticHeroVo;
 // The line-up editor (panels -97 for the campaign and 365 for the other modes): six slots on a
 // stage, the heroes outside the line-up in rows of four, and placing by tap or moving by drag.
 // Every change is one request; the editor redraws only when the server's push comes back.
-class BuZhenPanel : public BasePanel {
+class BuZhenPanel : public BasePanel, public BuZhenOrder {
 public:
     PLAT_COMPONENT(BuZhenPanel)
 
-    static constexpr int32_t kSpecialHero = 81000043; // placed apart by every sort
     static constexpr float kDropRadius = 75;
 
     // The system and the line-up being edited; they keep their values after the panel closes.
@@ -51,13 +51,6 @@ public:
     // While the strip scrolls, the tab nearest the marker is chosen.
     void OnClicpMove();
     void Reset();
-
-    // Negative when a comes first.
-    static int SortBuZhen(const HeroVo& a, const HeroVo& b, const std::unordered_set<int32_t>& awakened);
-    static int SortHero(const HeroVo& a, const HeroVo& b);
-    static int SortHero2(const HeroVo& a, const HeroVo& b);
-    // Rows of four, at least five, and two empty ones past the last hero from the fourth on.
-    static std::vector<std::vector<std::shared_ptr<HeroVo>>> Rows(const std::vector<std::shared_ptr<HeroVo>>& heroes);
 
     static std::shared_ptr<HeroVo> FindHero(int32_t index);
     static const StaticHeroVo* Row(int32_t templateId);

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "account/login/Login.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "account/realname/FangChenMiHelper.h"
@@ -341,7 +341,7 @@ void FirstPanel::LoadConfig() {
     if (!pool) return;
     // The account panel owns the file's format, and moves a password saved in the clear by an
     // older version into the credential store.
-    if (!Login::LoadConfig()) {
+    if (!SavedAccount::LoadConfig()) {
         ConfigVo& c = pool->configVo;
         c.userName.clear();
         c.password.clear();
@@ -349,7 +349,7 @@ void FirstPanel::LoadConfig() {
         c.serverId = 0;
     }
     const GameMain* gm = GameMain::instance;
-    Login::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
+    SavedAccount::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
 }
 
 std::string FirstPanel::BuiltInServerList(int platId) {

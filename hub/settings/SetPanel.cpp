@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "account/login/AccountCommand.h"
-#include "account/login/Login.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/LoginReply.h"
 #include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
@@ -504,7 +504,7 @@ void SetPanel::ZhuXiaoStep2(const EventParam&) {
                              if (!p || !DataPool::instance || !GameMain::instance) return;
                              const std::string& user = GameMain::instance->userName;
                              // The saved password comes from the credential store only.
-                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, Login::SavedPassword(user),
+                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, SavedAccount::SavedPassword(user),
                                                                      DataPool::instance->GetServerTime())));
                          }),
                          kZhuXiaoPause, EventParam(), plat::ObjRef(gameObject()));

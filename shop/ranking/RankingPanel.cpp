@@ -17,8 +17,6 @@
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
 
-int RankingPanel::nowRankType = 0;
-
 namespace {
 template <class Row>
 void Hide(const plat::Ref<Row>& row) {

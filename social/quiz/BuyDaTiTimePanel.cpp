@@ -1,7 +1,7 @@
 #include "social/quiz/BuyDaTiTimePanel.h"
 
 #include "platform/widgets/UILabel.h"
-#include "shop/store/BuyTimePanel.h"
+#include "shop/store/BuyTimeCount.h"
 #include "social/SocialActions.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
@@ -70,6 +70,6 @@ void BuyDaTiTimePanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnCancel.Get()) return ScreenKit::Close(PANEL_ID::BuyDaTiTimePanel);
     if (btn->name() == "imgMin") nowTime = 1;
-    else if (!BuyTimePanel::Step(btn->name(), nowTime, maxTime)) return;
+    else if (!BuyTimeCount::Step(btn->name(), nowTime, maxTime)) return;
     Show();
 }

@@ -228,6 +228,15 @@ TEST(GameLayers, NoFolderIncludesAHigherLayer) {
     EXPECT_TRUE(f.upward.empty()) << "includes of a higher layer:" << Lines(f.upward);
 }
 
+// A feature opens another feature's screen by its record, or raises what it wants: it never
+// includes that feature's panel class.
+TEST(GameLayers, NoFeatureIncludesAnotherFeaturesPanelClass) {
+    const std::vector<std::string> layers = GameLayers(kRoot);
+    ASSERT_GT(layers.size(), 4u) << "CMakeLists.txt names no CLIENT_GAME_LAYERS";
+    const Findings f = Check(kRoot, layers);
+    EXPECT_TRUE(f.otherPanels.empty()) << "includes of another feature's panel class:" << Lines(f.otherPanels);
+}
+
 // One way to open a screen: feature code opens and closes screens through the screen kit, which
 // reads a record's panel from its type, never through the manager's Create or a copy of its own.
 TEST(GameLayers, FeatureFoldersOpenScreensOnlyThroughTheScreenKit) {
