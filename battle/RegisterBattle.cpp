@@ -16,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void OpenQueuedBattle(const EventParam& = {}) {
     for (auto it = next; it != queue.end(); ++it) {
         if (!*it || OwnScreen((*it)->battleType)) continue;
         std::shared_ptr<BattleModel> record = *it;
-        plat::GameObject* panel = ui->Create(PANEL_ID::BattlePanel2);
+        plat::GameObject* panel = ScreenKit::Open(PANEL_ID::BattlePanel2);
         BattlePanel2* screen = panel ? panel->GetComponent<BattlePanel2>() : nullptr;
         if (!screen) {
             plat::Log::Error("Battle: panel 1003 did not open; the record stays queued");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "battle/lineup/RegisterBuZhen.h"
 #include "core/DataPool.h"
@@ -72,7 +73,7 @@ struct World : testsupport::TestGame {
         for (int i = 1; i <= kHeroes; ++i) heros.push_back(HeroObject(i));
         pool->UpdateModels(nlohmann::json{{"pd", 1025}, {"rId", 0}, {"heros", heros}}.dump());
         pool->UpdateModels(R"({"pd":1047,"buzhen":[1,2,3,0,0,0],"arys":[]})");
-        BuZhenPanel::hooks.awakened = [] {
+        BuZhenPanelHooks::hooks.awakened = [] {
             std::vector<int32_t> ids;
             for (int i = 0; i < 50; ++i) ids.push_back(10001 + i * 3);
             return ids;
@@ -82,7 +83,7 @@ struct World : testsupport::TestGame {
         BuZhenPanel::buzhenIndex = 0;
     }
     ~World() override {
-        BuZhenPanel::hooks = {};
+        BuZhenPanelHooks::hooks = {};
         pool.reset();
         localStorage::Install(nullptr);
         plat::Log::SetSink(nullptr);

@@ -15,6 +15,7 @@
 #include "equip/taozhuang/TaoZhuangTip.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "ui/widgets/ScreenKit.h"
 
 void RegisterEquipFeature() {
     DataPool::featureRegistrations.push_back([](DataPool& pool) {
@@ -45,14 +46,14 @@ void RegisterEquipComponents(plat::ComponentRegistry& registry) {
     RegisterForgeParts(registry);
     // The forge's pieces open the equipment detail on the piece, with no wearer.
     ForgeHooks::hooks.openEquipInfo = [](const std::shared_ptr<EquipVo>& piece, bool itemShow) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::EquipInfoOnePanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
         if (auto* info = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) info->Create(std::nullopt, piece, itemShow);
     };
     // The set exchange's choice buttons list their pieces in the choice grid; a tap hands the
     // piece back to the exchange.
     ForgeHooks::hooks.openEquipChoice = [](const std::vector<std::shared_ptr<EquipVo>>& pieces,
                                            std::function<void(const std::shared_ptr<EquipVo>&)> chosen) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::NormalEquipSelectPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::NormalEquipSelectPanel);
         auto* grid = go ? go->GetComponent<NormalEquipSelectPanel>() : nullptr;
         if (!grid) return;
         grid->Create(pieces, CallBackFunctionWithObject::Keyed(grid, 0, [chosen = std::move(chosen)](const EventParam& obj) {

@@ -45,7 +45,7 @@
 #include "expedition/tower/WuJinPanel.h"
 #include "expedition/tower/WuJingModel.h"
 #include "battle/replay/BattlePanel.h"
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -154,7 +154,7 @@ void RegisterExpedition(plat::ComponentRegistry& registry) {
     registry.Register<TanSuoResultBar>();
     // The battle viewer shows the tower's buff of the last attack; its result reads today's
     // challenges to end a continuous run at the daily limit.
-    BattlePanel2::hooks.lastBuff = [] { return WuJinPanel::LastBuff; };
+    BattlePanel2Hooks::hooks.lastBuff = [] { return WuJinPanel::LastBuff; };
     BattlePanel::resultHooks.wuJinAttackTime = [] {
         const WuJingModel* m = WuJingModel::Current();
         return m ? m->attackTime : 0;

@@ -81,5 +81,5 @@ void LianZhiIconTip::ShowView(const EventParam&) {
 }
 
 void LianZhiIconTip::BtnClick(plat::GameObject*) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::LianZhiPanel);
+    ScreenKit::Open(PANEL_ID::LianZhiPanel);
 }

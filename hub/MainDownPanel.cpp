@@ -19,7 +19,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
@@ -38,11 +37,11 @@ bool Seen(int id) {
 }
 
 // The hero screen on the own character, paging through the campaign line-up.
-void ShowMainRole(UIManager& ui) {
+void ShowMainRole() {
     HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
     std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
     if (!role) return;
-    ui.Create(PANEL_ID::HeroPanel, HeroPanelArgs{role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0});
+    ScreenKit::Open(HeroPanelArgs{role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0});
 }
 
 void Mark(int id) {
@@ -310,10 +309,10 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::HeroPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            if (ui->Create(PANEL_ID::HeroPanel)) {
+            if (ScreenKit::Open(PANEL_ID::HeroPanel)) {
                 ClickTips({70});
                 // The character after the tip: the screen's own tips read that 70 was taken.
-                ShowMainRole(*ui);
+                ShowMainRole();
                 UpdateZhuJuePoint();
                 ClickTips({2, 92, 108, 115});
             }
@@ -324,7 +323,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::BuZhenPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            ui->Create(PANEL_ID::BuZhenPanel, BuZhenArgs{0});
+            ScreenKit::Open<PANEL_ID::BuZhenPanel>(BuZhenArgs{0});
             UpdateHuoBanPoint();
         }
         ClickTips({8, 77, 85});
@@ -334,7 +333,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::EquipRongLianPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            ui->Create(PANEL_ID::EquipRongLianPanel);
+            ScreenKit::Open(PANEL_ID::EquipRongLianPanel);
             UpdateDaZaoPoint();
         }
         ClickTips({12});

@@ -18,7 +18,7 @@
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "hub/MainBtnState.h"
 #include "hub/MainHubData.h"
 #include "hub/reddot/RedPointManager.h"
@@ -29,14 +29,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/achievement/AchievementProgressArgs.h"
-#include "shop/payment/YueKaArgs.h"
+#include "hub/AchievementProgressArgs.h"
+#include "hub/YueKaArgs.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "core/Tools.h"
-#include "ui/panels/PanelArgs.h"
+#include "hub/MainPanelHooks.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenOffset.h"
@@ -48,10 +48,6 @@ constexpr int64_t kDay = 86400000;
 
 MainHubData& Hub() { return *MainHubData::current; }
 RedPointManager& Dots() { return *RedPointManager::Instance(); }
-
-void Open(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Create(id);
-}
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
 
@@ -87,7 +83,7 @@ bool VeteranGate() {
 
 } // namespace
 
-MainPanel::Hooks MainPanel::hooks;
+MainPanelHooks MainPanelHooks::hooks;
 
 void MainPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -192,7 +188,7 @@ void MainPanel::Start() {
 
         HidePayRect();
         if (battleGroup) CreateGameLevelView(battleGroup.Get());
-        if (chatPanel && hooks.createChatPanel) hooks.createChatPanel(chatPanel.Get());
+        if (chatPanel && MainPanelHooks::hooks.createChatPanel) MainPanelHooks::hooks.createChatPanel(chatPanel.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);
 
@@ -211,7 +207,7 @@ void MainPanel::Start() {
         if (mapTw) mapTw->SetOnFinished([self] {
             if (MainPanel* p = self.Get()) p->MapTwOnFinish();
         }, gameObject());
-        if (hooks.sendJiZiGuiQi) hooks.sendJiZiGuiQi();
+        if (MainPanelHooks::hooks.sendJiZiGuiQi) MainPanelHooks::hooks.sendJiZiGuiQi();
     });
 }
 
@@ -241,7 +237,7 @@ void MainPanel::RoleInfo(const EventParam&) {
         --jianDing->yijianRongLianPktCount;
     } else if (pool->equipModel && pool->equipModel->items.size() >= 500 && Hub().guajiLevel >= 47 &&
                !IsOpen(PANEL_ID::EquipRongLianPanel) && !IsOpen(PANEL_ID::QuickRongLianPanel)) {
-        Open(PANEL_ID::QuickRongLianPanel);
+        ScreenKit::Open(PANEL_ID::QuickRongLianPanel);
     }
     if (pool->heroModel && pool->heroModel->cells.size() >= 500 && !IsOpen(PANEL_ID::HeroJinJiePanel) &&
         !IsOpen(PANEL_ID::HERO_TIQUJIBAN_Panel) && !IsOpen(PANEL_ID::ZhaoMuPanel)) {
@@ -255,7 +251,7 @@ void MainPanel::RoleInfo(const EventParam&) {
 }
 
 void MainPanel::FenJie(const EventParam&) {
-    Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
+    ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(PANEL_ID::HERO_SHENGJI_Panel);
         ui->Destroy(PANEL_ID::HERO_SHENGXING_Panel);
@@ -267,10 +263,10 @@ void MainPanel::FenJie(const EventParam&) {
 void MainPanel::OpenWeiMianZhanBaoMing() {
     const std::string key = AccountKey("weimianzhanEnter") + std::to_string(Hub().weiMianZhan.index);
     if (localStorage::getItem(key).empty()) {
-        Open(PANEL_ID::WeiMianZhanBaoMingFirstPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanBaoMingFirstPanel);
         localStorage::setItem(key, "true");
     } else {
-        Open(PANEL_ID::WeiMianZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanBaoMingPanel);
     }
 }
 
@@ -280,7 +276,7 @@ void MainPanel::ShowGuaJi(const EventParam&) {
     h.openGuaJi = true;
     const RoleVo& role = DataPool::instance->roleVo;
     if (role.level > 0 && role.guideId > 0) {
-        Open(PANEL_ID::OffLinePanel);
+        ScreenKit::Open(PANEL_ID::OffLinePanel);
         if (role.level == 1 && UIManager::instance) UIManager::instance->Destroy(PANEL_ID::OffLinePanel);
     }
     const int64_t now = Now();
@@ -290,13 +286,13 @@ void MainPanel::ShowGuaJi(const EventParam&) {
         QueuePrompt("位面战即将开启，是否报名参加", [] { OpenWeiMianZhanBaoMing(); });
     const MainHubData::ZhenYing& z = h.zhenYing;
     if (z.day == 1 && !z.baoming && z.startTime < now && now < z.endTime && VeteranGate())
-        QueuePrompt("阵营战报名已开始，参与将获得大量资源，欢迎报名参加", [] { Open(PANEL_ID::ZhenYingZhanBaoMingPanel); });
+        QueuePrompt("阵营战报名已开始，参与将获得大量资源，欢迎报名参加", [] { ScreenKit::Open(PANEL_ID::ZhenYingZhanBaoMingPanel); });
     const std::string zhanChangKey = AccountKey("zhanChangTip");
     if ((h.guajiLevel > 1600 || h.zhuanshen >= 1) && localStorage::getItem(zhanChangKey).empty() &&
         h.zhanChangChallengeTime > 0) {
         const int weekday = MyDateTime(now / 1000, 8).dayOfWeek();
         if (weekday == 6 || weekday == 7) {
-            Open(PANEL_ID::ZhanChangRemindPanel);
+            ScreenKit::Open(PANEL_ID::ZhanChangRemindPanel);
             localStorage::setItem(zhanChangKey, "true");
         }
     }
@@ -304,7 +300,7 @@ void MainPanel::ShowGuaJi(const EventParam&) {
     if (std::find(h.chIds.begin(), h.chIds.end(), 100078) != h.chIds.end() && h.nowUseChengHao != 100078 &&
         localStorage::getItem(bossKey).empty()) {
         // Stored as soon as the dialog shows, whatever the answer.
-        QueuePrompt("恭喜您获得“BOSS杀手”称号，该称号限时15天，是否立即前往佩戴。", [] { Open(PANEL_ID::AchievementPanel); },
+        QueuePrompt("恭喜您获得“BOSS杀手”称号，该称号限时15天，是否立即前往佩戴。", [] { ScreenKit::Open(PANEL_ID::AchievementPanel); },
                     [bossKey] { localStorage::setItem(bossKey, "true"); });
     }
 }
@@ -359,15 +355,15 @@ void MainPanel::ShowGuide(const EventParam&) {
         initYinYue = true;
     }
     if (ui) {
-        ui->Create(PANEL_ID::BlackPanel);
+        ScreenKit::Open(PANEL_ID::BlackPanel);
         plat::GameObject* step = nullptr;
         bool stepAsked = true;
         if (role.guideId <= 1) {
-            step = ui->Create(PANEL_ID::SiGePanel);
+            step = ScreenKit::Open(PANEL_ID::SiGePanel);
         } else if (role.guideId == 2) {
-            step = ui->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{OpeningStory()});
+            step = ScreenKit::Open(JuQingDialogArgs{OpeningStory()});
         } else if (role.roleName == role.roleId) {
-            step = ui->Create(PANEL_ID::CreateRolePanel);
+            step = ScreenKit::Open(PANEL_ID::CreateRolePanel);
         } else {
             stepAsked = false;
         }
@@ -392,7 +388,7 @@ void MainPanel::ShowAchievement(const EventParam&) {
         if (row && (row->groupId == 1 || row->groupId == 5)) {
             pool->zhandouAchId.push_back(id);
         } else {
-            if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementProgressPanel, AchievementProgressArgs{id});
+            ScreenKit::Open(AchievementProgressArgs{id});
         }
     }
     pool->achId.clear();
@@ -542,9 +538,8 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
         if (name != r.name) continue;
         for (auto tip : r.tips) Click(this->*tip);
         // The card screen shows every card type.
-        if (!UIManager::instance) return;
-        if (r.id == PANEL_ID::QiYuePanel) UIManager::instance->Create(r.id, YueKaArgs{0});
-        else UIManager::instance->Create(r.id);
+        if (r.id == PANEL_ID::QiYuePanel) ScreenKit::Open(YueKaArgs{0});
+        else ScreenKit::Open(r.id);
         return;
     }
 }
@@ -553,18 +548,18 @@ void MainPanel::OpenZhenYingZhan() {
     if (Hub().guajiLevel <= 599 && Hub().zhuanshen == 0) return ScreenKit::Tip("通关3-200解锁阵营战");
     const int64_t d = Now() - Hub().zhenYing.startTime;
     if (d <= kDay)
-        Open(PANEL_ID::ZhenYingZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanBaoMingPanel);
     else if (d <= 4 * kDay)
-        Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
     else
-        Open(PANEL_ID::ZhenYingZhanJueZhanMainPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanJueZhanMainPanel);
 }
 
 void MainPanel::OpenJiaYuan() {
     if (Hub().jieIndex != 0) {
-        if (!UIManager::instance || !UIManager::instance->Create(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0})) return;
+        if (!ScreenKit::Open(JiaYuanArgs{0})) return;
     } else {
-        Open(PANEL_ID::JiaYuanStreetPanel);
+        ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
     }
     Click(guideTip72);
 }

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/lineup/RegisterBuZhen.h"
-#include "campaign/guide/GuideIconFlyPanel.h"
+#include "campaign/guide/GuideIconFlyPanelHooks.h"
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
 #include "hub/LoginDaHuangDiEft.h"
@@ -44,7 +44,7 @@ void RegisterHubFeature(plat::ComponentRegistry& registry) {
         return tab->GetIconLocalPos(space);
     };
     // The guide's fly-ins land on the bottom bar's tab icons (tab 1 is the first).
-    GuideIconFlyPanel::tabIcon = [](int tab) -> plat::GameObject* {
+    GuideIconFlyPanelHooks::hooks.tabIcon = [](int tab) -> plat::GameObject* {
         MainDownPanel* bar = MainDownPanel::instance;
         if (!bar || tab < 1 || size_t(tab) > bar->anims.size() || !bar->anims[size_t(tab - 1)]) return nullptr;
         return bar->anims[size_t(tab - 1)]->gameObject();

@@ -20,6 +20,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ void RoleResPanel::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (!obj || !ui) return;
     if (obj == btnRiChang.Get())
-        ui->Create(PANEL_ID::RiChangPanel);
+        ScreenKit::Open(PANEL_ID::RiChangPanel);
     else if (obj == btnAddGold.Get())
-        ui->Create(PANEL_ID::AddGoldPanel);
+        ScreenKit::Open(PANEL_ID::AddGoldPanel);
     else if (obj == btnAddRmb.Get())
-        ui->Create(PANEL_ID::ChongZhiPanel);
+        ScreenKit::Open(PANEL_ID::ChongZhiPanel);
     else if (headIcon && obj == headIcon->gameObject())
-        ui->Create(PANEL_ID::SetPanel);
+        ScreenKit::Open(PANEL_ID::SetPanel);
 }

@@ -5,6 +5,7 @@
 #include "account/realname/FangChenMiHelper.h"
 #include "account/realname/ShiMingRenZhengPanel.h"
 #include "account/role/CreateRolePanel.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -38,8 +39,8 @@ void RegisterRoleParts(plat::ComponentRegistry& registry) {
     RegisterServerSelectParts(registry);
     RegisterAccountFormParts(registry);
 
-    if (!CreateRolePanel::hooks.sendGuide.Current())
-        CreateRolePanel::hooks.sendGuide = [](int guideId) {
+    if (!CreateRolePanelHooks::hooks.sendGuide.Current())
+        CreateRolePanelHooks::hooks.sendGuide = [](int guideId) {
             if (!GameMain::instance) return;
             GuidePacket pkt;
             pkt.guideId = guideId;

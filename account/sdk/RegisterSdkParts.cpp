@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "account/realname/FangChenMiHelper.h"
-#include "account/role/CreateRolePanel.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/BiliBiliSDKManager.h"
 #include "account/sdk/HuaWeiSDKManager.h"
@@ -128,11 +128,11 @@ void RegisterSdkParts(plat::ComponentRegistry& registry) {
     });
     // A named role is reported to the channel, attribution and store SDKs; the channel SDK of
     // platform 8 answers the sign-in's real-name check.
-    CreateRolePanel::hooks.redovEdaReportRegister = [](const std::string& loginName, const std::string& serverId) {
+    CreateRolePanelHooks::hooks.redovEdaReportRegister = [](const std::string& loginName, const std::string& serverId) {
         if (RedovEdaSDKHelper* h = RedovEdaSDKHelper::Instance) h->ReportRegister(loginName, serverId);
     };
-    CreateRolePanel::hooks.adReportCreateRole = [] { ADManager::Instance().ReportCreateRole(); };
-    CreateRolePanel::hooks.tapReportSetName = [] {
+    CreateRolePanelHooks::hooks.adReportCreateRole = [] { ADManager::Instance().ReportCreateRole(); };
+    CreateRolePanelHooks::hooks.tapReportSetName = [] {
         if (TapSDKManager* tap = TapSDKManager::Instance) tap->ReportSetName();
     };
     FangChenMiHelper::hooks.redovEdaQueryRealName = [] {

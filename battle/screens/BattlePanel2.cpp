@@ -7,6 +7,8 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
+#include "battle/screens/BattlePanel2Args.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -21,10 +23,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
-BattlePanel2Hooks BattlePanel2::hooks;
+BattlePanel2Hooks BattlePanel2Hooks::hooks;
 
 namespace {
 
@@ -84,6 +87,20 @@ void BattlePanel2::Fields(plat::FieldVisitor& v) {
     v.Field("btnLianXuTiaoZhanCancel", btnLianXuTiaoZhanCancel);
     v.Field("numLianXu", numLianXu);
     v.Field("txtBattleSpeed", txtBattleSpeed);
+}
+
+bool FullScreenBattleRunning() {
+    plat::GameObject* open = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::BattlePanel2) : nullptr;
+    const BattlePanel2* shown = open ? open->GetComponent<BattlePanel2>() : nullptr;
+    const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
+    return view && view->battleModel && !view->battleModel->end;
+}
+
+void BattlePanel2::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BattlePanel2Args>("BattlePanel2");
+    if (!a) return;
+    Create(a->record);
+    if (a->round > 0) ShowZhenYingZhanRound(a->round);
 }
 
 void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {
@@ -167,7 +184,7 @@ void BattlePanel2::ShowView() {
             l->gameObject()->SetActive(limit.shown);
             l->SetText(std::to_string(ui ? ui->nowBattleSpeed : 1));
         }
-        SetText(txtBuff1.Get(), std::to_string(CallOr0(hooks.lastBuff)) + "%");
+        SetText(txtBuff1.Get(), std::to_string(CallOr0(BattlePanel2Hooks::hooks.lastBuff)) + "%");
         ScreenKit::Show(groupBuff.Get(), false);
         ScreenKit::Show(btnLianXuTiaoZhanCancel.Get(), false);
         ScreenKit::Show(bossHp ? bossHp->gameObject() : nullptr, false);
@@ -235,7 +252,7 @@ void BattlePanel2::Title() {
     }
     case BattleTypeDefine::QIECUO: SetText(title, "好友切磋"); break;
     case BattleTypeDefine::XUEZHAN: SetText(title, "血战竞技"); break;
-    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(hooks.xueZhanNowBattleType)) + "强"); break;
+    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(BattlePanel2Hooks::hooks.xueZhanNowBattleType)) + "强"); break;
     case BattleTypeDefine::ZHUANSHENG:
         SetText(title, "转生考验");
         background("gamelevelMap/shijieMAP/BOSS");
@@ -246,7 +263,7 @@ void BattlePanel2::Title() {
         SetText(title, "阵营战");
         const std::string login = GameMain::instance ? GameMain::instance->loginName : std::string();
         plat::GameObject* holder = danMuView.Get();
-        if (holder && holder->childCount() == 0 && hooks.createDanMuView) hooks.createDanMuView(holder);
+        if (holder && holder->childCount() == 0 && BattlePanel2Hooks::hooks.createDanMuView) BattlePanel2Hooks::hooks.createDanMuView(holder);
         ScreenKit::Show(holder, localStorage::getItem("danmuswitch" + login) != "false");
         break;
     }

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "account/login/Login.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "account/realname/FangChenMiHelper.h"
@@ -53,8 +53,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 UIManager* Ui() { return UIManager::instance; }
-
-plat::GameObject* Open(PANEL_ID id) { return Ui() ? Ui()->Create(id) : nullptr; }
 
 bool SignsInHere(PlatDefine p) {
     return p == PlatDefine::Plat_NONE || p == PlatDefine::Plat_IOS_Offical || p == PlatDefine::Plat_Test ||
@@ -183,7 +181,7 @@ void FirstPanel::StartGame(const EventParam&) {
         OnPrivateRulePanelClose();
         return;
     }
-    plat::GameObject* go = Open(PANEL_ID::PrivateRulePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::PrivateRulePanel);
     PrivateRulePanel* panel = go ? go->GetComponent<PrivateRulePanel>() : nullptr;
     if (!panel) {
         plat::Log::Error("FirstPanel: the privacy rules cannot be shown; start-up waits");
@@ -324,9 +322,9 @@ void FirstPanel::UpdateProgress(const EventParam& obj) {
 void FirstPanel::UpdateFinish(const EventParam&) {
     updateOk = true;
     LoadConfig();
-    Open(PANEL_ID::SystemGongGaoPanel);
+    ScreenKit::Open(PANEL_ID::SystemGongGaoPanel);
     GameMain* gm = GameMain::instance;
-    if (gm && gm->packageVersion < version) Open(PANEL_ID::CheckUpdatePanel);
+    if (gm && gm->packageVersion < version) ScreenKit::Open(PANEL_ID::CheckUpdatePanel);
     if (gm && SignsInHere(gm->platId)) {
         const bool saved = DataPool::instance && !DataPool::instance->configVo.userName.empty();
         SetShown(txt, !saved);
@@ -335,7 +333,7 @@ void FirstPanel::UpdateFinish(const EventParam&) {
     }
     if (rateBar) rateBar->gameObject()->SetActive(false);
     StartTask(initServerList());
-    Open(PANEL_ID::AgeTipPanel);
+    ScreenKit::Open(PANEL_ID::AgeTipPanel);
 }
 
 void FirstPanel::LoadConfig() {
@@ -343,7 +341,7 @@ void FirstPanel::LoadConfig() {
     if (!pool) return;
     // The account panel owns the file's format, and moves a password saved in the clear by an
     // older version into the credential store.
-    if (!Login::LoadConfig()) {
+    if (!SavedAccount::LoadConfig()) {
         ConfigVo& c = pool->configVo;
         c.userName.clear();
         c.password.clear();
@@ -351,7 +349,7 @@ void FirstPanel::LoadConfig() {
         c.serverId = 0;
     }
     const GameMain* gm = GameMain::instance;
-    Login::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
+    SavedAccount::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
 }
 
 std::string FirstPanel::BuiltInServerList(int platId) {
@@ -423,7 +421,7 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             else if (ui) ui->DestroyInt(kTestLuaPanelId);
         } else if (updateOk) {
             SetShown(txt, false);
-            Open(PANEL_ID::NewLoginPanel);
+            ScreenKit::Open(PANEL_ID::NewLoginPanel);
         }
     } else if (name == "btnStart") {
         if (checkAgreement && !checkAgreement->Selected()) {
@@ -455,13 +453,13 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             if (TimeLine* tl = TimeLine::GetInstance()) tl->AddTimeEvent(linkCall_, kLinkDelaySeconds, {}, gameObject());
         }
     } else if (name == "btnSwitch") {
-        Open(PANEL_ID::NewLoginPanel);
+        ScreenKit::Open(PANEL_ID::NewLoginPanel);
         SetShown(btnStart, false);
         SetShown(btnSwitch, false);
     } else if (name == "btnAgreement") {
-        Open(PANEL_ID::AgreementPanel);
+        ScreenKit::Open(PANEL_ID::AgreementPanel);
     } else if (name == "btnTest") {
-        Open(PANEL_ID::TestSpineEffectPanel);
+        ScreenKit::Open(PANEL_ID::TestSpineEffectPanel);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "campaign/boss/BossBattleDamagePanel.h"
 
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"

@@ -11,11 +11,10 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -137,15 +136,14 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     BossModel* m = Model();
-    UIManager* ui = UIManager::instance;
     if (name == "btnRank") {
-        if (ui) ui->Create(PANEL_ID::RankingPanel, RankingArgs{5});
+        ScreenKit::Open(RankingArgs{5});
     } else if (name == "btnDamage") {
         if (m) BossScreen::OpenDamage(*m, "BossBattlePanel");
     } else if (name == "btnInfo") {
         BossScreen::OpenInfo(staticBossBattleVo, false);
     } else if (name == "btnRule") {
-        if (ui) ui->Create(PANEL_ID::BossBattleInfoPanel);
+        ScreenKit::Open(PANEL_ID::BossBattleInfoPanel);
     } else if (name == "btnBuZhen") {
         BossScreen::OpenBuZhen(1);
     } else if (name == "btnAttack") {

@@ -129,11 +129,10 @@ void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     BossHuoDongModel* m = Model();
-    UIManager* ui = UIManager::instance;
     if (name == "btnRank") {
-        if (ui) ui->Create(PANEL_ID::BossRankingPanel);
+        ScreenKit::Open(PANEL_ID::BossRankingPanel);
     } else if (name == "btnRule") {
-        if (ui) ui->Create(PANEL_ID::BOSSHuoDongInfoPanel);
+        ScreenKit::Open(PANEL_ID::BOSSHuoDongInfoPanel);
     } else if (name == "btnInfo") {
         BossScreen::OpenInfo(staticBossBattleVo, true);
     } else if (name == "btnBuZhen") {

@@ -181,9 +181,9 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
     } else if (obj == btnDamage.Get()) {
         if (m) BossScreen::OpenDamage(*m, "ShuangMianBossPanel");
     } else if (obj == btnRule.Get()) {
-        if (ui) ui->Create(PANEL_ID::ShuangMianBossRulePanel);
+        ScreenKit::Open(PANEL_ID::ShuangMianBossRulePanel);
     } else if (obj == btnRank.Get()) {
-        if (ui) ui->Create(PANEL_ID::ShuangMianBossRankingPanel);
+        ScreenKit::Open(PANEL_ID::ShuangMianBossRankingPanel);
     } else if (obj == btnBuZhen.Get()) {
         BossScreen::OpenBuZhen(8);
     } else if (obj == btnInfo.Get()) {

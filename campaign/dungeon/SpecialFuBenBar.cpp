@@ -16,7 +16,6 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -128,9 +127,9 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
         }
         if (callback) callback(type);
     } else if (button == btnBuZhen.Get()) {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{sysId});
+        ScreenKit::Open(BuZhenArgs{sysId});
     } else {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::SpecialFuBenInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::SpecialFuBenInfoPanel);
         if (auto* info = go ? go->GetComponent<SpecialFuBenInfoPanel>() : nullptr)
             info->Create(staticFuBenVo ? staticFuBenVo->heroIds : std::vector<int32_t>{});
     }

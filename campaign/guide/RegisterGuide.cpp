@@ -1,6 +1,6 @@
 #include "campaign/guide/RegisterGuide.h"
 
-#include "account/role/CreateRolePanel.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/screens/BtnTipsPacket.h"
 #include "campaign/guide/GongLvePanel.h"
@@ -47,12 +47,12 @@ bool OpenLevelStories(int level) {
     args.story = tables->staticGuanKaPool ? tables->staticGuanKaPool->GetStaticDataVo(level) : nullptr;
     bool shown = false;
     if (args.level && args.level->juqing != "null")
-        if (plat::GameObject* view = ui->Create(PANEL_ID::JUQING_GUOGUAN)) {
+        if (plat::GameObject* view = ScreenKit::Open(PANEL_ID::JUQING_GUOGUAN)) {
             BattlePanel::resultHooks.fillPanel(PANEL_ID::JUQING_GUOGUAN, view, "Create", args);
             shown = true;
         }
     if (args.story)
-        if (plat::GameObject* dialog = ui->Create(PANEL_ID::JuQingDialogPanel)) {
+        if (plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JuQingDialogPanel)) {
             BattlePanel::resultHooks.fillPanel(PANEL_ID::JuQingDialogPanel, dialog, "CreateGuanKa", args);
             shown = true;
         }
@@ -104,7 +104,7 @@ void InstallGuideHooks() {
         if (const StaticJuQingDialogVo* row = OpenSystemRow(systemId); dialog && row) dialog->Create(*row);
     };
 
-    CreateRolePanel::hooks.sendGuide = [](int guideId) {
+    CreateRolePanelHooks::hooks.sendGuide = [](int guideId) {
         GuidePacket pkt;
         pkt.guideId = guideId;
         ScreenKit::Send(pkt);

@@ -7,6 +7,7 @@
 #include "campaign/level/ZhanLiUpAnim.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 LevelUpAnimPanel* OpenPanel() {
@@ -29,7 +30,7 @@ void RegisterLevelUp() {
 
 void InstallLevelUpHooks() {
     BuZhenVo::hooks.startTotalZhanLi = [](int32_t rise) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::LevelUpAnimPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::LevelUpAnimPanel);
         LevelUpAnimPanel* panel = go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
         if (panel) panel->StartTotalZhanLi(rise);
         return panel != nullptr;

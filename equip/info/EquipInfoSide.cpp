@@ -205,6 +205,6 @@ void EquipInfoSide::Share() {
 
 void EquipInfoSide::OpenXiLian(int heroIndex) {
     if (!equipVo || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::EquipXiLianPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipXiLianPanel);
     if (auto* p = go ? go->GetComponent<EquipXiLianPanel>() : nullptr) p->Create(equipVo, heroIndex);
 }

@@ -76,7 +76,7 @@ bool EquipXiLianPanel::OpenForBagPiece(int32_t equipIndex) {
         plat::Log::Error("EquipXiLian: no bag piece " + std::to_string(equipIndex));
         return false;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipXiLianPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipXiLianPanel);
     auto* p = go ? go->GetComponent<EquipXiLianPanel>() : nullptr;
     if (p) p->Create(vo, 0);
     return p != nullptr;

@@ -98,7 +98,7 @@ void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
 void YuanZhengRevivePanel::OnRevive(const EventParam&) {
     if (!Reviving) return;
     answerDue_ = false;
-    MazeUi::Close(PANEL_ID::TempleOfTheLightPanel);
+    ScreenKit::Close(PANEL_ID::TempleOfTheLightPanel);
     plat::ObjRef owner(gameObject());
     plat::Ref<YuanZhengRevivePanel> self(this);
     ScreenKit::After(0.1f, owner, [self] {
@@ -130,8 +130,8 @@ void YuanZhengRevivePanel::OnRevive1() {
 
 void YuanZhengRevivePanel::OnRevive2() {
     plat::TweenAlpha* fade = ta.Get();
-    if (!fade) return MazeUi::Close(PANEL_ID::YuanZhengRevivePanel);
-    fade->SetOnFinished([] { MazeUi::Close(PANEL_ID::YuanZhengRevivePanel); }, gameObject());
+    if (!fade) return ScreenKit::Close(PANEL_ID::YuanZhengRevivePanel);
+    fade->SetOnFinished([] { ScreenKit::Close(PANEL_ID::YuanZhengRevivePanel); }, gameObject());
     fade->ResetToBeginning();
     fade->PlayForward();
 }

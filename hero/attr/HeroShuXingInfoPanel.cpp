@@ -8,6 +8,7 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingDescPanel.h"
+#include "hero/attr/HeroShuXingInfoArgs.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroModel.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
@@ -137,6 +139,10 @@ void HeroShuXingInfoPanel::CloseDesc() {
 }
 
 void HeroShuXingInfoPanel::OnHeroes(const EventParam& obj) { ShowView(obj); }
+
+void HeroShuXingInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroShuXingInfoArgs>("HeroShuXingInfoPanel")) Create(a->hero, a->row, a->showLeYuanAdd, a->leYuanAdd);
+}
 
 void HeroShuXingInfoPanel::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* row, bool showLeYuanAdd,
                                   float leYuanAdd) {
@@ -270,8 +276,7 @@ void HeroShuXingInfoPanel::BtnClick(plat::GameObject* btn) {
     if (type == 0) return;
     HeroShuXingDescPanel* desc = heroShuXingDescPanel.Get();
     if (!desc) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroShuXingDescPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroShuXingDescPanel);
         desc = go ? go->GetComponent<HeroShuXingDescPanel>() : nullptr;
         if (!desc) return;
         heroShuXingDescPanel = plat::Ref<HeroShuXingDescPanel>(desc);

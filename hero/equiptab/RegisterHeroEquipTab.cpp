@@ -8,8 +8,8 @@
 #include "hero/equiptab/HeroEquipSelectPanel.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
-#include "equip/info/EquipInfoOnePanel.h"
-#include "equip/info/EquipInfoTwoPanel.h"
+#include "equip/info/EquipInfoOneArgs.h"
+#include "equip/info/EquipInfoTwoArgs.h"
 #include "equip/model/EquipHeroSource.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroVo.h"
@@ -17,6 +17,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ namespace {
 std::optional<EquipHeroSource::Hero> Wearer(const HeroVo* hero) {
     if (!hero || !EquipHeroSource::current) return std::nullopt;
     return EquipHeroSource::current->GetHero(hero->index);
-}
-
-template <class Panel>
-Panel* OpenPanel(PANEL_ID id) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(id) : nullptr;
-    return go ? go->GetComponent<Panel>() : nullptr;
 }
 
 } // namespace
@@ -50,9 +45,9 @@ void RegisterHeroEquipTab(plat::ComponentRegistry& registry) {
             tab->Create(hero, depth);
     };
     HeroEquipHooks::hooks.openInfoOne = [](HeroVo* hero, std::shared_ptr<EquipVo> piece, bool) {
-        if (auto* panel = OpenPanel<EquipInfoOnePanel>(PANEL_ID::EquipInfoOnePanel)) panel->Create(Wearer(hero), piece, false);
+        ScreenKit::Open(EquipInfoOneArgs{piece, Wearer(hero)});
     };
     HeroEquipHooks::hooks.openInfoTwo = [](HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen) {
-        if (auto* panel = OpenPanel<EquipInfoTwoPanel>(PANEL_ID::EquipInfoTwoPanel)) panel->Create(Wearer(&hero), worn, chosen);
+        ScreenKit::Open(EquipInfoTwoArgs{Wearer(&hero), worn, chosen});
     };
 }

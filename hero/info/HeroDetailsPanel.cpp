@@ -6,9 +6,10 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroTables.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -81,10 +82,12 @@ void HeroDetailsPanel::Start() {
 void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     // The book is opened on this enemy's hero: left to itself it would show the hero screen's.
     if (!btn || btn != btnZhuanJi.Get()) return;
-    if (UIManager* ui = UIManager::instance) {
-        if (staticHeroVo) ui->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{staticHeroVo});
-        else ui->Create(PANEL_ID::HERO_JUQING_PANEL);
-    }
+    if (staticHeroVo) ScreenKit::Open(HeroJuQingArgs{staticHeroVo});
+    else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
+}
+
+void HeroDetailsPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroDetailsArgs>("HeroDetailsPanel")) Create(a->hero, a->showShuXing);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

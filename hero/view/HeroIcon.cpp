@@ -150,7 +150,6 @@ void HeroIcon::Click(plat::GameObject*) {
 }
 
 void HeroIcon::ShowInfo(const StaticHeroVo& hero) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
+    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::HeroInfoPanel);
     if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
 }

@@ -1,6 +1,6 @@
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 
-#include "equip/info/EquipConfigInfoOnePanel.h"
+#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
@@ -11,6 +11,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void Active(const plat::Ref<plat::GameObject>& r, bool on) {
@@ -120,12 +121,6 @@ void EquipConfigBodyCell::Show() {
 }
 
 void EquipConfigBodyCell::ClickBtn(plat::GameObject*) {
-    UIManager* ui = UIManager::instance;
-    if (!equipVo || !ui) return;
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
-    auto* p = go ? go->GetComponent<EquipConfigInfoOnePanel>() : nullptr;
-    if (!p) return;
-    p->Create(saveVo, equipVo);
-    if (!showQiangHua)
-        if (auto* b = p->btnXieXia.Get()) b->SetActive(false);
+    if (!equipVo || !UIManager::instance) return;
+    ScreenKit::Open(EquipConfigInfoOneArgs{saveVo, equipVo, showQiangHua});
 }

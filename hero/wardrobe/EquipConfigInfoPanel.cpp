@@ -39,6 +39,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
 namespace {
@@ -411,9 +412,8 @@ void EquipConfigInfoPanel::OnClicpMove(plat::UIPanel*) {
 
 void EquipConfigInfoPanel::ClickBtn(plat::GameObject* go) {
     if (!go) return;
-    UIManager* ui = UIManager::instance;
     if (go->name() == "btnEditName") {
-        plat::GameObject* box = ui ? ui->Create(PANEL_ID::EquipNameEditPanel) : nullptr;
+        plat::GameObject* box = ScreenKit::Open(PANEL_ID::EquipNameEditPanel);
         auto* p = box ? box->GetComponent<EquipNameEditPanel>() : nullptr;
         editPanel = plat::Ref<EquipNameEditPanel>(p);
         if (p) p->CreateEdit(go->WorldPosition(), CallBackFunctionWithObject(this, &EquipConfigInfoPanel::OnEditCall), {}, "");

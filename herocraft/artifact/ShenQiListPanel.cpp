@@ -4,7 +4,7 @@
 
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
-#include "herocraft/artifact/ShenQiListArgs.h"
+#include "hero/screen/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"

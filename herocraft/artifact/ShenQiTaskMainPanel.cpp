@@ -65,6 +65,6 @@ void ShenQiTaskMainPanel::OnShenQiJiHuo(const EventParam&) {
     if (!ui || !m || m->nowUseId < 1) return;
     const int32_t use = m->nowUseId;
     ui->Destroy(PANEL_ID::ShenQiTaskMainPanel);
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiMainPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiMainPanel);
     if (auto* p = go ? go->GetComponent<ShenQiMainPanel>() : nullptr) p->Create(use);
 }

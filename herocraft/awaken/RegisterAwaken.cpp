@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "core/DataPool.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/awaken/JueXingHeroBar.h"
@@ -37,7 +37,7 @@ void FillHooks() {
         const JueXingModel* m = JueXingModel::Current();
         return m && !m->heros.empty();
     };
-    BuZhenPanel::hooks.awakened = [] {
+    BuZhenPanelHooks::hooks.awakened = [] {
         const JueXingModel* m = JueXingModel::Current();
         return m ? m->heros : std::vector<int32_t>{};
     };

@@ -5,7 +5,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanPacket.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
-#include "herocraft/bond/HeroJuQingPanel.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
@@ -139,9 +139,7 @@ void HeroJiBanJuQingPanel::BtnClick(plat::GameObject* btn) {
         const HeroModel* m = GrowthHeroes::Model();
         const auto h = m ? m->GetHero(nowHeroIndex) : nullptr;
         const StaticHeroVo* row = h ? GrowthHeroes::Row(h->templateId) : nullptr;
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = row && ui ? ui->Create(PANEL_ID::HERO_JUQING_PANEL) : nullptr;
-        if (auto* book = go ? go->GetComponent<HeroJuQingPanel>() : nullptr) book->Create(row);
+        if (row) ScreenKit::Open(HeroJuQingArgs{row});
     }
 }
 

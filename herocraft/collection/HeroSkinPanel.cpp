@@ -8,7 +8,7 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/collection/HeroSkinArgs.h"
+#include "hero/screen/HeroSkinArgs.h"
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "platform/widgets/UIPanel.h"

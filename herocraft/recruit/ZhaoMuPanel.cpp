@@ -233,11 +233,10 @@ void ZhaoMuPanel::Send(int32_t kind, const Spend& spend, bool hold) {
 
 void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    UIManager* ui = UIManager::instance;
     if (btn == btnInfo.Get()) {
-        if (ui) ui->Create(PANEL_ID::BoxShowPanel);
+        ScreenKit::Open(PANEL_ID::BoxShowPanel);
     } else if (btn == objXueJingUp.Get()) {
-        if (ui) ui->Create(PANEL_ID::XueJingUpPanel);
+        ScreenKit::Open(PANEL_ID::XueJingUpPanel);
     } else if (btn == btnOneRmb.Get()) {
         if (GuideShowing(guideTip22)) {
             if (EventCenter::instance)
@@ -400,8 +399,7 @@ void ZhaoMuPanel::OnResult(const EventParam&) {
         pops.delayStart = false;
         pops.RemoveDelays(); // the single result shows its hero itself, new or not
         ifClick = false;
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuRewardPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuRewardPanel);
         if (auto* p = go ? go->GetComponent<ZHaoMuRewardPanel>() : nullptr) p->Create(tip.param2);
         return;
     }
@@ -435,8 +433,7 @@ void ZhaoMuPanel::OpenTenResult() {
     ifClick = false;
     std::vector<StaticHeroVo> heros;
     heros.swap(resultHeros);
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuRewardTenPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuRewardTenPanel);
     auto* p = go ? go->GetComponent<ZhaoMuRewardTenPanel>() : nullptr;
     if (p) p->Create(shilianDrop, heros);
     else HeroFirstGetManager::Instance().Queue(heros); // no result panel: the pop-ups still show
@@ -447,8 +444,7 @@ void ZhaoMuPanel::OpenHundredResult() {
     EndSummon();
     ifClick = false;
     zhaoMu100 = false;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuReward100Panel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuReward100Panel);
     if (auto* p = go ? go->GetComponent<ZhaoMuReward100Panel>() : nullptr) p->Create(rewardStr);
 }
 

@@ -155,8 +155,7 @@ void LaXiangChouJiangPanel::ShowEft(const EventParam&) {
     // Only a draw's own success is a prize; a refusal is the manager's tip.
     if (tip.requestId != LaXiangPacket::kPktId || tip.successType != 1 || tip.param1 == 0) return;
     if (tip.param1 == -1) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::LaXiangGetRewardPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::LaXiangGetRewardPanel);
         if (auto* reward = go ? go->GetComponent<LaXiangGetRewardPanel>() : nullptr) {
             reward->IsCheckLaXiangChouJiangPanel = IsCheckLaXiangChouJiangPanel;
             reward->ShowLaXiangNum();

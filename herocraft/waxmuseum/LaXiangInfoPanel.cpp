@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/level/LevelUpAnimPanel.h"
+#include "campaign/level/LevelUpAnimArgs.h"
 #include "core/EventCenter.h"
 #include "core/RoleVo.h"
 #include "core/TimeLine.h"
@@ -366,13 +366,7 @@ void LaXiangInfoPanel::SpecialShowZhanLiAni() {
     if (role->saveZhanLi == 0) return;
     const int32_t rise = role->saveZhanLi;
     role->saveZhanLi = 0;
-    UIManager* ui = UIManager::instance;
-    if (!ui) return;
-    if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::LevelUpAnimPanel)) {
-        if (auto* p = open->GetComponent<LevelUpAnimPanel>()) p->AddTotal(rise);
-    } else if (plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel)) {
-        if (auto* p = go->GetComponent<LevelUpAnimPanel>()) p->StartTotalZhanLi(rise);
-    }
+    ScreenKit::Open(LevelUpAnimArgs{rise});
 }
 
 void LaXiangInfoPanel::AddLaXiangLeveUpEft() {

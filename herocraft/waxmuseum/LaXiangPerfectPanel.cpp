@@ -240,7 +240,7 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
             ui->Destroy(PANEL_ID::LaXiangGuanPanel);
         }
     } else if (name == "btnInfo") {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::LaXiangPerfectInfoPanel);
+        ScreenKit::Open(PANEL_ID::LaXiangPerfectInfoPanel);
     }
 }
 

@@ -313,7 +313,7 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
             ScreenKit::Confirm(
                 "背包内发现特殊种子，是否立即使用？", owner,
                 [field] {
-                    plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmChooseSeedPanel));
+                    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanFarmChooseSeedPanel);
                     if (auto* p = go ? go->GetComponent<JiaYuanFarmChooseSeedPanel>() : nullptr) p->Create(field);
                 },
                 [self] {

@@ -93,7 +93,7 @@ void JiaYuanFarmChooseSeedPanel::BtnClick(plat::GameObject* btn) {
         p.param = index;
         p.index = s.item;
         p.Send();
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanFarmChooseSeedPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanFarmChooseSeedPanel);
         return;
     }
 }

@@ -158,9 +158,9 @@ void JiaYuanFarmPanel::BtnClick(plat::GameObject* btn) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!btn || !m) return;
     if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanFarmInfoPanel);
     } else if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnYiJian.Get()) {
         if (std::none_of(m->ntEndTimes.begin(), m->ntEndTimes.end(), [](int64_t e) { return e == JiaYuanModel::kBred; }))
             return ScreenKit::Tip("没有可以种植的农田");

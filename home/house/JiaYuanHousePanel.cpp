@@ -1,7 +1,7 @@
 #include "home/house/JiaYuanHousePanel.h"
 
 #include "core/DataPool.h"
-#include "home/house/JiaYuanHouseArgs.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
@@ -135,11 +135,11 @@ void JiaYuanHousePanel::LevelUp() {
 void JiaYuanHousePanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanHouseInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanHouseInfoPanel);
     } else if (btn == btnShop.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnRuZhu.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnLevelUp.Get()) {
         LevelUp();
     } else if (btn == btnZhuangBan.Get()) {
@@ -164,6 +164,6 @@ void JiaYuanHousePanel::OnCloseZhuangBanMenu() {
 
 void JiaYuanHousePanel::OnDestroyed() {
     listeners_.RemoveAll();
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
+    ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
     BasePanel::OnDestroyed();
 }

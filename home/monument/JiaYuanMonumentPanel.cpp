@@ -68,7 +68,7 @@ void JiaYuanMonumentPanel::ShowView(const EventParam&) {
     WidgetAlign* align = widgetAlign.Get();
     if (align) align->items = {WidgetOf(btnZhaoHuan)};
     // The home message that answers a free summon closes the panel.
-    if (clickZhaoHuan) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+    if (clickZhaoHuan) return ScreenKit::Close(PANEL_ID::JiaYuanMonumentPanel);
     if (m->feiqiuTime != 0) {
         AITool::SetImgGrey(btnZhaoHuan.Get(), true);
         const bool card = HomeUi::HasItem(kCard);
@@ -95,9 +95,9 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!btn || !m) return;
     if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanMonumentInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanMonumentInfoPanel);
     } else if (btn == btnLevelUp.Get()) {
         if (!staticFeiQiuVo) return;
         if (m->feiqiuLevel >= m->homeLevel) return ScreenKit::Tip("非酋丰碑等级不能超过主屋等级");
@@ -120,7 +120,7 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
             pkt.buildType = 3;
             pkt.index = kCard;
             pkt.Send();
-            HomeUi::Close(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+            ScreenKit::Close(PANEL_ID::JiaYuanMonumentPanel);
         });
     }
 }

@@ -67,13 +67,13 @@ void JiaYuanKuoJianPanel::BtnClick(plat::GameObject* btn) {
         if (jiajuCount < kPieces || own->homeLevel < kLevel) return ScreenKit::Tip("未达成扩建条件");
         JiaYuanPacket(JiaYuanPacket::EXPAND).Send();
         JiaYuanAnswerTip::Await([](const JiaYuanModel& m) { return m.kuozhan == 1; }, "扩建成功");
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == btnGo1.Get()) {
         // The house panel shows the own home until it takes a type when it is built.
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanHousePanel));
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanHousePanel);
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == btnGo2.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     }
 }

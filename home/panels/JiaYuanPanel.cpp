@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/PanelArgs.h"
@@ -460,7 +460,7 @@ void JiaYuanPanel::OnCloseZhuangBanMenu() {
 }
 
 void JiaYuanPanel::OpenHouse() {
-    plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanHousePanel));
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanHousePanel);
     if (auto* house = go ? go->GetComponent<JiaYuanHousePanel>() : nullptr) house->Create(type);
 }
 
@@ -492,26 +492,26 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
             return;
         }
         OpenHouse();
-        if (own) HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
+        if (own) ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnPet.Get()) {
         if (!own) return;
         if (m->chongwuEndTime != 0 && m->chongwuEndTime < now) {
             JiaYuanPacket(JiaYuanPacket::PET_COLLECT).Send();
             Pulse(tsChongWu, blTsChongWu, false);
         } else {
-            HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetPanel));
+            ScreenKit::Open(PANEL_ID::JiaYuanPetPanel);
         }
     } else if (btn == btnFarm.Get() || fieldCell) {
         if (!own) return;
         if (HasRipeField(*m, now))
             ScreenKit::Confirm(HarvestAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::HARVEST_ALL).Send(); },
-                            [] { HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel)); });
+                            [] { ScreenKit::Open(PANEL_ID::JiaYuanFarmPanel); });
         else
-            HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel));
+            ScreenKit::Open(PANEL_ID::JiaYuanFarmPanel);
     } else if (btn == btnMonument.Get()) {
-        if (own) HomeUi::Open(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+        if (own) ScreenKit::Open(PANEL_ID::JiaYuanMonumentPanel);
     } else if (btn == btnShop.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnZhuangBan.Get()) {
         JiaYuanZhuangBanMenu* menu = zhuangBanMenu.Get() ? zhuangBanMenu.Get()->GetComponent<JiaYuanZhuangBanMenu>() : nullptr;
         if (!menu) return;
@@ -521,13 +521,13 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
         if (JiaYuanZhuangBanStage* s = zhuangBan.Get()) s->SetEnable(true);
         SetBoxes(false);
     } else if (btn == btnBaiFang.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanFriendPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanFriendPanel);
     } else if (btn == btnDialog.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanDialogPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanDialogPanel);
     } else if (btn == btnWork.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnStreet.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanStreetPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
     } else if (btn == btnDianZan.Get()) {
         if (own) return;
         const JiaYuanModel* mine = JiaYuanModel::Own();
@@ -577,7 +577,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnHuDong.Get()) {
         if (own) return;
         // Items are left in the visited home from the item shop, in decoration mode until it closes.
-        plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanItemShopPanel));
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanItemShopPanel);
         plat::Ref<JiaYuanZhuangBanStage> stage = zhuangBan;
         if (auto* shop = go ? go->GetComponent<JiaYuanShopPanel>() : nullptr)
             shop->InitCb([stage] { if (JiaYuanZhuangBanStage* s = stage.Get()) s->SetEnable(false); });
@@ -585,7 +585,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnKuoJian.Get()) {
         const JiaYuanModel* mine = JiaYuanModel::Own();
         if (mine && mine->kuozhan != 0) return ScreenKit::Tip("二次扩建暂未开放");
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == bg.Get()) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::JiaYuanZhuangBanClick, EventParam{});
     }
@@ -593,8 +593,8 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
 
 void JiaYuanPanel::ClosePanel() {
     BasePanel::ClosePanel();
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanItemShopPanel));
+    ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
+    ScreenKit::Close(PANEL_ID::JiaYuanItemShopPanel);
 }
 
 void JiaYuanPanel::OnDestroyed() {

@@ -122,7 +122,7 @@ void JiaYuanShopBuyPanel::BtnClick(plat::GameObject* btn) {
         const size_t before = own ? own->GetJiaJusById(row->id).size() : 0;
         const int32_t id = row->id;
         JiaYuanAnswerTip::Await([id, before](const JiaYuanModel& m) { return m.GetJiaJusById(id).size() > before; }, "购买成功");
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopBuyPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanShopBuyPanel);
         return;
     }
     if (btn != imgSmall.Get() && btn != imgAdd.Get() && btn != imgMax.Get()) return;

@@ -13,6 +13,7 @@
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanShopCell::Fields(plat::FieldVisitor& v) {
     v.Field("iconHead", iconHead);
@@ -50,7 +51,7 @@ void JiaYuanShopCell::ShowView() {
 
 void JiaYuanShopCell::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnBuy.Get() || !staticZhuangBanVo) return;
-    plat::GameObject* dialog = HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopBuyPanel));
+    plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JiaYuanShopBuyPanel);
     if (auto* buy = dialog ? dialog->GetComponent<JiaYuanShopBuyPanel>() : nullptr) buy->Create(staticZhuangBanVo);
 }
 

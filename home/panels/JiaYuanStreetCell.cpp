@@ -71,10 +71,10 @@ void JiaYuanStreetCell::BtnClick(plat::GameObject*) {
     plat::Ref<JiaYuanStreetCell> self(this);
     if (jieQuRoleVo) {
         const std::string name = jieQuRoleVo->roleName;
-        if (name == HomeUi::RoleName()) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanStreetPanel));
+        if (name == HomeUi::RoleName()) return ScreenKit::Close(PANEL_ID::JiaYuanStreetPanel);
         ScreenKit::Confirm("确定要拜访" + name + "的家园吗", plat::ObjRef(gameObject()), [name] { JiaYuanVisit::Visit(name); });
     } else if (!hasHome) {
-        plat::GameObject* dialog = HomeUi::Open(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
+        plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JiaYuanBuyConfirmPanel);
         if (auto* buy = dialog ? dialog->GetComponent<JiaYuanBuyConfirmPanel>() : nullptr) buy->Create(pos);
     } else {
         const JieQuModel* m = JieQuModel::Current();

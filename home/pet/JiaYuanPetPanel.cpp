@@ -56,7 +56,7 @@ void JiaYuanPetPanel::Start() {
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanPetPanel::ShowView));
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (m && m->nameTime != 0) return ShowView();
-    plat::GameObject* naming = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+    plat::GameObject* naming = ScreenKit::Open(PANEL_ID::JiaYuanPetRenamePanel);
     if (auto* p = naming ? naming->GetComponent<JiaYuanPetRenamePanel>() : nullptr) p->Create(JiaYuanPetRenamePanel::kFirstName);
 }
 
@@ -138,11 +138,11 @@ void JiaYuanPetPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnFeed.Get()) return Feed();
     if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanPetInfoPanel);
     } else if (btn == btnRename.Get()) {
-        plat::GameObject* naming = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        plat::GameObject* naming = ScreenKit::Open(PANEL_ID::JiaYuanPetRenamePanel);
         if (auto* p = naming ? naming->GetComponent<JiaYuanPetRenamePanel>() : nullptr) p->Create(JiaYuanPetRenamePanel::kRename);
     }
 }

@@ -56,8 +56,8 @@ void JiaYuanPetRenamePanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnCancel
 void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnCancel.Get()) {
-        if (type == kFirstName) HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetPanel));
-        return HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        if (type == kFirstName) ScreenKit::Close(PANEL_ID::JiaYuanPetPanel);
+        return ScreenKit::Close(PANEL_ID::JiaYuanPetRenamePanel);
     }
     if (btn != btnOK.Get()) return;
     const plat::UIInput* in = inputName.Get();
@@ -68,6 +68,6 @@ void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
         JiaYuanPacket p(JiaYuanPacket::PET_NAME);
         p.cwName = name;
         p.Send();
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanPetRenamePanel);
     });
 }

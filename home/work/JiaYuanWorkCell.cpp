@@ -171,7 +171,7 @@ void JiaYuanWorkCell::BtnClick(plat::GameObject* btn) {
         UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
         if (ui)
             ui->nowSelectNormalHeroPanel = ToInt(type == HuoBanVo::kZhuWu ? PANEL_ID::JiaYuanHousePanel : PANEL_ID::JiaYuanWorkPanel);
-        HomeUi::Open(ToInt(PANEL_ID::NormalSelectHeroPanel));
+        ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
         return;
     }
     HeroIcon* icon = heroIcon.Get();

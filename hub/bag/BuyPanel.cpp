@@ -12,6 +12,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 int32_t BuyPanel::datiboxType = 0;
 int32_t BuyPanel::datiboxNum = 0;
@@ -123,7 +124,7 @@ void BuyPanel::BtnClick(plat::GameObject* evt) {
     if (name == "btnLianZhi") {
         if (!ui) return;
         ui->DestroyInt(intPanelId);
-        if (!ui->Create(PANEL_ID::LianZhiPanel)) plat::Log::Error("BuyPanel: the refining screen (165) could not be opened");
+        if (!ScreenKit::Open(PANEL_ID::LianZhiPanel)) plat::Log::Error("BuyPanel: the refining screen (165) could not be opened");
         return;
     }
     if (name != "btnUse" || !staticVo || !packageVo) return;

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "account/login/AccountCommand.h"
-#include "account/login/Login.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/LoginReply.h"
-#include "account/register/VisitorLoginPanel.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TapSDKManager.h"
@@ -59,8 +59,6 @@ std::string RoleId() { return DataPool::instance ? DataPool::instance->roleVo.ro
 UIDataModel* UiData() { return DataPool::instance ? DataPool::instance->uiData.get() : nullptr; }
 
 void OpenPage(const std::string& url) { MobileMessageTool::SendMessage(MobileMessageTool::Request_OpenUrl, url); }
-
-plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 
 void RaiseEvent(int id, const EventParam& p) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, p);
@@ -336,7 +334,7 @@ void SetPanel::OnSlideChangeEnd() {
 }
 
 void SetPanel::OpenCityMenu(const std::string& type, const std::string& province, plat::GameObject* at) {
-    plat::GameObject* go = Open(PANEL_ID::CityDropMenuPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::CityDropMenuPanel);
     CityDropMenuPanel* menu = go ? go->GetComponent<CityDropMenuPanel>() : nullptr;
     if (!menu) return;
     menu->Create(type, province);
@@ -359,11 +357,11 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         const std::string page = GameSettings::Instance().GetString("keFuUrl");
         if ((plat == 0 || plat == 2 || plat == 4) && !page.empty()) OpenPage(page);
     } else if (isObj(btnGongGao)) {
-        Open(PANEL_ID::SystemGongGaoPanel);
+        ScreenKit::Open(PANEL_ID::SystemGongGaoPanel);
     } else if (isObj(btnPrivateRule)) {
         OpenPage(UrlTool::GetPrivareRuleUrl());
     } else if (isObj(btnShiMing)) {
-        Open(PANEL_ID::ShiMingRenZhengPanel);
+        ScreenKit::Open(PANEL_ID::ShiMingRenZhengPanel);
     } else if (is(txtName1)) {
         RaiseEvent(GameEventTypeDefine::ClickStage, EventParam(std::string()));
         OpenCityMenu("cityname1", "", evt);
@@ -376,13 +374,13 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         }
         OpenCityMenu("cityname2", province, evt);
     } else if (is(headIcon)) {
-        Open(PANEL_ID::HeadSelectPanel);
+        ScreenKit::Open(PANEL_ID::HeadSelectPanel);
     } else if (isObj(btnEditName)) {
-        Open(PANEL_ID::RenamePanel);
+        ScreenKit::Open(PANEL_ID::RenamePanel);
     } else if (isObj(btnShare)) {
-        Open(PANEL_ID::SharePanel);
+        ScreenKit::Open(PANEL_ID::SharePanel);
     } else if (isObj(btnXiuGai)) {
-        Open(PANEL_ID::ZhuCeResetPanel);
+        ScreenKit::Open(PANEL_ID::ZhuCeResetPanel);
     } else if (isObj(btnQQ)) {
         MobileMessageTool::AddQQGroupKey(this);
     } else if (isObj(btnLogout)) {
@@ -399,9 +397,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             ScreenKit::Tip("请" + std::to_string(30 - (now / 1000 - last / 1000)) + "秒后尝试");
         }
     } else if (isObj(btnBangDing)) {
-        plat::GameObject* go = Open(PANEL_ID::VisitorLoginPanel);
-        if (VisitorLoginPanel* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr)
-            p->CreateNickName(DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string());
+        ScreenKit::Open(VisitorLoginArgs{DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string()});
     } else if (isObj(btnJiHuo)) {
         const std::string code = txtJiHuoMa ? txtJiHuoMa->value() : std::string();
         GameSettings& s = GameSettings::Instance();
@@ -424,7 +420,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             if (GameMain::instance) GameMain::instance->Send(pkt);
         }
     } else if (isObj(btnMusic)) {
-        plat::GameObject* go = Open(PANEL_ID::MusicSelectPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::MusicSelectPanel);
         if (MusicSelectPanel* picker = go ? go->GetComponent<MusicSelectPanel>() : nullptr)
             picker->Create(CallBackFunctionWithObject(&PickedRow), evt->localPosition());
     } else if (is(imgLoop)) {
@@ -508,7 +504,7 @@ void SetPanel::ZhuXiaoStep2(const EventParam&) {
                              if (!p || !DataPool::instance || !GameMain::instance) return;
                              const std::string& user = GameMain::instance->userName;
                              // The saved password comes from the credential store only.
-                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, Login::SavedPassword(user),
+                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, SavedAccount::SavedPassword(user),
                                                                      DataPool::instance->GetServerTime())));
                          }),
                          kZhuXiaoPause, EventParam(), plat::ObjRef(gameObject()));

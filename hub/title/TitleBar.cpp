@@ -6,13 +6,13 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -80,6 +80,6 @@ void TitleBar::BtnClick(plat::GameObject* goObj) {
         ChengHaoPacket pkt(0);
         if (GameMain::instance) GameMain::instance->Send(pkt);
     } else if (name == "btnPreview") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{staticTitleVo});
+        ScreenKit::Open(AchievementPreviewArgs{staticTitleVo});
     }
 }

@@ -8,7 +8,7 @@
 
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "core/DataPool.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/reddot/RedPointReads.h"
@@ -143,7 +143,7 @@ void RegisterXueZhan() {
     if (done) return;
     done = true;
     DataPool::featureRegistrations.push_back(&RegisterModels);
-    BattlePanel2::hooks.xueZhanNowBattleType = [] { return XueZhanJJCPanel::NowBattleType; };
+    BattlePanel2Hooks::hooks.xueZhanNowBattleType = [] { return XueZhanJJCPanel::NowBattleType; };
     FillBattleResult();
     // The paradise's hero picker leaves out heroes standing in a blood-arena line-up, of either race.
     HeroCraftHooks::hooks.inXueZhan = [](int32_t heroIndex) {

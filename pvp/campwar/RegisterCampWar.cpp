@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "ui/widgets/ScreenKit.h"
@@ -161,7 +161,7 @@ void RegisterCampWar() {
     registry.Register<ZhenYingZhanDanMuView>();
     registry.Register<ZhenYingZhanDanMuCell>();
     // The replayed camp-war battles carry the comments too, over the battle's upper half.
-    BattlePanel2::hooks.createDanMuView = &CreateBattleDanMuView;
+    BattlePanel2Hooks::hooks.createDanMuView = &CreateBattleDanMuView;
     registry.Register<ZhenYingZhanShopPanel>();
     registry.Register<ZhenYingZhanShopItemBar>();
     // The activity hub lists the camp war while its window runs.

@@ -1,5 +1,5 @@
 #include "shop/achievement/AchievementPanel.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 
 #include "core/GameEventTypeDefine.h"
@@ -13,8 +13,8 @@
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 const StaticAchievementVo* AchievementPanel::NowVo = nullptr;
@@ -58,7 +58,7 @@ const char* AchievementPanel::TabTitle(int tab) {
 }
 
 void AchievementPanel::OpenPreview(const StaticTitleVo* title) {
-    ActivityUi::Open(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{title});
+    ScreenKit::Open(AchievementPreviewArgs{title});
 }
 
 void AchievementPanel::ChangePage(int tab) {

@@ -315,7 +315,7 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
         return;
     }
     if (button == btnYueKa.Get()) {
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::QiYuePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::QiYuePanel);
         if (YueKaPanel* cards = go ? go->GetComponent<YueKaPanel>() : nullptr) cards->Create(0);
         return;
     }
@@ -325,7 +325,7 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
     }
     for (const Route& r : kRoutes)
         if (button == (this->*r.button).Get()) {
-            ActivityUi::Open(r.id);
+            ScreenKit::Open(r.id);
             return;
         }
 }
@@ -336,7 +336,7 @@ void ActiveTotalPanel::ZhenYingZhanClick() {
         return;
     }
     const int64_t d = Now() - CampWar().start;
-    ActivityUi::Open(d <= kSignUpEnd  ? PANEL_ID::ZhenYingZhanBaoMingPanel
+    ScreenKit::Open(d <= kSignUpEnd  ? PANEL_ID::ZhenYingZhanBaoMingPanel
                      : d <= kMeleeEnd ? PANEL_ID::ZhenYingZhanHuiZhanMainPanel
                                       : PANEL_ID::ZhenYingZhanJueZhanMainPanel);
 }

@@ -10,6 +10,7 @@
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void XueJingUpPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -37,7 +38,7 @@ void XueJingUpPanel::BtnZhaoMu(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::XueJingUpPanel);
-    ui->Create(PANEL_ID::ZhaoMuPanel);
+    ScreenKit::Open(PANEL_ID::ZhaoMuPanel);
 }
 
 void XueJingUpPanel::OnDestroyed() {

@@ -15,6 +15,7 @@
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ChongZhiPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -84,10 +85,10 @@ void ChongZhiPanel::ClickBtn(plat::GameObject* button) {
     if (!button) return;
     const int card = button == btnYueKa.Get() ? 1 : button == btnJiKa.Get() ? 2 : button == btnZsKa.Get() ? 3 : 0;
     if (card) {
-        if (plat::GameObject* go = PayUi::Open(int(PANEL_ID::QiYuePanel)))
+        if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::QiYuePanel))
             if (auto* cards = go->GetComponent<YueKaPanel>()) cards->Create(card);
     } else if (button == btnLeiChong.Get()) {
-        PayUi::Open(int(PANEL_ID::LeiChongPanel));
+        ScreenKit::Open(PANEL_ID::LeiChongPanel);
     } else if (button == btnQQ.Get()) {
         MobileMessageTool::AddQQGroupKey(this);
     }
@@ -101,4 +102,4 @@ void ChongZhiPanel::BtnPress(plat::GameObject*, bool pressed) {
     else timers->RemoveTimeEvent(call);
 }
 
-void ChongZhiPanel::FinishAllPayment(const EventParam&) { PayUi::Open(int(PANEL_ID::CheckPaymentConfirmPanel)); }
+void ChongZhiPanel::FinishAllPayment(const EventParam&) { ScreenKit::Open(PANEL_ID::CheckPaymentConfirmPanel); }

@@ -60,10 +60,10 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
         PayUi::SetPressable(button, false);
     } else if (name == "btnChongZhi") {
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShouChongPanel);
-        PayUi::Open(int(PANEL_ID::ChongZhiPanel));
+        ScreenKit::Open(PANEL_ID::ChongZhiPanel);
     } else if (name == "btnInfo") {
         // The hero's detail panel is filled by the hero feature, as for any reward icon.
-        plat::GameObject* panel = PayUi::Open(int(PANEL_ID::HeroInfoPanel));
+        plat::GameObject* panel = ScreenKit::Open(PANEL_ID::HeroInfoPanel);
         if (panel && RewardHooks::hooks.fillDetail)
             RewardHooks::hooks.fillDetail(panel, int(PANEL_ID::HeroInfoPanel), "8|" + std::to_string(kHeroRow) + "|1");
     }

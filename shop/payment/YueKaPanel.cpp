@@ -11,7 +11,7 @@
 #include "platform/widgets/Widget.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/payment/YueKaArgs.h"
+#include "hub/YueKaArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"

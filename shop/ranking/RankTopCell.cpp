@@ -15,6 +15,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void RankTopCell::Fields(plat::FieldVisitor& v) {
     v.Field("heroGroup", heroGroup);
@@ -48,8 +49,7 @@ void RankTopCell::Create(std::shared_ptr<RankVo> vo) {
 }
 
 void RankTopCell::BtnClick(plat::GameObject*) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::RankTopInfoPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::RankTopInfoPanel);
     if (RankTopInfoPanel* panel = go ? go->GetComponent<RankTopInfoPanel>() : nullptr) panel->Create(rankVo);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Log.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingXueZhanBar.h"
@@ -16,8 +16,6 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
-
-int RankingPanel::nowRankType = 0;
 
 namespace {
 template <class Row>

@@ -3,8 +3,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "shop/store/ShopActions.h"
+#include "shop/store/BuyTimeCount.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
@@ -67,21 +68,8 @@ void BuyTimePanel::Show() {
     SetText(txtNum, std::to_string(nowTime));
 }
 
-bool BuyTimePanel::Step(const std::string& button, int& count, int most) {
-    if (button == "imgSmall") {
-        if (count > 1) --count;
-    } else if (button == "imgAdd") {
-        if (count < most) ++count;
-    } else if (button == "imgMax") {
-        count = most;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 void BuyTimePanel::BtnClick(plat::GameObject* obj) {
-    if (obj && Step(obj->name(), nowTime, maxTime)) Show();
+    if (obj && BuyTimeCount::Step(obj->name(), nowTime, maxTime)) Show();
 }
 
 void BuyTimePanel::OK(plat::GameObject*) {

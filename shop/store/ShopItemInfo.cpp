@@ -200,7 +200,7 @@ void ShopItemInfo::BtnClick(plat::GameObject* obj) {
         if (!ui || (!equip && row.itemType != ResourceType::DROP_HERO)) return;
         if (equip && !ShopLook::Equip(row.itemId)) return;
         const PANEL_ID id = equip ? PANEL_ID::EquipInfoPanel : PANEL_ID::HeroInfoPanel;
-        plat::GameObject* panel = ui->Create(id);
+        plat::GameObject* panel = ScreenKit::Open(id);
         if (panel && RewardHooks::hooks.fillDetail)
             RewardHooks::hooks.fillDetail(panel, ToInt(id), std::to_string(row.itemType) + "|" + std::to_string(row.itemId) + "|1");
         return;

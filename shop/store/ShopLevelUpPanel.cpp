@@ -4,6 +4,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShopLevelUpPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -26,5 +27,5 @@ void ShopLevelUpPanel::BtnClick(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::ShopLevelUpPanel);
-    ui->Create(PANEL_ID::ShopPanel);
+    ScreenKit::Open(PANEL_ID::ShopPanel);
 }

@@ -313,7 +313,7 @@ void ShopPanel::BtnClick(plat::GameObject* obj) {
         else if (total > pool->roleVo.gold) ScreenKit::Tip("金币不足");
         else ui->CreateConfirmPanel("是否一键购买金币商城的所有物品", RefCallback(this, &ShopPanel::ConfirmYiJian));
     } else if (n == "btnInfo") {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShopTuJianPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShopTuJianPanel);
         if (ShopTuJianPanel* p = go ? go->GetComponent<ShopTuJianPanel>() : nullptr) p->Create(nowType);
     }
 }

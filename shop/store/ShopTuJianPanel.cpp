@@ -7,7 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPanel.h"
-#include "shop/store/ShopTuJianArgs.h"
+#include "equip/forge/ShopTuJianArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticShopPool.h"

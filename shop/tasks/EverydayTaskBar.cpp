@@ -112,7 +112,7 @@ void EverydayTaskBar::BtnClick(plat::GameObject* button) {
     if (!button || !staticVo) return;
     if (button == btnGo.Get()) return Go();
     if (button == btnShare.Get()) {
-        ActivityUi::Open(PANEL_ID::SharePanel);
+        ScreenKit::Open(PANEL_ID::SharePanel);
         return;
     }
     if (button != btnLingQu.Get()) return;
@@ -130,9 +130,9 @@ void EverydayTaskBar::Go() const {
     case 9: return TurnPage(kBattlePage);
     case 4:
     case 5: return TurnPage(kHeroPage);
-    case 6: ActivityUi::Open(PANEL_ID::HERO_TIQUJIBAN_Panel); return;
-    case 7: ActivityUi::Open(PANEL_ID::LianZhiPanel); return;
-    case 8: ActivityUi::Open(PANEL_ID::ShopPanel); return;
+    case 6: ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel); return;
+    case 7: ScreenKit::Open(PANEL_ID::LianZhiPanel); return;
+    case 8: ScreenKit::Open(PANEL_ID::ShopPanel); return;
     default: return;
     }
 }

@@ -1,6 +1,6 @@
 #include "shop/tasks/EverydayTaskBox.h"
 
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
 #include "ui/widgets/ScreenKit.h"
@@ -45,8 +45,7 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
     if (!vo) return ScreenKit::Tip("已领取");
     if (vo->complateTimes < staticVo->needTimes) {
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::BoxInfoPanel);
-        if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(staticVo->reward);
+        ScreenKit::Open(BoxInfoArgs{staticVo->reward});
         return;
     }
     ScreenKit::Sound("3_ReceiveBoxReward");

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/level/ChatMaxPanel.h"
+#include "campaign/level/ChatMaxPanelHooks.h"
 #include "core/DataPool.h"
-#include "equip/info/EquipInfoPanel.h"
-#include "hub/MainPanel.h"
+#include "equip/info/EquipInfoArgs.h"
+#include "hub/MainPanelHooks.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -27,6 +27,7 @@
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 ChatHooks ChatHooks::hooks;
 
@@ -50,8 +51,7 @@ void RegisterChatModel(DataPool& pool) {
     pool.SetRoute(ChatModel::kEquipPd, [](DataPool& p, const nlohmann::json& m) {
         if (!p.chatModel) return;
         p.chatModel->UpdateEquipInfo(m);
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::EquipInfoPanel) : nullptr;
-        if (auto* tip = go ? go->GetComponent<EquipInfoPanel>() : nullptr) tip->Create(p.chatModel->equipVo, true);
+        ScreenKit::Open(EquipInfoArgs{p.chatModel->equipVo, true});
     });
     pool.factories.biaoQingModel = [] { return MakeOwnedService<BiaoQingModel>(); };
     pool.SetRoute(BiaoQingModel::kPd, [](DataPool& p, const nlohmann::json& m) {
@@ -70,17 +70,18 @@ float YIn(const plat::GameObject* go, const plat::GameObject* screen) {
 }
 
 // The big chat shows the strip at its full height: above the screen's buttons, the list up to
-// below its resource bar.
-void StretchToScreen(plat::GameObject* strip, ChatMaxPanel* screen) {
+// below its resource bar. The anchors are the screen's top and bottom points.
+void StretchToScreen(plat::GameObject* strip, const plat::GameObject* topPoint, const plat::GameObject* btmPoint) {
     auto* chat = strip ? strip->GetComponent<ChatPanel>() : nullptr;
-    if (!chat || !screen || !screen->topPoint || !screen->btmPoint || !chat->topPoint || !chat->btmPoint) return;
+    const BasePanel* screen = strip && strip->parent() ? strip->parent()->GetComponentInParent<BasePanel>() : nullptr;
+    if (!chat || !screen || !topPoint || !btmPoint || !chat->topPoint || !chat->btmPoint) return;
     const plat::GameObject* root = screen->gameObject();
     const float holderY = YIn(strip->parent(), root);
     const float stripBottom = YIn(chat->btmPoint.Get(), strip) - kStripBelowList;
-    const float stripY = YIn(screen->btmPoint.Get(), root) + kButtonRow - stripBottom;
+    const float stripY = YIn(btmPoint, root) + kButtonRow - stripBottom;
     strip->SetLocalPosition({strip->localPosition().x, stripY - holderY, 0});
     plat::Vec3 top = chat->topPoint->localPosition();
-    top.y = YIn(screen->topPoint.Get(), root) - kResBarHeight - stripY - YIn(chat->topPoint->parent(), strip);
+    top.y = YIn(topPoint, root) - kResBarHeight - stripY - YIn(chat->topPoint->parent(), strip);
     chat->topPoint->SetLocalPosition(top);
 }
 
@@ -126,10 +127,11 @@ void RegisterChat(plat::ComponentRegistry& registry) {
         return true;
     }();
     (void)once;
-    MainPanel::hooks.createChatPanel = [](plat::GameObject* holder) { return CreateChatStrip(holder); };
-    ChatMaxPanel::hooks.createChatPanel = [](plat::GameObject* holder) {
+    MainPanelHooks::hooks.createChatPanel = [](plat::GameObject* holder) { return CreateChatStrip(holder); };
+    ChatMaxPanelHooks::hooks.createChatPanel = [](plat::GameObject* holder, plat::GameObject* topPoint,
+                                                  plat::GameObject* btmPoint) {
         plat::GameObject* strip = CreateChatStrip(holder);
-        StretchToScreen(strip, holder ? holder->GetComponentInParent<ChatMaxPanel>() : nullptr);
+        StretchToScreen(strip, topPoint, btmPoint);
         return strip;
     };
 }

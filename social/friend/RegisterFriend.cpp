@@ -27,6 +27,7 @@
 #include "social/friend/FriendPanel.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void RegisterFriend(plat::ComponentRegistry& registry) {
     registry.Register<FriendEquipComparePanel>();
     registry.Register<ChatSubListPanel>();
     ChatHooks::hooks.openPlayerMenu = [](const std::shared_ptr<ChatVo>& vo, plat::Vec3 at) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ChatSubListPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ChatSubListPanel);
         if (auto* menu = go ? go->GetComponent<ChatSubListPanel>() : nullptr) menu->Create(vo, at);
     };
     static const bool once = [] {

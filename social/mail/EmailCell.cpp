@@ -52,6 +52,6 @@ void EmailCell::Show() {
 
 void EmailCell::BtnClick(plat::GameObject* goObj) {
     EndlessScrollerBar::BtnClick(goObj);
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::EMAILINFOPANEL);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EMAILINFOPANEL);
     if (auto* detail = go ? go->GetComponent<EmailInfoPanel>() : nullptr) detail->Create(emailVo);
 }

@@ -124,5 +124,5 @@ void EmailInfoPanel::BtnClick(plat::GameObject* btn) {
     }
     EmailPacket pkt(operate, emailVo->id);
     ScreenKit::Send(pkt);
-    SocialActions::Close(PANEL_ID::EMAILINFOPANEL);
+    ScreenKit::Close(PANEL_ID::EMAILINFOPANEL);
 }

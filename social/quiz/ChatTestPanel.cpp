@@ -64,12 +64,12 @@ void ChatTestPanel::ShowView(const EventParam&) {
         SetText(txtQuestion2, m->Question(2));
         SetText(txtQuestion3, m->Question(3));
         if (m->ok) {
-            SocialActions::Close(PANEL_ID::ChatTestPanel);
+            ScreenKit::Close(PANEL_ID::ChatTestPanel);
             ScreenKit::Tip("测试通过！获得1000钻石");
         } else if (m->jihui > 0) {
             if (m->jihui < startNum) ScreenKit::Tip("答案错误，请重新答题");
         } else {
-            SocialActions::Close(PANEL_ID::ChatTestPanel);
+            ScreenKit::Close(PANEL_ID::ChatTestPanel);
             ScreenKit::Tip("测试未通过！你已被禁言");
         }
     });

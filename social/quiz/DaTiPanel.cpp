@@ -111,7 +111,7 @@ bool DaTiPanel::CloseOutsideWindow() {
     const DaTiModel* m = Model();
     if (m && m->InWindow(SocialActions::Now())) return false;
     ifFrame = false;
-    SocialActions::Close(PANEL_ID::DaTiPanel);
+    ScreenKit::Close(PANEL_ID::DaTiPanel);
     return true;
 }
 
@@ -160,9 +160,9 @@ void DaTiPanel::BtnClick(plat::GameObject* btn) {
     const DaTiModel* m = Model();
     if (!btn || !m) return;
     if (btn == btnInfo.Get()) {
-        SocialActions::Open(PANEL_ID::DaTiInfoPanel);
+        ScreenKit::Open(PANEL_ID::DaTiInfoPanel);
     } else if (btn == btnRank.Get()) {
-        SocialActions::Open(PANEL_ID::DaTiRankingPanel);
+        ScreenKit::Open(PANEL_ID::DaTiRankingPanel);
     } else if (btn == btnStart.Get()) {
         if (m->canDaTiTimes < 1) return ScreenKit::Tip("答题次数不足");
         DaTiPacket pkt(DaTiPacket::OPERATE_START_ANSWER, 0);

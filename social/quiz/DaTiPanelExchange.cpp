@@ -96,7 +96,7 @@ void DaTiPanel::ExchangeClick(int k) {
     const int64_t left = int64_t(row->buyTime) - m->buyTimes;
     const int64_t most = std::min<int64_t>(e.owned / e.price, left);
     if (most < 1) return;
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::BuyDaTiTimePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BuyDaTiTimePanel);
     auto* dialog = go ? go->GetComponent<BuyDaTiTimePanel>() : nullptr;
     if (!dialog) return;
     dialog->CreateConfirm(e.price, RefCallback(this, &DaTiPanel::SeriesChangeConfirm), int32_t(most), {e.type, e.itemId, 0},
@@ -140,13 +140,13 @@ void DaTiPanel::OnChangeConfirm(const EventParam& list) {
 }
 
 void DaTiPanel::OpenHerbChoice() {
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::YaoCaoChoosePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::YaoCaoChoosePanel);
     auto* choice = go ? go->GetComponent<YaoCaoChoosePanel>() : nullptr;
     if (!choice) return;
     plat::Ref<DaTiPanel> self(this);
     choice->Create([self](int32_t itemId) {
         if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->datiSelectYaoCao = itemId;
         if (DaTiPanel* p = self.Get()) p->RefreshExchange();
-        SocialActions::Close(PANEL_ID::YaoCaoChoosePanel);
+        ScreenKit::Close(PANEL_ID::YaoCaoChoosePanel);
     });
 }

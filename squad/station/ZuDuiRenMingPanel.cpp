@@ -62,6 +62,6 @@ void ZuDuiRenMingPanel::BtnClick(plat::GameObject* btn) {
 void ZuDuiRenMingPanel::OnPicked(const EventParam& e) {
     const HeroVo* hero = ZuDuiStation::Picked(e);
     if (!hero) return;
-    SquadUi::Close(int(PANEL_ID::NormalSelectHeroPanel));
+    ScreenKit::Close(PANEL_ID::NormalSelectHeroPanel);
     ZuDuiStation::Send(ZuDuiMapPacket::IN, mapId, hero->templateId);
 }

@@ -11,7 +11,7 @@
 #include "core/GameMain.h"
 #include "hero/HeroComponents.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "shop/tasks/RegisterTasks.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"

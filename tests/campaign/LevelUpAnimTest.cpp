@@ -4,6 +4,7 @@
 
 #include "battle/lineup/BuZhenVo.h"
 #include "battle/lineup/RegisterBuZhen.h"
+#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/LevelUpPacket.h"
 #include "campaign/level/RegisterLevelUp.h"
@@ -19,6 +20,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "support/HeroRecords.h"
 #include "support/PanelSceneTest.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -108,6 +110,36 @@ TEST_F(LevelUpAnimTest, RollingNumberKeepsTheDigitCountThenSettles) {
         }
         Run(0.1);
         EXPECT_EQ(p->txtZhanLi->text(), std::to_string(value));
+        Run(1.0);
+        ASSERT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
+    }
+}
+
+// Another feature hands the count-up a rise alone: the first opens and starts it, one more while
+// it runs (started by the line-up or by a record) adds to it and starts nothing anew.
+TEST_F(LevelUpAnimTest, ARiseRecordStartsTheCountUpOrAddsToTheOneThatRuns) {
+    struct Case {
+        bool startedByLineUp;
+        int first, second;
+    };
+    for (const Case& c : {Case{false, 1200, 300}, Case{true, 1000, 250}}) {
+        SCOPED_TRACE(c.startedByLineUp ? "started by the line-up" : "started by a record");
+        LevelUpAnimPanel* p = nullptr;
+        if (c.startedByLineUp) {
+            plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel);
+            p = go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
+            ASSERT_TRUE(p);
+            p->StartTotalZhanLi(c.first);
+        } else {
+            plat::GameObject* go = ScreenKit::Open(LevelUpAnimArgs{c.first});
+            p = go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
+            ASSERT_TRUE(p);
+            EXPECT_TRUE(p->ifUpdate);
+        }
+        EXPECT_EQ(ScreenKit::Open(LevelUpAnimArgs{c.second}), p->gameObject());
+        for (int f = 0; f < 25; ++f) Frame();
+        Run(0.1);
+        EXPECT_EQ(p->txtZhanLi->text(), std::to_string(c.first + c.second));
         Run(1.0);
         ASSERT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ArtifactFixture.h"
-#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
@@ -115,8 +115,8 @@ TEST_F(ArtifactTest, TheAwakeningReadersAgreeAfterAMessage) {
     EXPECT_TRUE(HeroAttrHooks::IsJueXing(10001));
     EXPECT_FALSE(HeroAttrHooks::IsJueXing(10002));
     EXPECT_TRUE(HeroAttrHooks::AnyJueXing());
-    ASSERT_TRUE(BuZhenPanel::hooks.awakened);
-    const std::vector<int32_t> lineUp = BuZhenPanel::hooks.awakened();
+    ASSERT_TRUE(BuZhenPanelHooks::hooks.awakened);
+    const std::vector<int32_t> lineUp = BuZhenPanelHooks::hooks.awakened();
     EXPECT_NE(std::find(lineUp.begin(), lineUp.end(), 10001), lineUp.end());
     EXPECT_EQ(ChaiJiePanel::BeingAwakened(), 10002);
     const auto& reads = RedPointReads::Get().jueXing;

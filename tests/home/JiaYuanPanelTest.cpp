@@ -5,7 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "home/model/JiaYuanModel.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/bag/BagHooks.h"

@@ -4,8 +4,8 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "home/house/JiaYuanHouseArgs.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyBoxInfoPanel.h"
 #include "hub/bag/BuyPanel.h"

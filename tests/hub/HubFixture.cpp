@@ -9,6 +9,7 @@
 #include "hero/model/HeroModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
+#include "hub/MainPanelHooks.h"
 #include "hub/RegisterHub.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -24,7 +25,7 @@ HubTest::HubTest()
     MainHubData::current = &hub;
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
-    MainPanel::hooks = {};
+    MainPanelHooks::hooks = {};
     DataPool& p = pool();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
@@ -54,7 +55,7 @@ HubTest::~HubTest() {
     Frame();
     MainHubData::current = previousHub;
     GuideTipPanel::checkRule = nullptr;
-    MainPanel::hooks = {};
+    MainPanelHooks::hooks = {};
     *RedPointManager::Instance() = RedPointManager();
 }
 

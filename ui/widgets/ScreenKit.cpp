@@ -31,7 +31,30 @@ CallBackFunctionWithObject WhileAlive(plat::ObjRef owner, std::function<void()> 
     });
 }
 
+// The manager that may open a screen now: not one going with its scene, where a screen closing
+// with it would open another in the dying manager.
+UIManager* LiveManager() {
+    UIManager* ui = UIManager::instance;
+    return ui && !ui->gameObject()->IsDestroying() ? ui : nullptr;
+}
+
 } // namespace
+
+static_assert(ScreenKit::kOwnLayer == UIManager::kDefaultLayer);
+
+plat::GameObject* ScreenKit::Open(PANEL_ID id, int layer) {
+    UIManager* ui = LiveManager();
+    return ui ? ui->Create(id, layer) : nullptr;
+}
+
+plat::GameObject* ScreenKit::OpenWith(PANEL_ID id, const PanelArgs& args, int layer) {
+    UIManager* ui = LiveManager();
+    return ui ? ui->Create(id, args, layer) : nullptr;
+}
+
+void ScreenKit::Close(PANEL_ID id) {
+    if (UIManager::instance) UIManager::instance->Destroy(id);
+}
 
 void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (plat::UILabel* l = label.Get()) {

@@ -17,6 +17,7 @@
 #include "social/chat/ChatPanel.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -241,12 +242,12 @@ void XueZhanYaZhuCell::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     if (name == "btnZhongLan") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanZongLanPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanZongLanPanel);
         if (auto* p = go ? go->GetComponent<XueZhanZongLanPanel>() : nullptr) p->Create(nowXueZhanModel);
     } else if (name == "btnReward") {
-        ArenaActions::Open(PANEL_ID::XueZhanRewardPanel);
+        ScreenKit::Open(PANEL_ID::XueZhanRewardPanel);
     } else if (name == "btnQuanMinRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanQuanMinRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanQuanMinRulePanel);
     }
 }
 

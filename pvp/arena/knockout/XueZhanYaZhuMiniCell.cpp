@@ -142,7 +142,7 @@ void XueZhanYaZhuMiniCell::BtnClick(plat::GameObject* obj) {
     if (name == "btnVedio") {
         XueZhanLook::Replay(nowXueZhanModel, xuezhanVo->index, rank);
     } else if (name == "btnZhiChi") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* popup = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) popup->Create(xuezhanVo, rank, nowXueZhanModel);
     }
 }

@@ -11,6 +11,7 @@
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -96,12 +97,12 @@ void XueZhanZongLanPanel::BtnClick(plat::GameObject* obj) {
     const std::string& name = obj->name();
     const auto final = nowXueZhanModel ? nowXueZhanModel->biwu2 : nullptr;
     if (name == "btnSmall") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanZongLanSmallPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanZongLanSmallPanel);
         if (auto* p = go ? go->GetComponent<XueZhanZongLanSmallPanel>() : nullptr) p->Create(nowXueZhanModel);
     } else if (name == "btnVedio" && final) {
         XueZhanLook::Replay(nowXueZhanModel, final->index, 2);
     } else if (name == "btnZhiChi" && final) {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* p = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) p->Create(final, 2, nowXueZhanModel);
     }
 }

@@ -92,7 +92,7 @@ void PVPChallengeBar::BtnClick(plat::GameObject* obj) {
     if (obj && obj == btnChallenge.Get()) {
         Challenge();
     } else if (obj && obj == btnInfo.Get()) {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::PVPPlayerInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::PVPPlayerInfoPanel);
         if (auto* info = go ? go->GetComponent<PVPPlayerInfoPanel>() : nullptr; info && jjcVo)
             info->Create(jjcVo, gameObject()->WorldPosition());
     } else {

@@ -22,14 +22,13 @@
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "shop/activity/DoubleSystem.h"
-#include "shop/ranking/RankingArgs.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/RankingArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "shop/store/ShopArgs.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -115,7 +114,7 @@ void PVPPanel::Show(const EventParam&) {
             if (GuideTipPanel* tip = guideTip129.Get()) tip->CheckActive();
         shuaxin = false;
         ifShowTime = true;
-        if (!m->jjcReward.empty()) ArenaActions::Open(PANEL_ID::PVPSeasonResultPanel);
+        if (!m->jjcReward.empty()) ScreenKit::Open(PANEL_ID::PVPSeasonResultPanel);
         shuaxinTime = m->lastFlashTime + kFreeRefreshMs;
         ShowBox();
 
@@ -207,7 +206,7 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
             return;
         }
         plat::Ref<PVPPanel> self(this);
-        const bool opened = ArenaActions::Open(PANEL_ID::BuyTimePanel, BuyTimeArgs{kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
+        const bool opened = ScreenKit::Open(BuyTimeArgs{kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
                                                    if (PVPPanel* p = self.Get()) p->BuyConfirm(n);
                                                }}) != nullptr;
         if (!opened) plat::Log::Error("PVPPanel: the buy dialog (1118) did not open");
@@ -220,13 +219,13 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
             UIManager::instance->CreateConfirmPanel("是否消耗50钻石立刻刷新？", RefCallback(this, &PVPPanel::ForceFlash), {}, {}, {},
                                                     "提示", "确认", "取消");
     } else if (name == "btnRank") {
-        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{4});
+        ScreenKit::Open(RankingArgs{4});
     } else if (name == "btnDuanWei") {
-        ArenaActions::Open(PANEL_ID::PVPDuanWeiInfoPanel);
+        ScreenKit::Open(PANEL_ID::PVPDuanWeiInfoPanel);
     } else if (name == "btnShop") {
-        ArenaActions::Open(PANEL_ID::ShopPanel, ShopArgs{4});
+        ScreenKit::Open(ShopArgs{4});
     } else if (name == "btnBuZhen") {
-        ArenaActions::Open(PANEL_ID::BuZhenPanel2, BuZhenArgs{7});
+        ScreenKit::Open(BuZhenArgs{7});
     } else if (name == "btnBox") {
         OpenBox();
     }
@@ -247,7 +246,7 @@ void PVPPanel::OpenBox() {
     const StaticJjcVo* tier = ArenaTier::Of(ArenaTier::OwnJiFen());
     if (!tier) return;
     const std::string drops = DoubleSystem::IsOpen(4) ? JjcRewards::Doubled(tier->rcReward) : tier->rcReward;
-    ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
+    ScreenKit::Open(BoxInfoArgs{drops});
 }
 
 void PVPPanel::SendDailyReward(const EventParam&) {

@@ -1,6 +1,6 @@
 #include "pvp/arena/panels/PVPResultPanel.h"
 
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
@@ -10,7 +10,6 @@
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 
 void PVPResultPanel::Fields(plat::FieldVisitor& v) {
@@ -67,10 +66,10 @@ void PVPResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     if (name == "btnGet" || name == "btnOK") {
-        ArenaActions::Close(PANEL_ID::PVPResultPanel);
-        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ScreenKit::Close(PANEL_ID::PVPResultPanel);
+        ScreenKit::Close(PANEL_ID::BattlePanel2);
         ArenaActions::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
     } else if (name == "btnInfo") {
-        ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{role});
+        ScreenKit::Open(BossBattleDamageArgs{role});
     }
 }

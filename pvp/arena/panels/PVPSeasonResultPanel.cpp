@@ -67,5 +67,5 @@ void PVPSeasonResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj || obj->name() != "btnGet") return;
     JjcPacket pkt(JjcPacket::JJC_REWARD);
     ScreenKit::Send(pkt);
-    ArenaActions::Close(PANEL_ID::PVPSeasonResultPanel);
+    ScreenKit::Close(PANEL_ID::PVPSeasonResultPanel);
 }

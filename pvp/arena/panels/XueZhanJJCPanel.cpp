@@ -32,11 +32,10 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/DoubleSystem.h"
 #include "platform/templates/TemplateCache.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/IconScrollCell.h"
@@ -545,8 +544,8 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
             ScreenKit::Tip(refusal);
             return;
         }
-        ArenaActions::Open(PANEL_ID::XueZhanBuZhenPanel);
-        ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
+        ScreenKit::Open(PANEL_ID::XueZhanBuZhenPanel);
+        ScreenKit::Close(PANEL_ID::XueZhanJJCPanel);
     } else if (name == "imgXueZhan") {
         if (m->jifen < kBloodZoneJiFen) {
             ScreenKit::Tip("进入血战区积分需要大于800分");
@@ -561,14 +560,14 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
         } else if (m->todayAttackTimes > 4) {
             Send(XueZhanPacket::DAILY_REWARD);
         } else {
-            ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
+            ScreenKit::Open(BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
         }
     } else if (name == "btnRanking") {
-        ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
-        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{8});
+        ScreenKit::Close(PANEL_ID::XueZhanJJCPanel);
+        ScreenKit::Open(RankingArgs{8});
     } else if (name == "btnRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanRulePanel);
     } else if (name == "btnQuanMinRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanQuanMinRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanQuanMinRulePanel);
     }
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/SaturatingAdd.h"
@@ -16,7 +16,6 @@
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
 
@@ -190,7 +189,7 @@ void XueZhanResultPanel::Update() {
     }
     SetText(imgCountDown, "0");
     ifUpdate = false;
-    ArenaActions::Close(PANEL_ID::XueZhanResultPanel);
+    ScreenKit::Close(PANEL_ID::XueZhanResultPanel);
 }
 
 void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
@@ -200,13 +199,13 @@ void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
         all = battleModel->attacker.heros;
         all.insert(all.end(), battleModel->defencer.heros.begin(), battleModel->defencer.heros.end());
     }
-    ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{std::move(all)});
+    ScreenKit::Open(BossBattleDamageArgs{std::move(all)});
 }
 
 void XueZhanResultPanel::OnDestroyed() {
     if (!raised_) {
         raised_ = true;
-        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ScreenKit::Close(PANEL_ID::BattlePanel2);
         ArenaActions::Raise(GameEventTypeDefine::XueZhanAutoBattle, plat::ObjRef(gameObject()));
     }
     BasePanel::OnDestroyed();

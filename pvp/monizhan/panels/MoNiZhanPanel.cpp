@@ -11,7 +11,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
-#include "hero/info/HeroDetailsPanel.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
@@ -305,8 +305,7 @@ void MoNiZhanPanel::IconClick(plat::GameObject* go) {
     if (k < 0 || size_t(k) >= ids->size()) return;
     const StaticEnemyVo* row = Enemy((*ids)[size_t(k)]);
     if (!row) return;
-    plat::GameObject* panel = ArenaActions::Open(PANEL_ID::HeroDetailsPanel);
-    if (auto* details = panel ? panel->GetComponent<HeroDetailsPanel>() : nullptr) details->Create(row, true);
+    ScreenKit::Open(HeroDetailsArgs{row, true});
 }
 
 void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
@@ -316,7 +315,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnYiZhiChi1.Get() || btn == btnYiZhiChi2.Get()) return ScreenKit::Tip("当前场次已支持");
     if (btn == btnLog.Get()) {
         if (isStartBattle) return ScreenKit::Tip("正在战斗中");
-        ArenaActions::Open(PANEL_ID::MoNiZhanZhiChiPanel);
+        ScreenKit::Open(PANEL_ID::MoNiZhanZhiChiPanel);
         return;
     }
     if (btn == btnChat.Get()) {
@@ -343,7 +342,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
         if (m->yazhuCamp == 0) return ScreenKit::Tip("请先选择支持的阵营");
         const UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
         if (m->baoXianNum == 0 && ui && ui->isRemindBuyBaoXian) {
-            plat::GameObject* go = ArenaActions::Open(PANEL_ID::BaoXianRemindPanel);
+            plat::GameObject* go = ScreenKit::Open(PANEL_ID::BaoXianRemindPanel);
             if (auto* remind = go ? go->GetComponent<BaoXianRemindPanel>() : nullptr)
                 remind->Create(CallFunction::Keyed(this, 3, [self = plat::Ref<MoNiZhanPanel>(this)] {
                     if (MoNiZhanPanel* p = self.Get()) p->StartBattle();
@@ -354,7 +353,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnBuyBaoXian.Get()) return BuyBaoXian();
     if (btn == btnInfo.Get()) {
-        ArenaActions::Open(PANEL_ID::MoNiZhanInfoPanel);
+        ScreenKit::Open(PANEL_ID::MoNiZhanInfoPanel);
         return;
     }
     if (btn == btnSkip.Get())

@@ -45,7 +45,7 @@ void MoNiZhanResultPanel::ShowView() {
 }
 
 void MoNiZhanResultPanel::BtnClick(plat::GameObject* btn) {
-    if (btn && btn == btnOk.Get()) ArenaActions::Close(PANEL_ID::MoNiZhanResultPanel);
+    if (btn && btn == btnOk.Get()) ScreenKit::Close(PANEL_ID::MoNiZhanResultPanel);
 }
 
 void MoNiZhanResultPanel::OnDestroyed() {

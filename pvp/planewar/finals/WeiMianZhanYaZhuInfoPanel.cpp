@@ -83,6 +83,6 @@ void WeiMianZhanYaZhuInfoPanel::SuccessPackage(const EventParam&) {
         pool->tipData.requestId != WeiMianZhanEmailPacket().pktId)
         return;
     if (UIManager::instance && UIManager::instance->GetPanelById(PANEL_ID::WeiMianZhanEmailRewardPanel)) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanEmailRewardPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanEmailRewardPanel);
     if (auto* popup = go ? go->GetComponent<WeiMianZhanEmailRewardPanel>() : nullptr) popup->Create(desc);
 }

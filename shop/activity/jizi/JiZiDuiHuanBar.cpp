@@ -106,7 +106,7 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
         const plat::UILabel* name = r ? r->txtName.Get() : nullptr;
         const std::string desc = "是否使用" + JiZiItems::WordList(row, &Needed) + "\n兑换" +
                                  std::to_string(r ? r->num : 0) + (name ? name->text() : std::string());
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::JiZiConfirmPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiZiConfirmPanel);
         if (JiZiConfirmPanel* c = go ? go->GetComponent<JiZiConfirmPanel>() : nullptr) c->Create(row.id, desc);
         return;
     }

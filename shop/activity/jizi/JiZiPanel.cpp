@@ -103,7 +103,7 @@ void JiZiPanel::UpdateRedPoint(const EventParam&) {
 void JiZiPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnDuiHuan.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiDuiHuanPanel);
+        ScreenKit::Open(PANEL_ID::JiZiDuiHuanPanel);
         plat::GameObject* dot = duiHuanPt.Get();
         JiZiModel* m = JiZiModel::Current();
         if (dot && dot->activeSelf() && m) {
@@ -116,10 +116,10 @@ void JiZiPanel::BtnClick(plat::GameObject* button) {
     } else if (button == btnCloseInfo2.Get()) {
         if (plat::TweenScale* t = tsInfo2.Get()) t->PlayReverse();
     } else if (button == btnHeCheng.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiHeChengPanel);
+        ScreenKit::Open(PANEL_ID::JiZiHeChengPanel);
     } else if (button == btnTask.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiTaskPanel);
+        ScreenKit::Open(PANEL_ID::JiZiTaskPanel);
     } else if (button == btnRule.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiRulePanel);
+        ScreenKit::Open(PANEL_ID::JiZiRulePanel);
     }
 }

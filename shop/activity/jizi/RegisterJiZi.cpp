@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/DataPool.h"
-#include "hub/MainPanel.h"
+#include "hub/MainPanelHooks.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -72,7 +72,7 @@ void FillJiZiHooks() {
         if (JiZiHuiShouPanel* p = panel ? panel->GetComponent<JiZiHuiShouPanel>() : nullptr) p->Create(rewards);
     };
     // The main screen's start turns in the words left after the event.
-    MainPanel::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
+    MainPanelHooks::hooks.sendJiZiGuiQi = &JiZiRequests::SendJiZiGuiQiPacket;
 }
 
 void RegisterJiZi() {
