@@ -295,3 +295,16 @@ TEST(DriveScriptTest, LoadFindsProloguesInCommonBesideTheFile) {
     EXPECT_NE(error.find((std::filesystem::path("common") / "road.drive").string() + ")"), std::string::npos) << error;
 }
 
+// Every drive file of the checkout reads, the prologues it uses with it: a road no test plays
+// still finds the names it uses.
+TEST(DriveScriptTest, EveryDriveFileReadsWithItsPrologues) {
+    const std::filesystem::path folder = std::filesystem::path(CLIENT_SOURCE_DIR) / "tests" / "drives";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".drive") continue;
+        std::string error;
+        EXPECT_TRUE(DriveScript::Load(entry.path().string(), error)) << error;
+        ++read;
+    }
+    EXPECT_GT(read, 80);
+}
