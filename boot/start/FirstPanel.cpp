@@ -5,8 +5,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "account/login/SavedAccount.h"
 #include "account/login/LoginManager.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/StaticServerListPool.h"
 #include "account/realname/FangChenMiHelper.h"
 #include "boot/start/LoginTalkComponent.h"
@@ -27,9 +27,9 @@
 #include "platform/json/JsonParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
-#include "platform/text/Split.h"
-#include "platform/text/ParseWhole.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/ParseWhole.h"
+#include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/BundleResManager.h"
@@ -40,8 +40,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/RateBar.h"
-#include "ui/widgets/SelfCheckBox.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/SelfCheckBox.h"
 
 namespace {
 
@@ -95,19 +95,15 @@ void FirstPanel::Fields(plat::FieldVisitor& v) {
     v.Field("loginTalkComponent", loginTalkComponent);
 }
 
-void FirstPanel::SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void FirstPanel::Start() {
     if (checkAgreement) checkAgreement->SetSelected(true);
     for (auto* button : {&btnStart, &btnSwitch, &btnAgreement, &btnTest, &txt})
         BindClick(button->Get(), "BtnClick", &FirstPanel::BtnClick);
-    SetShown(bg0, false);
-    SetShown(bg1, false);
-    SetShown(txt, false);
-    SetShown(btnStart, false);
-    SetShown(btnSwitch, false);
+    ScreenKit::Show(bg0, false);
+    ScreenKit::Show(bg1, false);
+    ScreenKit::Show(txt, false);
+    ScreenKit::Show(btnStart, false);
+    ScreenKit::Show(btnSwitch, false);
     if (rateBar) rateBar->gameObject()->SetActive(false);
     if (EventCenter::instance) {
         EventCenter::instance->AddListener(GameEventTypeDefine::ShowLoginEft,
@@ -115,17 +111,17 @@ void FirstPanel::Start() {
         listeningEft_ = true;
     }
     GameMain* gm = GameMain::instance;
-    SetShown(btnTest, gm && gm->platId == PlatDefine::Plat_Test);
-    SetShown(logo, false);
+    ScreenKit::Show(btnTest, gm && gm->platId == PlatDefine::Plat_Test);
+    ScreenKit::Show(logo, false);
 
     if (gm && gm->firstInit) {
-        SetShown(makerLogo, true);
+        ScreenKit::Show(makerLogo, true);
         if (TimeLine* tl = TimeLine::GetInstance())
             tl->AddTimeEvent(TimeLineCall(this, &FirstPanel::StartGame), kLogoSeconds, {}, gameObject());
         if (DataPool::instance) DataPool::instance->SetServerTime(LocalServerTimeEstimate());
         StartTask(SendServerTimePkt());
     } else {
-        SetShown(makerLogo, false);
+        ScreenKit::Show(makerLogo, false);
         StartTask(GetUpdate());
     }
 }
@@ -176,7 +172,7 @@ void FirstPanel::SendOaidOnceAllowed() {
 }
 
 void FirstPanel::StartGame(const EventParam&) {
-    SetShown(makerLogo, false);
+    ScreenKit::Show(makerLogo, false);
     if (!localStorage::getItem("privateRule").empty()) {
         OnPrivateRulePanelClose();
         return;
@@ -217,7 +213,7 @@ bool FirstPanel::ParseReview(const std::string& body, bool& inReview, bool& if18
 }
 
 plat::Task FirstPanel::GetUpdate() {
-    SetShown(objTitle, true);
+    ScreenKit::Show(objTitle, true);
     GameMain* gm = GameMain::instance;
     if (gm && gm->platId == PlatDefine::Plat_IOS_Offical) {
         auto request = plat::HttpClient::Instance().Get(UrlTool::GetUpdateUrl() + "inReview" +
@@ -327,9 +323,9 @@ void FirstPanel::UpdateFinish(const EventParam&) {
     if (gm && gm->packageVersion < version) ScreenKit::Open(PANEL_ID::CheckUpdatePanel);
     if (gm && SignsInHere(gm->platId)) {
         const bool saved = DataPool::instance && !DataPool::instance->configVo.userName.empty();
-        SetShown(txt, !saved);
-        SetShown(btnStart, saved);
-        SetShown(btnSwitch, saved);
+        ScreenKit::Show(txt, !saved);
+        ScreenKit::Show(btnStart, saved);
+        ScreenKit::Show(btnSwitch, saved);
     }
     if (rateBar) rateBar->gameObject()->SetActive(false);
     StartTask(initServerList());
@@ -420,7 +416,7 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             if (ui && testLuaPanel) ui->AddLuaPanel(kTestLuaPanelId, kTestLuaPanelPath);
             else if (ui) ui->DestroyInt(kTestLuaPanelId);
         } else if (updateOk) {
-            SetShown(txt, false);
+            ScreenKit::Show(txt, false);
             ScreenKit::Open(PANEL_ID::NewLoginPanel);
         }
     } else if (name == "btnStart") {
@@ -454,8 +450,8 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
         }
     } else if (name == "btnSwitch") {
         ScreenKit::Open(PANEL_ID::NewLoginPanel);
-        SetShown(btnStart, false);
-        SetShown(btnSwitch, false);
+        ScreenKit::Show(btnStart, false);
+        ScreenKit::Show(btnSwitch, false);
     } else if (name == "btnAgreement") {
         ScreenKit::Open(PANEL_ID::AgreementPanel);
     } else if (name == "btnTest") {

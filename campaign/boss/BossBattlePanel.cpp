@@ -3,7 +3,6 @@
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "core/BossPacket.h"
@@ -11,13 +10,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void SendBoss(int operate) {
@@ -94,10 +93,10 @@ void BossBattlePanel::Show(const EventParam&) {
         const int64_t hp = staticBossBattleVo ? staticBossBattleVo->hp : 0;
         if (staticBossBattleVo && hp <= 0) plat::Log::Error("BossBattlePanel: the boss row has no HP; the bar stays empty");
         if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, hp));
-        SetText(txtPercent, BossScreen::Percent(m->nowHp, hp));
-        SetText(txtChallengeTime, std::to_string(3 - m->todayAttackTimes) + "/3");
-        SetText(txtName, (staticHeroVo ? staticHeroVo->heroName : std::string()) + "Lv." + std::to_string(m->level));
-        SetText(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
+        ScreenKit::Text(txtPercent, BossScreen::Percent(m->nowHp, hp));
+        ScreenKit::Text(txtChallengeTime, std::to_string(3 - m->todayAttackTimes) + "/3");
+        ScreenKit::Text(txtName, (staticHeroVo ? staticHeroVo->heroName : std::string()) + "Lv." + std::to_string(m->level));
+        ScreenKit::Text(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
         BossScreen::ShowBox(*m, imgBox.Get(), eftTrans.Get());
     });
 }
@@ -172,6 +171,6 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
 }
 
 void BossBattlePanel::OnTimeLineFunc(const EventParam&) {
-    SetShown(groupAnim, false);
+    ScreenKit::Show(groupAnim, false);
     SendBoss(4);
 }

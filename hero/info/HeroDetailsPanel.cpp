@@ -9,7 +9,6 @@
 #include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -21,19 +20,12 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-
-template <class C>
-void SetShown(plat::Ref<C>& c, bool on) {
-    if (C* p = c.Get()) {
-        if constexpr (std::is_same_v<C, plat::GameObject>) p->SetActive(on);
-        else p->gameObject()->SetActive(on);
-    }
-}
 
 void FillSkill(const StaticSkillVo& skill, int level, plat::Ref<plat::UILabel>& name, plat::Ref<plat::UITexture>& icon,
                plat::Ref<plat::UILabel>& desc) {
@@ -113,15 +105,15 @@ void HeroDetailsPanel::ShowView() {
         view->ChangeRanderQ(30);
     }
 
-    for (auto& s : xx) SetShown(s, false);
-    for (int i = 0; i < e.star && i < int(xx.size()); ++i) SetShown(xx[size_t(i)], true);
+    for (auto& s : xx) ScreenKit::Show(s, false);
+    for (int i = 0; i < e.star && i < int(xx.size()); ++i) ScreenKit::Show(xx[size_t(i)], true);
     if (plat::UILabel* l = txtLevel.Get()) l->SetText("Lv." + std::to_string(e.level));
     if (plat::UILabel* l = txtJie.Get()) l->SetText("+" + std::to_string(e.jie));
 
     if (staticHeroVo) ScreenKit::ColorLetter(imgColor, staticHeroVo->color);
     if (plat::UILabel* l = txtName.Get()) l->SetText(e.heroName);
     if (plat::GameObject* eft = heroEftParent.Get()) Tools::ClearTransFormChild(eft);
-    SetShown(imgColor, true);
+    ScreenKit::Show(imgColor, true);
     if (staticHeroVo)
         if (plat::UISprite* s = imgType.Get(); s && !HeroZhongZu::RoleSprite(staticHeroVo->type).empty()) {
             s->SetSpriteName(HeroZhongZu::RoleSprite(staticHeroVo->type));
@@ -129,8 +121,8 @@ void HeroDetailsPanel::ShowView() {
         }
 
     if (HeroShuXing* sheet = heroShuXing.Get()) sheet->CreateMoNiStatic(e);
-    SetShown(shuxingContainer, showShuXing);
-    SetShown(skillJueXingContainer, false);
+    ScreenKit::Show(shuxingContainer, showShuXing);
+    ScreenKit::Show(skillJueXingContainer, false);
 
     if (staticHeroVo && !staticHeroVo->skills.empty())
         if (const StaticSkillVo* skill = HeroTables::Skill(staticHeroVo->skills[0]))
@@ -139,12 +131,12 @@ void HeroDetailsPanel::ShowView() {
         if (const StaticSkillVo* skill = HeroTables::Skill(sq->skillId))
             FillSkill(*skill, 10, txtSkillShenQiName, skillShenQiIcon, txtDescShenQi);
     } else {
-        SetShown(skillShenQiContainer, false);
+        ScreenKit::Show(skillShenQiContainer, false);
     }
     if (ifJueXing == 1)
         if (const StaticSkillVo* skill = HeroTables::Skill(jx->skillId))
             FillSkill(*skill, e.level, txtSkillJueXingName, skillJueXingIcon, txtDescJueXing);
-    SetShown(skillJueXingContainer, ifJueXing == 1);
+    ScreenKit::Show(skillJueXingContainer, ifJueXing == 1);
 
     plat::GameObject* first = shuxingContainer.Get();
     float y = first ? first->localPosition().y : 0;

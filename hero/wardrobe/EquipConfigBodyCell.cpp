@@ -13,13 +13,6 @@
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace {
-void Active(const plat::Ref<plat::GameObject>& r, bool on) {
-    if (auto* g = r.Get()) g->SetActive(on);
-}
-
-} // namespace
-
 void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
     v.Field("pos", pos);
     v.Field("skillIcon", skillIcon);
@@ -52,7 +45,7 @@ void EquipConfigBodyCell::Create(std::shared_ptr<EquipVo> vo, std::shared_ptr<Eq
 
 void EquipConfigBodyCell::Lock(bool iflock) {
     locked = iflock;
-    Active(suo, iflock);
+    ScreenKit::Show(suo, iflock);
 }
 
 void EquipConfigBodyCell::Show() {
@@ -71,7 +64,7 @@ void EquipConfigBodyCell::Show() {
             b->SetEnabled(true);
             b->SetSpriteName(IfXie ? colorStr + "bai" : "morendikang");
         }
-        Active(di, true);
+        ScreenKit::Show(di, true);
         if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(false);
         if (auto* l = txtName.Get()) l->SetText("");
         if (auto* s = txtWare.Get()) s->gameObject()->SetActive(true);
@@ -117,7 +110,7 @@ void EquipConfigBodyCell::Show() {
             z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));
         }
     }
-    Active(di, false);
+    ScreenKit::Show(di, false);
 }
 
 void EquipConfigBodyCell::ClickBtn(plat::GameObject*) {

@@ -19,11 +19,6 @@ namespace {
 
 int Length(const std::string& s) { return int(plat::Utf::Utf16Length(s)); }
 
-void Collider(const plat::Ref<plat::GameObject>& ref, bool on) {
-    if (plat::GameObject* go = ref.Get())
-        if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
-}
-
 } // namespace
 
 std::string HeroJiBanJuQingPanel::Reply(const StaticHeroJuQingJiBanVo& row, int n) {
@@ -164,8 +159,8 @@ void HeroJiBanJuQingPanel::Pick(int n) {
                 if (auto* bonds = go->GetComponent<HeroJiBanPanel>()) bonds->ArmSpendReport(nowHeroIndex, jibanIndex);
     }
     if (plat::UISprite* other = (n == 1 ? imgBtn2 : imgBtn1).Get()) other->SetColor(plat::Color::Black());
-    Collider(btn1, false);
-    Collider(btn2, false);
+    ScreenKit::Clickable(btn1, false);
+    ScreenKit::Clickable(btn2, false);
     ScreenKit::Show(btnGoZhuanJi, false);
     ScreenKit::Show(btnGoChat, false);
 

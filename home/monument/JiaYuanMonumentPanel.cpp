@@ -6,15 +6,14 @@
 #include "home/model/JiaYuanPacket.h"
 #include "home/monument/JiaYuanMonumentBar.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/WidgetAlign.h"
 
 namespace {
@@ -59,11 +58,11 @@ void JiaYuanMonumentPanel::ShowView(const EventParam&) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!m) return;
     const StaticDataPool* t = StaticDataPool::instance;
-    SetText(txtLevel, "Lv." + std::to_string(m->feiqiuLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(m->feiqiuLevel));
     staticFeiQiuVo = t && t->staticJiaYuanFeiQiuPool ? t->staticJiaYuanFeiQiuPool->GetStaticDataVo(m->feiqiuLevel) : nullptr;
     if (staticFeiQiuVo) {
-        SetText(txtExp, std::to_string(staticFeiQiuVo->needExp));
-        SetText(txtGold, std::to_string(staticFeiQiuVo->needGold));
+        ScreenKit::Text(txtExp, std::to_string(staticFeiQiuVo->needExp));
+        ScreenKit::Text(txtGold, std::to_string(staticFeiQiuVo->needGold));
     }
     WidgetAlign* align = widgetAlign.Get();
     if (align) align->items = {WidgetOf(btnZhaoHuan)};
@@ -72,11 +71,11 @@ void JiaYuanMonumentPanel::ShowView(const EventParam&) {
     if (m->feiqiuTime != 0) {
         AITool::SetImgGrey(btnZhaoHuan.Get(), true);
         const bool card = HomeUi::HasItem(kCard);
-        SetShown(btnKaPianZhaoHuan, card);
+        ScreenKit::Show(btnKaPianZhaoHuan, card);
         if (card && align) align->items.push_back(WidgetOf(btnKaPianZhaoHuan));
     } else {
         AITool::SetImgGrey(btnZhaoHuan.Get(), false);
-        SetShown(btnKaPianZhaoHuan, false);
+        ScreenKit::Show(btnKaPianZhaoHuan, false);
     }
     if (align) align->SetCenter(true, 34);
 }

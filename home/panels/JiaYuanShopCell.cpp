@@ -12,7 +12,6 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanShopCell::Fields(plat::FieldVisitor& v) {
@@ -44,9 +43,9 @@ void JiaYuanShopCell::ShowView() {
     gameObject()->SetActive(row != nullptr);
     if (!row) return;
     ShowZhuangBanLook(*row, iconHead.Get(), txtName, txtBlock, imgBlock.Get());
-    SetText(txtPrice, std::to_string(row->price));
+    ScreenKit::Text(txtPrice, std::to_string(row->price));
     const JiaYuanModel* own = JiaYuanModel::Own();
-    SetText(txtHave, std::to_string(own ? own->GetJiaJusById(row->id).size() : 0));
+    ScreenKit::Text(txtHave, std::to_string(own ? own->GetJiaJusById(row->id).size() : 0));
 }
 
 void JiaYuanShopCell::BtnClick(plat::GameObject* btn) {

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "account/login/AccountCommand.h"
-#include "account/login/SavedAccount.h"
+#include "account/login/LoginManager.h"
 #include "account/login/LoginReply.h"
+#include "account/login/SavedAccount.h"
 #include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TapSDKManager.h"
-#include "account/login/LoginManager.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -39,7 +39,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticMusicPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
@@ -139,7 +138,7 @@ std::string SetPanel::ZhuXiaoUrl(const std::string& userName, const std::string&
 void SetPanel::Start() {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    SetShown(objKeFuQQ, gm && gm->channelId == "oppo");
+    ScreenKit::Show(objKeFuQQ, gm && gm->channelId == "oppo");
     if (pool) {
         if (SelfCheckBox* b = checkYinYue.Get()) b->SetSelected(pool->configVo.YinYue());
         if (SelfCheckBox* b = checkYinXiao.Get()) b->SetSelected(pool->configVo.YinXiao());
@@ -187,11 +186,11 @@ void SetPanel::Start() {
 
     const bool guest = gm && IsGuestName(gm->userName) && IsGuestName(gm->loginName);
     if (!gm || gm->openId.empty()) {
-        SetShown(btnBangDing, guest);
-        SetShown(btnXiuGai, !guest);
+        ScreenKit::Show(btnBangDing, guest);
+        ScreenKit::Show(btnXiuGai, !guest);
     } else {
-        SetShown(btnBangDing, false);
-        SetShown(btnXiuGai, false);
+        ScreenKit::Show(btnBangDing, false);
+        ScreenKit::Show(btnXiuGai, false);
     }
     if ((PlatId() == 0 || PlatId() == 5) && EventCenter::instance) {
         EventCenter::instance->AddListener(Opcodes::RESPONSE_CREATE_ROLE, CallBackFunctionWithObject(this, &SetPanel::CreateRole));

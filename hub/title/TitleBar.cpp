@@ -6,10 +6,9 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
-#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
@@ -58,12 +57,12 @@ void TitleBar::Show() {
     if (plat::UILabel* l = txtName.Get()) l->SetText(t.name);
     const ChengHaoModel* m = Model();
     const bool worn = m && m->nowUseId == t.id;
-    SetShown(btnXieXia, worn);
-    SetShown(btnChange, !worn);
+    ScreenKit::Show(btnXieXia, worn);
+    ScreenKit::Show(btnChange, !worn);
     const bool owned = m && m->Owns(t.id);
     if (!owned) {
-        SetShown(btnXieXia, false);
-        SetShown(btnChange, false);
+        ScreenKit::Show(btnXieXia, false);
+        ScreenKit::Show(btnChange, false);
     }
     if (plat::UITexture* tex = imgIcon.Get()) tex->SetColor(owned ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
 }

@@ -21,7 +21,6 @@
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/DoubleSystem.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/payment/PayModel.h"
@@ -29,8 +28,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 
 ActiveTotalHooks ActiveTotalHooks::hooks;
@@ -308,7 +307,7 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
     if (button == btnFeiJi.Get()) {
         if (ActiveTotalHooks::hooks.openFeiJi) {
             // The entry refuses during a battle with its own tip and clears the game's dot.
-            if (ActiveTotalHooks::hooks.openFeiJi()) SetShown(ptFeiJi, false);
+            if (ActiveTotalHooks::hooks.openFeiJi()) ScreenKit::Show(ptFeiJi, false);
         } else {
             plat::Log::Error("ActiveTotalPanel: the mini-game is not built; its button does nothing");
         }

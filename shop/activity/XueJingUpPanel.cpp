@@ -7,7 +7,6 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/DoubleSystem.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -30,8 +29,8 @@ void XueJingUpPanel::Show() {
     PATCH_HOOK("XueJingUpPanel.Show", this);
     if (plat::GameObject* b = btnZhaoMu.Get()) BindClick(b, "BtnZhaoMu", &XueJingUpPanel::BtnZhaoMu);
     const ActiveXueJingModel* m = DoubleSystem::Model();
-    SetText(txtStartTime, CalendarHour(m ? m->startTime : 0));
-    SetText(txtEndTime, CalendarHour(m ? m->endTime : 0));
+    ScreenKit::Text(txtStartTime, CalendarHour(m ? m->startTime : 0));
+    ScreenKit::Text(txtEndTime, CalendarHour(m ? m->endTime : 0));
 }
 
 void XueJingUpPanel::BtnZhaoMu(plat::GameObject*) {

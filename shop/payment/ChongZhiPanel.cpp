@@ -14,7 +14,6 @@
 #include "startup/config/StaticActivePool.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
 
 void ChongZhiPanel::Fields(plat::FieldVisitor& v) {
@@ -48,7 +47,7 @@ void ChongZhiPanel::Start() {
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);
     listeners_.Add(GameEventTypeDefine::PnClose, redraw);
     ShowView();
-    SetShown(btnQQ, PlatConfig::ShowQQ());
+    ScreenKit::Show(btnQQ, PlatConfig::ShowQQ());
 }
 
 void ChongZhiPanel::OnDestroyed() {
@@ -67,16 +66,16 @@ void ChongZhiPanel::ShowView(const EventParam&) {
             if (ChongZhiBar* bar = chongZhiBars[i].Get()) bar->Create(row);
             ++i;
         }
-    for (auto* pt : {&yuekaPt, &jikaPt, &zskaPt, &leichongPt}) SetShown(*pt, false);
+    for (auto* pt : {&yuekaPt, &jikaPt, &zskaPt, &leichongPt}) ScreenKit::Show(*pt, false);
     const PayModel* m = PayUi::Model();
     if (!m) return;
-    SetShown(yuekaPt, PayModel::Active(m->yuekaEndTime) && !m->yuekaGet);
-    SetShown(jikaPt, PayModel::Active(m->jikaEndTime) && !m->jikaGet);
-    SetShown(zskaPt, PayModel::Active(m->zskaEndTime) && !m->zskaGet);
+    ScreenKit::Show(yuekaPt, PayModel::Active(m->yuekaEndTime) && !m->yuekaGet);
+    ScreenKit::Show(jikaPt, PayModel::Active(m->jikaEndTime) && !m->jikaGet);
+    ScreenKit::Show(zskaPt, PayModel::Active(m->zskaEndTime) && !m->zskaGet);
     if (t && t->staticActivePool)
         for (const StaticActiveVo* row : t->staticActivePool->GetStaticLeiChongVo(m->rmb, m->GetLeiChongDangCi()))
             if (!m->LeiChongClaimed(row->week) && m->rmb >= row->week) {
-                SetShown(leichongPt, true);
+                ScreenKit::Show(leichongPt, true);
                 break;
             }
 }

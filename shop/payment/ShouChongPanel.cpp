@@ -6,7 +6,6 @@
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
@@ -46,9 +45,9 @@ void ShouChongPanel::ShowView(const EventParam&) {
         if (DropItem* d = drops[i].Get()) d->Create(kRewards[i]);
     const PayModel* m = PayUi::Model();
     const bool claimable = m && m->CanRewardShouChong();
-    SetShown(btnLingQu, claimable);
-    SetShown(imgTip, claimable);
-    SetShown(btnChongZhi, !claimable && (!m || m->pays.empty()));
+    ScreenKit::Show(btnLingQu, claimable);
+    ScreenKit::Show(imgTip, claimable);
+    ScreenKit::Show(btnChongZhi, !claimable && (!m || m->pays.empty()));
     PayUi::SetPressable(btnLingQu.Get(), true);
 }
 

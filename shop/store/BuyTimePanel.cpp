@@ -3,13 +3,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/panels/BuyTimeArgs.h"
-#include "shop/store/ShopActions.h"
 #include "shop/store/BuyTimeCount.h"
-#include "ui/widgets/ScreenKit.h"
+#include "shop/store/ShopActions.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void BuyTimePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -63,9 +62,9 @@ void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& O
 void BuyTimePanel::Show() {
     PATCH_HOOK("BuyTimePanel.Show", this);
     const std::string total = std::to_string(Total());
-    if (txt0.empty()) SetText(txtDesc, "是否花费" + total + "钻石购买次数？");
-    else SetText(txtDesc, "是否花费" + total + "钻石购买" + std::to_string(nowTime) + "个" + txt0);
-    SetText(txtNum, std::to_string(nowTime));
+    if (txt0.empty()) ScreenKit::Text(txtDesc, "是否花费" + total + "钻石购买次数？");
+    else ScreenKit::Text(txtDesc, "是否花费" + total + "钻石购买" + std::to_string(nowTime) + "个" + txt0);
+    ScreenKit::Text(txtNum, std::to_string(nowTime));
 }
 
 void BuyTimePanel::BtnClick(plat::GameObject* obj) {

@@ -3,11 +3,10 @@
 #include "campaign/boss/BoxInfoArgs.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -35,9 +34,9 @@ void EverydayTaskBox::Show() {
     if (m && staticVo)
         if (const EveryDayTaskVo* t = m->GetTaskById(staticVo->templeteId)) vo = *t;
     const bool reached = vo && staticVo && vo->complateTimes >= staticVo->needTimes;
-    SetShown(weilingqu, vo && !reached);
-    SetShown(kelingqu, reached);
-    SetShown(yilingqu, !vo);
+    ScreenKit::Show(weilingqu, vo && !reached);
+    ScreenKit::Show(kelingqu, reached);
+    ScreenKit::Show(yilingqu, !vo);
     ActivityUi::SetPressable(gameObject(), true);
 }
 

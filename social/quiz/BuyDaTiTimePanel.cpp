@@ -3,7 +3,6 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyTimeCount.h"
 #include "social/SocialActions.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
 
 std::string BuyDaTiTimePanel::PutCaoYao(int32_t id) {
@@ -54,8 +53,8 @@ void BuyDaTiTimePanel::CreateConfirm(int32_t p, const CallBackFunctionWithObject
 }
 
 void BuyDaTiTimePanel::Show() {
-    SetText(txtNum, std::to_string(nowTime));
-    SetText(txtDesc, "是否花费" + std::to_string(int64_t(price) * nowTime) + nowZiYuan + "兑换" + std::to_string(nowTime) +
+    ScreenKit::Text(txtNum, std::to_string(nowTime));
+    ScreenKit::Text(txtDesc, "是否花费" + std::to_string(int64_t(price) * nowTime) + nowZiYuan + "兑换" + std::to_string(nowTime) +
                          "次答题次数");
 }
 

@@ -9,7 +9,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/BuyDaTiTimePanel.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
@@ -17,9 +16,9 @@
 #include "social/quiz/YaoCaoChoosePanel.h"
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -64,11 +63,11 @@ void DaTiPanel::RefreshExchange(const EventParam&) {
         }
         if (const DataPool* pool = DataPool::instance) {
             const RoleVo& role = pool->roleVo;
-            SetText(txtJiBan, std::to_string(role.jiban));
-            SetText(txtLaXiangBi, std::to_string(role.laxiangbi));
-            SetText(txtWuJinBi, std::to_string(role.wujingbi));
-            SetText(txtJingJiBi, std::to_string(role.rongyu));
-            SetText(txtJinBi, GoldText(role.gold));
+            ScreenKit::Text(txtJiBan, std::to_string(role.jiban));
+            ScreenKit::Text(txtLaXiangBi, std::to_string(role.laxiangbi));
+            ScreenKit::Text(txtWuJinBi, std::to_string(role.wujingbi));
+            ScreenKit::Text(txtJingJiBi, std::to_string(role.rongyu));
+            ScreenKit::Text(txtJinBi, GoldText(role.gold));
         }
         CloseOutsideWindow();
     });

@@ -7,6 +7,7 @@
 #include "core/GameMain.h"
 #include "core/ResponseSuccessTypeDefine.h"
 #include "core/TimeLine.h"
+#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/ResourceManager.h"
 #include "ui/panels/PanelLoader.h"
@@ -65,6 +66,11 @@ void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string
 
 void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
+}
+
+void ScreenKit::Clickable(const plat::Ref<plat::GameObject>& btn, bool on) {
+    if (plat::GameObject* go = btn.Get())
+        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
 void ScreenKit::PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {

@@ -51,6 +51,9 @@ public:
     static void Text(const plat::Ref<plat::UILabel>& ref, const std::string& t) {
         if (plat::UILabel* l = ref.Get()) l->SetText(t);
     }
+    static void Text(const plat::Ref<plat::UILabel>& ref, int64_t n) { Text(ref, std::to_string(n)); }
+    // A button's collider on or off: a button that takes no tap while its request is under way.
+    static void Clickable(const plat::Ref<plat::GameObject>& btn, bool on);
     // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
     // not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);

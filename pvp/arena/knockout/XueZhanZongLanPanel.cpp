@@ -10,7 +10,6 @@
 #include "pvp/arena/knockout/XueZhanZongLanSmallPanel.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -47,7 +46,7 @@ void XueZhanZongLanPanel::Start() {
     if (plat::GameObject* go = btnSmall.Get()) BindClick(go, "BtnClick", &XueZhanZongLanPanel::BtnClick);
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanZongLanPanel::Show));
     listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanZongLanPanel::Show));
-    SetShown(scroller, false);
+    ScreenKit::Show(scroller, false);
 }
 
 void XueZhanZongLanPanel::OnDestroyed() {
@@ -69,7 +68,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
             t->gameObject()->SetActive(!m->biwu32.empty());
             t->SetText(SeasonTitle(now));
         }
-        SetShown(scroller, true);
+        ScreenKit::Show(scroller, true);
         Fill(cells0, &m->biwu32, 32, m);
         Fill(cells1, &m->biwu16, 16, m);
         Fill(cells2, &m->biwu8, 8, m);
@@ -88,7 +87,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
             return;
         }
         XueZhanLook::Kong(championHead.Get());
-        SetText(championName, "？？？");
+        ScreenKit::Text(championName, "？？？");
     });
 }
 

@@ -15,23 +15,22 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "shop/activity/DoubleSystem.h"
-#include "ui/panels/RankingArgs.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "shop/store/ShopArgs.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 int PVPPanel::lastJiFen = 0;
 
@@ -119,16 +118,16 @@ void PVPPanel::Show(const EventParam&) {
         ShowBox();
 
         const StaticJjcVo* tier = ArenaTier::Of(role->jjJifen);
-        SetText(txtJiFen, std::to_string(role->jjJifen));
+        ScreenKit::Text(txtJiFen, std::to_string(role->jjJifen));
         ShowZhanLi();
-        SetText(txtTime, std::to_string(m->todayAttackTimes) + "/3");
+        ScreenKit::Text(txtTime, std::to_string(m->todayAttackTimes) + "/3");
         ArenaTier::Draw(tier, imgRank.Get(), txtRankName.Get());
-        SetText(txtBattleNum, std::to_string(m->loseTime + m->winTime) + "场");
-        SetText(txtWin, "(" + std::to_string(m->winTime) + "胜/" + std::to_string(m->loseTime) + "负)");
-        SetText(txtFail, std::to_string(m->loseTime));
-        SetText(txtLianSheng, "(" + std::to_string(m->linkWinTime) + "连胜中)");
+        ScreenKit::Text(txtBattleNum, std::to_string(m->loseTime + m->winTime) + "场");
+        ScreenKit::Text(txtWin, "(" + std::to_string(m->winTime) + "胜/" + std::to_string(m->loseTime) + "负)");
+        ScreenKit::Text(txtFail, std::to_string(m->loseTime));
+        ScreenKit::Text(txtLianSheng, "(" + std::to_string(m->linkWinTime) + "连胜中)");
         UpdateTime();
-        SetText(txtLianShengJiangLi, std::to_string(LianShengJiangLi(m->linkWinTime)));
+        ScreenKit::Text(txtLianShengJiangLi, std::to_string(LianShengJiangLi(m->linkWinTime)));
 
         if (EndlessScrollView* list = myScroller.Get()) {
             // The list keeps its scroll position across refreshes.
@@ -142,16 +141,16 @@ void PVPPanel::Show(const EventParam&) {
 
 void PVPPanel::ShowBox() {
     const JjcModel* m = JjcModel::Current();
-    SetShown(imgBox, true);
-    SetShown(eftTrans, false);
+    ScreenKit::Show(imgBox, true);
+    ScreenKit::Show(eftTrans, false);
     if (m->todayReward) {
         AITool::SetImgGrey(imgBox.Get(), true);
         return;
     }
     AITool::SetImgGrey(imgBox.Get(), false);
     if (m->todayAttackTimes > 2) {
-        SetShown(eftTrans, true);
-        SetShown(imgBox, false);
+        ScreenKit::Show(eftTrans, true);
+        ScreenKit::Show(imgBox, false);
     }
 }
 
@@ -160,7 +159,7 @@ void PVPPanel::Update() {
     const JjcModel* m = JjcModel::Current();
     const int64_t left = shuaxinTime - DataPool::instance->GetServerTime();
     const int64_t s = left < 1000 ? 0 : left / 1000;
-    SetText(txtFleshTime, AITool::SetNumTo2Lenth(int(s / 60)) + "：" + AITool::SetNumTo2Lenth(int(s % 60)));
+    ScreenKit::Text(txtFleshTime, AITool::SetNumTo2Lenth(int(s / 60)) + "：" + AITool::SetNumTo2Lenth(int(s % 60)));
     if (left <= 0 && !shuaxin && m && m->lastFlashTime != askedFlashTime_) {
         askedFlashTime_ = m->lastFlashTime;
         shuaxin = true;
@@ -169,7 +168,7 @@ void PVPPanel::Update() {
 }
 
 void PVPPanel::UpdateTime(const EventParam&) {
-    if (const RoleVo* role = Role()) SetText(txtChallengeTime, std::to_string(role->jjcTime) + "/5");
+    if (const RoleVo* role = Role()) ScreenKit::Text(txtChallengeTime, std::to_string(role->jjcTime) + "/5");
 }
 
 int64_t PVPPanel::GetZhanLi() {
@@ -181,7 +180,7 @@ int64_t PVPPanel::GetZhanLi() {
     return sum;
 }
 
-void PVPPanel::ShowZhanLi(const EventParam&) { SetText(txtZhanLi, std::to_string(GetZhanLi())); }
+void PVPPanel::ShowZhanLi(const EventParam&) { ScreenKit::Text(txtZhanLi, std::to_string(GetZhanLi())); }
 
 void PVPPanel::ClickItem(const EventParam& value) {
     const int* v = std::any_cast<int>(&value);
