@@ -54,7 +54,8 @@ public:
     virtual void OnArgs(const PanelArgs& /*args*/) {}
 
     // Runs a step through the patch lookup: a filled "<Class>.<method>" slot is called with the
-    // panel (and the one argument, when given) instead of `body`.
+    // panel (and the one argument, when given) instead of `body`. An overload that takes
+    // parameters names their types in `method` (PatchHooks.h).
     template <class F>
     void Dispatch(std::string_view method, F&& body) {
         if (!RunPatch(method, nullptr)) body();
