@@ -46,6 +46,9 @@ public:
     virtual void ClosePanel() {}
     virtual void RemovePanel() {}
     virtual void Remove() {}
+    // The manager's activation. A screen whose redraw is also named Show (an event handler,
+    // Show(const EventParam&)) declares `using BasePanel::Show;` beside it, so that both stay
+    // visible, and dispatches the redraw under "Show(EventParam)".
     virtual void Show();
     virtual void DestroyAnimation();
     // The opening step that reads the record the panel was opened with (UIManager::Create with
