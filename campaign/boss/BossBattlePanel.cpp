@@ -74,7 +74,7 @@ void BossBattlePanel::LookUpRow(int level) {
 }
 
 void BossBattlePanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         DailyRowLook::SetTouch(btnAttack.Get(), true);
         BossModel* m = Model();
         if (!m) return;

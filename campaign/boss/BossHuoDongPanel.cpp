@@ -74,7 +74,7 @@ void BossHuoDongPanel::ShowRank(const EventParam&) {
 }
 
 void BossHuoDongPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         BossHuoDongModel* m = Model();
         if (!m) return;
         if (!bl) {

@@ -98,7 +98,7 @@ void ShuangMianBossPanel::ShowRank(const EventParam&) {
 }
 
 void ShuangMianBossPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         ShuangMianBossHuoDongModel* m = Model();
         // Without an event day there is no phase: nothing to show until one arrives.
         if (!m || (!bl && m->day < 1)) return;

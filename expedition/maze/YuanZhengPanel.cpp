@@ -113,7 +113,7 @@ void YuanZhengPanel::Start() {
         t->SetOnFinished([self] {
             if (YuanZhengPanel* p = self.Get()) p->InitEventBar();
         });
-    Show();
+    Show(EventParam());
 }
 
 void YuanZhengPanel::Show(const EventParam&) {
@@ -264,6 +264,6 @@ void YuanZhengPanel::Tray() {
     }
     if (localStorage::getItem(TrayKey()).empty()) {
         localStorage::setItem(TrayKey(), "1");
-        Show();
+        Show(EventParam());
     }
 }

@@ -33,7 +33,7 @@ void YuanZhengRevivePanel::Start() {
     BindClick(heroGroup.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
     listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
     listeners_.Add(1004, RefCallback(this, &YuanZhengRevivePanel::OnRefused));
-    Show();
+    Show(EventParam());
 }
 
 int YuanZhengRevivePanel::Sort(int32_t i1, int32_t i2) {
@@ -77,7 +77,7 @@ void YuanZhengRevivePanel::Show(const EventParam&) {
 
 void YuanZhengRevivePanel::SelectHero(int32_t index) {
     selectIndex = index == selectIndex ? 0 : index;
-    Show();
+    Show(EventParam());
 }
 
 void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {

@@ -122,7 +122,7 @@ void EquipConfigInfoPanel::Remove() {
 
 void EquipConfigInfoPanel::Create(std::shared_ptr<EquipSaveVo> save) {
     saveVo = std::move(save);
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigInfoPanel::OnSaves(const EventParam& obj) {
@@ -139,7 +139,7 @@ void EquipConfigInfoPanel::OnSaves(const EventParam& obj) {
                 if (a.is_object() && (!at || plat::AsInt32(*at, index)) && index == saveVo->index) lists = true;
             }
     }
-    if (lists || IndexesOf(saveVo->equips) != startIndexs) Show();
+    if (lists || IndexesOf(saveVo->equips) != startIndexs) Show(EventParam());
     else ShowHero();
 }
 

@@ -92,13 +92,13 @@ void EquipConfigPanel::Create(std::shared_ptr<HeroVo> hero) {
     nowIndex = inLine ? int(it - line.begin()) : 0;
     for (auto* b : {btnForward.Get(), btnNext.Get()})
         if (b) b->SetActive(inLine);
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigPanel::UpdateHero(int index) {
     HeroModel* m = EquipConfigEnv::Heroes();
     if (auto h = m ? m->GetHero(index) : nullptr) nowHero = h;
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigPanel::ClickBtn(plat::GameObject* go) {

@@ -24,7 +24,7 @@ void ShenQiListPanel::Start() {
     HookTabs();
     for (int pd : {ShenQiModel::kPd, ShenQiModel::kTaskPd, ShenQiModel::kMainPd})
         listeners_.Add(pd, RefCallback(this, &ShenQiListPanel::Redraw));
-    Show();
+    Show(EventParam());
     ShowPosBar();
 }
 
@@ -37,7 +37,7 @@ void ShenQiListPanel::OnDestroyed() {
 }
 
 void ShenQiListPanel::Redraw(const EventParam&) {
-    Show();
+    Show(EventParam());
     ShowHero();
 }
 

@@ -35,7 +35,7 @@ void ShenQiPanel::ClosePanel() {
 
 void ShenQiPanel::Create(int32_t id) {
     templateId = id;
-    Show();
+    Show(EventParam());
 }
 
 const ShenQiVo* ShenQiPanel::Shown() const {

@@ -30,7 +30,7 @@ void ShenQiTaskMainPanel::Start() {
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
     listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
     listeners_.Add(1004, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
-    Show();
+    Show(EventParam());
     ShowRoleInfo();
 }
 

@@ -51,7 +51,7 @@ void ShenQiTaskPanel::ClosePanel() {
 
 void ShenQiTaskPanel::Create(int32_t templateId) {
     heroTemplatedId = templateId;
-    Show();
+    Show(EventParam());
 }
 
 void ShenQiTaskPanel::ShowArtifact() {

@@ -60,7 +60,7 @@ void JueXingPanel::OnArgs(const PanelArgs& args) {
 void JueXingPanel::Create(int32_t id, int32_t heroIndex) {
     templateId = id;
     index = heroIndex;
-    Show();
+    Show(EventParam());
 }
 
 void JueXingPanel::Show(const EventParam&) {

@@ -63,7 +63,7 @@ std::vector<HeroSkinEntry> HeroSkinPanel::Entries() const {
 }
 
 void HeroSkinPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const std::vector<HeroSkinEntry> entries = Entries();
         if (EndlessScrollView* s = scroller.Get()) {
             const plat::UIPanel* clip = s->panel.Get();

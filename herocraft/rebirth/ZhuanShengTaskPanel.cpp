@@ -58,7 +58,7 @@ void ZhuanShengTaskPanel::Start() {
         BindClick(b->Get(), "BtnClick", &ZhuanShengTaskPanel::BtnClick);
     listeners_.Add(ZhuanShenModel::kPd, RefCallback(this, &ZhuanShengTaskPanel::Show));
     listeners_.Add(1004, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
-    Show();
+    Show(EventParam());
 }
 
 // The action buttons are bright when they can be used, black while not yet.

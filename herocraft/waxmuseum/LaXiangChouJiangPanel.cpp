@@ -69,7 +69,7 @@ void LaXiangChouJiangPanel::Start() {
     ScreenKit::Show(groupYiJiHuo, false);
     listeners_.Add(1004, RefCallback(this, &LaXiangChouJiangPanel::ShowEft));
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangChouJiangPanel::Show));
-    Show();
+    Show(EventParam());
     if (LaXiangTables::ZhuanShen() < 1) {
         ScreenKit::Show(lianXuContainer, false);
         IsCheckLaXiangChouJiangPanel = false;
@@ -161,7 +161,7 @@ void LaXiangChouJiangPanel::ShowEft(const EventParam&) {
             reward->ShowLaXiangNum();
         }
         shuaxin = true;
-        Show();
+        Show(EventParam());
         // The emptied board comes after the result: it rebuilds the cells once more.
         shuaxin = true;
         return;

@@ -78,7 +78,7 @@ void LaXiangGuanPanel::Layout() {
 }
 
 void LaXiangGuanPanel::Refresh(const EventParam&) {
-    Show();
+    Show(EventParam());
     UpdatePt();
 }
 

@@ -112,7 +112,7 @@ void LaXiangInfoPanel::OnDestroyed() {
 
 void LaXiangInfoPanel::Create(const StaticLaXiangVo& row) {
     staticVo = &row;
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangInfoPanel::radioChangeHandler(int tab) {

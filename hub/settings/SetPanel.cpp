@@ -240,7 +240,7 @@ void SetPanel::ShowHead() {
 }
 
 void SetPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const DataPool* pool = DataPool::instance;
         if (!pool) return;
         if (plat::UILabel* l = txtName.Get()) l->SetText(pool->roleVo.roleName);

@@ -42,7 +42,7 @@ void BuyGoldPanel::Fields(plat::FieldVisitor& v) {
 void BuyGoldPanel::Start() {
     if (plat::GameObject* b = btnBuy.Get()) BindClick(b, "ClickBuy", &BuyGoldPanel::ClickBuy);
     listeners_.Add(BuyVo::kPd, CallBackFunctionWithObject(this, &BuyGoldPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void BuyGoldPanel::OnDestroyed() {

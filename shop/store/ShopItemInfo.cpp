@@ -68,7 +68,7 @@ void ShopItemInfo::OnArgs(const PanelArgs& args) {
 
 void ShopItemInfo::Create(const StaticShopVo& row) {
     shopVo = row;
-    Show();
+    Show(EventParam());
 }
 
 int ShopItemInfo::ShowGoods(const StaticShopVo& row) {

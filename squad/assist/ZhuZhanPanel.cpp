@@ -66,7 +66,7 @@ void ZhuZhanPanel::OnDestroyed() {
 void ZhuZhanPanel::Create(const StaticHeroVo* hero) {
     if (!hero) return;
     templateId = hero->templeteId;
-    Show();
+    Show(EventParam());
 }
 
 void ZhuZhanPanel::Show(const EventParam&) {

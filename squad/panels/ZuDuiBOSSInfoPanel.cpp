@@ -70,7 +70,7 @@ void ZuDuiBOSSInfoPanel::Start() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     lastMapId = m ? m->mapId : 0;
     listeners_.Add(ZuDuiModel::kTaskPd, RefCallback(this, &ZuDuiBOSSInfoPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiBOSSInfoPanel::Show(const EventParam&) {

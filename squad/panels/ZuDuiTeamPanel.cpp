@@ -87,7 +87,7 @@ void ZuDuiTeamPanel::Start() {
     listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
     ScreenKit::Show(btnCloseBtn, false);
     ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiTeamPanel::OnDestroyed() {
@@ -129,7 +129,7 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
 void ZuDuiTeamPanel::ChangeTab(int index) {
     ifScroll = true;
     nowType = index;
-    Show();
+    Show(EventParam());
     ifScroll = false;
 }
 

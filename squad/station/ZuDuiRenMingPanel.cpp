@@ -33,7 +33,7 @@ void ZuDuiRenMingPanel::Start() {
 void ZuDuiRenMingPanel::Create(const StaticZuDuiBossVo* vo) {
     bossVo = vo;
     mapId = vo ? vo->id : 0;
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiRenMingPanel::Show(const EventParam&) {

@@ -198,7 +198,7 @@ TEST_F(EquipConfigInfoPanelTest, FilterShowsOnePositionInAtLeastFourRows) {
     Bag(21, 101);
     p->UpdateBody(EventParam()); // the working bag list is kept: a new bag piece waits for a rebuild
     EXPECT_EQ(list->datas.size(), 4u);
-    p->Show();
+    p->Show(EventParam());
     EXPECT_EQ(list->datas.size(), 5u); // the 21st opens a fifth row
     // Rows stay virtual: only those in view exist.
     EXPECT_LE(list->bars.size(), 5u);

@@ -167,7 +167,7 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round,
 }
 
 void XueZhanYaZhuPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         if (!staticYaZhuVo) return;
         if (const XueZhanBiWuVo* vo = xuezhanVo.get()) {
             if (HeroStarComponent* star = heroStar1.Get()) star->Create(vo->zhuanshen1);

@@ -60,7 +60,7 @@ void XueZhanZongLanPanel::Create(XueZhanModel* model) {
 }
 
 void XueZhanZongLanPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
         const int64_t now = XueZhanLook::Now();

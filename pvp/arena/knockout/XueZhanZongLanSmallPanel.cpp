@@ -47,7 +47,7 @@ void XueZhanZongLanSmallPanel::Create(XueZhanModel* model) {
 }
 
 void XueZhanZongLanSmallPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
         Fill(cells0, m->biwu32, 32);

@@ -103,7 +103,7 @@ int PVPPanel::LianShengJiangLi(int linkWinTime) const {
 }
 
 void PVPPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const JjcModel* m = JjcModel::Current();
         const RoleVo* role = Role();
         if (!m || !role) return;

@@ -36,7 +36,7 @@ void XueZhanRewardPanel::OnDestroyed() {
 }
 
 void XueZhanRewardPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         DataPool* pool = DataPool::instance;
         XueZhanEmailModel* box = pool ? pool->xueZhanEmail.get() : nullptr;
         EndlessScrollView* list = scroller.Get();

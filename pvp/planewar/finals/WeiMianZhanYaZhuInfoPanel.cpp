@@ -44,7 +44,7 @@ bool WeiMianZhanYaZhuInfoPanel::Lists(int eType) const {
 }
 
 void WeiMianZhanYaZhuInfoPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         WeiMianZhanModel* m = WeiMianZhanUi::Model();
         EndlessScrollView* list = scroller.Get();
         if (!m || !list) return;
