@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -35,12 +37,28 @@ protected:
 
 } // namespace
 
-TEST_F(FeatureListTest, EveryFeatureFolderRegistersOnceAndTheWholeListRunsWithTheCheckOn) {
-    std::set<std::string> names;
-    for (const FeatureEntry& f : ClientFeatureList()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    for (const char* folder : {"ui", "account", "boot", "equip", "hero", "battle", "campaign", "hub", "herocraft", "shop",
-                               "social", "pvp", "squad", "expedition", "minigame", "home", "preview"})
-        EXPECT_TRUE(names.count(folder)) << folder;
+// The layers with an entry, as the build lists them from CMakeLists.txt.
+const std::vector<std::string> kLayersWithEntry = {
+#define CLIENT_FEATURE(folder, Name) #folder,
+#include "ClientFeatureList.inc"
+#undef CLIENT_FEATURE
+};
+
+TEST_F(FeatureListTest, EveryFolderWithAnEntryRegistersOnceInTheLayersOrderAndTheWholeListRunsWithTheCheckOn) {
+    std::vector<std::string> names;
+    for (const FeatureEntry& f : ClientFeatureList()) names.push_back(f.name);
+    EXPECT_EQ(names, kLayersWithEntry);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    // An entry in a folder that the layers leave out would be neither built nor run.
+    for (const auto& folder : std::filesystem::directory_iterator(CLIENT_SOURCE_DIR)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.size() > 11 && name.ends_with("Feature.cpp")) {
+                EXPECT_NE(std::find(names.begin(), names.end(), folder.path().filename().string()), names.end()) << name;
+            }
+        }
+    }
     UIManager::hooks = {};
     EXPECT_NO_THROW(RegisterClientFeatures());
     EXPECT_TRUE(UIManager::hooks.squadName);

@@ -1,4 +1,4 @@
-#include "ui/panels/UiFeature.h"
+#include "ui/UiFeature.h"
 
 #include "core/FeatureRegistry.h"
 #include "ui/panels/PanelLoader.h"
