@@ -4,7 +4,6 @@
 // a fixed server time. A benchmark adds its feature's components and models through `more`.
 #include <functional>
 
-#include "campaign/level/RegisterGameLevel.h"
 #include "core/DataPool.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
@@ -12,12 +11,15 @@
 #include "hub/MainHubData.h"
 #include "hub/MainPanel.h"
 #include "hub/MainSceneManager.h"
-#include "hub/RegisterHub.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "BenchRes.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
+#include "hub/HubFeature.h"
+#include "campaign/CampaignFeature.h"
 
 struct MainScreenScene : testsupport::ClientGame {
     plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
@@ -27,10 +29,10 @@ struct MainScreenScene : testsupport::ClientGame {
 
     explicit MainScreenScene(const std::function<void(DataPool&)>& more = {}) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterHubFeature(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterHubFeature(FeaturePhase::Components);
         // The main screen's battle view holds the campaign screen, as in the client.
-        RegisterGameLevel(plat::ComponentRegistry::Global());
+        RegisterCampaignFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         MainHubData::current = &hub;
         hub.guajiLevel = 1250;

@@ -11,11 +11,11 @@
 
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
-#include "expedition/RegisterExpedition.h"
 #include "expedition/exploration/TanSuoBar.h"
 #include "expedition/exploration/TanSuoModel.h"
 #include "expedition/exploration/TanSuoPanel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hub/MainHubData.h"
@@ -25,6 +25,7 @@
 #include "ui/panels/UIManager.h"
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "expedition/ExpeditionFeature.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ struct ExplorationScene : PanelScene {
 
     ExplorationScene()
         : PanelScene([] {
-              RegisterHeroComponents(plat::ComponentRegistry::Global());
-              RegisterExpedition(plat::ComponentRegistry::Global());
+              RegisterHeroFeature(FeaturePhase::Components);
+              RegisterExpeditionFeature(FeaturePhase::Components);
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         MainHubData::current = &hub;

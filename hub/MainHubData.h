@@ -11,7 +11,7 @@ class DataPool;
 // What the main hub reads of the features that are not built yet or stand above it (campaign,
 // rebirth, plane war, camp war, battlefield, titles, boss event, refining, talents, home and the
 // line-up). Each feature fills its part from its own model once it is built; until then the hub
-// keeps the few values it needs from the start-up messages itself (RegisterRoutes), and tests
+// keeps the few values it needs from the start-up messages itself (its entry's routes), and tests
 // set the fields by hand. `current` is never null while the hub is registered.
 class MainHubData {
 public:
@@ -73,9 +73,6 @@ public:
     // The per-login reset (the campaign model is remade on every login).
     void ResetForLogin();
 
-    // Keeps progress, idle time and rebirth count from pd 1008 and 1105 and resets on pd 1000,
-    // after whatever the pool's own routes do; a value of the wrong type is skipped.
-    static void RegisterRoutes(DataPool& pool);
     // Copies the main line-up, its power and campaign index from the line-up model (nothing
     // without one).
     static void CopyLineUp(const DataPool& pool);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "account/realname/FangChenMiHelper.h"
-#include "campaign/level/RegisterGameLevel.h"
+#include "campaign/level/CreateGameLevelView.h"
 #include "campaign/story/JuQingDialogArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"

@@ -5,7 +5,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/PiFuModel.h"
-#include "herocraft/collection/RegisterCollection.h"
+#include "herocraft/HeroCraftFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -14,10 +14,12 @@
 #include "startup/config/StaticHeroTuJianPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticTitlePool.h"
+#include "support/RegisterFeatures.h"
+#include "core/FeatureRegistry.h"
 
 namespace {
 void RegisterCollectionScreens() {
-    RegisterCollection(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "HomeFixture.h"
 
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
-#include "home/RegisterHome.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "home/HomeFeature.h"
+#include "support/RegisterFeatures.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JieQuModel.h"
 #include "home/panels/JiaYuanAnswerTip.h"
@@ -18,8 +20,8 @@
 
 namespace {
 void RegisterHomeScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHome(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"home", &RegisterHomeFeature}});
 }
 } // namespace
 

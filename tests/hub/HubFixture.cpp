@@ -9,7 +9,10 @@
 #include "hero/model/HeroModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
-#include "hub/RegisterHub.h"
+#include "battle/BattleFeature.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubFeature.h"
+#include "support/RegisterFeatures.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -18,7 +21,11 @@
 #include "ui/panels/OpenSystemModel.h"
 
 HubTest::HubTest()
-    : PanelSceneTest({.registerFeature = [] { RegisterHubFeature(plat::ComponentRegistry::Global()); },
+    : PanelSceneTest({.registerFeature =
+                          [] {
+                              testsupport::RegisterFeatures(
+                                  {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"hub", &RegisterHubFeature}});
+                          },
                       .templatesAsAssets = true,
                       .sceneRoot = false}) {
     MainHubData::current = &hub;

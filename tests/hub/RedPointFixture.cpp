@@ -7,7 +7,8 @@
 #include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
-#include "hub/reddot/RegisterRedPoints.h"
+#include "hub/HubFeature.h"
+#include "support/RegisterFeatures.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -20,7 +21,7 @@
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/text/EquipVo.h"
 
-RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPoints, .sceneRoot = false}) {
+RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}}); }, .sceneRoot = false}) {
     DataPool& p = pool();
     p.heroModel = MakeOwnedService<HeroModel>();
     p.equipModel = MakeOwnedService<EquipModel>();

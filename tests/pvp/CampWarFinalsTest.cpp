@@ -5,7 +5,8 @@
 
 #include "CampWarFixture.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
-#include "battle/BattleComponents.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "core/DataPool.h"
 #include "core/MobileMessageTool.h"
 #include "hub/reddot/RedPointReads.h"
@@ -48,7 +49,7 @@ protected:
             row.price3 = 150;
         }
         // the videos replay in the shared battle view
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterBattleFeature(FeaturePhase::Components);
         StubPanel(1127);
         StubPanel(1134);
         Receive(Finals(6));

@@ -2,19 +2,21 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/RegisterShop.h"
+#include "shop/ShopFeature.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterShopScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterShop();
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
 }
 } // namespace
 

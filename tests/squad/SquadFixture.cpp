@@ -1,13 +1,15 @@
 #include "SquadFixture.h"
 
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hub/reddot/RedPointReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPacket.h"
-#include "squad/RegisterSquad.h"
+#include "squad/SquadFeature.h"
+#include "support/RegisterFeatures.h"
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiSearchPanel.h"
@@ -16,8 +18,8 @@
 
 namespace {
 void RegisterSquadScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterSquad();
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"squad", &RegisterSquadFeature}});
 }
 } // namespace
 
@@ -28,7 +30,7 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
     pool.roleVo.roleId = "r1";
     pool.roleVo.roleName = "我";
     pool.roleVo.xuejing = 100;
-    RegisterSquadHooks();
+    RegisterSquadFeature(FeaturePhase::Components);
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     const int32_t bosses[] = {9001, 9002, 9003, 9004};
     const char* names[] = {"熔岩巨兽", "霜牙狼王", "暗像", "光像"};
