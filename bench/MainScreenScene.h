@@ -8,7 +8,7 @@
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/MainPanel.h"
 #include "hub/MainSceneManager.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -23,8 +23,7 @@
 
 struct MainScreenScene : testsupport::ClientGame {
     plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
+    HubReads& hub = HubReads::Get();
     MainSceneManager* ui = nullptr;
 
     explicit MainScreenScene(const std::function<void(DataPool&)>& more = {}) {
@@ -34,7 +33,7 @@ struct MainScreenScene : testsupport::ClientGame {
         // The main screen's battle view holds the campaign screen, as in the client.
         RegisterCampaignFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
-        MainHubData::current = &hub;
+        hub = HubReads();
         hub.guajiLevel = 1250;
         runtime().input().SetScreenSize(720, 1280);
         DataPool& p = *DataPool::instance;
@@ -58,7 +57,7 @@ struct MainScreenScene : testsupport::ClientGame {
         runtime().Destroy(ui->gameObject());
         Frame();
         PanelLoader::SetCache(nullptr);
-        MainHubData::current = previousHub;
+        hub = HubReads();
     }
     MainPanel* main() const { return ui->GetPanelById(PANEL_ID::MainPanel)->GetComponent<MainPanel>(); }
 };

@@ -18,7 +18,7 @@
 #include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticTanSuoPool.h"
@@ -35,8 +35,7 @@ constexpr int64_t kNow = 1'700'000'000'000;
 struct ExplorationScene : PanelScene {
     UIManager* ui = nullptr;
     TanSuoPanel* panel = nullptr;
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
+    HubReads& hub = HubReads::Get();
 
     ExplorationScene()
         : PanelScene([] {
@@ -44,7 +43,7 @@ struct ExplorationScene : PanelScene {
               RegisterExpeditionFeature(FeaturePhase::Components);
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
-        MainHubData::current = &hub;
+        hub = HubReads();
         hub.zhuanshen = 1;
         tables.staticTanSuoPool = std::make_unique<StaticTanSuoPool>();
         tables.staticTanSuoPool->datapool.push_back(StaticTanSuoVo{});
@@ -74,7 +73,7 @@ struct ExplorationScene : PanelScene {
         rt.Frame(0);
     }
     ~ExplorationScene() {
-        MainHubData::current = previousHub;
+        hub = HubReads();
         PanelLoader::SetCache(nullptr);
         testsupport::ResetLoader(nullptr);
     }

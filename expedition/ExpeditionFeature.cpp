@@ -47,7 +47,7 @@
 #include "expedition/tower/WuJinPanel.h"
 #include "expedition/tower/WuJingModel.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 
@@ -55,30 +55,30 @@ namespace {
 
 // What the hub's maze red dot reads of the run.
 void CopyToHub(const YuanZhengModel& m) {
-    auto reads = std::make_shared<RedPointReads::YuanZheng>();
+    auto reads = std::make_shared<HubReads::YuanZheng>();
     reads->times = m.times;
     reads->start = m.start;
     reads->hps = std::make_shared<std::vector<int32_t>>(m.hps);
     reads->step = m.step;
     reads->hadStep = m.hadStep;
-    RedPointReads::Get().yuanZheng = std::move(reads);
+    HubReads::Get().yuanZheng = std::move(reads);
 }
 
 // What the hub's exploration red dot reads: the squads' start times and every hero out.
 void CopyToHub(const TanSuoModel& m) {
-    auto reads = std::make_shared<RedPointReads::TanSuo>();
+    auto reads = std::make_shared<HubReads::TanSuo>();
     for (const TanSuoVo& vo : m.cells) {
         reads->cells.push_back({vo.id, vo.startTime});
         reads->heroIndexs.insert(reads->heroIndexs.end(), vo.heroIndexs.begin(), vo.heroIndexs.end());
     }
-    RedPointReads::Get().tansuo = std::move(reads);
+    HubReads::Get().tansuo = std::move(reads);
 }
 
 void CopyToHub(const WuJingModel& m) {
-    auto reads = std::make_shared<RedPointReads::WuJin>();
+    auto reads = std::make_shared<HubReads::WuJin>();
     reads->saodangTime = m.saodangTime;
     reads->level = m.level;
-    RedPointReads::Get().wuJin = std::move(reads);
+    HubReads::Get().wuJin = std::move(reads);
 }
 
 bool OnTanSuo(int32_t heroIndex) {

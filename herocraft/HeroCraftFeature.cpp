@@ -147,8 +147,7 @@
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
 #include "herocraft/waxmuseum/NormalSelectItemBar.h"
 #include "herocraft/waxmuseum/NormalSelectItemPanel.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointEnv.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/ConfigGameState.h"
@@ -168,13 +167,13 @@ std::shared_ptr<const DataPool::Route> RouteOf(const DataPool& pool, int pd) {
 // The red dots' copy: the running task, the main role's artifact in use, and the templates
 // whose artifact is activated (the main role's once one is in use).
 void CopyShenQi(const ShenQiModel& m) {
-    auto reads = std::make_shared<RedPointReads::Progress>();
+    auto reads = std::make_shared<HubReads::Progress>();
     reads->id = m.id;
     for (const Active7Vo& t : m.tasks) reads->tasks.push_back({t.id, t.num, false});
     reads->nowUseId = m.nowUseId;
     for (const ShenQiVo& s : m.shenqis) reads->owned.push_back(s.id);
     if (m.nowUseId >= 1) reads->owned.push_back(ShenQiModel::kMainRole);
-    RedPointReads::Get().shenQi = std::move(reads);
+    HubReads::Get().shenQi = std::move(reads);
 }
 
 void RouteShenQi(DataPool& pool, int pd, void (ShenQiModel::*update)(const nlohmann::json&), bool answers) {
@@ -189,51 +188,44 @@ void RouteShenQi(DataPool& pool, int pd, void (ShenQiModel::*update)(const nlohm
 
 // The red dots' copy: the running task and the awakened templates.
 void CopyJueXing(const JueXingModel& m) {
-    auto reads = std::make_shared<RedPointReads::Progress>();
+    auto reads = std::make_shared<HubReads::Progress>();
     reads->id = m.id;
     reads->tasks.push_back({m.task.id, m.task.num, false});
     reads->heros = m.heros;
-    RedPointReads::Get().jueXing = std::move(reads);
+    HubReads::Get().jueXing = std::move(reads);
 }
 
 void CopyLeYuan(const LeYuanModel& m) {
     auto reads = std::make_shared<std::vector<int32_t>>();
     for (const auto& h : m.heros) reads->push_back(h->templateId);
-    RedPointReads::Get().leYuanTemplates = std::move(reads);
+    HubReads::Get().leYuanTemplates = std::move(reads);
 }
 
 int ZhuanShenCount() { return ZhuanShenModel::Count(); }
 
+// The main screen checks the clocks on the copy; the mark it sets lands in the model, slot for
+// slot, since the copy is made in the model's order.
 void CopyLianZhi(const LianZhiModel& m) {
-    auto reads = std::make_shared<RedPointReads::LianZhi>();
-    for (const LianZhiVo& c : m.cells) reads->cells.push_back({c.id, c.itemId, c.tip});
+    auto reads = std::make_shared<HubReads::LianZhi>();
+    for (const LianZhiVo& c : m.cells) reads->cells.push_back({c.id, c.itemId, c.startTime, c.num, c.tip});
     reads->nonePos = [](int32_t itemId) {
         const LianZhiModel* now = LianZhiModel::Current();
         return now ? now->GetLianZhiNonePos(itemId) : -1;
     };
-    RedPointReads::Get().lianzhi = std::move(reads);
-}
-
-// The main screen checks the clocks on its copy; the mark it sets lands in the model, slot for
-// slot, since the copy is made in the model's order.
-void CopyLianZhiToHub(const LianZhiModel& m) {
-    MainHubData* h = MainHubData::current;
-    if (!h) return;
-    h->lianZhi.clear();
-    for (const LianZhiVo& c : m.cells) h->lianZhi.push_back({c.id, c.itemId, c.startTime, c.num, c.tip});
-    h->lianZhiTipChanged = [](size_t slot, bool tip) {
+    reads->tipChanged = [](size_t slot, bool tip) {
         LianZhiModel* now = LianZhiModel::Current();
         if (!now || slot >= now->cells.size()) return;
         now->cells[slot].tip = tip;
         CopyLianZhi(*now);
     };
+    HubReads::Get().lianzhi = std::move(reads);
 }
 
 void CopyXinYang(const XinYangShenXiangModel& m) {
-    auto reads = std::make_shared<RedPointReads::XinYang>();
+    auto reads = std::make_shared<HubReads::XinYang>();
     reads->active = m.active;
     for (int32_t t = XinYangShenXiangModel::kFirst; t <= XinYangShenXiangModel::kLast; ++t) reads->levels.push_back(m.GetLevel(t));
-    RedPointReads::Get().xinYang = std::move(reads);
+    HubReads::Get().xinYang = std::move(reads);
 }
 
 int32_t TianFuBonus(int32_t TianFuModel::*field) {
@@ -246,24 +238,23 @@ bool CanOpenTianFu(int32_t id) {
     return m && m->CanOpenTianFu(id);
 }
 
-// What the hub keeps of the talents: their count, and the red dot's copy of levels and points.
-void CopyTianFuToHub(const TianFuModel& m) {
-    if (MainHubData::current) MainHubData::current->tianfuCount = int(m.tianfus.size());
-    auto reads = std::make_shared<RedPointReads::TianFu>();
+// What the hub keeps of the talents: the talents held, their levels and the points.
+void CopyTianFu(const TianFuModel& m) {
+    auto reads = std::make_shared<HubReads::TianFu>();
     for (const TianFuVo& t : m.tianfus) reads->tianfus.emplace_back(t.skillId, t.skillLevel);
     reads->hadTianFuDianShu = m.hadTianFuDianShu;
     reads->CanOpenTianFu = &CanOpenTianFu;
-    RedPointReads::Get().tianFu = std::move(reads);
+    HubReads::Get().tianFu = std::move(reads);
 }
 
 // The red dots' copy of the figures and of the dungeon state the model holds.
 void CopyLaXiang(const LaXiangModel& m) {
-    auto reads = std::make_shared<RedPointReads::LaXiang>();
+    auto reads = std::make_shared<HubReads::LaXiang>();
     reads->laxiangs.reserve(m.laxiangs.size());
     for (const LaXiangVo& f : m.laxiangs) reads->laxiangs.push_back({f.id, f.open, f.jie});
     for (const TaskVo& t : m.tasks) reads->tasks.push_back({t.taskId, t.complateTimes});
     reads->canAttackTime = m.canAttackTime;
-    RedPointReads::Get().laxiang = std::move(reads);
+    HubReads::Get().laxiang = std::move(reads);
 }
 
 // The model takes the message first; what a route registered before it keeps follows.
@@ -468,7 +459,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
             if (!p.zhuanShenModel) return;
             p.zhuanShenModel->Update(m);
             if (then) (*then)(p, m);
-            if (MainHubData::current) MainHubData::current->zhuanshen = p.zhuanShenModel->zhuanshen;
+            HubReads::Get().zhuanshen = p.zhuanShenModel->zhuanshen;
         });
         pool.hooks.zhuanshen = &ZhuanShenCount;
 
@@ -480,7 +471,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
         pool.SetRoute(TianFuModel::kPd, [then = RouteOf(pool, TianFuModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.tianfuModel) return;
             p.tianfuModel->Update(m);
-            CopyTianFuToHub(*p.tianfuModel);
+            CopyTianFu(*p.tianfuModel);
             TianFuSpendReport::OnTianFu();
             if (then) (*then)(p, m);
         });
@@ -557,7 +548,6 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
         pool.SetRoute(LianZhiModel::kPd, [then = RouteOf(pool, LianZhiModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.lianzhiModel) return;
             p.lianzhiModel->Update(m);
-            CopyLianZhiToHub(*p.lianzhiModel);
             CopyLianZhi(*p.lianzhiModel);
             if (then) (*then)(p, m);
         });

@@ -23,8 +23,7 @@
 #include "hub/MainBtnState.h"
 #include "hub/MainDownAnimController.h"
 #include "hub/MainDownPanel.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "hub/MainPanel.h"
 #include "hub/MainPanelBtnFit.h"
 #include "hub/MainSceneManager.h"
@@ -251,40 +250,38 @@ void RegisterHubFeature(FeaturePhase phase) {
     }
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
-        // The hub's own copy of what it shows of the campaign and the rebirths: reset on the
-        // login, kept from pd 1008 and 1105 after whatever the pool's own routes do; a value of
-        // the wrong type is skipped.
-        pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) {
-            if (MainHubData::current) MainHubData::current->ResetForLogin();
-        });
+        // What the hub reads of the others starts empty at every login. It keeps its copy of the
+        // campaign's progress and the rebirths from pd 1008 and 1105, after whatever the pool's
+        // own routes do; a value of the wrong type is skipped.
+        pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) { HubReads::Get() = HubReads(); });
         pool.AddRoute(1008, [](DataPool& p, const nlohmann::json& msg) {
-            MainHubData* hub = MainHubData::current;
-            if (!hub || !msg.is_object()) return;
+            if (!msg.is_object()) return;
+            HubReads& hub = HubReads::Get();
             // The campaign model reads the message; the hub keeps a copy of what it shows.
             if (const FubenModel* f = p.fubenModel.get()) {
-                hub->guajiLevel = f->guajiLevel;
-                hub->lastGuaJiTime = f->lastGuaJiTime;
+                hub.guajiLevel = f->guajiLevel;
+                hub.lastGuaJiTime = f->lastGuaJiTime;
                 return;
             }
-            Take(msg, "guajiLevel", hub->guajiLevel);
-            Take(msg, "lastGuaJiTime", hub->lastGuaJiTime);
+            Take(msg, "guajiLevel", hub.guajiLevel);
+            Take(msg, "lastGuaJiTime", hub.lastGuaJiTime);
         });
         // The boss-killer title prompt is asked once per boss event, keyed by the event's start.
         pool.AddRoute(BossHuoDongModel::kBossPd, [](DataPool& p, const nlohmann::json&) {
-            if (MainHubData::current && p.bossHuoDongModel) MainHubData::current->bossHuoDongStartTime = p.bossHuoDongModel->startTime;
+            if (p.bossHuoDongModel) HubReads::Get().bossHuoDongStartTime = p.bossHuoDongModel->startTime;
         });
         pool.AddRoute(1105, [](DataPool&, const nlohmann::json& msg) {
-            if (MainHubData::current && msg.is_object()) Take(msg, "zhuanshen", MainHubData::current->zhuanshen);
+            if (msg.is_object()) Take(msg, "zhuanshen", HubReads::Get().zhuanshen);
         });
         // Without the campaign (a client of the hub alone) the open-system gates read the same
         // copy of the progress.
-        if (!pool.hooks.guajiLevel.Current()) pool.hooks.guajiLevel = [] { return MainHubData::current->guajiLevel; };
-        if (!pool.hooks.zhuanshen.Current()) pool.hooks.zhuanshen = [] { return MainHubData::current->zhuanshen; };
+        if (!pool.hooks.guajiLevel.Current()) pool.hooks.guajiLevel = [] { return HubReads::Get().guajiLevel; };
+        if (!pool.hooks.zhuanshen.Current()) pool.hooks.zhuanshen = [] { return HubReads::Get().zhuanshen; };
         // The power label and the line-up checks read the main line-up once the line-up model
         // has taken its push: the line-up registers before the hub, so these routes run after
         // its own.
         for (int pd : {Opcodes::RESPONSE_BUZHEN, Opcodes::RESPONSE_ROLE_HERO_INFO, Opcodes::RESPONSE_TIANFU})
-            pool.AddRoute(pd, [](DataPool& p, const nlohmann::json&) { MainHubData::CopyLineUp(p); });
+            pool.AddRoute(pd, [](DataPool& p, const nlohmann::json&) { HubReads::CopyLineUp(p); });
 
         // The bag's model. It is remade by every reset, so the route finds it anew each time.
         pool.factories.packageModel = [] { return MakeOwnedService<PackageModel>(); };
@@ -297,11 +294,10 @@ void RegisterHubFeature(FeaturePhase phase) {
         pool.SetRoute(ChengHaoModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
             if (!p.chenghaoModel) return;
             p.chenghaoModel->Update(msg);
-            // The main screen's prompts read the titles from the hub's facts.
-            if (MainHubData* hub = MainHubData::current) {
-                hub->chIds = p.chenghaoModel->chIds;
-                hub->nowUseChengHao = p.chenghaoModel->nowUseId;
-            }
+            // The main screen's prompts and the battlefield's red dot read the titles owned.
+            HubReads& hub = HubReads::Get();
+            hub.chIds = std::make_shared<std::vector<int32_t>>(p.chenghaoModel->chIds);
+            hub.nowUseChengHao = p.chenghaoModel->nowUseId;
         });
 
         // The red dots start at the end of the start-up data and are cleared on a reset.
@@ -310,7 +306,7 @@ void RegisterHubFeature(FeaturePhase phase) {
         // The dots read the claimed newbie rewards the campaign keeps (its route runs first).
         pool.AddRoute(XingShouJingYanModel::kPd, [](DataPool& p, const nlohmann::json&) {
             if (p.xingshouJingYanModel)
-                RedPointReads::Get().xinShouHadGetRewards = std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
+                HubReads::Get().xinShouHadGetRewards = std::make_shared<std::vector<int32_t>>(p.xingshouJingYanModel->hadGetRewards);
         });
         break;
     }

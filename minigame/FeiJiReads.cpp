@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "minigame/data/FeiJiDataPool.h"
 
-void FeiJiReads::CopyTip(const FeiJiDataPool& pool) { RedPointReads::Get().feiJiTip = std::make_shared<bool>(pool.tip); }
+void FeiJiReads::CopyTip(const FeiJiDataPool& pool) { HubReads::Get().feiJiTip = std::make_shared<bool>(pool.tip); }

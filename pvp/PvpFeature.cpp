@@ -13,8 +13,7 @@
 #include "core/FeatureRegistry.h"
 #include "core/GameMain.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -205,16 +204,15 @@ void SendZhanChangStart(DataPool& pool) {
 
 // What the hub and the red dots read, from the model as the message left it.
 void CopyZhanChang(const ZhanChangModel& m) {
-    auto reads = std::make_shared<RedPointReads::ZhanChang>();
+    auto reads = std::make_shared<HubReads::ZhanChang>();
     reads->challengeTime = m.challengeTime;
     reads->nowState = m.nowState;
     reads->chuanqibi = m.chuanqibi;
-    RedPointReads::Get().zhanChang = reads;
-    if (MainHubData::current) MainHubData::current->zhanChangChallengeTime = m.challengeTime;
+    HubReads::Get().zhanChang = reads;
 }
 
 void CopyKuangYe(const KuangYeZhanChangModel& m) {
-    auto reads = std::make_shared<RedPointReads::KuangYe>();
+    auto reads = std::make_shared<HubReads::KuangYe>();
     reads->startTime = m.startTime;
     reads->endTime = m.endTime;
     reads->challengeTime = m.challengeTime;
@@ -222,7 +220,7 @@ void CopyKuangYe(const KuangYeZhanChangModel& m) {
     reads->totalWin12Time = m.totalWin12Time;
     reads->chenghaoId = m.chenghaoId;
     reads->rewards = m.rewards;
-    RedPointReads::Get().kuangYe = reads;
+    HubReads::Get().kuangYe = reads;
 }
 
 // A run's record is replayed only inside its hub; one that arrives with no hub open would sit
@@ -250,10 +248,10 @@ void Fill(plat::GameObject* go, const BattleResultArgs& args) {
 
 // What the red dots read of the arena: today's challenges and box.
 void CopyJjc(const JjcModel& m) {
-    auto reads = std::make_shared<RedPointReads::Jjc>();
+    auto reads = std::make_shared<HubReads::Jjc>();
     reads->todayAttackTimes = m.todayAttackTimes;
     reads->todayReward = m.todayReward;
-    RedPointReads::Get().jjc = std::move(reads);
+    HubReads::Get().jjc = std::move(reads);
 }
 
 constexpr int kXueZhanEmailPd = 1102;
@@ -262,7 +260,7 @@ int64_t TargetTime(int32_t round, int32_t type) { return XueZhanYaZhuPanel::getT
 
 // What the red dots read of this server's bracket and the day's race.
 void CopyXueZhan(const XueZhanModel& m) {
-    using R = RedPointReads::XueZhan;
+    using R = HubReads::XueZhan;
     auto reads = std::make_shared<R>();
     reads->todayAttackTimes = m.todayAttackTimes;
     reads->todayReward = m.todayReward;
@@ -275,13 +273,13 @@ void CopyXueZhan(const XueZhanModel& m) {
     copy(m.biwu4, reads->biwu4);
     if (m.biwu2) reads->biwu2 = std::make_shared<R::BiWu>(R::BiWu{m.biwu2->index, m.biwu2->ya1, m.biwu2->ya2});
     reads->GetTargetTime = &TargetTime;
-    RedPointReads::Get().xueZhan = std::move(reads);
+    HubReads::Get().xueZhan = std::move(reads);
 }
 
 void CopyXueZhanEmail(const XueZhanEmailModel& box) {
-    auto reads = std::make_shared<RedPointReads::MailBox>();
+    auto reads = std::make_shared<HubReads::MailBox>();
     for (const auto& mail : box.cells) reads->push_back({mail->reward, mail->getReward});
-    RedPointReads::Get().xueZhanEmail = std::move(reads);
+    HubReads::Get().xueZhanEmail = std::move(reads);
 }
 
 template <class Packet>
@@ -292,28 +290,21 @@ void SendAll(int operate) {
 }
 
 void CopyMoNiZhan(const MoNiZhanModel& m) {
-    auto reads = std::make_shared<RedPointReads::MoNiZhan>();
+    auto reads = std::make_shared<HubReads::MoNiZhan>();
     reads->week = m.week;
     reads->battleTime = m.battleTime;
     reads->yazhuWinNum = m.yazhuWinNum;
     reads->rewardIds = m.rewardIds;
-    RedPointReads::Get().moNiZhan = std::move(reads);
+    HubReads::Get().moNiZhan = std::move(reads);
 }
 
 int64_t YaZhuTime(int32_t rank, int32_t type) { return WeiMianZhanYaZhuPanel::GetYaZhuTime(rank, type); }
 
 // What the main screen and the red dots read of the season, copied after each message.
 void CopyWeiMianZhan(const WeiMianZhanModel& m) {
-    if (MainHubData* hub = MainHubData::current) {
-        MainHubData::WeiMianZhan& w = hub->weiMianZhan;
-        w.open = m.data.open;
-        w.zhenying = m.data.zhenying;
-        w.baoming = m.data.baoming;
-        w.index = m.data.index;
-        w.baomingStartTime = m.baomingStartTime;
-        w.day1Time = m.day1Time;
-    }
-    auto r = std::make_shared<RedPointReads::WeiMian>();
+    auto r = std::make_shared<HubReads::WeiMian>();
+    r->open = m.data.open;
+    r->zhenying = m.data.zhenying;
     r->baoming = m.data.baoming;
     r->index = m.data.index;
     r->battleTime = m.data.battleTime;
@@ -329,7 +320,7 @@ void CopyWeiMianZhan(const WeiMianZhanModel& m) {
     for (int k = 1; k <= 6; ++k) r->startTimes[k - 1] = m.EveningStart(k);
     r->juezhanDuration = m.juezhanDuration;
     r->GetYaZhuTime = &YaZhuTime;
-    RedPointReads::Get().weiMian = std::move(r);
+    HubReads::Get().weiMian = std::move(r);
 }
 
 void SendWeiMianZhanStart() {
@@ -349,8 +340,8 @@ void SendWeiMianZhanStart() {
 // changes it.
 void CopyZhenYing(const ZhenYingModel& m) {
     const ZhenYingData& d = m.zhenYingData;
-    if (MainHubData* hub = MainHubData::current) hub->zhenYing = {d.day, d.baoming, d.startTime, d.endTime};
-    auto r = std::make_shared<RedPointReads::ZhenYing>();
+    auto r = std::make_shared<HubReads::ZhenYing>();
+    r->dataDay = d.day;
     r->startTime = d.startTime;
     r->endTime = d.endTime;
     r->baoming = d.baoming;
@@ -360,7 +351,7 @@ void CopyZhenYing(const ZhenYingModel& m) {
     for (const auto& t : m.taskList) r->taskList.push_back({t->id, t->num, t->hadGetReward});
     for (const auto& mail : m.zhenYingEmailData.cells) r->email.push_back({mail->reward, mail->getReward});
     r->GetYaZhuTime = &ZhenYingZhanJueZhanMainPanel::GetYaZhuTime;
-    RedPointReads::Get().zhenYing = std::move(r);
+    HubReads::Get().zhenYing = std::move(r);
 }
 
 // The war data after a saved sign-up tells whether it took.

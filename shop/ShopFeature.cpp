@@ -14,7 +14,7 @@
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/MainPanel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Messages.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -107,7 +107,7 @@
 
 namespace {
 
-using R = RedPointReads;
+using R = HubReads;
 
 template <class Model>
 DataPool::Route ModelRoute(OwnedService<Model> DataPool::*slot) {
@@ -131,18 +131,18 @@ DailyRankAnswer RankAnswer() {
 
 // The camp-war red dot reads the camp-war stock and this refresh's purchases.
 void CopyShopData(const ShopDataVo& shop) {
-    auto data = std::make_shared<RedPointReads::ShopData>();
+    auto data = std::make_shared<HubReads::ShopData>();
     data->zyShop = shop.zyShop;
     data->zyYouXianShop = shop.zyYouXianShop;
     for (const auto* list : {&shop.zyShop, &shop.zyYouXianShop})
         for (int32_t id : *list)
             if (int n = shop.HadBuyNum(id); n > 0 && data->HadBuyNum(id) == 0) data->bought.emplace_back(id, n);
-    RedPointReads::Get().shopData = std::move(data);
+    HubReads::Get().shopData = std::move(data);
 }
 
 // The red dots read their own copy of the payment state, made after every message.
 void CopyPay(const PayModel& m) {
-    auto pay = std::make_shared<RedPointReads::Pay>();
+    auto pay = std::make_shared<HubReads::Pay>();
     pay->lastQianDao = m.lastQianDao;
     pay->lastQianDaoDay = m.lastQianDaoDay;
     pay->yuekaEndTime = m.yuekaEndTime;
@@ -153,16 +153,16 @@ void CopyPay(const PayModel& m) {
     pay->zskaGet = m.zskaGet;
     pay->rewardShouChong = m.rewardShouChong;
     pay->pays = int32_t(m.pays.size());
-    RedPointReads::Get().pay = std::move(pay);
+    HubReads::Get().pay = std::move(pay);
 
-    auto lei = std::make_shared<RedPointReads::LeiChong>();
+    auto lei = std::make_shared<HubReads::LeiChong>();
     lei->rmb = m.rmb;
     lei->leijiChongReward = m.leijiChongReward;
     const StaticDataPool* t = StaticDataPool::instance;
     if (t && t->staticActivePool)
         for (const StaticActiveVo* row : t->staticActivePool->GetStaticLeiChongVo(m.rmb, m.GetLeiChongDangCi()))
             lei->tierAmounts.push_back(row->week);
-    RedPointReads::Get().leiChong = std::move(lei);
+    HubReads::Get().leiChong = std::move(lei);
 }
 
 template <class Vo>
@@ -407,12 +407,12 @@ void RegisterShopFeature(FeaturePhase phase) {
         pool.AddRoute(ActiveXueJingModel::kPd, [](DataPool& p, const nlohmann::json&) {
             const ActiveXueJingModel* m = p.activeXueJingModel.get();
             if (!m) return;
-            auto w = std::make_shared<RedPointReads::ActiveXueJing>();
+            auto w = std::make_shared<HubReads::ActiveXueJing>();
             w->xiaoyouxiStartTime = m->xiaoyouxiStartTime;
             w->xiaoyouxiEndTime = m->xiaoyouxiEndTime;
             w->jiziStartTime = m->jiziStartTime;
             w->jiziEndTime = m->jiziEndTime;
-            RedPointReads::Get().activeXueJing = std::move(w);
+            HubReads::Get().activeXueJing = std::move(w);
         });
 
         // The store.

@@ -8,7 +8,7 @@
 #include "core/FeatureRegistry.h"
 #include "equip/info/EquipInfoPanel.h"
 #include "hub/MainPanel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -99,16 +99,16 @@ void StretchToScreen(plat::GameObject* strip, ChatMaxPanel* screen) {
     chat->topPoint->SetLocalPosition(top);
 }
 
-void CopyEmailTip(const EmailModel& m) { RedPointReads::Get().emailTip = std::make_shared<bool>(m.tip); }
+void CopyEmailTip(const EmailModel& m) { HubReads::Get().emailTip = std::make_shared<bool>(m.tip); }
 
 void CopyDaTi(const DaTiModel& m) {
-    auto reads = std::make_shared<RedPointReads::DaTi>();
+    auto reads = std::make_shared<HubReads::DaTi>();
     reads->startTime = m.startTime;
     reads->endTime = m.endTime;
     reads->jifen = m.jifen;
     reads->canDaTiTimes = m.canDaTiTimes;
     for (int k = 0; k < 5; ++k) reads->reward[k] = m.reward[k];
-    RedPointReads::Get().daTi = std::move(reads);
+    HubReads::Get().daTi = std::move(reads);
 }
 
 } // namespace
@@ -213,7 +213,7 @@ void RegisterSocialFeature(FeaturePhase phase) {
             if (!p.friendModel) return;
             p.friendModel->Update(m);
             // The hub's dot only asks whether anyone applied.
-            RedPointReads::Get().friendApplyIds = std::make_shared<std::vector<int32_t>>(p.friendModel->applyIds.size(), 0);
+            HubReads::Get().friendApplyIds = std::make_shared<std::vector<int32_t>>(p.friendModel->applyIds.size(), 0);
         });
         pool.SetRoute(FriendModel::kPdTuiJian, [](DataPool& p, const nlohmann::json& m) {
             if (p.friendModel) p.friendModel->UpdateTuiJian(m);

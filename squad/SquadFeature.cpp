@@ -8,7 +8,7 @@
 #include "core/FeatureRegistry.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/artifact/ShenQiHooks.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/ranking/RankRowLook.h"
@@ -60,7 +60,7 @@ constexpr int kGroupResult = 21;
 
 // The hub's red dots read a copy of what they test.
 void CopyZuDui(const ZuDuiModel& m) {
-    auto r = std::make_shared<RedPointReads::ZuDui>();
+    auto r = std::make_shared<HubReads::ZuDui>();
     for (const ZuDuiTaskVo& t : m.cells) r->cells.push_back({t.workHeros, t.reward, t.endTime});
     r->squadId = m.junTuanInfoVo.id;
     r->requests = int32_t(m.junTuanInfoVo.requests.size());
@@ -69,17 +69,17 @@ void CopyZuDui(const ZuDuiModel& m) {
     r->outGroupTime = m.outGroupTime;
     r->mapId = m.mapId;
     for (int32_t map = 1; map < m.mapId; ++map) r->mapHeros.push_back(m.GetMapHero(map));
-    RedPointReads::Get().zuDui = std::move(r);
+    HubReads::Get().zuDui = std::move(r);
 }
 
 // The hub's red dots read a copy of the assist records.
 void CopyZhuZhan(const ZhuZhanModel& m) {
-    auto r = std::make_shared<RedPointReads::ZhuZhan>();
+    auto r = std::make_shared<HubReads::ZhuZhan>();
     r->id = m.id;
     r->task = {m.task.id, m.task.num, m.task.tip};
     for (const ZhuZhanVo& vo : m.zuzhanHeros)
         r->cells.push_back({vo.heroTemplateId, vo.taskProgress, {vo.posHeroIndexs.begin(), vo.posHeroIndexs.end()}, vo.heros});
-    RedPointReads::Get().zhuzhan = std::move(r);
+    HubReads::Get().zhuzhan = std::move(r);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/text/Utf.h"
 #include "social/chat/ChatModel.h"
 #include "social/quiz/ChatDaTiModel.h"
@@ -173,8 +173,7 @@ void ZuDuiTeamPanel::InviteChannel() {
             UIManager::instance->Create(PANEL_ID::VisitorLoginPanel, VisitorLoginArgs{pool ? pool->roleVo.platUserId : std::string()});
         return;
     }
-    const MainHubData* hub = MainHubData::current;
-    if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
+    if (!HubReads::Get().Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
     if (QuizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;

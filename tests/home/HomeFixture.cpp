@@ -9,7 +9,7 @@
 #include "home/model/JieQuModel.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "home/panels/JiaYuanVisit.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
@@ -66,8 +66,7 @@ HomeTest::HomeTest() : PanelSceneTest({.registerFeature = &RegisterHomeScene, .o
     gift.jiajuType = 2;
     gift.itemTime = 3600;
     gift.itemDesc = "[ff0000]$[-]送来了礼盒";
-    hub = MainHubData();
-    MainHubData::current = &hub;
+    hub = HubReads();
     JiaYuanVisit::Reset();
     ConnectSession();
     Now(kNow);
@@ -76,8 +75,7 @@ HomeTest::HomeTest() : PanelSceneTest({.registerFeature = &RegisterHomeScene, .o
 HomeTest::~HomeTest() {
     JiaYuanVisit::Reset();
     JiaYuanAnswerTip::Reset();
-    MainHubData::current = nullptr;
-    RedPointReads::Get() = RedPointReads();
+    hub = HubReads();
 }
 
 JiaYuanModel& HomeTest::own() { return *game().dataPool->jiaYuanModel; }

@@ -12,13 +12,13 @@
 #include "battle/BattleFeature.h"
 #include "hero/HeroFeature.h"
 #include "hub/HubFeature.h"
-#include "support/RegisterFeatures.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGuideTipPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "support/RegisterFeatures.h"
 
 HubTest::HubTest()
     : PanelSceneTest({.registerFeature =
@@ -28,7 +28,7 @@ HubTest::HubTest()
                           },
                       .templatesAsAssets = true,
                       .sceneRoot = false}) {
-    MainHubData::current = &hub;
+    hub = HubReads();
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
     MainPanel::hooks = {};
@@ -59,7 +59,7 @@ HubTest::HubTest()
 HubTest::~HubTest() {
     if (root && rootRef.Alive()) runtime().Destroy(root);
     Frame();
-    MainHubData::current = previousHub;
+    hub = HubReads();
     GuideTipPanel::checkRule = nullptr;
     MainPanel::hooks = {};
     *RedPointManager::Instance() = RedPointManager();

@@ -6,7 +6,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -61,7 +61,7 @@ ArenaTest::ArenaTest() : PanelSceneTest({.registerFeature = &RegisterArenaScene,
 ArenaTest::~ArenaTest() {
     JjcBuyReport::Clear();
     PVPPanel::lastJiFen = 0;
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 std::vector<std::string> ArenaTest::BoxShown() const {

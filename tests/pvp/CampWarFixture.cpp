@@ -10,7 +10,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/PvpFeature.h"
@@ -65,7 +65,7 @@ CampWarTest::CampWarTest()
     ConnectSession();
 }
 
-CampWarTest::~CampWarTest() { RedPointReads::Get() = RedPointReads(); }
+CampWarTest::~CampWarTest() { HubReads::Get() = HubReads(); }
 
 ZhenYingModel& CampWarTest::model() { return *game().dataPool->zhenYingModel; }
 

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -84,7 +84,7 @@ MoNiZhanTest::MoNiZhanTest() : PanelSceneTest({.registerFeature = &RegisterMoNiZ
 MoNiZhanTest::~MoNiZhanTest() {
     MoNiZhanPanel::lastChoose = 0;
     MoNiZhanPanel::ifShuaXin = true;
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 MoNiZhanModel& MoNiZhanTest::model() { return *game().dataPool->moNiZhanModel; }

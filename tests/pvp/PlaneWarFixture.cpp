@@ -10,7 +10,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/PvpFeature.h"
@@ -52,7 +52,7 @@ PlaneWarTest::PlaneWarTest()
     ConnectSession();
 }
 
-PlaneWarTest::~PlaneWarTest() { RedPointReads::Get() = RedPointReads(); }
+PlaneWarTest::~PlaneWarTest() { HubReads::Get() = HubReads(); }
 
 WeiMianZhanModel& PlaneWarTest::model() { return *game().dataPool->weiMianZhanModel; }
 

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/PvpFeature.h"
@@ -57,7 +57,7 @@ XueZhanTest::XueZhanTest()
 }
 
 XueZhanTest::~XueZhanTest() {
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
     XueZhanBetReport::Clear();
     XueZhanYaZhuPanel::lastChoose = 0;
 }

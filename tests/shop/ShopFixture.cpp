@@ -5,7 +5,7 @@
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/ShopFeature.h"
 #include "shop/activity/ActiveXueJingModel.h"
@@ -32,7 +32,7 @@ ShopTest::ShopTest() : PanelSceneTest({.registerFeature = &RegisterShopScene, .o
 
 ShopTest::~ShopTest() {
     ActiveXueJingModel::sendJiZiStart = {};
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 ActiveXueJingModel& ShopTest::windows() { return *game().dataPool->activeXueJingModel; }

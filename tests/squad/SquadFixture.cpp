@@ -3,18 +3,18 @@
 #include "core/localStorage.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPacket.h"
 #include "squad/SquadFeature.h"
-#include "support/RegisterFeatures.h"
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiSearchPanel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZuDuiBossPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterSquadScene() {
@@ -49,8 +49,8 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
         b.hp = 1000 * m;
         b.drop = "1|0|100#3|0|5";
     }
+    hub = HubReads();
     hub.guajiLevel = 200;
-    MainHubData::current = &hub;
     ZuDuiCoinReport::sink = [this](const std::string& type, const std::string& coin, int64_t amount, int64_t balance) {
         trades.push_back({type, coin, amount, balance});
     };
@@ -64,8 +64,7 @@ SquadTest::~SquadTest() {
     ChatModel::LastSpeakTime = 0;
     ZuDuiCoinReport::sink = {};
     ZuDuiCoinReport::Clear();
-    MainHubData::current = nullptr;
-    RedPointReads::Get() = RedPointReads();
+    hub = HubReads();
 }
 
 std::vector<SquadTest::Chat> SquadTest::chats() const {

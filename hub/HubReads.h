@@ -1,17 +1,22 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class DataPool;
 class HeroVo;
 
-// What the red dots read of the features that are not built yet. Each record holds only the
-// fields a predicate reads; a record left null means that feature has not landed, and the
-// predicates that need it read false (and say so once per run). When a feature lands, its own
-// model replaces the record here.
-class RedPointReads {
+// What the hub (its main screen, bottom bar and red dots) reads of the features above it, and its
+// copies of the campaign's progress and the main line-up. Each feature writes its part from the
+// routes its entry registers, after its own model took the message, so the hub needs none of
+// their models; each part holds only the fields a reader reads. A part left null has had no
+// message since the last reset, and the red-dot predicates that need it read false (and say so
+// once per run). A login and a reset of the player data empty the whole record.
+class HubReads {
 public:
     struct Task { // a task's progress record
         int32_t id = 0;
@@ -63,14 +68,19 @@ public:
     };
     struct LianZhiSlot {
         int32_t id = 0, itemId = 0;
+        int64_t startTime = 0;
+        int32_t num = 0;
         bool tip = false;
     };
     struct LianZhi {
-        std::vector<LianZhiSlot> cells;
+        std::vector<LianZhiSlot> cells; // in the refining model's order
         // A slot id that can take the item now, -1 when none.
         int32_t GetLianZhiNonePos(int32_t itemId) const;
-        // The refining model's own search, once it is registered.
+        // The refining model's own search.
         std::function<int32_t(int32_t itemId)> nonePos;
+        // The refining model keeps the finished mark too: told each time the main screen's clock
+        // changes a slot's mark.
+        std::function<void(size_t slot, bool tip)> tipChanged;
     };
     struct XinYang {
         bool active = false;
@@ -199,6 +209,7 @@ public:
         int64_t startTime = 0, endTime = 0;
         bool baoming = false;
         int32_t road = 0, day = 0;
+        int32_t dataDay = 0; // the war data's day: 1 while the sign-up runs
         std::vector<BiWu> biwuList;
         std::vector<TaskVo> taskList;
         MailBox email;
@@ -210,8 +221,10 @@ public:
             int32_t rank = 0, ya1 = 0, ya2 = 0;
             std::string roleId1, roleId2;
         };
+        bool open = false;
+        int32_t zhenying = 0; // the player's camp, 0 none
         bool baoming = false;
-        int32_t index = 0, battleTime = 0, tiaozhengcishu = 0;
+        int32_t index = 0, battleTime = 0, tiaozhengcishu = 0; // index: the season, in local keys
         std::vector<int32_t> jifens, rewards;
         std::vector<BiWu> biwuList;
         MailBox email;
@@ -276,6 +289,29 @@ public:
     };
     std::shared_ptr<LeiChong> leiChong;
 
-    // The one set of reads; a reset of the player data empties what the hub filled.
-    static RedPointReads& Get();
+    // The campaign (pd 1008): progress, last idle collection (-1: no idle data yet), and whether
+    // the once-per-login idle step ran.
+    int guajiLevel = 0;
+    int64_t lastGuaJiTime = -1;
+    bool openGuaJi = false;
+    int zhuanshen = 0;        // the rebirth count (pd 1105)
+    int nowUseChengHao = 0;   // the title worn
+    int64_t bossHuoDongStartTime = 0;
+    int jieIndex = 0;         // street of the own home, 0 none
+    // The main line-up: six hero indexes (0 empty), its power and the campaign line-up index.
+    std::array<int, 6> zhenRong{};
+    int64_t zhanli = 0;
+    int nowFuBenIndex = 0;
+    int GetHeroNum() const;
+
+    bool Reborn() const { return zhuanshen >= 1; }
+    // A gate "progress above n" is open at once for a reborn player.
+    bool Above(int n) const { return guajiLevel > n || Reborn(); }
+
+    // Copies the main line-up, its power and campaign index from the line-up model (nothing
+    // without one).
+    static void CopyLineUp(const DataPool& pool);
+
+    // The one record.
+    static HubReads& Get();
 };
