@@ -14,7 +14,9 @@
 #include "battle/lineup/BuZhenPanel.h"
 #include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenVo.h"
-#include "battle/lineup/RegisterBuZhen.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
+#include "hero/HeroFeature.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
@@ -60,7 +62,7 @@ struct World : testsupport::TestGame {
     World() {
         plat::Log::SetSink([](bool, std::string_view) {});
         localStorage::Install(&folders);
-        RegisterBuZhen();
+        RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int i = 0; i < kRows; ++i) {
             StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();

@@ -11,7 +11,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanelArgs.h"
 #include "hub/MainDownAnimController.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
@@ -27,7 +27,9 @@ MainDownPanel* MainDownPanel::instance = nullptr;
 
 namespace {
 
-MainHubData& Hub() { return *MainHubData::current; }
+HubReads& Hub() { return HubReads::Get(); }
+
+size_t TalentsHeld() { return Hub().tianFu ? Hub().tianFu->tianfus.size() : 0; }
 
 bool Seen(int id) {
     const DataPool* pool = DataPool::instance;
@@ -214,7 +216,7 @@ void MainDownPanel::Start() {
     SetDot(zhandouPT, zhandouPT1, false);
     OpenSystem();
     if (Seen(74)) CheckTip(75);
-    if (Hub().tianfuCount > 0) CheckTip(67);
+    if (TalentsHeld() > 0) CheckTip(67);
     for (const auto& a : anims)
         if (a) a->ChangePage(nowPage);
 }
@@ -264,7 +266,7 @@ void MainDownPanel::ChoosePage(int pg) {
 }
 
 void MainDownPanel::radioChangeHandler(int pg) {
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     const bool reborn = h.zhuanshen != 0;
     const auto gate = [&](int above, const char* tip) {
         if (h.guajiLevel > above || reborn) return true;
@@ -353,7 +355,7 @@ void MainDownPanel::BtnClick(plat::GameObject* obj) {
 // ---- Covers and tips ----
 
 void MainDownPanel::OpenSystem(const EventParam&) {
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     const bool reborn = h.zhuanshen != 0;
     const auto cover = [&](const plat::Ref<plat::GameObject>& c, int limit) {
         if (c) c->SetActive(h.guajiLevel <= limit && !reborn);
@@ -426,7 +428,7 @@ bool MainDownPanel::RunEntry(Tab tab, size_t i) {
     const std::vector<Entry>& list = tab == Tab::City ? CityEntries() : tab == Tab::ZhuJue ? ZhuJueEntries() : HuoBanEntries();
     bool* flag = tab == Tab::City ? &cityFlags[i] : tab == Tab::ZhuJue ? &zhuJueFlags[i] : &huoBanFlags[i];
     const Entry& e = list[i];
-    if (tab == Tab::HuoBan && i == 9 && Hub().tianfuCount > 0) CheckTip(67);
+    if (tab == Tab::HuoBan && i == 9 && TalentsHeld() > 0) CheckTip(67);
     const bool open = GateOpen(e.gate);
     if (open) *flag = e.value(*RedPointManager::Instance());
     if (open || e.redrawWhenClosed) {

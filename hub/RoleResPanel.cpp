@@ -9,7 +9,7 @@
 #include "core/GameMain.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
@@ -99,7 +99,7 @@ void RoleResPanel::UpdateInfo(const EventParam&) {
             headIcon->SetTexture("PicRes/heroIcon/" + row->icon);
         lastHeadId = role.templateId; // a missing row is not looked up again until the template changes
     }
-    const int zhuanshen = MainHubData::current->zhuanshen;
+    const int zhuanshen = HubReads::Get().zhuanshen;
     if (plat::GameObject* holder = transHeadEffect.Get()) {
         Tools::ClearTransFormChild(holder);
         if (zhuanshen >= 9) {
@@ -120,7 +120,7 @@ void RoleResPanel::UpdateInfo(const EventParam&) {
 }
 
 void RoleResPanel::UpdateZhanLi(const EventParam&) {
-    if (txtZhanLi) txtZhanLi->SetText(std::to_string(MainHubData::current->zhanli));
+    if (txtZhanLi) txtZhanLi->SetText(std::to_string(HubReads::Get().zhanli));
 }
 
 void RoleResPanel::UpdateRiChangPt(const EventParam&) {

@@ -525,7 +525,7 @@ void BattlePanel::StoreDrop() {
 
 plat::GameObject* BattlePanel::OpenPanel(PANEL_ID id) {
     Trace("Open " + std::to_string(ToInt(id)));
-    // A screen of a feature not built yet opens nothing (the manager logs it); the routing goes on.
+    // A screen the manager cannot open opens nothing (the manager logs it); the routing goes on.
     return ScreenKit::Open(id);
 }
 

@@ -357,7 +357,7 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
     } else if (b == btnSkill.Get()) {
         if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
         const bool ex = HeroTables::HasZhuanSheng6(staticHero->templeteId) && HeroAttrHooks::ZhuanShen() > 4;
-        // The skill screen fills itself from the hero screen's hero when it lands.
+        // The skill screen fills itself from the hero screen's hero once it opens.
         ScreenKit::Open(ex ? PANEL_ID::HERO_JINENG_PanelEx : PANEL_ID::HERO_JINENG_Panel);
         HeroGuideTips::ClickTip(gameObject(), kSkillTip);
     } else if (b == btnSkillShengJi.Get()) {

@@ -12,7 +12,7 @@
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/text/Utf.h"
 #include "social/chat/ChatModel.h"
 #include "social/quiz/ChatDaTiModel.h"
@@ -172,8 +172,7 @@ void ZuDuiTeamPanel::InviteChannel() {
             ScreenKit::Open(VisitorLoginArgs{pool ? pool->roleVo.platUserId : std::string()});
         return;
     }
-    const MainHubData* hub = MainHubData::current;
-    if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
+    if (!HubReads::Get().Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
     if (QuizPending()) {
         ScreenKit::Open(PANEL_ID::ChatTestPanel);
         return;

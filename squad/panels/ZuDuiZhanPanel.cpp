@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameEventTypeDefine.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"

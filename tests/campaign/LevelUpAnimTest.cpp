@@ -3,15 +3,16 @@
 
 
 #include "battle/lineup/BuZhenVo.h"
-#include "battle/lineup/RegisterBuZhen.h"
+#include "battle/BattleFeature.h"
 #include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/LevelUpPacket.h"
-#include "campaign/level/RegisterLevelUp.h"
+#include "campaign/CampaignFeature.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -20,11 +21,18 @@
 #include "startup/config/StaticHeroPool.h"
 #include "support/HeroRecords.h"
 #include "support/PanelSceneTest.h"
+#include "support/RegisterFeatures.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
 
 using nlohmann::json;
+
+// The line-up model with its heroes, and the overlays.
+void RegisterLevelUp() {
+    testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
+    RegisterCampaignFeature(FeaturePhase::Components);
+}
 
 // The power-rise panel over the line-up model on the shared scene (real tips and dialogs):
 // heroes 1 (main role) and 2 on the main line-up.
@@ -37,7 +45,7 @@ protected:
             R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
         for (int id : {80000001, 10001}) testsupport::AddHeroRow(tables, id, "英雄").shortName = "英雄";
         BuZhenVo::hooks = {};
-        InstallLevelUpHooks();
+        RegisterCampaignFeature(FeaturePhase::Components);
         Frame(0.0);
     }
     ~LevelUpAnimTest() override {

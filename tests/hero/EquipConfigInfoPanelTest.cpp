@@ -19,7 +19,8 @@
 #include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/widgets/UIInput.h"
 #include "ui/panels/ConfirmPanel.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
@@ -305,7 +306,7 @@ TEST_F(EquipConfigInfoPanelTest, BagCellComparesAgainstTheWorkingCopy) {
     EXPECT_FALSE(IsOpen(PANEL_ID::EquipConfigInfoTwoPanel));
 }
 TEST_F(EquipConfigInfoPanelTest, SavedBagPiecesWornByAHeroFlyToTheFigure) {
-    RegisterWardrobe(plat::ComponentRegistry::Global()); // the real flight, in case a test replaced it
+    RegisterHeroFeature(FeaturePhase::Components); // the real flight, in case a test replaced it
     auto worn = Bag(2, 102);
     wearers.heroes.push_back({7, 0, 0, {worn}});
     auto* p = Open(Save(4, "A", {}));

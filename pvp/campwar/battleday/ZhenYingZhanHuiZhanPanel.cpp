@@ -11,7 +11,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "shop/ranking/RankPacket.h"
 #include "social/chat/ChatDefine.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/widgets/SelfCheckBox.h"
 

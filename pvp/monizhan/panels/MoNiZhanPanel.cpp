@@ -28,7 +28,7 @@
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
 #include "pvp/monizhan/panels/MoNiZhanResultPanel.h"
 #include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEnemyPool.h"
 #include "startup/config/StaticJueXingPool.h"
