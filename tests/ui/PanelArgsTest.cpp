@@ -48,6 +48,19 @@ public:
     int reads = 0;
 };
 
+// Opens the sample screen by record and by id as its object goes dark on its way out, while the
+// manager above it still stands; both must fail.
+class OpensWhenClosed : public plat::Component {
+public:
+    PLAT_COMPONENT(OpensWhenClosed)
+    void OnDisabled() override {
+        EXPECT_EQ(ScreenKit::Open(SampleScreenArgs{7, "赤羽"}), nullptr);
+        EXPECT_EQ(ScreenKit::Open(static_cast<PANEL_ID>(kId)), nullptr);
+        if (ran) ++*ran;
+    }
+    int* ran = nullptr;
+};
+
 class PanelArgsTest : public UiTest {
 protected:
     PanelArgsTest() {
@@ -127,8 +140,13 @@ TEST_F(PanelArgsTest, TheKitOpensNothingWithoutAManagerOrInOneThatGoes) {
     ScreenKit::Close(static_cast<PANEL_ID>(kId));
     UIManager::instance = manager;
 
+    // A screen that goes with the manager and opens another as it closes: the manager is already
+    // going, so nothing opens in it.
+    ArgsSamplePanel* closing = Sample(ScreenKit::Open(static_cast<PANEL_ID>(kCopy)));
+    ASSERT_NE(closing, nullptr);
+    OpensWhenClosed* opener = closing->gameObject()->AddComponent<OpensWhenClosed>();
+    int ran = 0;
+    opener->ran = &ran;
     runtime().Destroy(ui->gameObject());
-    EXPECT_EQ(ScreenKit::Open(SampleScreenArgs{7, "赤羽"}), nullptr);
-    EXPECT_EQ(ScreenKit::Open(static_cast<PANEL_ID>(kId)), nullptr);
-    EXPECT_EQ(ui->GetPanelByIntId(kId), nullptr);
+    EXPECT_EQ(ran, 1);
 }
