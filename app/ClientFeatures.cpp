@@ -1,48 +1,23 @@
 #include "app/ClientFeatures.h"
 
-#include "ui/panels/UiFeature.h"
-#include "account/AccountFeature.h"
-#include "boot/BootFeature.h"
-#include "equip/EquipFeature.h"
-#include "hero/HeroFeature.h"
-#include "battle/BattleFeature.h"
-#include "campaign/CampaignFeature.h"
-#include "hub/HubFeature.h"
-#include "herocraft/HeroCraftFeature.h"
-#include "shop/ShopFeature.h"
-#include "social/SocialFeature.h"
-#include "pvp/PvpFeature.h"
-#include "squad/SquadFeature.h"
-#include "expedition/ExpeditionFeature.h"
-#include "minigame/MiniGameFeature.h"
-#include "home/HomeFeature.h"
-#include "preview/PreviewFeature.h"
 #include "core/FeatureRegistry.h"
 #include "core/CoreComponents.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/StartupServices.h"
 
+// Every layer's entry, declared and listed from the one list of layers (CMakeLists.txt).
+#define CLIENT_FEATURE(folder, Name) void Register##Name##Feature(FeaturePhase phase);
+#include "ClientFeatureList.inc"
+#undef CLIENT_FEATURE
+
 const std::vector<FeatureEntry>& ClientFeatureList() {
-    // In the folders' order (cmake's CLIENT_GAME_LAYERS): within a phase a feature's routes for a
-    // message run after those of the features before it.
+    // In the layers' order: within a phase a feature's routes for a message run after those of
+    // the features before it.
     static const std::vector<FeatureEntry> features = {
-        {"ui", &RegisterUiFeature},
-        {"account", &RegisterAccountFeature},
-        {"boot", &RegisterBootFeature},
-        {"equip", &RegisterEquipFeature},
-        {"hero", &RegisterHeroFeature},
-        {"battle", &RegisterBattleFeature},
-        {"campaign", &RegisterCampaignFeature},
-        {"hub", &RegisterHubFeature},
-        {"herocraft", &RegisterHeroCraftFeature},
-        {"shop", &RegisterShopFeature},
-        {"social", &RegisterSocialFeature},
-        {"pvp", &RegisterPvpFeature},
-        {"squad", &RegisterSquadFeature},
-        {"expedition", &RegisterExpeditionFeature},
-        {"minigame", &RegisterMiniGameFeature},
-        {"home", &RegisterHomeFeature},
-        {"preview", &RegisterPreviewFeature}};
+#define CLIENT_FEATURE(folder, Name) {#folder, &Register##Name##Feature},
+#include "ClientFeatureList.inc"
+#undef CLIENT_FEATURE
+    };
     return features;
 }
 

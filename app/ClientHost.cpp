@@ -15,10 +15,7 @@
 #include "app/PreviewScene.h"
 #include "app/RankTopShowcase.h"
 #include "app/TipsWatch.h"
-#include "account/RegisterAccount.h"
-#include "battle/BattleComponents.h"
-#include "boot/RegisterBoot.h"
-#include "campaign/guide/RegisterGuide.h"
+#include "campaign/guide/OpenLevelStories.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
 #include "equip/xilian/EquipXiLianPanel.h"
@@ -32,15 +29,12 @@
 #include "hero/screen/HeroPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "hub/RegisterHub.h"
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
-#include "preview/PreviewComponents.h"
 #include "startup/StartupServices.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/device/DesktopNativeHost.h"
@@ -61,7 +55,6 @@
 #include "platform/render/sdl/SdlWindow.h"
 #endif
 #include "ui/SceneFile.h"
-#include "ui/panels/UiRegistration.h"
 
 namespace {
 volatile std::sig_atomic_t gInterrupted = 0;

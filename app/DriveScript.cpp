@@ -4,8 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
-#include <thread>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include "platform/render/headless/HeadlessRenderer.h"
@@ -211,34 +212,111 @@ bool DriveScript::ParseSeconds(std::string_view word, double& out) {
     return true;
 }
 
-std::optional<DriveScript> DriveScript::Parse(std::string_view text, const std::string& source, std::string& error) {
+namespace {
+
+// A prologue's name is one plain word, so that `use` reaches nothing outside the prologue folder.
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    return true;
+}
+
+// Reads the steps of one text into `steps`, the prologues it uses in their place. `reading` holds
+// the prologues being read around this text (outermost first), so a use of one of them is a loop.
+struct StepReader {
+    const DriveScript::Prologues& prologues;
+    std::vector<DriveStep>& steps;
+    std::string& error;
+    std::vector<std::string> reading;
+    // Prologues that use others many times over could multiply into more lines than memory holds.
+    size_t linesLeft = kMaxLines;
+    static constexpr size_t kMaxLines = 200000;
+
+    bool Read(std::string_view text, const std::string& source, const std::string& usedAt) {
+        int lineNo = 0;
+        size_t at = 0;
+        while (at <= text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = Trim(text.substr(at, end - at));
+            at = end + 1;
+            ++lineNo;
+            auto failed = [&](const std::string& why) {
+                error = source + ":" + std::to_string(lineNo) + (usedAt.empty() ? "" : " (used at " + usedAt + ")") +
+                        ": " + why;
+                return false;
+            };
+            if (linesLeft-- == 0)
+                return failed("more than " + std::to_string(kMaxLines) + " lines with the prologues used in their place");
+            if (line.empty() || line.front() == '#') continue;
+            std::string_view rest = line;
+            const std::string_view verb = NextWord(rest);
+            if (verb == "use") {
+                std::string why;
+                if (!Use(rest, source + ":" + std::to_string(lineNo) + (usedAt.empty() ? "" : ", " + usedAt), why))
+                    return why.empty() ? false : failed(why);
+                continue;
+            }
+            const Verb* found = nullptr;
+            for (const Verb& v : kVerbs)
+                if (verb == v.word) found = &v;
+            DriveStep step;
+            step.line = lineNo;
+            step.source = source;
+            step.usedAt = usedAt;
+            std::string why;
+            if (!found) why = "unknown step \"" + std::string(verb) + "\"";
+            else ParseStep(found->kind, rest, step, why);
+            if (!why.empty()) return failed(why);
+            steps.push_back(std::move(step));
+        }
+        return true;
+    }
+
+    // The prologue a `use` line names, read in its place; false with `why` for a fault of the line
+    // itself, false with `why` empty when `error` already tells a fault inside the prologue.
+    bool Use(std::string_view rest, const std::string& usedAt, std::string& why) {
+        const std::string name(NextWord(rest));
+        if (!rest.empty() || !IsPlainName(name))
+            return why = "use needs one prologue name (a plain word of letters, digits, '-' and '_', not a path)", false;
+        if (std::find(reading.begin(), reading.end(), name) != reading.end()) {
+            std::string loop;
+            for (auto it = std::find(reading.begin(), reading.end(), name); it != reading.end(); ++it) loop += *it + " uses ";
+            return why = "use " + name + ": a loop (" + loop + name + ")", false;
+        }
+        std::string text, source;
+        if (!prologues || !prologues(name, text, source))
+            return why = "use " + name + ": no prologue of that name" + (source.empty() ? "" : " (no " + source + ")"), false;
+        reading.push_back(name);
+        const bool read = Read(text, source, usedAt);
+        reading.pop_back();
+        return read;
+    }
+};
+
+} // namespace
+
+DriveScript::Prologues DriveScript::PrologueFolder(const std::string& folder) {
+    return [folder](const std::string& name, std::string& text, std::string& source) {
+        source = (std::filesystem::path(folder) / (name + ".drive")).string();
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(source, ec)) return false;
+        std::ifstream in(source, std::ios::binary);
+        if (!in) return false;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+        return true;
+    };
+}
+
+std::optional<DriveScript> DriveScript::Parse(std::string_view text, const std::string& source, std::string& error,
+                                              const Prologues& prologues) {
     DriveScript script;
     script.source_ = source;
-    int lineNo = 0;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = Trim(text.substr(at, end - at));
-        at = end + 1;
-        ++lineNo;
-        if (line.empty() || line.front() == '#') continue;
-        std::string_view rest = line;
-        const std::string_view verb = NextWord(rest);
-        const Verb* found = nullptr;
-        for (const Verb& v : kVerbs)
-            if (verb == v.word) found = &v;
-        DriveStep step;
-        step.line = lineNo;
-        std::string why;
-        if (!found) why = "unknown step \"" + std::string(verb) + "\"";
-        else ParseStep(found->kind, rest, step, why);
-        if (!why.empty()) {
-            error = source + ":" + std::to_string(lineNo) + ": " + why;
-            return std::nullopt;
-        }
-        script.steps_.push_back(std::move(step));
-    }
+    StepReader reader{prologues, script.steps_, error, {}};
+    if (!reader.Read(text, source, "")) return std::nullopt;
     return script;
 }
 
@@ -250,10 +328,13 @@ std::optional<DriveScript> DriveScript::Load(const std::string& file, std::strin
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return Parse(ss.str(), file, error);
+    return Parse(ss.str(), file, error, PrologueFolder((std::filesystem::path(file).parent_path() / "common").string()));
 }
 
-std::string DriveScript::Where(const DriveStep& s) const { return source_ + ":" + std::to_string(s.line) + ": "; }
+std::string DriveScript::Where(const DriveStep& s) const {
+    return (s.source.empty() ? source_ : s.source) + ":" + std::to_string(s.line) +
+           (s.usedAt.empty() ? "" : " (used at " + s.usedAt + ")") + ": ";
+}
 
 DriveScript::Result DriveScript::Run(Host& host) const {
     Result r;

@@ -17,6 +17,8 @@ struct DriveStep {
     enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call, Hero, Press, Release };
     Kind kind = Kind::Quit;
     int line = 0;
+    std::string source; // the file the step is written in: the drive file or a prologue it uses
+    std::string usedAt; // for a prologue's step, the uses that brought it in ("a.drive:2"), innermost first
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
     std::string text;   // type/expect/waittext text, key name
     double seconds = 0; // wait; the time-out of waitfor, waitgone and waittext
@@ -46,9 +48,20 @@ struct DriveStep {
 // PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word; "\s" in it is a space
 // (the rows of a scrolling list are named "0: Bar"). In TEXT, "\n" is a
 // line break and "\\" a backslash.
+// `use NAME` stands for the steps of the prologue NAME, read where the line is, so that the road
+// many drives share (the sign-in, a popup of the login) is written once and its waits' time-outs
+// with it. A file's prologues are common/NAME.drive beside it, and a prologue may use others. NAME
+// is a plain word (letters, digits, '-' and '_'), never a path, and a prologue that comes back to
+// itself through its uses is refused.
 class DriveScript {
 public:
     static constexpr double kWaitSeconds = 10;
+
+    // Where `use NAME` finds a prologue: true with its text and the name its errors give
+    // (`source`); false when there is none, with `source` saying where it looked, if anywhere.
+    using Prologues = std::function<bool(const std::string& name, std::string& text, std::string& source)>;
+    // The prologues of a folder: NAME is FOLDER/NAME.drive.
+    static Prologues PrologueFolder(const std::string& folder);
 
     // Host actions for `call`, by name: they get the rest of the line and say whether they did it.
     using Action = std::function<bool(const std::string& args)>;
@@ -71,9 +84,13 @@ public:
         int exitCode = 0;
     };
 
-    // Parses the whole text first, so a bad line stops everything before any step runs.
-    // `source` names the file in errors: "<source>:<line>: <what>".
-    static std::optional<DriveScript> Parse(std::string_view text, const std::string& source, std::string& error);
+    // Parses the whole text first, prologues included, so a bad line stops everything before
+    // any step runs. `source` names the file in errors: "<source>:<line>: <what>"; a prologue's
+    // line adds the uses that brought it in: "<prologue>:<line> (used at <source>:<line>): <what>".
+    // Without `prologues`, every `use` is an unknown name.
+    static std::optional<DriveScript> Parse(std::string_view text, const std::string& source, std::string& error,
+                                            const Prologues& prologues = {});
+    // A drive file, its prologues from common/ beside it.
     static std::optional<DriveScript> Load(const std::string& file, std::string& error);
     // A non-negative decimal number of seconds.
     static bool ParseSeconds(std::string_view word, double& out);

@@ -7,7 +7,6 @@
 #include "equip/model/EquipModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackagePanel.h"
-#include "hub/bag/RegisterBagParts.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticEquipPool.h"
@@ -16,6 +15,8 @@
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
+#include "core/FeatureRegistry.h"
+#include "hub/HubFeature.h"
 
 constexpr int kBagEntries = 2000;
 constexpr int kBagPieces = 1000;
@@ -24,7 +25,7 @@ struct BagScene : PanelScene {
     PackagePanel* panel = nullptr;
 
     BagScene()
-        : PanelScene([] { RegisterBagParts(plat::ComponentRegistry::Global()); }) {
+        : PanelScene([] { RunFeatureRegistrations({{"hub", &RegisterHubFeature}}); }) {
         pool->equipModel = MakeOwnedService<EquipModel>();
         tables.staticItemPool = std::make_unique<StaticItemPool>();
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();

@@ -8,8 +8,8 @@
 
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
-#include "home/RegisterHome.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
@@ -32,6 +32,7 @@
 #include "ui/panels/UIManager.h"
 
 #include "BenchRes.h"
+#include "home/HomeFeature.h"
 
 // 500 placed pieces and 200 diary entries.
 inline std::string HomeMessage() {
@@ -65,8 +66,8 @@ struct HomeScene : testsupport::ClientGame {
         // The components the home's templates hold: the UI layer's (tab groups) and the hero
         // views' (the monument's figure), as the home's tests register them.
         testsupport::RegisterSceneComponents();
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterHome(plat::ComponentRegistry::Global());
+        RegisterHeroFeature(FeaturePhase::Components);
+        RegisterHomeFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         // The stage loads its pieces and tiles through the core's asset helpers.
         testsupport::InstallTemplatesAsAssets(cache);
@@ -74,7 +75,7 @@ struct HomeScene : testsupport::ClientGame {
         runtime().input().SetScreenSize(720, 1280);
         DataPool& p = *DataPool::instance;
         // The pool was made before the home registered: its routes and factories go in now.
-        RegisterHomeModels(p);
+        RunDataPoolRegistrations(p, {{"home", &RegisterHomeFeature}});
         p.jiaYuanModel = p.factories.jiaYuanModel();
         p.fJiaYuanModel = p.factories.fJiaYuanModel();
         // From a string, not the literal in place: gcc 12 takes that assignment, inlined here, for

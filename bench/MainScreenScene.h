@@ -4,35 +4,36 @@
 // a fixed server time. A benchmark adds its feature's components and models through `more`.
 #include <functional>
 
-#include "campaign/level/RegisterGameLevel.h"
 #include "core/DataPool.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/MainPanel.h"
 #include "hub/MainSceneManager.h"
-#include "hub/RegisterHub.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "BenchRes.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
+#include "hub/HubFeature.h"
+#include "campaign/CampaignFeature.h"
 
 struct MainScreenScene : testsupport::ClientGame {
     plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
+    HubReads& hub = HubReads::Get();
     MainSceneManager* ui = nullptr;
 
     explicit MainScreenScene(const std::function<void(DataPool&)>& more = {}) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterHubFeature(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterHubFeature(FeaturePhase::Components);
         // The main screen's battle view holds the campaign screen, as in the client.
-        RegisterGameLevel(plat::ComponentRegistry::Global());
+        RegisterCampaignFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
-        MainHubData::current = &hub;
+        hub = HubReads();
         hub.guajiLevel = 1250;
         runtime().input().SetScreenSize(720, 1280);
         DataPool& p = *DataPool::instance;
@@ -56,7 +57,7 @@ struct MainScreenScene : testsupport::ClientGame {
         runtime().Destroy(ui->gameObject());
         Frame();
         PanelLoader::SetCache(nullptr);
-        MainHubData::current = previousHub;
+        hub = HubReads();
     }
     MainPanel* main() const { return ui->GetPanelById(PANEL_ID::MainPanel)->GetComponent<MainPanel>(); }
 };

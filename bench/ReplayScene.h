@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "core/AssetSource.h"
-#include "hero/HeroComponents.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"
@@ -24,6 +24,8 @@
 #include "support/ClientGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "BenchRes.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace replay_scene {
 
@@ -73,9 +75,9 @@ public:
           tables([](const std::string&) { return std::nullopt; }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterBattleFeature(FeaturePhase::Components);
+        RegisterHeroFeature(FeaturePhase::Components);
         plat::ComponentRegistry::Global().Register<SpineHeroView>();
         AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});
         tables.staticSkillPool = std::make_unique<StaticSkillPool>();

@@ -32,7 +32,6 @@ inline int ScreenTiming(const char* bench, const char* what, const std::string& 
     std::printf("parse+model+screen draw:  %8.1f us a %s\n", screen * 1e6, what);
     std::printf("ratio %.2fx (median of %d rounds of %d)\n", screen / parse, kRounds, kPerRound);
     std::printf("(check: %zu nodes)\n", nodes);
-    DataPool::featureRegistrations.clear();
     if (shown != listed || mostBuilt == 0 || mostBuilt >= listed / 4) {
         std::fprintf(stderr, "%s: %zu rows listed, at most %zu built\n", bench, shown, mostBuilt);
         return 1;

@@ -10,17 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "campaign/dungeon/RegisterDungeons.h"
 #include "campaign/dungeon/RiChangPanel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/RegisterShop.h"
 #include "shop/activity/ActiveTotalPanel.h"
 #include "ui/panels/UIManager.h"
 
 #include "PanelScene.h"
 #include "RankBoard.h"
+#include "campaign/CampaignFeature.h"
+#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kBurst = 1000, kRounds = 9;
 
 void Register() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterShop();
-    RegisterDungeons();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"campaign", &RegisterCampaignFeature}, {"shop", &RegisterShopFeature}});
 }
 
 std::vector<std::string> Burst() {

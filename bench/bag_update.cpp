@@ -15,7 +15,6 @@
 #include "equip/model/EquipModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackagePanel.h"
-#include "hub/bag/RegisterBagParts.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"

@@ -9,12 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"

@@ -5,12 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleComponents.h"
-#include "battle/lineup/RegisterBuZhen.h"
+#include "battle/BattleFeature.h"
 #include "core/UIDataModel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/battlefield/RegisterBattlefield.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 #include "pvp/battlefield/panels/ZhanChangBattlePanel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -18,14 +17,15 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
 void Register() {
-    RegisterBuZhen();
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterBattlefield(plat::ComponentRegistry::Global());
+    RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
 }
 
 struct HubScene : PanelScene {

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenVo.h"
-#include "battle/lineup/RegisterBuZhen.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
+#include "hero/HeroFeature.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
@@ -59,7 +62,7 @@ struct World : testsupport::TestGame {
     World() {
         plat::Log::SetSink([](bool, std::string_view) {});
         localStorage::Install(&folders);
-        RegisterBuZhen();
+        RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int i = 0; i < kRows; ++i) {
             StaticHeroVo& row = tables.staticHeroPool->datapool.emplace_back();
@@ -72,7 +75,7 @@ struct World : testsupport::TestGame {
         for (int i = 1; i <= kHeroes; ++i) heros.push_back(HeroObject(i));
         pool->UpdateModels(nlohmann::json{{"pd", 1025}, {"rId", 0}, {"heros", heros}}.dump());
         pool->UpdateModels(R"({"pd":1047,"buzhen":[1,2,3,0,0,0],"arys":[]})");
-        BuZhenPanel::hooks.awakened = [] {
+        BuZhenPanelHooks::hooks.awakened = [] {
             std::vector<int32_t> ids;
             for (int i = 0; i < 50; ++i) ids.push_back(10001 + i * 3);
             return ids;
@@ -82,7 +85,7 @@ struct World : testsupport::TestGame {
         BuZhenPanel::buzhenIndex = 0;
     }
     ~World() override {
-        BuZhenPanel::hooks = {};
+        BuZhenPanelHooks::hooks = {};
         pool.reset();
         localStorage::Install(nullptr);
         plat::Log::SetSink(nullptr);

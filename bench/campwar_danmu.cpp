@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "platform/runtime/Log.h"
-#include "pvp/campwar/RegisterCampWar.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuManager.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuView.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 
 #include "PanelScene.h"
+#include "core/FeatureRegistry.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ double Median(std::vector<double> v) {
 
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
-    PanelScene scene([] { RegisterCampWar(); });
+    PanelScene scene([] { RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}}); });
     scene.pool->Init();
     scene.pool->zhenYingModel = scene.pool->factories.zhenYingModel();
     plat::GameObject* root = scene.rt.Create("UIRoot");
@@ -76,7 +77,6 @@ int main() {
     std::printf("frame at 20 news a second: %8.1f us (two views, up to %zu comments each)\n", b / kPerRound * 1e6, flying);
     std::printf("ratio %.2fx (median of 1 s rounds); queue after %d s: %zu texts from %d news\n", b / a, kSeconds, feeder->list.size(),
                 sent);
-    DataPool::featureRegistrations.clear();
     if (feeder->list.empty() || flying == 0) {
         std::fprintf(stderr, "campwar_danmu: no comment flew\n");
         return 1;

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "platform/runtime/Log.h"
-#include "social/RegisterSocial.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "ui/lists/EndlessScrollView.h"
 
 #include "PanelScene.h"
 #include "RankBoard.h"
+#include "core/FeatureRegistry.h"
+#include "social/SocialFeature.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string Line(int i) {
 
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
-    PanelScene scene([] { RegisterSocial(); });
+    PanelScene scene([] { RunFeatureRegistrations({{"social", &RegisterSocialFeature}}); });
     scene.tables.staticBiaoQingPool = std::make_unique<StaticBiaoQingPool>();
     StaticBiaoQingVo& angry = scene.tables.staticBiaoQingPool->datapool.emplace_back();
     angry.id = 3, angry.chatString = "[生气]", angry.icon = "bq_angry", angry.width = 40, angry.height = 40;
@@ -70,7 +71,6 @@ int main() {
     std::printf("frame with one pd 1005:   %8.1f us (three strips of %zu rows)\n", busy / kPerRound * 1e6,
                 strips[0]->myScroller->datas.size());
     std::printf("ratio %.2fx (median of %d rounds of %d)\n", busy / idle, kRounds, kPerRound);
-    DataPool::featureRegistrations.clear();
     if (unmeasured != 0) {
         std::fprintf(stderr, "chat_strip: %zu stored messages never measured\n", unmeasured);
         return 1;

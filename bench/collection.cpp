@@ -15,9 +15,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "herocraft/collection/HeroTuJianPanel.h"
-#include "herocraft/collection/RegisterCollection.h"
 #include "platform/device/Folders.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -35,6 +33,8 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 
@@ -49,8 +49,7 @@ struct CollectionScene : PanelScene {
     CollectionScene()
         : PanelScene(
               [] {
-                  RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-                  RegisterCollection(plat::ComponentRegistry::Global());
+                  RunFeatureRegistrations({{"herocraft", &RegisterHeroCraftFeature}});
               }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         pool->heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();

@@ -18,6 +18,7 @@
 #include "platform/json/JsonGet.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"
+#include "core/FeatureRegistry.h"
 
 namespace {
 
@@ -144,8 +145,9 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {}); // the burst's one "no account address" line
     EventCenter bus;
-    DataPool::featureRegistrations.push_back(RegisterStandIns);
-    DataPool pool;
+    DataPool pool({{"stand-ins", [](FeaturePhase phase) {
+                         if (phase == FeaturePhase::DataPool) RegisterStandIns(FeatureDataPool());
+                     }}});
 
     const std::vector<std::string> cycle{
         R"({"pd":1006,"a":1700000000123,"b":"0123456789abcdef0123456789abcdef"})",
@@ -207,6 +209,5 @@ int main() {
                 (route / parse - 1.0) * 100.0, kRounds);
     std::printf("(check: %ld events heard, %zu heroes, %zu items, %zu actions, %zu nodes)\n", heard, heroes.size(),
                 items.size(), actions.size(), parsedNodes);
-    DataPool::featureRegistrations.clear();
     return heard > 0 && parsedNodes > 0 ? 0 : 1; // a burst that reached no listener measured nothing
 }

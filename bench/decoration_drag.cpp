@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include "core/DataPool.h"
-#include "home/RegisterHome.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JieQuRoleVo.h"
 #include "home/stage/JiaYuanMovableCell.h"
@@ -25,6 +24,8 @@
 #include "ui/panels/PanelLoader.h"
 
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "home/HomeFeature.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ struct Scene : testsupport::ClientGame {
     Scene() {
         plat::Log::SetSink([](bool, std::string_view) {});
         plat::RegisterPlatformComponents();
-        RegisterHome(plat::ComponentRegistry::Global());
+        RegisterHomeFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         testsupport::InstallTemplatesAsAssets(cache);
         DataPool& p = *DataPool::instance;
-        RegisterHomeModels(p);
+        RunDataPoolRegistrations(p, {{"home", &RegisterHomeFeature}});
         p.jiaYuanModel = p.factories.jiaYuanModel();
         p.roleVo.roleId = "1";
         p.roleVo.roleName = "b";

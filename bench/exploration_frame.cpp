@@ -11,20 +11,21 @@
 
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
-#include "expedition/RegisterExpedition.h"
 #include "expedition/exploration/TanSuoBar.h"
 #include "expedition/exploration/TanSuoModel.h"
 #include "expedition/exploration/TanSuoPanel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticTanSuoPool.h"
 #include "ui/panels/UIManager.h"
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "expedition/ExpeditionFeature.h"
 
 namespace {
 
@@ -34,16 +35,15 @@ constexpr int64_t kNow = 1'700'000'000'000;
 struct ExplorationScene : PanelScene {
     UIManager* ui = nullptr;
     TanSuoPanel* panel = nullptr;
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
+    HubReads& hub = HubReads::Get();
 
     ExplorationScene()
         : PanelScene([] {
-              RegisterHeroComponents(plat::ComponentRegistry::Global());
-              RegisterExpedition(plat::ComponentRegistry::Global());
+              RegisterHeroFeature(FeaturePhase::Components);
+              RegisterExpeditionFeature(FeaturePhase::Components);
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
-        MainHubData::current = &hub;
+        hub = HubReads();
         hub.zhuanshen = 1;
         tables.staticTanSuoPool = std::make_unique<StaticTanSuoPool>();
         tables.staticTanSuoPool->datapool.push_back(StaticTanSuoVo{});
@@ -73,7 +73,7 @@ struct ExplorationScene : PanelScene {
         rt.Frame(0);
     }
     ~ExplorationScene() {
-        MainHubData::current = previousHub;
+        hub = HubReads();
         PanelLoader::SetCache(nullptr);
         testsupport::ResetLoader(nullptr);
     }

@@ -15,7 +15,6 @@
 #include "AllocationCounter.h"
 #include "core/DataPool.h"
 #include "core/FrameCenterManager.h"
-#include "minigame/RegisterMiniGame.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/run/DragonEffectView.h"
 #include "minigame/run/FeiJiBattlePanel.h"
@@ -39,6 +38,8 @@
 #include "ui/panels/UIManager.h"
 
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "minigame/MiniGameFeature.h"
 
 namespace {
 
@@ -74,11 +75,11 @@ struct Scene : testsupport::ClientGame {
     Scene() {
         plat::Log::SetSink([](bool, std::string_view) {});
         testsupport::RegisterSceneComponents();
-        RegisterMiniGame();
+        RegisterMiniGameFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         runtime().input().SetScreenSize(720, 1280);
         DataPool& p = *DataPool::instance;
-        RegisterMiniGameModels(p);
+        RunDataPoolRegistrations(p, {{"minigame", &RegisterMiniGameFeature}});
         p.feiJiDataPool = p.factories.feiJiDataPool();
         p.objectPool = p.factories.objectPool();
         // Still objects: none falls, drifts or leaves, so the same 200 stay live.

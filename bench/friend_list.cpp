@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "equip/RegisterEquip.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "social/RegisterSocial.h"
 #include "social/friend/FriendListPanel.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendVo.h"
@@ -22,6 +22,7 @@
 
 #include "PanelScene.h"
 #include "RankBoard.h"
+#include "social/SocialFeature.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ bool PlainOrder(const std::shared_ptr<FriendVo>& a, const std::shared_ptr<Friend
 }
 
 void RegisterScene() {
-    RegisterEquipComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterSocial();
+    RegisterEquipFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"social", &RegisterSocialFeature}});
 }
 
 } // namespace
@@ -105,7 +106,6 @@ int main() {
     std::printf("pd 1026 (%d + %d) and redraw: %9.1f us, %zu rows built for %zu friends\n", kFriends, kApplicants,
                 screen / kPerRound * 1e6, built, list->datas.size());
     std::printf("ratio %.1fx (median of %d rounds of %d; checksum %zu)\n", screen / plain, kRounds, kPerRound, checksum);
-    DataPool::featureRegistrations.clear();
     // A 1100-pixel list of 110-pixel rows shows about ten; a list that built every row would
     // cost the screen its frame rate at 150 friends.
     if (built == 0 || built > 20) {

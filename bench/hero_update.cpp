@@ -13,8 +13,7 @@
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
-#include "hero/RegisterHero.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/device/Folders.h"
@@ -29,7 +28,9 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "BenchMain.h"
-#include "hub/RegisterHub.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
+#include "hub/HubFeature.h"
 
 namespace {
 
@@ -77,10 +78,9 @@ struct World : testsupport::TestGame {
         localStorage::Install(&folders);
         BundleResManager::Init(&folders);
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterHero();
-        RegisterHubFeature(plat::ComponentRegistry::Global()); // the resource strip the screen's template holds
+        RegisterUiFeature(FeaturePhase::Components);
+        RunFeatureRegistrations({{"hero", &RegisterHeroFeature}});
+        RegisterHubFeature(FeaturePhase::Components); // the resource strip the screen's template holds
         PanelLoader::SetCache(&cache);
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int id = 10001; id <= 10006; ++id) {

@@ -12,12 +12,10 @@
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/HeroJinJiePanel.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "herocraft/growth/YiJianShengXingPanel.h"
-#include "hub/bag/RegisterBagParts.h"
 #include "platform/device/Folders.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -32,6 +30,9 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "hub/HubFeature.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ struct GrowthScene : PanelScene {
     GrowthScene()
         : PanelScene(
               [] {
-                  RegisterBagParts(plat::ComponentRegistry::Global());
-                  RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+                  RunFeatureRegistrations({{"hub", &RegisterHubFeature}});
+                  RegisterHeroCraftFeature(FeaturePhase::Components);
               }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();

@@ -8,7 +8,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/MainPanel.h"
 #include "BenchMain.h"
 #include "MainScreenScene.h"
@@ -24,7 +24,7 @@ Scene& TheScene() {
 
 void BM_IdleFrame(benchmark::State& state) {
     Scene& s = TheScene();
-    s.hub.lianZhi.clear();
+    s.hub.lianzhi.reset();
     for (auto _ : state) s.Frame();
 }
 BENCHMARK(BM_IdleFrame);
@@ -33,13 +33,14 @@ void BM_MainScreenFrame(benchmark::State& state) {
     Scene& s = TheScene();
     DataPool& p = *DataPool::instance;
     const int64_t now = p.GetServerTime();
-    s.hub.lianZhi.assign(4, {.itemId = 7, .startTime = now + 3600000, .num = 2, .tip = false});
+    s.hub.lianzhi = std::make_shared<HubReads::LianZhi>();
+    s.hub.lianzhi->cells.assign(4, {.itemId = 7, .startTime = now + 3600000, .num = 2, .tip = false});
     p.lastShowTime = 1e9f; // the share countdown of the equipment panels
     for (auto _ : state) {
         for (const char* m : {R"({"pd":1022})", R"({"pd":1092})", R"({"pd":1035})"}) p.AddServerData(m);
         s.Frame();
     }
-    s.hub.lianZhi.clear();
+    s.hub.lianzhi.reset();
 }
 BENCHMARK(BM_MainScreenFrame);
 

@@ -7,12 +7,11 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleComponents.h"
-#include "battle/lineup/RegisterBuZhen.h"
-#include "hero/HeroComponents.h"
+#include "battle/BattleFeature.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/battlefield/RegisterBattlefield.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangChuShiPanel.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
@@ -21,16 +20,17 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
 constexpr int kRows = 500;
 
 void Register() {
-    RegisterBuZhen();
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterBattlefield(plat::ComponentRegistry::Global());
+    RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
 }
 
 struct PickScene : PanelScene {

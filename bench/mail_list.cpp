@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/runtime/Log.h"
-#include "social/RegisterSocial.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -18,6 +17,8 @@
 #include "PanelScene.h"
 #include "RankBoard.h"
 #include "ScreenTiming.h"
+#include "core/FeatureRegistry.h"
+#include "social/SocialFeature.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ double UpsertSeconds(int n) {
 
 struct MailScene : PanelScene {
     EmailPanel* panel = nullptr;
-    MailScene() : PanelScene([] { RegisterSocial(); }) {
+    MailScene() : PanelScene([] { RunFeatureRegistrations({{"social", &RegisterSocialFeature}}); }) {
         pool->emailModel = pool->factories.emailModel ? pool->factories.emailModel() : nullptr;
         plat::GameObject* root = rt.Create("UIRoot");
         UIManager* ui = root->AddComponent<UIManager>();

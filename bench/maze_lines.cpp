@@ -9,17 +9,18 @@
 #include <chrono>
 
 #include "core/DataPool.h"
-#include "expedition/RegisterExpedition.h"
 #include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPanel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 #include "ui/panels/UIManager.h"
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "expedition/ExpeditionFeature.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ struct MazeScene : PanelScene {
 
     explicit MazeScene(int lines)
         : PanelScene([] {
-              RegisterHeroComponents(plat::ComponentRegistry::Global());
-              RegisterExpedition(plat::ComponentRegistry::Global());
+              RegisterHeroFeature(FeaturePhase::Components);
+              RegisterExpeditionFeature(FeaturePhase::Components);
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         tables.staticYuanZhengEventPool = std::make_unique<StaticYuanZhengEventPool>();

@@ -12,7 +12,6 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "platform/runtime/Log.h"
-#include "shop/RegisterShop.h"
 #include "shop/payment/PayModel.h"
 #include "startup/config/StaticActivePool.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -20,6 +19,8 @@
 #include "support/SceneSteps.h"
 
 #include "RankBoard.h"
+#include "core/FeatureRegistry.h"
+#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void Tables(StaticDataPool& tables) {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RegisterShop();
+    RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
     StaticDataPool tables{testsupport::NoTables()};
     Tables(tables);
     DataPool pool;
@@ -98,7 +99,6 @@ int main() {
     std::printf("parse+route+model+month sum: %8.1f us a message\n", route * 1e6);
     std::printf("ratio %.2fx (median of %d rounds of %d)\n", route / parse, kRounds, kPerRound);
     std::printf("(check: tier %d, %d purchases allowed, %zu nodes)\n", m.GetLeiChongDangCi(), allowed, nodes);
-    DataPool::featureRegistrations.clear();
     if (m.pays.size() != 500 || m.GetLeiChongDangCi() != 14 || allowed != 0) {
         std::fprintf(stderr, "pay_route: the state was not read (%zu payments)\n", m.pays.size());
         return 1;

@@ -6,12 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
-#include "battle/BattleComponents.h"
-#include "hero/HeroComponents.h"
-#include "herocraft/RegisterHeroCraft.h"
+#include "battle/BattleFeature.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/planewar/RegisterPlaneWar.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
@@ -20,14 +19,16 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
 void Register() {
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterPlaneWar();
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
 }
 
 nlohmann::json Ids(int first) {

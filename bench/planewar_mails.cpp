@@ -7,11 +7,10 @@
 
 #include <chrono>
 
-#include "hero/HeroComponents.h"
-#include "herocraft/RegisterHeroCraft.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/planewar/RegisterPlaneWar.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoPanel.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -19,13 +18,15 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
 void Register() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterPlaneWar();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
 }
 
 std::string Mails() {

@@ -12,11 +12,12 @@
 #include "core/EventCenter.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"
-#include "pvp/planewar/RegisterPlaneWar.h"
 #include "pvp/planewar/model/WeiMianZhanBattleVo.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 
 #include "RouteTiming.h"
+#include "core/FeatureRegistry.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::string State() {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RegisterPlaneWar();
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
     DataPool pool;
     pool.weiMianZhanModel = pool.factories.weiMianZhanModel ? pool.factories.weiMianZhanModel() : nullptr;
     if (!pool.weiMianZhanModel) {
@@ -79,7 +80,6 @@ int main() {
     std::printf("state: %zu bytes, %zu opponents\n", text.size(), roles.size());
     PrintRouteTiming(t, "state", kPerRound, kRounds, "");
     std::printf("(check: %zu nodes)\n", t.nodes);
-    DataPool::featureRegistrations.clear();
     if (roles.size() != 20 || !battles) {
         std::fprintf(stderr, "planewar_route: the state was not read (%zu opponents)\n", roles.size());
         return 1;

@@ -14,13 +14,11 @@
 
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/RegisterArena.h"
-#include "pvp/arena/RegisterXueZhan.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/lineup/PvpBuZhenCellIcon.h"
@@ -33,6 +31,8 @@
 #include "ui/panels/UIManager.h"
 #include "BenchMain.h"
 #include "PanelScene.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -43,10 +43,9 @@ int TemplateOf(int i) { return 10001 + (i * 37) % kRows; }
 
 // The editor's templates hold the hero views and the hero craft's parts, as in its tests.
 void RegisterScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterArena();
-    RegisterXueZhan();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
+    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
 }
 
 struct World {

@@ -14,11 +14,12 @@
 #include "core/EventCenter.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"
-#include "shop/RegisterShop.h"
 #include "shop/ranking/RankModel.h"
 
 #include "RankBoard.h"
 #include "RouteTiming.h"
+#include "core/FeatureRegistry.h"
+#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string Board() {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RegisterShop();
+    RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
     DataPool pool;
     pool.rankModel = pool.factories.rankModel ? pool.factories.rankModel() : nullptr;
     if (!pool.rankModel) {
@@ -55,7 +56,6 @@ int main() {
     PrintRouteTiming(t, "board", kPerRound, kRounds, "; target <= 2x");
     const size_t nodes = t.nodes;
     std::printf("(check: %zu heroes in the first row, %zu nodes)\n", heroes, nodes);
-    DataPool::featureRegistrations.clear();
     if (rows != 100 || heroes != 12) {
         std::fprintf(stderr, "rank_route: the board was not read (%zu rows)\n", rows);
         return 1;

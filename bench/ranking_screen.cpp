@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/json/JsonParse.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/RegisterShop.h"
 #include "shop/ranking/RankModel.h"
 
 #include "RankBoard.h"
@@ -24,7 +24,8 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
-#include "hub/RegisterHub.h"
+#include "shop/ShopFeature.h"
+#include "hub/HubFeature.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ struct RankingScene : PanelScene {
 
     RankingScene()
         : PanelScene([] {
-              RegisterHeroComponents(plat::ComponentRegistry::Global());
-              RegisterShop();
-              RegisterHubFeature(plat::ComponentRegistry::Global()); // the resource strip the screen's template holds
+              RegisterHeroFeature(FeaturePhase::Components);
+              RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
+              RegisterHubFeature(FeaturePhase::Components); // the resource strip the screen's template holds
           }) {
         pool->rankModel = pool->factories.rankModel ? pool->factories.rankModel() : nullptr;
         plat::GameObject* root = rt.Create("UIRoot");

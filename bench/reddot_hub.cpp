@@ -14,10 +14,9 @@
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
-#include "hub/reddot/RedPointReads.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -50,7 +49,7 @@ struct World {
     EventCenter events;
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     DataPool pool;
-    MainHubData hub;
+    HubReads& hub = HubReads::Get();
     SixPlaces lineUps;
 
     World() {
@@ -109,22 +108,22 @@ struct World {
             e->equipTemlateId = 30001 + i % 9;
             pool.equipModel->items.push_back(e);
         }
+        hub = HubReads();
         hub.guajiLevel = 1200;
         hub.zhuanshen = 3;
-        MainHubData::current = &hub;
         HeroLineUps::current = &lineUps;
-        RedPointReads::Get().zhuzhan = std::make_shared<RedPointReads::ZhuZhan>();
-        RedPointReads::Get().jueXing = std::make_shared<RedPointReads::Progress>();
-        for (int id = 10001; id <= 10020; ++id) RedPointReads::Get().jueXing->heros.push_back(id); // all awakened
+        HubReads::Get().zhuzhan = std::make_shared<HubReads::ZhuZhan>();
+        HubReads::Get().jueXing = std::make_shared<HubReads::Progress>();
+        for (int id = 10001; id <= 10020; ++id) HubReads::Get().jueXing->heros.push_back(id); // all awakened
         // Every assist slot filled and the next one locked behind a running task, so the walk
         // compares each placed hero with every candidate.
-        RedPointReads::Get().zhuzhan->id = 99;
+        HubReads::Get().zhuzhan->id = 99;
         for (int id = 10001; id <= 10020; ++id) {
-            RedPointReads::ZhuZhanVo vo;
+            HubReads::ZhuZhanVo vo;
             vo.heroTemplateId = id;
             vo.taskProgress = 3;
             vo.posHeroIndexs = {2, 3, 4, 5};
-            RedPointReads::Get().zhuzhan->cells.push_back(vo);
+            HubReads::Get().zhuzhan->cells.push_back(vo);
         }
     }
 };

@@ -7,11 +7,12 @@
 
 #include "core/DataPool.h"
 #include "herocraft/refining/LianZhiModel.h"
-#include "herocraft/refining/RegisterRefining.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "BenchMain.h"
 #include "MainScreenScene.h"
+#include "core/FeatureRegistry.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ constexpr int kFrames = 600;
 struct Scene : MainScreenScene {
     Scene()
         : MainScreenScene([](DataPool& p) {
-              RegisterRefining(plat::ComponentRegistry::Global());
+              RegisterHeroCraftFeature(FeaturePhase::Components);
               p.packageModel = MakeOwnedService<PackageModel>();
               p.lianzhiModel = MakeOwnedService<LianZhiModel>();
-              RegisterRefiningModels(p);
+              RunDataPoolRegistrations(p, {{"herocraft", &RegisterHeroCraftFeature}});
           }) {
         DataPool& p = *DataPool::instance;
         const int64_t now = p.GetServerTime();

@@ -21,6 +21,8 @@
 #include "ui/lists/SelfWrapContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ void BM_OneByOneListClipMove(benchmark::State& state) {
     const int records = int(state.range(0));
     testsupport::StartupGame game;
     plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+    RegisterUiFeature(FeaturePhase::Components);
     for (int h : {40, 70, 110})
         testsupport::WriteFile(game.shippedDir() / ("Bench/Cell" + std::to_string(h) + ".json"),
                                R"({ "format": 1, "root": { "name": "C", "components": [

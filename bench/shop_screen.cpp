@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/RegisterShop.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopPanel.h"
 #include "startup/config/StaticEquipPool.h"
@@ -21,6 +21,7 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
+#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ struct ShopScene : PanelScene {
 
     ShopScene()
         : PanelScene([] {
-              RegisterHeroComponents(plat::ComponentRegistry::Global());
-              RegisterShop();
+              RegisterHeroFeature(FeaturePhase::Components);
+              RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
           }) {
         pool->shopDataVo = pool->factories.shopDataVo ? pool->factories.shopDataVo() : nullptr;
         tables.staticShopPool = std::make_unique<StaticShopPool>();

@@ -13,7 +13,6 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "platform/runtime/Log.h"
-#include "squad/RegisterSquad.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/task/ZuDuiTaskInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
@@ -23,6 +22,8 @@
 
 #include "PanelScene.h"
 #include "RankBoard.h"
+#include "core/FeatureRegistry.h"
+#include "squad/SquadFeature.h"
 
 namespace {
 constexpr int kHeroes = 500;
@@ -32,7 +33,7 @@ int Template(int index) { return 10001 + (index * 37) % kRows; }
 
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
-    PanelScene scene([] { RegisterSquad(); });
+    PanelScene scene([] { RunFeatureRegistrations({{"squad", &RegisterSquadFeature}}); });
     scene.tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     for (int i = 0; i < kRows; ++i) {
         StaticHeroVo& row = scene.tables.staticHeroPool->datapool.emplace_back();
@@ -81,6 +82,5 @@ int main() {
     std::printf("sort of precomputed worths: %8.1f us\n", keys / kPerRound * 1e6);
     std::printf("candidate rebuild:          %8.1f us (%zu candidates of %d heroes)\n", rebuild / kPerRound * 1e6, listed, kHeroes);
     std::printf("ratio %.2fx (median of %d rounds of %d)\n", rebuild / keys, kRounds, kPerRound);
-    DataPool::featureRegistrations.clear();
     return listed == worths.size() ? 0 : 1;
 }

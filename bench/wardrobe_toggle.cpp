@@ -10,12 +10,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/OwnedService.h"
-#include "equip/cells/RegisterEquipPanels.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "hero/model/HeroModel.h"
 #include "hero/wardrobe/EquipConfigInfoPanel.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
+#include "hero/HeroFeature.h"
 #include "platform/device/Folders.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -46,8 +47,8 @@ struct EditorScene : PanelScene {
     EditorScene()
         : PanelScene(
               [] {
-                  RegisterEquipPanels(plat::ComponentRegistry::Global());
-                  RegisterWardrobe(plat::ComponentRegistry::Global());
+                  RegisterEquipFeature(FeaturePhase::Components);
+                  RegisterHeroFeature(FeaturePhase::Components);
               }) {
         pool->equipModel = MakeOwnedService<EquipModel>();
         pool->heroModel = MakeOwnedService<HeroModel>();

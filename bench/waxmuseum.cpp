@@ -11,12 +11,9 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/OwnedService.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
 #include "herocraft/waxmuseum/LaXiangGuanPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
-#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/bag/RegisterBagParts.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -26,6 +23,9 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
+#include "core/FeatureRegistry.h"
+#include "hub/HubFeature.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ struct MuseumScene : PanelScene {
     explicit MuseumScene(int n)
         : PanelScene(
               [] {
-                  RegisterBagParts(plat::ComponentRegistry::Global());
-                  RegisterRebirth(plat::ComponentRegistry::Global());
-                  RegisterWaxMuseum(plat::ComponentRegistry::Global());
+                  RunFeatureRegistrations({{"hub", &RegisterHubFeature}, {"herocraft", &RegisterHeroCraftFeature}});
               }, true),
           figures(n) {
         pool->laxiangModel = pool->factories.laxiangModel();

@@ -26,7 +26,6 @@
 
 DataPool* DataPool::instance = nullptr;
 std::mutex DataPool::lockObject;
-std::vector<DataPool::Registration> DataPool::featureRegistrations;
 
 namespace {
 void Call(const std::function<void()>& hook) {
@@ -69,7 +68,9 @@ void SendWith(int operate) {
 }
 } // namespace
 
-DataPool::DataPool() {
+DataPool::DataPool() : DataPool(RegisteredFeatures()) {}
+
+DataPool::DataPool(const std::vector<FeatureEntry>& features) {
     GameSettings& settings = GameSettings::Instance();
     defaultKey = settings.GetString("defaultKey");
     if (defaultKey.empty()) plat::Log::Error("Settings: defaultKey missing");
@@ -79,8 +80,7 @@ DataPool::DataPool() {
     QQGroupNumber = settings.GetString("QQGroupNumber");
     RegisterCoreRoutes();
     RegisterCoreStartRequests();
-    for (const Registration& reg : featureRegistrations)
-        if (reg) reg(*this);
+    RunDataPoolRegistrations(*this, features);
 #define DATAPOOL_MAKE_LASTING(Type, field) \
     if (factories.field) field = factories.field();
     DATAPOOL_LASTING_MODELS(DATAPOOL_MAKE_LASTING)
@@ -172,7 +172,7 @@ void DataPool::Init() {
     if (hooks.fangChenMiSetAge) hooks.fangChenMiSetAge(0);
     Call(hooks.redPointDestroy);
     Call(hooks.heroFirstGetDestroy);
-    for (const Registration& step : resetSteps)
+    for (const ResetStep& step : resetSteps)
         if (step) step(*this);
 }
 

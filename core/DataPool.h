@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ConfigVo.h"
+#include "core/FeatureRegistry.h"
 #include "core/MyDateTime.h"
 #include "core/OwnedService.h"
 #include "core/ResponseSuccessData.h"
@@ -24,9 +25,8 @@ class TaskModel;
 class UIDataModel;
 
 // The feature models, in the order a reset makes them. Each is owned here without core/ seeing
-// its type: the feature that defines it registers its factory (DataPool::featureRegistrations),
-// and a model whose feature is not built stays empty. One list drives the fields, the factories
-// and the reset.
+// its type: the feature that defines it sets its factory in its DataPool phase, and a model whose
+// feature is not registered stays empty. One list drives the fields, the factories and the reset.
 #define DATAPOOL_MODELS_BEFORE_BATTLES(X) \
     X(PackageModel, packageModel)         \
     X(FubenModel, fubenModel)
@@ -163,25 +163,26 @@ struct StartRequest {
 // reconnect and logout.
 //
 // Server messages reach the models through `routes` (pd -> model operation): the core's own
-// rows are set by the constructor, each feature adds its rows from its one registration
-// function. Every message is raised on the bus with its pd after its route ran; a message that
-// does not parse, has no int "pd", or that its route rejects (MessageError: a field missing or
-// of the wrong type or width) is logged and skipped, and the drain goes on. A script patch in the
-// slot "DataPool.Route<pd>" replaces that pd's model operation (it gets the parsed message).
+// rows are set by the constructor, each feature adds its rows in its entry's DataPool phase
+// (core/FeatureRegistry.h). Every message is raised on the bus with its pd after its route ran;
+// a message that does not parse, has no int "pd", or that its route rejects (MessageError: a
+// field missing or of the wrong type or width) is logged and skipped, and the drain goes on. A
+// script patch in the slot "DataPool.Route<pd>" replaces that pd's model operation (it gets the
+// parsed message).
 class DataPool {
 public:
     using Route = std::function<void(DataPool&, const nlohmann::json& msg)>;
-    // A feature's registration: sets its model factories, its routes and its hooks.
-    using Registration = std::function<void(DataPool&)>;
+    using ResetStep = std::function<void(DataPool&)>;
 
     static DataPool* instance;
     static std::mutex lockObject; // guards serverData of every instance
-    // Run by every constructor, in order, after the core's routes and before the first reset.
-    static std::vector<Registration> featureRegistrations;
     // Run at the end of every Init: a feature puts its lasting models back to their first state.
-    std::vector<Registration> resetSteps;
+    std::vector<ResetStep> resetSteps;
 
+    // The features' DataPool phase runs after the core's routes and before the first reset: the
+    // default one of every feature registered so far, the other of the given list only.
     DataPool();
+    explicit DataPool(const std::vector<FeatureEntry>& features);
     ~DataPool();
 
     // Reset of the player data: drops queued messages, new role record, result and models, an

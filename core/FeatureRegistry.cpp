@@ -1,5 +1,6 @@
 #include "core/FeatureRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +14,14 @@ namespace {
 struct Registering {
     const char* feature = nullptr;
     std::optional<FeaturePhase> phase;
+    DataPool* pool = nullptr;
 };
 thread_local Registering current;
+
+std::vector<FeatureEntry>& Kept() {
+    static std::vector<FeatureEntry> features;
+    return features;
+}
 
 // Clears the run's state however the run ends.
 struct RunScope {
@@ -30,13 +37,35 @@ struct RunScope {
     throw std::logic_error(text);
 }
 
+void CheckList(const std::vector<FeatureEntry>& features) {
+    if (current.phase)
+        Fail(std::string("a run was started inside ") + current.feature + " in phase " + FeaturePhaseName(*current.phase));
+    for (size_t i = 0; i < features.size(); ++i)
+        if (!features[i].name || !*features[i].name || !features[i].reg)
+            Fail("entry " + std::to_string(i) + " lacks a name or a function");
+}
+
+void RunPhase(FeaturePhase phase, const std::vector<FeatureEntry>& features, DataPool* pool) {
+    RunScope scope;
+    for (const FeatureEntry& feature : features) {
+        current = {feature.name, phase, pool};
+        const auto where = [&] { return std::string(feature.name) + " in phase " + FeaturePhaseName(phase) + ": "; };
+        try {
+            feature.reg(phase);
+        } catch (const std::exception& e) {
+            Fail(where() + e.what());
+        } catch (...) {
+            Fail(where() + "an exception of unknown type");
+        }
+    }
+}
+
 } // namespace
 
 const char* FeaturePhaseName(FeaturePhase phase) {
     switch (phase) {
-    case FeaturePhase::ModelsAndRoutes: return "ModelsAndRoutes";
-    case FeaturePhase::Panels: return "Panels";
-    case FeaturePhase::CrossFeature: return "CrossFeature";
+    case FeaturePhase::Components: return "Components";
+    case FeaturePhase::DataPool: return "DataPool";
     }
     return "?";
 }
@@ -48,25 +77,25 @@ void HookBase::CheckEmptyRead(const char* how, const char* slot) {
 }
 
 void RunFeatureRegistrations(const std::vector<FeatureEntry>& features) {
-    if (current.phase)
-        Fail(std::string("a run was started inside ") + current.feature + " in phase " + FeaturePhaseName(*current.phase));
-    for (size_t i = 0; i < features.size(); ++i)
-        if (!features[i].name || !*features[i].name || !features[i].reg)
-            Fail("entry " + std::to_string(i) + " lacks a name or a function");
-    RunScope scope;
-    for (FeaturePhase phase : {FeaturePhase::ModelsAndRoutes, FeaturePhase::Panels, FeaturePhase::CrossFeature}) {
-        for (const FeatureEntry& feature : features) {
-            current = {feature.name, phase};
-            const auto where = [&] { return std::string(feature.name) + " in phase " + FeaturePhaseName(phase) + ": "; };
-            try {
-                feature.reg(phase);
-            } catch (const std::exception& e) {
-                Fail(where() + e.what());
-            } catch (...) {
-                Fail(where() + "an exception of unknown type");
-            }
-        }
-    }
+    CheckList(features);
+    RunPhase(FeaturePhase::Components, features, nullptr);
+    std::vector<FeatureEntry>& kept = Kept();
+    for (const FeatureEntry& feature : features)
+        if (std::none_of(kept.begin(), kept.end(), [&](const FeatureEntry& k) { return k.reg == feature.reg; }))
+            kept.push_back(feature);
+}
+
+const std::vector<FeatureEntry>& RegisteredFeatures() { return Kept(); }
+
+void RunDataPoolRegistrations(DataPool& pool, const std::vector<FeatureEntry>& features) {
+    CheckList(features);
+    RunPhase(FeaturePhase::DataPool, features, &pool);
+}
+
+DataPool& FeatureDataPool() {
+    if (current.phase != FeaturePhase::DataPool || !current.pool)
+        throw std::logic_error("the feature DataPool was asked for outside the DataPool phase");
+    return *current.pool;
 }
 
 std::optional<FeaturePhase> RegisteringPhase() { return current.phase; }

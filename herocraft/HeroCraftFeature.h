@@ -2,5 +2,5 @@
 
 enum class FeaturePhase;
 
-// herocraft/'s one registration entry: app/ lists it and runs it once per phase (core/FeatureRegistry.h).
+// herocraft/'s one registration entry: app/ lists it; it runs in each phase of core/FeatureRegistry.h.
 void RegisterHeroCraftFeature(FeaturePhase phase);

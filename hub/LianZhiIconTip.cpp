@@ -4,7 +4,7 @@
 
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Runtime.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "startup/config/StaticDataPool.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticItemPool.h"
@@ -49,12 +49,12 @@ void LianZhiIconTip::ShowView(const EventParam&) {
     for (const auto& t : trans)
         if (plat::GameObject* holder = t.Get())
             for (const auto& child : holder->children()) holder->runtime()->Destroy(child.get());
-    const MainHubData* h = MainHubData::current;
-    if (!h) return;
+    const std::shared_ptr<HubReads::LianZhi> refining = HubReads::Get().lianzhi;
+    if (!refining) return;
     size_t next = 0;
     for (int32_t id = 1; id <= 4 && next < cells.size(); ++id) {
-        const MainHubData::LianZhiSlot* slot = nullptr;
-        for (const auto& c : h->lianZhi)
+        const HubReads::LianZhiSlot* slot = nullptr;
+        for (const auto& c : refining->cells)
             if (c.id == id) {
                 slot = &c;
                 break;
@@ -81,5 +81,5 @@ void LianZhiIconTip::ShowView(const EventParam&) {
 }
 
 void LianZhiIconTip::BtnClick(plat::GameObject*) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::LianZhiPanel);
+    ScreenKit::Open(PANEL_ID::LianZhiPanel);
 }

@@ -11,7 +11,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanelArgs.h"
 #include "hub/MainDownAnimController.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
@@ -19,7 +19,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
@@ -28,7 +27,9 @@ MainDownPanel* MainDownPanel::instance = nullptr;
 
 namespace {
 
-MainHubData& Hub() { return *MainHubData::current; }
+HubReads& Hub() { return HubReads::Get(); }
+
+size_t TalentsHeld() { return Hub().tianFu ? Hub().tianFu->tianfus.size() : 0; }
 
 bool Seen(int id) {
     const DataPool* pool = DataPool::instance;
@@ -38,11 +39,11 @@ bool Seen(int id) {
 }
 
 // The hero screen on the own character, paging through the campaign line-up.
-void ShowMainRole(UIManager& ui) {
+void ShowMainRole() {
     HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
     std::shared_ptr<HeroVo> role = heroes ? heroes->GetMainRole() : nullptr;
     if (!role) return;
-    ui.Create(PANEL_ID::HeroPanel, HeroPanelArgs{role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0});
+    ScreenKit::Open(HeroPanelArgs{role, 1, false, HeroLineUps::current ? HeroLineUps::current->nowFuBenIndex() : 0});
 }
 
 void Mark(int id) {
@@ -215,7 +216,7 @@ void MainDownPanel::Start() {
     SetDot(zhandouPT, zhandouPT1, false);
     OpenSystem();
     if (Seen(74)) CheckTip(75);
-    if (Hub().tianfuCount > 0) CheckTip(67);
+    if (TalentsHeld() > 0) CheckTip(67);
     for (const auto& a : anims)
         if (a) a->ChangePage(nowPage);
 }
@@ -265,7 +266,7 @@ void MainDownPanel::ChoosePage(int pg) {
 }
 
 void MainDownPanel::radioChangeHandler(int pg) {
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     const bool reborn = h.zhuanshen != 0;
     const auto gate = [&](int above, const char* tip) {
         if (h.guajiLevel > above || reborn) return true;
@@ -310,10 +311,10 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::HeroPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            if (ui->Create(PANEL_ID::HeroPanel)) {
+            if (ScreenKit::Open(PANEL_ID::HeroPanel)) {
                 ClickTips({70});
                 // The character after the tip: the screen's own tips read that 70 was taken.
-                ShowMainRole(*ui);
+                ShowMainRole();
                 UpdateZhuJuePoint();
                 ClickTips({2, 92, 108, 115});
             }
@@ -324,7 +325,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::BuZhenPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            ui->Create(PANEL_ID::BuZhenPanel, BuZhenArgs{0});
+            ScreenKit::Open<PANEL_ID::BuZhenPanel>(BuZhenArgs{0});
             UpdateHuoBanPoint();
         }
         ClickTips({8, 77, 85});
@@ -334,7 +335,7 @@ void MainDownPanel::radioChangeHandler(int pg) {
             if (ui) ui->ClearMainUpPanel(PANEL_ID::EquipRongLianPanel);
         } else if (ui) {
             ui->ClearMainUpPanel();
-            ui->Create(PANEL_ID::EquipRongLianPanel);
+            ScreenKit::Open(PANEL_ID::EquipRongLianPanel);
             UpdateDaZaoPoint();
         }
         ClickTips({12});
@@ -354,7 +355,7 @@ void MainDownPanel::BtnClick(plat::GameObject* obj) {
 // ---- Covers and tips ----
 
 void MainDownPanel::OpenSystem(const EventParam&) {
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     const bool reborn = h.zhuanshen != 0;
     const auto cover = [&](const plat::Ref<plat::GameObject>& c, int limit) {
         if (c) c->SetActive(h.guajiLevel <= limit && !reborn);
@@ -427,7 +428,7 @@ bool MainDownPanel::RunEntry(Tab tab, size_t i) {
     const std::vector<Entry>& list = tab == Tab::City ? CityEntries() : tab == Tab::ZhuJue ? ZhuJueEntries() : HuoBanEntries();
     bool* flag = tab == Tab::City ? &cityFlags[i] : tab == Tab::ZhuJue ? &zhuJueFlags[i] : &huoBanFlags[i];
     const Entry& e = list[i];
-    if (tab == Tab::HuoBan && i == 9 && Hub().tianfuCount > 0) CheckTip(67);
+    if (tab == Tab::HuoBan && i == 9 && TalentsHeld() > 0) CheckTip(67);
     const bool open = GateOpen(e.gate);
     if (open) *flag = e.value(*RedPointManager::Instance());
     if (open || e.redrawWhenClosed) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "account/realname/FangChenMiHelper.h"
-#include "campaign/level/RegisterGameLevel.h"
+#include "campaign/level/CreateGameLevelView.h"
 #include "campaign/story/JuQingDialogArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
@@ -18,9 +18,9 @@
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "hub/MainBtnState.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/TweenPosition.h"
@@ -29,14 +29,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/achievement/AchievementProgressArgs.h"
-#include "shop/payment/YueKaArgs.h"
+#include "hub/AchievementProgressArgs.h"
+#include "hub/YueKaArgs.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "core/Tools.h"
-#include "ui/panels/PanelArgs.h"
+#include "hub/MainPanelHooks.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenOffset.h"
@@ -46,12 +46,18 @@ namespace {
 
 constexpr int64_t kDay = 86400000;
 
-MainHubData& Hub() { return *MainHubData::current; }
-RedPointManager& Dots() { return *RedPointManager::Instance(); }
+HubReads& Hub() { return HubReads::Get(); }
 
-void Open(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Create(id);
+// The plane war and the camp war as the hub last had them (none before their first message).
+const HubReads::WeiMian& WeiMian() {
+    static const HubReads::WeiMian none;
+    return Hub().weiMian ? *Hub().weiMian : none;
 }
+const HubReads::ZhenYing& ZhenYing() {
+    static const HubReads::ZhenYing none;
+    return Hub().zhenYing ? *Hub().zhenYing : none;
+}
+RedPointManager& Dots() { return *RedPointManager::Instance(); }
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
 
@@ -80,14 +86,14 @@ void Click(const plat::Ref<GuideTipPanel>& tip) {
 }
 
 bool VeteranGate() {
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     const int level = DataPool::instance ? DataPool::instance->roleVo.level : 0;
     return h.zhuanshen >= 1 || (h.guajiLevel > 600 && level >= 60);
 }
 
 } // namespace
 
-MainPanel::Hooks MainPanel::hooks;
+MainPanelHooks MainPanelHooks::hooks;
 
 void MainPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -192,7 +198,7 @@ void MainPanel::Start() {
 
         HidePayRect();
         if (battleGroup) CreateGameLevelView(battleGroup.Get());
-        if (chatPanel && hooks.createChatPanel) hooks.createChatPanel(chatPanel.Get());
+        if (chatPanel && MainPanelHooks::hooks.createChatPanel) MainPanelHooks::hooks.createChatPanel(chatPanel.Get());
         if (battleGroup) battleGroup->SetActive(true);
         if (zhuchengGroup) zhuchengGroup->SetActive(false);
 
@@ -211,7 +217,7 @@ void MainPanel::Start() {
         if (mapTw) mapTw->SetOnFinished([self] {
             if (MainPanel* p = self.Get()) p->MapTwOnFinish();
         }, gameObject());
-        if (hooks.sendJiZiGuiQi) hooks.sendJiZiGuiQi();
+        if (MainPanelHooks::hooks.sendJiZiGuiQi) MainPanelHooks::hooks.sendJiZiGuiQi();
     });
 }
 
@@ -241,7 +247,7 @@ void MainPanel::RoleInfo(const EventParam&) {
         --jianDing->yijianRongLianPktCount;
     } else if (pool->equipModel && pool->equipModel->items.size() >= 500 && Hub().guajiLevel >= 47 &&
                !IsOpen(PANEL_ID::EquipRongLianPanel) && !IsOpen(PANEL_ID::QuickRongLianPanel)) {
-        Open(PANEL_ID::QuickRongLianPanel);
+        ScreenKit::Open(PANEL_ID::QuickRongLianPanel);
     }
     if (pool->heroModel && pool->heroModel->cells.size() >= 500 && !IsOpen(PANEL_ID::HeroJinJiePanel) &&
         !IsOpen(PANEL_ID::HERO_TIQUJIBAN_Panel) && !IsOpen(PANEL_ID::ZhaoMuPanel)) {
@@ -255,7 +261,7 @@ void MainPanel::RoleInfo(const EventParam&) {
 }
 
 void MainPanel::FenJie(const EventParam&) {
-    Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
+    ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(PANEL_ID::HERO_SHENGJI_Panel);
         ui->Destroy(PANEL_ID::HERO_SHENGXING_Panel);
@@ -265,46 +271,46 @@ void MainPanel::FenJie(const EventParam&) {
 }
 
 void MainPanel::OpenWeiMianZhanBaoMing() {
-    const std::string key = AccountKey("weimianzhanEnter") + std::to_string(Hub().weiMianZhan.index);
+    const std::string key = AccountKey("weimianzhanEnter") + std::to_string(WeiMian().index);
     if (localStorage::getItem(key).empty()) {
-        Open(PANEL_ID::WeiMianZhanBaoMingFirstPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanBaoMingFirstPanel);
         localStorage::setItem(key, "true");
     } else {
-        Open(PANEL_ID::WeiMianZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanBaoMingPanel);
     }
 }
 
 void MainPanel::ShowGuaJi(const EventParam&) {
-    MainHubData& h = Hub();
+    HubReads& h = Hub();
     if (h.openGuaJi || h.lastGuaJiTime < 0) return;
     h.openGuaJi = true;
     const RoleVo& role = DataPool::instance->roleVo;
     if (role.level > 0 && role.guideId > 0) {
-        Open(PANEL_ID::OffLinePanel);
+        ScreenKit::Open(PANEL_ID::OffLinePanel);
         if (role.level == 1 && UIManager::instance) UIManager::instance->Destroy(PANEL_ID::OffLinePanel);
     }
     const int64_t now = Now();
-    const MainHubData::WeiMianZhan& w = h.weiMianZhan;
-    if (now >= w.baomingStartTime && now < w.day1Time + MainHubData::WeiMianZhan::startTime1 && w.open &&
+    const HubReads::WeiMian& w = WeiMian();
+    if (now >= w.baomingStartTime && now < w.day1Time + w.startTime1 && w.open &&
         w.zhenying != 0 && !w.baoming && VeteranGate())
         QueuePrompt("位面战即将开启，是否报名参加", [] { OpenWeiMianZhanBaoMing(); });
-    const MainHubData::ZhenYing& z = h.zhenYing;
-    if (z.day == 1 && !z.baoming && z.startTime < now && now < z.endTime && VeteranGate())
-        QueuePrompt("阵营战报名已开始，参与将获得大量资源，欢迎报名参加", [] { Open(PANEL_ID::ZhenYingZhanBaoMingPanel); });
+    const HubReads::ZhenYing& z = ZhenYing();
+    if (z.dataDay == 1 && !z.baoming && z.startTime < now && now < z.endTime && VeteranGate())
+        QueuePrompt("阵营战报名已开始，参与将获得大量资源，欢迎报名参加", [] { ScreenKit::Open(PANEL_ID::ZhenYingZhanBaoMingPanel); });
     const std::string zhanChangKey = AccountKey("zhanChangTip");
     if ((h.guajiLevel > 1600 || h.zhuanshen >= 1) && localStorage::getItem(zhanChangKey).empty() &&
-        h.zhanChangChallengeTime > 0) {
+        h.zhanChang && h.zhanChang->challengeTime > 0) {
         const int weekday = MyDateTime(now / 1000, 8).dayOfWeek();
         if (weekday == 6 || weekday == 7) {
-            Open(PANEL_ID::ZhanChangRemindPanel);
+            ScreenKit::Open(PANEL_ID::ZhanChangRemindPanel);
             localStorage::setItem(zhanChangKey, "true");
         }
     }
     const std::string bossKey = AccountKey(std::to_string(h.bossHuoDongStartTime) + "bossshashouTip");
-    if (std::find(h.chIds.begin(), h.chIds.end(), 100078) != h.chIds.end() && h.nowUseChengHao != 100078 &&
+    if (h.chIds && std::find(h.chIds->begin(), h.chIds->end(), 100078) != h.chIds->end() && h.nowUseChengHao != 100078 &&
         localStorage::getItem(bossKey).empty()) {
         // Stored as soon as the dialog shows, whatever the answer.
-        QueuePrompt("恭喜您获得“BOSS杀手”称号，该称号限时15天，是否立即前往佩戴。", [] { Open(PANEL_ID::AchievementPanel); },
+        QueuePrompt("恭喜您获得“BOSS杀手”称号，该称号限时15天，是否立即前往佩戴。", [] { ScreenKit::Open(PANEL_ID::AchievementPanel); },
                     [bossKey] { localStorage::setItem(bossKey, "true"); });
     }
 }
@@ -359,15 +365,15 @@ void MainPanel::ShowGuide(const EventParam&) {
         initYinYue = true;
     }
     if (ui) {
-        ui->Create(PANEL_ID::BlackPanel);
+        ScreenKit::Open(PANEL_ID::BlackPanel);
         plat::GameObject* step = nullptr;
         bool stepAsked = true;
         if (role.guideId <= 1) {
-            step = ui->Create(PANEL_ID::SiGePanel);
+            step = ScreenKit::Open(PANEL_ID::SiGePanel);
         } else if (role.guideId == 2) {
-            step = ui->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{OpeningStory()});
+            step = ScreenKit::Open(JuQingDialogArgs{OpeningStory()});
         } else if (role.roleName == role.roleId) {
-            step = ui->Create(PANEL_ID::CreateRolePanel);
+            step = ScreenKit::Open(PANEL_ID::CreateRolePanel);
         } else {
             stepAsked = false;
         }
@@ -392,27 +398,28 @@ void MainPanel::ShowAchievement(const EventParam&) {
         if (row && (row->groupId == 1 || row->groupId == 5)) {
             pool->zhandouAchId.push_back(id);
         } else {
-            if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementProgressPanel, AchievementProgressArgs{id});
+            ScreenKit::Open(AchievementProgressArgs{id});
         }
     }
     pool->achId.clear();
 }
 
 void MainPanel::Update() {
-    MainHubData& h = Hub();
-    if (h.lianZhi.empty()) return;
+    // Held for the loop: a changed mark makes the refining feature copy its slots anew.
+    const std::shared_ptr<HubReads::LianZhi> refining = Hub().lianzhi;
+    if (!refining) return;
     const int64_t now = Now();
-    for (size_t i = 0; i < h.lianZhi.size(); ++i) {
-        MainHubData::LianZhiSlot& slot = h.lianZhi[i];
+    for (size_t i = 0; i < refining->cells.size(); ++i) {
+        HubReads::LianZhiSlot& slot = refining->cells[i];
         if (slot.itemId == 0) continue;
         // 64-bit: a start time far from now must not wrap the remaining seconds.
         const int64_t remain = (slot.startTime - now) / 1000 + int64_t(slot.num) * 7200;
         if (remain > 0) {
-            if (slot.tip && h.lianZhiTipChanged) h.lianZhiTipChanged(i, false);
+            if (slot.tip && refining->tipChanged) refining->tipChanged(i, false);
             slot.tip = false;
         } else if (!slot.tip) {
             slot.tip = true;
-            if (h.lianZhiTipChanged) h.lianZhiTipChanged(i, true);
+            if (refining->tipChanged) refining->tipChanged(i, true);
             if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::UpdateLianZhiTip, this);
         }
     }
@@ -534,7 +541,7 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
     const std::string& name = btn->name();
     if (name == "btnZhenYingZhan") return OpenZhenYingZhan();
     if (name == "btnWeiMianZhan") {
-        if (!InReview() && (!Hub().weiMianZhan.open || Hub().weiMianZhan.zhenying == 0)) return ScreenKit::Tip("位面战未开放");
+        if (!InReview() && (!WeiMian().open || WeiMian().zhenying == 0)) return ScreenKit::Tip("位面战未开放");
         return OpenWeiMianZhanBaoMing();
     }
     if (name == "btnJiaYuan") return OpenJiaYuan();
@@ -542,29 +549,28 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
         if (name != r.name) continue;
         for (auto tip : r.tips) Click(this->*tip);
         // The card screen shows every card type.
-        if (!UIManager::instance) return;
-        if (r.id == PANEL_ID::QiYuePanel) UIManager::instance->Create(r.id, YueKaArgs{0});
-        else UIManager::instance->Create(r.id);
+        if (r.id == PANEL_ID::QiYuePanel) ScreenKit::Open(YueKaArgs{0});
+        else ScreenKit::Open(r.id);
         return;
     }
 }
 
 void MainPanel::OpenZhenYingZhan() {
     if (Hub().guajiLevel <= 599 && Hub().zhuanshen == 0) return ScreenKit::Tip("通关3-200解锁阵营战");
-    const int64_t d = Now() - Hub().zhenYing.startTime;
+    const int64_t d = Now() - ZhenYing().startTime;
     if (d <= kDay)
-        Open(PANEL_ID::ZhenYingZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanBaoMingPanel);
     else if (d <= 4 * kDay)
-        Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
     else
-        Open(PANEL_ID::ZhenYingZhanJueZhanMainPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanJueZhanMainPanel);
 }
 
 void MainPanel::OpenJiaYuan() {
     if (Hub().jieIndex != 0) {
-        if (!UIManager::instance || !UIManager::instance->Create(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0})) return;
+        if (!ScreenKit::Open(JiaYuanArgs{0})) return;
     } else {
-        Open(PANEL_ID::JiaYuanStreetPanel);
+        ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
     }
     Click(guideTip72);
 }
@@ -576,7 +582,7 @@ void MainPanel::SetBtn(const plat::Ref<plat::UISprite>& btn, const plat::Ref<Mai
 
 void MainPanel::UpdateBtnState(const EventParam&) {
     if (!inMainCityView) return;
-    const MainHubData& h = Hub();
+    const HubReads& h = Hub();
     SetBtn(btnWuJin, wujinwenzi, h.Above(50));
     SetBtn(btnHeChengGuan, hechengguanWenZi, h.Above(200));
     SetBtn(btnFuBen, fubenWenZi, h.Above(41));
@@ -615,8 +621,8 @@ void MainPanel::UpdateWeiMianZhanCaption() {
     MainBtnState* cap = weimianzhanwenzi.Get();
     if (!cap) return;
     if (InReview()) return cap->SetStateOpen(true);
-    const MainHubData& h = Hub();
-    const MainHubData::WeiMianZhan& w = h.weiMianZhan;
+    const HubReads& h = Hub();
+    const HubReads::WeiMian& w = WeiMian();
     const bool camp1 = w.zhenying == 1;
     if (w.open && h.Above(600)) {
         cap->SetStateOpen(true);
@@ -633,7 +639,7 @@ void MainPanel::UpdateWeiMianZhanCaption() {
         if (cap->text) cap->text->SetText("位面战");
         return;
     }
-    const bool selection = Now() < w.day1Time + MainHubData::WeiMianZhan::endTime1;
+    const bool selection = Now() < w.day1Time + w.endTime1;
     if (cap->text) cap->text->SetText(selection ? "位面战" : "最终决战");
     const std::string eft = std::string(selection ? "WeiMianZhan_" : "ZuiZhongJueZhan_") + (camp1 ? "F" : "T");
     plat::GameObject* holder = transWeiMianZhanEft.Get();

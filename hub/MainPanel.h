@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
 #include "platform/runtime/Math.h"
 #include "ui/panels/BasePanel.h"
@@ -33,14 +31,6 @@ public:
 
     static constexpr const char* splitString = "ABCDE";
 
-    // What the main screen asks of features above the hub (the word-collect event, the chat);
-    // they fill the slots at registration. An empty hook does nothing.
-    struct Hooks {
-        Hook<void()> sendJiZiGuiQi; // turns in the words left after the word-collect event
-        // Puts the chat strip into its holder, above the bottom bar.
-        Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
-    };
-    static Hooks hooks;
     static constexpr float kDragFactor = 1.75f;
     static constexpr float kClipMin = -664.0f;
     static constexpr float kClipMax = 1434.0f;

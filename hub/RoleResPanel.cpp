@@ -9,7 +9,7 @@
 #include "core/GameMain.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
@@ -20,6 +20,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void RoleResPanel::UpdateInfo(const EventParam&) {
             headIcon->SetTexture("PicRes/heroIcon/" + row->icon);
         lastHeadId = role.templateId; // a missing row is not looked up again until the template changes
     }
-    const int zhuanshen = MainHubData::current->zhuanshen;
+    const int zhuanshen = HubReads::Get().zhuanshen;
     if (plat::GameObject* holder = transHeadEffect.Get()) {
         Tools::ClearTransFormChild(holder);
         if (zhuanshen >= 9) {
@@ -119,7 +120,7 @@ void RoleResPanel::UpdateInfo(const EventParam&) {
 }
 
 void RoleResPanel::UpdateZhanLi(const EventParam&) {
-    if (txtZhanLi) txtZhanLi->SetText(std::to_string(MainHubData::current->zhanli));
+    if (txtZhanLi) txtZhanLi->SetText(std::to_string(HubReads::Get().zhanli));
 }
 
 void RoleResPanel::UpdateRiChangPt(const EventParam&) {
@@ -161,11 +162,11 @@ void RoleResPanel::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (!obj || !ui) return;
     if (obj == btnRiChang.Get())
-        ui->Create(PANEL_ID::RiChangPanel);
+        ScreenKit::Open(PANEL_ID::RiChangPanel);
     else if (obj == btnAddGold.Get())
-        ui->Create(PANEL_ID::AddGoldPanel);
+        ScreenKit::Open(PANEL_ID::AddGoldPanel);
     else if (obj == btnAddRmb.Get())
-        ui->Create(PANEL_ID::ChongZhiPanel);
+        ScreenKit::Open(PANEL_ID::ChongZhiPanel);
     else if (headIcon && obj == headIcon->gameObject())
-        ui->Create(PANEL_ID::SetPanel);
+        ScreenKit::Open(PANEL_ID::SetPanel);
 }

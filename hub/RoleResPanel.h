@@ -37,7 +37,7 @@ public:
     plat::Ref<plat::GameObject> btnAddGold, btnAddRmb, btnRiChang, riChangPt;
     plat::Ref<plat::GameObject> notchField;
     plat::Ref<plat::UISprite> imgExp;
-    // The rebirth badge (a count label until the hero feature's badge is placed here).
+    // The rebirth badge: a count label.
     plat::Ref<plat::UILabel> txtZhuanSheng;
     int32_t lastHeadId = 0;
 

@@ -5,6 +5,7 @@
 #include "minigame/FeiJiReads.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool FeiJiEntry::Open() {
     UIManager* ui = UIManager::instance;
@@ -14,8 +15,8 @@ bool FeiJiEntry::Open() {
         ui->CreateTipsPanel("正在战斗中，不可进入活动");
         return false;
     }
-    ui->Create(PANEL_ID::FeiJiBattlePanel);
-    const bool opened = ui->Create(PANEL_ID::FeiJiMainPanel) != nullptr;
+    ScreenKit::Open(PANEL_ID::FeiJiBattlePanel);
+    const bool opened = ScreenKit::Open(PANEL_ID::FeiJiMainPanel) != nullptr;
     if (FeiJiDataPool* pool = FeiJiDataPool::instance) {
         pool->tip = false;
         FeiJiReads::CopyTip(*pool);

@@ -8,16 +8,11 @@
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
-// The few steps every aeroplane side panel repeats beyond the screen kit: opening and closing
-// by id and the button sound.
+// The few steps every aeroplane side panel repeats beyond the screen kit: the button sound, the
+// number and line texts, the lists and the head pictures.
 namespace FeiJiUi {
-inline plat::GameObject* Open(PANEL_ID id) {
-    return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
-}
-inline void Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
-}
 inline void Anniu() {
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", "anniu", true);
 }

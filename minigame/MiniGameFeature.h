@@ -2,5 +2,5 @@
 
 enum class FeaturePhase;
 
-// minigame/'s one registration entry: app/ lists it and runs it once per phase (core/FeatureRegistry.h).
+// minigame/'s one registration entry: app/ lists it; it runs in each phase of core/FeatureRegistry.h.
 void RegisterMiniGameFeature(FeaturePhase phase);

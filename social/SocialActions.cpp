@@ -5,14 +5,9 @@
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 #include <vector>
-
-plat::GameObject* SocialActions::Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
-
-void SocialActions::Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
-}
 
 int64_t SocialActions::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 

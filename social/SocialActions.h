@@ -5,12 +5,10 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/PANEL_ID.h"
 
-// What the mail and quiz screens do to the world outside them beyond the screen kit: panels by
-// id, the clock and the main screen's buttons. Each does nothing while its service is missing
-// (tests without a session).
+// What the mail and quiz screens do to the world outside them beyond the screen kit: the clock
+// and the main screen's buttons. Each does nothing while its service is missing (tests without
+// a session).
 namespace SocialActions {
-plat::GameObject* Open(PANEL_ID id);
-void Close(PANEL_ID id);
 // The server clock in ms, 0 without the player data.
 int64_t Now();
 // The closing screen tells the main screen's buttons (CloseMainBtns) that it is gone.

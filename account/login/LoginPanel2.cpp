@@ -16,6 +16,7 @@
 #include "core/Tools.h"
 #include "startup/UrlTool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr const char* kAgreementTip = "请勾选并同意下方的用户协议，方可进入游戏。";
@@ -52,7 +53,7 @@ void LoginPanel2::Start() {
         lm->CheckZhuXiao(CallFunction(), CallFunction::Keyed(this, 1, [] {
                              if (UIManager* ui = UIManager::instance) {
                                  ui->Destroy(PANEL_ID::LoginPanel2);
-                                 ui->Create(PANEL_ID::NewLoginPanel);
+                                 ScreenKit::Open(PANEL_ID::NewLoginPanel);
                              }
                          }));
     }
@@ -107,7 +108,7 @@ void LoginPanel2::BtnClick(plat::GameObject* go) {
         if (FangChenMiHelper::instance) FangChenMiHelper::instance->CheckRealName(next, age);
         else CheckRealName(EventParam{});
     } else if (name == "ServerList") {
-        if (ui && ui->Create(PANEL_ID::SelectServerPanel)) choosingServer_ = true;
+        if (ui && ScreenKit::Open(PANEL_ID::SelectServerPanel)) choosingServer_ = true;
     } else if (name == "btnPrivateRule") {
         OpenPage(UrlTool::GetPrivareRuleUrl());
     } else if (name == "btnAgreement") {

@@ -174,16 +174,16 @@ void NewLoginPanel::BtnClick(plat::GameObject* go) {
         }
     } else if (name == "btnLogin") {
         if (AgreementMissing() || !ui) return;
-        ui->Create(PANEL_ID::LoginPanel);
+        ScreenKit::Open(PANEL_ID::LoginPanel);
         ui->Destroy(PANEL_ID::NewLoginPanel);
     } else if (name == "btnYouKe") {
-        if (ui) ui->Create(PANEL_ID::VisitorConfirmPanel);
+        ScreenKit::Open(PANEL_ID::VisitorConfirmPanel);
     } else if (name == "btnQuDaoLogin") {
         if (plat == 6 && sdk) sdk->NorvelSDKHelper(LoginManager::ReLogin ? "ReLogin" : "Login", "Login");
         else if (plat == 7 && sdk) sdk->LeWanSDKHelper("Login", "");
         else if (RedovEdaSDKHelper* redovEda = RedovEdaSDKHelper::Instance; plat == 8 && redovEda) redovEda->Login();
     } else if (name == "btnAgreement") {
-        if (ui) ui->Create(PANEL_ID::AgreementPanel);
+        ScreenKit::Open(PANEL_ID::AgreementPanel);
     } else if (name == "btnPrivateRule") {
         if (ui) ui->AddLuaPanel(ToInt(PANEL_ID::PrivateRulePanel), "UI/SystemGongGaoPanel/PrivateRulePanel");
     }
@@ -297,7 +297,7 @@ void NewLoginPanel::OnSignedIn(const LoginReply& reply) {
     pool->roleName = account->loginName;
     // The account file is written when the server panel links.
     if (UIManager* ui = UIManager::instance) {
-        ui->Create(PANEL_ID::LoginPanel2);
+        ScreenKit::Open(PANEL_ID::LoginPanel2);
         ui->Destroy(PANEL_ID::NewLoginPanel);
     }
     if (reply.Has("serverIds"))
@@ -322,7 +322,7 @@ void NewLoginPanel::OnRegistered(const LoginReply& reply) {
     pool->roleId = reply.Int32("roleId").value_or(0);
     pool->roleName = account->userName;
     if (UIManager* ui = UIManager::instance) {
-        ui->Create(PANEL_ID::LoginPanel2);
+        ScreenKit::Open(PANEL_ID::LoginPanel2);
         ui->Destroy(PANEL_ID::NewLoginPanel);
     }
     gm->age = 0;

@@ -20,6 +20,7 @@
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 FangChenMiHelper* FangChenMiHelper::instance = nullptr;
 FangChenMiHelper::Hooks FangChenMiHelper::hooks;
@@ -102,8 +103,7 @@ void FangChenMiHelper::CheckRealName(const CallBackFunctionWithObject& callback,
     if (!realNameEnable) return pass();
     const PlatDefine plat = GameMain::instance ? GameMain::instance->platId : PlatDefine::Plat_NONE;
     auto openPanel = [this] {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::ShiMingRenZhengPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShiMingRenZhengPanel);
         if (auto* panel = go ? go->GetComponent<ShiMingRenZhengPanel>() : nullptr) panel->Create(cbSuccess);
     };
     switch (plat) {

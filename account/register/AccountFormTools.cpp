@@ -2,6 +2,7 @@
 
 #include "account/register/AccountFormHooks.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void AccountFormTools::Warn(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (!label) return;
@@ -18,8 +19,7 @@ void AccountFormTools::CloseRegistrationPanels() {
 }
 
 plat::GameObject* AccountFormTools::OpenLoginPanel() {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::LoginPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::LoginPanel);
     if (go && AccountFormHooks::Get().setCurrentLogin) AccountFormHooks::Get().setCurrentLogin(go);
     return go;
 }

@@ -3,6 +3,7 @@
 #include "account/register/AccountFormTools.h"
 #include "core/DataPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void RegisterPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -25,9 +26,9 @@ void RegisterPanel::BtnClick(plat::GameObject* btn) {
     if (!ui || !btn) return;
     const std::string name = btn->name();
     if (name == "btnRegMobile") {
-        ui->Create(PANEL_ID::RegisterMobilePanel);
+        ScreenKit::Open(PANEL_ID::RegisterMobilePanel);
     } else if (name == "btnRegNormal") {
-        ui->Create(PANEL_ID::ZhuCePanel);
+        ScreenKit::Open(PANEL_ID::ZhuCePanel);
     } else if (name == "btnLogin") {
         AccountFormTools::OpenLoginPanel();
         ui->Destroy(PANEL_ID::RegisterPanel);
@@ -41,5 +42,5 @@ void RegisterPanel::Confirm(const EventParam&) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::RegisterPanel);
-    ui->Create(PANEL_ID::VisitorConfirmPanel);
+    ScreenKit::Open(PANEL_ID::VisitorConfirmPanel);
 }

@@ -26,17 +26,17 @@ void VisitorConfirmPanel::Start() {
 }
 
 void VisitorConfirmPanel::ClosePanel() {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::NewLoginPanel);
+    ScreenKit::Open(PANEL_ID::NewLoginPanel);
 }
 
 void VisitorConfirmPanel::BtnClick(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     const std::string name = obj ? obj->name() : std::string();
     if (name == "btnRegMobile" && ui) {
-        plat::GameObject* go = ui->Create(PANEL_ID::RegisterMobilePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::RegisterMobilePanel);
         if (auto* p = go ? go->GetComponent<RegisterMobilePanel>() : nullptr) p->CreateNickName(nickName);
     } else if (name == "btnRegNormal" && ui) {
-        plat::GameObject* go = ui->Create(PANEL_ID::ZhuCePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuCePanel);
         if (auto* p = go ? go->GetComponent<ZhuCePanel>() : nullptr) p->CreateNickName(nickName);
     } else if (name == "btnVisitorLogin" || name == "btnFill") {
         ifFill = name == "btnFill";
@@ -59,7 +59,7 @@ void VisitorConfirmPanel::OnReply(const LoginReply& reply) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     if (ifFill) {
-        plat::GameObject* go = ui->Create(PANEL_ID::VisitorLoginPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::VisitorLoginPanel);
         if (auto* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr) p->CreateNickName(nickName);
         return;
     }

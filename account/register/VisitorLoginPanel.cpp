@@ -88,7 +88,7 @@ void VisitorLoginPanel::OnDestroyed() {
 void VisitorLoginPanel::BtnClick(plat::GameObject* obj) {
     const std::string name = obj ? obj->name() : std::string();
     if (name == "btnRegMobile") {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::RegisterMobilePanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::RegisterMobilePanel);
         if (auto* p = go ? go->GetComponent<RegisterMobilePanel>() : nullptr) p->CreateNickName(nickName);
     } else if (name == "btnRegWeixin") {
         MobileMessageTool::SendMessage(kWeixinLogin, "");
@@ -135,7 +135,7 @@ void VisitorLoginPanel::OnReply(const LoginReply& reply) {
     }
     if (AccountFormHooks::Get().saveConfig) AccountFormHooks::Get().saveConfig();
     if (UIManager* ui = UIManager::instance) {
-        if (!ui->HadOpenPanel(ToInt(PANEL_ID::MainPanel))) ui->Create(PANEL_ID::LoginPanel2);
+        if (!ui->HadOpenPanel(ToInt(PANEL_ID::MainPanel))) ScreenKit::Open(PANEL_ID::LoginPanel2);
         for (PANEL_ID id : {PANEL_ID::VisitorLoginPanel, PANEL_ID::VisitorConfirmPanel, PANEL_ID::SetPanel,
                             PANEL_ID::NewLoginPanel})
             if (ui->HadOpenPanel(ToInt(id))) ui->Destroy(id);

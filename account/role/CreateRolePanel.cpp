@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/role/CreateRolePacket.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -15,7 +16,7 @@
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
 
-CreateRolePanel::Hooks CreateRolePanel::hooks;
+CreateRolePanelHooks CreateRolePanelHooks::hooks;
 
 namespace {
 bool NameChar(char32_t c) {
@@ -115,9 +116,9 @@ void CreateRolePanel::Report() {
                            std::to_string(role.rmb), std::to_string(created));
         sdk->LeWanSetData("createrole", serverId, gm->serverVo.serverName, gm->loginName, role.roleName, 1);
     }
-    if (hooks.redovEdaReportRegister) hooks.redovEdaReportRegister(gm->loginName, serverId);
-    if (hooks.adReportCreateRole) hooks.adReportCreateRole();
-    if (hooks.tapReportSetName) hooks.tapReportSetName();
+    if (CreateRolePanelHooks::hooks.redovEdaReportRegister) CreateRolePanelHooks::hooks.redovEdaReportRegister(gm->loginName, serverId);
+    if (CreateRolePanelHooks::hooks.adReportCreateRole) CreateRolePanelHooks::hooks.adReportCreateRole();
+    if (CreateRolePanelHooks::hooks.tapReportSetName) CreateRolePanelHooks::hooks.tapReportSetName();
 }
 
 void CreateRolePanel::OnDestroyed() {
@@ -133,7 +134,7 @@ void CreateRolePanel::OnDestroyed() {
 void CreateRolePanel::HandOffTutorial() {
     DataPool* pool = DataPool::instance;
     if (!pool) return;
-    if (hooks.sendGuide) hooks.sendGuide(pool->roleVo.guideId);
+    if (CreateRolePanelHooks::hooks.sendGuide) CreateRolePanelHooks::hooks.sendGuide(pool->roleVo.guideId);
     pool->roleVo.guideId = 4;
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::GuideEvent, EventParam{});
     GuideTipPanel::PlayGuideAudio(GuideTipPanel::kVoicePath, "dianjitiaozhanboss");

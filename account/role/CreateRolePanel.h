@@ -4,8 +4,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UIInput.h"
@@ -35,16 +33,6 @@ public:
     std::vector<plat::Ref<plat::Tween>> tw;
     plat::Ref<plat::UIInput> txtUserName;
     plat::Ref<plat::GameObject> btnCreate, btnRandom, txtWarn;
-
-    // Calls into layers above this one (the tutorial, the attribution and store reports), filled
-    // at their registration; an empty slot does nothing.
-    struct Hooks {
-        Hook<void(int guideId)> sendGuide;
-        Hook<void(const std::string& loginName, const std::string& serverId)> redovEdaReportRegister;
-        Hook<void()> adReportCreateRole;
-        Hook<void()> tapReportSetName;
-    };
-    static Hooks hooks;
 
 protected:
     void OnDestroyed() override;

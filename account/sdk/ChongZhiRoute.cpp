@@ -10,11 +10,11 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "platform/runtime/Log.h"
-#include "shop/payment/ChongZhiMethodArgs.h"
+#include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ bool ChongZhiRoute::Pay(const StaticChongZhiVo& product, const std::string& prod
     case PlatDefine::Plat_IOS_NoPublish:
     case PlatDefine::Plat_Test:
     case PlatDefine::Plat_HaoYouKuaiBao: {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::ChongZhiMethodPanel, ChongZhiMethodArgs{ext});
+        ScreenKit::Open(ChongZhiMethodArgs{ext});
         return true;
     }
     case PlatDefine::Plat_IOS_Offical:

@@ -6,6 +6,7 @@
 #include "core/TimeLine.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool SignInRetry::Schedule(std::function<void()> signIn, plat::ObjRef owner) {
     if (tries_ >= kMaxTries) {
@@ -30,7 +31,7 @@ bool SignInRetry::Schedule(std::function<void()> signIn, plat::ObjRef owner) {
 void SignInRetry::GiveUp() {
     if (UIManager* ui = UIManager::instance) {
         plat::GameObject* go = ui->GetPanelById(PANEL_ID::NewLoginPanel);
-        if (!go) go = ui->Create(PANEL_ID::NewLoginPanel);
+        if (!go) go = ScreenKit::Open(PANEL_ID::NewLoginPanel);
         if (NewLoginPanel* panel = go ? go->GetComponent<NewLoginPanel>() : nullptr) panel->SetQuDaoLogin();
     }
     SdkCommon::Tip("登录失败，请稍后重试");

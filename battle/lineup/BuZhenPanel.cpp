@@ -14,6 +14,7 @@
 #include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPacket.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/BuZhenSave.h"
 #include "battle/lineup/BuZhenVo.h"
@@ -39,11 +40,12 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
 int32_t BuZhenPanel::buzhenSysId = -1;
 int32_t BuZhenPanel::buzhenIndex = -1;
-BuZhenPanel::Hooks BuZhenPanel::hooks;
+BuZhenPanelHooks BuZhenPanelHooks::hooks;
 
 namespace {
 
@@ -63,21 +65,14 @@ void Raise(int id, const EventParam& arg) {
 
 // The campaign level and the rebirth count: the editor's own hooks (tests) or the player data's.
 int GuajiLevel() {
-    if (BuZhenPanel::hooks.guajiLevel) return BuZhenPanel::hooks.guajiLevel();
+    if (BuZhenPanelHooks::hooks.guajiLevel) return BuZhenPanelHooks::hooks.guajiLevel();
     const DataPool* p = DataPool::instance;
     return p && p->hooks.guajiLevel ? p->hooks.guajiLevel() : 0;
 }
 int ZhuanShen() {
-    if (BuZhenPanel::hooks.zhuanshen) return BuZhenPanel::hooks.zhuanshen();
+    if (BuZhenPanelHooks::hooks.zhuanshen) return BuZhenPanelHooks::hooks.zhuanshen();
     const DataPool* p = DataPool::instance;
     return p && p->hooks.zhuanshen ? p->hooks.zhuanshen() : 0;
-}
-
-int Cmp(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-int Color(const HeroVo& h) {
-    const StaticHeroVo* row = BuZhenPanel::Row(h.templateId);
-    return row ? row->color : 0;
 }
 
 } // namespace
@@ -106,44 +101,6 @@ void BuZhenPanel::Fields(plat::FieldVisitor& v) {
     v.Field("buzhenSave", buzhenSave);
 }
 
-// --- sorting -------------------------------------------------------------------------------
-
-int BuZhenPanel::SortBuZhen(const HeroVo& a, const HeroVo& b, const std::unordered_set<int32_t>& awakened) {
-    const bool sa = a.templateId == kSpecialHero, sb = b.templateId == kSpecialHero;
-    if (sa != sb) return sa ? 1 : -1;
-    if (int c = Cmp(Color(b), Color(a))) return c;
-    const bool ja = awakened.count(a.templateId) != 0, jb = awakened.count(b.templateId) != 0;
-    if (ja != jb) return ja ? -1 : 1;
-    if (int c = Cmp(b.pinjie, a.pinjie)) return c;
-    if (int c = Cmp(b.star, a.star)) return c;
-    if (int c = Cmp(b.level, a.level)) return c;
-    return Cmp(b.templateId, a.templateId);
-}
-
-int BuZhenPanel::SortHero(const HeroVo& a, const HeroVo& b) {
-    const bool sa = a.templateId == kSpecialHero, sb = b.templateId == kSpecialHero;
-    if (sa != sb) return sa ? 1 : -1;
-    if (int c = Cmp(Color(b), Color(a))) return c;
-    if (int c = Cmp(b.star, a.star)) return c;
-    return Cmp(b.templateId, a.templateId);
-}
-
-int BuZhenPanel::SortHero2(const HeroVo& a, const HeroVo& b) {
-    const bool sa = a.templateId == kSpecialHero, sb = b.templateId == kSpecialHero;
-    if (sa != sb) return sa ? -1 : 1;
-    if (int c = Cmp(Color(a), Color(b))) return c;
-    if (int c = Cmp(a.star, b.star)) return c;
-    return Cmp(b.templateId, a.templateId);
-}
-
-std::vector<std::vector<std::shared_ptr<HeroVo>>> BuZhenPanel::Rows(const std::vector<std::shared_ptr<HeroVo>>& heroes) {
-    const size_t n = heroes.size();
-    const size_t count = std::max<size_t>(5, (n + 3) / 4 + 2);
-    std::vector<std::vector<std::shared_ptr<HeroVo>>> out(count, std::vector<std::shared_ptr<HeroVo>>(4));
-    for (size_t k = 0; k < n; ++k) out[k / 4][k % 4] = heroes[k];
-    return out;
-}
-
 // --- lookups -------------------------------------------------------------------------------
 
 std::shared_ptr<HeroVo> BuZhenPanel::FindHero(int32_t index) {
@@ -157,7 +114,7 @@ const StaticHeroVo* BuZhenPanel::Row(int32_t templateId) {
 }
 
 void BuZhenPanel::PlaySound(const std::string& name) {
-    if (hooks.playSound) return hooks.playSound(name);
+    if (BuZhenPanelHooks::hooks.playSound) return BuZhenPanelHooks::hooks.playSound(name);
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
@@ -165,7 +122,7 @@ void BuZhenPanel::OpenHero(const std::shared_ptr<HeroVo>& hero, int slot, int sy
     UIManager* ui = UIManager::instance;
     if (!ui || !hero) return;
     const int layer = sysId == 0 ? UIManager::kDefaultLayer : GlobalDefine::GetLayerIndex(ToInt(PANEL_ID::BuZhenPanel2));
-    ui->Create(PANEL_ID::HeroPanel, HeroPanelArgs{hero, slot, true, buzhenIndex}, layer);
+    ScreenKit::Open(HeroPanelArgs{hero, slot, true, buzhenIndex}, layer);
 }
 
 int BuZhenPanel::CampaignLevel() { return GuajiLevel(); }
@@ -386,8 +343,8 @@ void BuZhenPanel::UpdateHero() {
         bool awakened;
     };
     std::unordered_set<int32_t> awakened;
-    if (hooks.awakened)
-        for (int32_t id : hooks.awakened()) awakened.insert(id);
+    if (BuZhenPanelHooks::hooks.awakened)
+        for (int32_t id : BuZhenPanelHooks::hooks.awakened()) awakened.insert(id);
     // The hero table is searched row by row; one pass indexes it for the whole rebuild.
     std::unordered_map<int32_t, const StaticHeroVo*> rowsById;
     if (const StaticDataPool* t = StaticDataPool::instance; t && t->staticHeroPool) {

@@ -6,9 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
+#include "battle/lineup/BuZhenOrder.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -27,25 +26,15 @@ struct StaticHeroVo;
 // The line-up editor (panels -97 for the campaign and 365 for the other modes): six slots on a
 // stage, the heroes outside the line-up in rows of four, and placing by tap or moving by drag.
 // Every change is one request; the editor redraws only when the server's push comes back.
-class BuZhenPanel : public BasePanel {
+class BuZhenPanel : public BasePanel, public BuZhenOrder {
 public:
     PLAT_COMPONENT(BuZhenPanel)
 
-    static constexpr int32_t kSpecialHero = 81000043; // placed apart by every sort
     static constexpr float kDropRadius = 75;
 
     // The system and the line-up being edited; they keep their values after the panel closes.
     static int32_t buzhenSysId;
     static int32_t buzhenIndex;
-
-    // What the editor reads of the layers above it; filled at registration, empty in tests.
-    struct Hooks {
-        Hook<void(const std::string& name)> playSound;
-        Hook<std::vector<int32_t>()> awakened; // template ids of awakened heroes
-        Hook<int()> zhuanshen;
-        Hook<int()> guajiLevel;
-    };
-    static Hooks hooks;
 
     void Fields(plat::FieldVisitor& v) override;
     void SuperAwake() override {}
@@ -62,13 +51,6 @@ public:
     // While the strip scrolls, the tab nearest the marker is chosen.
     void OnClicpMove();
     void Reset();
-
-    // Negative when a comes first.
-    static int SortBuZhen(const HeroVo& a, const HeroVo& b, const std::unordered_set<int32_t>& awakened);
-    static int SortHero(const HeroVo& a, const HeroVo& b);
-    static int SortHero2(const HeroVo& a, const HeroVo& b);
-    // Rows of four, at least five, and two empty ones past the last hero from the fourth on.
-    static std::vector<std::vector<std::shared_ptr<HeroVo>>> Rows(const std::vector<std::shared_ptr<HeroVo>>& heroes);
 
     static std::shared_ptr<HeroVo> FindHero(int32_t index);
     static const StaticHeroVo* Row(int32_t templateId);

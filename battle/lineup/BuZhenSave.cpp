@@ -11,6 +11,7 @@
 #include "core/Opcodes.h"
 #include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -89,6 +90,6 @@ void BuZhenSave::ClickUse(plat::GameObject*) {
 
 void BuZhenSave::ClickChangeName(plat::GameObject*) {
     MakeSure();
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BuZhenRenamePanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BuZhenRenamePanel);
     if (auto* dlg = go ? go->GetComponent<BuZhenRenamePanel>() : nullptr) dlg->Create(nowIndex);
 }

@@ -31,6 +31,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 float BattlePanel::timeScale = 2;
 std::function<void(const std::string&)> BattlePanel::onStep;
@@ -524,8 +525,8 @@ void BattlePanel::StoreDrop() {
 
 plat::GameObject* BattlePanel::OpenPanel(PANEL_ID id) {
     Trace("Open " + std::to_string(ToInt(id)));
-    // A screen of a feature not built yet opens nothing (the manager logs it); the routing goes on.
-    return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
+    // A screen the manager cannot open opens nothing (the manager logs it); the routing goes on.
+    return ScreenKit::Open(id);
 }
 
 BattleResultPanel* BattlePanel::OpenResult() {

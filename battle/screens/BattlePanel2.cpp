@@ -7,6 +7,8 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
+#include "battle/screens/BattlePanel2Args.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -21,10 +23,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
-BattlePanel2Hooks BattlePanel2::hooks;
+BattlePanel2Hooks BattlePanel2Hooks::hooks;
 
 namespace {
 
@@ -33,10 +36,6 @@ constexpr int64_t kHpPerBar = 500000;
 const plat::Vec3 kSkipAlone{0, -800, 0};
 const plat::Vec3 kSkipBeside{87, -800, 0};
 const plat::Vec3 kCancelBeside{-87, -800, 0};
-
-void SetText(plat::UILabel* l, const std::string& t) {
-    if (l) l->SetText(t);
-}
 
 bool ParsePair(const EventParam& obj, std::string_view& a, std::string_view& b) {
     const std::string* text = std::any_cast<std::string>(&obj);
@@ -84,6 +83,20 @@ void BattlePanel2::Fields(plat::FieldVisitor& v) {
     v.Field("btnLianXuTiaoZhanCancel", btnLianXuTiaoZhanCancel);
     v.Field("numLianXu", numLianXu);
     v.Field("txtBattleSpeed", txtBattleSpeed);
+}
+
+bool FullScreenBattleRunning() {
+    plat::GameObject* open = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::BattlePanel2) : nullptr;
+    const BattlePanel2* shown = open ? open->GetComponent<BattlePanel2>() : nullptr;
+    const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
+    return view && view->battleModel && !view->battleModel->end;
+}
+
+void BattlePanel2::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<BattlePanel2Args>("BattlePanel2");
+    if (!a) return;
+    Create(a->record);
+    if (a->round > 0) ShowZhenYingZhanRound(a->round);
 }
 
 void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {
@@ -167,7 +180,7 @@ void BattlePanel2::ShowView() {
             l->gameObject()->SetActive(limit.shown);
             l->SetText(std::to_string(ui ? ui->nowBattleSpeed : 1));
         }
-        SetText(txtBuff1.Get(), std::to_string(CallOr0(hooks.lastBuff)) + "%");
+        ScreenKit::Text(txtBuff1.Get(), std::to_string(CallOr0(BattlePanel2Hooks::hooks.lastBuff)) + "%");
         ScreenKit::Show(groupBuff.Get(), false);
         ScreenKit::Show(btnLianXuTiaoZhanCancel.Get(), false);
         ScreenKit::Show(bossHp ? bossHp->gameObject() : nullptr, false);
@@ -192,11 +205,11 @@ void BattlePanel2::Title() {
     };
     switch (type) {
     case BattleTypeDefine::EVERYDAY_FUBEN:
-        SetText(title, LanguageTool::GetFuBenName(fuben, 0));
+        ScreenKit::Text(title, LanguageTool::GetFuBenName(fuben, 0));
         background("gamelevelMap/meiriMAP/everydayFB" + std::to_string(fuben));
         break;
     case BattleTypeDefine::WUJIN: {
-        SetText(title, std::to_string(param) + "层");
+        ScreenKit::Text(title, std::to_string(param) + "层");
         background("gamelevelMap/wujinMAP/wujinFB" + std::to_string((param % 10 + 10) % 10));
         ScreenKit::Show(groupBuff.Get(), true);
         const UIDataModel* ui = UiData();
@@ -205,58 +218,58 @@ void BattlePanel2::Title() {
             if (plat::GameObject* cancel = btnLianXuTiaoZhanCancel.Get()) {
                 cancel->SetLocalPosition(kSkipAlone);
                 cancel->SetActive(true);
-                SetText(numLianXu.Get(), "(" + std::to_string(runs - 1) + ") 取消");
+                ScreenKit::Text(numLianXu.Get(), "(" + std::to_string(runs - 1) + ") 取消");
             }
         break;
     }
     case BattleTypeDefine::JJC:
-        SetText(title, "竞技场");
+        ScreenKit::Text(title, "竞技场");
         background("gamelevelMap/shijieMAP/BOSS");
         break;
     case BattleTypeDefine::BOSS:
-        SetText(title, "不朽丰碑");
+        ScreenKit::Text(title, "不朽丰碑");
         background("gamelevelMap/shijieMAP/BOSS");
         boss();
         break;
     case BattleTypeDefine::TESHUFUBEN:
-        SetText(title, LanguageTool::GetTeShuFuBenName(fuben, 0));
+        ScreenKit::Text(title, LanguageTool::GetTeShuFuBenName(fuben, 0));
         break;
     case BattleTypeDefine::BOSSHUODONG:
-        SetText(title, "BOSS来袭");
+        ScreenKit::Text(title, "BOSS来袭");
         background("gamelevelMap/shijieMAP/BOSS");
         boss();
         break;
     case BattleTypeDefine::LAXIANGFUBEN: {
         const int tier = pool ? pool->nowlaxiangfuben : 1;
-        if (tier == 1) SetText(title, "初级考验");
-        else if (tier == 2) SetText(title, "中级考验");
-        else if (tier == 3) SetText(title, "高级考验");
+        if (tier == 1) ScreenKit::Text(title, "初级考验");
+        else if (tier == 2) ScreenKit::Text(title, "中级考验");
+        else if (tier == 3) ScreenKit::Text(title, "高级考验");
         break;
     }
-    case BattleTypeDefine::QIECUO: SetText(title, "好友切磋"); break;
-    case BattleTypeDefine::XUEZHAN: SetText(title, "血战竞技"); break;
-    case BattleTypeDefine::XUEZHAN_BIWU: SetText(title, std::to_string(CallOr0(hooks.xueZhanNowBattleType)) + "强"); break;
+    case BattleTypeDefine::QIECUO: ScreenKit::Text(title, "好友切磋"); break;
+    case BattleTypeDefine::XUEZHAN: ScreenKit::Text(title, "血战竞技"); break;
+    case BattleTypeDefine::XUEZHAN_BIWU: ScreenKit::Text(title, std::to_string(CallOr0(BattlePanel2Hooks::hooks.xueZhanNowBattleType)) + "强"); break;
     case BattleTypeDefine::ZHUANSHENG:
-        SetText(title, "转生考验");
+        ScreenKit::Text(title, "转生考验");
         background("gamelevelMap/shijieMAP/BOSS");
         boss();
         break;
-    case BattleTypeDefine::YUANZHENG: SetText(title, "远征迷宫"); break;
+    case BattleTypeDefine::YUANZHENG: ScreenKit::Text(title, "远征迷宫"); break;
     case BattleTypeDefine::ZHENYINGZHAN: {
-        SetText(title, "阵营战");
+        ScreenKit::Text(title, "阵营战");
         const std::string login = GameMain::instance ? GameMain::instance->loginName : std::string();
         plat::GameObject* holder = danMuView.Get();
-        if (holder && holder->childCount() == 0 && hooks.createDanMuView) hooks.createDanMuView(holder);
+        if (holder && holder->childCount() == 0 && BattlePanel2Hooks::hooks.createDanMuView) BattlePanel2Hooks::hooks.createDanMuView(holder);
         ScreenKit::Show(holder, localStorage::getItem("danmuswitch" + login) != "false");
         break;
     }
     case BattleTypeDefine::SHUANGMIANBOSS:
-        SetText(title, "双免BOSS");
+        ScreenKit::Text(title, "双免BOSS");
         background("gamelevelMap/shijieMAP/BOSS");
         boss();
         break;
     case BattleTypeDefine::WeiMianZhan:
-    case BattleTypeDefine::WeiMianZhanJueZhan: SetText(title, "位面战"); break;
+    case BattleTypeDefine::WeiMianZhanJueZhan: ScreenKit::Text(title, "位面战"); break;
     default: break;
     }
 }
@@ -338,7 +351,7 @@ void BattlePanel2::BtnClick(plat::GameObject* go) {
     } else if (txtBattleSpeed && go == txtBattleSpeed->gameObject()) {
         const UIDataModel* ui = UiData();
         const int next = BattleSpeedLimit::Next(ui ? ui->nowBattleSpeed : 1, maxSpeed);
-        SetText(txtBattleSpeed.Get(), std::to_string(next));
+        ScreenKit::Text(txtBattleSpeed.Get(), std::to_string(next));
         BattleSpeedLimit::Apply(next);
     }
 }

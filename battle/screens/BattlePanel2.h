@@ -2,8 +2,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -15,15 +13,6 @@ class BattleModel;
 class BattlePanel;
 class BossHpBar;
 
-// What the full-screen battle panel reads of the screens above the battle layer; each filled by
-// its feature at registration, empty reads as 0.
-struct BattlePanel2Hooks {
-    Hook<int()> lastBuff;             // the endless tower's buff in percent
-    Hook<int()> xueZhanNowBattleType; // the blood arena's knockout stage
-    // The camp war's bullet-comment view, made once under `danMuView`.
-    Hook<void(plat::GameObject* holder)> createDanMuView;
-};
-
 // The full-screen battle panel (panel 1003): frames the replay of one record with the mode's
 // title and background, the round banners, the skip and speed buttons, the endless tower's buff
 // and continuous-run controls and, in boss battles, the boss gauge.
@@ -32,11 +21,11 @@ public:
     PLAT_COMPONENT(BattlePanel2)
 
     static constexpr const char* kRoundBanner = "Effects/Round/Round";
-    static BattlePanel2Hooks hooks;
 
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(std::shared_ptr<BattleModel> battleModel);
+    void OnArgs(const PanelArgs& args) override; // a BattlePanel2Args
     void ShowZhenYingZhanRound(int index);
     void ShowView();
     void ShowRound(const EventParam& obj);

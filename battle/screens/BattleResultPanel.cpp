@@ -6,7 +6,7 @@
 #include "battle/replay/BattleResultKey.h"
 #include "battle/screens/BattleDropList.h"
 #include "battle/screens/BtnTipsPacket.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -29,7 +29,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/BattleFourResultBar.h"
@@ -296,7 +295,7 @@ void BattleResultPanel::BtnClick(plat::GameObject* go) {
     const std::string& name = go->name();
     UIManager* ui = UIManager::instance;
     if (name == "btnInfo") {
-        if (ui) ui->Create(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{role});
+        ScreenKit::Open(BossBattleDamageArgs{role});
     } else if (name == "btnHero") {
         Event(GameEventTypeDefine::ChangeMainMenu, 3);
         Event(GameEventTypeDefine::ChangeHeroView, plat::ObjRef(gameObject()));
@@ -312,7 +311,7 @@ void BattleResultPanel::BtnClick(plat::GameObject* go) {
         MobileMessageTool::AddQQGroupKey(this);
     } else if (name == "btnGongLve") {
         if (ui) {
-            ui->Create(PANEL_ID::GongLvePanel);
+            ScreenKit::Open(PANEL_ID::GongLvePanel);
             ui->Destroy(PANEL_ID::BattleResultPanel);
         }
     }
@@ -347,7 +346,7 @@ void BattleResultPanel::ShowEft() {
             for (auto& item : bar->items)
                 if (DropItem* d = item.Get(); d && d->gameObject()->activeSelf()) d->ShowFlyEft({0, 0, 0});
     if (exp > 0 && UIManager::instance) {
-        plat::GameObject* go = UIManager::instance->Create(PANEL_ID::DropItemFlyPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::DropItemFlyPanel);
         if (auto* fly = go ? go->GetComponent<DropItemFlyPanel>() : nullptr) {
             const plat::Vec3 from = expTs ? expTs->WorldPosition() : gameObject()->WorldPosition();
             fly->Create("14|0|" + std::to_string(exp), from, {0, 0, 0});

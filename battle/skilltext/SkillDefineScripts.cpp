@@ -6,9 +6,6 @@
 #include "startup/config/TableCodec.h"
 
 void BindSkillDefineScripts() {
-    static bool bound = false;
-    if (bound) return;
-    bound = true;
     plat::ScriptEnv& env = plat::ScriptEnv::Shared();
     plat::ScriptRef table = env.NewTable();
     env.SetFunction(table, "GetEftString", [](plat::ScriptArgs args) -> plat::ScriptValue {

@@ -1,6 +1,7 @@
 #include "boot/start/AgeTipPanel.h"
 
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void AgeTipPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -10,5 +11,5 @@ void AgeTipPanel::Fields(plat::FieldVisitor& v) {
 void AgeTipPanel::Start() { BindClick(btnTip.Get(), "BtnClick", &AgeTipPanel::BtnClick); }
 
 void AgeTipPanel::BtnClick(plat::GameObject* btn) {
-    if (btn == btnTip.Get() && UIManager::instance) UIManager::instance->Create(PANEL_ID::AgeTipInfoPanel);
+    if (btn == btnTip.Get()) ScreenKit::Open(PANEL_ID::AgeTipInfoPanel);
 }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "account/login/Login.h"
 #include "account/login/LoginManager.h"
+#include "account/login/SavedAccount.h"
 #include "account/login/StaticServerListPool.h"
 #include "account/realname/FangChenMiHelper.h"
 #include "boot/start/LoginTalkComponent.h"
@@ -27,9 +27,9 @@
 #include "platform/json/JsonParse.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
-#include "platform/text/Split.h"
-#include "platform/text/ParseWhole.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/ParseWhole.h"
+#include "platform/text/Split.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/BundleResManager.h"
@@ -40,8 +40,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/RateBar.h"
-#include "ui/widgets/SelfCheckBox.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/SelfCheckBox.h"
 
 namespace {
 
@@ -53,8 +53,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 UIManager* Ui() { return UIManager::instance; }
-
-plat::GameObject* Open(PANEL_ID id) { return Ui() ? Ui()->Create(id) : nullptr; }
 
 bool SignsInHere(PlatDefine p) {
     return p == PlatDefine::Plat_NONE || p == PlatDefine::Plat_IOS_Offical || p == PlatDefine::Plat_Test ||
@@ -97,19 +95,15 @@ void FirstPanel::Fields(plat::FieldVisitor& v) {
     v.Field("loginTalkComponent", loginTalkComponent);
 }
 
-void FirstPanel::SetShown(const plat::Ref<plat::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-
 void FirstPanel::Start() {
     if (checkAgreement) checkAgreement->SetSelected(true);
     for (auto* button : {&btnStart, &btnSwitch, &btnAgreement, &btnTest, &txt})
         BindClick(button->Get(), "BtnClick", &FirstPanel::BtnClick);
-    SetShown(bg0, false);
-    SetShown(bg1, false);
-    SetShown(txt, false);
-    SetShown(btnStart, false);
-    SetShown(btnSwitch, false);
+    ScreenKit::Show(bg0, false);
+    ScreenKit::Show(bg1, false);
+    ScreenKit::Show(txt, false);
+    ScreenKit::Show(btnStart, false);
+    ScreenKit::Show(btnSwitch, false);
     if (rateBar) rateBar->gameObject()->SetActive(false);
     if (EventCenter::instance) {
         EventCenter::instance->AddListener(GameEventTypeDefine::ShowLoginEft,
@@ -117,17 +111,17 @@ void FirstPanel::Start() {
         listeningEft_ = true;
     }
     GameMain* gm = GameMain::instance;
-    SetShown(btnTest, gm && gm->platId == PlatDefine::Plat_Test);
-    SetShown(logo, false);
+    ScreenKit::Show(btnTest, gm && gm->platId == PlatDefine::Plat_Test);
+    ScreenKit::Show(logo, false);
 
     if (gm && gm->firstInit) {
-        SetShown(makerLogo, true);
+        ScreenKit::Show(makerLogo, true);
         if (TimeLine* tl = TimeLine::GetInstance())
             tl->AddTimeEvent(TimeLineCall(this, &FirstPanel::StartGame), kLogoSeconds, {}, gameObject());
         if (DataPool::instance) DataPool::instance->SetServerTime(LocalServerTimeEstimate());
         StartTask(SendServerTimePkt());
     } else {
-        SetShown(makerLogo, false);
+        ScreenKit::Show(makerLogo, false);
         StartTask(GetUpdate());
     }
 }
@@ -178,12 +172,12 @@ void FirstPanel::SendOaidOnceAllowed() {
 }
 
 void FirstPanel::StartGame(const EventParam&) {
-    SetShown(makerLogo, false);
+    ScreenKit::Show(makerLogo, false);
     if (!localStorage::getItem("privateRule").empty()) {
         OnPrivateRulePanelClose();
         return;
     }
-    plat::GameObject* go = Open(PANEL_ID::PrivateRulePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::PrivateRulePanel);
     PrivateRulePanel* panel = go ? go->GetComponent<PrivateRulePanel>() : nullptr;
     if (!panel) {
         plat::Log::Error("FirstPanel: the privacy rules cannot be shown; start-up waits");
@@ -219,7 +213,7 @@ bool FirstPanel::ParseReview(const std::string& body, bool& inReview, bool& if18
 }
 
 plat::Task FirstPanel::GetUpdate() {
-    SetShown(objTitle, true);
+    ScreenKit::Show(objTitle, true);
     GameMain* gm = GameMain::instance;
     if (gm && gm->platId == PlatDefine::Plat_IOS_Offical) {
         auto request = plat::HttpClient::Instance().Get(UrlTool::GetUpdateUrl() + "inReview" +
@@ -324,18 +318,18 @@ void FirstPanel::UpdateProgress(const EventParam& obj) {
 void FirstPanel::UpdateFinish(const EventParam&) {
     updateOk = true;
     LoadConfig();
-    Open(PANEL_ID::SystemGongGaoPanel);
+    ScreenKit::Open(PANEL_ID::SystemGongGaoPanel);
     GameMain* gm = GameMain::instance;
-    if (gm && gm->packageVersion < version) Open(PANEL_ID::CheckUpdatePanel);
+    if (gm && gm->packageVersion < version) ScreenKit::Open(PANEL_ID::CheckUpdatePanel);
     if (gm && SignsInHere(gm->platId)) {
         const bool saved = DataPool::instance && !DataPool::instance->configVo.userName.empty();
-        SetShown(txt, !saved);
-        SetShown(btnStart, saved);
-        SetShown(btnSwitch, saved);
+        ScreenKit::Show(txt, !saved);
+        ScreenKit::Show(btnStart, saved);
+        ScreenKit::Show(btnSwitch, saved);
     }
     if (rateBar) rateBar->gameObject()->SetActive(false);
     StartTask(initServerList());
-    Open(PANEL_ID::AgeTipPanel);
+    ScreenKit::Open(PANEL_ID::AgeTipPanel);
 }
 
 void FirstPanel::LoadConfig() {
@@ -343,7 +337,7 @@ void FirstPanel::LoadConfig() {
     if (!pool) return;
     // The account panel owns the file's format, and moves a password saved in the clear by an
     // older version into the credential store.
-    if (!Login::LoadConfig()) {
+    if (!SavedAccount::LoadConfig()) {
         ConfigVo& c = pool->configVo;
         c.userName.clear();
         c.password.clear();
@@ -351,7 +345,7 @@ void FirstPanel::LoadConfig() {
         c.serverId = 0;
     }
     const GameMain* gm = GameMain::instance;
-    Login::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
+    SavedAccount::blAgreement = !pool->configVo.userName.empty() && !(gm && gm->adTag == TagDefine::DouYinXiaZai1);
 }
 
 std::string FirstPanel::BuiltInServerList(int platId) {
@@ -422,8 +416,8 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             if (ui && testLuaPanel) ui->AddLuaPanel(kTestLuaPanelId, kTestLuaPanelPath);
             else if (ui) ui->DestroyInt(kTestLuaPanelId);
         } else if (updateOk) {
-            SetShown(txt, false);
-            Open(PANEL_ID::NewLoginPanel);
+            ScreenKit::Show(txt, false);
+            ScreenKit::Open(PANEL_ID::NewLoginPanel);
         }
     } else if (name == "btnStart") {
         if (checkAgreement && !checkAgreement->Selected()) {
@@ -455,13 +449,13 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             if (TimeLine* tl = TimeLine::GetInstance()) tl->AddTimeEvent(linkCall_, kLinkDelaySeconds, {}, gameObject());
         }
     } else if (name == "btnSwitch") {
-        Open(PANEL_ID::NewLoginPanel);
-        SetShown(btnStart, false);
-        SetShown(btnSwitch, false);
+        ScreenKit::Open(PANEL_ID::NewLoginPanel);
+        ScreenKit::Show(btnStart, false);
+        ScreenKit::Show(btnSwitch, false);
     } else if (name == "btnAgreement") {
-        Open(PANEL_ID::AgreementPanel);
+        ScreenKit::Open(PANEL_ID::AgreementPanel);
     } else if (name == "btnTest") {
-        Open(PANEL_ID::TestSpineEffectPanel);
+        ScreenKit::Open(PANEL_ID::TestSpineEffectPanel);
     }
 }
 

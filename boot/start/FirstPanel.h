@@ -72,7 +72,6 @@ private:
     void OfferVersionRetry();
     void LinkSavedAccount(const EventParam& obj);
     void SendOaidOnceAllowed();
-    void SetShown(const plat::Ref<plat::GameObject>& go, bool on);
 
     bool listeningUpdate_ = false;
     bool listeningEft_ = false;

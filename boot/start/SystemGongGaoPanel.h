@@ -28,5 +28,6 @@ public:
     plat::Ref<plat::UIScrollView> scrollView;
 
 private:
+    using BasePanel::Show;
     void Show(const std::string& text);
 };

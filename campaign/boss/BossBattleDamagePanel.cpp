@@ -1,7 +1,7 @@
 #include "campaign/boss/BossBattleDamagePanel.h"
 
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -46,7 +46,7 @@ void BossBattleDamagePanel::CreateInfo(const std::vector<BattleHero>& list) {
     }
     role = list;
     hasRole = true;
-    Show();
+    Show(EventParam());
 }
 
 void BossBattleDamagePanel::CreateXueZhanInfo(const BattleModel& record) {
@@ -71,11 +71,11 @@ void BossBattleDamagePanel::Start() {
     // The two-sided form keeps side 1's name, which its create step set; the one-sided form
     // names the player's own role.
     if (!ifXueZhan) nowName = DataPool::instance ? DataPool::instance->roleVo.roleName : std::string();
-    Show();
+    Show(EventParam());
 }
 
 void BossBattleDamagePanel::RadioChangeHandler(int index) {
-    Show();
+    Show(EventParam());
     if (index == 1) {
         nowName = TextOf(name1);
         CreateInfo(role2);

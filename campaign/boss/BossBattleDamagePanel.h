@@ -27,7 +27,8 @@ public:
     void CreateInfo(const std::vector<BattleHero>& list);
     void CreateXueZhanInfo(const BattleModel& record);
     void OnArgs(const PanelArgs& args) override; // a BossBattleDamageArgs
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
     void RadioChangeHandler(int index);
 
     std::vector<BattleHero> role;

@@ -3,7 +3,6 @@
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "core/BossPacket.h"
@@ -11,14 +10,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/ranking/RankingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void SendBoss(int operate) {
@@ -76,7 +74,7 @@ void BossBattlePanel::LookUpRow(int level) {
 }
 
 void BossBattlePanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         DailyRowLook::SetTouch(btnAttack.Get(), true);
         BossModel* m = Model();
         if (!m) return;
@@ -95,10 +93,10 @@ void BossBattlePanel::Show(const EventParam&) {
         const int64_t hp = staticBossBattleVo ? staticBossBattleVo->hp : 0;
         if (staticBossBattleVo && hp <= 0) plat::Log::Error("BossBattlePanel: the boss row has no HP; the bar stays empty");
         if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, hp));
-        SetText(txtPercent, BossScreen::Percent(m->nowHp, hp));
-        SetText(txtChallengeTime, std::to_string(3 - m->todayAttackTimes) + "/3");
-        SetText(txtName, (staticHeroVo ? staticHeroVo->heroName : std::string()) + "Lv." + std::to_string(m->level));
-        SetText(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
+        ScreenKit::Text(txtPercent, BossScreen::Percent(m->nowHp, hp));
+        ScreenKit::Text(txtChallengeTime, std::to_string(3 - m->todayAttackTimes) + "/3");
+        ScreenKit::Text(txtName, (staticHeroVo ? staticHeroVo->heroName : std::string()) + "Lv." + std::to_string(m->level));
+        ScreenKit::Text(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
         BossScreen::ShowBox(*m, imgBox.Get(), eftTrans.Get());
     });
 }
@@ -137,15 +135,14 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     BossModel* m = Model();
-    UIManager* ui = UIManager::instance;
     if (name == "btnRank") {
-        if (ui) ui->Create(PANEL_ID::RankingPanel, RankingArgs{5});
+        ScreenKit::Open(RankingArgs{5});
     } else if (name == "btnDamage") {
         if (m) BossScreen::OpenDamage(*m, "BossBattlePanel");
     } else if (name == "btnInfo") {
         BossScreen::OpenInfo(staticBossBattleVo, false);
     } else if (name == "btnRule") {
-        if (ui) ui->Create(PANEL_ID::BossBattleInfoPanel);
+        ScreenKit::Open(PANEL_ID::BossBattleInfoPanel);
     } else if (name == "btnBuZhen") {
         BossScreen::OpenBuZhen(1);
     } else if (name == "btnAttack") {
@@ -174,6 +171,6 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
 }
 
 void BossBattlePanel::OnTimeLineFunc(const EventParam&) {
-    SetShown(groupAnim, false);
+    ScreenKit::Show(groupAnim, false);
     SendBoss(4);
 }

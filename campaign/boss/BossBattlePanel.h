@@ -25,7 +25,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
     void UpdateHp();
     void UpdateMask();
     void ClickBtn(plat::GameObject* obj);

@@ -3,7 +3,6 @@
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/DataPool.h"
@@ -16,8 +15,8 @@
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void SendEvent(int operate) {
@@ -71,11 +70,11 @@ void BossHuoDongPanel::OnDestroyed() {
 
 void BossHuoDongPanel::ShowRank(const EventParam&) {
     const DailyRankAnswer answer = DailyHooks::RankAnswer();
-    SetText(txtRank, answer.meRank == 0 ? "未上榜" : std::to_string(answer.meRank));
+    ScreenKit::Text(txtRank, answer.meRank == 0 ? "未上榜" : std::to_string(answer.meRank));
 }
 
 void BossHuoDongPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         BossHuoDongModel* m = Model();
         if (!m) return;
         if (!bl) {
@@ -88,15 +87,15 @@ void BossHuoDongPanel::Show(const EventParam&) {
             staticHeroVo = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
             if (!heroView && staticBossBattleVo)
                 heroView = plat::Ref<SpineHeroView>(BossScreen::MakeView(groupHero.Get(), staticBossBattleVo->templateId, 1));
-            SetText(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
+            ScreenKit::Text(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
             lastUpdate = BossScreen::Now();
             ifUpdateHp = ifUpdateTime = true;
         }
         if (m->initHp <= 0) plat::Log::Error("BossHuoDongPanel: the event boss has no full HP; the bar stays empty");
         if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, m->initHp));
-        SetText(txtPercent, BossScreen::Percent(m->nowHp, m->initHp));
-        SetText(txtChallengeTime, std::to_string(m->canAttackTime) + "/3");
-        SetText(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
+        ScreenKit::Text(txtPercent, BossScreen::Percent(m->nowHp, m->initHp));
+        ScreenKit::Text(txtChallengeTime, std::to_string(m->canAttackTime) + "/3");
+        ScreenKit::Text(attackTime, "挑战(" + std::to_string(m->canAttackTime) + "/3)");
         BossScreen::ShowBox(*m, imgBox.Get(), eftTrans.Get());
     });
 }
@@ -122,18 +121,17 @@ void BossHuoDongPanel::UpdateTime() {
         left = 0;
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::BossHuoDongPanel);
     }
-    SetText(txtTime, BossScreen::Countdown(left / 1000));
+    ScreenKit::Text(txtTime, BossScreen::Countdown(left / 1000));
 }
 
 void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     BossHuoDongModel* m = Model();
-    UIManager* ui = UIManager::instance;
     if (name == "btnRank") {
-        if (ui) ui->Create(PANEL_ID::BossRankingPanel);
+        ScreenKit::Open(PANEL_ID::BossRankingPanel);
     } else if (name == "btnRule") {
-        if (ui) ui->Create(PANEL_ID::BOSSHuoDongInfoPanel);
+        ScreenKit::Open(PANEL_ID::BOSSHuoDongInfoPanel);
     } else if (name == "btnInfo") {
         BossScreen::OpenInfo(staticBossBattleVo, true);
     } else if (name == "btnBuZhen") {
@@ -165,6 +163,6 @@ void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
 }
 
 void BossHuoDongPanel::OnTimeLineFunc(const EventParam&) {
-    SetShown(groupAnim, false);
+    ScreenKit::Show(groupAnim, false);
     SendEvent(4);
 }

@@ -24,7 +24,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
     void ShowRank(const EventParam& obj = {});
     void UpdateHp();
     void UpdateTime();

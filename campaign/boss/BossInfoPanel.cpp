@@ -4,10 +4,10 @@
 #include "campaign/boss/BossSkillRow.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void BossInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -40,12 +40,12 @@ void BossInfoPanel::BtnClick(plat::GameObject* button) {
     if (name == "btnClose") {
         UIManager::instance->Destroy(PANEL_ID::BossInfoPanel);
     } else if (name == "btnRule") {
-        UIManager::instance->Create(PANEL_ID::BossBattleInfoPanel);
+        ScreenKit::Open(PANEL_ID::BossBattleInfoPanel);
     } else if (name == "btnZhuanJi") {
         // The book on the boss's own hero; without its row it shows the hero screen's.
         const StaticHeroVo* row = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
-        if (row) UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{row});
-        else UIManager::instance->Create(PANEL_ID::HERO_JUQING_PANEL);
+        if (row) ScreenKit::Open(HeroJuQingArgs{row});
+        else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
     }
 }
 

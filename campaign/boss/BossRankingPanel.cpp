@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/localStorage.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void BossRankingPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -27,17 +27,17 @@ void BossRankingPanel::Start() {
     for (const auto& b : {btnWorldOn, btnWorldOff})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BossRankingPanel::BtnClick);
     listeners_.Add(1041, CallBackFunctionWithObject(this, &BossRankingPanel::ShowView));
-    SetShown(btnWorldOn, true);
-    SetShown(btnWorldOff, false);
+    ScreenKit::Show(btnWorldOn, true);
+    ScreenKit::Show(btnWorldOff, false);
     if (!localStorage::getItem(kWorldKey).empty()) {
         worldRank = 1;
-        SetShown(btnWorldOn, false);
-        SetShown(btnWorldOff, true);
+        ScreenKit::Show(btnWorldOn, false);
+        ScreenKit::Show(btnWorldOff, true);
     }
     const int start = BandStart(DataPool::instance ? DataPool::instance->roleVo.level : 0);
     const std::string band = std::to_string(start) + "-" + std::to_string(start + 9);
-    SetText(txtLevel0, band);
-    SetText(txtLevel1, band);
+    ScreenKit::Text(txtLevel0, band);
+    ScreenKit::Text(txtLevel1, band);
     if (BossRankingBar* me = rankingMe.Get()) me->gameObject()->SetActive(false);
     ChangeRank(nowType);
 }
@@ -49,8 +49,8 @@ void BossRankingPanel::OnDestroyed() {
 
 void BossRankingPanel::ChangeRank(int rank) {
     worldRank = localStorage::getItem(kWorldKey).empty() ? 2 : 1;
-    SetShown(btnWorldOn, worldRank == 2);
-    SetShown(btnWorldOff, worldRank == 1);
+    ScreenKit::Show(btnWorldOn, worldRank == 2);
+    ScreenKit::Show(btnWorldOff, worldRank == 1);
     nowType = rank;
     DailyHooks::SendRank(nowType, worldRank);
     if (EndlessScrollView* list = barScroller.Get()) list->gameObject()->SetActive(false);
@@ -59,12 +59,12 @@ void BossRankingPanel::ChangeRank(int rank) {
 void BossRankingPanel::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     if (obj == btnWorldOn.Get()) {
-        SetShown(btnWorldOn, false);
-        SetShown(btnWorldOff, true);
+        ScreenKit::Show(btnWorldOn, false);
+        ScreenKit::Show(btnWorldOff, true);
         localStorage::setItem(kWorldKey, "1");
     } else if (obj == btnWorldOff.Get()) {
-        SetShown(btnWorldOn, true);
-        SetShown(btnWorldOff, false);
+        ScreenKit::Show(btnWorldOn, true);
+        ScreenKit::Show(btnWorldOff, false);
         localStorage::setItem(kWorldKey, "");
     }
     ChangeRank(nowType);

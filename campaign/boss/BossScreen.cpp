@@ -13,14 +13,10 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-
-namespace {
-plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
-} // namespace
+#include "ui/widgets/ScreenKit.h"
 
 float BossScreen::Fill(int64_t nowHp, int64_t full) {
     if (full <= 0) return 0.f;
@@ -83,17 +79,17 @@ void BossScreen::ShowBox(const BossMeInfo& me, plat::UISprite* imgBox, plat::Gam
 }
 
 void BossScreen::OpenDamage(const BossMeInfo& me, const std::string& mode) {
-    plat::GameObject* go = Open(PANEL_ID::BossBattleDamagePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BossBattleDamagePanel);
     if (auto* p = go ? go->GetComponent<BossBattleDamagePanel>() : nullptr) p->CreateInfo(me.DamageHeroes(mode));
 }
 
 void BossScreen::OpenBoxPreview(const std::string& rewards) {
-    plat::GameObject* go = Open(PANEL_ID::BoxInfoPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BoxInfoPanel);
     if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(rewards);
 }
 
 void BossScreen::OpenInfo(const StaticBossBattleVo* row, bool hideRule) {
-    plat::GameObject* go = Open(PANEL_ID::BossInfoPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BossInfoPanel);
     auto* p = go ? go->GetComponent<BossInfoPanel>() : nullptr;
     if (!p) return;
     p->Create(row);
@@ -102,7 +98,7 @@ void BossScreen::OpenInfo(const StaticBossBattleVo* row, bool hideRule) {
 }
 
 void BossScreen::OpenBuZhen(int sysId) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{sysId});
+    ScreenKit::Open(BuZhenArgs{sysId});
 }
 
 const StaticHeroVo* BossScreen::Hero(int32_t templateId) {

@@ -20,7 +20,7 @@ void BoxInfoPanel::OnArgs(const PanelArgs& args) {
 
 void BoxInfoPanel::Create(const std::string& text) {
     dropStr = text;
-    Show();
+    Show(EventParam());
 }
 
 void BoxInfoPanel::Show(const EventParam&) {

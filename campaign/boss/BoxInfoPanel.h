@@ -20,7 +20,8 @@ public:
 
     void Create(const std::string& drops);
     void OnArgs(const PanelArgs& args) override; // a BoxInfoArgs
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
 
     std::string dropStr;
     std::vector<plat::Ref<DropItem>> drops;

@@ -3,7 +3,6 @@
 #include "campaign/boss/BossScreen.h"
 #include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossHuoDongPacket.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -17,8 +16,8 @@
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 void SendEvent(int operate) {
@@ -95,11 +94,11 @@ void ShuangMianBossPanel::OnDestroyed() {
 
 void ShuangMianBossPanel::ShowRank(const EventParam&) {
     const DailyRankAnswer answer = DailyHooks::RankAnswer();
-    SetText(txtRank, answer.meRank == 0 ? "未上榜" : std::to_string(answer.meRank));
+    ScreenKit::Text(txtRank, answer.meRank == 0 ? "未上榜" : std::to_string(answer.meRank));
 }
 
 void ShuangMianBossPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         ShuangMianBossHuoDongModel* m = Model();
         // Without an event day there is no phase: nothing to show until one arrives.
         if (!m || (!bl && m->day < 1)) return;
@@ -112,23 +111,23 @@ void ShuangMianBossPanel::Show(const EventParam&) {
             if (!staticBossBattleVo)
                 plat::Log::Error("ShuangMianBossPanel: Config/BossHuoDong has no row of template " + std::to_string(rowId) +
                                  " at level 1");
-            SetShown(imgStateMoMian, m->day <= 3);
-            SetShown(imgStateWuMian, m->day > 3);
+            ScreenKit::Show(imgStateMoMian, m->day <= 3);
+            ScreenKit::Show(imgStateWuMian, m->day > 3);
             if (!ifSendRankPkt) {
                 DailyHooks::SendRank(PhaseRank(m->day), 1);
                 ifSendRankPkt = true;
             }
             staticHeroVo = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
             if (staticBossBattleVo) BossScreen::MakeView(groupHero.Get(), staticBossBattleVo->templateId, 1);
-            SetText(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
+            ScreenKit::Text(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
             lastUpdate = BossScreen::Now();
             ifUpdateHp = ifUpdateTime = true;
         }
         if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, m->initHp));
-        SetText(txtPercent, BossScreen::Percent(m->nowHp, m->initHp));
-        SetText(txtChallengeTime, std::to_string(m->canAttackTime) + "/3");
-        SetText(attackTime, "挑战");
-        SetText(txtBattleTime, std::to_string(m->canAttackTime) + "/3");
+        ScreenKit::Text(txtPercent, BossScreen::Percent(m->nowHp, m->initHp));
+        ScreenKit::Text(txtChallengeTime, std::to_string(m->canAttackTime) + "/3");
+        ScreenKit::Text(attackTime, "挑战");
+        ScreenKit::Text(txtBattleTime, std::to_string(m->canAttackTime) + "/3");
         BossScreen::ShowBox(*m, imgBox.Get(), eftTrans.Get());
     });
 }
@@ -154,7 +153,7 @@ void ShuangMianBossPanel::UpdateTime() {
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShuangMianBossPanel);
     }
     const int64_t target = PhaseEnd(m->day, m->startTime);
-    SetText(txtTime, BossScreen::Countdown(target / 1000 - now / 1000));
+    ScreenKit::Text(txtTime, BossScreen::Countdown(target / 1000 - now / 1000));
 }
 
 void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
@@ -162,13 +161,13 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
     ShuangMianBossHuoDongModel* m = Model();
     UIManager* ui = UIManager::instance;
     if (obj == btnYuLan.Get()) {
-        SetShown(groupYuLan, true);
+        ScreenKit::Show(groupYuLan, true);
         if (plat::Tween* t = YuLanTween()) t->PlayForward();
     } else if (obj == groupYuLan.Get()) {
         if (plat::Tween* t = YuLanTween())
             t->PlayReverse();
         else
-            SetShown(groupYuLan, false);
+            ScreenKit::Show(groupYuLan, false);
     } else if (obj == btnBox.Get()) {
         if (!m) return;
         if (m->todayReward) {
@@ -181,9 +180,9 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
     } else if (obj == btnDamage.Get()) {
         if (m) BossScreen::OpenDamage(*m, "ShuangMianBossPanel");
     } else if (obj == btnRule.Get()) {
-        if (ui) ui->Create(PANEL_ID::ShuangMianBossRulePanel);
+        ScreenKit::Open(PANEL_ID::ShuangMianBossRulePanel);
     } else if (obj == btnRank.Get()) {
-        if (ui) ui->Create(PANEL_ID::ShuangMianBossRankingPanel);
+        ScreenKit::Open(PANEL_ID::ShuangMianBossRankingPanel);
     } else if (obj == btnBuZhen.Get()) {
         BossScreen::OpenBuZhen(8);
     } else if (obj == btnInfo.Get()) {
@@ -222,6 +221,6 @@ void ShuangMianBossPanel::Attack(const std::string& face) {
 }
 
 void ShuangMianBossPanel::OnTimeLineFunc(const EventParam&) {
-    SetShown(groupAnim, false);
+    ScreenKit::Show(groupAnim, false);
     SendEvent(ShuangMianBossHuoDongPacket::GET_DAYLYREWARD);
 }

@@ -6,7 +6,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShuangMianBossRankingPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -37,8 +37,8 @@ void ShuangMianBossRankingPanel::OnDestroyed() {
 
 void ShuangMianBossRankingPanel::ChangeRank(int rank) {
     nowType = rank;
-    SetShown(btnWuLi, nowType != 11);
-    SetShown(btnFaShu, nowType == 11);
+    ScreenKit::Show(btnWuLi, nowType != 11);
+    ScreenKit::Show(btnFaShu, nowType == 11);
     DailyHooks::SendRank(nowType, 1);
     if (EndlessScrollView* list = barScroller.Get()) list->gameObject()->SetActive(false);
 }

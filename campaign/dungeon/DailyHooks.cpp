@@ -2,9 +2,9 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
-#include "shop/store/BuyTimeArgs.h"
-#include "ui/panels/PanelArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 DailyHooks::Slots DailyHooks::hooks;
 
@@ -41,7 +41,7 @@ bool DailyHooks::RedPoint(const std::string& flag) { return hooks.redPoint && ho
 
 void DailyHooks::OpenBuyTime(int maxCount, std::function<void(int)> onBuy) {
     UIManager* ui = UIManager::instance;
-    if (!ui || !ui->Create(PANEL_ID::BuyTimePanel, BuyTimeArgs{50, maxCount, std::move(onBuy)}))
+    if (!ui || !ScreenKit::Open(BuyTimeArgs{50, maxCount, std::move(onBuy)}))
         plat::Log::Error("BuyTimePanel: the buy dialog is not available; no attempts bought");
 }
 

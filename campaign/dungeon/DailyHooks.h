@@ -39,7 +39,7 @@ public:
         Hook<bool(int sys)> doubleSystem;
         // The returning player's experience bonus in percent.
         Hook<int()> laoquAddExp;
-        // Sends a ranking request; False when rankings are not built.
+        // Sends a ranking request; false when no ranking fills the slot.
         Hook<bool(int rankId, int rankType)> sendRank;
         // The last ranking answer.
         Hook<DailyRankAnswer()> rankAnswer;

@@ -1,14 +1,13 @@
 #include "campaign/dungeon/EverydayFuBenPanel.h"
 
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/EverydayFuBenBar.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/DataPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const FubenHuoDongModel* Model() {
@@ -43,7 +42,7 @@ void EverydayFuBenPanel::ShowView(const EventParam& param) {
 
 void EverydayFuBenPanel::UpdatePt(const EventParam&) {
     const FubenHuoDongModel* m = Model();
-    SetShown(imgTip, m && m->GetTodayTime() >= 1 && m->GetTodayLevel() >= 1);
+    ScreenKit::Show(imgTip, m && m->GetTodayTime() >= 1 && m->GetTodayLevel() >= 1);
 }
 
 std::vector<int> EverydayFuBenPanel::TypeOrder(int week) {

@@ -1,7 +1,6 @@
 #include "campaign/dungeon/EverydayFubenDifficultBar.h"
 
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
@@ -15,9 +14,9 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFuBenPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -85,23 +84,23 @@ void EverydayFubenDifficultBar::Show(const EventParam&) {
     buyTime = m ? m->GetBuyTimeByType(fubenType) : 0;
     level = m ? m->GetLevelByType(fubenType) : 0;
     time = m ? m->GetTimeByType(fubenType) : 0;
-    SetText(txtTime, std::to_string(time) + "/3");
+    ScreenKit::Text(txtTime, std::to_string(time) + "/3");
     vo = DailyRowLook::NextRow(Pool(), fubenType, level);
     if (!vo) {
         plat::Log::Error("EverydayFubenDifficultBar: Config/FuBen has no row of type " + std::to_string(fubenType) +
                          " at level " + std::to_string(level) + " or " + std::to_string(level + 1));
-        SetText(txtNanDu, "难度" + std::to_string(level + 1));
-        SetShown(groupLast, false);
+        ScreenKit::Text(txtNanDu, "难度" + std::to_string(level + 1));
+        ScreenKit::Show(groupLast, false);
         DailyRowLook::ShowDrop(iconDrop.Get(), "");
-        SetShown(shuangbei0, false);
-        SetShown(shuangbei1, false);
+        ScreenKit::Show(shuangbei0, false);
+        ScreenKit::Show(shuangbei1, false);
         return;
     }
-    SetText(txtNanDu, "难度" + std::to_string(vo->level));
+    ScreenKit::Text(txtNanDu, "难度" + std::to_string(vo->level));
     const StaticFuBenVo* last = vo->level == 1 || !Pool() ? nullptr : Pool()->GetStaticDataVo(fubenType, level);
-    SetShown(groupLast, last != nullptr);
+    ScreenKit::Show(groupLast, last != nullptr);
     if (last) {
-        SetText(txtNanDuLast, "难度" + std::to_string(last->level));
+        ScreenKit::Text(txtNanDuLast, "难度" + std::to_string(last->level));
         DailyRowLook::ShowDrop(iconDropLast.Get(), DailyActions::FirstDrop(last->firstDrop, true));
     }
     DailyRowLook::ShowDrop(iconDrop.Get(), DailyActions::FirstDrop(vo->firstDrop, true));
@@ -110,8 +109,8 @@ void EverydayFubenDifficultBar::Show(const EventParam&) {
         HerbPicture(iconDropLast.Get());
     }
     const bool twice = DailyHooks::DoubleSystem(0);
-    SetShown(shuangbei0, twice);
-    SetShown(shuangbei1, twice);
+    ScreenKit::Show(shuangbei0, twice);
+    ScreenKit::Show(shuangbei1, twice);
     if (twice) {
         DailyRowLook::PlaceMark(shuangbei0.Get(), iconDrop.Get(), false, 0);
         DailyRowLook::PlaceMark(shuangbei1.Get(), iconDropLast.Get(), false, 0);

@@ -160,5 +160,5 @@ void RiChangFuBenPanel::btnOnClick(plat::GameObject* entry) {
     const int need = NeedLevel(entry->name());
     const auto id = PanelIdFromName(entry->name());
     if (need < 0 || !id) return;
-    if (DailyHooks::Passed(need) && UIManager::instance) UIManager::instance->Create(*id);
+    if (DailyHooks::Passed(need)) ScreenKit::Open(*id);
 }

@@ -2,7 +2,7 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RiChangFuBenPanel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -57,8 +57,8 @@ void RiChangPanel::ShowView(const EventParam&) {
         if (nowSelect < 1 || nowSelect > 3) return;
         RiChangFuBenPanel* fuben = RiChangFuBenPanelObj.Get();
         if (fuben) fuben->gameObject()->SetActive(nowSelect == 1);
-        SetShown(EverydayTaskPanelObj, nowSelect == 2);
-        SetShown(ActivePanelObj, nowSelect == 3);
+        ScreenKit::Show(EverydayTaskPanelObj, nowSelect == 2);
+        ScreenKit::Show(ActivePanelObj, nowSelect == 3);
         if (nowSelect == 1 && fuben) fuben->EnterPanel();
         // The activity hub stands above this folder, so it is entered by name.
         if (nowSelect == 3)
@@ -66,14 +66,14 @@ void RiChangPanel::ShowView(const EventParam&) {
     });
 }
 
-void RiChangPanel::UpdateRenWuPt(const EventParam&) { SetShown(ptRenWu, DailyHooks::RedPoint("blRenWu")); }
+void RiChangPanel::UpdateRenWuPt(const EventParam&) { ScreenKit::Show(ptRenWu, DailyHooks::RedPoint("blRenWu")); }
 
 void RiChangPanel::UpdateRiChangPt(const EventParam&) {
-    SetShown(ptRiChang, Any({"blTeShuFuBen", "blFuBen", "blBoss", "blJJC", "blMiGong"}));
+    ScreenKit::Show(ptRiChang, Any({"blTeShuFuBen", "blFuBen", "blBoss", "blJJC", "blMiGong"}));
 }
 
 void RiChangPanel::UpdateHuoDongPt(const EventParam&) {
-    SetShown(ptHuoDong, Any({"blShouChong", "blYueKa", "blLeiChong", "blDati", "blQianDao", "blActive15",
+    ScreenKit::Show(ptHuoDong, Any({"blShouChong", "blYueKa", "blLeiChong", "blDati", "blQianDao", "blActive15",
                              "blXinShouJingYan", "blActive7", "blHuoDongBoss", "blShuangMianHuoDongBoss", "blLaoQu",
                              "blZhenYingZhan", "blMoNiZhan", "blJiZi", "blFriend", "blYouXiang", "blKuangYeZhanChang"}));
 }

@@ -4,7 +4,6 @@
 
 #include "battle/lineup/BuZhenArgs.h"
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
@@ -16,10 +15,9 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -86,23 +84,23 @@ void SpecialFuBenBar::Show(const EventParam&) {
     const FubenTeShuModel* m = Model();
     const int level = m ? m->getLevelByType(type) : 0;
     buyTime = m ? m->getBuyTimesByType(type) : 0;
-    SetText(txtTime, std::to_string(m ? m->getTimesByType(type) : 0) + "/3");
+    ScreenKit::Text(txtTime, std::to_string(m ? m->getTimesByType(type) : 0) + "/3");
     // The row previews at most the reward after difficulty 10.
     staticFuBenVo = DailyRowLook::NextRow(Pool(), type, std::min(level, 10));
     if (type >= 1 && type <= 3) {
         const Look& look = kLooks[type - 1];
-        SetText(txtFuBenName, look.name);
-        SetText(imgXianZhi, look.rule);
+        ScreenKit::Text(txtFuBenName, look.name);
+        ScreenKit::Text(imgXianZhi, look.rule);
         if (plat::UISprite* s = bg.Get()) s->SetSpriteName(look.sprite);
     }
     DailyRowLook::ShowDrop(dropItem.Get(), staticFuBenVo ? DailyActions::FirstDrop(staticFuBenVo->firstDrop, false) : "");
-    SetShown(btnInfo, true);
+    ScreenKit::Show(btnInfo, true);
     if (plat::UILabel* l = txtTime.Get()) l->gameObject()->SetActive(true);
     if (plat::UILabel* l = imgXianZhi.Get()) l->gameObject()->SetActive(true);
     const bool locked = (type == 2 || type == 3) && !FubenTeShuModel::Unlocked(type);
     if (plat::UISprite* s = bg.Get()) s->SetColor(locked ? plat::Color(0, 0, 0, 1) : plat::Color(1, 1, 1, 1));
     sysId = type + 1;
-    SetShown(btnBuZhen, true);
+    ScreenKit::Show(btnBuZhen, true);
 }
 
 void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
@@ -128,9 +126,9 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
         }
         if (callback) callback(type);
     } else if (button == btnBuZhen.Get()) {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{sysId});
+        ScreenKit::Open(BuZhenArgs{sysId});
     } else {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::SpecialFuBenInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::SpecialFuBenInfoPanel);
         if (auto* info = go ? go->GetComponent<SpecialFuBenInfoPanel>() : nullptr)
             info->Create(staticFuBenVo ? staticFuBenVo->heroIds : std::vector<int32_t>{});
     }

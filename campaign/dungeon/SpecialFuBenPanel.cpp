@@ -1,14 +1,13 @@
 #include "campaign/dungeon/SpecialFuBenPanel.h"
 
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "campaign/dungeon/SpecialFuBenBar.h"
 #include "core/DataPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const FubenTeShuModel* Model() { return DataPool::instance ? DataPool::instance->fubenTeShuModel.get() : nullptr; }
@@ -41,7 +40,7 @@ void SpecialFuBenPanel::ShowView(const EventParam& param) {
 
 void SpecialFuBenPanel::UpdatePt(const EventParam&) {
     const FubenTeShuModel* m = Model();
-    SetShown(imgTip, m && m->CanSaoDang());
+    ScreenKit::Show(imgTip, m && m->CanSaoDang());
 }
 
 void SpecialFuBenPanel::OnBarClick(int type) {

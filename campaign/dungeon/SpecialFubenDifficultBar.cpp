@@ -1,7 +1,6 @@
 #include "campaign/dungeon/SpecialFubenDifficultBar.h"
 
 #include "campaign/dungeon/DailyActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
@@ -15,9 +14,9 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -89,11 +88,11 @@ void SpecialFubenDifficultBar::Show(const EventParam&) {
     if (!vo)
         plat::Log::Error("SpecialFubenDifficultBar: Config/TeShuFuBen has no row of type " + std::to_string(fubenType) +
                          " at level " + std::to_string(level) + " or " + std::to_string(level + 1));
-    SetText(txtNanDu, "难度" + std::to_string(vo ? vo->level : level + 1));
+    ScreenKit::Text(txtNanDu, "难度" + std::to_string(vo ? vo->level : level + 1));
     const StaticSpecialFubenVo* last = level != 0 && Pool() ? Pool()->GetStaticDataVo(fubenType, level) : nullptr;
-    SetShown(groupLast, last != nullptr);
+    ScreenKit::Show(groupLast, last != nullptr);
     if (last) {
-        SetText(txtNanDuLast, "难度" + std::to_string(last->level));
+        ScreenKit::Text(txtNanDuLast, "难度" + std::to_string(last->level));
         const std::string entry = DailyActions::FirstDrop(last->firstDrop, false);
         DailyRowLook::ShowDrop(iconDropLast.Get(), entry);
         IconRule(iconDropLast.Get(), shuangbei1.Get(), entry);
@@ -102,8 +101,8 @@ void SpecialFubenDifficultBar::Show(const EventParam&) {
     DailyRowLook::ShowDrop(iconDrop.Get(), entry);
     IconRule(iconDrop.Get(), shuangbei0.Get(), entry);
     const bool twice = DailyHooks::DoubleSystem(1);
-    SetShown(shuangbei0, twice);
-    SetShown(shuangbei1, twice);
+    ScreenKit::Show(shuangbei0, twice);
+    ScreenKit::Show(shuangbei1, twice);
 }
 
 void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {

@@ -1,5 +1,6 @@
 #include "campaign/guide/GuideIconFlyPanel.h"
 
+#include "campaign/guide/GuideIconFlyPanelHooks.h"
 #include "core/AudioManager.h"
 #include "core/TimeLine.h"
 #include "platform/widgets/TweenPosition.h"
@@ -8,7 +9,7 @@
 #include "platform/widgets/Widget.h"
 #include "ui/panels/UIManager.h"
 
-std::function<plat::GameObject*(int)> GuideIconFlyPanel::tabIcon;
+GuideIconFlyPanelHooks GuideIconFlyPanelHooks::hooks;
 
 void GuideIconFlyPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -45,7 +46,7 @@ void GuideIconFlyPanel::Create(const StaticGuideTipVo& row) {
         }
         if (txtDesc) txtDesc->SetText(row.flyDesc);
         if (row.flyId >= 1 && row.flyId <= 5) {
-            plat::GameObject* target = tabIcon ? tabIcon(row.flyId) : nullptr;
+            plat::GameObject* target = GuideIconFlyPanelHooks::hooks.tabIcon ? GuideIconFlyPanelHooks::hooks.tabIcon(row.flyId) : nullptr;
             if (!target) {
                 DestroyPanel();
                 return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 
 #include "core/CallBack.h"
 #include "startup/config/StaticGuideTipPool.h"
@@ -17,9 +16,6 @@ class UISprite;
 class GuideIconFlyPanel : public BasePanel {
 public:
     PLAT_COMPONENT(GuideIconFlyPanel)
-
-    // The icon of the main screen's bottom tab `tab` (from 1), which this layer cannot see.
-    static std::function<plat::GameObject*(int tab)> tabIcon;
 
     void Fields(plat::FieldVisitor& v) override;
 

@@ -13,6 +13,7 @@
 #include "startup/config/StaticGuidePool.h"
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool GuideManager::guideOpen = true;
 bool GuideManager::btnGuide = false;
@@ -39,12 +40,12 @@ void GuideManager::GoNextGuide() {
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticJuQingDialogVo* opening =
         tables && tables->staticOpenSystemPool ? tables->staticOpenSystemPool->GetStaticDataVo(-1) : nullptr;
-    plat::GameObject* go = ui->Create(PANEL_ID::JuQingDialogPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JuQingDialogPanel);
     if (auto* dialog = go ? go->GetComponent<JuQingDialogPanel>() : nullptr) {
         if (opening) dialog->CreateGuanKa(*opening);
         else plat::Log::Error("GuideManager: no opening story (OpenSystem row -1)");
     }
-    if (pool->roleVo.roleName == pool->roleVo.roleId) ui->Create(PANEL_ID::CreateRolePanel);
+    if (pool->roleVo.roleName == pool->roleVo.roleId) ScreenKit::Open(PANEL_ID::CreateRolePanel);
 }
 
 void GuideManager::ClickGuideBtn(const std::string& btnName, int systemId) {

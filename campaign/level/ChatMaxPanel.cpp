@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "campaign/level/ChatMaxPanelHooks.h"
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "core/DataPool.h"
@@ -15,7 +16,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
-ChatMaxPanel::Hooks ChatMaxPanel::hooks;
+ChatMaxPanelHooks ChatMaxPanelHooks::hooks;
 
 namespace {
 int Counter() { return DataPool::instance ? DataPool::instance->lianXuTiaoZhanTime : -1; }
@@ -50,10 +51,10 @@ void ChatMaxPanel::Start() {
         bg->SetHeight(int(std::trunc(t - b)) + 20);
     }
     AddRoleResPanel(260);
-    if (chatPn && hooks.createChatPanel) {
+    if (chatPn && ChatMaxPanelHooks::hooks.createChatPanel) {
         // The holder's placeholder text gives way to the strip.
         for (size_t i = 0; i < chatPn->childCount(); ++i) chatPn->GetChild(i)->SetActive(false);
-        hooks.createChatPanel(chatPn.Get());
+        ChatMaxPanelHooks::hooks.createChatPanel(chatPn.Get(), topPoint.Get(), btmPoint.Get());
     }
     for (auto* b : {btnQuickBattle.Get(), btnGongLve.Get(), btnAttack.Get(), btnLianXuTiaoZhan.Get(),
                     btnLianXuTiaoZhanCancel.Get()})
@@ -122,7 +123,7 @@ void ChatMaxPanel::BtnClick(plat::GameObject* button) {
     GameLevelPanel* g = gameLevelPanel.Get();
     const std::string& name = button->name();
     if (name == "btnGongLve") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::GongLvePanel);
+        ScreenKit::Open(PANEL_ID::GongLvePanel);
     } else if (name == "btnQuickBattle") {
         Quick();
     } else if (name == "btnAttack") {

@@ -1,8 +1,6 @@
 #pragma once
 #include <functional>
 
-#include "core/Hook.h"
-
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
 
@@ -19,12 +17,6 @@ class GameLevelPanel;
 class ChatMaxPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ChatMaxPanel)
-
-    // The chat layer puts its strip into chatPn.
-    struct Hooks {
-        Hook<plat::GameObject*(plat::GameObject* holder)> createChatPanel;
-    };
-    static Hooks hooks;
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::function<void()> onClose) { onCloseCallBack = std::move(onClose); }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/screens/BattleResultPanel.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "boot/start/LabelLink.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
@@ -42,9 +41,8 @@ int Speed() {
     const DataPool* pool = DataPool::instance;
     return pool && pool->uiData ? pool->uiData->nowBattleSpeed : 1;
 }
-plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 void OpenAt(PANEL_ID id, plat::GameObject* button) {
-    plat::GameObject* go = Open(id);
+    plat::GameObject* go = ScreenKit::Open(id);
     BasePanel* panel = go ? go->GetComponent<BasePanel>() : nullptr;
     if (panel && button) panel->SetPosition(button->WorldPosition());
 }
@@ -72,7 +70,7 @@ void ShowSpeedFlyIn(const std::string& icon, const std::string& desc) {
     row.flyId = 6;
     row.flyIcon = icon;
     row.flyDesc = desc;
-    plat::GameObject* panel = UIManager::instance ? UIManager::instance->Create(PANEL_ID::GuideIconFlyPanel) : nullptr;
+    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::GuideIconFlyPanel);
     if (auto* fly = panel ? panel->GetComponent<GuideIconFlyPanel>() : nullptr) fly->Create(row);
 }
 } // namespace
@@ -155,9 +153,9 @@ void GameLevelBtnsView::BtnClick(plat::GameObject* button) {
         BattleSpeedLimit::Apply(next);
         if (txtBattleSpeed) txtBattleSpeed->SetText(std::to_string(next));
     } else if (is(btnEmail)) {
-        Open(PANEL_ID::EMAILPANEL);
+        ScreenKit::Open(PANEL_ID::EMAILPANEL);
     } else if (is(btnYaoJi)) {
-        Open(PANEL_ID::LianZhiPanel);
+        ScreenKit::Open(PANEL_ID::LianZhiPanel);
     } else if (isObj(btnKaTuBuff)) {
         OpenAt(PANEL_ID::KaTuBuffPanel, button);
     } else if (isObj(btnExpBuff)) {
@@ -167,13 +165,13 @@ void GameLevelBtnsView::BtnClick(plat::GameObject* button) {
     } else if (isObj(btnLunTan)) {
         OpenForum();
     } else if (isObj(btnActive15)) {
-        Open(PANEL_ID::Active15Panel);
+        ScreenKit::Open(PANEL_ID::Active15Panel);
     } else if (isObj(btnXinShouJingYan)) {
-        Open(PANEL_ID::XinShouJingYanPanel);
+        ScreenKit::Open(PANEL_ID::XinShouJingYanPanel);
     } else if (isObj(btnMengXinGongLve)) {
-        Open(PANEL_ID::GongLvePanel);
+        ScreenKit::Open(PANEL_ID::GongLvePanel);
     } else if (isObj(btnShouChong)) {
-        Open(PANEL_ID::ShouChongPanel);
+        ScreenKit::Open(PANEL_ID::ShouChongPanel);
     }
 }
 
@@ -242,10 +240,11 @@ void GameLevelBtnsView::SortBtn2(const EventParam&) {
 void GameLevelBtnsView::PnClose(const EventParam& obj) {
     const plat::ObjRef* ref = std::any_cast<plat::ObjRef>(&obj);
     auto* go = ref ? static_cast<plat::GameObject*>(ref->Get()) : nullptr;
-    if (!go || !go->GetComponent<BattleResultPanel>()) return;
+    const BasePanel* closed = go ? go->GetComponent<BasePanel>() : nullptr;
+    if (!closed || closed->intPanelId != ToInt(PANEL_ID::BattleResultPanel)) return;
     const int level = GuaJi();
     const bool reborn = GameLevelHooks::ZhuanShen() > 0;
-    if (lastLevel == 400 && level > 400 && !reborn) Open(PANEL_ID::ShiFaLv100Panel);
+    if (lastLevel == 400 && level > 400 && !reborn) ScreenKit::Open(PANEL_ID::ShiFaLv100Panel);
     static constexpr std::pair<int, int> kUnlocks[] = {{10, 2}, {39, 3}, {200, 4}, {600, 5}, {1300, 6}};
     for (auto [threshold, speed] : kUnlocks) {
         if (lastLevel != threshold || level <= threshold || reborn) continue;

@@ -6,7 +6,7 @@
 #include "battle/record/BattleModel.h"
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Args.h"
 #include "campaign/level/BossBtnState.h"
 #include "campaign/level/ChatMaxPanel.h"
 #include "campaign/level/FuBenPacket.h"
@@ -70,7 +70,6 @@ const StaticZhuanShenVo* RebirthRow(int zhuanshen) {
     const StaticDataPool* t = Tables();
     return t && t->staticZhuanShenPool ? t->staticZhuanShenPool->GetStaticDataVo(zhuanshen) : nullptr;
 }
-plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 int32_t ToInt32(const std::string& s) {
     try {
         return std::stoi(s);
@@ -336,7 +335,7 @@ void GameLevelPanel::ConFirmBattle(const EventParam&) {
     const int rmb = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
     if (rmb < row->rmb) return ScreenKit::Tip("钻石不足");
     ScreenKit::Sound("22_QuickBattle");
-    if (plat::GameObject* go = Open(PANEL_ID::QuickBattlePanel))
+    if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::QuickBattlePanel))
         if (auto* p = go->GetComponent<QuickBattlePanel>()) p->Create(false);
     if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase("快速战斗", 1, row->rmb);
     if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportCoinTrade("快速战斗", "3", -int64_t(row->rmb), rmb);
@@ -354,12 +353,12 @@ void GameLevelPanel::BtnClick(plat::GameObject* button) {
         else if (state == 3) LianXuTiaoZhanCancel();
     } else if (name == "btnQuickBattle") {
         if (GuaJi() < 21) ScreenKit::Tip("通关1-20解锁");
-        else Open(PANEL_ID::QuickBattleConfirmPanel);
+        else ScreenKit::Open(PANEL_ID::QuickBattleConfirmPanel);
     } else if (name == "btnChatMax") {
         plat::UIPanel* story = storyViewer ? storyViewer->GetComponent<plat::UIPanel>() : nullptr;
         if (story) storyViewerDepth = story->depth();
         plat::Ref<GameLevelPanel> self(this);
-        if (plat::GameObject* go = Open(PANEL_ID::ChatMaxPanel))
+        if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::ChatMaxPanel))
             if (auto* chat = go->GetComponent<ChatMaxPanel>()) {
                 if (story) story->SetDepth(chat->ListDepth() + 1);
                 chat->Create([self] {
@@ -371,15 +370,15 @@ void GameLevelPanel::BtnClick(plat::GameObject* button) {
     } else if (name == "btnTip") {
         ScreenKit::Tip("在线时为此收益的1.1倍");
     } else if (name == "btnArtCompare") {
-        Open(PANEL_ID::ArtComparePanel);
+        ScreenKit::Open(PANEL_ID::ArtComparePanel);
     } else if (name == "btnActive15") {
-        Open(PANEL_ID::Active15Panel);
+        ScreenKit::Open(PANEL_ID::Active15Panel);
     } else if (name == "btnXinShouJingYan") {
-        Open(PANEL_ID::XinShouJingYanPanel);
+        ScreenKit::Open(PANEL_ID::XinShouJingYanPanel);
     } else if (name == "btnShouChong") {
-        Open(PANEL_ID::ShouChongPanel);
+        ScreenKit::Open(PANEL_ID::ShouChongPanel);
     } else if (name == "btnGongLve") {
-        Open(PANEL_ID::GongLvePanel);
+        ScreenKit::Open(PANEL_ID::GongLvePanel);
     } else if (name == "btnLunTan") {
         GameLevelBtnsView::OpenForum();
     }
@@ -391,10 +390,7 @@ bool GameLevelPanel::FullScreenBusy() {
     // The result of the last replay closes the full-screen panel; the next record waits for it,
     // else it would start in the panel that closing the result then takes away.
     if (ui->HadOpenPanel(ToInt(PANEL_ID::BattleResultPanel))) return true;
-    plat::GameObject* open = ui->GetPanelById(PANEL_ID::BattlePanel2);
-    const BattlePanel2* shown = open ? open->GetComponent<BattlePanel2>() : nullptr;
-    const BattlePanel* view = shown ? shown->battlePanel.Get() : nullptr;
-    return view && view->battleModel && !view->battleModel->end;
+    return FullScreenBattleRunning();
 }
 
 void GameLevelPanel::RetryBattleData() {
@@ -417,14 +413,14 @@ void GameLevelPanel::BattleData(const EventParam&) {
     if (record->battleType != BattleTypeDefine::FUBEN) {
         // One full-screen replay at a time: a record that comes during one waits for its end.
         if (FullScreenBusy()) return RetryBattleData();
-        plat::GameObject* go = Open(PANEL_ID::BattlePanel2);
-        BattlePanel2* screen = go ? go->GetComponent<BattlePanel2>() : nullptr;
-        if (!screen) {
+        // Taken from the queue before the panel starts on it; put back where it was when the
+        // panel does not open.
+        const size_t at = size_t(queue.erase(it) - queue.begin());
+        if (!ScreenKit::Open(BattlePanel2Args{record})) {
+            queue.insert(queue.begin() + std::ptrdiff_t(std::min(at, queue.size())), record);
             plat::Log::Error("GameLevelPanel: panel 1003 did not open; the record stays queued");
             return;
         }
-        queue.erase(it);
-        screen->Create(record);
         if (std::any_of(queue.begin(), queue.end(), taken)) RetryBattleData();
         return;
     }

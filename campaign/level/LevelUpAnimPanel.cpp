@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/RollingNumber.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/TimeLine.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
 #include "startup/config/AttributeVo.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 
@@ -49,7 +51,15 @@ void LevelUpAnimPanel::CreateLevelUp(bool ifMain_) {
         tl->AddTimeEvent(TimeLineCall(this, &LevelUpAnimPanel::DestroySelf), levelUpTim, {}, gameObject());
 }
 
+void LevelUpAnimPanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<LevelUpAnimArgs>("LevelUpAnimPanel");
+    if (!a) return;
+    if (counting_) AddTotal(a->rise);
+    else StartTotalZhanLi(a->rise);
+}
+
 void LevelUpAnimPanel::StartTotalZhanLi(int32_t zhanli_) {
+    counting_ = true;
     PATCH_HOOK("LevelUpAnimPanel.StartTotalZhanLi", this, double(zhanli_));
     if (shuxingBg) shuxingBg->gameObject()->SetActive(false);
     zhanli = zhanli_;

@@ -24,6 +24,7 @@ public:
     void CreateLevelUp(bool ifMain);
     void StartTotalZhanLi(int32_t zhanli);
     void AddTotal(int32_t zhanli);
+    void OnArgs(const PanelArgs& args) override; // a LevelUpAnimArgs
     void CreateShuXing(const std::vector<AttributeVo>& atts);
 
     plat::Ref<plat::Widget> tsShuXing;
@@ -45,4 +46,5 @@ protected:
 private:
     void DestroySelf(const EventParam& = {});
     void CloseSelf(const EventParam& = {});
+    bool counting_ = false; // a count-up was started
 };

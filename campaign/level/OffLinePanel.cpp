@@ -16,6 +16,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItemFlyPanel.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kResultPd = 1004;
@@ -148,8 +149,7 @@ void OffLinePanel::ShowView(const EventParam&) {
 void OffLinePanel::CloseClick() { ClickCloseBg(nullptr); }
 
 void OffLinePanel::FlyIn(plat::GameObject* gold, plat::GameObject* exp) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::DropItemFlyPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::DropItemFlyPanel);
     DropItemFlyPanel* fly = go ? go->GetComponent<DropItemFlyPanel>() : nullptr;
     if (!fly) return;
     if (gold) fly->Create("1|0|1", gold->WorldPosition(), {0, 0, 0});

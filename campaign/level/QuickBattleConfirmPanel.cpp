@@ -63,7 +63,7 @@ void QuickBattleConfirmPanel::OpenResult(bool voucher) {
         TalkingDataManager::instance->OnPurchase("快速战斗", 1, staticSaoDangVo->rmb);
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao("22_QuickBattle", nullptr, true);
     UIManager* ui = UIManager::instance;
-    if (plat::GameObject* go = ui ? ui->Create(PANEL_ID::QuickBattlePanel) : nullptr)
+    if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::QuickBattlePanel))
         if (auto* p = go->GetComponent<QuickBattlePanel>()) p->Create(voucher);
     if (ui) ui->Destroy(PANEL_ID::QuickBattleConfirmPanel);
 }

@@ -9,6 +9,7 @@
 #include "startup/config/StaticGameLevelPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 } // namespace
@@ -62,5 +63,5 @@ void TargetReward::Create(int level, const std::string& drop) {
 }
 
 void TargetReward::BtnClick(plat::GameObject*) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::TargetRewardPanel);
+    ScreenKit::Open(PANEL_ID::TargetRewardPanel);
 }

@@ -17,6 +17,7 @@
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JuQingDialogPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -105,11 +106,11 @@ bool JuQingDialogPanel::OpenReviewPrompt() const {
     switch (GameMain::instance->platId) {
     case PlatDefine::Plat_IOS_Offical:
     case PlatDefine::Plat_IOS_NoPublish:
-        return ui->Create(PANEL_ID::IOSCommentPanel) != nullptr;
+        return ScreenKit::Open(PANEL_ID::IOSCommentPanel) != nullptr;
     case PlatDefine::Plat_HaoYouKuaiBao:
-        return ui->Create(PANEL_ID::HaoYouKuaiBaoPanel) != nullptr;
+        return ScreenKit::Open(PANEL_ID::HaoYouKuaiBaoPanel) != nullptr;
     case PlatDefine::Plat_NONE:
-        return ui->Create(PANEL_ID::TapTapPanel) != nullptr;
+        return ScreenKit::Open(PANEL_ID::TapTapPanel) != nullptr;
     default:
         return false;
     }
@@ -159,7 +160,7 @@ void JuQingDialogPanel::PlayReviewHead() {
         const StaticDataPool* tables = StaticDataPool::instance;
         const StaticGameLevelVo* row =
             tables && tables->staticGameLevelPool ? tables->staticGameLevelPool->GetStaticDataVo(huiGuLevel) : nullptr;
-        plat::GameObject* go = row && UIManager::instance ? UIManager::instance->Create(PANEL_ID::JUQING_GUOGUAN) : nullptr;
+        plat::GameObject* go = row ? ScreenKit::Open(PANEL_ID::JUQING_GUOGUAN) : nullptr;
         auto* view = go ? go->GetComponent<JuQingGuoGuanView>() : nullptr;
         if (view) {
             view->Create(*row);
@@ -182,7 +183,7 @@ void JuQingDialogPanel::PlayReviewHead() {
     const int level = huiGuLevel;
     arr.clear();
     Close();
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JuQingDialogPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JuQingDialogPanel);
     if (auto* next = go ? go->GetComponent<JuQingDialogPanel>() : nullptr) next->CreateHuiGu(std::move(rest), level);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 PlatDefine Plat() { return GameMain::instance ? GameMain::instance->platId : PlatDefine::Plat_IOS_Offical; }
@@ -52,14 +53,14 @@ void JuQingGuoGuanView::Update() {
     if (size_t(wordIndex) <= length) return;
     ifUpdate = false;
     if (levelId == kReviewLevel && Plat() != PlatDefine::Plat_360) {
-        if (Plat() == PlatDefine::Plat_NONE && UIManager::instance) UIManager::instance->Create(PANEL_ID::TapTapPanel);
+        if (Plat() == PlatDefine::Plat_NONE) ScreenKit::Open(PANEL_ID::TapTapPanel);
         CloseView();
     }
 }
 
 void JuQingGuoGuanView::BtnClick(plat::GameObject*) {
     if (levelId == kReviewLevel && Plat() == PlatDefine::Plat_NONE && UIManager::instance)
-        UIManager::instance->Create(PANEL_ID::TapTapPanel);
+        ScreenKit::Open(PANEL_ID::TapTapPanel);
     CloseView();
 }
 

@@ -11,6 +11,7 @@
 #include "startup/config/StaticMiaoShuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JuQingHuiGuBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -44,6 +45,6 @@ void JuQingHuiGuBar::Create(const std::any& data) {
 
 void JuQingHuiGuBar::BtnClick(plat::GameObject* goObj) {
     if (goObj != btnJuQing.Get() || guanQiaVo.empty() || !staticVo) return;
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JuQingDialogPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JuQingDialogPanel);
     if (auto* dialog = go ? go->GetComponent<JuQingDialogPanel>() : nullptr) dialog->CreateHuiGu(guanQiaVo, staticVo->endLevel);
 }

@@ -12,6 +12,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const StaticMiaoShuPool* Descriptions() {
@@ -75,7 +76,7 @@ void JuQingHuiGuPanel::Show(const EventParam& obj) {
 void JuQingHuiGuPanel::BtnClick(plat::GameObject* go) {
     if (!go) return;
     if (go == btnMenu.Get()) {
-        plat::GameObject* menu = UIManager::instance ? UIManager::instance->Create(PANEL_ID::JuQingHuiGuMenuPanel) : nullptr;
+        plat::GameObject* menu = ScreenKit::Open(PANEL_ID::JuQingHuiGuMenuPanel);
         if (auto* m = menu ? menu->GetComponent<JuQingHuiGuMenuPanel>() : nullptr)
             m->Create(CallBackFunctionWithObject(this, &JuQingHuiGuPanel::Show), maxCharpter);
     } else if (go == btnBefore.Get()) {

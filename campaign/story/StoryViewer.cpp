@@ -12,6 +12,7 @@
 #include "startup/config/StaticMiaoShuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void StoryViewer::Fields(plat::FieldVisitor& v) {
     v.Field("panel", panel);
@@ -110,7 +111,7 @@ void StoryViewer::BtnClick(plat::GameObject* go) {
         Close();
     } else if (go == btnHuiGu.Get()) {
         if (!btnCloseDesc || !btnCloseDesc->activeSelf()) return;
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JuQingHuiGuPanel);
+        ScreenKit::Open(PANEL_ID::JuQingHuiGuPanel);
         Close();
     }
 }

@@ -6,14 +6,13 @@
 #include "equip/info/EquipPanelEnv.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
-#include "hero/equiptab/HeroEquipSelectArgs.h"
+#include "equip/cells/HeroEquipSelectArgs.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticEquipPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -170,12 +169,12 @@ void EquipBodyCell::ClickBtn(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (equipVo) {
         if (!ui) return;
-        plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
         if (auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) p->Create(nowHero, equipVo, false);
         return;
     }
     if (plat::GameObject* marker = objFuShouSuo.Get(); marker && marker->activeSelf())
         return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     if (!nowHero) return;
-    if (ui) ui->Create(PANEL_ID::HeroEquipSelectPanel, HeroEquipSelectArgs{pos, nowHero->index, gameObject()->WorldPosition()});
+    ScreenKit::Open(HeroEquipSelectArgs{pos, nowHero->index, gameObject()->WorldPosition()});
 }

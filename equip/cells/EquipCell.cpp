@@ -10,14 +10,9 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::function<void(EquipCell&)> EquipCell::flyHook;
-
-namespace {
-void Active(const plat::Ref<plat::GameObject>& r, bool on) {
-    if (auto* g = r.Get()) g->SetActive(on);
-}
-} // namespace
 
 void EquipCell::Fields(plat::FieldVisitor& v) {
     v.Field("skillIcon", skillIcon);
@@ -51,16 +46,16 @@ void EquipCell::Show() {
         if (auto* l = txtName.Get()) l->SetText("");
         if (auto* l = txtLevel.Get()) l->SetText("");
         if (auto* l = zhuangdeng.Get()) l->gameObject()->SetActive(false);
-        Active(groupNew, false);
-        Active(imgSuo, false);
-        Active(imgStrengSuo, false);
+        ScreenKit::Show(groupNew, false);
+        ScreenKit::Show(imgSuo, false);
+        ScreenKit::Show(imgStrengSuo, false);
         if (auto* b = bg.Get()) b->gameObject()->SetActive(false);
         if (auto* z = imgZhuanSheng.Get()) z->gameObject()->SetActive(false);
         fly = false;
         return;
     }
-    Active(groupNew, equipVo->newEquip);
-    Active(imgSuo, equipVo->suo);
+    ScreenKit::Show(groupNew, equipVo->newEquip);
+    ScreenKit::Show(imgSuo, equipVo->suo);
     staticEquipVo = EquipPanelEnv::Row(equipVo->equipTemlateId);
     if (!staticEquipVo) return;
     const StaticEquipVo& row = *staticEquipVo;
@@ -94,7 +89,7 @@ void EquipCell::Show() {
             }
         }
     }
-    Active(imgStrengSuo, equipVo->strengSuo);
+    ScreenKit::Show(imgStrengSuo, equipVo->strengSuo);
     if (auto* z = imgZhuanSheng.Get()) {
         z->gameObject()->SetActive(row.zhuanshen != 0);
         if (row.zhuanshen != 0) z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));

@@ -13,6 +13,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EquipChangeCell::Fields(plat::FieldVisitor& v) {
     v.Field("skillIcon", skillIcon);
@@ -95,8 +96,7 @@ void EquipChangeCell::OnPressed(const EventParam&) {
     const plat::Vec2 now = Offset();
     if (now.x != lastY.x || now.y != lastY.y) return; // the player was scrolling
     if (pressing) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipInfoOnePanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
         if (auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr) p->Create(std::nullopt, equipVo, false);
     } else {
         func(EventParam(equipVo));

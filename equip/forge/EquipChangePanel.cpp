@@ -11,9 +11,8 @@
 #include "equip/model/EquipDuiHuanPacket.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipTableRows.h"
-#include "shop/store/ShopTuJianArgs.h"
+#include "equip/forge/ShopTuJianArgs.h"
 #include "startup/config/StaticEquipPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/GetRewardPanel.h"
@@ -137,7 +136,7 @@ void EquipChangePanel::BtnClick(plat::GameObject* evt) {
         auto chosen = [self](int32_t id) {
             if (EquipChangePanel* p = self.Get()) p->ChangeResult(id);
         };
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::ShopTuJianPanel, ShopTuJianArgs{min, max, chosen});
+        ScreenKit::Open(ShopTuJianArgs{min, max, chosen});
     } else if (name == "itemResult") {
         if (checkSuo.Get() && checkSuo.Get()->Selected()) {
             ScreenKit::Tip("兑换目标已锁定，无法更换");
@@ -195,7 +194,7 @@ void EquipChangePanel::ChangeDataGroup(int min, int max, int color) {
         if (EquipChangePanel* p = self.Get()) p->ChooseEquip(piece);
     };
     if (ForgeHooks::hooks.openEquipChoice) ForgeHooks::hooks.openEquipChoice(pieces, chosen);
-    else if (UIManager::instance) UIManager::instance->Create(PANEL_ID::NormalEquipSelectPanel);
+    else ScreenKit::Open(PANEL_ID::NormalEquipSelectPanel);
 }
 
 void EquipChangePanel::ChooseEquip(const std::shared_ptr<EquipVo>& obj1) {

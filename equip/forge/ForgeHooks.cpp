@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 ForgeHooks ForgeHooks::hooks;
 
@@ -26,5 +27,5 @@ void ForgeHooks::OpenEquipInfo(const std::shared_ptr<EquipVo>& piece, bool itemS
         hooks.openEquipInfo(piece, itemShow);
         return;
     }
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::EquipInfoOnePanel);
+    ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
 }

@@ -181,7 +181,7 @@ void JianDingEquipCell::ClickBtn(plat::GameObject* btn) {
         ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(wareType, localStorage::getItem(RongLianSetPanel::Key()));
         if (GameMain::instance) GameMain::instance->Send(pkt);
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
+        ScreenKit::Open(PANEL_ID::JianDingResultPanel);
     } else {
         JianDing({});
         owner->nowLianXu = JianDingEquip::kNoPos;

@@ -51,8 +51,7 @@ void JianDingEquipCellNew::Show(const EventParam&) {
 
 void JianDingEquipCellNew::ClickBtn(plat::GameObject* btn) {
     if (btn && btn == btnInfo.Get()) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::JianDingTaoZhuangListPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JianDingTaoZhuangListPanel);
         auto* list = go ? go->GetComponent<JianDingTaoZhuangListPanel>() : nullptr;
         if (!list) return;
         list->Create(wareType);

@@ -157,7 +157,7 @@ void JianDingEquipNew::JianDing(int pos) {
         ScreenKit::Sound("20_JianDingEquipment");
         EquipSavePacket pkt = EquipSavePacket::JianDing100(pos, localStorage::getItem(RongLianSetPanel::Key()));
         ScreenKit::Send(pkt);
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JianDingResultPanel);
+        ScreenKit::Open(PANEL_ID::JianDingResultPanel);
         return;
     }
     if (LianXuJianDing) {

@@ -3,6 +3,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 void RongLianSetPanel::Fields(plat::FieldVisitor& v) {
@@ -43,8 +44,7 @@ void RongLianSetPanel::BtnClick(plat::GameObject* btn) {
 }
 
 RongLianSetPanel* RongLianSetPanel::Open(CallFunction cb) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::RongLianSetPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::RongLianSetPanel);
     RongLianSetPanel* panel = go ? go->GetComponent<RongLianSetPanel>() : nullptr;
     if (panel) panel->Create(std::move(cb));
     return panel;

@@ -2,12 +2,22 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
+
+void EquipConfigInfoOnePanel::OnArgs(const PanelArgs& args) {
+    const auto* a = args.As<EquipConfigInfoOneArgs>("EquipConfigInfoOnePanel");
+    if (!a) return;
+    Create(a->save, a->piece);
+    if (!a->takeOff)
+        if (plat::GameObject* b = btnXieXia.Get()) b->SetActive(false);
+}
 
 void EquipConfigInfoOnePanel::Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> vo) {
     nowSaveVo = std::move(save);

@@ -13,6 +13,7 @@ public:
     PLAT_COMPONENT(EquipConfigInfoOnePanel)
 
     void Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> vo);
+    void OnArgs(const PanelArgs& args) override; // an EquipConfigInfoOneArgs
 
     std::shared_ptr<EquipSaveVo> nowSaveVo;
 

@@ -3,10 +3,12 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
+#include "equip/info/EquipConfigInfoTwoArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
 
@@ -14,6 +16,10 @@ void EquipConfigInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     EquipInfoTwoPanel::Fields(v);
     // The wardrobe template names its second discount badge differently.
     v.Field("groupSale1", side2.groupSale);
+}
+
+void EquipConfigInfoTwoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<EquipConfigInfoTwoArgs>("EquipConfigInfoTwoPanel")) Create(a->save, a->worn, a->package);
 }
 
 void EquipConfigInfoTwoPanel::Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> ware,

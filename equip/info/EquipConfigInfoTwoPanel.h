@@ -13,6 +13,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> ware, std::shared_ptr<EquipVo> package);
+    void OnArgs(const PanelArgs& args) override; // an EquipConfigInfoTwoArgs
 
     std::shared_ptr<EquipSaveVo> nowSave;
 

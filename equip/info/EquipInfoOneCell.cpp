@@ -4,15 +4,16 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include <algorithm>
+#include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Utf.h"
-#include "platform/bundle/Asset.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr plat::Color kGreen = plat::Color::FromBytes(35, 221, 131);
@@ -21,10 +22,6 @@ constexpr plat::Color kGreyBlue = plat::Color::FromBytes(119, 144, 171);
 template <class T>
 T* At(const std::vector<plat::Ref<T>>& v, size_t i) {
     return i < v.size() ? v[i].Get() : nullptr;
-}
-
-void SetText(const plat::Ref<plat::UILabel>& l, const std::string& t) {
-    if (auto* p = l.Get()) p->SetText(t);
 }
 
 // Moves `value` right after `type` on the same line.
@@ -143,8 +140,8 @@ void EquipInfoOneCell::Show() {
     if (row->taozhuangId != 0) ShowSet(*row);
 
     ShowRow(21);
-    SetText(txtDesc1, row->desc1);
-    SetText(txtDesc, row->desc);
+    ScreenKit::Text(txtDesc1, row->desc1);
+    ScreenKit::Text(txtDesc, row->desc);
     if (plat::Utf::Utf16Length(row->desc1) > 2) {
         if (FitsDescriptions())
             if (auto* w = At(lines, 22); w && txtDesc1.Get())
@@ -160,9 +157,9 @@ void EquipInfoOneCell::Show() {
     Stack();
 
     if (auto* m = ifEquip.Get()) m->SetActive(ShowsWornMark());
-    SetText(txtBody, AITool::GetBodyWareType(*row));
-    SetText(txtLevel, "R." + std::to_string(row->zhuangdeng));
-    SetText(txtStrengLevel, "+" + std::to_string(equipVo->strengLevel));
+    ScreenKit::Text(txtBody, AITool::GetBodyWareType(*row));
+    ScreenKit::Text(txtLevel, "R." + std::to_string(row->zhuangdeng));
+    ScreenKit::Text(txtStrengLevel, "+" + std::to_string(equipVo->strengLevel));
     if (auto* c = colorBg.Get()) {
         if (const char* frame = ColorFrame(row->color)) c->SetSpriteName(frame);
         c->MakePixelPerfect();
@@ -214,8 +211,8 @@ void EquipInfoOneCell::ShowSet(const StaticEquipVo& row) {
     }
     const StaticEquipTaoZhuangVo* set =
         t && t->staticEquipTaoZhuangPool ? t->staticEquipTaoZhuangPool->GetStaticDataVo(row.taozhuangId) : nullptr;
-    SetText(txtSetNum, std::to_string(count) + "/" + std::to_string(set ? set->taozhuangMaxNum : 0));
-    SetText(txtSetName, (set ? set->taozhuangName : std::string()) + "套装  ");
+    ScreenKit::Text(txtSetNum, std::to_string(count) + "/" + std::to_string(set ? set->taozhuangMaxNum : 0));
+    ScreenKit::Text(txtSetName, (set ? set->taozhuangName : std::string()) + "套装  ");
     ShowRow(15);
     if (set) {
         const auto steps = set->GetAttribute();

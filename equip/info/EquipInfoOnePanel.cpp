@@ -33,7 +33,7 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(std::nullopt, a->piece, false);
+    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(a->hero, a->piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {
@@ -51,7 +51,7 @@ bool EquipInfoOnePanel::OpenForBagPiece(int32_t equipIndex) {
         plat::Log::Error("EquipInfo: no bag piece " + std::to_string(equipIndex));
         return false;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoOnePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
     auto* p = go ? go->GetComponent<EquipInfoOnePanel>() : nullptr;
     if (p) p->Create(std::nullopt, vo, false);
     return p != nullptr;

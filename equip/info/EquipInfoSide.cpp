@@ -27,9 +27,6 @@
 namespace {
 constexpr float kShareBlock = 30;
 
-void Active(const plat::Ref<plat::GameObject>& r, bool on) {
-    if (auto* g = r.Get()) g->SetActive(on);
-}
 } // namespace
 
 void EquipInfoSide::Fields(plat::FieldVisitor& v, const Names& n) {
@@ -73,22 +70,22 @@ void EquipInfoSide::Draw() {
                          std::to_string(vo.xilianIndex) + ", which it cannot have; drawn as none chosen");
         chosen = false;
     }
-    Active(btnXiLianZhong, refinable && chosen);
-    Active(btnXiLian, refinable && !chosen);
+    ScreenKit::Show(btnXiLianZhong, refinable && chosen);
+    ScreenKit::Show(btnXiLian, refinable && !chosen);
 
     const bool discount = EquipPanelEnv::Streng9Zhe();
-    Active(groupSale, discount);
+    ScreenKit::Show(groupSale, discount);
     if (auto* l = txtNeedGold.Get()) l->SetText(EquipStrengCost::OnePriceText(vo, discount));
     const int roleLevel = EquipPanelEnv::RoleLevel();
     const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, EquipPanelEnv::Gold(), discount);
     if (auto* l = txtNeedGoldYiJian.Get()) l->SetText(AITool::ZipNumber(int64_t(limit.charged)));
 
-    Active(btnLockOff, lockButtons && vo.suo);
-    Active(btnLock, lockButtons && !vo.suo);
-    Active(redpoint, EquipStrengCost::PanelDot(vo, roleLevel, EquipPanelEnv::Gold()));
+    ScreenKit::Show(btnLockOff, lockButtons && vo.suo);
+    ScreenKit::Show(btnLock, lockButtons && !vo.suo);
+    ScreenKit::Show(redpoint, EquipStrengCost::PanelDot(vo, roleLevel, EquipPanelEnv::Gold()));
     DrawGate();
-    Active(btnQiangHuaLockOff, lockButtons && vo.strengSuo);
-    Active(btnQiangHuaLock, lockButtons && !vo.strengSuo);
+    ScreenKit::Show(btnQiangHuaLockOff, lockButtons && vo.strengSuo);
+    ScreenKit::Show(btnQiangHuaLock, lockButtons && !vo.strengSuo);
     AITool::SetImgGrey(btnStreng.Get(), vo.strengSuo);
     AITool::SetImgGrey(btnYiJian.Get(), vo.strengSuo);
 }
@@ -106,7 +103,7 @@ void EquipInfoSide::DrawShare(float left) {
         l->gameObject()->SetActive(blocked);
         if (blocked) l->SetText(std::to_string(int(std::floor(left))));
     }
-    Active(imgXuan, !blocked);
+    ScreenKit::Show(imgXuan, !blocked);
     if (auto* b = btnChat.Get())
         if (auto* c = b->GetComponent<plat::BoxCollider>()) c->SetEnabled(!blocked);
 }
@@ -205,6 +202,6 @@ void EquipInfoSide::Share() {
 
 void EquipInfoSide::OpenXiLian(int heroIndex) {
     if (!equipVo || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::EquipXiLianPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipXiLianPanel);
     if (auto* p = go ? go->GetComponent<EquipXiLianPanel>() : nullptr) p->Create(equipVo, heroIndex);
 }

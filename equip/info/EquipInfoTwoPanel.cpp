@@ -6,12 +6,14 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
+#include "equip/info/EquipInfoTwoArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticEquipPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
 
@@ -35,6 +37,10 @@ void EquipInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnZb", btnZb);
     v.Field("btnXieXia", btnXieXia);
     v.Field("compareFit", compareFit);
+}
+
+void EquipInfoTwoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<EquipInfoTwoArgs>("EquipInfoTwoPanel")) Create(a->hero, a->worn, a->chosen);
 }
 
 void EquipInfoTwoPanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,

@@ -22,6 +22,7 @@ public:
 
     void Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,
                 std::shared_ptr<EquipVo> package);
+    void OnArgs(const PanelArgs& args) override; // an EquipInfoTwoArgs
     void ShowView();
     void UpdateEquip(const EventParam& msg);
     void ClickBtn(plat::GameObject* btn);

@@ -20,8 +20,8 @@ struct StaticStrengPriceVo;
 
 // What the equipment panels read of the player, the tables and the features above them. The
 // shop, the campaign and the reincarnation stand above equipment, so they fill the hooks at
-// their registration; an empty hook reads as "not yet": no discount, campaign progress and
-// reincarnation from the player-data root's hooks (0 when absent).
+// their registration; an empty hook reads as no discount, and campaign progress and
+// reincarnation come from the player-data root's hooks (0 when absent).
 class EquipPanelEnv {
 public:
     struct Hooks {

@@ -6,11 +6,14 @@
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
+#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void TaoZhuangTipPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -26,6 +29,10 @@ void TaoZhuangTipPanel::Start() {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(kSound, nullptr, true);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &TaoZhuangTipPanel::DestroyPanel), destroyTime, {}, plat::ObjRef(gameObject()));
+}
+
+void TaoZhuangTipPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<TaoZhuangTipArgs>("TaoZhuangTipPanel")) Create(a->piece, a->set, a->lastJiHuo, a->nowJiHuo);
 }
 
 bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,
@@ -104,8 +111,7 @@ void TaoZhuangTipPanel::OnDestroyed() {
 
 bool TaoZhuangTipPanel::Open(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,
                              int nowJiHuo) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::TaoZhuangTipPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::TaoZhuangTipPanel);
     TaoZhuangTipPanel* panel = go ? go->GetComponent<TaoZhuangTipPanel>() : nullptr;
     if (!panel) return false;
     return panel->Create(equipVo, set, lastJiHuo, nowJiHuo);

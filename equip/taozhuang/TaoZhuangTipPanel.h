@@ -31,6 +31,7 @@ public:
     // the pop-up closed, when no step is reached.
     bool Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* staticEquipTaoZhuangVo, int lastJiHuo,
                 int nowJiHuo);
+    void OnArgs(const PanelArgs& args) override; // a TaoZhuangTipArgs
     // Closes the pop-up and drops every delayed call bound to it.
     void DestroyPanel(const EventParam& obj);
 

@@ -23,9 +23,6 @@ void Collider(plat::GameObject* go, bool on) {
     if (!go) return;
     if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
 }
-void Text(const plat::Ref<plat::UILabel>& l, const std::string& t) {
-    if (auto* p = l.Get()) p->SetText(t);
-}
 } // namespace
 
 void EquipXiLianPanel::Fields(plat::FieldVisitor& v) {
@@ -76,7 +73,7 @@ bool EquipXiLianPanel::OpenForBagPiece(int32_t equipIndex) {
         plat::Log::Error("EquipXiLian: no bag piece " + std::to_string(equipIndex));
         return false;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipXiLianPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipXiLianPanel);
     auto* p = go ? go->GetComponent<EquipXiLianPanel>() : nullptr;
     if (p) p->Create(vo, 0);
     return p != nullptr;
@@ -151,14 +148,14 @@ void EquipXiLianPanel::Show(const EventParam&) {
             auto asset = ResourceManager::GetEquipIcon(row->icon);
             t->SetTexture(asset ? asset->name : row->icon);
         }
-        Text(txtLevel, "R." + std::to_string(row->zhuangdeng));
-        Text(txtName, row->name);
+        ScreenKit::Text(txtLevel, "R." + std::to_string(row->zhuangdeng));
+        ScreenKit::Text(txtName, row->name);
     }
-    Text(txtStrengLevel, "Lv." + std::to_string(equipVo->strengLevel));
+    ScreenKit::Text(txtStrengLevel, "Lv." + std::to_string(equipVo->strengLevel));
     EquipModel* model = EquipPanelEnv::Model();
     const int today = model ? model->xilianTimes : 0;
-    Text(txtTodayTime, std::to_string(today));
-    Text(txtTodayOneTime, std::to_string(equipVo->xilianTimes) + "/5");
+    ScreenKit::Text(txtTodayTime, std::to_string(today));
+    ScreenKit::Text(txtTodayOneTime, std::to_string(equipVo->xilianTimes) + "/5");
 
     const auto buttons = ChooseButtons();
     const plat::Ref<plat::GameObject>* idle[] = {&imgXiLianWenZi0, &imgXiLianWenZi1, &imgXiLianWenZi2, &imgXiLianWenZi3};
@@ -182,8 +179,8 @@ void EquipXiLianPanel::Show(const EventParam&) {
     }
 
     staticStrengPriceVo = EquipPanelEnv::Price(today + 1);
-    Text(txtPriceXiLian, staticStrengPriceVo ? std::to_string(staticStrengPriceVo->xilianRmb) : "MAX");
-    Text(txtPriceReset, "1000");
+    ScreenKit::Text(txtPriceXiLian, staticStrengPriceVo ? std::to_string(staticStrengPriceVo->xilianRmb) : "MAX");
+    ScreenKit::Text(txtPriceReset, "1000");
 
     if (row && row->color == 5) {
         if (auto* b = btnChoose3.Get()) b->SetActive(false);

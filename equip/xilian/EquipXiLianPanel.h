@@ -27,6 +27,7 @@ public:
     void Create(std::shared_ptr<EquipVo> vo, int heroIndex);
     // Opens the panel on a bag piece by its index (drive files); false when none or no panel.
     static bool OpenForBagPiece(int32_t equipIndex);
+    using BasePanel::Show;
     void Show(const EventParam& obj);
     void BtnClick(plat::GameObject* evt);
     void OnChoose(const EventParam& obj);

@@ -75,7 +75,7 @@ void TanSuoCell::Click(plat::GameObject*) {
     ui->nowTanSuoGroup = groupId;
     if (!heroVo) {
         ui->nowSelectNormalHeroPanel = ToInt(PANEL_ID::TanSuoPanel);
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::NormalSelectHeroPanel);
+        ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
         return;
     }
     if (std::vector<HeroVo*>* list = TanSuoChoice::List(groupId)) {

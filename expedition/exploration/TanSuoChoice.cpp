@@ -8,7 +8,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 
 namespace {
 
@@ -80,11 +80,11 @@ std::vector<int32_t> TanSuoChoice::Indexes(const std::vector<HeroVo*>& heroes) {
 }
 
 bool TanSuoChoice::Open(int32_t groupId) {
-    const MainHubData* hub = MainHubData::current;
+    const HubReads& hub = HubReads::Get();
     switch (groupId) {
     case 1: return true;
-    case 2: return hub && hub->Above(399);
-    case 3: return hub && hub->Above(730);
+    case 2: return hub.Above(399);
+    case 3: return hub.Above(730);
     default: return false;
     }
 }

@@ -81,7 +81,7 @@ void TanSuoPanel::ShowView(const EventParam&) {
         bar->Create(k);
     }
     firstInit = false;
-    if (!m->reward.empty() && UIManager::instance) UIManager::instance->Create(PANEL_ID::TanSuoResultPanel);
+    if (!m->reward.empty()) ScreenKit::Open(PANEL_ID::TanSuoResultPanel);
     blTanSuoGrey = std::none_of(m->cells.begin(), m->cells.end(), [](const TanSuoVo& v) { return !v.Away(); });
     AITool::SetImgGrey(btnYiJianTanSuo.Get(), blTanSuoGrey);
     shouHuoDrawn_ = false;

@@ -2,9 +2,10 @@
 
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool MazeDialog::Open(PANEL_ID id, int32_t pos, int32_t line) {
-    plat::GameObject* go = MazeUi::Open(id);
+    plat::GameObject* go = ScreenKit::Open(id);
     MazeDialog* dialog = go ? go->GetComponent<MazeDialog>() : nullptr;
     if (!dialog) return false;
     dialog->Create(pos, line);

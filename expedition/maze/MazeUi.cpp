@@ -14,6 +14,7 @@
 #include "startup/config/StaticYuanZhengEventPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 YuanZhengModel* MazeUi::Model() { return DataPool::instance ? DataPool::instance->yuanzhengModel.get() : nullptr; }
 
@@ -52,12 +53,6 @@ std::pair<int, int> MazeUi::Reach(int p) {
     if (p <= 2) return {1, 3};
     if (p >= 4) return {3, 5};
     return {p - 1, p + 1};
-}
-
-plat::GameObject* MazeUi::Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
-
-void MazeUi::Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
 }
 
 bool MazeUi::IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }

@@ -33,8 +33,6 @@ public:
     // Positions on a line that can follow position p picked on the line before.
     static std::pair<int, int> Reach(int p);
 
-    static plat::GameObject* Open(PANEL_ID id);
-    static void Close(PANEL_ID id);
     static bool IsOpen(PANEL_ID id);
     static void Grey(plat::GameObject* go, bool on);
     // Turns the object's touch area on or off.

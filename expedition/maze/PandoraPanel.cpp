@@ -39,7 +39,7 @@ void PandoraPanel::Draw() {
     }
 }
 
-void PandoraPanel::BtnClose(plat::GameObject*) { MazeUi::Close(PANEL_ID::PandoraPanel); }
+void PandoraPanel::BtnClose(plat::GameObject*) { ScreenKit::Close(PANEL_ID::PandoraPanel); }
 
 void PandoraPanel::OnDestroyed() {
     if (LineOver()) MazeUi::RaiseBarUpdate();

@@ -51,9 +51,9 @@ void SphinxBuffPanel::Draw() {
     }
 }
 
-void SphinxBuffPanel::BtnClose(plat::GameObject*) { MazeUi::Close(PANEL_ID::SphinxBuffPanel); }
+void SphinxBuffPanel::BtnClose(plat::GameObject*) { ScreenKit::Close(PANEL_ID::SphinxBuffPanel); }
 
 void SphinxBuffPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
-    MazeUi::Close(PANEL_ID::SphinxPanel);
+    ScreenKit::Close(PANEL_ID::SphinxPanel);
 }

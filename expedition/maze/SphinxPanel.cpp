@@ -35,7 +35,7 @@ void SphinxPanel::Draw() {
     if (type == 10 || type == 13 || type == 14) {
         MazeDialog::Open(PANEL_ID::SphinxInfoPanel, p, l);
     } else if (type == 11 || type == 12) {
-        MazeUi::Close(PANEL_ID::SphinxPanel);
+        ScreenKit::Close(PANEL_ID::SphinxPanel);
         MazeDialog::Open(PANEL_ID::SphinxInfoPanel, p, l);
         return; // this panel is gone: nothing of it is left to draw
     } else if (LineOver()) {

@@ -39,7 +39,7 @@ void TempleOfTheLightPanel::OnResponse(const EventParam&) {
     if (!m) return;
     for (const YuanZhengEftVo& e : m->eftList)
         if (e.eftId == YuanZhengModel::kReviveEft) {
-            MazeUi::Open(PANEL_ID::YuanZhengRevivePanel);
+            ScreenKit::Open(PANEL_ID::YuanZhengRevivePanel);
             ifRevive = true;
         }
 }
@@ -48,7 +48,7 @@ void TempleOfTheLightPanel::BtnClick(plat::GameObject* go) {
     if (!go) return;
     const std::string& n = go->name();
     if (n == "btnBuff") {
-        MazeUi::Open(PANEL_ID::YuanZhengBuffPanel);
+        ScreenKit::Open(PANEL_ID::YuanZhengBuffPanel);
         return;
     }
     const int pick = n == "btnChoose0" ? 0 : n == "btnChoose1" ? 1 : n == "btnChoose2" ? 2 : -1;

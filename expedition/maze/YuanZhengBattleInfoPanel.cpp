@@ -132,11 +132,11 @@ void YuanZhengBattleInfoPanel::BtnClick(plat::GameObject* go) {
         });
     } else if (n == "btnDamage") {
         if (m->battleNum < 1) return ScreenKit::Tip("战斗一次之后可以查看战损报告");
-        MazeUi::Open(PANEL_ID::YuanZhengDamageInfoPanel);
+        ScreenKit::Open(PANEL_ID::YuanZhengDamageInfoPanel);
     } else if (n == "btnBuZhen") {
-        MazeUi::Open(PANEL_ID::YuanZhengBuZhenPanel);
+        ScreenKit::Open(PANEL_ID::YuanZhengBuZhenPanel);
     } else if (n == "btnBuff") {
-        MazeUi::Open(PANEL_ID::YuanZhengBuffPanel);
+        ScreenKit::Open(PANEL_ID::YuanZhengBuffPanel);
     } else if (n == "btnInfo" || n == "groupInfo") {
         const bool opening = n == "btnInfo";
         if (opening) ScreenKit::Show(groupInfo, true);

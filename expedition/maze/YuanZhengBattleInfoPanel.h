@@ -17,7 +17,8 @@ public:
     void Start() override;
 
     void Draw() override;
-    void Show(const EventParam& = {}) { Draw(); }
+    using BasePanel::Show;
+    void Show(const EventParam&) { Draw(); }
     void BtnClick(plat::GameObject* go);
 
     bool ifWeiBuZhen = false, ifDead = false, ifHurt = false, ifStart = true, ifWin = false;

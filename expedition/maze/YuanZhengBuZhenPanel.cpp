@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenOrder.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -176,7 +176,7 @@ void YuanZhengBuZhenPanel::RebuildGrid() {
     EndlessScrollView* list = scroller.Get();
     if (!list) return;
     list->Remove();
-    for (auto& row : BuZhenPanel::Rows(GridHeroes())) list->AddChild(kBar, row);
+    for (auto& row : BuZhenOrder::Rows(GridHeroes())) list->AddChild(kBar, row);
     list->Init();
 }
 

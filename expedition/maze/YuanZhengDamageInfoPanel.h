@@ -13,6 +13,7 @@ public:
     PLAT_COMPONENT(YuanZhengDamageInfoPanel)
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
+    using BasePanel::Show;
     void Show(const EventParam&);
     void BtnClick(plat::GameObject* go);
 

@@ -142,7 +142,7 @@ void YuanZhengHeroChoosePanel::Save() {
     ScreenKit::Send(pkt);
     ScreenKit::Tip("配置已保存");
     if (ui->shengjiSelectHeros.size() != size_t(kMax)) ScreenKit::Tip("当前保存的阵容未满18人");
-    MazeUi::Close(PANEL_ID::YuanZhengHeroChoosePanel);
+    ScreenKit::Close(PANEL_ID::YuanZhengHeroChoosePanel);
 }
 
 // Heroes the server took away leave the selection before anything reads their records again;

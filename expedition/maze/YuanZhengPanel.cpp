@@ -6,7 +6,7 @@
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/localStorage.h"
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/YuanZhengHeroCell.h"
@@ -107,13 +107,13 @@ void YuanZhengPanel::Start() {
     listeners_.Add(GameEventTypeDefine::YuanZhengEventBarUpdate, RefCallback(this, &YuanZhengPanel::UpdateEventBar));
     if (const YuanZhengModel* m = MazeUi::Model())
         for (const YuanZhengEftVo& e : m->eftList)
-            if (e.eftId == YuanZhengModel::kReviveEft) MazeUi::Open(PANEL_ID::YuanZhengRevivePanel);
+            if (e.eftId == YuanZhengModel::kReviveEft) ScreenKit::Open(PANEL_ID::YuanZhengRevivePanel);
     plat::Ref<YuanZhengPanel> self(this);
     if (plat::TweenPosition* t = tp3.Get())
         t->SetOnFinished([self] {
             if (YuanZhengPanel* p = self.Get()) p->InitEventBar();
         });
-    Show();
+    Show(EventParam());
 }
 
 void YuanZhengPanel::Show(const EventParam&) {
@@ -171,13 +171,13 @@ void YuanZhengPanel::UpdateEventBar(const EventParam&) {
 void YuanZhengPanel::BtnClick(plat::GameObject* go) {
     if (!go) return;
     const std::string& n = go->name();
-    if (n == "btnConfig") MazeUi::Open(PANEL_ID::YuanZhengHeroChoosePanel);
+    if (n == "btnConfig") ScreenKit::Open(PANEL_ID::YuanZhengHeroChoosePanel);
     else if (n == "btnStart") StartRun();
-    else if (n == "btnBuZhen") MazeUi::Open(PANEL_ID::YuanZhengBuZhenPanel);
-    else if (n == "btnBuff") MazeUi::Open(PANEL_ID::YuanZhengBuffPanel);
-    else if (n == "btnReward") MazeUi::Open(PANEL_ID::YuanZhengRewardPanel);
-    else if (n == "btnInfo" || n == "btnInfo0") MazeUi::Open(PANEL_ID::YuanZhengInfoPanel);
-    else if (n == "btnShop") MazeUi::Open(PANEL_ID::ShopPanel); // the maze tab is the shop's to select
+    else if (n == "btnBuZhen") ScreenKit::Open(PANEL_ID::YuanZhengBuZhenPanel);
+    else if (n == "btnBuff") ScreenKit::Open(PANEL_ID::YuanZhengBuffPanel);
+    else if (n == "btnReward") ScreenKit::Open(PANEL_ID::YuanZhengRewardPanel);
+    else if (n == "btnInfo" || n == "btnInfo0") ScreenKit::Open(PANEL_ID::YuanZhengInfoPanel);
+    else if (n == "btnShop") ScreenKit::Open(PANEL_ID::ShopPanel); // the maze tab is the shop's to select
     else if (n == "btnBox") Chest();
     else if (n == "btnSaoDang0" || n == "btnSaoDang1") Sweep();
     else if (n == "btnButtons") Tray();
@@ -225,8 +225,7 @@ void YuanZhengPanel::Chest() {
         if (f < 2) continue; // fewer than three fields
         drops += fields[0] + "|" + fields[1] + "|" + fields[2] + "#";
     }
-    plat::GameObject* go = MazeUi::Open(PANEL_ID::BoxInfoPanel);
-    if (BoxInfoPanel* box = go ? go->GetComponent<BoxInfoPanel>() : nullptr) box->Create(drops);
+    ScreenKit::Open(BoxInfoArgs{drops});
 }
 
 void YuanZhengPanel::Sweep() {
@@ -265,6 +264,6 @@ void YuanZhengPanel::Tray() {
     }
     if (localStorage::getItem(TrayKey()).empty()) {
         localStorage::setItem(TrayKey(), "1");
-        Show();
+        Show(EventParam());
     }
 }

@@ -18,7 +18,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void InitEventBar();
     void UpdateEventBar(const EventParam& = {});
     void BtnClick(plat::GameObject* go);

@@ -33,7 +33,7 @@ void YuanZhengRevivePanel::Start() {
     BindClick(heroGroup.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
     listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
     listeners_.Add(1004, RefCallback(this, &YuanZhengRevivePanel::OnRefused));
-    Show();
+    Show(EventParam());
 }
 
 int YuanZhengRevivePanel::Sort(int32_t i1, int32_t i2) {
@@ -77,7 +77,7 @@ void YuanZhengRevivePanel::Show(const EventParam&) {
 
 void YuanZhengRevivePanel::SelectHero(int32_t index) {
     selectIndex = index == selectIndex ? 0 : index;
-    Show();
+    Show(EventParam());
 }
 
 void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
@@ -98,7 +98,7 @@ void YuanZhengRevivePanel::BtnClick(plat::GameObject* go) {
 void YuanZhengRevivePanel::OnRevive(const EventParam&) {
     if (!Reviving) return;
     answerDue_ = false;
-    MazeUi::Close(PANEL_ID::TempleOfTheLightPanel);
+    ScreenKit::Close(PANEL_ID::TempleOfTheLightPanel);
     plat::ObjRef owner(gameObject());
     plat::Ref<YuanZhengRevivePanel> self(this);
     ScreenKit::After(0.1f, owner, [self] {
@@ -130,8 +130,8 @@ void YuanZhengRevivePanel::OnRevive1() {
 
 void YuanZhengRevivePanel::OnRevive2() {
     plat::TweenAlpha* fade = ta.Get();
-    if (!fade) return MazeUi::Close(PANEL_ID::YuanZhengRevivePanel);
-    fade->SetOnFinished([] { MazeUi::Close(PANEL_ID::YuanZhengRevivePanel); }, gameObject());
+    if (!fade) return ScreenKit::Close(PANEL_ID::YuanZhengRevivePanel);
+    fade->SetOnFinished([] { ScreenKit::Close(PANEL_ID::YuanZhengRevivePanel); }, gameObject());
     fade->ResetToBeginning();
     fade->PlayForward();
 }

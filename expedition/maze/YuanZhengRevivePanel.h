@@ -15,7 +15,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void SelectHero(int32_t index);
     void BtnClick(plat::GameObject* go);
     // Lower health first, so fallen heroes head the list.

@@ -55,7 +55,7 @@ void WuJinBar::BtnClick(plat::GameObject* go) {
         WuJinPanel::SendAttack(row->level);
         ScreenKit::Sound("18_Challenge");
     } else if (go->name() == "btnInfo") {
-        plat::GameObject* panel = MazeUi::Open(PANEL_ID::WuJinInfoPanel);
+        plat::GameObject* panel = ScreenKit::Open(PANEL_ID::WuJinInfoPanel);
         if (WuJinInfo* info = panel ? panel->GetComponent<WuJinInfo>() : nullptr) info->Create(row);
     } else {
         EndlessScrollerBar::BtnClick(go);

@@ -41,7 +41,7 @@ void WuJinInfo::Start() {
     listeners_.Add(GameEventTypeDefine::WuJinInfoDestroy, RefCallback(this, &WuJinInfo::Close));
 }
 
-void WuJinInfo::Close(const EventParam&) { MazeUi::Close(PANEL_ID::WuJinInfoPanel); }
+void WuJinInfo::Close(const EventParam&) { ScreenKit::Close(PANEL_ID::WuJinInfoPanel); }
 
 int64_t WuJinInfo::DropCount(int32_t type, int64_t count, int32_t coinPercent, int32_t addExp) {
     float percent = 0;

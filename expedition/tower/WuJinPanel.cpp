@@ -19,14 +19,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "shop/store/ShopArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticWuJinPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/GuideTipPanel.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 int32_t WuJinPanel::LastBuff = 0;
@@ -131,11 +130,11 @@ void WuJinPanel::BtnClick(plat::GameObject* go) {
     const WuJingModel* m = WuJingModel::Current();
     UIManager* ui = UIManager::instance;
     if (n == "btnBuZhen") {
-        if (ui) ui->Create(PANEL_ID::BuZhenPanel2, BuZhenArgs{kBuZhenSystem});
+        ScreenKit::Open(BuZhenArgs{kBuZhenSystem});
     } else if (n == "btnShop") {
-        if (ui) ui->Create(PANEL_ID::ShopPanel, ShopArgs{kShopTab});
+        ScreenKit::Open(ShopArgs{kShopTab});
     } else if (n == "btnRank") {
-        if (ui) ui->Create(PANEL_ID::RankingPanel, RankingArgs{kRankTab});
+        ScreenKit::Open(RankingArgs{kRankTab});
     } else if (n == "btnBuff") {
         ScreenKit::Text(txtBuff, std::to_string(m ? m->jianBuff : 0) + "%");
         ScreenKit::Show(groupBuff, true);

@@ -3,6 +3,7 @@
 #include "hero/attr/HeroShuXingDescPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void HeroShuXingBtn::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -16,7 +17,7 @@ void HeroShuXingBtn::OnPress(bool select) {
         ui->Destroy(PANEL_ID::HeroShuXingDescPanel);
         return;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::HeroShuXingDescPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroShuXingDescPanel);
     if (auto* desc = go ? go->GetComponent<HeroShuXingDescPanel>() : nullptr)
         desc->Create(type, gameObject()->WorldPosition());
 }

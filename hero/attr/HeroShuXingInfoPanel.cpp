@@ -8,6 +8,7 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingDescPanel.h"
+#include "hero/attr/HeroShuXingInfoArgs.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroModel.h"
@@ -19,26 +20,16 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
-#include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/UITool.h"
 
 namespace {
 
 constexpr int kMainRoleTemplate = 80000001;
 
-void SetText(plat::Ref<plat::UILabel>& l, const std::string& t) {
-    if (plat::UILabel* label = l.Get()) label->SetText(t);
-}
-void SetText(plat::Ref<plat::UILabel>& l, int64_t v) { SetText(l, std::to_string(v)); }
-template <class W>
-void SetShown(plat::Ref<W>& w, bool on) {
-    if (W* p = w.Get()) {
-        if constexpr (std::is_same_v<W, plat::GameObject>) p->SetActive(on);
-        else p->gameObject()->SetActive(on);
-    }
-}
 
 std::vector<plat::Widget*> ChildWidgets(plat::Widget* container) {
     std::vector<plat::Widget*> list;
@@ -138,6 +129,10 @@ void HeroShuXingInfoPanel::CloseDesc() {
 
 void HeroShuXingInfoPanel::OnHeroes(const EventParam& obj) { ShowView(obj); }
 
+void HeroShuXingInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroShuXingInfoArgs>("HeroShuXingInfoPanel")) Create(a->hero, a->row, a->showLeYuanAdd, a->leYuanAdd);
+}
+
 void HeroShuXingInfoPanel::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* row, bool showLeYuanAdd,
                                   float leYuanAdd) {
     if (!hero || !row) {
@@ -148,14 +143,14 @@ void HeroShuXingInfoPanel::Create(std::shared_ptr<HeroVo> hero, const StaticHero
     staticHero = row;
     ShowStatic();
     ShowView({});
-    SetShown(objLeYuanAdd, showLeYuanAdd);
+    ScreenKit::Show(objLeYuanAdd, showLeYuanAdd);
     if (showLeYuanAdd) ShowLeYuanAdd(leYuanAdd);
 }
 
 void HeroShuXingInfoPanel::ShowLeYuanAdd(float leYuanAdd) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(leYuanAdd));
-    SetText(txtLeYuanAdd, std::string("+") + buf);
+    ScreenKit::Text(txtLeYuanAdd, std::string("+") + buf);
 }
 
 void HeroShuXingInfoPanel::ShowStatic() {
@@ -167,18 +162,18 @@ void HeroShuXingInfoPanel::ShowStatic() {
     }
     plat::UILabel* name = LabHeroName.Get();
     if (row.templeteId == kMainRoleTemplate) {
-        SetShown(HeroDescContainer, false);
+        ScreenKit::Show(HeroDescContainer, false);
         if (plat::GameObject* a = AttributeContainer.Get()) a->SetLocalPosition({0, 45, 0});
-        SetShown(groupYangCheng, false);
+        ScreenKit::Show(groupYangCheng, false);
         if (name) {
             name->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
             name->SetColor(AITool::GetHeroNameColor(0));
         }
         if (plat::UISprite* bg = SprColorBg.Get()) bg->SetSpriteName("img_xiangqingbg_zhujue");
     } else {
-        SetText(LabZhiYeDingWei, row.GetAttackTypeDesc() + row.GetHeroTypeDesc());
-        SetText(LabZhongZu, HeroZhongZu::GetZhongZuName(row.zhongzu));
-        SetText(LabZhanDouZhiZe, HeroZhongZu::JoinLines(row.battleDuty, " "));
+        ScreenKit::Text(LabZhiYeDingWei, row.GetAttackTypeDesc() + row.GetHeroTypeDesc());
+        ScreenKit::Text(LabZhongZu, HeroZhongZu::GetZhongZuName(row.zhongzu));
+        ScreenKit::Text(LabZhanDouZhiZe, HeroZhongZu::JoinLines(row.battleDuty, " "));
         if (name) {
             name->SetText(row.heroName);
             name->SetColor(AITool::GetHeroNameColor(row.color));
@@ -191,7 +186,7 @@ void HeroShuXingInfoPanel::ShowStatic() {
         }
     }
     const bool mark = HeroAttrHooks::ZhuanShen() > 0 && !nowHero->isMainRole && HeroTables::JueXing(row.templeteId);
-    SetShown(SprJueXing, mark);
+    ScreenKit::Show(SprJueXing, mark);
     if (mark)
         if (plat::UISprite* s = SprJueXing.Get()) {
             const bool awakened = HeroAttrHooks::IsJueXing(row.templeteId);
@@ -217,31 +212,31 @@ void HeroShuXingInfoPanel::ShowView(const EventParam& obj) {
     }
     if (fresh) nowHero = fresh;
     const HeroVo& h = *nowHero;
-    SetText(txtExp, std::to_string(h.exp) + "/" + std::to_string(h.nextExp));
+    ScreenKit::Text(txtExp, std::to_string(h.exp) + "/" + std::to_string(h.nextExp));
     for (size_t i = 0; i < starLst.size(); ++i)
         if (plat::UISprite* s = starLst[i].Get())
             s->SetColor(int(i) < h.star ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
     const bool mainTemplate = staticHero && staticHero->templeteId == kMainRoleTemplate;
-    SetShown(LabJie, !mainTemplate);
-    if (!mainTemplate) SetText(LabJie, "+" + std::to_string(h.pinjie));
-    SetShown(txtLevel, h.isMainRole);
-    if (h.isMainRole) SetText(txtLevel, "Lv." + std::to_string(pool ? pool->roleVo.level : 0));
-    SetText(LabShiFaLv, int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv);
-    SetText(LabKangBaoLv, h.crikang);
-    SetText(LabBaoJiLv, h.cri);
+    ScreenKit::Show(LabJie, !mainTemplate);
+    if (!mainTemplate) ScreenKit::Text(LabJie, "+" + std::to_string(h.pinjie));
+    ScreenKit::Show(txtLevel, h.isMainRole);
+    if (h.isMainRole) ScreenKit::Text(txtLevel, "Lv." + std::to_string(pool ? pool->roleVo.level : 0));
+    ScreenKit::Text(LabShiFaLv, int64_t(HeroShuXing::SkillCastRate(h)) + h.shifalv);
+    ScreenKit::Text(LabKangBaoLv, h.crikang);
+    ScreenKit::Text(LabBaoJiLv, h.cri);
     for (auto* a : {&alignShiFa, &alignKangBao, &alignBaoJi})
         if (plat::Widget* w = a->Get()) UITool::SetWidgetCenter(w, ChildWidgets(w), true, 0);
-    SetText(LabLife, h.hp);
-    SetText(LabSpeed, h.speed);
-    SetText(LabPhysicAttack, h.attack);
-    SetText(LabMagicAttack, h.skillAttack);
-    SetText(LabPhysicDefense, h.defence);
-    SetText(LabMagicDefense, h.skillDefence);
-    SetText(LabTiZhi, h.tizi);
-    SetText(LabMingJie, h.mingjie);
-    SetText(LabLiLiang, h.liliang);
-    SetText(LabZhiLi, h.zhili);
-    SetText(LabRenXing, h.renxing);
+    ScreenKit::Text(LabLife, h.hp);
+    ScreenKit::Text(LabSpeed, h.speed);
+    ScreenKit::Text(LabPhysicAttack, h.attack);
+    ScreenKit::Text(LabMagicAttack, h.skillAttack);
+    ScreenKit::Text(LabPhysicDefense, h.defence);
+    ScreenKit::Text(LabMagicDefense, h.skillDefence);
+    ScreenKit::Text(LabTiZhi, h.tizi);
+    ScreenKit::Text(LabMingJie, h.mingjie);
+    ScreenKit::Text(LabLiLiang, h.liliang);
+    ScreenKit::Text(LabZhiLi, h.zhili);
+    ScreenKit::Text(LabRenXing, h.renxing);
 }
 
 int HeroShuXingInfoPanel::TypeOf(const plat::GameObject* b) const {
@@ -270,8 +265,7 @@ void HeroShuXingInfoPanel::BtnClick(plat::GameObject* btn) {
     if (type == 0) return;
     HeroShuXingDescPanel* desc = heroShuXingDescPanel.Get();
     if (!desc) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroShuXingDescPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroShuXingDescPanel);
         desc = go ? go->GetComponent<HeroShuXingDescPanel>() : nullptr;
         if (!desc) return;
         heroShuXingDescPanel = plat::Ref<HeroShuXingDescPanel>(desc);

@@ -24,6 +24,7 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(std::shared_ptr<HeroVo> nowHero, const StaticHeroVo* staticHero, bool showLeYuanAdd, float leYuanAdd);
+    void OnArgs(const PanelArgs& args) override; // a HeroShuXingInfoArgs
     void ShowStatic();
     // Also the hero push (pd 1025): a hero that has left the model closes the panel.
     void ShowView(const EventParam& obj);

@@ -46,7 +46,6 @@ void HeroEquipCell::Lock(bool on) {
 void HeroEquipCell::ClickSlot() {
     if (piece) return HeroEquipTools::OpenPiece(hero, piece);
     if (locked) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroEquipSelectPanel);
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(pos, hero, gameObject()->WorldPosition());
 }

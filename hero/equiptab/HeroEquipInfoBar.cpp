@@ -72,12 +72,11 @@ void HeroEquipInfoBar::Create(const std::any& data) {
 
 void HeroEquipInfoBar::BtnClick(plat::GameObject*) {
     if (equipVo) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::EquipInfoOnePanel);
+        ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
         if (HeroEquipHooks::hooks.openInfoOne) HeroEquipHooks::hooks.openInfoOne(nowHero.get(), equipVo, false);
         return;
     }
     if (SkillUi::Active(suo)) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipSelectPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroEquipSelectPanel);
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(wareType, nowHero, gameObject()->WorldPosition());
 }

@@ -3,7 +3,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "equip/model/EquipModel.h"
-#include "hero/equiptab/HeroEquipSelectArgs.h"
+#include "equip/cells/HeroEquipSelectArgs.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroModel.h"

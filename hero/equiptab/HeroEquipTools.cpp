@@ -8,6 +8,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 HeroEquipHooks HeroEquipHooks::hooks;
 
@@ -35,14 +36,13 @@ std::shared_ptr<EquipVo> HeroEquipTools::WornOfType(const HeroVo& hero, int ware
 
 void HeroEquipTools::OpenPiece(const std::shared_ptr<HeroVo>& hero, const std::shared_ptr<EquipVo>& piece) {
     if (!piece) return;
-    UIManager* ui = UIManager::instance;
     if (hero)
         if (auto worn = WornOfType(*hero, WareType(*piece))) {
-            if (ui) ui->Create(PANEL_ID::EquipInfoTwoPanel);
+            ScreenKit::Open(PANEL_ID::EquipInfoTwoPanel);
             if (HeroEquipHooks::hooks.openInfoTwo) HeroEquipHooks::hooks.openInfoTwo(*hero, worn, piece);
             return;
         }
-    if (ui) ui->Create(PANEL_ID::EquipInfoOnePanel);
+    ScreenKit::Open(PANEL_ID::EquipInfoOnePanel);
     if (HeroEquipHooks::hooks.openInfoOne) HeroEquipHooks::hooks.openInfoOne(hero.get(), piece, false);
 }
 

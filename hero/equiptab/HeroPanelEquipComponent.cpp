@@ -11,7 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/localStorage.h"
-#include "equip/taozhuang/TaoZhuangTipPanel.h"
+#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipStrengPacket.h"
 #include "equip/save/EquipSaveHeroPacket.h"
@@ -231,7 +231,12 @@ void HeroPanelEquipComponent::ShowTaoZhuangTip(const EventParam& obj) {
     for (const StaticEquipVo* row : *listed)
         if (row && row->taozhuangId == best->taozhuangId) ++listedInSet;
     const int now = old + listedInSet - c3;
-    if (now > old && !TaoZhuangTipPanel::Open(best, set, old, now)) return;
+    if (now > old) {
+        // The pop-up closes itself at once when the step reaches nothing; the pieces then do not
+        // light up either.
+        plat::GameObject* tip = ScreenKit::Open(TaoZhuangTipArgs{best, set, old, now});
+        if (!tip || !UIManager::instance || UIManager::instance->GetPanelById(PANEL_ID::TaoZhuangTipPanel) != tip) return;
+    }
     std::vector<const StaticEquipVo*> rows;
     auto addSetRows = [&](const std::vector<const StaticEquipVo*>& list) {
         for (const StaticEquipVo* row : list)
@@ -312,7 +317,7 @@ void HeroPanelEquipComponent::ShowView(const EventParam& evt) {
         if (localStorage::getItem(HeroEquipInfoPanel::AutoOpenKey()).empty()) {
             UIManager* ui = UIManager::instance;
             plat::GameObject* go = ui ? ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel) : nullptr;
-            if (!go && ui) go = ui->Create(PANEL_ID::HeroEquipInfoPanel);
+            if (!go && ui) go = ScreenKit::Open(PANEL_ID::HeroEquipInfoPanel);
             if (auto* p = go ? go->GetComponent<HeroEquipInfoPanel>() : nullptr) p->Create(nowHero);
         }
         break;
@@ -332,9 +337,8 @@ void HeroPanelEquipComponent::ShowView(const EventParam& evt) {
 void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
     if (!btn || !nowHero) return;
     const HeroVo& h = *nowHero;
-    UIManager* ui = UIManager::instance;
     if (btn == btnEquipInfo.Get()) {
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroEquipInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroEquipInfoPanel);
         if (auto* p = go ? go->GetComponent<HeroEquipInfoPanel>() : nullptr) p->Create(nowHero);
     } else if (btn == btnEquipSave.Get() || btn == btnEquipSaveNew.Get()) {
         if (h.savePageIndex != 0) {
@@ -357,7 +361,7 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         const EquipSaveModel* w = Wardrobe();
         newConfigIndex = w ? w->GetEmptyConfig() : 0;
         if (newConfigIndex == 0) return ScreenKit::Tip("没有空闲的衣柜");
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipNameEditPanel1) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipNameEditPanel1);
         EquipNameEditPanel* box = go ? go->GetComponent<EquipNameEditPanel>() : nullptr;
         if (!box) return;
         plat::GameObject* at = btnEquipSaveNew.Get();
@@ -371,7 +375,7 @@ void HeroPanelEquipComponent::BtnClick(plat::GameObject* btn) {
         if (plat::GameObject* g = box->groupRename.Get()) g->SetLocalPosition({2, 5.4f, 0});
     } else if (btn == btnEquipConfig.Get()) {
         if (WardrobeLocked()) return ScreenKit::Tip("通关3-100解锁衣柜");
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipConfigPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipConfigPanel);
         if (auto* list = go ? go->GetComponent<EquipConfigPanel>() : nullptr) list->Create(nowHero);
     } else if (btn == btnYiJianShengJi.Get()) {
         ScreenKit::Sound("10_YiJianStrengthen");

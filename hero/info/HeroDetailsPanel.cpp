@@ -6,9 +6,9 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroTables.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -20,19 +20,12 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-
-template <class C>
-void SetShown(plat::Ref<C>& c, bool on) {
-    if (C* p = c.Get()) {
-        if constexpr (std::is_same_v<C, plat::GameObject>) p->SetActive(on);
-        else p->gameObject()->SetActive(on);
-    }
-}
 
 void FillSkill(const StaticSkillVo& skill, int level, plat::Ref<plat::UILabel>& name, plat::Ref<plat::UITexture>& icon,
                plat::Ref<plat::UILabel>& desc) {
@@ -81,10 +74,12 @@ void HeroDetailsPanel::Start() {
 void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     // The book is opened on this enemy's hero: left to itself it would show the hero screen's.
     if (!btn || btn != btnZhuanJi.Get()) return;
-    if (UIManager* ui = UIManager::instance) {
-        if (staticHeroVo) ui->Create(PANEL_ID::HERO_JUQING_PANEL, HeroJuQingArgs{staticHeroVo});
-        else ui->Create(PANEL_ID::HERO_JUQING_PANEL);
-    }
+    if (staticHeroVo) ScreenKit::Open(HeroJuQingArgs{staticHeroVo});
+    else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
+}
+
+void HeroDetailsPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroDetailsArgs>("HeroDetailsPanel")) Create(a->hero, a->showShuXing);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {
@@ -110,15 +105,15 @@ void HeroDetailsPanel::ShowView() {
         view->ChangeRanderQ(30);
     }
 
-    for (auto& s : xx) SetShown(s, false);
-    for (int i = 0; i < e.star && i < int(xx.size()); ++i) SetShown(xx[size_t(i)], true);
+    for (auto& s : xx) ScreenKit::Show(s, false);
+    for (int i = 0; i < e.star && i < int(xx.size()); ++i) ScreenKit::Show(xx[size_t(i)], true);
     if (plat::UILabel* l = txtLevel.Get()) l->SetText("Lv." + std::to_string(e.level));
     if (plat::UILabel* l = txtJie.Get()) l->SetText("+" + std::to_string(e.jie));
 
     if (staticHeroVo) ScreenKit::ColorLetter(imgColor, staticHeroVo->color);
     if (plat::UILabel* l = txtName.Get()) l->SetText(e.heroName);
     if (plat::GameObject* eft = heroEftParent.Get()) Tools::ClearTransFormChild(eft);
-    SetShown(imgColor, true);
+    ScreenKit::Show(imgColor, true);
     if (staticHeroVo)
         if (plat::UISprite* s = imgType.Get(); s && !HeroZhongZu::RoleSprite(staticHeroVo->type).empty()) {
             s->SetSpriteName(HeroZhongZu::RoleSprite(staticHeroVo->type));
@@ -126,8 +121,8 @@ void HeroDetailsPanel::ShowView() {
         }
 
     if (HeroShuXing* sheet = heroShuXing.Get()) sheet->CreateMoNiStatic(e);
-    SetShown(shuxingContainer, showShuXing);
-    SetShown(skillJueXingContainer, false);
+    ScreenKit::Show(shuxingContainer, showShuXing);
+    ScreenKit::Show(skillJueXingContainer, false);
 
     if (staticHeroVo && !staticHeroVo->skills.empty())
         if (const StaticSkillVo* skill = HeroTables::Skill(staticHeroVo->skills[0]))
@@ -136,12 +131,12 @@ void HeroDetailsPanel::ShowView() {
         if (const StaticSkillVo* skill = HeroTables::Skill(sq->skillId))
             FillSkill(*skill, 10, txtSkillShenQiName, skillShenQiIcon, txtDescShenQi);
     } else {
-        SetShown(skillShenQiContainer, false);
+        ScreenKit::Show(skillShenQiContainer, false);
     }
     if (ifJueXing == 1)
         if (const StaticSkillVo* skill = HeroTables::Skill(jx->skillId))
             FillSkill(*skill, e.level, txtSkillJueXingName, skillJueXingIcon, txtDescJueXing);
-    SetShown(skillJueXingContainer, ifJueXing == 1);
+    ScreenKit::Show(skillJueXingContainer, ifJueXing == 1);
 
     plat::GameObject* first = shuxingContainer.Get();
     float y = first ? first->localPosition().y : 0;

@@ -21,6 +21,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticEnemyVo* hero, bool showShuXing);
+    void OnArgs(const PanelArgs& args) override; // a HeroDetailsArgs
     void ShowView();
     void BtnClick(plat::GameObject* btn);
     // The row says awakened and its hero has an awakening; the shared row itself is never

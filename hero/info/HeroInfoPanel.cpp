@@ -9,7 +9,7 @@
 #include "hero/attr/HeroShuXingMeshViewer.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroInfoArgs.h"
-#include "herocraft/artifact/ShenQiInfoArgs.h"
+#include "hero/info/ShenQiInfoArgs.h"
 #include "hero/info/HeroInfoSkillBar.h"
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/info/HeroZhongZu.h"
@@ -296,13 +296,13 @@ void HeroInfoPanel::BtnClick(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!btn || !ui) return;
     if (btn == btnShare.Get()) {
-        ui->Create(PANEL_ID::SharePanel);
+        ScreenKit::Open(PANEL_ID::SharePanel);
     } else if (btn == btnType.Get()) {
-        plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroTypeInfoPanel);
         if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && nowHero) p->Create(*nowHero);
     } else if (btn == btnShenQiInfo.Get()) {
-        if (nowHero) ui->Create(PANEL_ID::ShenQiInfoPanel, ShenQiInfoArgs{nowHero->templeteId}, 3);
-        else ui->Create(PANEL_ID::ShenQiInfoPanel, 3);
+        if (nowHero) ScreenKit::Open(ShenQiInfoArgs{nowHero->templeteId}, 3);
+        else ScreenKit::Open(PANEL_ID::ShenQiInfoPanel, 3);
     } else if (btn == btnHeroLeft.Get() || btn == btnHeroRight.Get()) {
         if (const StaticHeroVo* next = Neighbour(btn == btnHeroLeft.Get() ? -1 : 1)) Create(next, heroList);
     }

@@ -1,14 +1,20 @@
 #include "hero/info/HeroTypeInfoPanel.h"
 
+#include "hero/info/HeroTypeInfoArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/PanelArgs.h"
 
 void HeroTypeInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("txtZhongZu", txtZhongZu);
     v.Field("txtDingWei", txtDingWei);
     v.Field("txtZhiZe", txtZhiZe);
+}
+
+void HeroTypeInfoPanel::OnArgs(const PanelArgs& args) {
+    if (const auto* a = args.As<HeroTypeInfoArgs>("HeroTypeInfoPanel"); a && a->hero) Create(*a->hero);
 }
 
 void HeroTypeInfoPanel::Create(const StaticHeroVo& row) {

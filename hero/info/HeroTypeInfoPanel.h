@@ -13,6 +13,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticHeroVo& staticHeroVo);
+    void OnArgs(const PanelArgs& args) override; // a HeroTypeInfoArgs
 
     plat::Ref<plat::UILabel> txtZhongZu, txtDingWei, txtZhiZe;
     const StaticHeroVo* staticHeroVo = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void HeroModel::UpdateHero(const nlohmann::json& msg) {
     if (!mainRoseLevel || !pool) return;
     const int roleLevel = pool->roleVo.level;
     if (CallOr0(pool->hooks.guajiLevel) > 30 && roleLevel % 10 == 0 && roleLevel > 29 && UIManager::instance)
-        UIManager::instance->Create(PANEL_ID::ShopLevelUpPanel);
+        ScreenKit::Open(PANEL_ID::ShopLevelUpPanel);
 }
 
 void HeroModel::LianHuaHero(const nlohmann::json& msg) {

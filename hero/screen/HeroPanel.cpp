@@ -366,7 +366,7 @@ void HeroPanel::OnSelect(int index) {
                 key = GameMain::instance->loginName + std::to_string(GameMain::instance->serverVo.serverId);
             // The overview opens by itself until the player turns it off; an open one follows the hero.
             if (ui && (localStorage::getItem(key + "EquipInfoOpen1").empty() || ui->GetPanelById(PANEL_ID::HeroEquipInfoPanel)))
-                ui->Create(PANEL_ID::HeroEquipInfoPanel, HeroEquipInfoArgs{nowHero});
+                ScreenKit::Open(HeroEquipInfoArgs{nowHero});
         } else if (index == kTabTiSheng) {
             if (!tiShengObj) {
                 tiShengObj = MakeTab(kTiShengTemplate);
@@ -465,7 +465,7 @@ void HeroPanel::BtnLock(plat::GameObject*) {
 }
 
 void HeroPanel::BtnChengHao(plat::GameObject*) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::TitlePanel);
+    ScreenKit::Open(PANEL_ID::TitlePanel);
 }
 
 void HeroPanel::OnSpringFinished(const EventParam&) {

@@ -19,7 +19,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillCostPacket.h"
-#include "herocraft/collection/HeroSkinArgs.h"
+#include "hero/screen/HeroSkinArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -29,7 +29,6 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -43,10 +42,9 @@ constexpr const char* kLockedTip = "通关1-35解锁技能";
 constexpr int kTianFuTip = 4;
 constexpr int kSkillTip = 95;
 
+// The panel component of a screen just opened.
 template <class P>
-P* Open(PANEL_ID id) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(id) : nullptr;
+P* Opened(plat::GameObject* go) {
     return go ? go->GetComponent<P>() : nullptr;
 }
 
@@ -349,18 +347,18 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
     if (!btn || !nowHero || !staticHero) return;
     const plat::GameObject* b = btn;
     if (b == btnShuXing.Get()) {
-        if (auto* p = Open<HeroShuXingInfoPanel>(PANEL_ID::HeroShuXingInfoPanel)) p->Create(nowHero, staticHero, false, 0);
+        if (auto* p = Opened<HeroShuXingInfoPanel>(ScreenKit::Open(PANEL_ID::HeroShuXingInfoPanel))) p->Create(nowHero, staticHero, false, 0);
     } else if (b == btnTianfu.Get()) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::TianFuPanel);
+        ScreenKit::Open(PANEL_ID::TianFuPanel);
         HeroGuideTips::ClickTip(gameObject(), kTianFuTip);
     } else if (b == btnMianSkill.Get()) {
         if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::MainRoleSkillPanel);
+        ScreenKit::Open(PANEL_ID::MainRoleSkillPanel);
     } else if (b == btnSkill.Get()) {
         if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
         const bool ex = HeroTables::HasZhuanSheng6(staticHero->templeteId) && HeroAttrHooks::ZhuanShen() > 4;
-        // The skill screen fills itself from the hero screen's hero when it lands.
-        if (UIManager* ui = UIManager::instance) ui->Create(ex ? PANEL_ID::HERO_JINENG_PanelEx : PANEL_ID::HERO_JINENG_Panel);
+        // The skill screen fills itself from the hero screen's hero once it opens.
+        ScreenKit::Open(ex ? PANEL_ID::HERO_JINENG_PanelEx : PANEL_ID::HERO_JINENG_Panel);
         HeroGuideTips::ClickTip(gameObject(), kSkillTip);
     } else if (b == btnSkillShengJi.Get()) {
         if (!SkillsUnlocked()) return ScreenKit::Tip(kLockedTip);
@@ -369,11 +367,11 @@ void HeroPanelShuXingComponent::BtnClick(plat::GameObject* btn) {
         YiJianShengJi();
     } else if (b == btnSkin.Get()) {
         if (!HeroTables::HasSkin(staticHero->templeteId)) return ScreenKit::Tip("该伙伴暂无皮肤，敬请期待");
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HeroSkinPanel, HeroSkinArgs{nowHero});
+        ScreenKit::Open(HeroSkinArgs{nowHero});
     } else if (b == btnZhuanJi.Get()) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HERO_JUQING_PANEL);
+        ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
     } else if (b == btnLiHui.Get()) {
-        if (auto* p = Open<HeroLiHuiPanel>(PANEL_ID::HeroLiHuiPanel)) p->Create(*staticHero);
+        if (auto* p = Opened<HeroLiHuiPanel>(ScreenKit::Open(PANEL_ID::HeroLiHuiPanel))) p->Create(*staticHero);
     }
 }
 

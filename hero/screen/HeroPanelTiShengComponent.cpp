@@ -1,5 +1,6 @@
 #include "hero/screen/HeroPanelTiShengComponent.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,14 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/model/HeroModel.h"
-#include "herocraft/artifact/ShenQiListArgs.h"
-#include "herocraft/awaken/JueXingArgs.h"
-#include "herocraft/growth/HeroJinJieArgs.h"
+#include "hero/screen/ShenQiListArgs.h"
+#include "hero/screen/JueXingArgs.h"
+#include "hero/screen/HeroJinJieArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/UITool.h"
@@ -27,9 +27,6 @@ namespace {
 bool Shown(plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
 void White(plat::Ref<plat::GameObject>& go, bool white) {
     if (plat::GameObject* g = go.Get()) AITool::SetImgGrey(g, !white);
-}
-void OpenById(PANEL_ID id) {
-    if (UIManager* ui = UIManager::instance) ui->Create(id);
 }
 
 void CentreRow(plat::Widget* container, std::initializer_list<plat::Ref<plat::GameObject>*> row) {
@@ -157,45 +154,39 @@ void HeroPanelTiShengComponent::BtnClick(plat::GameObject* btn) {
     // The panels below belong to other features; they fill themselves from the shown hero
     // (UIDataModel) when they land.
     if (is(btnJinJie)) {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::HeroJinJiePanel, HeroJinJieArgs{nowHero, sysId});
+        ScreenKit::Open(HeroJinJieArgs{nowHero, sysId});
         return;
     }
-    if (is(btnJiBan)) return OpenById(PANEL_ID::HERO_JIBAN_Panel);
-    if (is(btnYaoJi) || is(btnYaoJiMain)) return OpenById(PANEL_ID::HERO_DANYAO_PANEL);
-    UIManager* ui = UIManager::instance;
-    if (is(btnJueXing)) {
-        OpenById(PANEL_ID::JueXingListPanel);
-        if (HeroAttrHooks::IsJueXing(row.templeteId) || !ui) return;
-        ui->Create(PANEL_ID::JueXingPanel, JueXingArgs{row.templeteId, nowHero->index});
-        return;
-    }
-    if (is(btnShenQi) || is(btnShenQiMain)) {
-        if (ui) ui->Create(PANEL_ID::ShenQiListPanel, ShenQiListArgs{nowHero->templateId});
-        return;
-    }
-    if (is(btnChaiFen)) {
-        if (HeroAttrHooks::AnyJueXing() && zs >= 3 && row.color >= 6) return OpenById(PANEL_ID::ChaiJiePanel);
-        return ScreenKit::Tip("助战系统开放后开放SSS伙伴拆分");
-    }
-    if (is(btnZhuZhan)) {
-        if (HeroAttrHooks::IsJueXing(row.templeteId) && zs >= 3) return OpenById(PANEL_ID::ZhuZhanPanel);
-        return ScreenKit::Tip("3转觉醒后开放助战");
-    }
-    if (is(btnZhuZhanMain)) {
-        if (zs >= 3) return OpenById(PANEL_ID::ZhuZhanPanel);
-        return ScreenKit::Tip("3转觉醒后开放助战");
-    }
-    if (is(btnZhuanSheng)) {
+    // What the button opens, or the tip of why it opens nothing yet.
+    std::optional<PANEL_ID> opens;
+    std::string tip;
+    if (is(btnJiBan)) opens = PANEL_ID::HERO_JIBAN_Panel;
+    else if (is(btnYaoJi) || is(btnYaoJiMain)) opens = PANEL_ID::HERO_DANYAO_PANEL;
+    else if (is(btnJueXing)) {
+        ScreenKit::Open(PANEL_ID::JueXingListPanel);
+        if (!HeroAttrHooks::IsJueXing(row.templeteId)) ScreenKit::Open(JueXingArgs{row.templeteId, nowHero->index});
+    } else if (is(btnShenQi) || is(btnShenQiMain)) {
+        ScreenKit::Open(ShenQiListArgs{nowHero->templateId});
+    } else if (is(btnChaiFen)) {
+        if (HeroAttrHooks::AnyJueXing() && zs >= 3 && row.color >= 6) opens = PANEL_ID::ChaiJiePanel;
+        else tip = "助战系统开放后开放SSS伙伴拆分";
+    } else if (is(btnZhuZhan)) {
+        if (HeroAttrHooks::IsJueXing(row.templeteId) && zs >= 3) opens = PANEL_ID::ZhuZhanPanel;
+        else tip = "3转觉醒后开放助战";
+    } else if (is(btnZhuZhanMain)) {
+        if (zs >= 3) opens = PANEL_ID::ZhuZhanPanel;
+        else tip = "3转觉醒后开放助战";
+    } else if (is(btnZhuanSheng)) {
         const int roleLevel = DataPool::instance ? DataPool::instance->roleVo.level : 0;
-        if (roleLevel >= 140) return OpenById(PANEL_ID::ZhuanShengTaskPanel);
-        return ScreenKit::Tip("140级后解锁转生具体内容");
-    }
-    if (is(btnLeYuan)) {
-        if (zs >= 11) return OpenById(PANEL_ID::LeYuanPanel);
-        return ScreenKit::Tip("11转开放乐园系统");
-    }
-    if (is(btnChengHao)) return OpenById(PANEL_ID::TitlePanel);
-    if (is(btnChengJiu)) return OpenById(PANEL_ID::AchievementPanel);
+        if (roleLevel >= 140) opens = PANEL_ID::ZhuanShengTaskPanel;
+        else tip = "140级后解锁转生具体内容";
+    } else if (is(btnLeYuan)) {
+        if (zs >= 11) opens = PANEL_ID::LeYuanPanel;
+        else tip = "11转开放乐园系统";
+    } else if (is(btnChengHao)) opens = PANEL_ID::TitlePanel;
+    else if (is(btnChengJiu)) opens = PANEL_ID::AchievementPanel;
+    if (opens) ScreenKit::Open(*opens);
+    else if (!tip.empty()) ScreenKit::Tip(tip);
 }
 
 void HeroPanelTiShengComponent::UpdateJinJiePt(bool s) { ScreenKit::Show(jinJiePt, s); }

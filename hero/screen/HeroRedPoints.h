@@ -7,7 +7,7 @@ class HeroVo;
 struct StaticHeroVo;
 
 // The red-dot predicates the hero screen asks (the red-dot hub's), reached through one seam:
-// the hub fills the hooks when it lands; an empty hook reads false.
+// the hub fills the hooks at its registration; an empty hook reads false.
 class HeroRedPoints {
 public:
     struct Hooks {

@@ -230,8 +230,7 @@ void HeroSkillPanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnOpenZhuanJing.Get()) {
         if (HeroAttrHooks::ZhuanShen() < 6) return ScreenKit::Tip("6转开启被动技能专精");
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeroSkillZhuanJingTaskPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroSkillZhuanJingTaskPanel);
         if (auto* p = go ? go->GetComponent<HeroSkillZhuanJingTaskPanel>() : nullptr) p->Create(hero->templateId);
     }
 }
@@ -249,7 +248,7 @@ void HeroSkillPanel::Page(int step) {
     for (int id : {97, 102, 104, 106}) HeroGuideTips::ClickTip(gameObject(), id);
     useTween = false; // gone at once, not after its closing move
     ui->DestroyInt(intPanelId);
-    plat::GameObject* go = ui->Create(PanelFor(*next));
+    plat::GameObject* go = ScreenKit::Open(PanelFor(*next));
     auto* panel = go ? go->GetComponent<HeroSkillPanel>() : nullptr;
     if (!panel) return;
     panel->useTween = false;

@@ -21,6 +21,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -70,10 +71,9 @@ void Sample() {
         for (int i = 0; i < 12; ++i) pool->equipModel->items.push_back(Piece(100 + i, 30001 + i % 8, i % 3));
 }
 
+// The panel component of a screen just opened.
 template <class P>
-P* Open(PANEL_ID id) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(id) : nullptr;
+P* Opened(plat::GameObject* go) {
     return go ? go->GetComponent<P>() : nullptr;
 }
 
@@ -87,16 +87,16 @@ bool HeroSkillPreview::Show(const std::string& what) {
     auto main = pool->heroModel->GetMainRole();
     if (!hero || !main) return false;
     if (what == "153" || what == "345") {
-        auto* p = Open<HeroSkillPanel>(what == "153" ? PANEL_ID::HERO_JINENG_Panel : PANEL_ID::HERO_JINENG_PanelEx);
+        auto* p = Opened<HeroSkillPanel>(ScreenKit::Open(what == "153" ? PANEL_ID::HERO_JINENG_Panel : PANEL_ID::HERO_JINENG_PanelEx));
         if (p) p->Create(hero);
         return p != nullptr;
     }
     if (what == "17") {
         SkillUi::SetPanelHero(main.get());
-        return Open<BasePanel>(PANEL_ID::MainRoleSkillPanel) != nullptr;
+        return Opened<BasePanel>(ScreenKit::Open(PANEL_ID::MainRoleSkillPanel)) != nullptr;
     }
     if (what == "343") {
-        auto* p = Open<HeroSkillZhuanJingTaskPanel>(PANEL_ID::HeroSkillZhuanJingTaskPanel);
+        auto* p = Opened<HeroSkillZhuanJingTaskPanel>(ScreenKit::Open(PANEL_ID::HeroSkillZhuanJingTaskPanel));
         if (p) p->Create(10001);
         return p != nullptr;
     }
@@ -107,12 +107,12 @@ bool HeroSkillPreview::Show(const std::string& what) {
         return tab != nullptr;
     }
     if (what == "352") {
-        auto* p = Open<HeroEquipInfoPanel>(PANEL_ID::HeroEquipInfoPanel);
+        auto* p = Opened<HeroEquipInfoPanel>(ScreenKit::Open(PANEL_ID::HeroEquipInfoPanel));
         if (p) p->Create(hero);
         return p != nullptr;
     }
     if (what == "303") {
-        auto* p = Open<HeroEquipSelectPanel>(PANEL_ID::HeroEquipSelectPanel);
+        auto* p = Opened<HeroEquipSelectPanel>(ScreenKit::Open(PANEL_ID::HeroEquipSelectPanel));
         if (p) p->Create(1, hero, {-290, 340, 0});
         return p != nullptr;
     }

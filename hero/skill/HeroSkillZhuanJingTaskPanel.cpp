@@ -108,7 +108,7 @@ void HeroSkillZhuanJingTaskPanel::BtnClick(plat::GameObject* btn) {
     const SkillZhuanJingModel* m = Model();
     const int hero = heroTemplatedId;
     if (btn == btnRule.Get()) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::HeroSkillZhuanJingRulePanel);
+        ScreenKit::Open(PANEL_ID::HeroSkillZhuanJingRulePanel);
     } else if (btn == btnStart.Get()) {
         if (m && m->heroId != -1 && m->heroId != hero) {
             const StaticHeroVo* other = HeroTables::Hero(m->heroId);

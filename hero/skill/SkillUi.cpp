@@ -8,6 +8,7 @@
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void SkillUi::BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn) {
     if (!button) return;
@@ -38,8 +39,7 @@ std::shared_ptr<SkillVo> SkillUi::FindSkill(const HeroVo& hero, int32_t skillId)
 }
 
 void SkillUi::Confirm(const std::string& text, std::function<void()> ok) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ConfirmPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ConfirmPanel);
     auto* panel = go ? go->GetComponent<ConfirmPanel>() : nullptr;
     if (!panel) return;
     auto fn = std::make_shared<std::function<void()>>(std::move(ok));

@@ -1,7 +1,7 @@
 #include "hero/view/HeroIcon.h"
 
-#include "hero/model/HeroVo.h"
 #include "hero/info/HeroInfoPanel.h"
+#include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroLook.h"
 #include "platform/widgets/UIEventListener.h"
@@ -17,10 +17,6 @@
 
 namespace {
 
-template <class W>
-void SetShown(const plat::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
-}
 
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
 
@@ -51,9 +47,9 @@ void HeroIcon::OnCreated() {
             if (HeroIcon* i = self.Get()) i->Click(go);
         };
     }
-    SetShown(imgColor, false);
-    SetShown(icon, false);
-    SetShown(txtLevel, false);
+    ScreenKit::Show(imgColor, false);
+    ScreenKit::Show(icon, false);
+    ScreenKit::Show(txtLevel, false);
     ShowStars(0);
 }
 
@@ -70,17 +66,17 @@ void HeroIcon::CreateRankIcon(std::shared_ptr<SimpleHeroVo> vo) {
         return;
     }
     if (icon) icon->SetTexture("PicRes/kong");
-    SetShown(imgColor, false);
-    SetShown(txtLevel, false);
-    SetShown(txtJie, false);
-    SetShown(imgType, false);
+    ScreenKit::Show(imgColor, false);
+    ScreenKit::Show(txtLevel, false);
+    ScreenKit::Show(txtJie, false);
+    ScreenKit::Show(imgType, false);
     gameObject()->SetActive(false);
 }
 
 void HeroIcon::HideInfo() {
     ShowStars(0);
-    SetShown(txtJie, false);
-    SetShown(txtLevel, false);
+    ScreenKit::Show(txtJie, false);
+    ScreenKit::Show(txtLevel, false);
 }
 
 void HeroIcon::ShowStars(int star) {
@@ -99,17 +95,17 @@ void HeroIcon::Show() {
         staticHero = nullptr;
         return;
     }
-    SetShown(imgColor, true);
-    SetShown(iconBg, true);
-    SetShown(icon, true);
-    SetShown(txtLevel, true);
-    SetShown(txtJie, true);
+    ScreenKit::Show(imgColor, true);
+    ScreenKit::Show(iconBg, true);
+    ScreenKit::Show(icon, true);
+    ScreenKit::Show(txtLevel, true);
+    ScreenKit::Show(txtJie, true);
     ShowStars(0);
     int templateId = 0;
     const StaticHeroVo* skinHero = nullptr;
     if (simpleVo) {
         templateId = simpleVo->templateId;
-        SetShown(txtLevel, false);
+        ScreenKit::Show(txtLevel, false);
         if (txtJie) txtJie->SetText(HeroLook::RankText(simpleVo->pinjie));
         ShowStars(simpleVo->star);
     } else {
@@ -124,8 +120,8 @@ void HeroIcon::Show() {
     }
     staticHero = HeroRow(templateId);
     if (!staticHero) {
-        SetShown(imgColor, false);
-        SetShown(icon, false);
+        ScreenKit::Show(imgColor, false);
+        ScreenKit::Show(icon, false);
         return;
     }
     if (txtName) {
@@ -135,9 +131,9 @@ void HeroIcon::Show() {
     if (icon) icon->SetTexture("PicRes/heroIcon/" + (skinHero ? skinHero->icon : staticHero->icon));
     ScreenKit::ColorLetter(imgColor, staticHero->color);
     if (iconBg) iconBg->SetSpriteName(AITool::GetColorBg(staticHero->color));
-    if (staticHero->templeteId == HeroLook::kMainRoleTemplate) SetShown(imgColor, false);
+    if (staticHero->templeteId == HeroLook::kMainRoleTemplate) ScreenKit::Show(imgColor, false);
     if (imgType) {
-        SetShown(imgType, true);
+        ScreenKit::Show(imgType, true);
         imgType->SetSpriteName(AITool::GetHeroTypeIcon(staticHero->type));
         imgType->MakePixelPerfect();
     }
@@ -150,7 +146,6 @@ void HeroIcon::Click(plat::GameObject*) {
 }
 
 void HeroIcon::ShowInfo(const StaticHeroVo& hero) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* panel = ui ? ui->Create(PANEL_ID::HeroInfoPanel) : nullptr;
+    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::HeroInfoPanel);
     if (auto* info = panel ? panel->GetComponent<HeroInfoPanel>() : nullptr) info->Create(&hero);
 }

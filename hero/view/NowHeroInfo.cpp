@@ -14,13 +14,6 @@
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace {
-template <class W>
-void SetShown(const plat::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
-}
-} // namespace
-
 void NowHeroInfo::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
     v.Field("txtName", txtName);
@@ -86,23 +79,23 @@ void NowHeroInfo::Show() {
             txtName->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
             txtName->SetColor(AITool::GetHeroNameColor(0));
         }
-        SetShown(imgColor, false);
-        SetShown(txtJie, false);
-        SetShown(txtXingXing, false);
-        SetShown(txtDingWei, false);
+        ScreenKit::Show(imgColor, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtXingXing, false);
+        ScreenKit::Show(txtDingWei, false);
     } else {
         if (txtName) {
             txtName->SetText(staticHero ? staticHero->heroName : std::string());
             txtName->SetColor(AITool::GetHeroNameColor(staticHero ? staticHero->color : 0));
         }
-        SetShown(imgColor, true);
-        SetShown(txtJie, true);
+        ScreenKit::Show(imgColor, true);
+        ScreenKit::Show(txtJie, true);
         HeroPlate::ShowStars(xx, heroVo->star);
         if (txtXingXing) {
-            SetShown(txtXingXing, true);
+            ScreenKit::Show(txtXingXing, true);
             txtXingXing->SetText("x" + std::to_string(heroVo->star));
         }
-        SetShown(txtDingWei, true);
+        ScreenKit::Show(txtDingWei, true);
     }
     if (!nameCenter) HeroPlate::PlaceName(txtName.Get(), imgColor.Get());
     if (txtDingWei && staticHero) txtDingWei->SetText(staticHero->GetAttackTypeDesc() + staticHero->GetHeroTypeDesc());

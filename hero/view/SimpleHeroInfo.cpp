@@ -10,13 +10,6 @@
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace {
-template <class W>
-void SetShown(const plat::Ref<W>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
-}
-} // namespace
-
 void SimpleHeroInfo::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
     v.Field("txtName", txtName);
@@ -58,18 +51,18 @@ void SimpleHeroInfo::Show() {
             txtName->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
             txtName->SetColor(AITool::GetHeroNameColor(0));
         }
-        SetShown(imgColor, false);
-        SetShown(txtJie, false);
-        SetShown(txtDingWei, false);
+        ScreenKit::Show(imgColor, false);
+        ScreenKit::Show(txtJie, false);
+        ScreenKit::Show(txtDingWei, false);
     } else {
         if (txtName) {
             txtName->SetText(staticHero ? staticHero->heroName : std::string());
             txtName->SetColor(AITool::GetHeroNameColor(staticHero ? staticHero->color : 0));
         }
-        SetShown(imgColor, true);
-        SetShown(txtJie, true);
+        ScreenKit::Show(imgColor, true);
+        ScreenKit::Show(txtJie, true);
         HeroPlate::ShowStars(xx, heroVo->star);
-        SetShown(txtDingWei, true);
+        ScreenKit::Show(txtDingWei, true);
     }
     if (!nameCenter) HeroPlate::PlaceName(txtName.Get(), imgColor.Get());
     if (txtDingWei && staticHero) txtDingWei->SetText(staticHero->GetAttackTypeDesc() + staticHero->GetHeroTypeDesc());

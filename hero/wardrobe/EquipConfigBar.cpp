@@ -16,6 +16,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EquipConfigBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -81,10 +82,10 @@ void EquipConfigBar::BtnClick(plat::GameObject* goObj) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(EquipSaveModel::kPd, EventParam());
     } else if (name == "btnConfig") {
         EquipPanelEnv::PlaySound("9_EquipTiHuan");
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipConfigInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipConfigInfoPanel);
         if (auto* p = go ? go->GetComponent<EquipConfigInfoPanel>() : nullptr) p->Create(saveVo);
     } else if (name == "groupName") {
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::EquipNameEditPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipNameEditPanel);
         auto* p = go ? go->GetComponent<EquipNameEditPanel>() : nullptr;
         editPanel = plat::Ref<EquipNameEditPanel>(p);
         if (p) p->CreateEdit(goObj->WorldPosition(), CallBackFunctionWithObject(this, &EquipConfigBar::OnEditCall), {}, "");

@@ -1,6 +1,6 @@
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 
-#include "equip/info/EquipConfigInfoOnePanel.h"
+#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
@@ -11,13 +11,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
-
-namespace {
-void Active(const plat::Ref<plat::GameObject>& r, bool on) {
-    if (auto* g = r.Get()) g->SetActive(on);
-}
-
-} // namespace
+#include "ui/widgets/ScreenKit.h"
 
 void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
     v.Field("pos", pos);
@@ -51,7 +45,7 @@ void EquipConfigBodyCell::Create(std::shared_ptr<EquipVo> vo, std::shared_ptr<Eq
 
 void EquipConfigBodyCell::Lock(bool iflock) {
     locked = iflock;
-    Active(suo, iflock);
+    ScreenKit::Show(suo, iflock);
 }
 
 void EquipConfigBodyCell::Show() {
@@ -70,7 +64,7 @@ void EquipConfigBodyCell::Show() {
             b->SetEnabled(true);
             b->SetSpriteName(IfXie ? colorStr + "bai" : "morendikang");
         }
-        Active(di, true);
+        ScreenKit::Show(di, true);
         if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(false);
         if (auto* l = txtName.Get()) l->SetText("");
         if (auto* s = txtWare.Get()) s->gameObject()->SetActive(true);
@@ -116,16 +110,10 @@ void EquipConfigBodyCell::Show() {
             z->SetTexture("PicRes/ZhuanSheng/ZSD" + std::to_string(row.zhuanshen));
         }
     }
-    Active(di, false);
+    ScreenKit::Show(di, false);
 }
 
 void EquipConfigBodyCell::ClickBtn(plat::GameObject*) {
-    UIManager* ui = UIManager::instance;
-    if (!equipVo || !ui) return;
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
-    auto* p = go ? go->GetComponent<EquipConfigInfoOnePanel>() : nullptr;
-    if (!p) return;
-    p->Create(saveVo, equipVo);
-    if (!showQiangHua)
-        if (auto* b = p->btnXieXia.Get()) b->SetActive(false);
+    if (!equipVo || !UIManager::instance) return;
+    ScreenKit::Open(EquipConfigInfoOneArgs{saveVo, equipVo, showQiangHua});
 }

@@ -3,8 +3,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/cells/EquipCell.h"
-#include "equip/info/EquipConfigInfoOnePanel.h"
-#include "equip/info/EquipConfigInfoTwoPanel.h"
+#include "equip/info/EquipConfigInfoOneArgs.h"
+#include "equip/info/EquipConfigInfoTwoArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/save/EquipSaveVo.h"
 #include "hero/wardrobe/EquipConfigEnv.h"
@@ -13,6 +13,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EquipConfigEquipBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -65,12 +66,10 @@ void EquipConfigEquipBar::ClickBtn(plat::GameObject* go) {
     // off, and the compare's take-off would wear it again.
     std::shared_ptr<EquipVo> worn = row && nowTemp ? nowTemp->GetEquip(row->wareType) : nullptr;
     if (nowSave && worn) {
-        plat::GameObject* p = ui->Create(PANEL_ID::EquipConfigInfoTwoPanel);
-        if (auto* two = p ? p->GetComponent<EquipConfigInfoTwoPanel>() : nullptr) two->Create(nowSave, worn, piece);
+        ScreenKit::Open(EquipConfigInfoTwoArgs{nowSave, worn, piece});
         return;
     }
-    plat::GameObject* p = ui->Create(PANEL_ID::EquipConfigInfoOnePanel);
-    if (auto* one = p ? p->GetComponent<EquipConfigInfoOnePanel>() : nullptr) one->Create(nowSave, piece);
+    ScreenKit::Open(EquipConfigInfoOneArgs{nowSave, piece});
 }
 
 void EquipConfigEquipBar::ShowEft(const EventParam&) {

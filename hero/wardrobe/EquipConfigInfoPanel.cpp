@@ -39,6 +39,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
 namespace {
@@ -121,7 +122,7 @@ void EquipConfigInfoPanel::Remove() {
 
 void EquipConfigInfoPanel::Create(std::shared_ptr<EquipSaveVo> save) {
     saveVo = std::move(save);
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigInfoPanel::OnSaves(const EventParam& obj) {
@@ -138,7 +139,7 @@ void EquipConfigInfoPanel::OnSaves(const EventParam& obj) {
                 if (a.is_object() && (!at || plat::AsInt32(*at, index)) && index == saveVo->index) lists = true;
             }
     }
-    if (lists || IndexesOf(saveVo->equips) != startIndexs) Show();
+    if (lists || IndexesOf(saveVo->equips) != startIndexs) Show(EventParam());
     else ShowHero();
 }
 
@@ -411,9 +412,8 @@ void EquipConfigInfoPanel::OnClicpMove(plat::UIPanel*) {
 
 void EquipConfigInfoPanel::ClickBtn(plat::GameObject* go) {
     if (!go) return;
-    UIManager* ui = UIManager::instance;
     if (go->name() == "btnEditName") {
-        plat::GameObject* box = ui ? ui->Create(PANEL_ID::EquipNameEditPanel) : nullptr;
+        plat::GameObject* box = ScreenKit::Open(PANEL_ID::EquipNameEditPanel);
         auto* p = box ? box->GetComponent<EquipNameEditPanel>() : nullptr;
         editPanel = plat::Ref<EquipNameEditPanel>(p);
         if (p) p->CreateEdit(go->WorldPosition(), CallBackFunctionWithObject(this, &EquipConfigInfoPanel::OnEditCall), {}, "");

@@ -36,7 +36,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipSaveVo> saveVo);
     // Rebuilds the working copies from the server's configuration and the bag, then redraws.
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
     // With a piece: toggles it first. Then redraws body, totals and bag.
     void UpdateBody(const EventParam& obj);
     void Toggle(const std::shared_ptr<EquipVo>& p);

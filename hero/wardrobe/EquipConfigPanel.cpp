@@ -18,6 +18,7 @@
 #include "startup/ResourceManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kHeroPd = 1025;
@@ -77,7 +78,7 @@ bool EquipConfigPanel::OpenForMainRole() {
         plat::Log::Error("EquipConfigPanel: no own character to open the wardrobe for");
         return false;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::EquipConfigPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipConfigPanel);
     auto* p = go ? go->GetComponent<EquipConfigPanel>() : nullptr;
     if (p) p->Create(role);
     return p != nullptr;
@@ -91,13 +92,13 @@ void EquipConfigPanel::Create(std::shared_ptr<HeroVo> hero) {
     nowIndex = inLine ? int(it - line.begin()) : 0;
     for (auto* b : {btnForward.Get(), btnNext.Get()})
         if (b) b->SetActive(inLine);
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigPanel::UpdateHero(int index) {
     HeroModel* m = EquipConfigEnv::Heroes();
     if (auto h = m ? m->GetHero(index) : nullptr) nowHero = h;
-    Show();
+    Show(EventParam());
 }
 
 void EquipConfigPanel::ClickBtn(plat::GameObject* go) {

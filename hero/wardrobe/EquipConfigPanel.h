@@ -21,7 +21,8 @@ public:
     static bool OpenForMainRole();
     void Create(std::shared_ptr<HeroVo> hero);
     void UpdateHero(int index);
-    void Show(const EventParam& obj = {});
+    using BasePanel::Show;
+    void Show(const EventParam& obj);
     void ClickBtn(plat::GameObject* go);
     void Remove() override;
 

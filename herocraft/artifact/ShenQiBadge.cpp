@@ -8,6 +8,7 @@
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 // The task part both share, once the artifact is known not to be activated.
@@ -52,20 +53,20 @@ void ShenQiBadges::Route(int32_t templateId) {
     if (!ui || !m) return;
     if (templateId == ShenQiModel::kMainRole) {
         if (m->nowUseId < 1) {
-            ui->Create(PANEL_ID::ShenQiTaskMainPanel);
+            ScreenKit::Open(PANEL_ID::ShenQiTaskMainPanel);
             return;
         }
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiMainPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiMainPanel);
         if (auto* p = go ? go->GetComponent<ShenQiMainPanel>() : nullptr) p->Create(m->nowUseId);
         return;
     }
     // An artifact the model holds opens its screen, assist-only heroes too, so that the route
     // agrees with the badge.
     if (m->GetShenQi(templateId)) {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiPanel);
         if (auto* p = go ? go->GetComponent<ShenQiPanel>() : nullptr) p->Create(templateId);
         return;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiTaskPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiTaskPanel);
     if (auto* p = go ? go->GetComponent<ShenQiTaskPanel>() : nullptr) p->Create(templateId);
 }

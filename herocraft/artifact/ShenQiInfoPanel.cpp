@@ -1,6 +1,6 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 
-#include "herocraft/artifact/ShenQiInfoArgs.h"
+#include "hero/info/ShenQiInfoArgs.h"
 #include "herocraft/artifact/ShenQiTables.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"

@@ -4,7 +4,7 @@
 
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
-#include "herocraft/artifact/ShenQiListArgs.h"
+#include "hero/screen/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -24,7 +24,7 @@ void ShenQiListPanel::Start() {
     HookTabs();
     for (int pd : {ShenQiModel::kPd, ShenQiModel::kTaskPd, ShenQiModel::kMainPd})
         listeners_.Add(pd, RefCallback(this, &ShenQiListPanel::Redraw));
-    Show();
+    Show(EventParam());
     ShowPosBar();
 }
 
@@ -37,7 +37,7 @@ void ShenQiListPanel::OnDestroyed() {
 }
 
 void ShenQiListPanel::Redraw(const EventParam&) {
-    Show();
+    Show(EventParam());
     ShowHero();
 }
 

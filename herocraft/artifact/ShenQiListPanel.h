@@ -21,7 +21,8 @@ public:
     // Scrolls the cards to the artifact and opens its screen.
     void OpenShenQi(int32_t templateId);
     void OnArgs(const PanelArgs& args) override; // a ShenQiListArgs
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     // A state message: the cards, then the grid at its scroll position.
     void Redraw(const EventParam& = {});
     void MoveList(const EventParam& templateId);

@@ -27,7 +27,7 @@ void ShenQiMainPanel::Start() {
 
 void ShenQiMainPanel::Create(int32_t id) {
     nowSelect = id;
-    Show();
+    Show(EventParam());
 }
 
 const ShenQiVo* ShenQiMainPanel::Shown() const {

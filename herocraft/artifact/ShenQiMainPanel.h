@@ -15,7 +15,8 @@ public:
     void Start() override;
 
     void Create(int32_t id);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
     void OnChangeConfirm();
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hero/info/HeroTypeInfoPanel.h"
+#include "hero/info/HeroTypeInfoArgs.h"
 #include "platform/text/Utf.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
@@ -35,7 +35,7 @@ void ShenQiPanel::ClosePanel() {
 
 void ShenQiPanel::Create(int32_t id) {
     templateId = id;
-    Show();
+    Show(EventParam());
 }
 
 const ShenQiVo* ShenQiPanel::Shown() const {
@@ -64,12 +64,11 @@ void ShenQiPanel::BtnClick(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!btn || !ui) return;
     if (btn == btnInfo.Get()) {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiInfoPanel);
         if (auto* p = go ? go->GetComponent<ShenQiInfoPanel>() : nullptr; p && staticShenQiVo) p->Create(*staticShenQiVo);
     } else if (btn == btnType.Get()) {
         const StaticHeroVo* hero = staticShenQiVo ? ShenQiTables::Hero(staticShenQiVo->templateId) : nullptr;
-        plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
-        if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && hero) p->Create(*hero);
+        ScreenKit::Open(HeroTypeInfoArgs{hero});
     } else if (btn == btnYiJianUp.Get()) {
         YiJian(templateId);
     }

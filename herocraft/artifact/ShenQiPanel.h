@@ -19,7 +19,8 @@ public:
     void ClosePanel() override;
 
     void Create(int32_t id);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
 
     plat::Ref<plat::GameObject> btnInfo, btnType;

@@ -79,7 +79,7 @@ void ShenQiScreen::ImgClick(plat::GameObject* icon) {
     UIManager* ui = UIManager::instance;
     if (it == imgAdds.end() || !vo || !ui) return;
     const auto* sprite = icon->GetComponent<plat::UISprite>();
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiShuXingPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiShuXingPanel);
     if (auto* p = go ? go->GetComponent<ShenQiShuXingPanel>() : nullptr)
         p->CreateDesc(vo->id, int32_t(it - imgAdds.begin()) + 1, sprite ? sprite->spriteName() : std::string());
 }

@@ -30,7 +30,7 @@ void ShenQiTaskMainPanel::Start() {
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
     listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
     listeners_.Add(1004, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
-    Show();
+    Show(EventParam());
     ShowRoleInfo();
 }
 
@@ -65,6 +65,6 @@ void ShenQiTaskMainPanel::OnShenQiJiHuo(const EventParam&) {
     if (!ui || !m || m->nowUseId < 1) return;
     const int32_t use = m->nowUseId;
     ui->Destroy(PANEL_ID::ShenQiTaskMainPanel);
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiMainPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiMainPanel);
     if (auto* p = go ? go->GetComponent<ShenQiMainPanel>() : nullptr) p->Create(use);
 }

@@ -1,6 +1,6 @@
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 
-#include "hero/info/HeroTypeInfoPanel.h"
+#include "hero/info/HeroTypeInfoArgs.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
@@ -51,7 +51,7 @@ void ShenQiTaskPanel::ClosePanel() {
 
 void ShenQiTaskPanel::Create(int32_t templateId) {
     heroTemplatedId = templateId;
-    Show();
+    Show(EventParam());
 }
 
 void ShenQiTaskPanel::ShowArtifact() {
@@ -73,12 +73,11 @@ void ShenQiTaskPanel::BtnClick(plat::GameObject* btn) {
     if (name == "btnFangQi") return FangQi();
     if (name == "btnJiHuo") return JiHuo(true);
     if (name == "btnInfo") {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiInfoPanel);
         if (auto* p = go ? go->GetComponent<ShenQiInfoPanel>() : nullptr; p && staticVo) p->Create(*staticVo);
     } else if (name == "btnType") {
         const StaticHeroVo* hero = staticVo ? ShenQiTables::Hero(staticVo->templateId) : nullptr;
-        plat::GameObject* go = ui->Create(PANEL_ID::HeroTypeInfoPanel);
-        if (auto* p = go ? go->GetComponent<HeroTypeInfoPanel>() : nullptr; p && hero) p->Create(*hero);
+        ScreenKit::Open(HeroTypeInfoArgs{hero});
     }
 }
 
@@ -89,6 +88,6 @@ void ShenQiTaskPanel::OnShenQiJiHuo(const EventParam&) {
     if (!ui || !m || !m->GetShenQi(heroTemplatedId)) return;
     const int32_t id = heroTemplatedId;
     ui->Destroy(PANEL_ID::ShenQiTaskPanel);
-    plat::GameObject* go = ui->Create(PANEL_ID::ShenQiPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiPanel);
     if (auto* p = go ? go->GetComponent<ShenQiPanel>() : nullptr) p->Create(id);
 }

@@ -84,7 +84,7 @@ void ShenQiTaskScreen::StartTask() {
     UIManager* ui = UIManager::instance;
     if (!m || !ui) return;
     if (m->id == -1) {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShenQiConfirmPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShenQiConfirmPanel);
         if (auto* p = go ? go->GetComponent<ShenQiConfirmPanel>() : nullptr) p->Create(heroTemplatedId);
         return;
     }

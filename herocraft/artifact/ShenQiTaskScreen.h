@@ -19,7 +19,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ShowRoleInfo(const EventParam& = {});
     // A refused activation answers with pd 1004 alone: the button works again.
     void OnResult(const EventParam&);

@@ -26,7 +26,7 @@ void JueXingListPanel::Start() {
     Layout(307, bgSprite.Get());
     HookTabs();
     listeners_.Add(JueXingModel::kPd, RefCallback(this, &JueXingListPanel::Redraw));
-    Show();
+    Show(EventParam());
     ShowPosBar();
 }
 
@@ -37,7 +37,7 @@ void JueXingListPanel::OnDestroyed() {
 }
 
 void JueXingListPanel::Redraw(const EventParam&) {
-    Show();
+    Show(EventParam());
     ShowHero();
 }
 

@@ -11,7 +11,8 @@ public:
     void Start() override;
     void OnDestroyed() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void Redraw(const EventParam& = {});
 
     plat::Ref<plat::UISprite> bgSprite;

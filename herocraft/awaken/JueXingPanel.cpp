@@ -9,7 +9,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/awaken/JueXingArgs.h"
+#include "hero/screen/JueXingArgs.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/awaken/JueXingPacket.h"
 #include "herocraft/awaken/JueXingResultPanel.h"
@@ -60,7 +60,7 @@ void JueXingPanel::OnArgs(const PanelArgs& args) {
 void JueXingPanel::Create(int32_t id, int32_t heroIndex) {
     templateId = id;
     index = heroIndex;
-    Show();
+    Show(EventParam());
 }
 
 void JueXingPanel::Show(const EventParam&) {
@@ -68,7 +68,7 @@ void JueXingPanel::Show(const EventParam&) {
     UIManager* ui = UIManager::instance;
     if (!m) return;
     if (m->IsJueXing(templateId) && ui && !ui->GetPanelById(PANEL_ID::JueXingResultPanel)) {
-        plat::GameObject* go = ui->Create(PANEL_ID::JueXingResultPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JueXingResultPanel);
         if (auto* p = go ? go->GetComponent<JueXingResultPanel>() : nullptr) p->Create(templateId, index);
     }
     const StaticDataPool* t = StaticDataPool::instance;

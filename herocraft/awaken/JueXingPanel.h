@@ -22,7 +22,8 @@ public:
 
     void Create(int32_t templateId, int32_t index);
     void OnArgs(const PanelArgs& args) override; // a JueXingArgs
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
 
     plat::Ref<plat::UILabel> txtSkillDesc, txtSkillType, txtTaskDesc, txtSkillName, txtName, txtProgress;

@@ -36,8 +36,7 @@ void JueXingUi::Press(const StaticJueXingVo& row) {
     if (m && m->IsJueXing(row.heroId)) return ScreenKit::Tip("伙伴已觉醒");
     const std::shared_ptr<HeroVo> copy = ChooseCopy(row.heroId);
     if (!copy) return ScreenKit::Tip("还未拥有该伙伴");
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::JueXingPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JueXingPanel);
     if (auto* p = go ? go->GetComponent<JueXingPanel>() : nullptr) p->Create(row.heroId, copy->index);
 }
 

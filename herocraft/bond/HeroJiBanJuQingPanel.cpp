@@ -5,7 +5,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanPacket.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
-#include "herocraft/bond/HeroJuQingPanel.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
@@ -18,11 +18,6 @@
 namespace {
 
 int Length(const std::string& s) { return int(plat::Utf::Utf16Length(s)); }
-
-void Collider(const plat::Ref<plat::GameObject>& ref, bool on) {
-    if (plat::GameObject* go = ref.Get())
-        if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
-}
 
 } // namespace
 
@@ -139,9 +134,7 @@ void HeroJiBanJuQingPanel::BtnClick(plat::GameObject* btn) {
         const HeroModel* m = GrowthHeroes::Model();
         const auto h = m ? m->GetHero(nowHeroIndex) : nullptr;
         const StaticHeroVo* row = h ? GrowthHeroes::Row(h->templateId) : nullptr;
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = row && ui ? ui->Create(PANEL_ID::HERO_JUQING_PANEL) : nullptr;
-        if (auto* book = go ? go->GetComponent<HeroJuQingPanel>() : nullptr) book->Create(row);
+        if (row) ScreenKit::Open(HeroJuQingArgs{row});
     }
 }
 
@@ -166,8 +159,8 @@ void HeroJiBanJuQingPanel::Pick(int n) {
                 if (auto* bonds = go->GetComponent<HeroJiBanPanel>()) bonds->ArmSpendReport(nowHeroIndex, jibanIndex);
     }
     if (plat::UISprite* other = (n == 1 ? imgBtn2 : imgBtn1).Get()) other->SetColor(plat::Color::Black());
-    Collider(btn1, false);
-    Collider(btn2, false);
+    ScreenKit::Clickable(btn1, false);
+    ScreenKit::Clickable(btn2, false);
     ScreenKit::Show(btnGoZhuanJi, false);
     ScreenKit::Show(btnGoChat, false);
 

@@ -119,7 +119,6 @@ void HeroJiBanPanel::AddLaXiangLeveUpEft(int tpe) {
 
 void HeroJiBanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnTiQu.Get() || !nowHero) return;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::HERO_TIQUJIBAN_Panel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
     if (auto* tiQu = go ? go->GetComponent<HeroTiQuJiBanPanel>() : nullptr) tiQu->Create(nowHero.get());
 }

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/bond/PageCurl.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"

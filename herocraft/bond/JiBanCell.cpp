@@ -108,8 +108,7 @@ void JiBanCell::Click(plat::GameObject*) {
 }
 
 void JiBanCell::OpenStory(int bond, bool replay) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::HERO_JiBan_JUQING_PANEL) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HERO_JiBan_JUQING_PANEL);
     auto* story = go ? go->GetComponent<HeroJiBanJuQingPanel>() : nullptr;
     if (!story) return;
     plat::Ref<JiBanCell> self(this);

@@ -4,7 +4,7 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroModel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -36,4 +36,4 @@ bool CollectionData::OwnsTemplate(int32_t templateId) {
     return m && m->HaveHero(templateId);
 }
 
-int CollectionData::ZhuanShen() { return MainHubData::current ? MainHubData::current->zhuanshen : 0; }
+int CollectionData::ZhuanShen() { return HubReads::Get().zhuanshen; }

@@ -8,7 +8,7 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "herocraft/collection/HeroSkinArgs.h"
+#include "hero/screen/HeroSkinArgs.h"
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "platform/widgets/UIPanel.h"
@@ -63,7 +63,7 @@ std::vector<HeroSkinEntry> HeroSkinPanel::Entries() const {
 }
 
 void HeroSkinPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const std::vector<HeroSkinEntry> entries = Entries();
         if (EndlessScrollView* s = scroller.Get()) {
             const plat::UIPanel* clip = s->panel.Get();

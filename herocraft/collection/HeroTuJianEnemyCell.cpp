@@ -29,6 +29,6 @@ void HeroTuJianEnemyCell::Create(const StaticEnemyInfoVo* row) {
 
 void HeroTuJianEnemyCell::BtnClick(plat::GameObject*) {
     if (!staticEnemyInfoVo || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::EnemyInfoPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EnemyInfoPanel);
     if (auto* p = go ? go->GetComponent<EnemyInfoPanel>() : nullptr) p->Create(staticEnemyInfoVo, {});
 }

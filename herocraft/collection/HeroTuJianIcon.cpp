@@ -7,7 +7,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
@@ -56,5 +55,5 @@ void HeroTuJianIcon::Show(const EventParam&) {
 
 void HeroTuJianIcon::BtnClick(plat::GameObject*) {
     if (!staticHero || !UIManager::instance) return;
-    UIManager::instance->Create(PANEL_ID::HeroInfoPanel, HeroInfoArgs{staticHero, allHeros ? *allHeros : std::vector<const StaticHeroVo*>{}});
+    ScreenKit::Open(HeroInfoArgs{staticHero, allHeros ? *allHeros : std::vector<const StaticHeroVo*>{}});
 }

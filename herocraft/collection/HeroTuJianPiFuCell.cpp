@@ -53,6 +53,6 @@ void HeroTuJianPiFuCell::BtnClick(plat::GameObject*) {
         hero = std::make_shared<HeroVo>();
         hero->templateId = id;
     }
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HeroSkinPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroSkinPanel);
     if (auto* p = go ? go->GetComponent<HeroSkinPanel>() : nullptr) p->Create(hero);
 }

@@ -187,7 +187,7 @@ void TuJianGuanCell::BtnClick(plat::GameObject*) {
             pool->uiData->nowSelectNormalParam.param2 = staticVo->id;
             pool->uiData->nowSelectNormalParam.param3 = heroId;
         }
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::NormalSelectHeroPanel);
+        ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
         return;
     }
     const int32_t hall = staticVo->id, slot = guanPos, index = heroVo->index;

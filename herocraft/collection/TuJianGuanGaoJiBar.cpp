@@ -61,6 +61,6 @@ void TuJianGuanGaoJiBar::ShowRedPoint(const EventParam&) {
 void TuJianGuanGaoJiBar::BtnClick(plat::GameObject* goObj) {
     EndlessScrollerBar::BtnClick(goObj);
     if (!staticVo || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::TuJianGuanGaoJiPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::TuJianGuanGaoJiPanel);
     if (auto* p = go ? go->GetComponent<TuJianGuanGaoJiPanel>() : nullptr) p->Create(staticVo);
 }

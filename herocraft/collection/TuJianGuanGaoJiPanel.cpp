@@ -38,7 +38,7 @@ void TuJianGuanGaoJiPanel::Create(const StaticHeroTuJianVo* vo) {
 }
 
 void TuJianGuanGaoJiPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         if (!staticVo) return;
         const HeroTuJianGuanModel* halls = CollectionData::Halls();
         std::shared_ptr<HeroTuJianVo> record = halls ? halls->GetHeroTuJian(staticVo->id) : nullptr;

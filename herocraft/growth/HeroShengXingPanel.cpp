@@ -120,8 +120,7 @@ void HeroShengXingPanel::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip("通关9-200解锁一键升星");
             return;
         }
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::YiJianShengXingPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::YiJianShengXingPanel);
         if (YiJianShengXingPanel* p = go ? go->GetComponent<YiJianShengXingPanel>() : nullptr) {
             gameObject()->SetActive(false);
             p->Create(h);

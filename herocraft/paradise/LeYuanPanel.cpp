@@ -10,7 +10,7 @@
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
-#include "hero/attr/HeroShuXingInfoPanel.h"
+#include "hero/attr/HeroShuXingInfoArgs.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -82,7 +82,7 @@ int32_t LeYuanPanel::FemaleCount() {
 void LeYuanPanel::OpenPicker() {
     if (DataPool* pool = DataPool::instance; pool && pool->uiData)
         pool->uiData->nowSelectNormalHeroPanel = ToInt(PANEL_ID::LeYuanPanel);
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::NormalSelectHeroPanel);
+    ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
 }
 
 void LeYuanPanel::ShowStatic() {
@@ -184,13 +184,12 @@ void LeYuanPanel::BtnClick(plat::GameObject* btn) {
         if (!role) return;
         const StaticDataPool* t = Tables();
         const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(role->templateId) : nullptr;
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::HeroShuXingInfoPanel) : nullptr;
-        if (auto* p = go ? go->GetComponent<HeroShuXingInfoPanel>() : nullptr) p->Create(role, row, true, add);
+        ScreenKit::Open(HeroShuXingInfoArgs{role, row, true, add});
     } else if (btn == btnAdd.Get()) {
         const LeYuanModel* m = LeYuanModel::Current();
         if (femaleCount > int32_t(m ? m->heros.size() : 0)) OpenPicker();
         else ScreenKit::Tip("全部女性伙伴都已进入乐园");
     } else if (btn == btnRule.Get()) {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::LeYuanRulePanel);
+        ScreenKit::Open(PANEL_ID::LeYuanRulePanel);
     }
 }

@@ -4,8 +4,8 @@
 
 #include "core/Hook.h"
 
-// What the reincarnation screens read of features not built yet: the challenge sign-in's
-// experience bonus in percent (LaoQuVo.addExp). Empty until its owner fills it: no bonus.
+// What the reincarnation screens read of the features above them: the challenge sign-in's
+// experience bonus in percent (LaoQuVo.addExp). Empty without its owner: no bonus.
 struct RebirthHooks {
     Hook<int()> laoQuAddExp;
 

@@ -58,7 +58,7 @@ void ZhuanShengTaskPanel::Start() {
         BindClick(b->Get(), "BtnClick", &ZhuanShengTaskPanel::BtnClick);
     listeners_.Add(ZhuanShenModel::kPd, RefCallback(this, &ZhuanShengTaskPanel::Show));
     listeners_.Add(1004, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
-    Show();
+    Show(EventParam());
 }
 
 // The action buttons are bright when they can be used, black while not yet.
@@ -140,7 +140,7 @@ void ZhuanShengTaskPanel::BtnClick(plat::GameObject* btn) {
         if (auto* box = btn->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::ZhuanShengTaskPanel);
     } else if (name == "btnRule") {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::ZhuanShengRulePanel);
+        ScreenKit::Open(PANEL_ID::ZhuanShengRulePanel);
     } else if (name == "btnLingQu") {
         if (!finish) return ScreenKit::Tip("请先完成初始任务！");
         ZhuanShenPacket pkt(ZhuanShenPacket::OPERATE_LINGQU);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const CallBackFunctionWithObject& LaXiangListener() {
@@ -97,7 +98,7 @@ void HeroFirstGetManager::Open(const StaticHeroVo& hero, bool queued) {
         if (!queued) directs.push_front(hero);
         return;
     }
-    plat::GameObject* go = ui ? ui->Create(hero.blLiHui ? PANEL_ID::HeroFirstGetLiHuiPanel : PANEL_ID::HeroFirstGetPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(hero.blLiHui ? PANEL_ID::HeroFirstGetLiHuiPanel : PANEL_ID::HeroFirstGetPanel);
     auto* panel = go ? go->GetComponent<HeroFirstGetPanel>() : nullptr;
     if (!panel) {
         plat::Log::Error("HeroFirstGetManager: no pop-up for hero " + std::to_string(hero.templeteId));

@@ -37,11 +37,6 @@ void RecruitUi::DestroyChildren(plat::GameObject* parent) {
     for (const auto& c : parent->children()) parent->runtime()->Destroy(c.get());
 }
 
-void RecruitUi::Close(PANEL_ID id) {
-    UIManager* ui = UIManager::instance;
-    if (ui && ui->GetPanelById(id)) ui->Destroy(id);
-}
-
 void RecruitUi::CloseSelf(BasePanel& panel) {
     UIManager* ui = UIManager::instance;
     if (ui && ui->GetPanelByIntId(panel.intPanelId) == panel.gameObject()) ui->DestroyInt(panel.intPanelId);

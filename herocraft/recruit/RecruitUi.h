@@ -19,7 +19,6 @@ public:
     // An effect at the origin of `parent`, scale 1; nullptr (logged by the loader) when missing.
     static plat::GameObject* Effect(const std::string& path, plat::GameObject* parent);
     static void DestroyChildren(plat::GameObject* parent);
-    static void Close(PANEL_ID id);
     static void CloseSelf(BasePanel& panel);
     // The bag's count of an item; 0 without the bag or the item.
     static int32_t ItemNum(int32_t templateId);

@@ -11,7 +11,6 @@
 #include "core/MyDateTime.h"
 #include "core/Opcodes.h"
 #include "core/TimeLine.h"
-#include "ui/widgets/ScreenKit.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/ChouJiangPacket.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
@@ -29,6 +28,7 @@
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/TweenController.h"
 #include "ui/widgets/UITool.h"
 
@@ -36,7 +36,6 @@ namespace {
 
 enum Key : int { kTenResult = 1, kHundredResult, kSkip, kWatchDog };
 
-void SetShown(const plat::Ref<plat::GameObject>& g, bool on) { ScreenKit::Show(g, on); }
 template <class W>
 bool Shown(const plat::Ref<W>& w) {
     const W* p = w.Get();
@@ -130,7 +129,7 @@ void ZhaoMuPanel::Start() {
     const ChouJiangCellVo* s = State();
     if (OpenBtn(22) && s && s->tenRmbExp == 0)
         if (GuideTipPanel* t = guideTip65.Get()) t->CheckActive();
-    SetShown(btnSkip, false);
+    ScreenKit::Show(btnSkip, false);
 }
 
 void ZhaoMuPanel::OnDestroyed() {
@@ -162,9 +161,9 @@ void ZhaoMuPanel::OnDestroyed() {
 void ZhaoMuPanel::Update() {
     const ChouJiangCellVo* s = State();
     const bool free = s && s->Free(RecruitReads::Now());
-    SetShown(imgTip, free);
-    SetShown(imgMianFei, free);
-    SetShown(txtGengXin, !free);
+    ScreenKit::Show(imgTip, free);
+    ScreenKit::Show(imgMianFei, free);
+    ScreenKit::Show(txtGengXin, !free);
     ScreenKit::Show(txtOneRmb, !free);
 }
 
@@ -173,15 +172,15 @@ bool ZhaoMuPanel::TicketShown() const { return Shown(txtItemNum); }
 void ZhaoMuPanel::ShowPrices(const EventParam&) {
     if (RecruitReads::XueJingOpen()) {
         ScreenKit::Text(txtXueJing, "65");
-        SetShown(objXueJingUp, true);
+        ScreenKit::Show(objXueJingUp, true);
         const int64_t start = RecruitReads::reads.xueJingStartTime(), end = RecruitReads::reads.xueJingEndTime();
         ScreenKit::Text(txtXueJingTime, MonthDay(start) + "-" + MonthDay(end - 1));
     } else {
         ScreenKit::Text(txtXueJing, "50");
-        SetShown(objXueJingUp, false);
+        ScreenKit::Show(objXueJingUp, false);
     }
     const bool sale = RecruitReads::ShiLian9Zhe();
-    SetShown(groupSale, sale);
+    ScreenKit::Show(groupSale, sale);
     if (const StaticChouJiangVo* one = Row(1)) ScreenKit::Text(txtOneRmb, std::to_string(one->price));
     if (const StaticChouJiangVo* ten = Row(2)) ScreenKit::Text(txtTenRmb, ZhaoMuPrice::TenText(ten->price, RecruitReads::ShiLianChou(), sale));
 }
@@ -233,11 +232,10 @@ void ZhaoMuPanel::Send(int32_t kind, const Spend& spend, bool hold) {
 
 void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    UIManager* ui = UIManager::instance;
     if (btn == btnInfo.Get()) {
-        if (ui) ui->Create(PANEL_ID::BoxShowPanel);
+        ScreenKit::Open(PANEL_ID::BoxShowPanel);
     } else if (btn == objXueJingUp.Get()) {
-        if (ui) ui->Create(PANEL_ID::XueJingUpPanel);
+        ScreenKit::Open(PANEL_ID::XueJingUpPanel);
     } else if (btn == btnOneRmb.Get()) {
         if (GuideShowing(guideTip22)) {
             if (EventCenter::instance)
@@ -400,8 +398,7 @@ void ZhaoMuPanel::OnResult(const EventParam&) {
         pops.delayStart = false;
         pops.RemoveDelays(); // the single result shows its hero itself, new or not
         ifClick = false;
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuRewardPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuRewardPanel);
         if (auto* p = go ? go->GetComponent<ZHaoMuRewardPanel>() : nullptr) p->Create(tip.param2);
         return;
     }
@@ -419,10 +416,10 @@ void ZhaoMuPanel::Summon() {
     RecruitUi::Effect("Effects/ZhaoMuPanel/NEW/10lianchou", tsEft.Get());
 }
 
-void ZhaoMuPanel::ShowSkip() { SetShown(btnSkip, true); }
+void ZhaoMuPanel::ShowSkip() { ScreenKit::Show(btnSkip, true); }
 
 void ZhaoMuPanel::EndSummon() {
-    SetShown(btnSkip, false);
+    ScreenKit::Show(btnSkip, false);
     Cancel(kSkip);
     if (TweenController* t = tc.Get()) t->PlayReverse();
     if (plat::SkeletonPlayer* a = anim.Get()) a->SetAnimation(0, "xunhuan", true);
@@ -435,8 +432,7 @@ void ZhaoMuPanel::OpenTenResult() {
     ifClick = false;
     std::vector<StaticHeroVo> heros;
     heros.swap(resultHeros);
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuRewardTenPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuRewardTenPanel);
     auto* p = go ? go->GetComponent<ZhaoMuRewardTenPanel>() : nullptr;
     if (p) p->Create(shilianDrop, heros);
     else HeroFirstGetManager::Instance().Queue(heros); // no result panel: the pop-ups still show
@@ -447,8 +443,7 @@ void ZhaoMuPanel::OpenHundredResult() {
     EndSummon();
     ifClick = false;
     zhaoMu100 = false;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZhaoMuReward100Panel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhaoMuReward100Panel);
     if (auto* p = go ? go->GetComponent<ZhaoMuReward100Panel>() : nullptr) p->Create(rewardStr);
 }
 

@@ -223,9 +223,8 @@ void ZhaoMuRewardTenPanel::BtnClick(plat::GameObject* btn) {
 void ZhaoMuRewardTenPanel::ClickCloseBg(plat::GameObject* goObj) {
     if (!blClose) return;
     ScreenKit::Sound("4_ReceiveReward");
-    UIManager* ui = UIManager::instance;
     const plat::Vec3 from = tsFly ? tsFly->WorldPosition() : plat::Vec3{0, 0, 0};
-    if (plat::GameObject* go = ui ? ui->Create(PANEL_ID::DropItemFlyPanel) : nullptr)
+    if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::DropItemFlyPanel))
         if (auto* fly = go->GetComponent<DropItemFlyPanel>()) fly->Create("19|0|1", from, {0, 0, 0});
     BasePanel::ClickCloseBg(goObj);
 }

@@ -32,7 +32,7 @@ void LianZhiItemInfo::OnDestroyed() {
 
 void LianZhiItemInfo::Create(std::shared_ptr<PackageVo> obj) {
     packageVo = std::move(obj);
-    Show();
+    Show(EventParam());
 }
 
 void LianZhiItemInfo::Show(const EventParam&) {

@@ -17,7 +17,8 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<PackageVo> obj);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* = nullptr);
 
     plat::Ref<plat::GameObject> btnLianZhi, imgTip;

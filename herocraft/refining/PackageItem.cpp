@@ -51,7 +51,7 @@ void PackageItem::Show() {
 void PackageItem::BtnClick(plat::GameObject*) {
     if (!packageVo) return;
     if (!LianZhiPanel::YiJianSelect) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::LianZhiItemInfo) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::LianZhiItemInfo);
         if (auto* info = go ? go->GetComponent<LianZhiItemInfo>() : nullptr) info->Create(packageVo);
         return;
     }

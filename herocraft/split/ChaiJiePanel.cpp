@@ -199,14 +199,14 @@ void ChaiJiePanel::BtnClick(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!btn || !ui) return;
     if (btn == btnInfo.Get()) {
-        ui->Create(PANEL_ID::ChaiJieRulePanel);
+        ScreenKit::Open(PANEL_ID::ChaiJieRulePanel);
         return;
     }
     if (btn != btnChaiFen.Get() || !nowHero || !hero1 || !hero2) return;
     const std::string refusal =
         Refusal(*nowHero, HeroAttrHooks::IsJueXing(nowHero->templateId), BeingAwakened());
     if (!refusal.empty()) return ScreenKit::Tip(refusal);
-    plat::GameObject* go = ui->Create(PANEL_ID::ChaiJieConfirmPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ChaiJieConfirmPanel);
     if (auto* confirm = go ? go->GetComponent<ChaiJieConfirmPanel>() : nullptr)
         confirm->Create(hero1, hero2, staticHeroVo);
 }
@@ -220,10 +220,9 @@ void ChaiJiePanel::OpenResultPanel(const EventParam& obj) {
     }
     // The copy made before the request holds the values before the split.
     const std::shared_ptr<HeroVo> before = hero1;
-    if (split && before)
-        if (UIManager* ui = UIManager::instance) {
-            plat::GameObject* go = ui->Create(PANEL_ID::ChaiJieResultPanel);
-            if (auto* result = go ? go->GetComponent<ChaiJieResultPanel>() : nullptr) result->Create(before);
-        }
+    if (split && before) {
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ChaiJieResultPanel);
+        if (auto* result = go ? go->GetComponent<ChaiJieResultPanel>() : nullptr) result->Create(before);
+    }
     ShowView();
 }

@@ -212,7 +212,7 @@ void XinYangShenXiangPanel::BtnClick(plat::GameObject* btn) {
         SendLevelUp(gold ? XinYangShenXiangPacket::JINBI : XinYangShenXiangPacket::ZUANSHI, 0);
     } else if (btn == btnLevelUpCaoYao.Get()) {
         if (!nextStaticVo) return;
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::XinYangShenXiangYaoCaoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XinYangShenXiangYaoCaoPanel);
         plat::Ref<XinYangShenXiangPanel> self(this);
         if (auto* herbs = go ? go->GetComponent<XinYangShenXiangYaoCaoPanel>() : nullptr)
             herbs->Create(nextStaticVo, [self](int32_t itemId) {

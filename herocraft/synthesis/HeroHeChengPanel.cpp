@@ -24,7 +24,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/TweenController.h"
 
@@ -231,20 +230,20 @@ void HeroHeChengPanel::BtnClick(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     const HeroHeChengModel* m = Model();
     if (btn == btnRule.Get()) {
-        if (ui) ui->Create(PANEL_ID::HeChengRulePanel);
+        ScreenKit::Open(PANEL_ID::HeChengRulePanel);
     } else if (btn == btnInfo.Get()) {
         const StaticHeroVo* row = m && !m->heroIds.empty() ? RecruitUi::Hero(m->heroIds.front()) : nullptr;
-        if (row && ui) ui->Create(PANEL_ID::HeroInfoPanel, HeroInfoArgs{row, {}});
+        if (row && ui) ScreenKit::Open(HeroInfoArgs{row, {}});
     } else if (btn == btnTiQu.Get()) {
-        if (ui) ui->Create(PANEL_ID::HERO_TIQUJIBAN_Panel);
+        ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel);
     } else if (btn == btnTuiJian.Get()) {
-        if (ui) ui->Create(PANEL_ID::ZhenRongTuiJianPanel);
+        ScreenKit::Open(PANEL_ID::ZhenRongTuiJianPanel);
     } else if (btn == btnChoose.Get()) {
         if (UIDataModel* d = DataPool::instance ? DataPool::instance->uiData.get() : nullptr) {
             d->nowSelectNormalParam.param1 = 0;
             d->nowSelectNormalHeroPanel = ToInt(PANEL_ID::HeroHeChengPanel);
         }
-        if (ui) ui->Create(PANEL_ID::HeChengGuanNormalSelectHeroPanel);
+        ScreenKit::Open(PANEL_ID::HeChengGuanNormalSelectHeroPanel);
     } else if (btn == btnReset.Get()) {
         HeroHeChengPacket pkt;
         pkt.operate = HeroHeChengPacket::CHONGZHI;
@@ -283,7 +282,7 @@ void HeroHeChengPanel::OnPicked(const EventParam& e) {
     pkt.pos = d->nowSelectNormalParam.param1;
     pkt.heroTemplateId = (*hero)->templateId;
     ScreenKit::Send(pkt);
-    RecruitUi::Close(PANEL_ID::HeChengGuanNormalSelectHeroPanel);
+    ScreenKit::Close(PANEL_ID::HeChengGuanNormalSelectHeroPanel);
 }
 
 void HeroHeChengPanel::OnResult(const EventParam& e) {
@@ -327,8 +326,7 @@ void HeroHeChengPanel::ShowResult() {
     if (heroVo.color > 5) {
         HeroFirstGetManager::Instance().ShowGetHero(heroVo);
     } else {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::HeChengFailPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeChengFailPanel);
         if (auto* fail = go ? go->GetComponent<HeChengFailPanel>() : nullptr) {
             plat::Ref<HeroHeChengPanel> self(this);
             fail->Create(heroVo, [self](const StaticHeroVo&) {

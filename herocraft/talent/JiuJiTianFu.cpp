@@ -82,7 +82,7 @@ void JiuJiTianFu::ShowView(const EventParam&) {
 void JiuJiTianFu::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnInfo.Get()) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::JiuJiTianFuRulePanel);
+        ScreenKit::Open(PANEL_ID::JiuJiTianFuRulePanel);
         return;
     }
     if (!nowStaticVo) return;

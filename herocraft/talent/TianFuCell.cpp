@@ -144,8 +144,7 @@ void TianFuCell::Show() {
 
 void TianFuCell::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::TianFuInfoPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::TianFuInfoPanel);
     if (auto* info = go ? go->GetComponent<TianFuInfoPanel>() : nullptr) info->Create(staticVo);
     if (EventCenter* ev = EventCenter::instance) ev->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(5));
 }

@@ -153,7 +153,7 @@ void TianFuPanel::ShowView(const EventParam&) {
 void TianFuPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnBuy.Get()) {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::TianFuBuyPanel);
+        ScreenKit::Open(PANEL_ID::TianFuBuyPanel);
         return;
     }
     if (btn != btnReset.Get()) return;

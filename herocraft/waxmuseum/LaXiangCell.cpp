@@ -120,7 +120,6 @@ void LaXiangCell::OnResLoadComplete() {
 
 void LaXiangCell::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::LaXiangInfoPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::LaXiangInfoPanel);
     if (auto* info = go ? go->GetComponent<LaXiangInfoPanel>() : nullptr) info->Create(*staticVo);
 }

@@ -69,7 +69,7 @@ void LaXiangChouJiangPanel::Start() {
     ScreenKit::Show(groupYiJiHuo, false);
     listeners_.Add(1004, RefCallback(this, &LaXiangChouJiangPanel::ShowEft));
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangChouJiangPanel::Show));
-    Show();
+    Show(EventParam());
     if (LaXiangTables::ZhuanShen() < 1) {
         ScreenKit::Show(lianXuContainer, false);
         IsCheckLaXiangChouJiangPanel = false;
@@ -155,14 +155,13 @@ void LaXiangChouJiangPanel::ShowEft(const EventParam&) {
     // Only a draw's own success is a prize; a refusal is the manager's tip.
     if (tip.requestId != LaXiangPacket::kPktId || tip.successType != 1 || tip.param1 == 0) return;
     if (tip.param1 == -1) {
-        UIManager* ui = UIManager::instance;
-        plat::GameObject* go = ui ? ui->Create(PANEL_ID::LaXiangGetRewardPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::LaXiangGetRewardPanel);
         if (auto* reward = go ? go->GetComponent<LaXiangGetRewardPanel>() : nullptr) {
             reward->IsCheckLaXiangChouJiangPanel = IsCheckLaXiangChouJiangPanel;
             reward->ShowLaXiangNum();
         }
         shuaxin = true;
-        Show();
+        Show(EventParam());
         // The emptied board comes after the result: it rebuilds the cells once more.
         shuaxin = true;
         return;

@@ -22,7 +22,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ShowEft(const EventParam& = {});
     void ClickBtn(plat::GameObject* btn);
     void SelfCheckBoxCallBack(int);

@@ -128,8 +128,7 @@ void LaXiangExchangePanel::ClickNum(plat::GameObject* btn) {
 }
 
 void LaXiangExchangePanel::OpenPicker(std::vector<std::shared_ptr<PackageVo>> entries) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::NormalSelectItemPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::NormalSelectItemPanel);
     if (auto* picker = go ? go->GetComponent<NormalSelectItemPanel>() : nullptr) picker->Create(std::move(entries));
 }
 
@@ -195,7 +194,7 @@ void LaXiangExchangePanel::ClickBtnExchange(plat::GameObject*) {
 void LaXiangExchangePanel::SuccessPackage(const EventParam&) {
     const DataPool* p = DataPool::instance;
     if (!p || p->tipData.requestId != LaXiangDuiHuanPacket::kPktId) return;
-    if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::GetRewardPanel);
+    ScreenKit::Open(PANEL_ID::GetRewardPanel);
     ScreenKit::Tip("兑换成功");
     nowChooseItem = nullptr;
     nowResultItem = nullptr;

@@ -34,7 +34,7 @@ void LaXiangFuBenDifficultPanel::Start() {
     }
     listeners_.Add(LaXiangModel::kFuBenPd, RefCallback(this, &LaXiangFuBenDifficultPanel::Show));
     // Opened by id the panel would stay blank until the next pd 1093.
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangFuBenDifficultPanel::OnDestroyed() {
@@ -45,7 +45,7 @@ void LaXiangFuBenDifficultPanel::OnDestroyed() {
 void LaXiangFuBenDifficultPanel::Create(int type) {
     fubenType = type;
     BasePanel::Show();
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangFuBenDifficultPanel::Colliders(bool on) {

@@ -22,7 +22,8 @@ public:
     void Start() override;
 
     void Create(int type);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ClickBtn(plat::GameObject* btn);
 
     plat::Ref<plat::GameObject> btnInfo, groupInfo;

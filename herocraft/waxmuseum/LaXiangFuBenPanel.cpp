@@ -49,7 +49,7 @@ void LaXiangFuBenPanel::Start() {
     }
     listeners_.Add(LaXiangModel::kFuBenPd, RefCallback(this, &LaXiangFuBenPanel::Show));
     listeners_.Add(GameEventTypeDefine::UpdateAchievement, RefCallback(this, &LaXiangFuBenPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangFuBenPanel::OnDestroyed() {

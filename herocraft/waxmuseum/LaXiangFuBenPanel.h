@@ -19,7 +19,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ClickBtn(plat::GameObject* btn);
     void OnMoveEnd1();
     void OnMoveEnd0();

@@ -37,7 +37,7 @@ void LaXiangFuBenTaskPanel::Fields(plat::FieldVisitor& v) {
 void LaXiangFuBenTaskPanel::Start() {
     BasePanel::Start();
     listeners_.Add(LaXiangModel::kFuBenPd, RefCallback(this, &LaXiangFuBenTaskPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangFuBenTaskPanel::OnDestroyed() {

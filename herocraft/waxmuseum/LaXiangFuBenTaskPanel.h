@@ -16,7 +16,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
 
     // 2 claimable, 1 in progress, 0 claimed.
     static int Rank(const StaticLaXiangRenWuVo& row);

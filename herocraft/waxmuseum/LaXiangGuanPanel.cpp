@@ -78,7 +78,7 @@ void LaXiangGuanPanel::Layout() {
 }
 
 void LaXiangGuanPanel::Refresh(const EventParam&) {
-    Show();
+    Show(EventParam());
     UpdatePt();
 }
 
@@ -191,7 +191,7 @@ void LaXiangGuanPanel::ChangePage(int page) {
     UIManager* ui = UIManager::instance;
     const LaXiangModel* m = LaXiangTables::Model();
     if (!ui || !m) return;
-    if (page == 2 && LaXiangTables::ZhuanShen() > m->zhuanshengXZ) ui->Create(PANEL_ID::LaXiangPerfectPanel);
+    if (page == 2 && LaXiangTables::ZhuanShen() > m->zhuanshengXZ) ScreenKit::Open(PANEL_ID::LaXiangPerfectPanel);
     else if (page == 1) ui->Destroy(PANEL_ID::LaXiangPerfectPanel);
 }
 
@@ -205,11 +205,11 @@ void LaXiangGuanPanel::ClickBtn(plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!btn || !ui) return;
     if (btn == btnChouJiang.Get()) {
-        ui->Create(PANEL_ID::LaXiangChouJiangPanel);
+        ScreenKit::Open(PANEL_ID::LaXiangChouJiangPanel);
     } else if (btn == btnKaoYan.Get()) {
-        ui->Create(PANEL_ID::LaXiangFuBenPanel);
+        ScreenKit::Open(PANEL_ID::LaXiangFuBenPanel);
     } else if (btn == btnRenWu.Get()) {
-        ui->Create(PANEL_ID::LaXiangFuBenTaskPanel);
+        ScreenKit::Open(PANEL_ID::LaXiangFuBenTaskPanel);
     } else if (btn == btnClose.Get() || btn == btnClose2.Get()) {
         ui->Destroy(PANEL_ID::LaXiangGuanPanel);
         for (PANEL_ID id : {PANEL_ID::LaXiangPerfectPanel, PANEL_ID::LaXiangChouJiangPanel, PANEL_ID::LaXiangFuBenPanel,

@@ -22,7 +22,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void UpdateDataGroup();
     void UpdatePt(const EventParam& = {});
     void ChangePage(int page);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/level/LevelUpAnimPanel.h"
+#include "campaign/level/LevelUpAnimArgs.h"
 #include "core/EventCenter.h"
 #include "core/RoleVo.h"
 #include "core/TimeLine.h"
@@ -112,7 +112,7 @@ void LaXiangInfoPanel::OnDestroyed() {
 
 void LaXiangInfoPanel::Create(const StaticLaXiangVo& row) {
     staticVo = &row;
-    Show();
+    Show(EventParam());
 }
 
 void LaXiangInfoPanel::radioChangeHandler(int tab) {
@@ -184,7 +184,7 @@ void LaXiangInfoPanel::Show(const EventParam&) {
 
 void LaXiangInfoPanel::ShowActive(const LaXiangVo& vo) {
     const StaticLaXiangVo& row = *staticVo;
-    Clickable(btnQiangHua, true);
+    ScreenKit::Clickable(btnQiangHua, true);
     const bool copy = LaXiangTables::BagNum(row.itemId) > 0;
     ScreenKit::Show(imgPt0, copy && vo.jie <= 14);
     ScreenKit::Show(imgPt1, copy && vo.jie <= 14);
@@ -290,7 +290,7 @@ void LaXiangInfoPanel::ClickQiangHua() {
     if (vo->jie >= kMaxJie) return ScreenKit::Tip("蜡像已满阶");
     if (copies == 0) return ScreenKit::Tip("缺少蜡像");
     ScreenKit::Sound("23_LaXiangJiHuoTuPo");
-    Clickable(btnQiangHua, false);
+    ScreenKit::Clickable(btnQiangHua, false);
     TweenStep(true);
 }
 
@@ -333,7 +333,7 @@ void LaXiangInfoPanel::RoundSendPkt(const EventParam&) {
     } else if (copies > 0) {
         const RoleVo* role = LaXiangTables::Role();
         if (!role || !role->ifLianXuUp) return;
-        Clickable(btnQiangHua, false);
+        ScreenKit::Clickable(btnQiangHua, false);
         TweenStep(false);
     } else {
         ScreenKit::After(kZhanLiDelay, plat::ObjRef(this), later);
@@ -347,7 +347,7 @@ void LaXiangInfoPanel::StopQiangHua() {
     if (plat::TweenWidth* t = tw.Get(); t && !t->onFinished.empty()) {
         t->onFinished.clear();
         t->SetEnabled(false);
-        Clickable(btnQiangHua, true);
+        ScreenKit::Clickable(btnQiangHua, true);
     }
     RoleVo* role = LaXiangTables::Role();
     if (!role || !role->ifLianXuUp) return;
@@ -366,13 +366,7 @@ void LaXiangInfoPanel::SpecialShowZhanLiAni() {
     if (role->saveZhanLi == 0) return;
     const int32_t rise = role->saveZhanLi;
     role->saveZhanLi = 0;
-    UIManager* ui = UIManager::instance;
-    if (!ui) return;
-    if (plat::GameObject* open = ui->GetPanelById(PANEL_ID::LevelUpAnimPanel)) {
-        if (auto* p = open->GetComponent<LevelUpAnimPanel>()) p->AddTotal(rise);
-    } else if (plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel)) {
-        if (auto* p = go->GetComponent<LevelUpAnimPanel>()) p->StartTotalZhanLi(rise);
-    }
+    ScreenKit::Open(LevelUpAnimArgs{rise});
 }
 
 void LaXiangInfoPanel::AddLaXiangLeveUpEft() {

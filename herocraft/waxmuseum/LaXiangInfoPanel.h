@@ -32,7 +32,8 @@ public:
     void Start() override;
 
     void Create(const StaticLaXiangVo& row);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void radioChangeHandler(int tab);
     void ClickBtn(plat::GameObject* btn);
     void RoundSendPkt(const EventParam& = {});

@@ -118,7 +118,7 @@ void LaXiangPerfectPanel::Fill(const plat::Ref<plat::UISprite>& bar, float amoun
 }
 
 void LaXiangPerfectPanel::ShowView(const EventParam&) {
-    Clickable(btnXianJi, true);
+    ScreenKit::Clickable(btnXianJi, true);
     const RoleVo* role = LaXiangTables::Role();
     ScreenKit::Text(txtName, role ? role->roleName : std::string());
     const LaXiangModel* m = LaXiangTables::Model();
@@ -224,7 +224,7 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
         }
         ScreenKit::Send(pkt);
         m->itemSelectVos.clear();
-        Clickable(btnXianJi, false);
+        ScreenKit::Clickable(btnXianJi, false);
         ScreenKit::Show(btnYiJianQuXiao, false);
     } else if (name == "btnYiJian") {
         YiJianXuanQu();
@@ -240,7 +240,7 @@ void LaXiangPerfectPanel::ClickBtn(plat::GameObject* btn) {
             ui->Destroy(PANEL_ID::LaXiangGuanPanel);
         }
     } else if (name == "btnInfo") {
-        if (UIManager* ui = UIManager::instance) ui->Create(PANEL_ID::LaXiangPerfectInfoPanel);
+        ScreenKit::Open(PANEL_ID::LaXiangPerfectInfoPanel);
     }
 }
 

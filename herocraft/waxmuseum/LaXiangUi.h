@@ -21,9 +21,4 @@ void Tint(const plat::Ref<W>& ref, const plat::Color& c) {
 // at the clip's top. Returns that height, or a negative one when a part is missing.
 float LayoutBetween(plat::GameObject* topPoint, plat::GameObject* btmPoint, EndlessScrollView* list);
 
-// A button that takes no tap while its request is under way.
-inline void Clickable(const plat::Ref<plat::GameObject>& btn, bool on) {
-    if (plat::GameObject* go = btn.Get())
-        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
-}
 } // namespace LaXiangUi

@@ -5,10 +5,9 @@
 #include <cstdio>
 
 #include "home/model/JiaYuanModel.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/GetRewardTips.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ std::string JiaYuanDialogBar::Sentence(const LogVo& log, const std::string& petN
 
 void JiaYuanDialogBar::ShowView() {
     const JiaYuanModel* own = JiaYuanModel::Own();
-    SetText(txtTime, Date(logVo.time));
+    ScreenKit::Text(txtTime, Date(logVo.time));
     // Names are other players' typing: printed as they stand.
     ScreenKit::Literal(txtDesc, Sentence(logVo, own ? own->chongwuName : std::string()));
 }

@@ -13,14 +13,13 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void JiaYuanFarmCell::Start() {
             HomeUi::OnClick(go, [self](plat::GameObject* g) { if (JiaYuanFarmCell* c = self.Get()) c->BtnClick(g); });
         }
     listeners_.Add(GameEventTypeDefine::JiaYuanFarmSelect, RefCallback(this, &JiaYuanFarmCell::SelectItem));
-    for (const auto& c : chooseItems) SetShown(c, false);
+    for (const auto& c : chooseItems) ScreenKit::Show(c, false);
 }
 
 void JiaYuanFarmCell::OnDestroyed() {
@@ -121,38 +120,38 @@ void JiaYuanFarmCell::ShowView() {
         staticNongTianVo = nullptr;
         rewardTypes.clear();
         ifUpdate = false;
-        SetShown(groupInfo, false);
+        ScreenKit::Show(groupInfo, false);
         const int32_t lv = t && t->staticJiaYuanZhuWuPool ? t->staticJiaYuanZhuWuPool->GetLevelByNongTianNum(index + 1) : 50;
         if (txtOpen.Get()) {
-            SetShown(plat::Ref<plat::GameObject>(txtOpen.Get()->gameObject()), true);
-            SetText(txtOpen, "主屋等级达到" + std::to_string(lv) + "开启");
+            ScreenKit::Show(plat::Ref<plat::GameObject>(txtOpen.Get()->gameObject()), true);
+            ScreenKit::Text(txtOpen, "主屋等级达到" + std::to_string(lv) + "开启");
         }
         return;
     }
     open = true;
-    SetShown(groupInfo, true);
-    if (txtOpen.Get()) SetShown(plat::Ref<plat::GameObject>(txtOpen.Get()->gameObject()), false);
+    ScreenKit::Show(groupInfo, true);
+    if (txtOpen.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(txtOpen.Get()->gameObject()), false);
     const int64_t end = EndTime();
     const std::string& reward = m->ntRewards.size() > size_t(index) ? m->ntRewards[size_t(index)] : std::string();
     nowRewardType = end == 0 ? -1 : FarmField::KindOf(reward);
     const std::string name = WithoutX1(FirstLine(std::to_string(nowRewardType) + "|0|1"));
-    SetText(txtReward, name.empty() ? "未育种" : name);
+    ScreenKit::Text(txtReward, name.empty() ? "未育种" : name);
     level = m->nongtianLevels.size() > size_t(index) ? m->nongtianLevels[size_t(index)] : 0;
     staticNongTianVo = t && t->staticJiaYuanNongTianPool ? t->staticJiaYuanNongTianPool->GetStaticDataVo(level) : nullptr;
-    SetText(txtLevel, "Lv." + std::to_string(level));
-    SetText(txtExp, staticNongTianVo ? std::to_string(staticNongTianVo->needExp) : "");
-    SetText(txtGold, staticNongTianVo ? std::to_string(staticNongTianVo->needGold) : "");
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(level));
+    ScreenKit::Text(txtExp, staticNongTianVo ? std::to_string(staticNongTianVo->needExp) : "");
+    ScreenKit::Text(txtGold, staticNongTianVo ? std::to_string(staticNongTianVo->needGold) : "");
     if (staticNongTianVo) SetPic(imgTuDi, staticNongTianVo->icon);
     rewardTypes = staticNongTianVo ? FarmField::RewardTypes(*staticNongTianVo) : std::vector<int32_t>{};
     UpdateOpenItem();
     const FarmField::State s = FarmField::StateOf(end, HomeUi::Now());
-    for (auto* g : {&group2, &group4, &group6, &group8, &group9}) SetShown(*g, false);
-    if (imgSeed.Get()) SetShown(plat::Ref<plat::GameObject>(imgSeed.Get()->gameObject()), s == FarmField::State::Bred);
+    for (auto* g : {&group2, &group4, &group6, &group8, &group9}) ScreenKit::Show(*g, false);
+    if (imgSeed.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(imgSeed.Get()->gameObject()), s == FarmField::State::Bred);
     if (s == FarmField::State::Bred) {
         SetPic(imgSeed, "zuowu/" + FarmField::GetNongTianImageName(nowRewardType) + "3");
     } else if (s == FarmField::State::Growing || s == FarmField::State::Ripe) {
         nowGroup = BandGroup();
-        SetShown(nowGroup, true);
+        ScreenKit::Show(nowGroup, true);
     }
     lastZupWuIcon.clear();
     ChangeBtnState();
@@ -164,21 +163,21 @@ void JiaYuanFarmCell::SetCropPictures(const std::string& name) {
 }
 
 void JiaYuanFarmCell::ChangeBtnState() {
-    SetShown(groupKeZhongZhi, false);
-    SetShown(groupKeShouHuo, false);
-    if (txtCountDown.Get()) SetShown(plat::Ref<plat::GameObject>(txtCountDown.Get()->gameObject()), false);
+    ScreenKit::Show(groupKeZhongZhi, false);
+    ScreenKit::Show(groupKeShouHuo, false);
+    if (txtCountDown.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(txtCountDown.Get()->gameObject()), false);
     const int64_t end = EndTime(), now = HomeUi::Now();
     const std::string word = FarmField::GetNongTianImageName(nowRewardType);
     switch (FarmField::StateOf(end, now)) {
     case FarmField::State::Bred:
     case FarmField::State::Empty:
-        SetShown(groupKeZhongZhi, true);
+        ScreenKit::Show(groupKeZhongZhi, true);
         AITool::SetImgGrey(btnZhongZhi.Get(), end == 0);
         ifUpdate = false;
         lastZupWuIcon.clear();
         break;
     case FarmField::State::Growing: {
-        if (txtCountDown.Get()) SetShown(plat::Ref<plat::GameObject>(txtCountDown.Get()->gameObject()), true);
+        if (txtCountDown.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(txtCountDown.Get()->gameObject()), true);
         const std::string pic = FarmField::GrowingPicture(nowRewardType, end - now);
         if (pic != lastZupWuIcon) {
             SetCropPictures(pic);
@@ -188,20 +187,20 @@ void JiaYuanFarmCell::ChangeBtnState() {
         break;
     }
     case FarmField::State::Ripe:
-        SetShown(groupKeShouHuo, true);
+        ScreenKit::Show(groupKeShouHuo, true);
         SetCropPictures("zuowu/" + word + "3");
         ifUpdate = false;
         lastZupWuIcon.clear();
         break;
     case FarmField::State::Locked: break;
     }
-    SetShown(btnAddSpeed, HomeUi::HasItem(kSpeedItem));
+    ScreenKit::Show(btnAddSpeed, HomeUi::HasItem(kSpeedItem));
 }
 
 void JiaYuanFarmCell::Update() {
     if (open && ifUpdate) {
         ChangeBtnState();
-        SetText(txtCountDown, FarmField::PlantedClock(EndTime(), HomeUi::Now()));
+        ScreenKit::Text(txtCountDown, FarmField::PlantedClock(EndTime(), HomeUi::Now()));
     }
     if (ifShuaXin && ++playspeed >= 2) {
         nowIndex = (nowIndex + 1) % FarmField::kKinds;
@@ -225,8 +224,8 @@ void JiaYuanFarmCell::SelectItem(const EventParam& param) {
     if (!k || *k < 0 || size_t(*k) >= chooseItems.size() || size_t(*k) >= items.size()) return;
     const auto& chosen = JiaYuanFarmPanel::nowSelectItems;
     const auto show = [this, k](bool mark) {
-        SetShown(chooseItems[size_t(*k)], mark);
-        if (items[size_t(*k)].Get()) SetShown(plat::Ref<plat::GameObject>(items[size_t(*k)].Get()->gameObject()), !mark);
+        ScreenKit::Show(chooseItems[size_t(*k)], mark);
+        if (items[size_t(*k)].Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(items[size_t(*k)].Get()->gameObject()), !mark);
     };
     if (std::find(chosen.begin(), chosen.end(), *k) == chosen.end()) return show(false);
     if (std::any_of(rewardTypes.begin(), rewardTypes.end(), [k](int32_t kind) { return GetItemIndex(kind) == *k; })) show(true);
@@ -313,7 +312,7 @@ void JiaYuanFarmCell::BtnClick(plat::GameObject* btn) {
             ScreenKit::Confirm(
                 "背包内发现特殊种子，是否立即使用？", owner,
                 [field] {
-                    plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmChooseSeedPanel));
+                    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanFarmChooseSeedPanel);
                     if (auto* p = go ? go->GetComponent<JiaYuanFarmChooseSeedPanel>() : nullptr) p->Create(field);
                 },
                 [self] {

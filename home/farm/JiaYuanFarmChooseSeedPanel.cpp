@@ -6,7 +6,6 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -14,7 +13,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -58,10 +57,10 @@ void JiaYuanFarmChooseSeedPanel::ShowView() {
     packageVoShenQi = Bag(4200005);
     packageVoXueJing = Bag(4200006);
     const auto count = [](const std::shared_ptr<PackageVo>& p) { return p ? std::to_string(p->num) : std::string("0"); };
-    SetText(txtNumZuanShi, count(packageVoZuanShi));
-    SetText(txtNumJiBan, count(packageVoJiBan));
-    SetText(txtNumShenQi, count(packageVoShenQi));
-    SetText(txtNumXueJing, count(packageVoXueJing));
+    ScreenKit::Text(txtNumZuanShi, count(packageVoZuanShi));
+    ScreenKit::Text(txtNumJiBan, count(packageVoJiBan));
+    ScreenKit::Text(txtNumShenQi, count(packageVoShenQi));
+    ScreenKit::Text(txtNumXueJing, count(packageVoXueJing));
 }
 
 int32_t JiaYuanFarmChooseSeedPanel::GetGaiLv(int32_t kind, const std::vector<std::string>& entries) {
@@ -93,7 +92,7 @@ void JiaYuanFarmChooseSeedPanel::BtnClick(plat::GameObject* btn) {
         p.param = index;
         p.index = s.item;
         p.Send();
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanFarmChooseSeedPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanFarmChooseSeedPanel);
         return;
     }
 }

@@ -10,11 +10,10 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 bool JiaYuanFarmPanel::shuaxin = false;
@@ -53,7 +52,7 @@ void JiaYuanFarmPanel::Start() {
     // One listener does both steps in order: the cells are rebuilt before the run looks at them.
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanFarmPanel::OnHome));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &JiaYuanFarmPanel::OnResult));
-    SetShown(mask, false);
+    ScreenKit::Show(mask, false);
     ShowView();
 }
 
@@ -96,7 +95,7 @@ bool JiaYuanFarmPanel::SortShuaXin(const JiaYuanFarmCell* a, const JiaYuanFarmCe
 
 void JiaYuanFarmPanel::UpdateSelect() {
     const JiaYuanModel* m = JiaYuanModel::Own();
-    SetText(txtShuaXin, std::to_string(m ? m->flashNtTime : 0) + "/" + std::to_string(kBreedLimit));
+    ScreenKit::Text(txtShuaXin, std::to_string(m ? m->flashNtTime : 0) + "/" + std::to_string(kBreedLimit));
     const std::vector<int32_t>* longest = nullptr;
     for (const auto& c : farmCells)
         if (const JiaYuanFarmCell* cell = c.Get())
@@ -123,7 +122,7 @@ void JiaYuanFarmPanel::EndRun(const char* reason) {
     running_ = nullptr;
     if (reason) ScreenKit::Tip(reason);
     ScreenKit::Tip("育种结束");
-    SetShown(mask, false);
+    ScreenKit::Show(mask, false);
 }
 
 void JiaYuanFarmPanel::ShuaXin(const EventParam& p) {
@@ -158,9 +157,9 @@ void JiaYuanFarmPanel::BtnClick(plat::GameObject* btn) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!btn || !m) return;
     if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanFarmInfoPanel);
     } else if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnYiJian.Get()) {
         if (std::none_of(m->ntEndTimes.begin(), m->ntEndTimes.end(), [](int64_t e) { return e == JiaYuanModel::kBred; }))
             return ScreenKit::Tip("没有可以种植的农田");
@@ -178,7 +177,7 @@ void JiaYuanFarmPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnShuaXin.Get()) {
         if (m->flashNtTime >= kBreedLimit) return ScreenKit::Tip("刷新次数不足");
         if (shuaxin) return;
-        SetShown(mask, true);
+        ScreenKit::Show(mask, true);
         shuaxin = true;
         running_ = this;
         awaitingBreed_ = false;

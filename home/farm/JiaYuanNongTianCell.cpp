@@ -5,7 +5,7 @@
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const std::string kPics = "PicRes/JiaYuan/";
@@ -36,7 +36,7 @@ void JiaYuanNongTianCell::ShowView() {
     reward = plot.reward;
     endtime = plot.endtime;
     plat::Ref<plat::GameObject>* groups[] = {&group2, &group4, &group6, &group8, &group9};
-    for (auto* g : groups) SetShown(*g, false);
+    for (auto* g : groups) ScreenKit::Show(*g, false);
     if (!staticNongTianVo) {
         HomeUi::SetPicture(imgTuDi.Get(), kPics + kNoSoil);
         return;
@@ -44,7 +44,7 @@ void JiaYuanNongTianCell::ShowView() {
     const std::string pic = FarmField::StandingPicture(FarmField::KindOf(reward), endtime, HomeUi::Now());
     if (!pic.empty()) {
         plat::GameObject* band = groups[FarmField::Band(staticNongTianVo->level)]->Get();
-        SetShown(plat::Ref<plat::GameObject>(band), true);
+        ScreenKit::Show(plat::Ref<plat::GameObject>(band), true);
         if (band)
             for (plat::UITexture* crop : band->GetComponentsInChildren<plat::UITexture>(true)) HomeUi::SetPicture(crop, kPics + pic);
     }

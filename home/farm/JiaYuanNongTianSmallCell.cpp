@@ -5,7 +5,7 @@
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const std::string kPics = "PicRes/JiaYuan/";
@@ -32,7 +32,7 @@ void JiaYuanNongTianSmallCell::ShowView() {
     endtime = plot.endtime;
     const plat::Ref<plat::GameObject> crop(imgZuoWu.Get() ? imgZuoWu.Get()->gameObject() : nullptr);
     const std::string pic = staticNongTianVo ? FarmField::StandingPicture(FarmField::KindOf(reward), endtime, HomeUi::Now()) : "";
-    SetShown(crop, !pic.empty());
+    ScreenKit::Show(crop, !pic.empty());
     if (!pic.empty()) HomeUi::SetPicture(imgZuoWu.Get(), kPics + pic + kSmall);
     HomeUi::SetPicture(imgTuDi.Get(), kPics + (staticNongTianVo ? staticNongTianVo->icon : JiaYuanNongTianCell::kNoSoil) + kSmall);
 }

@@ -1,23 +1,22 @@
 #include "home/house/JiaYuanHousePanel.h"
 
 #include "core/DataPool.h"
-#include "home/house/JiaYuanHouseArgs.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/residents/JiaYuanHeroCell.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/residents/JiaYuanHeroWalkController.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kRoleVoPd = 1001;
@@ -74,8 +73,8 @@ void JiaYuanHousePanel::Create(int t) {
 void JiaYuanHousePanel::UpdateRole(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
-    SetText(txtGold, AITool::ZipNumber(int64_t(pool->roleVo.gold)));
-    SetText(txtRMB, AITool::ZipNumber(int64_t(pool->roleVo.rmb)));
+    ScreenKit::Text(txtGold, AITool::ZipNumber(int64_t(pool->roleVo.gold)));
+    ScreenKit::Text(txtRMB, AITool::ZipNumber(int64_t(pool->roleVo.rmb)));
 }
 
 std::string JiaYuanHousePanel::ResidentKey(const JiaYuanModel& m, size_t cells) {
@@ -89,13 +88,13 @@ void JiaYuanHousePanel::ShowView(const EventParam&) {
     const JiaYuanModel* m = NowModel();
     if (!m) return;
     if (type == 0) {
-        SetShown(groupBtns, !zhuangbanmode);
-        SetText(txtLevel, "Lv." + std::to_string(m->homeLevel));
+        ScreenKit::Show(groupBtns, !zhuangbanmode);
+        ScreenKit::Text(txtLevel, "Lv." + std::to_string(m->homeLevel));
         const StaticDataPool* t = StaticDataPool::instance;
         staticZhuWuVo = t && t->staticJiaYuanZhuWuPool ? t->staticJiaYuanZhuWuPool->GetStaticDataVo(m->homeLevel) : nullptr;
-        SetText(txtExp, std::to_string(m->canUseExp));
+        ScreenKit::Text(txtExp, std::to_string(m->canUseExp));
     } else {
-        SetShown(groupBtns, false);
+        ScreenKit::Show(groupBtns, false);
     }
     const std::string key = ResidentKey(*m, heros.size());
     if (key != lastHeroId || key.empty()) {
@@ -135,35 +134,35 @@ void JiaYuanHousePanel::LevelUp() {
 void JiaYuanHousePanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanHouseInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanHouseInfoPanel);
     } else if (btn == btnShop.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnRuZhu.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnLevelUp.Get()) {
         LevelUp();
     } else if (btn == btnZhuangBan.Get()) {
         JiaYuanZhuangBanMenu* menu = zhuangBanMenu.Get() ? zhuangBanMenu.Get()->GetComponent<JiaYuanZhuangBanMenu>() : nullptr;
         if (!menu) return;
         zhuangbanmode = true;
-        SetShown(groupBtns, false);
+        ScreenKit::Show(groupBtns, false);
         plat::Ref<JiaYuanHousePanel> ref(this);
         menu->Init([ref] { if (JiaYuanHousePanel* p = ref.Get()) p->OnCloseZhuangBanMenu(); });
         if (JiaYuanZhuangBanStage* s = zhuangban.Get()) s->SetEnable(true);
-        SetShown(groupHero, false);
+        ScreenKit::Show(groupHero, false);
     }
 }
 
 void JiaYuanHousePanel::OnCloseZhuangBanMenu() {
     zhuangbanmode = false;
-    SetShown(groupBtns, true);
+    ScreenKit::Show(groupBtns, true);
     if (JiaYuanZhuangBanStage* s = zhuangban.Get()) s->SetEnable(false);
     if (JiaYuanHeroWalkController* w = walkController.Get()) w->InitWalk(zhuangban.Get());
-    SetShown(groupHero, true);
+    ScreenKit::Show(groupHero, true);
 }
 
 void JiaYuanHousePanel::OnDestroyed() {
     listeners_.RemoveAll();
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
+    ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
     BasePanel::OnDestroyed();
 }

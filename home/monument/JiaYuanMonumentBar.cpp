@@ -2,9 +2,8 @@
 
 #include "hero/view/HeroStarComponent.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanMonumentBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -24,7 +23,7 @@ void JiaYuanMonumentBar::Create(const std::any& data) {
 
 void JiaYuanMonumentBar::Show() {
     ScreenKit::Literal(txtName, feiQiuVo.roleName);
-    SetText(txtLevel, "Lv." + std::to_string(feiQiuVo.level));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(feiQiuVo.level));
     HomeUi::SetHeroHead(imgHead.Get(), feiQiuVo.templateId);
     if (HeroStarComponent* star = starComponent.Get()) star->Create(feiQiuVo.zhuanshen);
 }

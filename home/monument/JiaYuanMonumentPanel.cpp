@@ -6,15 +6,14 @@
 #include "home/model/JiaYuanPacket.h"
 #include "home/monument/JiaYuanMonumentBar.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/WidgetAlign.h"
 
 namespace {
@@ -59,24 +58,24 @@ void JiaYuanMonumentPanel::ShowView(const EventParam&) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!m) return;
     const StaticDataPool* t = StaticDataPool::instance;
-    SetText(txtLevel, "Lv." + std::to_string(m->feiqiuLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(m->feiqiuLevel));
     staticFeiQiuVo = t && t->staticJiaYuanFeiQiuPool ? t->staticJiaYuanFeiQiuPool->GetStaticDataVo(m->feiqiuLevel) : nullptr;
     if (staticFeiQiuVo) {
-        SetText(txtExp, std::to_string(staticFeiQiuVo->needExp));
-        SetText(txtGold, std::to_string(staticFeiQiuVo->needGold));
+        ScreenKit::Text(txtExp, std::to_string(staticFeiQiuVo->needExp));
+        ScreenKit::Text(txtGold, std::to_string(staticFeiQiuVo->needGold));
     }
     WidgetAlign* align = widgetAlign.Get();
     if (align) align->items = {WidgetOf(btnZhaoHuan)};
     // The home message that answers a free summon closes the panel.
-    if (clickZhaoHuan) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+    if (clickZhaoHuan) return ScreenKit::Close(PANEL_ID::JiaYuanMonumentPanel);
     if (m->feiqiuTime != 0) {
         AITool::SetImgGrey(btnZhaoHuan.Get(), true);
         const bool card = HomeUi::HasItem(kCard);
-        SetShown(btnKaPianZhaoHuan, card);
+        ScreenKit::Show(btnKaPianZhaoHuan, card);
         if (card && align) align->items.push_back(WidgetOf(btnKaPianZhaoHuan));
     } else {
         AITool::SetImgGrey(btnZhaoHuan.Get(), false);
-        SetShown(btnKaPianZhaoHuan, false);
+        ScreenKit::Show(btnKaPianZhaoHuan, false);
     }
     if (align) align->SetCenter(true, 34);
 }
@@ -95,9 +94,9 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!btn || !m) return;
     if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanMonumentInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanMonumentInfoPanel);
     } else if (btn == btnLevelUp.Get()) {
         if (!staticFeiQiuVo) return;
         if (m->feiqiuLevel >= m->homeLevel) return ScreenKit::Tip("非酋丰碑等级不能超过主屋等级");
@@ -120,7 +119,7 @@ void JiaYuanMonumentPanel::BtnClick(plat::GameObject* btn) {
             pkt.buildType = 3;
             pkt.index = kCard;
             pkt.Send();
-            HomeUi::Close(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+            ScreenKit::Close(PANEL_ID::JiaYuanMonumentPanel);
         });
     }
 }

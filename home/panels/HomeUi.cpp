@@ -34,12 +34,6 @@ void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
     if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
-plat::GameObject* Open(int panelId) { return UIManager::instance ? UIManager::instance->Create(PANEL_ID(panelId)) : nullptr; }
-
-void Close(int panelId) {
-    if (UIManager::instance) UIManager::instance->DestroyInt(panelId);
-}
-
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
 const std::string& RoleId() {

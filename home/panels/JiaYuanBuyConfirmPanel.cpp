@@ -37,7 +37,7 @@ void JiaYuanBuyConfirmPanel::Start() {
 
 void JiaYuanBuyConfirmPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnCancel.Get()) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
+    if (btn == btnCancel.Get()) return ScreenKit::Close(PANEL_ID::JiaYuanBuyConfirmPanel);
     if (btn != btnOK.Get()) return;
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
@@ -67,11 +67,11 @@ void JiaYuanBuyConfirmPanel::BuyConfirm(const EventParam& message) {
     listeners_.RemoveAll();
     listening_ = false;
     ScreenKit::Tip("购买成功！");
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanStreetPanel));
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
-    if (plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPanel)))
+    ScreenKit::Close(PANEL_ID::JiaYuanStreetPanel);
+    ScreenKit::Close(PANEL_ID::JiaYuanBuyConfirmPanel);
+    if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanPanel))
         if (auto* home = go->GetComponent<JiaYuanPanel>()) home->Create(0);
-    HomeUi::Open(ToInt(PANEL_ID::JiaYuanBoomPanel));
+    ScreenKit::Open(PANEL_ID::JiaYuanBoomPanel);
 }
 
 void JiaYuanBuyConfirmPanel::OnDestroyed() {

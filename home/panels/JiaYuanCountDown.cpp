@@ -7,8 +7,8 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int64_t kDay = 86'400'000;
@@ -73,14 +73,14 @@ void JiaYuanCountDown::ShowView(const EventParam&) {
         }
     if (const JiaYuanModel* own = JiaYuanModel::Own()) endTime = EndTime(type, *own, HomeUi::Now());
     ifUpdate = endTime != kNone;
-    SetShown(container, ifUpdate);
+    ScreenKit::Show(container, ifUpdate);
     if (ifUpdate) Update();
 }
 
 void JiaYuanCountDown::Stop() {
     ifUpdate = false;
     endTime = kNone;
-    SetShown(container, false);
+    ScreenKit::Show(container, false);
 }
 
 void JiaYuanCountDown::Update() {
@@ -89,5 +89,5 @@ void JiaYuanCountDown::Update() {
     if (now > endTime) return Stop();
     // An end years away holds at the last second an int counts rather than wrapping negative.
     time = int32_t(std::min<int64_t>(endTime / 1000 - now / 1000, INT32_MAX));
-    SetText(txtCountDown, Text(time));
+    ScreenKit::Text(txtCountDown, Text(time));
 }

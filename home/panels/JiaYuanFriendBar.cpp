@@ -2,12 +2,11 @@
 
 #include "hero/view/HeroStarComponent.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanFriendBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -34,7 +33,7 @@ void JiaYuanFriendBar::Create(const std::any& data) {
     friendVo = d->friendVo;
     cb = d->cb;
     ScreenKit::Literal(txtName, friendVo.name);
-    SetText(txtLevel, "Lv." + std::to_string(friendVo.level));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(friendVo.level));
     HomeUi::SetHeroHead(imgHead.Get(), friendVo.templateId);
     if (HeroStarComponent* star = heroStar.Get()) star->Create(friendVo.zhuanshen);
 }

@@ -8,6 +8,7 @@
 #include "social/friend/FriendOrder.h"
 #include "social/friend/FriendVo.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanFriendPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -44,8 +45,8 @@ void JiaYuanFriendPanel::BtnClick(plat::GameObject* btn) {
         if (friends.empty()) return;
         SendVisitPkt(friends[size_t(plat::Random::Shared().Below(int32_t(friends.size())))]->name);
     } else if (btn == btnBlock.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanStreetPanel));
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanFriendPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
+        ScreenKit::Close(PANEL_ID::JiaYuanFriendPanel);
     } else if (btn == btnSearch.Get()) {
         const std::string name = inputName.Get() ? inputName.Get()->value() : std::string();
         if (name.empty() || name == HomeUi::RoleName()) return;

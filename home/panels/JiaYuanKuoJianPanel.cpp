@@ -6,12 +6,11 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanKuoJianPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -45,18 +44,18 @@ void JiaYuanKuoJianPanel::ShowView() {
         const StaticJiaYuanZhuangBanVo* row = pool ? pool->GetStaticDataVo(id) : nullptr;
         if (row && row->jiajuType == 1) ++jiajuCount;
     }
-    SetText(txtTiaoJian1, "主屋12级");
-    SetText(txtTiaoJian2, "拥有100件家具");
-    SetText(txtProgress1, std::to_string(own->homeLevel) + " / " + std::to_string(kLevel));
-    SetText(txtProgress2, std::to_string(jiajuCount) + " / " + std::to_string(kPieces));
+    ScreenKit::Text(txtTiaoJian1, "主屋12级");
+    ScreenKit::Text(txtTiaoJian2, "拥有100件家具");
+    ScreenKit::Text(txtProgress1, std::to_string(own->homeLevel) + " / " + std::to_string(kLevel));
+    ScreenKit::Text(txtProgress2, std::to_string(jiajuCount) + " / " + std::to_string(kPieces));
     const float fill1 = std::clamp(float(own->homeLevel) / kLevel, 0.0f, 1.0f);
     const float fill2 = std::clamp(float(jiajuCount) / kPieces, 0.0f, 1.0f);
     if (plat::UISprite* s = imgProgress1.Get()) s->SetFillAmount(fill1);
     if (plat::UISprite* s = imgProgress2.Get()) s->SetFillAmount(fill2);
-    SetShown(objWanCheng1, fill1 >= 1);
-    SetShown(btnGo1, fill1 < 1);
-    SetShown(objWanCheng2, fill2 >= 1);
-    SetShown(btnGo2, fill2 < 1);
+    ScreenKit::Show(objWanCheng1, fill1 >= 1);
+    ScreenKit::Show(btnGo1, fill1 < 1);
+    ScreenKit::Show(objWanCheng2, fill2 >= 1);
+    ScreenKit::Show(btnGo2, fill2 < 1);
 }
 
 void JiaYuanKuoJianPanel::BtnClick(plat::GameObject* btn) {
@@ -67,13 +66,13 @@ void JiaYuanKuoJianPanel::BtnClick(plat::GameObject* btn) {
         if (jiajuCount < kPieces || own->homeLevel < kLevel) return ScreenKit::Tip("未达成扩建条件");
         JiaYuanPacket(JiaYuanPacket::EXPAND).Send();
         JiaYuanAnswerTip::Await([](const JiaYuanModel& m) { return m.kuozhan == 1; }, "扩建成功");
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == btnGo1.Get()) {
         // The house panel shows the own home until it takes a type when it is built.
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanHousePanel));
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanHousePanel);
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == btnGo2.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
+        ScreenKit::Close(PANEL_ID::JiaYuanKuoJianPanel);
     }
 }

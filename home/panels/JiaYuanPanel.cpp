@@ -4,40 +4,39 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "home/panels/JiaYuanArgs.h"
-#include "platform/runtime/Input.h"
-#include "platform/runtime/Runtime.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/UIManager.h"
-#include "home/farm/JiaYuanNongTianCell.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
+#include "hero/view/SpineHeroView.h"
 #include "home/HomeHubReads.h"
+#include "home/farm/JiaYuanNongTianCell.h"
+#include "home/house/JiaYuanHousePanel.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanShopPanel.h"
-#include "home/stage/JiaYuanZhuangBanMenu.h"
-#include "home/house/JiaYuanHousePanel.h"
 #include "home/residents/JiaYuanHeroCell.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
+#include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
-#include "hero/view/SpineHeroView.h"
+#include "hub/JiaYuanArgs.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/PanelArgs.h"
+#include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kRoleVoPd = 1001;
@@ -160,16 +159,16 @@ void JiaYuanPanel::Start() {
             if (t.Get()) t.Get()->ResetToBeginning();
     UpdateRoleVo();
     if (btnHide.Get() && btnShow.Get()) {
-        SetShown(btnHide, type == 0);
-        SetShown(btnShow, false);
+        ScreenKit::Show(btnHide, type == 0);
+        ScreenKit::Show(btnShow, false);
     }
 }
 
 void JiaYuanPanel::UpdateRoleVo(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
-    SetText(txtGold, AITool::ZipNumber(int64_t(pool->roleVo.gold)));
-    SetText(txtRmb, AITool::ZipNumber(int64_t(pool->roleVo.rmb)));
+    ScreenKit::Text(txtGold, AITool::ZipNumber(int64_t(pool->roleVo.gold)));
+    ScreenKit::Text(txtRmb, AITool::ZipNumber(int64_t(pool->roleVo.rmb)));
 }
 
 void JiaYuanPanel::Pulse(std::vector<plat::Ref<plat::Tween>>& tweens, bool& flag, bool on, bool stopAllowed) {
@@ -223,19 +222,19 @@ void JiaYuanPanel::ShowView(const EventParam&) {
     for (size_t i = 0; i < nongTianCell.size(); ++i)
         if (plat::GameObject* go = nongTianCell[i].Get())
             if (auto* cell = go->GetComponent<JiaYuanNongTianCell>()) cell->Create(int32_t(i), m);
-    SetText(txtDianZan, std::to_string(m->zanNum));
+    ScreenKit::Text(txtDianZan, std::to_string(m->zanNum));
     const int64_t now = HomeUi::Now();
     if (type == 1) {
         ShowLikes(*m);
     } else {
-        SetShown(plat::Ref<plat::GameObject>(txtName.Get() ? txtName.Get()->gameObject() : nullptr), false);
+        ScreenKit::Show(plat::Ref<plat::GameObject>(txtName.Get() ? txtName.Get()->gameObject() : nullptr), false);
         Pulse(tsNongTian, blTsNongTian, HasRipeField(*m, now));
         Pulse(tsZhuWu, blTsZhuWu, HasReadyHouseWorker(*m, now));
         Pulse(tsChongWu, blTsChongWu, m->chongwuEndTime != 0 && m->chongwuEndTime < now, false);
         Pulse(twsFeiQiu, blFeiQiu, m->feiqiuRoleId.empty());
-        SetShown(btnDianZan, false);
-        SetShown(btnYiDianZan, true);
-        SetText(txtExp, std::to_string(m->canUseExp));
+        ScreenKit::Show(btnDianZan, false);
+        ScreenKit::Show(btnYiDianZan, true);
+        ScreenKit::Text(txtExp, std::to_string(m->canUseExp));
     }
     ShowFigure(*m);
     if (workPts.Get()) {
@@ -245,7 +244,7 @@ void JiaYuanPanel::ShowView(const EventParam&) {
                                              count(HuoBanVo::kNongTian) < staticZhuWuVo->nongtianNum)) ||
                           (staticFeiQiuVo && count(HuoBanVo::kFeiQiu) < staticFeiQiuVo->heroNum) ||
                           (staticChongWuVo && count(HuoBanVo::kChongWu) < staticChongWuVo->heroNum);
-        SetShown(workPts, free);
+        ScreenKit::Show(workPts, free);
     }
     ShowPetCell(*m);
     // The residents are redrawn when the own workers outdoors changed, not on every message,
@@ -268,8 +267,8 @@ void JiaYuanPanel::ShowLikes(const JiaYuanModel& m) {
         l->gameObject()->SetActive(true);
         ScreenKit::Literal(txtName, m.roleName + "的家园");
     }
-    SetShown(btnDianZan, !liked);
-    SetShown(btnYiDianZan, liked);
+    ScreenKit::Show(btnDianZan, !liked);
+    ScreenKit::Show(btnYiDianZan, liked);
 }
 
 void JiaYuanPanel::ShowFigure(const JiaYuanModel& m) {
@@ -277,7 +276,7 @@ void JiaYuanPanel::ShowFigure(const JiaYuanModel& m) {
     if (m.feiqiuRoleId.empty() || m.feiqiuHp < 1) {
         if (holder) Tools::ClearTransFormChild(holder);
         heroView = {};
-        SetText(txtFeiQiu, "");
+        ScreenKit::Text(txtFeiQiu, "");
         if (plat::BoxCollider* b = boxFeiQiu.Get()) b->SetEnabled(false);
         return;
     }
@@ -292,7 +291,7 @@ void JiaYuanPanel::ShowFigure(const JiaYuanModel& m) {
             heroView = plat::Ref<SpineHeroView>(view);
         }
         if (plat::UILabel* l = txtFeiQiu.Get()) l->SetDepth(kFigureLabelDepth);
-        if (stock) SetText(txtFeiQiu, "非洲酋长");
+        if (stock) ScreenKit::Text(txtFeiQiu, "非洲酋长");
         else ScreenKit::Literal(txtFeiQiu, m.feiqiuRoleName);
         if (auto* w = holder->GetComponent<plat::Widget>()) w->SetDepth(kFigureDepth);
     }
@@ -418,7 +417,7 @@ void JiaYuanPanel::SetBoxes(bool on) {
 void JiaYuanPanel::ShowButtons(bool on) {
     for (auto* b : {&btnShop, &btnZhuangBan, &btnBaiFang, &btnDialog, &btnWork, &btnStreet, &btnKuoJian, &notchField,
                     &JiaYuanCountDownZhuWu, &JiaYuanCountDownNongTian, &JiaYuanCountDownFeiQiu, &JiaYuanCountDownChongWu})
-        SetShown(*b, on);
+        ScreenKit::Show(*b, on);
 }
 
 void JiaYuanPanel::FullScreen() {
@@ -454,13 +453,13 @@ void JiaYuanPanel::ChangeAnim(const EventParam&) {
 void JiaYuanPanel::BackToIdle(const EventParam&) { ChangeAnim(); }
 
 void JiaYuanPanel::OnCloseZhuangBanMenu() {
-    SetShown(groupNormal, true);
+    ScreenKit::Show(groupNormal, true);
     if (JiaYuanZhuangBanStage* s = zhuangBan.Get()) s->SetEnable(false);
     SetBoxes(true);
 }
 
 void JiaYuanPanel::OpenHouse() {
-    plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanHousePanel));
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanHousePanel);
     if (auto* house = go ? go->GetComponent<JiaYuanHousePanel>() : nullptr) house->Create(type);
 }
 
@@ -492,42 +491,42 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
             return;
         }
         OpenHouse();
-        if (own) HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
+        if (own) ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnPet.Get()) {
         if (!own) return;
         if (m->chongwuEndTime != 0 && m->chongwuEndTime < now) {
             JiaYuanPacket(JiaYuanPacket::PET_COLLECT).Send();
             Pulse(tsChongWu, blTsChongWu, false);
         } else {
-            HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetPanel));
+            ScreenKit::Open(PANEL_ID::JiaYuanPetPanel);
         }
     } else if (btn == btnFarm.Get() || fieldCell) {
         if (!own) return;
         if (HasRipeField(*m, now))
             ScreenKit::Confirm(HarvestAllText(*m, now), self, [] { JiaYuanPacket(JiaYuanPacket::HARVEST_ALL).Send(); },
-                            [] { HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel)); });
+                            [] { ScreenKit::Open(PANEL_ID::JiaYuanFarmPanel); });
         else
-            HomeUi::Open(ToInt(PANEL_ID::JiaYuanFarmPanel));
+            ScreenKit::Open(PANEL_ID::JiaYuanFarmPanel);
     } else if (btn == btnMonument.Get()) {
-        if (own) HomeUi::Open(ToInt(PANEL_ID::JiaYuanMonumentPanel));
+        if (own) ScreenKit::Open(PANEL_ID::JiaYuanMonumentPanel);
     } else if (btn == btnShop.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanShopPanel);
     } else if (btn == btnZhuangBan.Get()) {
         JiaYuanZhuangBanMenu* menu = zhuangBanMenu.Get() ? zhuangBanMenu.Get()->GetComponent<JiaYuanZhuangBanMenu>() : nullptr;
         if (!menu) return;
-        SetShown(groupNormal, false);
+        ScreenKit::Show(groupNormal, false);
         plat::Ref<JiaYuanPanel> ref(this);
         menu->Init([ref] { if (JiaYuanPanel* p = ref.Get()) p->OnCloseZhuangBanMenu(); });
         if (JiaYuanZhuangBanStage* s = zhuangBan.Get()) s->SetEnable(true);
         SetBoxes(false);
     } else if (btn == btnBaiFang.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanFriendPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanFriendPanel);
     } else if (btn == btnDialog.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanDialogPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanDialogPanel);
     } else if (btn == btnWork.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnStreet.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanStreetPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
     } else if (btn == btnDianZan.Get()) {
         if (own) return;
         const JiaYuanModel* mine = JiaYuanModel::Own();
@@ -544,40 +543,40 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
         TapFigure();
     } else if (btn == btnHide.Get() || btn == btnShow.Get()) {
         const bool show = btn == btnShow.Get();
-        SetShown(btnHide, show);
-        SetShown(btnShow, !show);
+        ScreenKit::Show(btnHide, show);
+        ScreenKit::Show(btnShow, !show);
         ShowButtons(show);
     } else if (btn == btnFullScreen.Get()) {
         if (own) {
             SetBoxes(false);
-            for (auto* b : {&btnHide, &btnShow, &btnDianZan, &btnYiDianZan, &btnFullScreen}) SetShown(*b, false);
+            for (auto* b : {&btnHide, &btnShow, &btnDianZan, &btnYiDianZan, &btnFullScreen}) ScreenKit::Show(*b, false);
             ShowButtons(false);
         } else {
-            for (auto* b : {&btnFullScreen, &btnHuDong, &btnDianZan, &btnYiDianZan}) SetShown(*b, false);
-            SetShown(plat::Ref<plat::GameObject>(txtName.Get() ? txtName.Get()->gameObject() : nullptr), false);
+            for (auto* b : {&btnFullScreen, &btnHuDong, &btnDianZan, &btnYiDianZan}) ScreenKit::Show(*b, false);
+            ScreenKit::Show(plat::Ref<plat::GameObject>(txtName.Get() ? txtName.Get()->gameObject() : nullptr), false);
         }
-        SetShown(plat::Ref<plat::GameObject>(txtDianZan.Get() ? txtDianZan.Get()->gameObject() : nullptr), false);
-        SetShown(btnFullScreenOff, true);
+        ScreenKit::Show(plat::Ref<plat::GameObject>(txtDianZan.Get() ? txtDianZan.Get()->gameObject() : nullptr), false);
+        ScreenKit::Show(btnFullScreenOff, true);
         FullScreen();
     } else if (btn == btnFullScreenOff.Get()) {
-        SetShown(btnFullScreenOff, false);
-        SetShown(btnFullScreen, true);
-        SetShown(plat::Ref<plat::GameObject>(txtDianZan.Get() ? txtDianZan.Get()->gameObject() : nullptr), true);
+        ScreenKit::Show(btnFullScreenOff, false);
+        ScreenKit::Show(btnFullScreen, true);
+        ScreenKit::Show(plat::Ref<plat::GameObject>(txtDianZan.Get() ? txtDianZan.Get()->gameObject() : nullptr), true);
         if (own) {
             SetBoxes(true);
-            SetShown(btnHide, true);
-            SetShown(btnShow, false);
-            SetShown(btnYiDianZan, true);
+            ScreenKit::Show(btnHide, true);
+            ScreenKit::Show(btnShow, false);
+            ScreenKit::Show(btnYiDianZan, true);
             ShowButtons(true);
         } else {
-            SetShown(btnHuDong, true);
+            ScreenKit::Show(btnHuDong, true);
             ShowLikes(*m);
         }
         FullScreenOff();
     } else if (btn == btnHuDong.Get()) {
         if (own) return;
         // Items are left in the visited home from the item shop, in decoration mode until it closes.
-        plat::GameObject* go = HomeUi::Open(ToInt(PANEL_ID::JiaYuanItemShopPanel));
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanItemShopPanel);
         plat::Ref<JiaYuanZhuangBanStage> stage = zhuangBan;
         if (auto* shop = go ? go->GetComponent<JiaYuanShopPanel>() : nullptr)
             shop->InitCb([stage] { if (JiaYuanZhuangBanStage* s = stage.Get()) s->SetEnable(false); });
@@ -585,7 +584,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnKuoJian.Get()) {
         const JiaYuanModel* mine = JiaYuanModel::Own();
         if (mine && mine->kuozhan != 0) return ScreenKit::Tip("二次扩建暂未开放");
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanKuoJianPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanKuoJianPanel);
     } else if (btn == bg.Get()) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::JiaYuanZhuangBanClick, EventParam{});
     }
@@ -593,8 +592,8 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
 
 void JiaYuanPanel::ClosePanel() {
     BasePanel::ClosePanel();
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopPanel));
-    HomeUi::Close(ToInt(PANEL_ID::JiaYuanItemShopPanel));
+    ScreenKit::Close(PANEL_ID::JiaYuanShopPanel);
+    ScreenKit::Close(PANEL_ID::JiaYuanItemShopPanel);
 }
 
 void JiaYuanPanel::OnDestroyed() {

@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanRuleBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -22,8 +22,8 @@ void JiaYuanRuleBar::Create(const std::any& data) {
 }
 
 void JiaYuanRuleBar::ShowView() {
-    if (type == 1) SetText(txtLevel, "宠物等级" + std::to_string(level));
-    else if (type == 0) SetText(txtLevel, "农田等级" + std::to_string(level));
+    if (type == 1) ScreenKit::Text(txtLevel, "宠物等级" + std::to_string(level));
+    else if (type == 0) ScreenKit::Text(txtLevel, "农田等级" + std::to_string(level));
 }
 
 void JiaYuanRuleBar::BtnClick(plat::GameObject*) {

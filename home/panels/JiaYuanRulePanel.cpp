@@ -15,8 +15,8 @@
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanRulePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -48,7 +48,7 @@ void JiaYuanRulePanel::Start() {
 }
 
 void JiaYuanRulePanel::ShowView() {
-    SetShown(groupScroll, false);
+    ScreenKit::Show(groupScroll, false);
     FillList();
     CheckBtn();
     ShowProgress();
@@ -70,9 +70,9 @@ void JiaYuanRulePanel::BtnClick(plat::GameObject* btn) {
         CheckBtn();
         ShowProgress();
     } else if (btn == btnCloseScrollView.Get()) {
-        SetShown(groupScroll, false);
+        ScreenKit::Show(groupScroll, false);
     } else if (txtLevel.Get() && btn == txtLevel.Get()->gameObject()) {
-        SetShown(groupScroll, true);
+        ScreenKit::Show(groupScroll, true);
         // A list filled while hidden has not measured its window yet: it is laid out again.
         FillList();
     }
@@ -82,7 +82,7 @@ void JiaYuanRulePanel::ChangeSelect(const EventParam& level) {
     const int* picked = std::any_cast<int>(&level);
     if (!picked) return;
     nowPage = std::clamp(*picked, 1, kLevels);
-    SetShown(groupScroll, false);
+    ScreenKit::Show(groupScroll, false);
     CheckBtn();
     ShowProgress();
 }
@@ -122,11 +122,11 @@ void JiaYuanRulePanel::ShowProgress() {
     const StaticDataPool* tables = StaticDataPool::instance;
     std::string reward;
     if (Pet()) {
-        SetText(txtLevel, "宠物等级" + std::to_string(nowPage));
+        ScreenKit::Text(txtLevel, "宠物等级" + std::to_string(nowPage));
         const auto* row = tables && tables->staticJiaYuanChongWuPool ? tables->staticJiaYuanChongWuPool->GetStaticDataVo(nowPage) : nullptr;
         if (row) reward = row->wanderReward;
     } else {
-        SetText(txtLevel, "农田等级" + std::to_string(nowPage));
+        ScreenKit::Text(txtLevel, "农田等级" + std::to_string(nowPage));
         const auto* row = tables && tables->staticJiaYuanNongTianPool ? tables->staticJiaYuanNongTianPool->GetStaticDataVo(nowPage) : nullptr;
         if (row) reward = row->reward;
     }
@@ -138,7 +138,7 @@ void JiaYuanRulePanel::ShowProgress() {
     float angle = 0;
     for (size_t i = 0; i < txtPercent.size() && i < weights.size(); ++i) {
         const float share = float(weights[i]) / sum;
-        SetText(txtPercent[i], std::to_string(int(share * 100)) + "%");
+        ScreenKit::Text(txtPercent[i], std::to_string(int(share * 100)) + "%");
         if (i < imgProgress.size())
             if (plat::UISprite* s = imgProgress[i].Get()) {
                 s->SetFillAmount(share);

@@ -7,13 +7,12 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 void JiaYuanShopBuyPanel::Fields(plat::FieldVisitor& v) {
@@ -67,12 +66,12 @@ void JiaYuanShopBuyPanel::ShowView() {
     const StaticJiaYuanZhuangBanVo* row = staticZhuangBanVo;
     if (!row) return;
     const bool item = row->theme < 1;
-    SetShown(groupBanJia, !item);
-    SetShown(txtItemObj, item);
+    ScreenKit::Show(groupBanJia, !item);
+    ScreenKit::Show(txtItemObj, item);
     HomeUi::SetPicture(imgIcon.Get(), "PicRes/JiaYuan/ZhuangBan/" + row->icon + "-1");
-    SetText(txtName, row->desc);
+    ScreenKit::Text(txtName, row->desc);
     const int64_t coupons = CouponCount();
-    SetText(txtBanJiaQuan, "使用家具半价券（当前拥有：" + std::to_string(coupons) + "）");
+    ScreenKit::Text(txtBanJiaQuan, "使用家具半价券（当前拥有：" + std::to_string(coupons) + "）");
     if (SelfCheckBox* box = checkBox.Get()) {
         box->SetEnable(coupons > 0);
         if (coupons <= 0) {
@@ -92,11 +91,11 @@ void JiaYuanShopBuyPanel::ShowPrice() {
     const StaticJiaYuanZhuangBanVo* row = staticZhuangBanVo;
     if (!row) return;
     if (ifBanJiaQuan) {
-        SetText(txtChooseNum, "1");
-        SetText(txtPrice, "[BBFF21]" + std::to_string(row->price / 2) + "[-][FF2037]([s]" + std::to_string(row->price) + "[/s])[-]");
+        ScreenKit::Text(txtChooseNum, "1");
+        ScreenKit::Text(txtPrice, "[BBFF21]" + std::to_string(row->price / 2) + "[-][FF2037]([s]" + std::to_string(row->price) + "[/s])[-]");
     } else {
-        SetText(txtChooseNum, std::to_string(nowNum));
-        SetText(txtPrice, "[D2F3FF]" + std::to_string(row->price * nowNum) + "[-]");
+        ScreenKit::Text(txtChooseNum, std::to_string(nowNum));
+        ScreenKit::Text(txtPrice, "[D2F3FF]" + std::to_string(row->price * nowNum) + "[-]");
     }
     const plat::Color look = ifBanJiaQuan ? plat::Color{0, 0, 0, 1} : plat::Color{1, 1, 1, 1};
     for (auto* b : {&imgSmall, &imgAdd, &imgMax})
@@ -122,7 +121,7 @@ void JiaYuanShopBuyPanel::BtnClick(plat::GameObject* btn) {
         const size_t before = own ? own->GetJiaJusById(row->id).size() : 0;
         const int32_t id = row->id;
         JiaYuanAnswerTip::Await([id, before](const JiaYuanModel& m) { return m.GetJiaJusById(id).size() > before; }, "购买成功");
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanShopBuyPanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanShopBuyPanel);
         return;
     }
     if (btn != imgSmall.Get() && btn != imgAdd.Get() && btn != imgMax.Get()) return;

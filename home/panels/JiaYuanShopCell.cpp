@@ -12,7 +12,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanShopCell::Fields(plat::FieldVisitor& v) {
     v.Field("iconHead", iconHead);
@@ -43,14 +43,14 @@ void JiaYuanShopCell::ShowView() {
     gameObject()->SetActive(row != nullptr);
     if (!row) return;
     ShowZhuangBanLook(*row, iconHead.Get(), txtName, txtBlock, imgBlock.Get());
-    SetText(txtPrice, std::to_string(row->price));
+    ScreenKit::Text(txtPrice, std::to_string(row->price));
     const JiaYuanModel* own = JiaYuanModel::Own();
-    SetText(txtHave, std::to_string(own ? own->GetJiaJusById(row->id).size() : 0));
+    ScreenKit::Text(txtHave, std::to_string(own ? own->GetJiaJusById(row->id).size() : 0));
 }
 
 void JiaYuanShopCell::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnBuy.Get() || !staticZhuangBanVo) return;
-    plat::GameObject* dialog = HomeUi::Open(ToInt(PANEL_ID::JiaYuanShopBuyPanel));
+    plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JiaYuanShopBuyPanel);
     if (auto* buy = dialog ? dialog->GetComponent<JiaYuanShopBuyPanel>() : nullptr) buy->Create(staticZhuangBanVo);
 }
 

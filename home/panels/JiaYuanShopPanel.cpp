@@ -11,7 +11,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void JiaYuanShopPanel::Fields(plat::FieldVisitor& v) {
@@ -34,11 +34,11 @@ void JiaYuanShopPanel::Start() {
     }
     if (btnShow.Get()) {
         BindClick(btnShow.Get(), "BtnClick", &JiaYuanShopPanel::BtnClick);
-        SetShown(btnShow, false);
+        ScreenKit::Show(btnShow, false);
     }
     if (btnHide.Get()) {
         BindClick(btnHide.Get(), "BtnClick", &JiaYuanShopPanel::BtnClick);
-        SetShown(btnHide, true);
+        ScreenKit::Show(btnHide, true);
     }
     listeners_.Add(GameEventTypeDefine::JiaYuanPreview, RefCallback(this, &JiaYuanShopPanel::Preview));
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanShopPanel::ShowView));
@@ -70,8 +70,8 @@ void JiaYuanShopPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     const bool show = btn == btnShow.Get();
     if (!show && btn != btnHide.Get()) return;
-    SetShown(btnShow, !show);
-    SetShown(btnHide, show);
+    ScreenKit::Show(btnShow, !show);
+    ScreenKit::Show(btnHide, show);
     if (plat::TweenPosition* t = tp.Get()) t->Play(show);
 }
 

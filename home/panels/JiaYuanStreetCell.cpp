@@ -5,7 +5,6 @@
 #include "home/model/JieQuModel.h"
 #include "home/model/JieQuPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanBuyConfirmPanel.h"
 #include "home/panels/JiaYuanStreetPanel.h"
 #include "home/panels/JiaYuanVisit.h"
@@ -14,7 +13,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanStreetCell::Fields(plat::FieldVisitor& v) {
     v.Field("txtPos", txtPos);
@@ -48,11 +47,11 @@ void JiaYuanStreetCell::ShowView() {
     const JieQuRoleVo* home = m ? m->GetJieQuByPos(pos) : nullptr;
     if (home) jieQuRoleVo = *home;
     else jieQuRoleVo.reset();
-    SetText(txtPos, std::to_string(pos + 1));
-    SetShown(groupKong, !home);
-    SetShown(groupHouse, home != nullptr);
+    ScreenKit::Text(txtPos, std::to_string(pos + 1));
+    ScreenKit::Show(groupKong, !home);
+    ScreenKit::Show(groupHouse, home != nullptr);
     if (!home) return;
-    SetText(txtLevel, "Lv." + std::to_string(home->homeLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(home->homeLevel));
     ScreenKit::Literal(txtName, home->roleName);
     for (size_t i = 0; i < nongTianCells.size(); ++i)
         if (plat::GameObject* go = nongTianCells[i].Get())
@@ -71,10 +70,10 @@ void JiaYuanStreetCell::BtnClick(plat::GameObject*) {
     plat::Ref<JiaYuanStreetCell> self(this);
     if (jieQuRoleVo) {
         const std::string name = jieQuRoleVo->roleName;
-        if (name == HomeUi::RoleName()) return HomeUi::Close(ToInt(PANEL_ID::JiaYuanStreetPanel));
+        if (name == HomeUi::RoleName()) return ScreenKit::Close(PANEL_ID::JiaYuanStreetPanel);
         ScreenKit::Confirm("确定要拜访" + name + "的家园吗", plat::ObjRef(gameObject()), [name] { JiaYuanVisit::Visit(name); });
     } else if (!hasHome) {
-        plat::GameObject* dialog = HomeUi::Open(ToInt(PANEL_ID::JiaYuanBuyConfirmPanel));
+        plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JiaYuanBuyConfirmPanel);
         if (auto* buy = dialog ? dialog->GetComponent<JiaYuanBuyConfirmPanel>() : nullptr) buy->Create(pos);
     } else {
         const JieQuModel* m = JieQuModel::Current();

@@ -4,7 +4,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "home/panels/JiaYuanStreetPanel.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanStreetNameBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -16,7 +16,7 @@ void JiaYuanStreetNameBar::Create(const std::any& data) {
     const int* street = std::any_cast<int>(&data);
     if (!street) return;
     id = *street;
-    SetText(txtName, JiaYuanStreetPanel::GetStreetName(id));
+    ScreenKit::Text(txtName, JiaYuanStreetPanel::GetStreetName(id));
 }
 
 void JiaYuanStreetNameBar::BtnClick(plat::GameObject*) {

@@ -7,13 +7,12 @@
 #include "home/model/JieQuModel.h"
 #include "home/model/JieQuPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/panels/JiaYuanStreetCell.h"
 #include "home/panels/JiaYuanStreetNameBar.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Random.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::string JiaYuanStreetPanel::GetStreetName(int index) {
     switch (index) {
@@ -59,11 +58,11 @@ void JiaYuanStreetPanel::ShowView() {
     const JiaYuanModel* own = JiaYuanModel::Own();
     const bool home = own && own->jieIndex != 0;
     if (!home) {
-        SetText(txtStreetName, GetStreetName(1));
+        ScreenKit::Text(txtStreetName, GetStreetName(1));
         // The go button searches the street the label names.
         nowStreetIndex = 1;
     }
-    SetShown(groupStreetName, false);
+    ScreenKit::Show(groupStreetName, false);
     if (home) {
         JieQuPacket pkt(JieQuPacket::SEARCH_TARGET);
         pkt.jieIndex = own->jieIndex;
@@ -80,15 +79,15 @@ void JiaYuanStreetPanel::ShowView() {
 void JiaYuanStreetPanel::ChangeSelect(const EventParam& obj) {
     const int* id = std::any_cast<int>(&obj);
     if (!id) return;
-    SetShown(groupStreetName, false);
-    SetText(txtStreetName, GetStreetName(*id));
+    ScreenKit::Show(groupStreetName, false);
+    ScreenKit::Text(txtStreetName, GetStreetName(*id));
     nowStreetIndex = *id;
 }
 
 void JiaYuanStreetPanel::ShowResult(const EventParam&) {
     const JieQuModel* m = JieQuModel::Current();
     if (!m) return;
-    SetText(txtStreetName, GetStreetName(m->jieIndex));
+    ScreenKit::Text(txtStreetName, GetStreetName(m->jieIndex));
     ScreenKit::Literal(txtBlock, GetStreetName(m->jieIndex) + m->quName + "区");
     for (size_t pos = 0; pos < streetCell.size(); ++pos)
         if (JiaYuanStreetCell* cell = streetCell[pos].Get()) {
@@ -100,7 +99,7 @@ void JiaYuanStreetPanel::ShowResult(const EventParam&) {
 }
 
 void JiaYuanStreetPanel::ResetToBeginning() {
-    SetText(txtBlock, "");
+    ScreenKit::Text(txtBlock, "");
     for (const auto& cell : streetCell)
         if (cell.Get()) cell.Get()->gameObject()->SetActive(false);
 }
@@ -119,9 +118,9 @@ void JiaYuanStreetPanel::BtnClick(plat::GameObject* btn) {
         if (own && own->jieIndex == nowStreetIndex && own->quName == name) pkt.quIndex = own->quIndex;
         pkt.Send();
     } else if (btn == btnStreetName.Get()) {
-        SetShown(groupStreetName, true);
+        ScreenKit::Show(groupStreetName, true);
     } else if (btn == btnCloseScroller.Get()) {
-        SetShown(groupStreetName, false);
+        ScreenKit::Show(groupStreetName, false);
     } else if (btn == btnGoEmpty.Get()) {
         JieQuPacket pkt(JieQuPacket::FIND_LARGE_POS);
         pkt.jieIndex = nowStreetIndex;

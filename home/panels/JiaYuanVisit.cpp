@@ -9,6 +9,7 @@
 #include "home/panels/JiaYuanPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool JiaYuanVisit::waiting_ = false;
 uint64_t JiaYuanVisit::arrivals_ = 0;
@@ -73,8 +74,7 @@ void JiaYuanVisit::OnHome(const EventParam&) {
     if (OwnerGone()) return Stop();
     if (arrivals_ == waitArrivals_) return;
     Stop();
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::JiaYuanPanel1) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiaYuanPanel1);
     if (auto* home = go ? go->GetComponent<JiaYuanPanel>() : nullptr) home->Create(1);
 }
 

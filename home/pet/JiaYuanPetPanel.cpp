@@ -10,7 +10,6 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/pet/JiaYuanPetRenamePanel.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
@@ -18,8 +17,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void JiaYuanPetPanel::Start() {
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanPetPanel::ShowView));
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (m && m->nameTime != 0) return ShowView();
-    plat::GameObject* naming = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+    plat::GameObject* naming = ScreenKit::Open(PANEL_ID::JiaYuanPetRenamePanel);
     if (auto* p = naming ? naming->GetComponent<JiaYuanPetRenamePanel>() : nullptr) p->Create(JiaYuanPetRenamePanel::kFirstName);
 }
 
@@ -100,21 +99,21 @@ void JiaYuanPetPanel::ShowView(const EventParam&) {
         petView = plat::Ref<SpineHeroView>(MakePetView(tsPet.Get(), *staticChongWuVo));
     }
     ScreenKit::Literal(txtName, m->chongwuName);
-    SetText(txtLevel, "Lv." + std::to_string(m->chongwuLevel));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(m->chongwuLevel));
     if (staticChongWuVo) {
         const int64_t need = staticChongWuVo->needExp;
-        SetText(txtExp, std::to_string(m->chongwuExp) + " / " + std::to_string(need));
+        ScreenKit::Text(txtExp, std::to_string(m->chongwuExp) + " / " + std::to_string(need));
         // A row without a need shows a full bar rather than dividing by it.
         const float fill = need <= 0 ? 1.0f : std::clamp(float(m->chongwuExp) / float(need), 0.0f, 1.0f);
         if (plat::UISprite* bar = imgExp.Get()) bar->SetFillAmount(fill);
-        SetText(txtAdd, "增加农田收获" + std::to_string(staticChongWuVo->farmUpPercent) + "%");
-        SetText(txtGold, std::to_string(staticChongWuVo->needGold));
+        ScreenKit::Text(txtAdd, "增加农田收获" + std::to_string(staticChongWuVo->farmUpPercent) + "%");
+        ScreenKit::Text(txtGold, std::to_string(staticChongWuVo->needGold));
     }
     AITool::SetImgGrey(btnFeed.Get(), m->chongwuTime > 0);
     ShowFinds();
     const bool out = m->chongwuEndTime != 0 && m->chongwuEndTime >= HomeUi::Now() && !ifFeed;
-    SetShown(tsPet, !out);
-    SetShown(objOut, out);
+    ScreenKit::Show(tsPet, !out);
+    ScreenKit::Show(objOut, out);
 }
 
 void JiaYuanPetPanel::ShowFinds() {
@@ -138,11 +137,11 @@ void JiaYuanPetPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnFeed.Get()) return Feed();
     if (btn == btnAnPai.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanWorkPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanWorkPanel);
     } else if (btn == btnInfo.Get()) {
-        HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetInfoPanel));
+        ScreenKit::Open(PANEL_ID::JiaYuanPetInfoPanel);
     } else if (btn == btnRename.Get()) {
-        plat::GameObject* naming = HomeUi::Open(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        plat::GameObject* naming = ScreenKit::Open(PANEL_ID::JiaYuanPetRenamePanel);
         if (auto* p = naming ? naming->GetComponent<JiaYuanPetRenamePanel>() : nullptr) p->Create(JiaYuanPetRenamePanel::kRename);
     }
 }

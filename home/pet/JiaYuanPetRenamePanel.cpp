@@ -3,13 +3,12 @@
 #include "core/DataPool.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "hub/role/RenameRule.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UIInput.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanPetRenamePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -33,11 +32,11 @@ void JiaYuanPetRenamePanel::Create(int type_) {
 
 void JiaYuanPetRenamePanel::ShowTexts() {
     if (type == kRename) {
-        SetText(txtTitle, "宠物改名");
-        SetText(txtDesc, "您想要给宠物换个名字吗？那需要使用灵魂魔法抹去它脑海里的记忆哦！\n\n改名需要消耗10血精");
+        ScreenKit::Text(txtTitle, "宠物改名");
+        ScreenKit::Text(txtDesc, "您想要给宠物换个名字吗？那需要使用灵魂魔法抹去它脑海里的记忆哦！\n\n改名需要消耗10血精");
     } else {
-        SetText(txtTitle, "宠物取名");
-        SetText(txtDesc, "您的家园迎来一枚蛋宝宝，它成为了您的宠物，真期待它会成长成怎样啊！\n\n先来给您的宠物取个名字吧。");
+        ScreenKit::Text(txtTitle, "宠物取名");
+        ScreenKit::Text(txtDesc, "您的家园迎来一枚蛋宝宝，它成为了您的宠物，真期待它会成长成怎样啊！\n\n先来给您的宠物取个名字吧。");
     }
 }
 
@@ -56,8 +55,8 @@ void JiaYuanPetRenamePanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnCancel
 void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnCancel.Get()) {
-        if (type == kFirstName) HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetPanel));
-        return HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        if (type == kFirstName) ScreenKit::Close(PANEL_ID::JiaYuanPetPanel);
+        return ScreenKit::Close(PANEL_ID::JiaYuanPetRenamePanel);
     }
     if (btn != btnOK.Get()) return;
     const plat::UIInput* in = inputName.Get();
@@ -68,6 +67,6 @@ void JiaYuanPetRenamePanel::BtnClick(plat::GameObject* btn) {
         JiaYuanPacket p(JiaYuanPacket::PET_NAME);
         p.cwName = name;
         p.Send();
-        HomeUi::Close(ToInt(PANEL_ID::JiaYuanPetRenamePanel));
+        ScreenKit::Close(PANEL_ID::JiaYuanPetRenamePanel);
     });
 }

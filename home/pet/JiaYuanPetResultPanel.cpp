@@ -14,8 +14,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -79,6 +79,6 @@ void JiaYuanPetResultPanel::Start() {
         m && t && t->staticJiaYuanChongWuPool ? t->staticJiaYuanChongWuPool->GetStaticDataVo(m->chongwuLevel) : nullptr;
     if (row) JiaYuanPetPanel::MakePetView(tsPet.Get(), *row);
     const std::string reward = DataPool::instance ? DataPool::instance->tipData.param2 : std::string();
-    if (const std::string story = StoryOf(reward); !story.empty()) SetText(txtDesc, story);
+    if (const std::string story = StoryOf(reward); !story.empty()) ScreenKit::Text(txtDesc, story);
     if (DropItem* icon = dropItem.Get()) icon->Create(reward);
 }

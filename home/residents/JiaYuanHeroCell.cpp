@@ -12,7 +12,6 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/work/WorkHero.h"
 #include "hub/bag/PackageModel.h"
@@ -22,7 +21,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "startup/config/StaticJiaYuanTalkSelfPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -130,8 +129,8 @@ void JiaYuanHeroCell::ShowView() {
         if (plat::BoxCollider* b = boxCollider.Get()) b->SetEnabled(false);
         if (plat::GameObject* holder = tsHero.Get()) Tools::ClearTransFormChild(holder);
         heroView = {};
-        SetShown(imgTip, false);
-        SetShown(btnAddSpeed, false);
+        ScreenKit::Show(imgTip, false);
+        ScreenKit::Show(btnAddSpeed, false);
         if (plat::Widget* s = objShadow.Get()) s->gameObject()->SetActive(false);
     }
     ShowTip();
@@ -148,8 +147,8 @@ void JiaYuanHeroCell::ShowPet() {
     } else if (plat::GameObject* holder = tsHero.Get()) {
         Tools::ClearTransFormChild(holder);
     }
-    SetShown(imgTip, false);
-    SetShown(btnAddSpeed, false);
+    ScreenKit::Show(imgTip, false);
+    ScreenKit::Show(btnAddSpeed, false);
     if (plat::Widget* s = objShadow.Get()) s->gameObject()->SetActive(false);
 }
 
@@ -159,8 +158,8 @@ bool JiaYuanHeroCell::Ready(int64_t now) const {
 
 void JiaYuanHeroCell::ShowTip(const EventParam&) {
     if (!OwnHome() || !staticHeroVo || !huobanVo) {
-        SetShown(btnAddSpeed, false);
-        SetShown(imgTip, false);
+        ScreenKit::Show(btnAddSpeed, false);
+        ScreenKit::Show(imgTip, false);
         return;
     }
     for (const HuoBanVo& h : nowModel->hbList)
@@ -169,11 +168,11 @@ void JiaYuanHeroCell::ShowTip(const EventParam&) {
             break;
         }
     const int64_t now = HomeUi::Now();
-    SetShown(imgTip, Ready(now));
+    ScreenKit::Show(imgTip, Ready(now));
     // Only a house resident can take the card: the request names the house.
     const DataPool* pool = DataPool::instance;
     const bool card = pool && pool->packageModel && pool->packageModel->GetItemByTemplateId(kSpeedUpItem);
-    SetShown(btnAddSpeed, huobanVo->buildType == HuoBanVo::kZhuWu && card && now - huobanVo->startTime < kSpeedUpUntil + 1);
+    ScreenKit::Show(btnAddSpeed, huobanVo->buildType == HuoBanVo::kZhuWu && card && now - huobanVo->startTime < kSpeedUpUntil + 1);
 }
 
 std::string JiaYuanHeroCell::SpeedUpText(int64_t start, int64_t now) {
@@ -225,10 +224,10 @@ void JiaYuanHeroCell::StartSelfTalk() {
 
 void JiaYuanHeroCell::StartTalk(const std::string& text) {
     const bool right = gameObject()->WorldPosition().x > 0;
-    SetShown(groupTalkL, !right);
-    SetShown(groupTalkR, right);
-    SetText(txtTalk, text);
-    SetText(txtTalk1, text);
+    ScreenKit::Show(groupTalkL, !right);
+    ScreenKit::Show(groupTalkR, right);
+    ScreenKit::Text(txtTalk, text);
+    ScreenKit::Text(txtTalk1, text);
     if (plat::TweenScale* t = ts.Get()) t->PlayForward();
     JiaYuanHeroTalkController* talk = controller.Get();
     if (talk) talk->talking = true;

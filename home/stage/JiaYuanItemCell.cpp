@@ -9,7 +9,7 @@
 #include "home/panels/ZhuangBanLook.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanItemCell::Fields(plat::FieldVisitor& v) {
     v.Field("icon", icon);
@@ -39,7 +39,7 @@ void JiaYuanItemCell::Show() {
     const JiaYuanModel* own = JiaYuanModel::Own();
     usedNum = own ? int(own->GetUsedJiaJusById(row->id).size()) : 0;
     allNum = own ? int(own->GetJiaJusById(row->id).size()) : 0;
-    SetText(txtNum, std::to_string(allNum - usedNum) + "/" + std::to_string(allNum));
+    ScreenKit::Text(txtNum, std::to_string(allNum - usedNum) + "/" + std::to_string(allNum));
 }
 
 void JiaYuanItemCell::BtnClick(plat::GameObject*) {

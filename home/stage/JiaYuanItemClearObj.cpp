@@ -3,7 +3,7 @@
 #include "home/panels/HomeUi.h"
 #include "home/stage/JiaYuanDepthTool.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanItemClearObj::Fields(plat::FieldVisitor& v) {
     v.Field("btnClear", btnClear);
@@ -30,7 +30,7 @@ void JiaYuanItemClearObj::Start() {
 
 void JiaYuanItemClearObj::BtnClick(plat::GameObject*) {
     if (plat::BoxCollider* b = boxClear.Get()) b->SetEnabled(false);
-    SetText(txtClear, kClearing);
+    ScreenKit::Text(txtClear, kClearing);
     plat::Tween* t = tf.Get();
     if (!t) {
         if (cb) cb();

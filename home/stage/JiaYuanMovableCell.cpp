@@ -16,8 +16,8 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIEventListener.h"
-#include "ui/panels/RefWidgets.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const plat::Color kRed{1, 0, 0, 1};
@@ -136,7 +136,7 @@ void JiaYuanMovableCell::ChangeSelect(bool bl) {
                 blocksWidget.emplace_back(marker);
             }
     }
-    SetShown(groupBtn, false);
+    ScreenKit::Show(groupBtn, false);
 }
 
 void JiaYuanMovableCell::TintBlocks(const plat::Color& color) {
@@ -164,7 +164,7 @@ void JiaYuanMovableCell::LooseDepth() {
 }
 
 void JiaYuanMovableCell::OnItemStart() {
-    SetShown(groupBtn, false);
+    ScreenKit::Show(groupBtn, false);
     if (plat::GameObject* b = btnRemove.Get()) {
         plat::Ref<JiaYuanMovableCell> self(this);
         HomeUi::OnClick(b, [self](plat::GameObject* go) {
@@ -195,13 +195,13 @@ void JiaYuanMovableCell::OnItemClick() {
 void JiaYuanMovableCell::HideBtn(const EventParam& obj) {
     auto* const* picked = std::any_cast<JiaYuanMovableCell*>(&obj);
     if (!picked || *picked != this) {
-        SetShown(groupBtn, false);
+        ScreenKit::Show(groupBtn, false);
         if (JiaYuanItemClearObj* c = clearObj.Get()) gameObject()->runtime()->Destroy(c->gameObject());
         clearObj = {};
         return;
     }
     if (!staticZhuangBanVo || staticZhuangBanVo->jiajuType != 2) {
-        SetShown(groupBtn, true);
+        ScreenKit::Show(groupBtn, true);
         return;
     }
     if (clearObj.Get()) return;

@@ -14,7 +14,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void JiaYuanZhuangBanMenu::Fields(plat::FieldVisitor& v) {
@@ -63,8 +63,8 @@ void JiaYuanZhuangBanMenu::Init(std::function<void()> cb_) {
     gameObject()->SetActive(true);
     Play(ts.Get(), kHiddenY, true);
     Play(tsBtn.Get(), kHiddenY, true);
-    SetShown(btnHide, true);
-    SetShown(btnShow, false);
+    ScreenKit::Show(btnHide, true);
+    ScreenKit::Show(btnShow, false);
     ShowView();
 }
 
@@ -97,8 +97,8 @@ void JiaYuanZhuangBanMenu::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnHide.Get() || btn == btnShow.Get()) {
         const bool show = btn == btnShow.Get();
-        SetShown(btnHide, show);
-        SetShown(btnShow, !show);
+        ScreenKit::Show(btnHide, show);
+        ScreenKit::Show(btnShow, !show);
         Play(tsBtn.Get(), kButtonsOutY, show);
         if (plat::TweenPosition* t = ts.Get()) {
             t->SetOnFinished({});
@@ -110,7 +110,7 @@ void JiaYuanZhuangBanMenu::BtnClick(plat::GameObject* btn) {
         if (plat::TweenPosition* t = ts.Get()) {
             t->from = {0, kHiddenY, 0};
             plat::Ref<plat::GameObject> self(gameObject());
-            t->SetOnFinished([self] { SetShown(self, false); }, plat::ObjRef(gameObject()));
+            t->SetOnFinished([self] { ScreenKit::Show(self, false); }, plat::ObjRef(gameObject()));
         }
         Hide();
     }

@@ -2,10 +2,9 @@
 
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanZhuangBanPos::Fields(plat::FieldVisitor& v) {
     v.Field("pos", pos);
@@ -23,7 +22,7 @@ void JiaYuanZhuangBanPos::Start() {
     };
     HomeUi::OnClick(btnXieXia.Get(), click);
     HomeUi::OnClick(gameObject(), click);
-    SetShown(groupBtns, false);
+    ScreenKit::Show(groupBtns, false);
     startDepth.clear();
     for (const auto& w : widgets) startDepth.push_back(w.Get() ? w.Get()->depth() : 0);
 }
@@ -63,12 +62,12 @@ void JiaYuanZhuangBanPos::Preview(bool bl, const StaticJiaYuanZhuangBanVo* row) 
     }
 }
 
-void JiaYuanZhuangBanPos::Select(int id) { SetShown(groupBtns, staticZhuangBanVo && staticZhuangBanVo->id == id); }
+void JiaYuanZhuangBanPos::Select(int id) { ScreenKit::Show(groupBtns, staticZhuangBanVo && staticZhuangBanVo->id == id); }
 
 void JiaYuanZhuangBanPos::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == gameObject()) {
-        if (groupBtns.Get() && groupBtns.Get()->activeSelf()) SetShown(groupBtns, false);
+        if (groupBtns.Get() && groupBtns.Get()->activeSelf()) ScreenKit::Show(groupBtns, false);
         else if (cb) cb(ShownId());
     } else if (btn == btnXieXia.Get()) {
         plat::Ref<JiaYuanZhuangBanPos> self(this);

@@ -7,19 +7,18 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
+#include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/stage/JiaYuanMovableCell.h"
-#include "ui/panels/RefWidgets.h"
-#include "platform/runtime/Runtime.h"
-#include "startup/config/StaticJiaYuanZhuangBanPool.h"
-#include "home/model/JiaYuanModel.h"
 #include "home/stage/JiaYuanZhuangBanObj.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanMapPool.h"
+#include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanZhuangBanStage::Fields(plat::FieldVisitor& v) {
     v.Field("blockWidth", blockWidth);
@@ -251,7 +250,7 @@ void JiaYuanZhuangBanStage::SetEnable(bool bl) {
             }
         tempCells.clear();
     }
-    SetShown(stage, bl);
+    ScreenKit::Show(stage, bl);
     ZhuangBanMode = bl;
 }
 

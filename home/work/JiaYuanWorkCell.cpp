@@ -10,7 +10,6 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "home/work/WorkHero.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
@@ -20,7 +19,7 @@
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 int32_t JiaYuanWorkCell::nowSelectType = 0;
 int32_t JiaYuanWorkCell::nowSelectIndex = 0;
@@ -28,10 +27,6 @@ int32_t JiaYuanWorkCell::nowSelectIndex = 0;
 namespace {
 
 constexpr int32_t kTopLevel = 50;
-
-void ShowLabel(const plat::Ref<plat::UILabel>& label, bool on) {
-    if (plat::UILabel* l = label.Get()) l->gameObject()->SetActive(on);
-}
 
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
 
@@ -123,14 +118,14 @@ void JiaYuanWorkCell::ShowView() {
     if (!open) {
         std::string name = GetOpenDesc(type);
         if (name.rfind("非酋", 0) == 0) name = name.substr(std::string("非酋").size());
-        ShowLabel(txtKaiQi, true);
-        SetText(txtKaiQi, name + "\nLv." + std::to_string(openLevel));
+        ScreenKit::Show(txtKaiQi, true);
+        ScreenKit::Text(txtKaiQi, name + "\nLv." + std::to_string(openLevel));
         if (icon) icon->gameObject()->SetActive(false);
-        SetShown(btnAdd, false);
-        ShowLabel(txtAdds, false);
+        ScreenKit::Show(btnAdd, false);
+        ScreenKit::Show(txtAdds, false);
         return;
     }
-    ShowLabel(txtKaiQi, false);
+    ScreenKit::Show(txtKaiQi, false);
     const HuoBanVo* partner = own->GetHuoBanVoByIndex(type, index);
     nowHero = partner ? WorkHero(partner->hbIndex) : nullptr;
     if (nowHero) {
@@ -138,9 +133,9 @@ void JiaYuanWorkCell::ShowView() {
             icon->gameObject()->SetActive(true);
             icon->CreateHeroVo(nowHero);
         }
-        SetShown(btnAdd, false);
-        ShowLabel(txtAdds, true);
-        SetText(txtAdds, "+" + std::to_string(Bonus(type, *own, *nowHero)) + "%");
+        ScreenKit::Show(btnAdd, false);
+        ScreenKit::Show(txtAdds, true);
+        ScreenKit::Text(txtAdds, "+" + std::to_string(Bonus(type, *own, *nowHero)) + "%");
     } else if (partner) {
         // The hero left the collection (or the hero list is not in yet): the slot keeps its
         // record and only the player's tap takes it off, so no experience is lost by a redraw.
@@ -148,12 +143,12 @@ void JiaYuanWorkCell::ShowView() {
             icon->gameObject()->SetActive(true);
             icon->CreateHeroVo(RecordCard(*partner));
         }
-        SetShown(btnAdd, false);
-        ShowLabel(txtAdds, false);
+        ScreenKit::Show(btnAdd, false);
+        ScreenKit::Show(txtAdds, false);
     } else {
-        SetShown(btnAdd, true);
+        ScreenKit::Show(btnAdd, true);
         if (icon) icon->gameObject()->SetActive(false);
-        ShowLabel(txtAdds, false);
+        ScreenKit::Show(txtAdds, false);
     }
 }
 
@@ -171,7 +166,7 @@ void JiaYuanWorkCell::BtnClick(plat::GameObject* btn) {
         UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
         if (ui)
             ui->nowSelectNormalHeroPanel = ToInt(type == HuoBanVo::kZhuWu ? PANEL_ID::JiaYuanHousePanel : PANEL_ID::JiaYuanWorkPanel);
-        HomeUi::Open(ToInt(PANEL_ID::NormalSelectHeroPanel));
+        ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
         return;
     }
     HeroIcon* icon = heroIcon.Get();

@@ -11,6 +11,7 @@
 #include "home/work/JiaYuanWorkCell.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JiaYuanWorkPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -38,7 +39,7 @@ void JiaYuanWorkPanel::SelectHero(const EventParam& picked) {
     const UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
     const int opener = ui ? ui->nowSelectNormalHeroPanel : 0;
     if (opener != ToInt(PANEL_ID::JiaYuanHousePanel) && opener != ToInt(PANEL_ID::JiaYuanWorkPanel)) return;
-    HomeUi::Close(ToInt(PANEL_ID::NormalSelectHeroPanel));
+    ScreenKit::Close(PANEL_ID::NormalSelectHeroPanel);
     JiaYuanPacket pkt(JiaYuanPacket::WORK_ADD);
     pkt.buildType = JiaYuanWorkCell::nowSelectType;
     pkt.index = (*hero)->index;

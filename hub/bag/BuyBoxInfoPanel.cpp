@@ -6,10 +6,10 @@
 #include "hub/bag/RewardString.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void BuyBoxInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -47,22 +47,22 @@ void BuyBoxInfoPanel::ShowView() {
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticItemVo* row =
         tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(packageVo->recordId) : nullptr;
-    SetText(txtNum, std::to_string(maxNum));
+    ScreenKit::Text(txtNum, std::to_string(maxNum));
     if (DropItem* i = icon.Get()) i->Create("5|" + std::to_string(packageVo->recordId) + "|1");
-    SetText(txtUseNum, "1");
-    SetShown(numGroup, false);
+    ScreenKit::Text(txtUseNum, "1");
+    ScreenKit::Show(numGroup, false);
     if (row) {
         staticVo = *row;
-        SetText(txtDesc, row->desc);
-        SetText(txtName, row->name);
+        ScreenKit::Text(txtDesc, row->desc);
+        ScreenKit::Text(txtName, row->name);
         if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(row->color));
-        SetShown(btnUse, row->canUse);
-        if (row->canUse) SetShown(numGroup, true);
-        if (ItemUse::IsHomeItem(packageVo->recordId)) SetShown(btnUse, true);
+        ScreenKit::Show(btnUse, row->canUse);
+        if (row->canUse) ScreenKit::Show(numGroup, true);
+        if (ItemUse::IsHomeItem(packageVo->recordId)) ScreenKit::Show(btnUse, true);
     } else {
         plat::Log::Error("BuyBoxInfoPanel: item " + std::to_string(packageVo->recordId) + " has no row in Config/item");
         staticVo.reset();
-        SetShown(btnUse, false);
+        ScreenKit::Show(btnUse, false);
     }
 
     const size_t n = row ? row->rewards.size() : 0;
@@ -79,14 +79,14 @@ void BuyBoxInfoPanel::ShowView() {
         plat::Log::Error("BuyBoxInfoPanel: item " + std::to_string(packageVo->recordId) + " holds " + std::to_string(n) +
                          " rewards; the dialog shows the first " + std::to_string(icons.size()));
 
-    SetShown(groupBtn, showBtns);
+    ScreenKit::Show(groupBtn, showBtns);
     if (plat::GameObject* g = groupBtn.Get()) g->SetLocalPosition({0, float(551 - iconBgHeight), 0});
     if (plat::Widget* w = widgetBg.Get()) w->SetHeight(iconBgHeight + (showBtns ? 176 : 51));
 }
 
 void BuyBoxInfoPanel::Create(const std::string& itemStr) {
-    SetShown(btnUse, false);
-    SetShown(numGroup, false);
+    ScreenKit::Show(btnUse, false);
+    ScreenKit::Show(numGroup, false);
     const std::optional<RewardString> reward = RewardString::Parse(itemStr);
     if (!reward) {
         plat::Log::Error("BuyBoxInfoPanel: reward \"" + itemStr + "\" does not read as type|id|amount");
@@ -94,13 +94,13 @@ void BuyBoxInfoPanel::Create(const std::string& itemStr) {
     }
     if (DropItem* i = icon.Get()) {
         i->Create(itemStr);
-        if (i->txtNum) SetText(txtNum, i->txtNum->text());
+        if (i->txtNum) ScreenKit::Text(txtNum, i->txtNum->text());
     }
     bool missingRow = false;
     const BuyRewardText text = BuyRewardText::Of(reward->type, reward->id, &missingRow);
     if (missingRow) plat::Log::Error("BuyBoxInfoPanel: reward \"" + itemStr + "\" names no furniture row");
-    if (text.name) SetText(txtName, *text.name);
-    if (text.desc) SetText(txtDesc, *text.desc);
+    if (text.name) ScreenKit::Text(txtName, *text.name);
+    if (text.desc) ScreenKit::Text(txtDesc, *text.desc);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(ResourceType::GetResourceRare(reward->type)));
 }
 
@@ -108,7 +108,7 @@ void BuyBoxInfoPanel::BtnClick(plat::GameObject* evt) {
     if (!evt) return;
     const std::string& name = evt->name();
     if (ItemUse::Step(name, nowNum, maxNum)) {
-        SetText(txtUseNum, std::to_string(nowNum));
+        ScreenKit::Text(txtUseNum, std::to_string(nowNum));
         return;
     }
     if (name == "btnUse" && staticVo && packageVo) ItemUse::Use(intPanelId, packageVo, *staticVo, nowNum);

@@ -8,10 +8,10 @@
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 int32_t BuyPanel::datiboxType = 0;
 int32_t BuyPanel::datiboxNum = 0;
@@ -52,7 +52,7 @@ void BuyPanel::OnArgs(const PanelArgs& args) {
     entry->num = 1;
     Create(entry);
     HideUse();
-    if (a->keepNumGroup) SetShown(numGroup, true);
+    if (a->keepNumGroup) ScreenKit::Show(numGroup, true);
 }
 
 void BuyPanel::ShowView() {
@@ -60,33 +60,33 @@ void BuyPanel::ShowView() {
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticItemVo* row =
         tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(packageVo->recordId) : nullptr;
-    SetText(txtNum, std::to_string(maxNum));
+    ScreenKit::Text(txtNum, std::to_string(maxNum));
     if (DropItem* i = icon.Get()) i->Create("5|" + std::to_string(packageVo->recordId) + "|1");
-    SetText(txtUseNum, "1");
-    SetShown(numGroup, false);
+    ScreenKit::Text(txtUseNum, "1");
+    ScreenKit::Show(numGroup, false);
     if (!row) {
         // Nothing to use or refine without the row; the template's texts stay.
         plat::Log::Error("BuyPanel: item " + std::to_string(packageVo->recordId) + " has no row in Config/item");
         staticVo.reset();
-        SetShown(btnUse, false);
-        SetShown(btnLianZhi, false);
+        ScreenKit::Show(btnUse, false);
+        ScreenKit::Show(btnLianZhi, false);
         return;
     }
     staticVo = *row;
-    SetText(txtDesc, row->desc);
-    SetText(txtName, row->name);
+    ScreenKit::Text(txtDesc, row->desc);
+    ScreenKit::Text(txtName, row->name);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(row->color));
     if (plat::UISprite* s = imgColor.Get()) s->SetSpriteName("wupin_" + std::to_string(row->color));
-    SetShown(btnUse, row->canUse);
-    if (row->canUse) SetShown(numGroup, true);
-    SetShown(btnLianZhi, row->subType == 2);
-    if (ItemUse::IsHomeItem(packageVo->recordId)) SetShown(btnUse, true);
+    ScreenKit::Show(btnUse, row->canUse);
+    if (row->canUse) ScreenKit::Show(numGroup, true);
+    ScreenKit::Show(btnLianZhi, row->subType == 2);
+    if (ItemUse::IsHomeItem(packageVo->recordId)) ScreenKit::Show(btnUse, true);
 }
 
 void BuyPanel::Create(const std::string& itemStr) {
-    SetShown(btnLianZhi, false);
-    SetShown(btnUse, false);
-    SetShown(numGroup, false);
+    ScreenKit::Show(btnLianZhi, false);
+    ScreenKit::Show(btnUse, false);
+    ScreenKit::Show(numGroup, false);
     const std::optional<RewardString> reward = RewardString::Parse(itemStr);
     if (!reward) {
         plat::Log::Error("BuyPanel: reward \"" + itemStr + "\" does not read as type|id|amount");
@@ -95,35 +95,35 @@ void BuyPanel::Create(const std::string& itemStr) {
     DropItem* i = icon.Get();
     if (i) {
         i->Create(itemStr);
-        if (i->txtNum) SetText(txtNum, i->txtNum->text());
+        if (i->txtNum) ScreenKit::Text(txtNum, i->txtNum->text());
     }
     bool missingRow = false;
     const BuyRewardText text = BuyRewardText::Of(reward->type, reward->id, &missingRow);
     if (missingRow) plat::Log::Error("BuyPanel: reward \"" + itemStr + "\" names no furniture row");
-    if (text.name) SetText(txtName, *text.name);
-    if (text.desc) SetText(txtDesc, *text.desc);
+    if (text.name) ScreenKit::Text(txtName, *text.name);
+    if (text.desc) ScreenKit::Text(txtDesc, *text.desc);
     const int rare = ResourceType::GetResourceRare(reward->type);
     if (plat::UILabel* l = txtName.Get()) l->SetColor(AITool::GetHeroNameColor(rare));
     if (plat::UISprite* s = imgColor.Get()) s->SetSpriteName("wupin_" + std::to_string(rare));
 }
 
 void BuyPanel::HideUse() {
-    SetShown(btnUse, false);
-    SetShown(numGroup, false);
+    ScreenKit::Show(btnUse, false);
+    ScreenKit::Show(numGroup, false);
 }
 
 void BuyPanel::BtnClick(plat::GameObject* evt) {
     if (!evt) return;
     const std::string& name = evt->name();
     if (ItemUse::Step(name, nowNum, maxNum)) {
-        SetText(txtUseNum, std::to_string(nowNum));
+        ScreenKit::Text(txtUseNum, std::to_string(nowNum));
         return;
     }
     UIManager* ui = UIManager::instance;
     if (name == "btnLianZhi") {
         if (!ui) return;
         ui->DestroyInt(intPanelId);
-        if (!ui->Create(PANEL_ID::LianZhiPanel)) plat::Log::Error("BuyPanel: the refining screen (165) could not be opened");
+        if (!ScreenKit::Open(PANEL_ID::LianZhiPanel)) plat::Log::Error("BuyPanel: the refining screen (165) could not be opened");
         return;
     }
     if (name != "btnUse" || !staticVo || !packageVo) return;

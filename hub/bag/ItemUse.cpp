@@ -4,14 +4,14 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "home/house/JiaYuanHouseArgs.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/PackagePacket.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticItemPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool ItemUse::Step(const std::string& button, int32_t& nowNum, int32_t maxNum) {
     if (button == "btnMax") nowNum = maxNum;
@@ -69,14 +69,14 @@ void ItemUse::UseHomeItem(int dialogId, int32_t itemId) {
     if (!ui) return;
     ui->Destroy(PANEL_ID::PackagePanel);
     // The own home (and house) opened on its own side, 0.
-    auto open = [ui](PANEL_ID id, const PanelArgs& args = {}) {
-        if (!(args.empty() ? ui->Create(id) : ui->Create(id, args)))
-            plat::Log::Error("ItemUse: home screen " + std::to_string(ToInt(id)) + " could not be opened");
+    auto check = [](plat::GameObject* opened, PANEL_ID id) {
+        if (!opened) plat::Log::Error("ItemUse: home screen " + std::to_string(ToInt(id)) + " could not be opened");
     };
-    open(PANEL_ID::JiaYuanPanel, JiaYuanArgs{0});
+    auto open = [&check](PANEL_ID id) { check(ScreenKit::Open(id), id); };
+    check(ScreenKit::Open(JiaYuanArgs{0}), JiaYuanArgs::panel);
     switch (itemId) {
     case 4200001: case 4200003: case 4200004: case 4200005: case 4200006: open(PANEL_ID::JiaYuanFarmPanel); break;
-    case 4200002: open(PANEL_ID::JiaYuanHousePanel, JiaYuanHouseArgs{0}); break;
+    case 4200002: check(ScreenKit::Open(JiaYuanHouseArgs{0}), JiaYuanHouseArgs::panel); break;
     case 4200007: open(PANEL_ID::JiaYuanPetPanel); break;
     case 4200008: open(PANEL_ID::JiaYuanMonumentPanel); break;
     case 4200009: open(PANEL_ID::JiaYuanShopPanel); break;

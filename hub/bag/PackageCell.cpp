@@ -12,7 +12,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
@@ -138,7 +137,7 @@ void PackageCell::BtnClick(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     if (packageVo) {
-        plat::GameObject* go = ui->Create(PANEL_ID::BuyPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::BuyPanel);
         BuyPanel* panel = go ? go->GetComponent<BuyPanel>() : nullptr;
         if (!panel) {
             plat::Log::Error("PackageCell: the item dialog (2003) could not be opened");
@@ -146,7 +145,7 @@ void PackageCell::BtnClick(plat::GameObject*) {
         }
         panel->Create(packageVo);
     } else if (equipVo) {
-        if (!ui->Create(PANEL_ID::EquipInfoOnePanel, EquipInfoOneArgs{equipVo}))
+        if (!ScreenKit::Open(EquipInfoOneArgs{equipVo}))
             plat::Log::Error("PackageCell: the equipment detail (1050) could not be opened");
     }
 }

@@ -10,8 +10,8 @@
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/widgets/UIPanel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -65,12 +65,12 @@ void PackagePanel::radioChangeHandler0(int evt) {
         nowTypeTop = evt;
         ifScroll = true;
         if (evt == kTabEquip) {
-            SetShown(groupEquip, true);
-            SetShown(groupItem, false);
+            ScreenKit::Show(groupEquip, true);
+            ScreenKit::Show(groupItem, false);
             ShowView();
         } else if (evt == P_ITEM || evt == kTabHome) {
-            SetShown(groupEquip, false);
-            SetShown(groupItem, true);
+            ScreenKit::Show(groupEquip, false);
+            ScreenKit::Show(groupItem, true);
             ShowItem(evt);
         }
     }, plat::ScriptArg(evt));

@@ -7,7 +7,7 @@
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
 #include "hero/model/HeroModel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
 #include "startup/config/StaticDataPool.h"
@@ -20,8 +20,8 @@ HeroModel* RedPointEnv::Heroes() { return Pool() ? Pool()->heroModel.get() : nul
 EquipModel* RedPointEnv::Equips() { return Pool() ? Pool()->equipModel.get() : nullptr; }
 PackageModel* RedPointEnv::Bag() { return Pool() ? Pool()->packageModel.get() : nullptr; }
 
-int RedPointEnv::P() { return MainHubData::current ? MainHubData::current->guajiLevel : 0; }
-int RedPointEnv::R() { return MainHubData::current ? MainHubData::current->zhuanshen : 0; }
+int RedPointEnv::P() { return HubReads::Get().guajiLevel; }
+int RedPointEnv::R() { return HubReads::Get().zhuanshen; }
 int RedPointEnv::L() { return Pool() ? Pool()->roleVo.level : 0; }
 int64_t RedPointEnv::G() { return Pool() ? Pool()->roleVo.gold : 0; }
 int64_t RedPointEnv::J() { return Pool() ? Pool()->roleVo.jiban : 0; }
@@ -43,14 +43,14 @@ int64_t RedPointEnv::ItemNum(int32_t templateId) {
     return item ? item->num : 0;
 }
 
-bool RedPointEnv::TaskDone(const RedPointReads::Task& task) {
+bool RedPointEnv::TaskDone(const HubReads::Task& task) {
     const StaticDataPool* t = Tables();
     const StaticShenQiTaskVo* row = t && t->staticShenQiTaskPool ? t->staticShenQiTaskPool->GetStaticDataVo(task.id) : nullptr;
     return row && task.num >= row->target;
 }
 
-bool RedPointEnv::AllDone(const std::vector<RedPointReads::Task>& tasks) {
-    return std::all_of(tasks.begin(), tasks.end(), [](const RedPointReads::Task& t) { return TaskDone(t); });
+bool RedPointEnv::AllDone(const std::vector<HubReads::Task>& tasks) {
+    return std::all_of(tasks.begin(), tasks.end(), [](const HubReads::Task& t) { return TaskDone(t); });
 }
 
 std::vector<std::shared_ptr<HeroVo>> RedPointEnv::IdleHeroes() {

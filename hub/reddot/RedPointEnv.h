@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 class DataPool;
 class HeroModel;
@@ -22,7 +22,7 @@ public:
     static HeroModel* Heroes();
     static EquipModel* Equips();
     static PackageModel* Bag();
-    static RedPointReads& Reads() { return RedPointReads::Get(); }
+    static HubReads& Reads() { return HubReads::Get(); }
 
     static int P();
     static int R();
@@ -39,8 +39,8 @@ public:
     // The bag count of an item, 0 when missing.
     static int64_t ItemNum(int32_t templateId);
     // A task is done when its progress reaches its row's target.
-    static bool TaskDone(const RedPointReads::Task& task);
-    static bool AllDone(const std::vector<RedPointReads::Task>& tasks);
+    static bool TaskDone(const HubReads::Task& task);
+    static bool AllDone(const std::vector<HubReads::Task>& tasks);
     // The idle heroes: in no line-up, no hall, not locked.
     static std::vector<std::shared_ptr<HeroVo>> IdleHeroes();
     static int32_t Quality(const HeroVo& hero);

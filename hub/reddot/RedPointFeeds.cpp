@@ -9,11 +9,11 @@
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "core/DataPool.h"
 #include "hero/skill/SkillZhuanJingModel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 namespace {
 
-using R = RedPointReads;
+using R = HubReads;
 
 void CopyMe(const BossMeInfo& me, R::Boss& out) {
     out.canAttackTime = me.canAttackTime;

@@ -124,8 +124,8 @@ void RedPointManager::Destroy() {
     const bool keep = firstInit;
     *this = RedPointManager();
     firstInit = keep;
-    // The stand-in reads belong to the player data as well.
-    RedPointReads::Get() = RedPointReads();
+    // What the hub reads of the others belongs to the player data as well.
+    HubReads::Get() = HubReads();
 }
 
 void RedPointManager::OnLaoQu(Arg) { blLaoQu = RedPointTool::LaoQu(); }

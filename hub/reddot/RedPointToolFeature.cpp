@@ -26,7 +26,7 @@
 #include "startup/config/StaticZhuanShenPool.h"
 
 using E = RedPointEnv;
-using R = RedPointReads;
+using R = HubReads;
 
 namespace {
 

@@ -246,8 +246,8 @@ bool RedPointTool::ZhuZhanCell(int32_t templateId) {
     std::vector<std::shared_ptr<HeroVo>> candidates;
     for (const auto& h : E::IdleHeroes())
         if (h && E::Quality(*h) > 4) candidates.push_back(h);
-    RedPointReads::ZhuZhanVo record;
-    if (const RedPointReads::ZhuZhanVo* found = m->GetZuZhan(templateId)) record = *found;
+    HubReads::ZhuZhanVo record;
+    if (const HubReads::ZhuZhanVo* found = m->GetZuZhan(templateId)) record = *found;
     if (record.posHeroIndexs.size() < 4) record.posHeroIndexs.resize(4, 0);
     // The main role's progress follows from R and L; it is computed here, not stored.
     if (mainRole) {

@@ -12,7 +12,7 @@
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
 
 using E = RedPointEnv;
-using R = RedPointReads;
+using R = HubReads;
 
 namespace {
 

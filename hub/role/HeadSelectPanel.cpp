@@ -39,7 +39,7 @@ std::vector<std::vector<const StaticHeroVo*>> HeadSelectPanel::Rows(const std::v
 }
 
 void HeadSelectPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         EndlessScrollView* list = myscroller.Get();
         if (!list) return;
         const StaticDataPool* t = StaticDataPool::instance;

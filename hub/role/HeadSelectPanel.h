@@ -19,6 +19,7 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
+    using BasePanel::Show;
     void Show(const EventParam& obj);
 
     // The heads in list order: the main character, collectable heroes, then the skins' rows.

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "account/login/AccountCommand.h"
-#include "account/login/Login.h"
+#include "account/login/LoginManager.h"
 #include "account/login/LoginReply.h"
-#include "account/register/VisitorLoginPanel.h"
+#include "account/login/SavedAccount.h"
+#include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TapSDKManager.h"
-#include "account/login/LoginManager.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -39,7 +39,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticMusicPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
@@ -59,8 +58,6 @@ std::string RoleId() { return DataPool::instance ? DataPool::instance->roleVo.ro
 UIDataModel* UiData() { return DataPool::instance ? DataPool::instance->uiData.get() : nullptr; }
 
 void OpenPage(const std::string& url) { MobileMessageTool::SendMessage(MobileMessageTool::Request_OpenUrl, url); }
-
-plat::GameObject* Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 
 void RaiseEvent(int id, const EventParam& p) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, p);
@@ -141,7 +138,7 @@ std::string SetPanel::ZhuXiaoUrl(const std::string& userName, const std::string&
 void SetPanel::Start() {
     GameMain* gm = GameMain::instance;
     DataPool* pool = DataPool::instance;
-    SetShown(objKeFuQQ, gm && gm->channelId == "oppo");
+    ScreenKit::Show(objKeFuQQ, gm && gm->channelId == "oppo");
     if (pool) {
         if (SelfCheckBox* b = checkYinYue.Get()) b->SetSelected(pool->configVo.YinYue());
         if (SelfCheckBox* b = checkYinXiao.Get()) b->SetSelected(pool->configVo.YinXiao());
@@ -189,11 +186,11 @@ void SetPanel::Start() {
 
     const bool guest = gm && IsGuestName(gm->userName) && IsGuestName(gm->loginName);
     if (!gm || gm->openId.empty()) {
-        SetShown(btnBangDing, guest);
-        SetShown(btnXiuGai, !guest);
+        ScreenKit::Show(btnBangDing, guest);
+        ScreenKit::Show(btnXiuGai, !guest);
     } else {
-        SetShown(btnBangDing, false);
-        SetShown(btnXiuGai, false);
+        ScreenKit::Show(btnBangDing, false);
+        ScreenKit::Show(btnXiuGai, false);
     }
     if ((PlatId() == 0 || PlatId() == 5) && EventCenter::instance) {
         EventCenter::instance->AddListener(Opcodes::RESPONSE_CREATE_ROLE, CallBackFunctionWithObject(this, &SetPanel::CreateRole));
@@ -243,7 +240,7 @@ void SetPanel::ShowHead() {
 }
 
 void SetPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const DataPool* pool = DataPool::instance;
         if (!pool) return;
         if (plat::UILabel* l = txtName.Get()) l->SetText(pool->roleVo.roleName);
@@ -336,7 +333,7 @@ void SetPanel::OnSlideChangeEnd() {
 }
 
 void SetPanel::OpenCityMenu(const std::string& type, const std::string& province, plat::GameObject* at) {
-    plat::GameObject* go = Open(PANEL_ID::CityDropMenuPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::CityDropMenuPanel);
     CityDropMenuPanel* menu = go ? go->GetComponent<CityDropMenuPanel>() : nullptr;
     if (!menu) return;
     menu->Create(type, province);
@@ -359,11 +356,11 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         const std::string page = GameSettings::Instance().GetString("keFuUrl");
         if ((plat == 0 || plat == 2 || plat == 4) && !page.empty()) OpenPage(page);
     } else if (isObj(btnGongGao)) {
-        Open(PANEL_ID::SystemGongGaoPanel);
+        ScreenKit::Open(PANEL_ID::SystemGongGaoPanel);
     } else if (isObj(btnPrivateRule)) {
         OpenPage(UrlTool::GetPrivareRuleUrl());
     } else if (isObj(btnShiMing)) {
-        Open(PANEL_ID::ShiMingRenZhengPanel);
+        ScreenKit::Open(PANEL_ID::ShiMingRenZhengPanel);
     } else if (is(txtName1)) {
         RaiseEvent(GameEventTypeDefine::ClickStage, EventParam(std::string()));
         OpenCityMenu("cityname1", "", evt);
@@ -376,13 +373,13 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
         }
         OpenCityMenu("cityname2", province, evt);
     } else if (is(headIcon)) {
-        Open(PANEL_ID::HeadSelectPanel);
+        ScreenKit::Open(PANEL_ID::HeadSelectPanel);
     } else if (isObj(btnEditName)) {
-        Open(PANEL_ID::RenamePanel);
+        ScreenKit::Open(PANEL_ID::RenamePanel);
     } else if (isObj(btnShare)) {
-        Open(PANEL_ID::SharePanel);
+        ScreenKit::Open(PANEL_ID::SharePanel);
     } else if (isObj(btnXiuGai)) {
-        Open(PANEL_ID::ZhuCeResetPanel);
+        ScreenKit::Open(PANEL_ID::ZhuCeResetPanel);
     } else if (isObj(btnQQ)) {
         MobileMessageTool::AddQQGroupKey(this);
     } else if (isObj(btnLogout)) {
@@ -399,9 +396,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             ScreenKit::Tip("请" + std::to_string(30 - (now / 1000 - last / 1000)) + "秒后尝试");
         }
     } else if (isObj(btnBangDing)) {
-        plat::GameObject* go = Open(PANEL_ID::VisitorLoginPanel);
-        if (VisitorLoginPanel* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr)
-            p->CreateNickName(DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string());
+        ScreenKit::Open(VisitorLoginArgs{DataPool::instance ? DataPool::instance->roleVo.platUserId : std::string()});
     } else if (isObj(btnJiHuo)) {
         const std::string code = txtJiHuoMa ? txtJiHuoMa->value() : std::string();
         GameSettings& s = GameSettings::Instance();
@@ -424,7 +419,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             if (GameMain::instance) GameMain::instance->Send(pkt);
         }
     } else if (isObj(btnMusic)) {
-        plat::GameObject* go = Open(PANEL_ID::MusicSelectPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::MusicSelectPanel);
         if (MusicSelectPanel* picker = go ? go->GetComponent<MusicSelectPanel>() : nullptr)
             picker->Create(CallBackFunctionWithObject(&PickedRow), evt->localPosition());
     } else if (is(imgLoop)) {
@@ -508,7 +503,7 @@ void SetPanel::ZhuXiaoStep2(const EventParam&) {
                              if (!p || !DataPool::instance || !GameMain::instance) return;
                              const std::string& user = GameMain::instance->userName;
                              // The saved password comes from the credential store only.
-                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, Login::SavedPassword(user),
+                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, SavedAccount::SavedPassword(user),
                                                                      DataPool::instance->GetServerTime())));
                          }),
                          kZhuXiaoPause, EventParam(), plat::ObjRef(gameObject()));

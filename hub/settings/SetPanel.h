@@ -22,6 +22,7 @@ public:
     void Start() override;
 
     void BtnClick(plat::GameObject* evt);
+    using BasePanel::Show;
     void Show(const EventParam& obj);
     void ShowMusic(const EventParam& obj);
     void DropMenuEvent(const EventParam& obj1);

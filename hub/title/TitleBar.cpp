@@ -6,13 +6,12 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
 #include "platform/widgets/UIEventListener.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -58,12 +57,12 @@ void TitleBar::Show() {
     if (plat::UILabel* l = txtName.Get()) l->SetText(t.name);
     const ChengHaoModel* m = Model();
     const bool worn = m && m->nowUseId == t.id;
-    SetShown(btnXieXia, worn);
-    SetShown(btnChange, !worn);
+    ScreenKit::Show(btnXieXia, worn);
+    ScreenKit::Show(btnChange, !worn);
     const bool owned = m && m->Owns(t.id);
     if (!owned) {
-        SetShown(btnXieXia, false);
-        SetShown(btnChange, false);
+        ScreenKit::Show(btnXieXia, false);
+        ScreenKit::Show(btnChange, false);
     }
     if (plat::UITexture* tex = imgIcon.Get()) tex->SetColor(owned ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
 }
@@ -80,6 +79,6 @@ void TitleBar::BtnClick(plat::GameObject* goObj) {
         ChengHaoPacket pkt(0);
         if (GameMain::instance) GameMain::instance->Send(pkt);
     } else if (name == "btnPreview") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{staticTitleVo});
+        ScreenKit::Open(AchievementPreviewArgs{staticTitleVo});
     }
 }

@@ -5,6 +5,7 @@
 #include "minigame/panels/FeiJiGuidePanel.h"
 #include "platform/text/ParseWhole.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 FeiJiGuideManager* FeiJiGuideManager::instance = nullptr;
 
@@ -23,7 +24,7 @@ void FeiJiGuideManager::ShowGuide(int32_t id) {
     int32_t step = 0;
     nowStep = plat::ParseWhole(stored, step) ? step : 0;
     if (id - nowStep != 1 || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::FeiJiGuidePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::FeiJiGuidePanel);
     if (auto* panel = go ? go->GetComponent<FeiJiGuidePanel>() : nullptr) panel->CreateGuide(id);
 }
 

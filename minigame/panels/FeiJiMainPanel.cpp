@@ -27,7 +27,6 @@
 #include "startup/config/StaticFeiJiLevelUpPool.h"
 #include "startup/config/StaticFeiJiZhuanShenPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
@@ -42,12 +41,6 @@ using E = GameEventTypeDefine;
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
 FeiJiDataPool* Pool() { return FeiJiDataPool::instance; }
 
-void Open(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Create(id, UIManager::kDefaultLayer);
-}
-void Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
-}
 void ShowMainScreen(bool on) {
     plat::GameObject* main = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::MainPanel) : nullptr;
     if (main) main->SetActive(on);
@@ -185,7 +178,7 @@ void FeiJiMainPanel::ShowView(const EventParam&) {
         const DataPool* data = DataPool::instance;
         UIManager* ui = UIManager::instance;
         if (data && ui && ui->center && data->GetServerTime() - role.lastGetOffLineTime > kOfflineAfterMs)
-            Open(PANEL_ID::FeiJiOfflinePanel);
+            ScreenKit::Open(PANEL_ID::FeiJiOfflinePanel);
     }
     UpdateRedPoint();
 }
@@ -257,7 +250,7 @@ void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
         up.free = false;
         ScreenKit::Send(up);
     } else if (name == "btnChengJiu") {
-        Open(PANEL_ID::FeiJiChengJiuPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiChengJiuPanel);
         localStorage::setItem("chengjiuTipNum", std::to_string(ChengJiuReached()));
         ScreenKit::Show(chengjiuPt, false);
     } else if (name == "btnZhuanShen") {
@@ -265,28 +258,28 @@ void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
             if (UIManager::instance) UIManager::instance->CreateTipsPanel("转身条件不足");
             return;
         }
-        Open(PANEL_ID::FeiJiZhuanShenPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiZhuanShenPanel);
     } else if (name == "btnPiFu") {
-        Open(PANEL_ID::FeiJiSkinPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiSkinPanel);
         localStorage::setItem("pifuTipNum", std::to_string(pool->feiJiroleVo.pifuList.size()));
         ScreenKit::Show(pifuPt, false);
     } else if (name == "btnRank") {
-        Open(PANEL_ID::FeiJiRankPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiRankPanel);
     } else if (name == "btnQianDao") {
-        Open(PANEL_ID::FeiJiQianDaoPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiQianDaoPanel);
     } else if (name == "btnTask") {
-        Open(PANEL_ID::FeiJiEveryDayTaskPanel);
+        ScreenKit::Open(PANEL_ID::FeiJiEveryDayTaskPanel);
     } else if (name == "btnRule") {
-        Open(PANEL_ID::FeiJiRulePanel);
+        ScreenKit::Open(PANEL_ID::FeiJiRulePanel);
     } else if (name == "btnClose") {
         // Leaving ends the run without the guide's end-of-run step.
         if (FeiJiBattlePanel* run = FeiJiBattlePanel::instance) {
             run->isNeedGuide = false;
             run->GameOver();
         }
-        Close(PANEL_ID::FeiJiBattlePanel);
-        Close(PANEL_ID::FeiJiMainPanel);
-        Close(PANEL_ID::FeiJiGuidePanel);
+        ScreenKit::Close(PANEL_ID::FeiJiBattlePanel);
+        ScreenKit::Close(PANEL_ID::FeiJiMainPanel);
+        ScreenKit::Close(PANEL_ID::FeiJiGuidePanel);
     }
 }
 
@@ -306,7 +299,7 @@ void FeiJiMainPanel::ShowJuQing() {
         plat::Log::Error("FeiJiMainPanel: no opening story (open-system row -2)");
         return;
     }
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::JuQingDialogPanel, JuQingDialogArgs{row});
+    ScreenKit::Open(JuQingDialogArgs{row});
 }
 
 plat::Vec3 FeiJiMainPanel::GoldIconPos() {

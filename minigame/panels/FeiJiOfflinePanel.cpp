@@ -52,5 +52,5 @@ void FeiJiOfflinePanel::BtnClick(plat::GameObject* control) {
     // Closing claims too: the income is the server's to grant either way.
     FeiJiOfflinePacket pkt;
     ScreenKit::Send(pkt);
-    Close(PANEL_ID::FeiJiOfflinePanel);
+    ScreenKit::Close(PANEL_ID::FeiJiOfflinePanel);
 }

@@ -93,7 +93,7 @@ void FeiJiQianDaoPanel::btnclick(plat::GameObject* control) {
     Anniu();
     if (!control) return;
     if (control->name() == "btnClose") {
-        Close(PANEL_ID::FeiJiQianDaoPanel);
+        ScreenKit::Close(PANEL_ID::FeiJiQianDaoPanel);
     } else if (control->name() == "btnLingQu") {
         if (!klq) {
             ScreenKit::Tip("今天已领取");
@@ -111,5 +111,5 @@ void FeiJiQianDaoPanel::OnShare() {
 
 void FeiJiQianDaoPanel::onGetComplete(const EventParam&) {
     ShowView();
-    Close(PANEL_ID::FeiJiQianDaoPanel);
+    ScreenKit::Close(PANEL_ID::FeiJiQianDaoPanel);
 }

@@ -65,7 +65,7 @@ void FeiJiZhuanShenPanel::ShowView() {
 
 void FeiJiZhuanShenPanel::onGetComplete(const EventParam&) {
     ShowView();
-    Close(PANEL_ID::FeiJiZhuanShenPanel);
+    ScreenKit::Close(PANEL_ID::FeiJiZhuanShenPanel);
 }
 
 void FeiJiZhuanShenPanel::OnBtnClick(plat::GameObject* control) {
@@ -79,6 +79,6 @@ void FeiJiZhuanShenPanel::OnBtnClick(plat::GameObject* control) {
         FeiJiZhuanShenPacket pkt;
         ScreenKit::Send(pkt);
     } else if (control->name() == "btnClose") {
-        Close(PANEL_ID::FeiJiZhuanShenPanel);
+        ScreenKit::Close(PANEL_ID::FeiJiZhuanShenPanel);
     }
 }

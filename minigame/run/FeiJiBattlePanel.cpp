@@ -31,6 +31,7 @@
 #include "startup/config/StaticFeiJiEnemyPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/DragRect.h"
+#include "ui/widgets/ScreenKit.h"
 
 FeiJiBattlePanel* FeiJiBattlePanel::instance = nullptr;
 std::function<void(plat::GameObject*, float, int, int)> FeiJiBattlePanel::createResult;
@@ -49,12 +50,6 @@ void Raise(int id, const EventParam& arg) {
 }
 void Sound(const char* name) {
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", name, true);
-}
-void CloseById(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
-}
-plat::GameObject* OpenPanel(PANEL_ID id) {
-    return UIManager::instance ? UIManager::instance->Create(id, UIManager::kDefaultLayer) : nullptr;
 }
 // The segment covering `dis`, or the empty one past the last band.
 StaticFeiJiGameLevelVo Segment(const StaticFeiJiGameLevelPool* pool, float dis) {
@@ -233,7 +228,7 @@ void FeiJiBattlePanel::OnTouchBegin() {
             ifWuDi = std::any_of(nowPiFuBuffType.begin(), nowPiFuBuffType.end(),
                                  [](const FeiJiAttributeVo& b) { return b.att == 6; });
         }
-        CloseById(PANEL_ID::FeiJiPausePanel);
+        ScreenKit::Close(PANEL_ID::FeiJiPausePanel);
         gameEnd = false;
         gameStart = true;
         gamePause = false;
@@ -252,7 +247,7 @@ void FeiJiBattlePanel::OnTouchEnd(bool showTask) {
         gamePause = true;
         rocketFlySpeed = flySpeed / float(pauseSpeed);
         const bool guideOpen = UIManager::instance && UIManager::instance->GetPanelById(PANEL_ID::FeiJiGuidePanel);
-        if (showTask && !guideOpen) OpenPanel(PANEL_ID::FeiJiPausePanel);
+        if (showTask && !guideOpen) ScreenKit::Open(PANEL_ID::FeiJiPausePanel);
     }
     BottomFlame(false);
 }
@@ -373,7 +368,7 @@ void FeiJiBattlePanel::ChangeSegments() {
     const StaticDataPool* t = Tables();
     if (nowGameLevel.endDis != -1 && distance > float(nowGameLevel.endDis)) {
         if (nowGameLevel.ifTip) {
-            plat::GameObject* tip = OpenPanel(PANEL_ID::FeiJiDistanceTipPanel);
+            plat::GameObject* tip = ScreenKit::Open(PANEL_ID::FeiJiDistanceTipPanel);
             if (tip && createDistanceTip) createDistanceTip(tip, nowGameLevel.endDis);
         }
         nowGameLevel = Segment(t ? t->staticFeiJiGameLevelPool.get() : nullptr, distance);
@@ -513,13 +508,13 @@ void FeiJiBattlePanel::GameEnd() {
     ResetSpeedEx();
     Timed(&FeiJiBattlePanel::OnShowBattleResult, 1);
     OnTouchEnd(false);
-    CloseById(PANEL_ID::FeiJiPausePanel);
+    ScreenKit::Close(PANEL_ID::FeiJiPausePanel);
     if (FeiJiBattleMap* m = map.Get()) m->ZhenPing();
     Sound("feichuanbaozha");
 }
 
 void FeiJiBattlePanel::OnShowBattleResult(const EventParam&) {
-    plat::GameObject* panel = OpenPanel(PANEL_ID::FeiJiBattleResultPanel);
+    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::FeiJiBattleResultPanel);
     if (panel && createResult) createResult(panel, distance, fuelTime, addSpeedTime);
 }
 
@@ -535,7 +530,7 @@ void FeiJiBattlePanel::GameOver(const EventParam&) {
     if (FeiJiRocket* r = rocket.Get()) r->DestroyThis();
     BottomFlame(false);
     if (FrameCenterManager::fixInstance) FrameCenterManager::fixInstance->RemoveListener(plat::ObjRef(gameObject()), Step());
-    CloseById(PANEL_ID::FeiJiPausePanel);
+    ScreenKit::Close(PANEL_ID::FeiJiPausePanel);
     if (FeiJiBattleMap* m = map.Get()) m->DestroyMap();
     Init();
 }
@@ -561,7 +556,7 @@ void FeiJiBattlePanel::OnDestroyed() {
     if (FeiJiBattleMap* m = map.Get()) m->DestroyMap();
     if (FeiJiRocket* r = rocket.Get()) r->DestroyThis();
     listeners_.RemoveAll();
-    CloseById(PANEL_ID::FeiJiPausePanel);
+    ScreenKit::Close(PANEL_ID::FeiJiPausePanel);
     CancelTimed();
     if (FrameCenterManager::fixInstance) FrameCenterManager::fixInstance->RemoveListener(plat::ObjRef(gameObject()), Step());
     if (instance == this) instance = nullptr;

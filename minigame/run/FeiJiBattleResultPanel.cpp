@@ -194,7 +194,7 @@ void FeiJiBattleResultPanel::OnRoleUpdate(const EventParam&) {
     // Closing can free this panel at once: what follows reads only a copy of the distance (the
     // event carries the panel only as its sender, which no listener reads).
     const float dis = distance;
-    Close(PANEL_ID::FeiJiBattleResultPanel);
+    ScreenKit::Close(PANEL_ID::FeiJiBattleResultPanel);
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::FeiJiBattleGameOver, EventParam(this));
     FeiJiBoxPanel::StartChain();
     FeiJiBoxPanel::OpenNext(dis);

@@ -59,7 +59,7 @@ void FeiJiBoxPanel::StartChain() { shownInChain_.clear(); }
 bool FeiJiBoxPanel::OpenNext(float distance) {
     const std::vector<const StaticFeiJiBoxVo*> due = DueBoxes(distance);
     if (due.empty()) return false;
-    plat::GameObject* go = Open(PANEL_ID::FeiJiBoxPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::FeiJiBoxPanel);
     FeiJiBoxPanel* panel = go ? go->GetComponent<FeiJiBoxPanel>() : nullptr;
     if (!panel) return false;
     panel->Create(due.front(), distance);
@@ -86,7 +86,7 @@ void FeiJiBoxPanel::OnBtnClick(plat::GameObject* control) {
     if (control->name() == "btnLeave") {
         // Closing can free this panel at once: the next box opens from a copy of the distance.
         const float dis = distance;
-        Close(PANEL_ID::FeiJiBoxPanel);
+        ScreenKit::Close(PANEL_ID::FeiJiBoxPanel);
         OpenNext(dis);
     } else if (control->name() == "btnShare" && staticVo) {
         // The share claims the same box once more, as the server expects; never more than once.

@@ -19,7 +19,7 @@ void FeiJiDistanceTipPanel::Create(float distance) {
         anim = FeiJiDragonEffect::Create("FeiJi/Effect/xiaolanren", parent, {0, 0, 0}, kLife);
 }
 
-void FeiJiDistanceTipPanel::CloseTip(const EventParam&) { FeiJiUi::Close(PANEL_ID::FeiJiDistanceTipPanel); }
+void FeiJiDistanceTipPanel::CloseTip(const EventParam&) { ScreenKit::Close(PANEL_ID::FeiJiDistanceTipPanel); }
 
 void FeiJiDistanceTipPanel::OnDestroyed() {
     if (anim) anim->Destroy();

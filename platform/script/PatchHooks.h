@@ -14,6 +14,9 @@ namespace plat {
 // and empties it with PatchHook("BasePanel.OnClick", nil). The framework's dispatch points ask
 // Has(key) before running a C++ body; when a slot is filled they call it instead, with the object
 // and the arguments (numbers, texts, flags, JSON values, object handles).
+// Each overload has a slot of its own: the one without parameters keeps "Class.Method", one that
+// takes parameters adds their types, "SetPanel.Show(EventParam)", so a patch of a screen's
+// redraw leaves the panel manager's "SetPanel.Show" (which only activates it) alone.
 class PatchHooks {
 public:
     static constexpr std::string_view kFillFunction = "PatchHook";

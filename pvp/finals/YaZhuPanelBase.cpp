@@ -3,11 +3,10 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -80,9 +79,9 @@ int32_t YaZhuPanelBase::ChosenStake() const {
 }
 
 void YaZhuPanelBase::ShowPrices() {
-    SetText(txtPrice0, std::to_string(Price(0)));
-    SetText(txtPrice1, std::to_string(Price(1)));
-    SetText(txtPrice2, std::to_string(Price(2)));
+    ScreenKit::Text(txtPrice0, std::to_string(Price(0)));
+    ScreenKit::Text(txtPrice1, std::to_string(Price(1)));
+    ScreenKit::Text(txtPrice2, std::to_string(Price(2)));
 }
 
 void YaZhuPanelBase::EnableStakes(bool on) {
@@ -125,14 +124,14 @@ void YaZhuPanelBase::Update() {
     plat::UILabel* caption = imgTimeBg.Get();
     if (now < targetStartSec || now < targetEndSec) {
         const bool before = now < targetStartSec;
-        SetText(txtCountDown, TimeLeft((before ? targetStartSec : targetEndSec) - now));
+        ScreenKit::Text(txtCountDown, TimeLeft((before ? targetStartSec : targetEndSec) - now));
         if (caption) {
             caption->SetText(before ? "支持开始时间" : "支持截止时间");
             caption->gameObject()->SetActive(true);
         }
         return;
     }
-    SetText(txtCountDown, ClosedText());
+    ScreenKit::Text(txtCountDown, ClosedText());
     if (caption) caption->gameObject()->SetActive(false);
     ifUpdate = false;
 }

@@ -5,7 +5,7 @@
 #include "hero/view/HeroIcon.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void YaZhuSquads::Fields(plat::FieldVisitor& v) {
     v.Field("txtZhanLi1a", txtZhanLi1a);
@@ -28,5 +28,5 @@ std::array<const YaZhuSquads::Icons*, 6> YaZhuSquads::Lists() const {
 
 void YaZhuSquads::ShowPowers(const std::array<int32_t, 6>& powers) const {
     const plat::Ref<plat::UILabel>* labels[] = {&txtZhanLi1a, &txtZhanLi1b, &txtZhanLi1c, &txtZhanLi2a, &txtZhanLi2b, &txtZhanLi2c};
-    for (size_t k = 0; k < powers.size(); ++k) SetText(*labels[k], std::to_string(powers[k]));
+    for (size_t k = 0; k < powers.size(); ++k) ScreenKit::Text(*labels[k], std::to_string(powers[k]));
 }

@@ -1,11 +1,13 @@
 #include "pvp/replay/BestOfThreeChain.h"
 
 #include "battle/record/BattleModel.h"
-#include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Args.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "ui/panels/BasePanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 bool BestOfThreeChain::Open(int round) {
     const std::shared_ptr<BattleModel>& battle = battles_[round - 1];
@@ -14,12 +16,7 @@ bool BestOfThreeChain::Open(int round) {
         if (round > 1) plat::Log::Error(mode_ + " replay: the record has no battle " + std::to_string(round) + "; the chain ends");
         return false;
     }
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BattlePanel2) : nullptr;
-    auto* viewer = go ? go->GetComponent<BattlePanel2>() : nullptr;
-    if (!viewer) return false;
-    viewer->Create(battle);
-    viewer->ShowZhenYingZhanRound(round);
-    return true;
+    return ScreenKit::Open(BattlePanel2Args{battle, round}) != nullptr;
 }
 
 bool BestOfThreeChain::ShowBattle(const Battles& battles) {
@@ -33,7 +30,8 @@ bool BestOfThreeChain::ShowBattle(const Battles& battles) {
 void BestOfThreeChain::AddBattlePlayIndex(const EventParam& closed) {
     const auto* ref = std::any_cast<plat::ObjRef>(&closed);
     plat::GameObject* go = ref ? dynamic_cast<plat::GameObject*>(ref->Get()) : nullptr;
-    if (!go || !go->GetComponent<BattlePanel2>() || !battles_[0]) return;
+    const BasePanel* viewer = go ? go->GetComponent<BasePanel>() : nullptr;
+    if (!viewer || viewer->intPanelId != ToInt(PANEL_ID::BattlePanel2) || !battles_[0]) return;
     const int was = battlePlayIndex++;
     if (was != 0 && was != 1) return;
     // The viewer closes while its scene objects are being destroyed: a new one made then would

@@ -3,11 +3,10 @@
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "ui/widgets/ScreenKit.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -84,7 +83,7 @@ void RoundResultPanel::Create(const BattleModel* record, int r) {
 
 void RoundResultPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn->name() != "btnInfo" || !battleModel) return;
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{{}, battleModel});
+    ScreenKit::Open(BossBattleDamageArgs{{}, battleModel});
 }
 
 void RoundResultPanel::OnDestroyed() {

@@ -13,8 +13,8 @@
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 void AchievementCell::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -57,11 +57,11 @@ void AchievementCell::Show(const EventParam&) {
         fill->SetType(plat::SpriteType::Filled);
         fill->SetFillAmount(achList.empty() ? 0.0f : float(reached) / float(achList.size()));
     }
-    SetText(txtProgress, std::to_string(reached) + "/" + std::to_string(achList.size()));
+    ScreenKit::Text(txtProgress, std::to_string(reached) + "/" + std::to_string(achList.size()));
     staticTitleVo = AchievementLook::TitleOf(*staticAchievementVo);
     if (staticTitleVo) AchievementLook::SetPicture(imgIcon, staticTitleVo->icon);
     if (plat::UITexture* icon = imgIcon.Get()) icon->gameObject()->SetActive(staticTitleVo != nullptr);
-    SetShown(btnPreview, staticTitleVo != nullptr);
+    ScreenKit::Show(btnPreview, staticTitleVo != nullptr);
     AchievementLook::FillRewards(drops, staticAchievementVo->reward, true);
 }
 

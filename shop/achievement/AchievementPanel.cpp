@@ -1,5 +1,5 @@
 #include "shop/achievement/AchievementPanel.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
 
 #include "core/GameEventTypeDefine.h"
@@ -13,8 +13,7 @@
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 const StaticAchievementVo* AchievementPanel::NowVo = nullptr;
@@ -58,7 +57,7 @@ const char* AchievementPanel::TabTitle(int tab) {
 }
 
 void AchievementPanel::OpenPreview(const StaticTitleVo* title) {
-    ActivityUi::Open(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{title});
+    ScreenKit::Open(AchievementPreviewArgs{title});
 }
 
 void AchievementPanel::ChangePage(int tab) {
@@ -72,7 +71,7 @@ void AchievementPanel::ShowAchievement(const EventParam& param) {
     PATCH_HOOK("AchievementPanel.ShowAchievement", this);
     const auto* row = std::any_cast<const StaticAchievementVo*>(&param);
     NowVo = row ? *row : nullptr;
-    if (const char* title = TabTitle(nowTab)) SetText(txtAchTitle, title);
+    if (const char* title = TabTitle(nowTab)) ScreenKit::Text(txtAchTitle, title);
     const std::vector<AchievementLook::Series> series = AchievementLook::SeriesOf(nowTab);
     const ChengJiuModel* m = ChengJiuModel::Current();
     size_t completed = 0;
@@ -102,7 +101,7 @@ void AchievementPanel::ShowAchievement(const EventParam& param) {
             list->MoveToIndex(lastIndex);
         }
     }
-    SetText(txtProgress, std::to_string(completed) + "/" + std::to_string(series.size()));
+    ScreenKit::Text(txtProgress, std::to_string(completed) + "/" + std::to_string(series.size()));
     if (plat::UISprite* fill = imgProgress.Get()) {
         fill->SetType(plat::SpriteType::Filled);
         fill->SetFillAmount(series.empty() ? 0.0f : float(completed) / float(series.size()));

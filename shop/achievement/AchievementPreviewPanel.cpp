@@ -9,7 +9,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/achievement/AchievementLook.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticAchievementPool.h"

@@ -4,7 +4,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
-#include "shop/achievement/AchievementProgressArgs.h"
+#include "hub/AchievementProgressArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"

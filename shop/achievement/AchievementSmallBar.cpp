@@ -5,8 +5,8 @@
 #include "shop/achievement/AchievementLook.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 void AchievementSmallBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -35,8 +35,8 @@ void AchievementSmallBar::Show(const EventParam&) {
     const ChengJiuVo* vo = m ? m->GetActive(step->id) : nullptr;
     chengjiuVo = vo ? std::optional<ChengJiuVo>(*vo) : std::nullopt;
     const int32_t num = vo ? vo->num : 0;
-    SetText(txtDesc, step->desc + "（" + std::to_string(num) + " / " + std::to_string(step->targetNum) + "）");
-    SetShown(imgWanCheng, vo && vo->num >= step->targetNum);
+    ScreenKit::Text(txtDesc, step->desc + "（" + std::to_string(num) + " / " + std::to_string(step->targetNum) + "）");
+    ScreenKit::Show(imgWanCheng, vo && vo->num >= step->targetNum);
     if (vo) tempNum = vo->num;
     AchievementLook::FillRewards(drops, step->reward, false);
 }

@@ -6,10 +6,9 @@
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active15Packet.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::optional<GoalRecord> Active15Box::Record(int32_t id) const {
     const Active15Model* m = Active15Model::Current();
@@ -22,10 +21,10 @@ void Active15Box::SendClaim(int32_t id) {
 }
 
 void Active15Box::Mark(const GoalRecord& rec) {
-    SetShown(yilingqu, rec.hadGetReward);
+    ScreenKit::Show(yilingqu, rec.hadGetReward);
     Grey(dropItem.Get() ? dropItem.Get()->gameObject() : nullptr, rec.hadGetReward);
-    if (Reached(rec) && !rec.hadGetReward) SetShown(kelingqu, true);
-    if (rec.hadGetReward) SetShown(kelingqu, false);
+    if (Reached(rec) && !rec.hadGetReward) ScreenKit::Show(kelingqu, true);
+    if (rec.hadGetReward) ScreenKit::Show(kelingqu, false);
 }
 
 void Active15Box::Preview() {

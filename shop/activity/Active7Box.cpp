@@ -3,10 +3,9 @@
 #include "shop/activity/Active7Model.h"
 #include "shop/activity/Active7Packet.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::optional<GoalRecord> Active7Box::Record(int32_t id) const {
     const Active7Model* m = Active7Model::Current();
@@ -19,19 +18,19 @@ void Active7Box::SendClaim(int32_t id) {
 }
 
 void Active7Box::HideMarkers() {
-    SetShown(kelingqu, false);
-    SetShown(yilingqu, false);
+    ScreenKit::Show(kelingqu, false);
+    ScreenKit::Show(yilingqu, false);
 }
 
 void Active7Box::Mark(const GoalRecord& rec) {
     if (rec.hadGetReward) Grey(dropItem.Get() ? dropItem.Get()->gameObject() : nullptr, true);
     if (Reached(rec) && !rec.hadGetReward) {
-        SetShown(kelingqu, true);
-        SetShown(yilingqu, false);
+        ScreenKit::Show(kelingqu, true);
+        ScreenKit::Show(yilingqu, false);
     }
     if (rec.hadGetReward) {
-        SetShown(kelingqu, false);
-        SetShown(yilingqu, true);
+        ScreenKit::Show(kelingqu, false);
+        ScreenKit::Show(yilingqu, true);
     }
 }
 

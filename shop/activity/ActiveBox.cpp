@@ -4,11 +4,10 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActive15Pool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int32_t kHeroType = 8;
@@ -34,7 +33,7 @@ void ActiveBox::Create(const StaticActive15Vo* row) {
     Show();
 }
 
-void ActiveBox::HideMarkers() { SetShown(kelingqu, false); }
+void ActiveBox::HideMarkers() { ScreenKit::Show(kelingqu, false); }
 
 bool ActiveBox::Reached(const GoalRecord& rec) const { return staticVo && rec.num >= staticVo->targetNum; }
 

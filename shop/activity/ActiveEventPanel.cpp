@@ -11,11 +11,10 @@
 #include "platform/widgets/Widget.h"
 #include "shop/activity/ActiveBox.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/GoalProgress.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void ActiveEventPanel::Fields(plat::FieldVisitor& v) {
@@ -104,7 +103,7 @@ void ActiveEventPanel::ShowView(const EventParam&) {
     PATCH_HOOK("ActiveEventPanel.ShowView", this);
     nowDay = OverDay();
     EnableTabs();
-    SetText(txtEndTime, DateText());
+    ScreenKit::Text(txtEndTime, DateText());
     if (EndlessScrollView* list = myScroller.Get()) {
         std::vector<const StaticActive15Vo*> goals = DayGoals(nowSelect);
         SortGoals(goals);
@@ -133,20 +132,20 @@ void ActiveEventPanel::ShowBoxes() {
         fill->SetType(plat::SpriteType::Filled);
         fill->SetFillAmount(last->targetNum > 0 ? std::min(1.0f, float(rec->num) / float(last->targetNum)) : 1.0f);
     }
-    SetText(txtProgressBar, std::to_string(rec->num));
+    ScreenKit::Text(txtProgressBar, std::to_string(rec->num));
 }
 
 void ActiveEventPanel::ShowDots() {
     const int32_t day = OverDay();
     for (size_t j = 0; j < pts.size(); ++j) {
-        SetShown(pts[j], false);
+        ScreenKit::Show(pts[j], false);
         if (int32_t(j) >= day) continue;
         bool claimable = false;
         for (const StaticActive15Vo* g : DayGoals(int32_t(j) + 1)) {
             const std::optional<GoalRecord> rec = Record(g->id);
             if (rec && rec->tip) claimable = true;
         }
-        SetShown(pts[j], claimable);
+        ScreenKit::Show(pts[j], claimable);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/GoalProgress.h"
 #include "startup/config/StaticActive7Pool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -47,7 +46,7 @@ void ActiveGoalBar::Create(const std::any& data) {
 void ActiveGoalBar::Show() {
     PATCH_HOOK("ActiveGoalBar.Show", this);
     if (!staticVo) return;
-    SetText(txtTitle, staticVo->desc);
+    ScreenKit::Text(txtTitle, staticVo->desc);
     const std::vector<std::string> rewards = plat::Split(staticVo->reward, "#");
     for (size_t j = 0; j < drops.size(); ++j) {
         DropItem* d = drops[j].Get();
@@ -62,11 +61,11 @@ void ActiveGoalBar::Show() {
     const std::optional<GoalRecord> rec = Record(staticVo->id);
     if (!rec) return;
     const int32_t p = GoalProgress::Of(staticVo->activeType, rec->num, rec->param);
-    SetText(txtTime, std::to_string(p) + "/" + std::to_string(staticVo->targetNum));
+    ScreenKit::Text(txtTime, std::to_string(p) + "/" + std::to_string(staticVo->targetNum));
     const bool reached = p >= staticVo->targetNum;
-    SetShown(btnDo, !reached && !rec->hadGetReward);
-    SetShown(btnLingQu, reached && !rec->hadGetReward);
-    SetShown(btnFinish, rec->hadGetReward);
+    ScreenKit::Show(btnDo, !reached && !rec->hadGetReward);
+    ScreenKit::Show(btnLingQu, reached && !rec->hadGetReward);
+    ScreenKit::Show(btnFinish, rec->hadGetReward);
     // A reused row, or the answer to this row's claim, takes presses again.
     ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

@@ -3,7 +3,7 @@
 #include "shop/activity/Active15Vo.h"
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticActive15Pool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::function<const Active15Vo*(int32_t)> ActiveJiZiBox::getActive;
 std::function<void(int32_t)> ActiveJiZiBox::sendClaim;
@@ -18,18 +18,18 @@ void ActiveJiZiBox::SendClaim(int32_t id) {
 }
 
 void ActiveJiZiBox::HideMarkers() {
-    SetShown(kelingqu, false);
-    SetShown(yilingqu, false);
+    ScreenKit::Show(kelingqu, false);
+    ScreenKit::Show(yilingqu, false);
 }
 
 void ActiveJiZiBox::Mark(const GoalRecord& rec) {
     if (!Reached(rec)) {
         Grey(gameObject(), false);
     } else if (rec.hadGetReward) {
-        SetShown(yilingqu, true);
+        ScreenKit::Show(yilingqu, true);
         Grey(gameObject(), true);
     } else {
-        SetShown(kelingqu, true);
+        ScreenKit::Show(kelingqu, true);
         Grey(gameObject(), false);
     }
 }

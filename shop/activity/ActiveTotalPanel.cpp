@@ -21,7 +21,6 @@
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/DoubleSystem.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/payment/PayModel.h"
@@ -29,8 +28,8 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 
 ActiveTotalHooks ActiveTotalHooks::hooks;
@@ -308,14 +307,14 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
     if (button == btnFeiJi.Get()) {
         if (ActiveTotalHooks::hooks.openFeiJi) {
             // The entry refuses during a battle with its own tip and clears the game's dot.
-            if (ActiveTotalHooks::hooks.openFeiJi()) SetShown(ptFeiJi, false);
+            if (ActiveTotalHooks::hooks.openFeiJi()) ScreenKit::Show(ptFeiJi, false);
         } else {
             plat::Log::Error("ActiveTotalPanel: the mini-game is not built; its button does nothing");
         }
         return;
     }
     if (button == btnYueKa.Get()) {
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::QiYuePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::QiYuePanel);
         if (YueKaPanel* cards = go ? go->GetComponent<YueKaPanel>() : nullptr) cards->Create(0);
         return;
     }
@@ -325,7 +324,7 @@ void ActiveTotalPanel::BtnClick(plat::GameObject* button) {
     }
     for (const Route& r : kRoutes)
         if (button == (this->*r.button).Get()) {
-            ActivityUi::Open(r.id);
+            ScreenKit::Open(r.id);
             return;
         }
 }
@@ -336,7 +335,7 @@ void ActiveTotalPanel::ZhenYingZhanClick() {
         return;
     }
     const int64_t d = Now() - CampWar().start;
-    ActivityUi::Open(d <= kSignUpEnd  ? PANEL_ID::ZhenYingZhanBaoMingPanel
+    ScreenKit::Open(d <= kSignUpEnd  ? PANEL_ID::ZhenYingZhanBaoMingPanel
                      : d <= kMeleeEnd ? PANEL_ID::ZhenYingZhanHuiZhanMainPanel
                                       : PANEL_ID::ZhenYingZhanJueZhanMainPanel);
 }

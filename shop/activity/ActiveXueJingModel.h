@@ -15,7 +15,7 @@ public:
     static constexpr int kPd = 1084;
 
     // What the first message of a fresh model starts beyond this folder: the word-collect
-    // event's state request (filled by that feature; nothing until it lands).
+    // event's state request (filled by that event's registration; empty, nothing).
     static std::function<void()> sendJiZiStart;
 
     // Each key of "startTime", "endTime", "a".."v" that is missing or not an integer keeps its

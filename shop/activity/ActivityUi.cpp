@@ -16,35 +16,16 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/EquipVo.h"
-
-namespace {
-
-plat::GameObject* Opened(PANEL_ID id, plat::GameObject* go) {
-    if (!go) plat::Log::Error("ActivityUi: panel " + std::to_string(ToInt(id)) + " could not be opened");
-    return go;
-}
-
-} // namespace
+#include "ui/widgets/ScreenKit.h"
 
 namespace ActivityUi {
 
 void SetPressable(plat::GameObject* button, bool on) {
     if (!button) return;
     if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
-}
-
-plat::GameObject* Open(PANEL_ID id) {
-    UIManager* ui = UIManager::instance;
-    return Opened(id, ui ? ui->Create(id) : nullptr);
-}
-
-plat::GameObject* Open(PANEL_ID id, const PanelArgs& args) {
-    UIManager* ui = UIManager::instance;
-    return Opened(id, ui ? ui->Create(id, args) : nullptr);
 }
 
 void StretchList(plat::GameObject* top, plat::GameObject* btm, EndlessScrollView* list, plat::Widget* bg, int bgExtra) {
@@ -68,7 +49,7 @@ void RaiseCloseMainBtns(plat::GameObject* panel) {
 }
 
 void PreviewHero(int32_t templateId) {
-    plat::GameObject* go = Open(PANEL_ID::HeroInfoPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroInfoPanel);
     if (go && RewardHooks::hooks.fillDetail)
         RewardHooks::hooks.fillDetail(go, ToInt(PANEL_ID::HeroInfoPanel), "8|" + std::to_string(templateId) + "|1");
 }
@@ -84,15 +65,15 @@ void PreviewEquip(int32_t id) {
     piece->equipTemlateId = row->id;
     piece->attributes = row->atts;
     piece->strengLevel = 0;
-    Open(PANEL_ID::EquipInfoPanel, EquipInfoArgs{piece, true});
+    ScreenKit::Open(EquipInfoArgs{piece, true});
 }
 
 void PreviewItem(int32_t itemId, bool keepNumGroup) {
-    Open(PANEL_ID::BuyPanel, BuyArgs{itemId, keepNumGroup});
+    ScreenKit::Open(BuyArgs{itemId, keepNumGroup});
 }
 
 void PreviewReward(const std::string& reward) {
-    plat::GameObject* go = Open(PANEL_ID::BuyPanel2);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BuyPanel2);
     if (go && RewardHooks::hooks.fillDetail) RewardHooks::hooks.fillDetail(go, ToInt(PANEL_ID::BuyPanel2), reward);
 }
 

@@ -9,17 +9,13 @@ class GameObject;
 class Widget;
 } // namespace plat
 class EndlessScrollView;
-class PanelArgs;
 
 // What the goal events and sign-ins share: the pressable state of a tapped claim, and the
-// reward previews their icons and boxes open by panel id.
+// reward previews their icons and boxes open.
 namespace ActivityUi {
 // A tapped claim takes no press until its screen redraws from the server's answer or the
 // server refuses it (pd 1004, ScreenKit::Refused).
 void SetPressable(plat::GameObject* button, bool on);
-plat::GameObject* Open(PANEL_ID id);
-// The same with the record the panel reads (its owner's XArgs); both log when nothing opened.
-plat::GameObject* Open(PANEL_ID id, const PanelArgs& args);
 // Stretches a list's clip to the height between the two markers and centres it under the top
 // one; the background takes that height plus `bgExtra`. Nothing without both markers.
 void StretchList(plat::GameObject* top, plat::GameObject* btm, EndlessScrollView* list, plat::Widget* bg, int bgExtra);

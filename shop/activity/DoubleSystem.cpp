@@ -5,6 +5,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 struct Row {
@@ -38,6 +39,6 @@ bool DoubleSystem::Go(int type) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainPanel, 1);
         return true;
     }
-    if (UIManager::instance) UIManager::instance->Create(kRows[type].panel);
+    ScreenKit::Open(kRows[type].panel);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/DoubleSystem.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void DoubleTipPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -24,8 +24,8 @@ void DoubleTipPanel::Create(int t) {
     if (t >= 0 && size_t(t) < txts.size())
         if (plat::UILabel* label = txts[size_t(t)].Get()) label->gameObject()->SetActive(true);
     const bool open = DoubleSystem::IsOpen(t);
-    SetShown(btnGo, open);
-    SetShown(weikaifang, !open);
+    ScreenKit::Show(btnGo, open);
+    ScreenKit::Show(weikaifang, !open);
 }
 
 void DoubleTipPanel::BtnGo(plat::GameObject*) {

@@ -6,6 +6,7 @@
 #include "shop/activity/DoubleSystem.h"
 #include "shop/activity/DoubleTipPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void DoubleTitleCell::Fields(plat::FieldVisitor& v) {
     v.Field("txtTitle", txtTitle);
@@ -30,7 +31,6 @@ void DoubleTitleCell::Create(int t) {
 }
 
 void DoubleTitleCell::Click(plat::GameObject*) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::DoubleTipPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::DoubleTipPanel);
     if (DoubleTipPanel* tip = go ? go->GetComponent<DoubleTipPanel>() : nullptr) tip->Create(type);
 }

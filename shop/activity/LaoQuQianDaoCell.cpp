@@ -6,12 +6,11 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 void LaoQuQianDaoCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -45,20 +44,20 @@ void LaoQuQianDaoCell::Create(const StaticLaoQuQianDaoVo* row) {
 void LaoQuQianDaoCell::Show() {
     PATCH_HOOK("LaoQuQianDaoCell.Show", this);
     if (!nowVo) return;
-    for (const auto& l : txtDays) SetText(l, "第" + std::to_string(nowVo->day) + "天");
+    for (const auto& l : txtDays) ScreenKit::Text(l, "第" + std::to_string(nowVo->day) + "天");
     // One icon shows one reward: a row that lists several shows its first.
     if (DropItem* d = dropItem.Get()) d->Create(nowVo->reward.substr(0, nowVo->reward.find('#')));
-    for (const auto* m : {&objKeLingQu, &objTiaoZhanZhong, &objDaiKaiQi, &objYiLingQu}) SetShown(*m, false);
+    for (const auto* m : {&objKeLingQu, &objTiaoZhanZhong, &objDaiKaiQi, &objYiLingQu}) ScreenKit::Show(*m, false);
     const LaoQuVo* v = LaoQuVo::Current();
     const int32_t today = v ? v->NowDay() : 1;
     if (nowVo->day < today) {
-        SetShown(objYiLingQu, true);
+        ScreenKit::Show(objYiLingQu, true);
     } else if (nowVo->day == today) {
-        if (v && v->reward) SetShown(objYiLingQu, true);
-        else if (v && v->attackTimes > LaoQuVo::kDayBattles - 1) SetShown(objKeLingQu, true);
-        else SetShown(objTiaoZhanZhong, true);
+        if (v && v->reward) ScreenKit::Show(objYiLingQu, true);
+        else if (v && v->attackTimes > LaoQuVo::kDayBattles - 1) ScreenKit::Show(objKeLingQu, true);
+        else ScreenKit::Show(objTiaoZhanZhong, true);
     } else {
-        SetShown(objDaiKaiQi, true);
+        ScreenKit::Show(objDaiKaiQi, true);
     }
     ActivityUi::SetPressable(btnLingQu.Get(), true);
 }

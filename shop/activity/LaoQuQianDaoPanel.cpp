@@ -11,7 +11,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void LaoQuQianDaoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -50,7 +50,7 @@ void LaoQuQianDaoPanel::ShowView(const EventParam&) {
     PATCH_HOOK("LaoQuQianDaoPanel.ShowView", this);
     const LaoQuVo* v = LaoQuVo::Current();
     nowDay = v ? v->NowDay() : 1;
-    SetText(txtChallenge, std::to_string(std::max(0, LaoQuVo::kDayBattles - (v ? v->attackTimes : 0))));
+    ScreenKit::Text(txtChallenge, std::to_string(std::max(0, LaoQuVo::kDayBattles - (v ? v->attackTimes : 0))));
     EndlessScrollView* list = scroller.Get();
     if (!list) return;
     list->Remove();

@@ -3,11 +3,10 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void QianDaoBar::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -43,9 +42,9 @@ void QianDaoBar::Show(const EventParam&) {
     if (day <= 0) return;
     const PayModel* m = PayUi::Model();
     const int32_t taken = m ? m->lastQianDaoDay : 0;
-    SetShown(ylq, taken >= day);
-    SetShown(lq, taken < day && Claimable());
-    SetShown(dlq, taken < day && !Claimable());
+    ScreenKit::Show(ylq, taken >= day);
+    ScreenKit::Show(lq, taken < day && Claimable());
+    ScreenKit::Show(dlq, taken < day && !Claimable());
     ActivityUi::SetPressable(lq.Get(), true);
 }
 

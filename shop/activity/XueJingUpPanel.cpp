@@ -7,9 +7,9 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/DoubleSystem.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void XueJingUpPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -29,15 +29,15 @@ void XueJingUpPanel::Show() {
     PATCH_HOOK("XueJingUpPanel.Show", this);
     if (plat::GameObject* b = btnZhaoMu.Get()) BindClick(b, "BtnZhaoMu", &XueJingUpPanel::BtnZhaoMu);
     const ActiveXueJingModel* m = DoubleSystem::Model();
-    SetText(txtStartTime, CalendarHour(m ? m->startTime : 0));
-    SetText(txtEndTime, CalendarHour(m ? m->endTime : 0));
+    ScreenKit::Text(txtStartTime, CalendarHour(m ? m->startTime : 0));
+    ScreenKit::Text(txtEndTime, CalendarHour(m ? m->endTime : 0));
 }
 
 void XueJingUpPanel::BtnZhaoMu(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::XueJingUpPanel);
-    ui->Create(PANEL_ID::ZhaoMuPanel);
+    ScreenKit::Open(PANEL_ID::ZhaoMuPanel);
 }
 
 void XueJingUpPanel::OnDestroyed() {

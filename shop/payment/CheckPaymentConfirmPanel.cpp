@@ -44,7 +44,7 @@ void CheckPaymentConfirmPanel::OnCheckPaymentQueueThenFinish(const EventParam& p
     if (!text) plat::Log::Error("CheckPaymentConfirmPanel: the order check answered without a text");
     if (!text || text->empty()) {
         ScreenKit::Tip("当前没有未到账的订单");
-    } else if (plat::GameObject* go = PayUi::Open(int(PANEL_ID::CheckPaymentPanel))) {
+    } else if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::CheckPaymentPanel)) {
         if (auto* list = go->GetComponent<CheckPaymentPanel>()) list->Create(*text);
     }
     if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::CheckPaymentConfirmPanel);

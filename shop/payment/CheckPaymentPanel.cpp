@@ -1,7 +1,7 @@
 #include "shop/payment/CheckPaymentPanel.h"
 
 #include "platform/device/Clipboard.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void CheckPaymentPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -9,6 +9,6 @@ void CheckPaymentPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void CheckPaymentPanel::Create(const std::string& jsonStr) {
-    SetText(txtInfo, jsonStr);
+    ScreenKit::Text(txtInfo, jsonStr);
     plat::Clipboard::Current().Copy(jsonStr);
 }

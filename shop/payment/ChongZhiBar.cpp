@@ -5,7 +5,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ChongZhiBar::Fields(plat::FieldVisitor& v) {
     plat::Component::Fields(v);
@@ -38,12 +38,12 @@ void ChongZhiBar::Show() {
     PATCH_HOOK("ChongZhiBar.Show", this);
     const PayModel* m = PayUi::Model();
     const int32_t n = m ? m->HadSamePay(staticShopVo.id) : 0;
-    if (n >= 1) SetText(imgXian, n == 1 ? "1" : "2");
-    SetShown(price1, n < 2);
-    SetShown(price2, n >= 2);
+    if (n >= 1) ScreenKit::Text(imgXian, n == 1 ? "1" : "2");
+    ScreenKit::Show(price1, n < 2);
+    ScreenKit::Show(price2, n >= 2);
     const std::string price = "￥" + std::to_string(staticShopVo.rmb);
-    SetText(txtPrice, price);
-    SetText(txtPrice1, price);
+    ScreenKit::Text(txtPrice, price);
+    ScreenKit::Text(txtPrice1, price);
     PayUi::SetPressable(btnBuy.Get(), true);
     PayUi::SetPressable(btnBuy1.Get(), true);
 }

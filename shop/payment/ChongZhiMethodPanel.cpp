@@ -6,7 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/MobileMessageTool.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/payment/ChongZhiMethodArgs.h"
+#include "account/sdk/ChongZhiMethodArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 

@@ -14,7 +14,7 @@
 #include "startup/config/StaticActivePool.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ChongZhiPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -47,7 +47,7 @@ void ChongZhiPanel::Start() {
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);
     listeners_.Add(GameEventTypeDefine::PnClose, redraw);
     ShowView();
-    SetShown(btnQQ, PlatConfig::ShowQQ());
+    ScreenKit::Show(btnQQ, PlatConfig::ShowQQ());
 }
 
 void ChongZhiPanel::OnDestroyed() {
@@ -66,16 +66,16 @@ void ChongZhiPanel::ShowView(const EventParam&) {
             if (ChongZhiBar* bar = chongZhiBars[i].Get()) bar->Create(row);
             ++i;
         }
-    for (auto* pt : {&yuekaPt, &jikaPt, &zskaPt, &leichongPt}) SetShown(*pt, false);
+    for (auto* pt : {&yuekaPt, &jikaPt, &zskaPt, &leichongPt}) ScreenKit::Show(*pt, false);
     const PayModel* m = PayUi::Model();
     if (!m) return;
-    SetShown(yuekaPt, PayModel::Active(m->yuekaEndTime) && !m->yuekaGet);
-    SetShown(jikaPt, PayModel::Active(m->jikaEndTime) && !m->jikaGet);
-    SetShown(zskaPt, PayModel::Active(m->zskaEndTime) && !m->zskaGet);
+    ScreenKit::Show(yuekaPt, PayModel::Active(m->yuekaEndTime) && !m->yuekaGet);
+    ScreenKit::Show(jikaPt, PayModel::Active(m->jikaEndTime) && !m->jikaGet);
+    ScreenKit::Show(zskaPt, PayModel::Active(m->zskaEndTime) && !m->zskaGet);
     if (t && t->staticActivePool)
         for (const StaticActiveVo* row : t->staticActivePool->GetStaticLeiChongVo(m->rmb, m->GetLeiChongDangCi()))
             if (!m->LeiChongClaimed(row->week) && m->rmb >= row->week) {
-                SetShown(leichongPt, true);
+                ScreenKit::Show(leichongPt, true);
                 break;
             }
 }
@@ -84,10 +84,10 @@ void ChongZhiPanel::ClickBtn(plat::GameObject* button) {
     if (!button) return;
     const int card = button == btnYueKa.Get() ? 1 : button == btnJiKa.Get() ? 2 : button == btnZsKa.Get() ? 3 : 0;
     if (card) {
-        if (plat::GameObject* go = PayUi::Open(int(PANEL_ID::QiYuePanel)))
+        if (plat::GameObject* go = ScreenKit::Open(PANEL_ID::QiYuePanel))
             if (auto* cards = go->GetComponent<YueKaPanel>()) cards->Create(card);
     } else if (button == btnLeiChong.Get()) {
-        PayUi::Open(int(PANEL_ID::LeiChongPanel));
+        ScreenKit::Open(PANEL_ID::LeiChongPanel);
     } else if (button == btnQQ.Get()) {
         MobileMessageTool::AddQQGroupKey(this);
     }
@@ -101,4 +101,4 @@ void ChongZhiPanel::BtnPress(plat::GameObject*, bool pressed) {
     else timers->RemoveTimeEvent(call);
 }
 
-void ChongZhiPanel::FinishAllPayment(const EventParam&) { PayUi::Open(int(PANEL_ID::CheckPaymentConfirmPanel)); }
+void ChongZhiPanel::FinishAllPayment(const EventParam&) { ScreenKit::Open(PANEL_ID::CheckPaymentConfirmPanel); }

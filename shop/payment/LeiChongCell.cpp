@@ -10,11 +10,10 @@
 #include "platform/widgets/UISprite.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticActivePool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const plat::Color kLit{108 / 255.0f, 1.0f, 170 / 255.0f, 1.0f};
@@ -56,17 +55,17 @@ void LeiChongCell::Create(const StaticActiveVo* row) {
 
 void LeiChongCell::Show() {
     PATCH_HOOK("LeiChongCell.Show", this);
-    SetShown(imgTip, false);
-    SetShown(imgMask, !staticVo);
-    SetShown(imgBg, staticVo != nullptr);
+    ScreenKit::Show(imgTip, false);
+    ScreenKit::Show(imgMask, !staticVo);
+    ScreenKit::Show(imgBg, staticVo != nullptr);
     if (!staticVo) {
-        SetShown(btnLingqu, false);
-        SetShown(btnYiLingQu, false);
+        ScreenKit::Show(btnLingqu, false);
+        ScreenKit::Show(btnYiLingQu, false);
         for (const auto& d : drops)
             if (DropItem* item = d.Get()) item->gameObject()->SetActive(false);
         return;
     }
-    SetText(imgDangwei, staticVo->icon);
+    ScreenKit::Text(imgDangwei, staticVo->icon);
     const std::vector<std::string> rewards = plat::Split(staticVo->reward, "#");
     for (size_t i = 0; i < drops.size(); ++i) {
         DropItem* d = drops[i].Get();
@@ -77,13 +76,13 @@ void LeiChongCell::Show() {
     const PayModel* m = PayUi::Model();
     const int32_t rmb = m ? m->rmb : 0;
     const int32_t week = staticVo->week;
-    SetText(txtTarget, "打赏" + std::to_string(week) + "以上可领取");
-    SetText(txtNow, std::to_string(rmb) + "/" + std::to_string(week));
+    ScreenKit::Text(txtTarget, "打赏" + std::to_string(week) + "以上可领取");
+    ScreenKit::Text(txtNow, std::to_string(rmb) + "/" + std::to_string(week));
     const bool reached = rmb >= week;
     const bool claimed = reached && m && m->LeiChongClaimed(week);
     const bool claimable = reached && !claimed;
-    SetShown(btnLingqu, claimable);
-    SetShown(btnYiLingQu, claimed);
+    ScreenKit::Show(btnLingqu, claimable);
+    ScreenKit::Show(btnYiLingQu, claimed);
     // Bars are reused for other rows: a claimable row always takes presses again.
     if (claimable) PayUi::SetPressable(btnLingqu.Get(), true);
     // Only the cell's picture greys: a reused cell takes its own colour back when drawn again.
@@ -94,7 +93,7 @@ void LeiChongCell::Show() {
     }
     Colour(txtNow, claimed ? kGrey : kLit);
     Colour(txtTarget, claimed ? kGrey : kTarget);
-    SetShown(imgTip, claimable);
+    ScreenKit::Show(imgTip, claimable);
 }
 
 void LeiChongCell::BtnClick(plat::GameObject* button) {

@@ -28,8 +28,4 @@ void SetPressable(plat::GameObject* button, bool on) {
     if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
-plat::GameObject* Open(int panelId) {
-    return UIManager::instance ? UIManager::instance->Create(PANEL_ID(panelId)) : nullptr;
-}
-
 } // namespace PayUi

@@ -15,5 +15,4 @@ const StaticChongZhiVo* Product(int id);
 void Claim(int oprate, int id);
 // A tapped button takes no press until its screen redraws, or (a claim) the server refuses it.
 void SetPressable(plat::GameObject* button, bool on);
-plat::GameObject* Open(int panelId);
 } // namespace PayUi

@@ -6,7 +6,6 @@
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
@@ -46,9 +45,9 @@ void ShouChongPanel::ShowView(const EventParam&) {
         if (DropItem* d = drops[i].Get()) d->Create(kRewards[i]);
     const PayModel* m = PayUi::Model();
     const bool claimable = m && m->CanRewardShouChong();
-    SetShown(btnLingQu, claimable);
-    SetShown(imgTip, claimable);
-    SetShown(btnChongZhi, !claimable && (!m || m->pays.empty()));
+    ScreenKit::Show(btnLingQu, claimable);
+    ScreenKit::Show(imgTip, claimable);
+    ScreenKit::Show(btnChongZhi, !claimable && (!m || m->pays.empty()));
     PayUi::SetPressable(btnLingQu.Get(), true);
 }
 
@@ -60,10 +59,10 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
         PayUi::SetPressable(button, false);
     } else if (name == "btnChongZhi") {
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShouChongPanel);
-        PayUi::Open(int(PANEL_ID::ChongZhiPanel));
+        ScreenKit::Open(PANEL_ID::ChongZhiPanel);
     } else if (name == "btnInfo") {
         // The hero's detail panel is filled by the hero feature, as for any reward icon.
-        plat::GameObject* panel = PayUi::Open(int(PANEL_ID::HeroInfoPanel));
+        plat::GameObject* panel = ScreenKit::Open(PANEL_ID::HeroInfoPanel);
         if (panel && RewardHooks::hooks.fillDetail)
             RewardHooks::hooks.fillDetail(panel, int(PANEL_ID::HeroInfoPanel), "8|" + std::to_string(kHeroRow) + "|1");
     }

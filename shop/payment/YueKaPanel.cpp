@@ -1,22 +1,21 @@
 #include "shop/payment/YueKaPanel.h"
 
-#include "account/share/ShouChongPacket.h"
 #include "account/sdk/ChongZhiRoute.h"
+#include "account/share/ShouChongPacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "hub/YueKaArgs.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
-#include "shop/payment/YueKaArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
-#include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "ui/widgets/UITool.h"
 
 namespace {
 
@@ -95,8 +94,8 @@ void YueKaPanel::ShowView(const EventParam&) {
                     int64_t end, int64_t& tm, const char* price) {
         if (plat::Widget* g = group.Get()) g->gameObject()->SetActive(Shows(id));
         if (!Shows(id)) return;
-        SetText(btn, std::string(price) + (end < now ? " 立即签订" : " 立即续订"));
-        SetText(days, "限时契约剩余" + daysLeft(end, tm) + "天");
+        ScreenKit::Text(btn, std::string(price) + (end < now ? " 立即签订" : " 立即续订"));
+        ScreenKit::Text(days, "限时契约剩余" + daysLeft(end, tm) + "天");
         PayUi::SetPressable(Obj(btn), true);
     };
     card(1, groupYueKa, btnQianDing0, txtTimeYueKa, m->yuekaEndTime, yuekaTm, "￥30");
@@ -105,7 +104,7 @@ void YueKaPanel::ShowView(const EventParam&) {
     if (Shows(3)) {
         const bool active = !(m->zskaEndTime < now);
         if (plat::GameObject* b = Obj(btnQianDing2)) b->SetActive(!active);
-        SetShown(btnYongJiuShengXiao, active);
+        ScreenKit::Show(btnYongJiuShengXiao, active);
         PayUi::SetPressable(Obj(btnQianDing2), true);
     }
     std::vector<plat::Widget*> shown;
@@ -113,9 +112,9 @@ void YueKaPanel::ShowView(const EventParam&) {
         if (Shows(id) && group->Get()) shown.push_back(group->Get());
     if (plat::Widget* c = container.Get()) UITool::SetWidgetTop(c, shown, 0);
     const bool claim = Claimable(1) || Claimable(2) || Claimable(3);
-    SetShown(btnYiJianLingQu, claim);
-    SetShown(lingQuPt, claim);
-    SetShown(btnYiLingQu, !claim);
+    ScreenKit::Show(btnYiJianLingQu, claim);
+    ScreenKit::Show(lingQuPt, claim);
+    ScreenKit::Show(btnYiLingQu, !claim);
     PayUi::SetPressable(btnYiJianLingQu.Get(), true);
 }
 

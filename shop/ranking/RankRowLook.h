@@ -20,7 +20,7 @@ class SimpleHeroVo;
 // name as plain text, level, reincarnation badge and the squad-mate mark.
 namespace RankRowLook {
 // The player's squad roster by role name (its last entry is not a mate and is skipped). Filled
-// by the squad feature; empty until it lands.
+// by the squad feature at registration; empty, no mates are marked.
 extern std::function<std::vector<std::string>()> squadRoster;
 
 struct Parts {

@@ -13,8 +13,8 @@
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingPanel.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void RankTopCell::Fields(plat::FieldVisitor& v) {
     v.Field("heroGroup", heroGroup);
@@ -48,8 +48,7 @@ void RankTopCell::Create(std::shared_ptr<RankVo> vo) {
 }
 
 void RankTopCell::BtnClick(plat::GameObject*) {
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::RankTopInfoPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::RankTopInfoPanel);
     if (RankTopInfoPanel* panel = go ? go->GetComponent<RankTopInfoPanel>() : nullptr) panel->Create(rankVo);
 }
 
@@ -58,23 +57,23 @@ void RankTopCell::Show() {
     const RankVo& vo = *rankVo;
     const int kind = RankingPanel::nowRankType;
     if (txtZhanLi) txtZhanLi->gameObject()->SetActive(kind == 3 || kind == 8);
-    SetShown(mapGroup, kind == 1);
+    ScreenKit::Show(mapGroup, kind == 1);
     if (txtWuJinLevel) txtWuJinLevel->gameObject()->SetActive(kind == 2);
-    SetShown(groupPVP, kind == 4);
-    SetShown(groupBoss, kind == 5);
+    ScreenKit::Show(groupPVP, kind == 4);
+    ScreenKit::Show(groupBoss, kind == 5);
 
     if (txtName) {
         txtName->SetSupportEncoding(false);
         txtName->SetText(vo.roleName);
     }
-    SetText(txtLv, "Lv." + std::to_string(vo.level));
+    ScreenKit::Text(txtLv, "Lv." + std::to_string(vo.level));
     RankRowLook::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
-    SetText(txtZhanLi, std::to_string(vo.mainRoleZhanli));
-    SetText(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
+    ScreenKit::Text(txtZhanLi, std::to_string(vo.mainRoleZhanli));
+    ScreenKit::Text(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
     // Here the labels say what they show: the current damage and the total.
-    SetText(nowDamage, RankingBossBar::ZipNum(vo.bossNowDamage));
-    SetText(allDamage, RankingBossBar::ZipNum(vo.bossTotalDamage));
-    for (size_t i = 0; i < xxs.size(); ++i) SetShown(xxs[i], int64_t(i) < vo.zhuanshen);
+    ScreenKit::Text(nowDamage, RankingBossBar::ZipNum(vo.bossNowDamage));
+    ScreenKit::Text(allDamage, RankingBossBar::ZipNum(vo.bossTotalDamage));
+    for (size_t i = 0; i < xxs.size(); ++i) ScreenKit::Show(xxs[i], int64_t(i) < vo.zhuanshen);
     ShowFigure();
     RankRowLook::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
 }

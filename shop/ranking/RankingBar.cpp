@@ -16,7 +16,7 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticTianFuPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -69,14 +69,14 @@ void RankingBar::Start() {
     for (const auto& icon : heroIcons)
         if (HeroIcon* i = icon.Get()) bind(i->gameObject());
     bind(btnInfo.Get());
-    SetShown(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
 }
 
 void RankingBar::Create(const std::any& data) {
     EndlessScrollerBar::Create(data);
     if (const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data)) rankVo = *vo;
     // A reused row shows another player: its popup starts closed.
-    SetShown(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     Show();
 }
 
@@ -103,19 +103,19 @@ void RankingBar::Show() {
     };
     if (kind >= 1 && kind <= 4) {
         const KindLook& l = looks[kind - 1];
-        SetShown(skillGroup, l.skill);
-        SetShown(heroGroup, l.hero);
+        ScreenKit::Show(skillGroup, l.skill);
+        ScreenKit::Show(heroGroup, l.hero);
         if (txtWuJinLevel) txtWuJinLevel->gameObject()->SetActive(l.wujin);
-        SetShown(mapGroup, l.map);
+        ScreenKit::Show(mapGroup, l.map);
         if (txtZhanLi) txtZhanLi->gameObject()->SetActive(l.zhanli);
-        SetShown(groupPVP, l.pvp);
+        ScreenKit::Show(groupPVP, l.pvp);
     }
     RankRowLook::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
-    SetText(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
+    ScreenKit::Text(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
     RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       vo);
-    SetText(txtZhanLi, std::to_string(vo.mainRoleZhanli));
+    ScreenKit::Text(txtZhanLi, std::to_string(vo.mainRoleZhanli));
 
     for (size_t s = 0; s < 3 && s < vo.zhuDongSkills.size(); ++s) ShowSkill(s, vo.zhuDongSkills[s]);
     for (size_t s = 3; s < 5 && s - 3 < vo.beiDongSkills.size(); ++s) ShowSkill(s, vo.beiDongSkills[s - 3]);
@@ -168,7 +168,7 @@ void RankingBar::BtnClick(plat::GameObject* obj) {
             popup->SetActive(false);
             return;
         }
-        SetShown(btnInfo, true);
+        ScreenKit::Show(btnInfo, true);
         FillLineUp();
     } else if (obj == popup) {
         popup->SetActive(false);

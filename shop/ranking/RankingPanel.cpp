@@ -7,17 +7,14 @@
 #include "platform/runtime/Log.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
-#include "shop/ranking/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingXueZhanBar.h"
-#include "ui/widgets/ScreenKit.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
-
-int RankingPanel::nowRankType = 0;
 
 namespace {
 template <class Row>
@@ -94,12 +91,12 @@ void RankingPanel::OnArgs(const PanelArgs& args) {
 void RankingPanel::ChangeRank(int rank) {
     asked_ = true;
     const std::string band = Band(DataPool::instance ? DataPool::instance->roleVo.level : 0, rank);
-    SetText(txtLevel0, band);
-    SetText(txtLevel1, band);
+    ScreenKit::Text(txtLevel0, band);
+    ScreenKit::Text(txtLevel1, band);
     const std::string key = WorldKey(rank);
     worldRank = !key.empty() && !localStorage::getItem(key).empty() ? RankPacket::RANKTYPE_ALL : RankPacket::RANKTYPE_NOW_LEVEL;
-    SetShown(btnWorldOn, worldRank == RankPacket::RANKTYPE_NOW_LEVEL);
-    SetShown(btnWorldOff, worldRank == RankPacket::RANKTYPE_ALL);
+    ScreenKit::Show(btnWorldOn, worldRank == RankPacket::RANKTYPE_NOW_LEVEL);
+    ScreenKit::Show(btnWorldOff, worldRank == RankPacket::RANKTYPE_ALL);
     nowType = rank;
     if (SelectGroup* g = selectGroup.Get()) g->SetIndex(rank);
     nowRankType = rank;
@@ -117,12 +114,12 @@ void RankingPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     const std::string key = WorldKey(nowType);
     if (button->name() == "btnWorldOn") {
-        SetShown(btnWorldOn, false);
-        SetShown(btnWorldOff, true);
+        ScreenKit::Show(btnWorldOn, false);
+        ScreenKit::Show(btnWorldOff, true);
         if (!key.empty()) localStorage::setItem(key, "1");
     } else if (button->name() == "btnWorldOff") {
-        SetShown(btnWorldOn, true);
-        SetShown(btnWorldOff, false);
+        ScreenKit::Show(btnWorldOn, true);
+        ScreenKit::Show(btnWorldOff, false);
         if (!key.empty()) localStorage::setItem(key, "");
     }
     ChangeRank(nowType);

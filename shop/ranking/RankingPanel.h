@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/BusListeners.h"
+#include "shop/ranking/RankingRowKind.h"
 #include "ui/panels/BasePanel.h"
 
 namespace plat {
@@ -16,16 +17,13 @@ class SelectGroup;
 // The ranking screen (panel 186): one board at a time behind tabs whose indexes are the rank
 // kinds 1 to 5 and 8, the player's own row below the list, and a world or level-band toggle
 // whose choice each tab keeps on the device.
-class RankingPanel : public BasePanel {
+class RankingPanel : public BasePanel, public RankingRowKind {
 public:
     PLAT_COMPONENT(RankingPanel)
 
     static constexpr const char* kBarPath = "UI/RankingPanel/RankingBar";
     static constexpr const char* kBossBarPath = "UI/RankingPanel/RankingBossBar";
     static constexpr const char* kXueZhanBarPath = "UI/RankingPanel/RankingXueZhanBar";
-
-    // The rank kind the rows draw for; the quiz ranking sets it as well.
-    static int nowRankType;
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;

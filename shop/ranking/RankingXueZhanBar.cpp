@@ -12,8 +12,8 @@
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void RankingXueZhanBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -47,7 +47,7 @@ void RankingXueZhanBar::Start() {
     bind(imgWenHao.Get());
     bind(btnInfo.Get()); // the row itself is bound by the base row
 
-    SetShown(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     listeners_.Add(GameEventTypeDefine::SCROLL_BAR_CLICK, RefCallback(this, &RankingXueZhanBar::ScrollerBarClick));
 }
 
@@ -60,7 +60,7 @@ bool RankingXueZhanBar::LineUpsShown(int64_t serverMs) { return MyDateTime(serve
 
 void RankingXueZhanBar::Create(const std::any& data) {
     EndlessScrollerBar::Create(data);
-    SetShown(btnInfo, false);
+    ScreenKit::Show(btnInfo, false);
     if (const auto* vo = std::any_cast<std::shared_ptr<RankVo>>(&data)) rankVo = *vo;
     Show();
 }
@@ -71,7 +71,7 @@ void RankingXueZhanBar::Show() {
     RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       *rankVo);
-    SetText(txtZhanLi, std::to_string(rankVo->jifen));
+    ScreenKit::Text(txtZhanLi, std::to_string(rankVo->jifen));
     size_t next = 0;
     for (const auto& hero : rankVo->heros) {
         if (next >= heroIcons.size()) break;
@@ -82,8 +82,8 @@ void RankingXueZhanBar::Show() {
     for (size_t k = 0; k < heroIconTiBus.size(); ++k)
         RankRowLook::DrawHeroIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
     const bool shown = LineUpsShown(DataPool::instance ? DataPool::instance->GetServerTime() : 0);
-    SetShown(heroGroup, shown);
-    SetShown(imgWenHao, !shown);
+    ScreenKit::Show(heroGroup, shown);
+    ScreenKit::Show(imgWenHao, !shown);
 }
 
 void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
@@ -98,14 +98,14 @@ void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
         }
     if (obj == gameObject()) {
         // The popup's icons are made on its first showing, which clears what was drawn into them.
-        SetShown(btnInfo, true);
+        ScreenKit::Show(btnInfo, true);
         Show();
     }
-    else if (obj == btnInfo.Get()) SetShown(btnInfo, false);
+    else if (obj == btnInfo.Get()) ScreenKit::Show(btnInfo, false);
     else if (obj == imgWenHao.Get() && UIManager::instance) UIManager::instance->CreateTipsPanel("每周四至周日可看阵容");
 }
 
 void RankingXueZhanBar::ScrollerBarClick(const EventParam& obj) {
     const auto* clicked = std::any_cast<plat::ObjRef>(&obj);
-    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) SetShown(btnInfo, false);
+    if (clicked && !(*clicked == plat::ObjRef(gameObject()))) ScreenKit::Show(btnInfo, false);
 }

@@ -6,11 +6,10 @@
 #include "shop/store/BuyInfoPacket.h"
 #include "shop/store/BuyVo.h"
 #include "shop/store/ShopActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void BuyGoldPanel::Fields(plat::FieldVisitor& v) {
 void BuyGoldPanel::Start() {
     if (plat::GameObject* b = btnBuy.Get()) BindClick(b, "ClickBuy", &BuyGoldPanel::ClickBuy);
     listeners_.Add(BuyVo::kPd, CallBackFunctionWithObject(this, &BuyGoldPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void BuyGoldPanel::OnDestroyed() {
@@ -55,9 +54,9 @@ void BuyGoldPanel::Show(const EventParam&) {
     PATCH_HOOK("BuyGoldPanel.Show", this);
     const int32_t n = BoughtToday();
     const StaticBuyGoldVo* row = Row(n + 1);
-    SetText(txtGold, std::to_string(row ? row->gold : 0));
-    SetText(txtRmb, std::to_string(row ? row->rmb : 0));
-    SetText(txtTimes, std::to_string(n) + "/" + std::to_string(kDayLimit));
+    ScreenKit::Text(txtGold, std::to_string(row ? row->gold : 0));
+    ScreenKit::Text(txtRmb, std::to_string(row ? row->rmb : 0));
+    ScreenKit::Text(txtTimes, std::to_string(n) + "/" + std::to_string(kDayLimit));
 }
 
 void BuyGoldPanel::ClickBuy(plat::GameObject*) {

@@ -15,7 +15,8 @@ public:
     static constexpr int kDayLimit = 100;
 
     void Fields(plat::FieldVisitor& v) override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ClickBuy(plat::GameObject* = nullptr);
 
     plat::Ref<plat::GameObject> btnBuy;

@@ -3,12 +3,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "shop/store/BuyTimeCount.h"
 #include "shop/store/ShopActions.h"
-#include "ui/widgets/ScreenKit.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void BuyTimePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -62,26 +62,13 @@ void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& O
 void BuyTimePanel::Show() {
     PATCH_HOOK("BuyTimePanel.Show", this);
     const std::string total = std::to_string(Total());
-    if (txt0.empty()) SetText(txtDesc, "是否花费" + total + "钻石购买次数？");
-    else SetText(txtDesc, "是否花费" + total + "钻石购买" + std::to_string(nowTime) + "个" + txt0);
-    SetText(txtNum, std::to_string(nowTime));
-}
-
-bool BuyTimePanel::Step(const std::string& button, int& count, int most) {
-    if (button == "imgSmall") {
-        if (count > 1) --count;
-    } else if (button == "imgAdd") {
-        if (count < most) ++count;
-    } else if (button == "imgMax") {
-        count = most;
-    } else {
-        return false;
-    }
-    return true;
+    if (txt0.empty()) ScreenKit::Text(txtDesc, "是否花费" + total + "钻石购买次数？");
+    else ScreenKit::Text(txtDesc, "是否花费" + total + "钻石购买" + std::to_string(nowTime) + "个" + txt0);
+    ScreenKit::Text(txtNum, std::to_string(nowTime));
 }
 
 void BuyTimePanel::BtnClick(plat::GameObject* obj) {
-    if (obj && Step(obj->name(), nowTime, maxTime)) Show();
+    if (obj && BuyTimeCount::Step(obj->name(), nowTime, maxTime)) Show();
 }
 
 void BuyTimePanel::OK(plat::GameObject*) {

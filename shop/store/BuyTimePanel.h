@@ -22,9 +22,6 @@ public:
     void OnArgs(const PanelArgs& args) override; // a BuyTimeArgs
     void Show() override;
     void BtnClick(plat::GameObject* obj);
-    // The step buttons shared by the count dialogs: "imgSmall" down to 1, "imgAdd" up to `most`,
-    // "imgMax" to `most`; false for any other name.
-    static bool Step(const std::string& button, int& count, int most);
     void OK(plat::GameObject* = nullptr);
     void Cancel(plat::GameObject* = nullptr);
     int64_t Total() const { return int64_t(price) * nowTime; }

@@ -3,7 +3,7 @@
 #include "core/TimeLine.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void GetGold::Fields(plat::FieldVisitor& v) { v.Field("txtGold", txtGold); }
 
@@ -16,7 +16,7 @@ void GetGold::OnDestroyed() {
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &GetGold::DestroyMe));
 }
 
-void GetGold::Create(int gold) { SetText(txtGold, std::to_string(gold)); }
+void GetGold::Create(int gold) { ScreenKit::Text(txtGold, std::to_string(gold)); }
 
 void GetGold::DestroyMe(const EventParam&) {
     if (plat::Runtime* rt = gameObject()->runtime()) rt->Destroy(gameObject());

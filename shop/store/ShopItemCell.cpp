@@ -155,7 +155,7 @@ void ShopItemCell::ClickBtn(plat::GameObject* obj) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     if (obj->name() == "groupInfo") {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShopItemInfo);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShopItemInfo);
         if (ShopItemInfo* info = go ? go->GetComponent<ShopItemInfo>() : nullptr) info->Create(row);
     } else if (obj->name() == "btnBuy") {
         const ShopPrice price{cost, cost0, SingleCurrency(row)};

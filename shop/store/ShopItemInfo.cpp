@@ -7,7 +7,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
@@ -19,10 +18,10 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShopItemInfo::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -69,7 +68,7 @@ void ShopItemInfo::OnArgs(const PanelArgs& args) {
 
 void ShopItemInfo::Create(const StaticShopVo& row) {
     shopVo = row;
-    Show();
+    Show(EventParam());
 }
 
 int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
@@ -80,7 +79,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
     if (row.itemType == ResourceType::DROP_COMMONITEM) {
         if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
             ShopLook::SetPublicIcon(icon, iconName, item->icon);
-            SetText(txtName, item->name);
+            ScreenKit::Text(txtName, item->name);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
             color = item->color;
         } else {
@@ -88,7 +87,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
         }
     } else if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
         ShopLook::SetPublicIcon(icon, iconName, goodsIcon);
-        SetText(txtName, goodsName);
+        ScreenKit::Text(txtName, goodsName);
     }
     if (row.itemType != ResourceType::DROP_COMMONITEM && row.itemType != ResourceType::DROP_EQUIP &&
         row.itemType != ResourceType::DROP_HERO) {
@@ -100,7 +99,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
         if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
             ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
             ShopLook::SetHeroIcon(icon, iconName, hero->icon);
-            SetText(txtName, hero->heroName);
+            ScreenKit::Text(txtName, hero->heroName);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
             color = hero->color;
         } else {
@@ -112,7 +111,7 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
         if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
             staticEquip = equip;
             ShopLook::SetEquipIcon(icon, iconName, equip->icon);
-            SetText(txtName, equip->name);
+            ScreenKit::Text(txtName, equip->name);
             if (plat::UILabel* r = txtRare.Get()) {
                 r->gameObject()->SetActive(true);
                 r->SetText("R." + std::to_string(equip->zhuangdeng));
@@ -139,8 +138,8 @@ void ShopItemInfo::Show(const EventParam&) {
     if (num < 1 && remaining >= 1) num = 1;
 
     ScreenKit::Show(groupSale, ShopItemCell::Discount() < 1.0f);
-    SetText(txtInfo, row.desc);
-    SetText(txtBuyTime, std::to_string(remaining) + "/" + std::to_string(row.maxNum));
+    ScreenKit::Text(txtInfo, row.desc);
+    ScreenKit::Text(txtBuyTime, std::to_string(remaining) + "/" + std::to_string(row.maxNum));
     ScreenKit::Show(heroGroup, false);
     ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::DialogCostIcon(row.costType));
     ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::DialogCost0Icon(row.costType2));
@@ -161,8 +160,8 @@ void ShopItemInfo::Show(const EventParam&) {
     if (plat::GameObject* g = groupOne.Get()) g->SetLocalPosition({0, single ? -90.0f : -74.0f, 0});
     cost = price.cost;
     cost0 = price.cost0;
-    SetText(txtPrice, std::to_string(cost));
-    SetText(txtPrice0, std::to_string(cost0));
+    ScreenKit::Text(txtPrice, std::to_string(cost));
+    ScreenKit::Text(txtPrice0, std::to_string(cost0));
     // Only rows sold per unit let the player choose an amount.
     ScreenKit::Show(groupNum, row.shopId == 7 || row.shopId == 10);
     if (row.shopId == 10) ShowCost(1);
@@ -172,8 +171,8 @@ void ShopItemInfo::Show(const EventParam&) {
 void ShopItemInfo::ShowCost(int num1) {
     if (!shopVo) return;
     cost = ShopItemCell::AmountPrice(*shopVo, num1);
-    SetText(txtPrice, std::to_string(cost));
-    SetText(txtNum, std::to_string(num1));
+    ScreenKit::Text(txtPrice, std::to_string(cost));
+    ScreenKit::Text(txtNum, std::to_string(num1));
 }
 
 void ShopItemInfo::BtnClick(plat::GameObject* obj) {
@@ -200,7 +199,7 @@ void ShopItemInfo::BtnClick(plat::GameObject* obj) {
         if (!ui || (!equip && row.itemType != ResourceType::DROP_HERO)) return;
         if (equip && !ShopLook::Equip(row.itemId)) return;
         const PANEL_ID id = equip ? PANEL_ID::EquipInfoPanel : PANEL_ID::HeroInfoPanel;
-        plat::GameObject* panel = ui->Create(id);
+        plat::GameObject* panel = ScreenKit::Open(id);
         if (panel && RewardHooks::hooks.fillDetail)
             RewardHooks::hooks.fillDetail(panel, ToInt(id), std::to_string(row.itemType) + "|" + std::to_string(row.itemId) + "|1");
         return;

@@ -26,7 +26,8 @@ public:
 
     void Create(const StaticShopVo& shopVo);
     void OnArgs(const PanelArgs& args) override; // a ShopItemInfoArgs
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ShowCost(int num1);
     void BtnClick(plat::GameObject* obj);
     void BuyOk(const EventParam& = {});

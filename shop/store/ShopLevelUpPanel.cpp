@@ -2,8 +2,8 @@
 
 #include "core/DataPool.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShopLevelUpPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -17,14 +17,14 @@ void ShopLevelUpPanel::Start() {
     if (plat::GameObject* go = btnGo.Get()) BindClick(go, "BtnClick", &ShopLevelUpPanel::BtnClick);
     // The same upper bounds the catalogue browses to.
     const int level = DataPool::instance ? DataPool::instance->roleVo.level : 0;
-    SetText(txtLevel0, "R." + std::to_string(level + 10));
-    SetText(txtLevel1, "R." + std::to_string(level + 10));
-    SetText(txtLevel2, "R." + std::to_string(level + 30));
+    ScreenKit::Text(txtLevel0, "R." + std::to_string(level + 10));
+    ScreenKit::Text(txtLevel1, "R." + std::to_string(level + 10));
+    ScreenKit::Text(txtLevel2, "R." + std::to_string(level + 30));
 }
 
 void ShopLevelUpPanel::BtnClick(plat::GameObject*) {
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->Destroy(PANEL_ID::ShopLevelUpPanel);
-    ui->Create(PANEL_ID::ShopPanel);
+    ScreenKit::Open(PANEL_ID::ShopPanel);
 }

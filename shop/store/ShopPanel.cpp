@@ -11,7 +11,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopArgs.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
@@ -23,8 +22,8 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 int ShopPanel::NowType = ShopPanel::P_JINBI;
@@ -229,44 +228,44 @@ void ShopPanel::ShowView(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!shop || !pool) return;
     const RoleVo& role = pool->roleVo;
-    SetText(txtNowjjc, std::to_string(role.rongyu));
-    SetText(txtNowTaoZhuang, std::to_string(role.tzSuiPian));
-    SetText(txtNowYuanZheng, std::to_string(role.yuanzhengBi));
-    SetText(txtNowZuanShi, std::to_string(role.rmb));
-    SetText(txtNowJinBi, std::to_string(role.gold));
-    SetText(txtNowXueJing, std::to_string(role.xuejing));
+    ScreenKit::Text(txtNowjjc, std::to_string(role.rongyu));
+    ScreenKit::Text(txtNowTaoZhuang, std::to_string(role.tzSuiPian));
+    ScreenKit::Text(txtNowYuanZheng, std::to_string(role.yuanzhengBi));
+    ScreenKit::Text(txtNowZuanShi, std::to_string(role.rmb));
+    ScreenKit::Text(txtNowJinBi, std::to_string(role.gold));
+    ScreenKit::Text(txtNowXueJing, std::to_string(role.xuejing));
     SetWidth(costBg1, LabelWidth(txtNowZuanShi) + 34);
     SetWidth(costBg3, LabelWidth(txtNowXueJing) + 34);
-    for (const auto& g : {groupJinBi, groupWuJin, groupJingJi, groupTaoZhuang, groupYuanZheng}) SetShown(g, false);
-    SetShown(btnInfo, true);
+    for (const auto& g : {groupJinBi, groupWuJin, groupJingJi, groupTaoZhuang, groupYuanZheng}) ScreenKit::Show(g, false);
+    ScreenKit::Show(btnInfo, true);
 
     const plat::Ref<plat::UILabel>* balance = nullptr;
     switch (nowType) {
     case P_JINBI:
-        SetShown(groupJinBi, true);
-        SetShown(btnInfo, false);
+        ScreenKit::Show(groupJinBi, true);
+        ScreenKit::Show(btnInfo, false);
         balance = &txtNowJinBi;
         break;
     case P_WUJINBI:
-        SetShown(groupWuJin, true);
-        SetText(txtNowWjb, std::to_string(role.wujingbi));
+        ScreenKit::Show(groupWuJin, true);
+        ScreenKit::Text(txtNowWjb, std::to_string(role.wujingbi));
         balance = &txtNowWjb;
         break;
     case P_JJC:
-        SetShown(groupJingJi, true);
+        ScreenKit::Show(groupJingJi, true);
         balance = &txtNowjjc;
         break;
     case P_TAOZHUANG:
-        SetShown(groupTaoZhuang, true);
+        ScreenKit::Show(groupTaoZhuang, true);
         balance = &txtNowTaoZhuang;
         break;
     case P_YUANZHENG:
-        SetShown(groupYuanZheng, true);
+        ScreenKit::Show(groupYuanZheng, true);
         balance = &txtNowYuanZheng;
         break;
     default: break;
     }
-    if (RefreshCode(nowType) != 0) SetText(txtRmb, std::to_string(RefreshPrice(nowType, *shop)));
+    if (RefreshCode(nowType) != 0) ScreenKit::Text(txtRmb, std::to_string(RefreshPrice(nowType, *shop)));
     if (balance) SetWidth(costBg2, LabelWidth(*balance) + 34);
 
     EndlessScrollView* list = scroller.Get();
@@ -313,7 +312,7 @@ void ShopPanel::BtnClick(plat::GameObject* obj) {
         else if (total > pool->roleVo.gold) ScreenKit::Tip("金币不足");
         else ui->CreateConfirmPanel("是否一键购买金币商城的所有物品", RefCallback(this, &ShopPanel::ConfirmYiJian));
     } else if (n == "btnInfo") {
-        plat::GameObject* go = ui->Create(PANEL_ID::ShopTuJianPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ShopTuJianPanel);
         if (ShopTuJianPanel* p = go ? go->GetComponent<ShopTuJianPanel>() : nullptr) p->Create(nowType);
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShopTuJianCell::Fields(plat::FieldVisitor& v) { v.Field("dropItem", dropItem); }
 
@@ -79,7 +80,7 @@ void ShopTuJianCell::OpenTip() const {
     UIManager* ui = UIManager::instance;
     if (!ui || !ShopLook::Equip(id)) return;
     // The tip belongs to the equipment screens: opened by id and filled as a reward icon's is.
-    plat::GameObject* panel = ui->Create(PANEL_ID::EquipInfoPanel);
+    plat::GameObject* panel = ScreenKit::Open(PANEL_ID::EquipInfoPanel);
     if (panel && RewardHooks::hooks.fillDetail) RewardHooks::hooks.fillDetail(panel, ToInt(PANEL_ID::EquipInfoPanel), str);
 }
 

@@ -4,16 +4,16 @@
 
 #include "core/DataPool.h"
 #include "core/ResourceType.h"
+#include "equip/forge/ShopTuJianArgs.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPanel.h"
-#include "shop/store/ShopTuJianArgs.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ShopTuJianPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -44,7 +44,7 @@ void ShopTuJianPanel::CreateChange(int min, int max, CallBackFunctionWithObject 
     func = std::move(f);
     param = std::move(p);
     type = ShopPanel::P_TAOZHUANG;
-    SetText(txtTitle, "装备兑换");
+    ScreenKit::Text(txtTitle, "装备兑换");
     ShowDataGroup();
 }
 
@@ -53,12 +53,12 @@ void ShopTuJianPanel::Show() {
     minLevel = 0;
     if (type == ShopPanel::P_TAOZHUANG) {
         maxLevel = level < 30 ? 50 : level + 30;
-        SetText(txtTitle, "套装商店图鉴");
+        ScreenKit::Text(txtTitle, "套装商店图鉴");
     } else {
         maxLevel = level < 30 ? 30 : level + 10;
-        if (type == ShopPanel::P_JJC) SetText(txtTitle, "竞技商店图鉴");
-        else if (type == ShopPanel::P_WUJINBI) SetText(txtTitle, "无尽商店图鉴");
-        else if (type == ShopPanel::P_YUANZHENG) SetText(txtTitle, "迷宫商店图鉴");
+        if (type == ShopPanel::P_JJC) ScreenKit::Text(txtTitle, "竞技商店图鉴");
+        else if (type == ShopPanel::P_WUJINBI) ScreenKit::Text(txtTitle, "无尽商店图鉴");
+        else if (type == ShopPanel::P_YUANZHENG) ScreenKit::Text(txtTitle, "迷宫商店图鉴");
     }
     ShowDataGroup();
 }

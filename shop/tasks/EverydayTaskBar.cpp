@@ -9,12 +9,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "shop/tasks/TaskIcon.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 // The main screen's pages a task's go button turns to.
@@ -65,19 +64,19 @@ const char* EverydayTaskBar::RewardIcon(int32_t type) {
 
 void EverydayTaskBar::Show() {
     PATCH_HOOK("EverydayTaskBar.Show", this);
-    SetShown(btnShare, false);
+    ScreenKit::Show(btnShare, false);
     const StaticDataPool* t = StaticDataPool::instance;
     staticVo = t && t->staticEveryDayTaskPool ? t->staticEveryDayTaskPool->GetStaticDataVo(taskVo.taskId) : nullptr;
     if (!staticVo) return; // the list gives no bar to a task without a row
     TaskIcon::Set(icon, staticVo->icon);
     ShowReward();
-    SetText(txtDesc, staticVo->taskName);
-    SetText(txtTime, std::to_string(taskVo.complateTimes) + "/" + std::to_string(staticVo->needTimes));
+    ScreenKit::Text(txtDesc, staticVo->taskName);
+    ScreenKit::Text(txtTime, std::to_string(taskVo.complateTimes) + "/" + std::to_string(staticVo->needTimes));
     const bool finished = taskVo.complateTimes >= staticVo->needTimes;
     const bool share = !finished && taskVo.taskId == kShareTask;
-    SetShown(btnGo, !finished && !share);
-    SetShown(btnShare, share);
-    SetShown(btnLingQu, finished);
+    ScreenKit::Show(btnGo, !finished && !share);
+    ScreenKit::Show(btnShare, share);
+    ScreenKit::Show(btnLingQu, finished);
     ActivityUi::SetPressable(btnLingQu.Get(), true);
 }
 
@@ -100,11 +99,11 @@ void EverydayTaskBar::ShowReward() {
     if (!name) {
         // An item or a hero: the row's own icon tells it. A reused row must not keep the count
         // of the task it showed before.
-        SetText(txtNum, "");
+        ScreenKit::Text(txtNum, "");
         return;
     }
     TaskIcon::Set(icon, name);
-    SetText(txtNum, count);
+    ScreenKit::Text(txtNum, count);
 }
 
 void EverydayTaskBar::BtnClick(plat::GameObject* button) {
@@ -112,7 +111,7 @@ void EverydayTaskBar::BtnClick(plat::GameObject* button) {
     if (!button || !staticVo) return;
     if (button == btnGo.Get()) return Go();
     if (button == btnShare.Get()) {
-        ActivityUi::Open(PANEL_ID::SharePanel);
+        ScreenKit::Open(PANEL_ID::SharePanel);
         return;
     }
     if (button != btnLingQu.Get()) return;
@@ -130,9 +129,9 @@ void EverydayTaskBar::Go() const {
     case 9: return TurnPage(kBattlePage);
     case 4:
     case 5: return TurnPage(kHeroPage);
-    case 6: ActivityUi::Open(PANEL_ID::HERO_TIQUJIBAN_Panel); return;
-    case 7: ActivityUi::Open(PANEL_ID::LianZhiPanel); return;
-    case 8: ActivityUi::Open(PANEL_ID::ShopPanel); return;
+    case 6: ScreenKit::Open(PANEL_ID::HERO_TIQUJIBAN_Panel); return;
+    case 7: ScreenKit::Open(PANEL_ID::LianZhiPanel); return;
+    case 8: ScreenKit::Open(PANEL_ID::ShopPanel); return;
     default: return;
     }
 }

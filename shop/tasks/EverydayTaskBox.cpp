@@ -1,13 +1,12 @@
 #include "shop/tasks/EverydayTaskBox.h"
 
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -35,9 +34,9 @@ void EverydayTaskBox::Show() {
     if (m && staticVo)
         if (const EveryDayTaskVo* t = m->GetTaskById(staticVo->templeteId)) vo = *t;
     const bool reached = vo && staticVo && vo->complateTimes >= staticVo->needTimes;
-    SetShown(weilingqu, vo && !reached);
-    SetShown(kelingqu, reached);
-    SetShown(yilingqu, !vo);
+    ScreenKit::Show(weilingqu, vo && !reached);
+    ScreenKit::Show(kelingqu, reached);
+    ScreenKit::Show(yilingqu, !vo);
     ActivityUi::SetPressable(gameObject(), true);
 }
 
@@ -45,8 +44,7 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
     if (!staticVo) return;
     if (!vo) return ScreenKit::Tip("已领取");
     if (vo->complateTimes < staticVo->needTimes) {
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::BoxInfoPanel);
-        if (auto* p = go ? go->GetComponent<BoxInfoPanel>() : nullptr) p->Create(staticVo->reward);
+        ScreenKit::Open(BoxInfoArgs{staticVo->reward});
         return;
     }
     ScreenKit::Sound("3_ReceiveBoxReward");

@@ -10,7 +10,6 @@
 #include "core/MsgReader.h"
 #include "core/MyDateTime.h"
 #include "core/localStorage.h"
-#include "hub/MainPanel.h"
 #include "platform/device/Folders.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -84,10 +83,9 @@ void ChatLog::UpdateChat(const EventParam& obj) {
 }
 
 std::string ChatLog::TypedFolder() {
+    // The main screen holds one chat strip, the one this layer put into its holder.
     plat::GameObject* main = UIManager::instance ? UIManager::instance->GetPanelById(PANEL_ID::MainPanel) : nullptr;
-    const MainPanel* screen = main ? main->GetComponent<MainPanel>() : nullptr;
-    plat::GameObject* holder = screen ? screen->chatPanel.Get() : nullptr;
-    const ChatPanel* strip = holder ? holder->GetComponentInChildren<ChatPanel>(true) : nullptr;
+    const ChatPanel* strip = main ? main->GetComponentInChildren<ChatPanel>(true) : nullptr;
     return strip && strip->txtMsg ? strip->txtMsg->value() : std::string();
 }
 

@@ -37,7 +37,6 @@
 #include "startup/config/StaticBiaoQingPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -321,18 +320,18 @@ void ChatPanel::BtnClick(plat::GameObject* goObj) {
         ScrollToEnd();
         groupTip->SetActive(false);
     } else if (name == "btnFriend") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::FriendPanel);
+        ScreenKit::Open(PANEL_ID::FriendPanel);
     } else if (name == "btnTanSuo") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::TanSuoPanel);
+        ScreenKit::Open(PANEL_ID::TanSuoPanel);
     } else if (name == "btnBeiBao") {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::PackagePanel);
+        ScreenKit::Open(PANEL_ID::PackagePanel);
     } else if (name == "imgLianZhiHui") {
         ScreenKit::Tip("通关1-20开启");
     }
 }
 
 void ChatPanel::OpenBiaoQing(plat::GameObject* button) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::BiaoQingPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BiaoQingPanel);
     auto* picker = go ? go->GetComponent<BiaoQingPanel>() : nullptr;
     if (!picker) return;
     plat::Ref<ChatPanel> self(this);
@@ -371,7 +370,7 @@ void ChatPanel::SendMsg() {
     if (g->openId.empty() && g->platId != PlatDefine::Plat_Test && LoginPacket::IsGuestName(g->userName) &&
         LoginPacket::IsGuestName(g->loginName)) {
         ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::VisitorLoginPanel, VisitorLoginArgs{pool->roleVo.platUserId});
+        ScreenKit::Open(VisitorLoginArgs{pool->roleVo.platUserId});
         return;
     }
     const float waited = GameTimeNow() - ChatModel::LastSpeakTime;

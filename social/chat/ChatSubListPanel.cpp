@@ -105,7 +105,7 @@ void ChatSubListPanel::BtnClick(plat::GameObject* btn) {
         auto target = std::make_shared<FriendVo>();
         target->name = vo->roleName;
         target->roleId = vo->roleId;
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::FriendBattlePanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::FriendBattlePanel);
         if (auto* p = go ? go->GetComponent<FriendBattlePanel>() : nullptr) p->Create(target);
         Close();
     } else if (btn == btnAdd.Get()) {

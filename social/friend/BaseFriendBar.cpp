@@ -5,12 +5,11 @@
 #include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UITexture.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/friend/FriendVo.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 // The badge is drawn around its centre, this far after the level.
@@ -40,7 +39,7 @@ void BaseFriendBar::Show() {
     if (!mydata->groupName.empty()) name += "<" + mydata->groupName + ">";
     ScreenKit::Literal(txtName, name);
     ScreenKit::Literal(txtCity, mydata->city);
-    SetText(txtLevel, "Lv." + std::to_string(mydata->level));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(mydata->level));
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(mydata->templateId) : nullptr;
     if (plat::UITexture* head = icon.Get()) {

@@ -7,9 +7,8 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
-#include "ui/widgets/ScreenKit.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 double FriendBattleBar::AttackTime = 0;
 
@@ -54,7 +53,7 @@ void FriendBattleBar::Show() {
     }
     for (; next < heros.size(); ++next)
         if (HeroIcon* icon = heros[next].Get()) icon->gameObject()->SetActive(false);
-    SetText(txtZhanLi, std::to_string(roleVo->zhanli));
+    ScreenKit::Text(txtZhanLi, std::to_string(roleVo->zhanli));
 }
 
 void FriendBattleBar::OnBattle() {

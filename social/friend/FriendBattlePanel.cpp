@@ -50,6 +50,6 @@ void FriendBattlePanel::ShowView(const EventParam&) {
 
 void FriendBattlePanel::OpenFriendInfo(const EventParam&) {
     if (!UIManager::instance) return;
-    UIManager::instance->Create(PANEL_ID::FriendInfoPanel);
+    ScreenKit::Open(PANEL_ID::FriendInfoPanel);
     UIManager::instance->Destroy(PANEL_ID::FriendBattlePanel);
 }

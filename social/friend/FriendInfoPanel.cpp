@@ -1,7 +1,7 @@
 #include "social/friend/FriendInfoPanel.h"
 
 #include "core/DataPool.h"
-#include "equip/info/EquipInfoPanel.h"
+#include "equip/info/EquipInfoArgs.h"
 #include "equip/model/EquipTableRows.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
@@ -159,7 +159,7 @@ void FriendInfoPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     for (HeroShuXing* sheet : {shuXingInfo0.Get(), shuXingInfo1.Get()})
         if (sheet && btn == sheet->gameObject()) {
-            if (UIManager::instance) UIManager::instance->Create(PANEL_ID::HeroShuXingPanel);
+            ScreenKit::Open(PANEL_ID::HeroShuXingPanel);
             return;
         }
     const OtherRoleInfo* other = OtherRole();
@@ -196,13 +196,12 @@ void FriendInfoPanel::EquipClick(int type, plat::GameObject* btn) {
     UIManager* ui = UIManager::instance;
     if (!clicked || !ui) return;
     if (!opposite) {
-        plat::GameObject* go = ui->Create(PANEL_ID::EquipInfoPanel);
-        if (auto* tip = go ? go->GetComponent<EquipInfoPanel>() : nullptr) tip->Create(clicked, true);
+        ScreenKit::Open(EquipInfoArgs{clicked, true});
         return;
     }
     const OtherRoleInfo* role = OtherRole();
     const int myLevel = DataPool::instance ? DataPool::instance->roleVo.level : 0;
-    plat::GameObject* go = ui->Create(PANEL_ID::FriendEquipComparePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::FriendEquipComparePanel);
     if (auto* cmp = go ? go->GetComponent<FriendEquipComparePanel>() : nullptr)
         cmp->Create(role ? role->roleName : std::string(), FriendUi::RoleName(), other, mine, role ? role->level : 0, myLevel);
 }

@@ -69,7 +69,7 @@ void FriendListCell::BtnClick(plat::GameObject* btn) {
         pkt.roleName = vo->name;
         ScreenKit::Send(pkt);
     } else if (btn && btn == btnEdit.Get()) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::FriendBeiZhuPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::FriendBeiZhuPanel);
         if (auto* p = go ? go->GetComponent<FriendBeiZhuPanel>() : nullptr) p->Create(vo);
     } else {
         BaseFriendBar::BtnClick(btn);

@@ -84,5 +84,5 @@ void FriendPanel::UpdateFriend(const EventParam&) {
 }
 
 void FriendPanel::OpenFriendInfo(const EventParam&) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::FriendInfoPanel);
+    ScreenKit::Open(PANEL_ID::FriendInfoPanel);
 }

@@ -3,10 +3,9 @@
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailInfoPanel.h"
 #include "social/mail/EmailVo.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::string EmailCell::FormatTime(int64_t sendTimeMs, const char* afterYear, const char* afterMonth, const char* afterDay) {
     const MyDateTime d(sendTimeMs / 1000, 8);
@@ -37,11 +36,11 @@ void EmailCell::Show() {
     if (!emailVo) return;
     ScreenKit::Literal(txtTitle, emailVo->title);
     ScreenKit::Literal(txtSendName, emailVo->sendName);
-    SetText(txtTime, FormatTime(emailVo->sendTime));
+    ScreenKit::Text(txtTime, FormatTime(emailVo->sendTime));
     const bool unread = !emailVo->read || (!emailVo->reward.empty() && !emailVo->getReward);
-    SetShown(tsUnRead, unread);
-    SetShown(tsRead, !unread);
-    SetShown(newBg, unread);
+    ScreenKit::Show(tsUnRead, unread);
+    ScreenKit::Show(tsRead, !unread);
+    ScreenKit::Show(newBg, unread);
     plat::GameObject* info = tsInfo.Get();
     plat::GameObject* holder = unread ? tsUnRead.Get() : tsRead.Get();
     if (!info || !holder) return;
@@ -52,6 +51,6 @@ void EmailCell::Show() {
 
 void EmailCell::BtnClick(plat::GameObject* goObj) {
     EndlessScrollerBar::BtnClick(goObj);
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::EMAILINFOPANEL);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::EMAILINFOPANEL);
     if (auto* detail = go ? go->GetComponent<EmailInfoPanel>() : nullptr) detail->Create(emailVo);
 }

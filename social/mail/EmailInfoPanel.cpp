@@ -5,23 +5,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailCell.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
 #include "social/mail/EmailVo.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/DropVo.h"
-
-namespace {
-
-void Shown(const plat::Ref<plat::Widget>& w, bool on) {
-    if (plat::Widget* g = w.Get()) g->gameObject()->SetActive(on);
-}
-
-} // namespace
+#include "ui/widgets/ScreenKit.h"
 
 std::string EmailInfoPanel::FormatTime(int64_t sendTimeMs) { return EmailCell::FormatTime(sendTimeMs, "年", "月", "日"); }
 
@@ -65,23 +56,23 @@ void EmailInfoPanel::ShowView(const EventParam&) {
         emailVo->read = true;
         ScreenKit::Literal(txtTitle, emailVo->title);
         ScreenKit::Literal(txtSendName, emailVo->sendName);
-        SetText(txtTime, FormatTime(emailVo->sendTime));
+        ScreenKit::Text(txtTime, FormatTime(emailVo->sendTime));
         ScreenKit::Literal(txtContent, emailVo->content);
         if (plat::UILabel* text = txtContent.Get())
             if (plat::Widget* holder = widget.Get()) holder->SetHeight(int(text->printedSize().y));
         if (emailVo->reward.empty()) {
-            SetShown(lbYlq, false);
-            SetShown(btnGetReward, false);
-            SetShown(btnDelete, true);
-            Shown(rewardGroup, true);
+            ScreenKit::Show(lbYlq, false);
+            ScreenKit::Show(btnGetReward, false);
+            ScreenKit::Show(btnDelete, true);
+            ScreenKit::Show(rewardGroup, true);
             return;
         }
         LayRewards();
         const bool claimed = emailVo->getReward;
-        SetShown(lbYlq, claimed);
-        Shown(rewardGroup, !claimed);
-        SetShown(btnGetReward, !claimed);
-        SetShown(btnDelete, claimed);
+        ScreenKit::Show(lbYlq, claimed);
+        ScreenKit::Show(rewardGroup, !claimed);
+        ScreenKit::Show(btnGetReward, !claimed);
+        ScreenKit::Show(btnDelete, claimed);
     });
 }
 
@@ -124,5 +115,5 @@ void EmailInfoPanel::BtnClick(plat::GameObject* btn) {
     }
     EmailPacket pkt(operate, emailVo->id);
     ScreenKit::Send(pkt);
-    SocialActions::Close(PANEL_ID::EMAILINFOPANEL);
+    ScreenKit::Close(PANEL_ID::EMAILINFOPANEL);
 }

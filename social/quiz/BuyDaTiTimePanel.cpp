@@ -1,9 +1,9 @@
 #include "social/quiz/BuyDaTiTimePanel.h"
 
 #include "platform/widgets/UILabel.h"
-#include "shop/store/BuyTimePanel.h"
+#include "shop/store/BuyTimeCount.h"
 #include "social/SocialActions.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::string BuyDaTiTimePanel::PutCaoYao(int32_t id) {
     switch (id) {
@@ -53,8 +53,8 @@ void BuyDaTiTimePanel::CreateConfirm(int32_t p, const CallBackFunctionWithObject
 }
 
 void BuyDaTiTimePanel::Show() {
-    SetText(txtNum, std::to_string(nowTime));
-    SetText(txtDesc, "是否花费" + std::to_string(int64_t(price) * nowTime) + nowZiYuan + "兑换" + std::to_string(nowTime) +
+    ScreenKit::Text(txtNum, std::to_string(nowTime));
+    ScreenKit::Text(txtDesc, "是否花费" + std::to_string(int64_t(price) * nowTime) + nowZiYuan + "兑换" + std::to_string(nowTime) +
                          "次答题次数");
 }
 
@@ -63,12 +63,12 @@ void BuyDaTiTimePanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnOK.Get()) {
         const CallBackFunctionWithObject ok = _OK;
         const std::vector<int32_t> list{nowZYtype, iditem, nowTime};
-        SocialActions::Close(PANEL_ID::BuyDaTiTimePanel);
+        ScreenKit::Close(PANEL_ID::BuyDaTiTimePanel);
         if (ok) ok(EventParam(list));
         return;
     }
-    if (btn == btnCancel.Get()) return SocialActions::Close(PANEL_ID::BuyDaTiTimePanel);
+    if (btn == btnCancel.Get()) return ScreenKit::Close(PANEL_ID::BuyDaTiTimePanel);
     if (btn->name() == "imgMin") nowTime = 1;
-    else if (!BuyTimePanel::Step(btn->name(), nowTime, maxTime)) return;
+    else if (!BuyTimeCount::Step(btn->name(), nowTime, maxTime)) return;
     Show();
 }

@@ -6,11 +6,10 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/ChatDaTiModel.h"
 #include "social/quiz/ChatDaTiPacket.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -59,17 +58,17 @@ void ChatTestPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
         const ChatDaTiModel* m = Model();
         if (!m) return;
-        SetText(txtNum, std::to_string(m->jihui));
-        SetText(txtQuestion1, m->Question(1));
-        SetText(txtQuestion2, m->Question(2));
-        SetText(txtQuestion3, m->Question(3));
+        ScreenKit::Text(txtNum, std::to_string(m->jihui));
+        ScreenKit::Text(txtQuestion1, m->Question(1));
+        ScreenKit::Text(txtQuestion2, m->Question(2));
+        ScreenKit::Text(txtQuestion3, m->Question(3));
         if (m->ok) {
-            SocialActions::Close(PANEL_ID::ChatTestPanel);
+            ScreenKit::Close(PANEL_ID::ChatTestPanel);
             ScreenKit::Tip("测试通过！获得1000钻石");
         } else if (m->jihui > 0) {
             if (m->jihui < startNum) ScreenKit::Tip("答案错误，请重新答题");
         } else {
-            SocialActions::Close(PANEL_ID::ChatTestPanel);
+            ScreenKit::Close(PANEL_ID::ChatTestPanel);
             ScreenKit::Tip("测试未通过！你已被禁言");
         }
     });

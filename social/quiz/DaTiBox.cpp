@@ -5,14 +5,13 @@
 #include "core/DataPool.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UIEventListener.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void DaTiBox::Start() {
 
 void DaTiBox::Create(int32_t boxId) {
     id = boxId;
-    SetShown(eft, false);
+    ScreenKit::Show(eft, false);
     if (id <= 0 || id > 5) return;
     const StaticDaTiVo* row = Settings();
     const DaTiModel* model = Model();
@@ -62,7 +61,7 @@ void DaTiBox::Create(int32_t boxId) {
     }
     const bool reached = model->jifen >= target;
     if (collider) collider->SetEnabled(reached);
-    SetShown(eft, reached);
+    ScreenKit::Show(eft, reached);
 }
 
 void DaTiBox::BtnClick(plat::GameObject*) {

@@ -7,14 +7,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiBox.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ void DaTiPanel::Start() {
     listeners_.Add(DaTiModel::kPd, RefCallback(this, &DaTiPanel::ShowView));
     listeners_.Add(kPdRole, RefCallback(this, &DaTiPanel::RefreshExchange));
     listeners_.Add(kPdBag, RefCallback(this, &DaTiPanel::RefreshExchange));
-    if (const DaTiModel* m = Model()) SetText(txtHuoDongTime, HuoDongTime(m->startTime, m->endTime));
+    if (const DaTiModel* m = Model()) ScreenKit::Text(txtHuoDongTime, HuoDongTime(m->startTime, m->endTime));
     ShowView();
 }
 
@@ -111,7 +110,7 @@ bool DaTiPanel::CloseOutsideWindow() {
     const DaTiModel* m = Model();
     if (m && m->InWindow(SocialActions::Now())) return false;
     ifFrame = false;
-    SocialActions::Close(PANEL_ID::DaTiPanel);
+    ScreenKit::Close(PANEL_ID::DaTiPanel);
     return true;
 }
 
@@ -129,23 +128,23 @@ void DaTiPanel::ShowView(const EventParam&) {
         for (size_t k = 0; k < boxes.size(); ++k)
             if (DaTiBox* box = boxes[k].Get()) box->Create(int32_t(k + 1));
         const StaticDaTiVo* row = Settings();
-        SetText(txtAll, std::to_string(m->datiNum));
-        SetText(txtRight, std::to_string(m->datiTrueNum));
+        ScreenKit::Text(txtAll, std::to_string(m->datiNum));
+        ScreenKit::Text(txtRight, std::to_string(m->datiTrueNum));
         if (plat::UISprite* bar = imgProgress.Get())
             bar->SetFillAmount(row && row->jifen5 > 0 ? float(m->jifen) / float(row->jifen5) : 0.f);
-        SetText(txtProgress, std::to_string(m->jifen));
-        SetText(txtJiFen, std::to_string(m->jifen));
-        SetText(txtTime, std::to_string(m->canDaTiTimes) + "/" + std::to_string(row ? row->freeTime : 0));
-        SetText(txtTotalTime, DaTiModel::TimeText(m->totalTime, DaTiModel::kHourScreen));
+        ScreenKit::Text(txtProgress, std::to_string(m->jifen));
+        ScreenKit::Text(txtJiFen, std::to_string(m->jifen));
+        ScreenKit::Text(txtTime, std::to_string(m->canDaTiTimes) + "/" + std::to_string(row ? row->freeTime : 0));
+        ScreenKit::Text(txtTotalTime, DaTiModel::TimeText(m->totalTime, DaTiModel::kHourScreen));
         const bool asking = m->answerStartime != 0;
-        SetShown(groupQuestion, asking);
-        SetShown(btnStart, !asking);
+        ScreenKit::Show(groupQuestion, asking);
+        ScreenKit::Show(btnStart, !asking);
         ifFrame = asking;
         if (!asking) return;
-        SetText(txtQuestion, m->content);
-        SetText(txtA, m->answer1);
-        SetText(txtB, m->answer2);
-        SetText(txtC, m->answer3);
+        ScreenKit::Text(txtQuestion, m->content);
+        ScreenKit::Text(txtA, m->answer1);
+        ScreenKit::Text(txtB, m->answer2);
+        ScreenKit::Text(txtC, m->answer3);
         Update();
     });
 }
@@ -153,16 +152,16 @@ void DaTiPanel::ShowView(const EventParam&) {
 void DaTiPanel::Update() {
     const DaTiModel* m = Model();
     if (!ifFrame || !m) return;
-    SetText(txtTimeCount, DaTiModel::TimeText(SocialActions::Now() - m->answerStartime, DaTiModel::kHourScreen));
+    ScreenKit::Text(txtTimeCount, DaTiModel::TimeText(SocialActions::Now() - m->answerStartime, DaTiModel::kHourScreen));
 }
 
 void DaTiPanel::BtnClick(plat::GameObject* btn) {
     const DaTiModel* m = Model();
     if (!btn || !m) return;
     if (btn == btnInfo.Get()) {
-        SocialActions::Open(PANEL_ID::DaTiInfoPanel);
+        ScreenKit::Open(PANEL_ID::DaTiInfoPanel);
     } else if (btn == btnRank.Get()) {
-        SocialActions::Open(PANEL_ID::DaTiRankingPanel);
+        ScreenKit::Open(PANEL_ID::DaTiRankingPanel);
     } else if (btn == btnStart.Get()) {
         if (m->canDaTiTimes < 1) return ScreenKit::Tip("答题次数不足");
         DaTiPacket pkt(DaTiPacket::OPERATE_START_ANSWER, 0);

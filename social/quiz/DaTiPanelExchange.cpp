@@ -9,7 +9,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "social/SocialActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/BuyDaTiTimePanel.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
@@ -17,9 +16,9 @@
 #include "social/quiz/YaoCaoChoosePanel.h"
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -64,11 +63,11 @@ void DaTiPanel::RefreshExchange(const EventParam&) {
         }
         if (const DataPool* pool = DataPool::instance) {
             const RoleVo& role = pool->roleVo;
-            SetText(txtJiBan, std::to_string(role.jiban));
-            SetText(txtLaXiangBi, std::to_string(role.laxiangbi));
-            SetText(txtWuJinBi, std::to_string(role.wujingbi));
-            SetText(txtJingJiBi, std::to_string(role.rongyu));
-            SetText(txtJinBi, GoldText(role.gold));
+            ScreenKit::Text(txtJiBan, std::to_string(role.jiban));
+            ScreenKit::Text(txtLaXiangBi, std::to_string(role.laxiangbi));
+            ScreenKit::Text(txtWuJinBi, std::to_string(role.wujingbi));
+            ScreenKit::Text(txtJingJiBi, std::to_string(role.rongyu));
+            ScreenKit::Text(txtJinBi, GoldText(role.gold));
         }
         CloseOutsideWindow();
     });
@@ -96,7 +95,7 @@ void DaTiPanel::ExchangeClick(int k) {
     const int64_t left = int64_t(row->buyTime) - m->buyTimes;
     const int64_t most = std::min<int64_t>(e.owned / e.price, left);
     if (most < 1) return;
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::BuyDaTiTimePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::BuyDaTiTimePanel);
     auto* dialog = go ? go->GetComponent<BuyDaTiTimePanel>() : nullptr;
     if (!dialog) return;
     dialog->CreateConfirm(e.price, RefCallback(this, &DaTiPanel::SeriesChangeConfirm), int32_t(most), {e.type, e.itemId, 0},
@@ -140,13 +139,13 @@ void DaTiPanel::OnChangeConfirm(const EventParam& list) {
 }
 
 void DaTiPanel::OpenHerbChoice() {
-    plat::GameObject* go = SocialActions::Open(PANEL_ID::YaoCaoChoosePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::YaoCaoChoosePanel);
     auto* choice = go ? go->GetComponent<YaoCaoChoosePanel>() : nullptr;
     if (!choice) return;
     plat::Ref<DaTiPanel> self(this);
     choice->Create([self](int32_t itemId) {
         if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->datiSelectYaoCao = itemId;
         if (DaTiPanel* p = self.Get()) p->RefreshExchange();
-        SocialActions::Close(PANEL_ID::YaoCaoChoosePanel);
+        ScreenKit::Close(PANEL_ID::YaoCaoChoosePanel);
     });
 }

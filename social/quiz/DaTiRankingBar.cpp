@@ -1,13 +1,12 @@
 #include "social/quiz/DaTiRankingBar.h"
 
-#include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankVo.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
 #include "startup/config/StaticDataPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "startup/config/StaticHeroPool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void DaTiRankingBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -32,15 +31,15 @@ void DaTiRankingBar::Create(std::shared_ptr<RankVo> vo) {
 
 void DaTiRankingBar::Show() {
     if (!rankVo) return;
-    SetShown(imgWeiShangBang, false);
+    ScreenKit::Show(imgWeiShangBang, false);
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(rankVo->templateId) : nullptr;
     if (plat::UITexture* head = iconHead.Get(); head && hero) head->SetTexture("PicRes/heroIcon/" + hero->icon);
     ScreenKit::Literal(txtName, rankVo->roleName);
-    SetText(txtRank, std::to_string(rankVo->rank));
+    ScreenKit::Text(txtRank, std::to_string(rankVo->rank));
     const bool ranked = rankVo->rank != 0;
     if (plat::UILabel* r = txtRank.Get()) r->gameObject()->SetActive(ranked);
-    SetShown(imgWeiShangBang, !ranked);
-    SetText(txtJiFen, std::to_string(rankVo->jifen));
-    SetText(txtTime, DaTiModel::TimeText(rankVo->totalTime, DaTiModel::kHourRanking));
+    ScreenKit::Show(imgWeiShangBang, !ranked);
+    ScreenKit::Text(txtJiFen, std::to_string(rankVo->jifen));
+    ScreenKit::Text(txtTime, DaTiModel::TimeText(rankVo->totalTime, DaTiModel::kHourRanking));
 }

@@ -3,7 +3,7 @@
 #include "core/DataPool.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
-#include "shop/ranking/RankingPanel.h"
+#include "shop/ranking/RankingRowKind.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiRankingBar.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -17,7 +17,7 @@ void DaTiRankingPanel::Fields(plat::FieldVisitor& v) {
 void DaTiRankingPanel::Start() {
     listeners_.Add(RankModel::kPd, RefCallback(this, &DaTiRankingPanel::ShowView));
     nowType = RankPacket::DATI;
-    RankingPanel::nowRankType = nowType;
+    RankingRowKind::nowRankType = nowType;
     RankPacket ask(RankPacket::DATI, RankPacket::RANKTYPE_ALL);
     ScreenKit::Send(ask);
     if (EndlessScrollView* list = scroller.Get()) list->gameObject()->SetActive(false);

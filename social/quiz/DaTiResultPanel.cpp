@@ -2,9 +2,8 @@
 
 #include "core/DataPool.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/widgets/ScreenKit.h"
 #include "social/quiz/DaTiModel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void DaTiResultPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -24,12 +23,12 @@ void DaTiResultPanel::Start() {
         const bool right = param1 == 1;
         if (right) ScreenKit::Sound("28_Obtain");
         const std::string points = right ? "3" : "1";
-        SetText(txtJiFen, points);
-        SetText(txtJiFen1, points);
-        SetShown(objWin, right);
-        SetShown(objLose, !right);
+        ScreenKit::Text(txtJiFen, points);
+        ScreenKit::Text(txtJiFen1, points);
+        ScreenKit::Show(objWin, right);
+        ScreenKit::Show(objLose, !right);
     }
     const std::string took = DaTiModel::TimeText(pool->datiTime, DaTiModel::kHourScreen);
-    SetText(txtTime, took);
-    SetText(txtTime1, took);
+    ScreenKit::Text(txtTime, took);
+    ScreenKit::Text(txtTime1, took);
 }

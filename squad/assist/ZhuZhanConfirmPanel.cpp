@@ -59,8 +59,8 @@ void ZhuZhanConfirmPanel::Create(std::shared_ptr<HeroVo> hero, int32_t p, const 
 void ZhuZhanConfirmPanel::BtnClick(plat::GameObject*) {
     if (!nowHero) return;
     ZuZhanHeroPacket::Send(1, zhuzhanVo.heroTemplateId, pos, nowHero->index);
-    SquadUi::Close(int(PANEL_ID::ZhuZhanHeroChoosePanel));
-    SquadUi::Close(int(PANEL_ID::ZhuZhanConfirmPanel));
+    ScreenKit::Close(PANEL_ID::ZhuZhanHeroChoosePanel);
+    ScreenKit::Close(PANEL_ID::ZhuZhanConfirmPanel);
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticZhuZhanJuQingVo* story =
         t && t->staticZhuZhanJuQingPool ? t->staticZhuZhanJuQingPool->GetStaticDataVo(zhuzhanVo.heroTemplateId) : nullptr;

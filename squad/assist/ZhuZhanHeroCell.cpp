@@ -35,7 +35,7 @@ void ZhuZhanHeroCell::Show() {
 
 void ZhuZhanHeroCell::BtnClick(plat::GameObject*) {
     if (!entry || !entry->heroVo || !UIManager::instance) return;
-    plat::GameObject* go = UIManager::instance->Create(PANEL_ID::ZhuZhanConfirmPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanConfirmPanel);
     if (auto* p = go ? go->GetComponent<ZhuZhanConfirmPanel>() : nullptr)
         p->Create(entry->heroVo, entry->pos, entry->zhuzhanVo, entry->staticZhuZhanVo);
 }

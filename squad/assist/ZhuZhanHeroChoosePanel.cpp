@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenOrder.h"
 #include "core/DataPool.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -13,10 +13,11 @@
 #include "startup/config/StaticZhuZhanPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 void ZhuZhanHeroChoosePanel::Open(const ZhuZhanVo& vo, const StaticZhuZhanVo* row, int32_t pos) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZhuZhanHeroChoosePanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanHeroChoosePanel);
     if (auto* p = go ? go->GetComponent<ZhuZhanHeroChoosePanel>() : nullptr) p->Create(vo, row, pos);
 }
 
@@ -58,7 +59,7 @@ void ZhuZhanHeroChoosePanel::ShowView() {
             if (!row || row->color < 5 || h->templateId == zhuzhanVo.heroTemplateId || !CheckSelect(*row)) continue;
             list.push_back(h);
         }
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return BuZhenPanel::SortHero(*a, *b) < 0; });
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return BuZhenOrder::SortHero(*a, *b) < 0; });
     ZhuZhanUi::FillGrid(myScroller.Get(), kBar, list.size(), [&](size_t first) {
         std::vector<std::optional<Entry>> places(5);
         for (size_t j = 0; j < 5 && first + j < list.size(); ++j) places[j] = Entry{list[first + j], zhuzhanVo, staticZhuZhanVo, pos};

@@ -66,7 +66,7 @@ void ZhuZhanPanel::OnDestroyed() {
 void ZhuZhanPanel::Create(const StaticHeroVo* hero) {
     if (!hero) return;
     templateId = hero->templeteId;
-    Show();
+    Show(EventParam());
 }
 
 void ZhuZhanPanel::Show(const EventParam&) {
@@ -140,11 +140,11 @@ void ZhuZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == talk.Get()) {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ShowZhuZhanJuQing, EventParam());
     } else if (btn == btnInfo.Get()) {
-        SquadUi::Open(int(PANEL_ID::ZhuZhanRulePanel));
+        ScreenKit::Open(PANEL_ID::ZhuZhanRulePanel);
     } else if (btn == btnZhuanShuInfo.Get()) {
-        plat::GameObject* go = UIManager::instance->Create(PANEL_ID::ZhuZhanZhuanShuInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanZhuanShuInfoPanel);
         if (auto* info = go ? go->GetComponent<ZhuZhanZhuanShuInfoPanel>() : nullptr) info->Create(staticZhuZhanVo);
     } else if (btn == btnList.Get() || btn == btnAll.Get()) {
-        SquadUi::Open(int(PANEL_ID::ZhuZhanSelectHeroPanel));
+        ScreenKit::Open(PANEL_ID::ZhuZhanSelectHeroPanel);
     }
 }

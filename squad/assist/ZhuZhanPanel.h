@@ -24,7 +24,8 @@ public:
     void Start() override;
     void OnDestroyed() override;
     void Create(const StaticHeroVo* hero);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void AddSpineAnim(int32_t tempId, int32_t pifuId);
     void ShowJuQing(const EventParam& obj);
     void BtnClick(plat::GameObject* btn);

@@ -75,10 +75,10 @@ void ZhuZhanSelectHeroBar::BtnClick(plat::GameObject* goObj) {
         const bool main = row->templeteId == ZhuZhanVo::kMainRoleTemplate;
         if (!main && !Owned(row->templeteId)) return ScreenKit::Tip("还未获得该伙伴");
         if (!main && !Awakened(row->templeteId)) return ScreenKit::Tip("觉醒后开放助战系统");
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZhuZhanPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanPanel);
         if (!go) return;
         if (auto* screen = go->GetComponent<ZhuZhanPanel>()) screen->Create(row);
-        SquadUi::Close(int(PANEL_ID::ZhuZhanSelectHeroPanel));
+        ScreenKit::Close(PANEL_ID::ZhuZhanSelectHeroPanel);
         return;
     }
 }

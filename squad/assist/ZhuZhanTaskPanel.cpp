@@ -30,7 +30,7 @@ const StaticShenQiTaskVo* TaskRow(int32_t id) {
 } // namespace
 
 void ZhuZhanTaskPanel::Open(const ZhuZhanVo& vo, const StaticZhuZhanVo* row, int32_t pos) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZhuZhanTaskPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhuZhanTaskPanel);
     if (auto* p = go ? go->GetComponent<ZhuZhanTaskPanel>() : nullptr) p->Create(vo, row, pos);
 }
 
@@ -113,7 +113,7 @@ void ZhuZhanTaskPanel::BtnClick(plat::GameObject* btn) {
         ScreenKit::Confirm("是否要放弃正在进行的任务", self, [hero] { ZuZhanTaskPacket::Send(3, hero); });
     } else if (btn == btnFinish.Get()) {
         ZuZhanTaskPacket::Send(2, hero);
-        SquadUi::Close(int(PANEL_ID::ZhuZhanTaskPanel));
+        ScreenKit::Close(PANEL_ID::ZhuZhanTaskPanel);
         ScreenKit::Tip("激活成功！");
     }
 }

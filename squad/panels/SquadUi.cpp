@@ -28,14 +28,6 @@ void SquadUi::SendChat(int32_t chanel, const std::string& msg, const std::string
     ScreenKit::Send(packet);
 }
 
-void SquadUi::Open(int panelId) {
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID(panelId));
-}
-
-void SquadUi::Close(int panelId) {
-    if (UIManager::instance) UIManager::instance->DestroyInt(panelId);
-}
-
 std::string SquadUi::Date(int64_t ms, const std::string& between, bool pad) {
     using namespace std::chrono;
     const sys_time<milliseconds> t{milliseconds(ms) + hours(8)};

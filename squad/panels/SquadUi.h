@@ -19,8 +19,6 @@ public:
     // A chat request (channel, text, receiver name: empty unless private). The squads' invites
     // go out as chat messages of their own, past the chat's input checks.
     static void SendChat(int32_t chanel, const std::string& msg, const std::string& target);
-    static void Open(int panelId);
-    static void Close(int panelId);
     // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.
     static std::string Date(int64_t ms, const std::string& between, bool pad);
     // The player's own role id and name.

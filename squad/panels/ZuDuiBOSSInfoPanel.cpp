@@ -70,14 +70,14 @@ void ZuDuiBOSSInfoPanel::Start() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     lastMapId = m ? m->mapId : 0;
     listeners_.Add(ZuDuiModel::kTaskPd, RefCallback(this, &ZuDuiBOSSInfoPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     if (m->mapId != lastMapId) {
-        SquadUi::Close(int(PANEL_ID::ZuDuiBOSSInfoPanel));
+        ScreenKit::Close(PANEL_ID::ZuDuiBOSSInfoPanel);
         ScreenKit::Tip("BOSS被击败");
         return;
     }
@@ -128,5 +128,5 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
 void ZuDuiBOSSInfoPanel::BtnClick(plat::GameObject*) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m || !m->InSquad()) return ScreenKit::Tip("请先创建或者加入一个小队！");
-    SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
+    ScreenKit::Open(PANEL_ID::ZuDuiTaskPanel);
 }

@@ -27,7 +27,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
 
     int32_t lastMapId = 0;

@@ -38,5 +38,5 @@ void ZuDuiCreateTeamPanel::BtnClick(plat::GameObject*) {
     const DataPool* pool = DataPool::instance;
     ZuDuiPacket::Send(ZuDuiPacket::CREATE_GROUP, 0, Name());
     ZuDuiCoinReport::ArmCreate(pool ? pool->roleVo.xuejing : 0);
-    SquadUi::Close(int(PANEL_ID::ZuDuiCreateTeamPanel));
+    ScreenKit::Close(PANEL_ID::ZuDuiCreateTeamPanel);
 }

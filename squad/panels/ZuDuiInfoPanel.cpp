@@ -24,7 +24,7 @@ void ZuDuiInfoPanel::Start() {
         tabs->SetIndex(0);
     }
     listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiInfoPanel::Show));
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiInfoPanel::Show(const EventParam&) {
@@ -43,6 +43,6 @@ void ZuDuiInfoPanel::Show(const EventParam&) {
 void ZuDuiInfoPanel::ChangeTab(int index) {
     nowType = index;
     ifScroll = true;
-    Show();
+    Show(EventParam());
     ifScroll = false;
 }

@@ -12,7 +12,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ChangeTab(int index);
 
     int nowType = 0;

@@ -101,7 +101,7 @@ void ZuDuiMapCell::BtnClick(plat::GameObject* btn) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!btn || !m) return;
     if (btn == btnAttack.Get()) {
-        if (mapId == m->mapId) SquadUi::Open(int(PANEL_ID::ZuDuiBOSSInfoPanel));
+        if (mapId == m->mapId) ScreenKit::Open(PANEL_ID::ZuDuiBOSSInfoPanel);
         else if (mapId > m->mapId) ScreenKit::Tip("悬赏任务尚未开放");
     } else if (btn == btnHero.Get() && mapId < m->mapId) {
         // The overview opens on this map's bonus group and difficulty.

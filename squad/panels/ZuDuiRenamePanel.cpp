@@ -12,6 +12,6 @@ void ZuDuiRenamePanel::BtnClick(plat::GameObject*) {
     const std::string name = Name();
     ZuDuiPacket::Send(ZuDuiPacket::CHANGE_GROUP_NAME, 0, name);
     ZuDuiCoinReport::ArmRename(name, pool ? pool->roleVo.xuejing : 0);
-    SquadUi::Close(int(PANEL_ID::ZuDuiRenamePanel));
+    ScreenKit::Close(PANEL_ID::ZuDuiRenamePanel);
     ScreenKit::Tip("修改成功");
 }

@@ -33,7 +33,7 @@ void ZuDuiSearchPanel::Start() {
     listeners_.Add(ZuDuiModel::kListPd, RefCallback(this, &ZuDuiSearchPanel::Show));
     // A refresh by hand before the last opening still counts.
     Waiting(LastFleshTime > 0 && Real() - LastFleshTime < kRefresh);
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiSearchPanel::Waiting(bool on) {

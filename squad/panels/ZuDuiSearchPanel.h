@@ -19,7 +19,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Update() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
 
     bool ifFrame = false;

@@ -89,7 +89,7 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!btn || !m) return;
     const std::string name = roleVo.name, id = roleVo.roleId;
-    auto close = [] { SquadUi::Close(int(PANEL_ID::ZuDuiSubListPanel)); };
+    auto close = [] { ScreenKit::Close(PANEL_ID::ZuDuiSubListPanel); };
     plat::ObjRef self(this);
     if (btn == btnAdd.Get() || btn == btnBlock.Get()) {
         const bool add = btn == btnAdd.Get();
@@ -101,7 +101,7 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
             EventCenter::instance->CallEvent(GameEventTypeDefine::FRIEND_CHAT,
                                          EventParam(std::vector<std::any>{int32_t(kPrivateChat), name}));
         close();
-        SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
+        ScreenKit::Close(PANEL_ID::ZuDuiTeamPanel);
     } else if (btn == btnCheXiao.Get()) {
         ScreenKit::Confirm("是否撤销" + name + "的管理员身份", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::CheXiao, 0, id);

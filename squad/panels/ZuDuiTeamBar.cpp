@@ -44,8 +44,7 @@ void ZuDuiTeamBar::Create(const std::any& data) {
 
 void ZuDuiTeamBar::BtnClick(plat::GameObject*) {
     if (roleVo.name == SquadUi::RoleName()) return;
-    UIManager* ui = UIManager::instance;
-    plat::GameObject* go = ui ? ui->Create(PANEL_ID::ZuDuiSubListPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZuDuiSubListPanel);
     auto* menu = go ? go->GetComponent<ZuDuiSubListPanel>() : nullptr;
     if (!menu) return;
     // The touch in screen pixels, to the root's centred units of a 720-wide design.

@@ -12,7 +12,7 @@
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/text/Utf.h"
 #include "social/chat/ChatModel.h"
 #include "social/quiz/ChatDaTiModel.h"
@@ -22,7 +22,6 @@
 #include "squad/panels/ZuDuiTeamBar.h"
 #include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -88,7 +87,7 @@ void ZuDuiTeamPanel::Start() {
     listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
     ScreenKit::Show(btnCloseBtn, false);
     ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiTeamPanel::OnDestroyed() {
@@ -130,20 +129,20 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
 void ZuDuiTeamPanel::ChangeTab(int index) {
     ifScroll = true;
     nowType = index;
-    Show();
+    Show(EventParam());
     ifScroll = false;
 }
 
 void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     plat::ObjRef self(this);
-    if (btn == btnInfo.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiInfoPanel));
-    else if (btn == btnWhy.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRulePanel));
-    else if (btn == btnRename.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiRenamePanel));
+    if (btn == btnInfo.Get()) ScreenKit::Open(PANEL_ID::ZuDuiInfoPanel);
+    else if (btn == btnWhy.Get()) ScreenKit::Open(PANEL_ID::ZuDuiRulePanel);
+    else if (btn == btnRename.Get()) ScreenKit::Open(PANEL_ID::ZuDuiRenamePanel);
     else if (btn == btnGongGao.Get()) {
-        SquadUi::Open(int(PANEL_ID::ZuDuiGongGaoPanel));
+        ScreenKit::Open(PANEL_ID::ZuDuiGongGaoPanel);
         ScreenKit::Show(gonggaoPt, false);
-    } else if (btn == btnShenHeSheZhi.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiShenHePanel));
+    } else if (btn == btnShenHeSheZhi.Get()) ScreenKit::Open(PANEL_ID::ZuDuiShenHePanel);
     else if (btn == btnYiJianJuJue.Get()) {
         ScreenKit::Confirm("是否一键拒绝所有申请？", self, [] { ZuDuiPacket::Send(ZuDuiPacket::CLEAR_REQUEST_LIST); });
     } else if (btn == btnQuit.Get()) {
@@ -152,7 +151,7 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
             ZuDuiPacket::Send(ZuDuiPacket::REQUEST_OUT);
             // Stop listening before the event, so the closing hub never draws the emptied record.
             if (ZuDuiTeamPanel* p = hub.Get()) p->listeners_.RemoveAll();
-            SquadUi::Close(int(PANEL_ID::ZuDuiTeamPanel));
+            ScreenKit::Close(PANEL_ID::ZuDuiTeamPanel);
             ScreenKit::Tip("退出小队成功");
             if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
             if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
@@ -160,7 +159,7 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnInvite.Get()) ScreenKit::Show(btnCloseBtn, true);
     else if (btn == btnCloseBtn.Get()) ScreenKit::Show(btnCloseBtn, false);
     else if (btn == btnInviteFriend.Get()) {
-        SquadUi::Open(int(PANEL_ID::ZuDuiFriendPanel));
+        ScreenKit::Open(PANEL_ID::ZuDuiFriendPanel);
         ScreenKit::Show(btnCloseBtn, false);
     } else if (btn == btnInviteChannel.Get()) InviteChannel();
 }
@@ -170,12 +169,14 @@ void ZuDuiTeamPanel::InviteChannel() {
         ScreenKit::Tip("游客账号不允许聊天，请前往完善账号");
         const DataPool* pool = DataPool::instance;
         if (UIManager::instance)
-            UIManager::instance->Create(PANEL_ID::VisitorLoginPanel, VisitorLoginArgs{pool ? pool->roleVo.platUserId : std::string()});
+            ScreenKit::Open(VisitorLoginArgs{pool ? pool->roleVo.platUserId : std::string()});
         return;
     }
-    const MainHubData* hub = MainHubData::current;
-    if (!hub || !hub->Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
-    if (QuizPending()) return SquadUi::Open(int(PANEL_ID::ChatTestPanel));
+    if (!HubReads::Get().Above(100)) return ScreenKit::Tip("通关1-100即可聊天");
+    if (QuizPending()) {
+        ScreenKit::Open(PANEL_ID::ChatTestPanel);
+        return;
+    }
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
     const int64_t now = SquadUi::Now() / 1000;

@@ -20,7 +20,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void OnDestroyed() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void ChangeTab(int index);
     void BtnClick(plat::GameObject* btn);
     void InviteChannel();

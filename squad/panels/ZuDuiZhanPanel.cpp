@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameEventTypeDefine.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
@@ -158,7 +158,7 @@ void ZuDuiZhanPanel::Cooldown(int panelId, const char* ending) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const int64_t now = SquadUi::Now();
-    if (ZuDuiCoolDown::Allowed(m->outGroupTime, now)) SquadUi::Open(panelId);
+    if (ZuDuiCoolDown::Allowed(m->outGroupTime, now)) ScreenKit::Open(PANEL_ID(panelId));
     else ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
 }
 
@@ -172,11 +172,11 @@ void ZuDuiZhanPanel::BtnClick(plat::GameObject* btn) {
         Cooldown(int(PANEL_ID::ZuDuiSearchPanel), ZuDuiCoolDown::kJoin);
     } else if (btn == btnTeam.Get() || btn == btnTask.Get() || btn == btnZongLan.Get()) {
         if (!inSquad) return ScreenKit::Tip("请先创建或者加入一个小队！");
-        if (btn == btnTeam.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTeamPanel));
-        else if (btn == btnTask.Get()) SquadUi::Open(int(PANEL_ID::ZuDuiTaskPanel));
+        if (btn == btnTeam.Get()) ScreenKit::Open(PANEL_ID::ZuDuiTeamPanel);
+        else if (btn == btnTask.Get()) ScreenKit::Open(PANEL_ID::ZuDuiTaskPanel);
         else ZuDuiZongLanPanel::Open(-1, 1);
     } else if (btn == btnInfo.Get()) {
-        SquadUi::Open(int(PANEL_ID::ZuDuiRulePanel));
+        ScreenKit::Open(PANEL_ID::ZuDuiRulePanel);
     } else if (btn == btnLeft.Get()) {
         if (nowZuDuiNanDu < 2) return;
         --nowZuDuiNanDu;

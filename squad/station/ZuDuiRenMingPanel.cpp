@@ -33,7 +33,7 @@ void ZuDuiRenMingPanel::Start() {
 void ZuDuiRenMingPanel::Create(const StaticZuDuiBossVo* vo) {
     bossVo = vo;
     mapId = vo ? vo->id : 0;
-    Show();
+    Show(EventParam());
 }
 
 void ZuDuiRenMingPanel::Show(const EventParam&) {
@@ -62,6 +62,6 @@ void ZuDuiRenMingPanel::BtnClick(plat::GameObject* btn) {
 void ZuDuiRenMingPanel::OnPicked(const EventParam& e) {
     const HeroVo* hero = ZuDuiStation::Picked(e);
     if (!hero) return;
-    SquadUi::Close(int(PANEL_ID::NormalSelectHeroPanel));
+    ScreenKit::Close(PANEL_ID::NormalSelectHeroPanel);
     ZuDuiStation::Send(ZuDuiMapPacket::IN, mapId, hero->templateId);
 }

@@ -16,7 +16,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(const StaticZuDuiBossVo* bossVo);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
 
     const StaticZuDuiBossVo* bossVo = nullptr;

@@ -32,6 +32,6 @@ void ZuDuiStation::Send(int operate, int32_t mapId, int32_t heroId) {
 }
 
 void ZuDuiStation::OpenPicker() {
-    SquadUi::Open(int(PANEL_ID::NormalSelectHeroPanel));
+    ScreenKit::Open(PANEL_ID::NormalSelectHeroPanel);
     if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->nowSelectNormalHeroPanel = int(PANEL_ID::ZuDuiRenMingPanel);
 }

@@ -101,7 +101,7 @@ void ZuDuiZongLanCell::OnPicked(const EventParam& e) {
     if (mapId != nowSelectMapId) return;
     const HeroVo* hero = ZuDuiStation::Picked(e);
     if (!hero) return;
-    SquadUi::Close(int(PANEL_ID::NormalSelectHeroPanel));
+    ScreenKit::Close(PANEL_ID::NormalSelectHeroPanel);
     ZuDuiStation::Send(ZuDuiMapPacket::IN, mapId, hero->templateId);
 }
 

@@ -22,7 +22,7 @@ constexpr float kTop = -108, kCell = 177, kGap = 80, kHeading = 62;
 }
 
 void ZuDuiZongLanPanel::Open(int32_t type, int32_t d) {
-    plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZuDuiZongLanPanel) : nullptr;
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZuDuiZongLanPanel);
     if (auto* p = go ? go->GetComponent<ZuDuiZongLanPanel>() : nullptr) p->Create(type, d);
 }
 

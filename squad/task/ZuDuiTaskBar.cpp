@@ -127,7 +127,7 @@ void ZuDuiTaskBar::BtnClick(plat::GameObject* goObj) {
         pkt.taskId = taskVo.taskId;
         ScreenKit::Send(pkt);
     } else if (goObj == btnPaiQian.Get()) {
-        plat::GameObject* go = UIManager::instance ? UIManager::instance->Create(PANEL_ID::ZuDuiTaskInfoPanel) : nullptr;
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZuDuiTaskInfoPanel);
         if (auto* p = go ? go->GetComponent<ZuDuiTaskInfoPanel>() : nullptr) p->Create(taskVo.taskId);
     }
 }

@@ -224,7 +224,10 @@ void ZuDuiTaskInfoPanel::ClickHero(std::shared_ptr<HeroVo> hero) {
 
 void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnRule.Get()) return SquadUi::Open(int(PANEL_ID::ZuDuiTaskRulePanel));
+    if (btn == btnRule.Get()) {
+        ScreenKit::Open(PANEL_ID::ZuDuiTaskRulePanel);
+        return;
+    }
     if (btn == btnYiJian.Get()) {
         if (!waiting_) return ScreenKit::Tip("正在任务中");
         const ZuDuiTaskTaskTempData* temp = ZuDuiTaskTaskTempData::instance.get();
@@ -258,7 +261,7 @@ void ZuDuiTaskInfoPanel::BtnClick(plat::GameObject* btn) {
         ScreenKit::Send(pkt);
         started_ = true;
         ScreenKit::Tip("开始任务！");
-        SquadUi::Close(int(PANEL_ID::ZuDuiTaskInfoPanel));
+        ScreenKit::Close(PANEL_ID::ZuDuiTaskInfoPanel);
         return;
     }
     for (size_t j = 0; j < heros.size(); ++j)

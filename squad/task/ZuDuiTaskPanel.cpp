@@ -71,7 +71,7 @@ int ZuDuiTaskPanel::SortTask(const ZuDuiTaskVo& vo0, const ZuDuiTaskVo& vo1, int
 void ZuDuiTaskPanel::ShowView(const EventParam&) {
     ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
-    if (m->mapId != lastMapId) SquadUi::Close(int(PANEL_ID::ZuDuiTaskPanel));
+    if (m->mapId != lastMapId) ScreenKit::Close(PANEL_ID::ZuDuiTaskPanel);
     EndlessScrollView* list = scrollView.Get();
     // Where the list was scrolled to, so that a redraw of a long list keeps the player's place.
     plat::Vec2 offset{};

@@ -7,17 +7,20 @@
 #include <filesystem>
 #include <thread>
 
-#include "account/RegisterAccount.h"
+#include "account/AccountFeature.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "sandbox/Sandbox.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
+#include "support/RegisterFeatures.h"
 #include "support/StartupGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/PanelTemplateTable.h"
 #include "ui/panels/PANEL_ID.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 plat::TemplateSource FilesThenRes(std::map<std::string, std::string>& files) {
@@ -33,14 +36,9 @@ AccountTest::AccountTest()
     : cache(FilesThenRes(files)),
       driver(runtime(), [this] { Frame(); }) {
     plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    static const bool registered = [] {
-        RegisterAccountFeature(plat::ComponentRegistry::Global());
-        return true;
-    }();
-    (void)registered;
-    // The pool was made before this test's registration ran: give it the features' rows now.
-    for (const auto& reg : DataPool::featureRegistrations) reg(*game().dataPool);
+    RegisterUiFeature(FeaturePhase::Components);
+    // The pool was made before the first test's registration ran: it gets the feature's rows.
+    testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}}, game().dataPool.get());
     PanelLoader::SetCache(&cache);
     testsupport::ResetLoader(&folders());
     UIManager::hooks = {};

@@ -3,6 +3,7 @@
 
 #include "AccountFixture.h"
 #include "account/role/CreateRolePanel.h"
+#include "account/role/CreateRolePanelHooks.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/TapSDKManager.h"
 #include "core/AudioManager.h"
@@ -33,13 +34,13 @@ protected:
         Frame();
         session().ClearRequests();
         game().dataPool->roleVo.guideId = 5;
-        savedHooks = CreateRolePanel::hooks;
+        savedHooks = CreateRolePanelHooks::hooks;
         game().evt->AddListener(GameEventTypeDefine::GuideEvent,
                                 CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++guideEvents; }));
         panel = Open<CreateRolePanel>(PANEL_ID::CreateRolePanel);
     }
     ~CreateRoleTest() override {
-        CreateRolePanel::hooks = savedHooks;
+        CreateRolePanelHooks::hooks = savedHooks;
         ADManager::Instance().enable = false;
     }
 
@@ -61,7 +62,7 @@ protected:
     }
 
     CreateRolePanel* panel = nullptr;
-    CreateRolePanel::Hooks savedHooks;
+    CreateRolePanelHooks savedHooks;
     int guideEvents = 0;
 };
 
@@ -190,11 +191,11 @@ TEST_F(CreateRoleTest, TheNewRoleIsReported) {
     SDKManager::Instance()->leWanSetData = [&](const std::string&, const std::string&, const std::string&,
                                                const std::string& roleId, const std::string&, int) { leWanRoleId = roleId; };
     std::vector<std::string> order;
-    CreateRolePanel::hooks.redovEdaReportRegister = [&](const std::string& login, const std::string& server) {
+    CreateRolePanelHooks::hooks.redovEdaReportRegister = [&](const std::string& login, const std::string& server) {
         order.push_back("redov " + login + " " + server);
     };
-    CreateRolePanel::hooks.adReportCreateRole = [&] { order.push_back("ad"); };
-    CreateRolePanel::hooks.tapReportSetName = [&] { order.push_back("tap"); };
+    CreateRolePanelHooks::hooks.adReportCreateRole = [&] { order.push_back("ad"); };
+    CreateRolePanelHooks::hooks.tapReportSetName = [&] { order.push_back("tap"); };
     game().loginName = "acc1";
     game().serverVo.serverId = 12;
     game().serverVo.serverName = "s12";

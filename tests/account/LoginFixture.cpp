@@ -5,7 +5,8 @@
 #include <fstream>
 #include <thread>
 
-#include "account/RegisterAccount.h"
+#include "account/AccountFeature.h"
+#include "support/RegisterFeatures.h"
 #include "account/login/Login.h"
 #include "account/login/AccountCommand.h"
 #include "core/DataPool.h"
@@ -15,13 +16,15 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/UrlTool.h"
 #include "ui/panels/PanelLoader.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 LoginFixture::LoginFixture()
     : ClientGame(Net::Real), cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
       driver(runtime(), [this] { Frame(0.0); }) {
     plat::RegisterPlatformComponents();
-    RegisterUiComponents();
-    RegisterAccountFeature(plat::ComponentRegistry::Global());
+    RegisterUiFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}}, game().dataPool.get());
     plat::ComponentRegistry::Global().Register<RecordingLoginManager>();
     PanelLoader::SetCache(&cache);
     UIManager::hooks = {};

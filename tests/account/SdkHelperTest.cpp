@@ -3,7 +3,8 @@
 
 #include <regex>
 
-#include "account/RegisterAccount.h"
+#include "account/AccountFeature.h"
+#include "core/FeatureRegistry.h"
 #include "account/sdk/AggregatorLibrary.h"
 #include "account/sdk/BiliBiliSDKManager.h"
 #include "account/sdk/HuaWeiSDKManager.h"
@@ -382,7 +383,7 @@ TEST_F(SdkHelperTest, RedovEdaAsksForDeviceIdsAndShortensLongRoleNames) {
 }
 
 TEST_F(SdkHelperTest, RegisteredManagerMakesTheWrappersBehindTheRootsEntries) {
-    RegisterSdkParts(plat::ComponentRegistry::Global());
+    RegisterAccountFeature(FeaturePhase::Components);
     OnPhone(PlatDefine::Plat_QuDao);
     game().sdkManager.reset();
     game().sdkManager = std::make_unique<SDKManager>();

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "account/RegisterAccount.h"
+#include "account/AccountFeature.h"
+#include "support/RegisterFeatures.h"
 #include "account/sdk/SdkPayFacts.h"
 #include "account/share/SharePanel.h"
 #include "core/GameEventTypeDefine.h"
@@ -16,6 +17,8 @@
 #include "support/UiDriver.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -46,8 +49,8 @@ protected:
                     const std::string& path) { return Stub(path) ? Stub(path) : folder(path); }),
           driver(runtime(), [this] { Frame(0.0); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterAccountFeature(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}});
         PanelLoader::SetCache(&cache);
         GameSettings& s = GameSettings::Instance();
         s.Set("sharePageUrl", "\"https://example.com/share\"");

@@ -45,7 +45,7 @@ TEST(BackKeyDriveTest, BackClosesTheTopPanelAndAsksToQuitOnlyOverThePages) {
         {"hero screen, a page", "", "HeroPanel", false},
     };
     std::string drive = SandboxClient::DriveFile("main-hub.drive", true);
-    const std::string signedIn = "waitgone UIRoot/Center/DropItemFlyPanel 10\n";
+    const std::string signedIn = "use main-screen\n";
     const std::size_t at = drive.find(signedIn);
     ASSERT_NE(at, std::string::npos);
     drive.resize(at + signedIn.size());

@@ -190,7 +190,7 @@ TEST(BackKeyScreensDriveTest, TheHomesNamingDialogClosesOnBack) {
 TEST(BackKeyScreensDriveTest, TheGuideFromTheActivityHubCloses) {
     const std::string hub = "UIRoot/Center/RiChangPanel/Window/";
     const std::string guide = hub + "ActivePanel/Container1/Container3/Container2/btnGongLve";
-    Play({"the guide from the activity hub", "returning", "main-hub.drive", {}, "waitgone UIRoot/Center/DropItemFlyPanel 10",
+    Play({"the guide from the activity hub", "returning", "main-hub.drive", {}, "use main-screen",
           "open 353\nwaitfor " + hub + "selectGroup/tab3 10\nwait 1\nclick " + hub + "selectGroup/tab3\nwaitfor " + guide +
               " 5\nwait 0.5\nclick " + guide + "\nwaitfor UIRoot/Center/JuQingDialogPanel/btnSkip 10\nwait 1\n" + kQuitAsked +
               "click UIRoot/Center/JuQingDialogPanel/btnSkip\nwaitgone UIRoot/Center/JuQingDialogPanel 5\nwait 0.5\n" +

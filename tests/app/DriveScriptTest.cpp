@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "app/DriveScript.h"
+#include "support/TestGame.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 
@@ -149,4 +155,156 @@ TEST(DriveScriptTest, PathsNameObjectsWithSpacesThroughBackslashS) {
     auto script = DriveScript::Parse("waitfor Root/0:\\sBar 1\nexpect Root/0:\\sBar ok\n", "drive.txt", error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->Run(host).exitCode, 0);
+}
+
+namespace {
+
+// Prologues by name from memory, counting the look-ups.
+struct Prologues {
+    std::map<std::string, std::string> texts;
+    int lookUps = 0;
+
+    DriveScript::Prologues Find() {
+        return [this](const std::string& name, std::string& text, std::string& source) {
+            ++lookUps;
+            const auto it = texts.find(name);
+            if (it == texts.end()) return false;
+            text = it->second;
+            source = name + ".drive";
+            return true;
+        };
+    }
+};
+
+} // namespace
+
+// A used prologue's steps stand where its line is, nested uses included, each step keeping the
+// file and line it is written on and the uses that brought it in.
+TEST(DriveScriptTest, UseReadsAPrologueByNameInPlace) {
+    Prologues p{{{"signin", "# the road in\nuse boot\nclick UIRoot/Login\n"}, {"boot", "\nwait 1\n"}}};
+    std::string error;
+    auto s = DriveScript::Parse("frames 1\nuse signin\nuse boot\nquit\n", "top.drive", error, p.Find());
+    ASSERT_TRUE(s) << error;
+    using K = DriveStep::Kind;
+    const auto& st = s->steps();
+    ASSERT_EQ(st.size(), 5u);
+    const struct {
+        K kind;
+        const char* source;
+        int line;
+        const char* usedAt;
+    } want[] = {
+        {K::Frames, "top.drive", 1, ""},
+        {K::Wait, "boot.drive", 2, "signin.drive:2, top.drive:2"},
+        {K::Click, "signin.drive", 3, "top.drive:2"},
+        {K::Wait, "boot.drive", 2, "top.drive:3"},
+        {K::Quit, "top.drive", 4, ""},
+    };
+    for (size_t i = 0; i < st.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(st[i].kind, want[i].kind);
+        EXPECT_EQ(st[i].source, want[i].source);
+        EXPECT_EQ(st[i].line, want[i].line);
+        EXPECT_EQ(st[i].usedAt, want[i].usedAt);
+    }
+    EXPECT_EQ(s->source(), "top.drive");
+
+    // A step of a prologue that fails as it runs says where it is written and where it was used.
+    p.texts["boot"] = "waitfor Root/Never 0\n";
+    s = DriveScript::Parse("use signin\n", "top.drive", error, p.Find());
+    ASSERT_TRUE(s) << error;
+    plat::Runtime rt;
+    DriveScript::Host host;
+    host.runtime = &rt;
+    host.frame = [&] { rt.Frame(1.0 / 60); };
+    std::string logged;
+    auto previous = plat::Log::SetSink([&](bool isError, std::string_view line) {
+        if (isError) logged += std::string(line) + "\n";
+    });
+    EXPECT_EQ(s->Run(host).exitCode, 1);
+    plat::Log::SetSink(previous);
+    EXPECT_EQ(logged, "boot.drive:1 (used at signin.drive:2, top.drive:1): waitfor: no object at Root/Never after 0 s\n");
+
+    // A bad line inside a prologue names the prologue's file and line and where it was used.
+    p.texts["boot"] = "wait soon\n";
+    EXPECT_FALSE(DriveScript::Parse("frames 1\nuse signin\n", "top.drive", error, p.Find()));
+    EXPECT_EQ(error.rfind("boot.drive:1 (used at signin.drive:2, top.drive:2): wait needs seconds", 0), 0u) << error;
+}
+
+TEST(DriveScriptTest, UseRefusesUnknownNamesPathsAndLoops) {
+    Prologues p{{{"boot", "wait 1\n"},
+                 {"self", "wait 1\nuse self\n"},
+                 {"ping", "use pong\n"},
+                 {"pong", "frames 1\nuse ping\n"},
+                 {"deep", "use ping\n"}}};
+    struct Case {
+        const char* line;
+        const char* says; // the error after "<file>:<line>"
+        bool looksUp;     // whether the name reaches the prologues at all
+    } cases[] = {
+        {"use signn", "top.drive:2: use signn: no prologue of that name", true},
+        {"use", "top.drive:2: use needs one prologue name", false},
+        {"use boot now", "top.drive:2: use needs one prologue name", false},
+        {"use ../boot", "top.drive:2: use needs one prologue name", false},
+        {"use common/boot", "top.drive:2: use needs one prologue name", false},
+        {"use /etc/passwd", "top.drive:2: use needs one prologue name", false},
+        {"use boot.drive", "top.drive:2: use needs one prologue name", false},
+        {"use self", "self.drive:2 (used at top.drive:2): use self: a loop (self uses self)", true},
+        {"use deep", "pong.drive:2 (used at ping.drive:1, deep.drive:1, top.drive:2): use ping: a loop (ping uses pong uses ping)",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        p.lookUps = 0;
+        std::string error;
+        EXPECT_FALSE(DriveScript::Parse(std::string("frames 1\n") + c.line + "\nquit\n", "top.drive", error, p.Find()));
+        EXPECT_EQ(error.rfind(c.says, 0), 0u) << error;
+        EXPECT_EQ(p.lookUps > 0, c.looksUp);
+    }
+    // Prologues that use others over and over stop before they fill the memory.
+    std::string error;
+    for (int i = 0; i < 500; ++i) {
+        p.texts["wide"] += "use wider\n";
+        p.texts["wider"] += "frames 1\n";
+    }
+    EXPECT_FALSE(DriveScript::Parse("use wide\n", "top.drive", error, p.Find()));
+    EXPECT_NE(error.find("(used at wide.drive:"), std::string::npos) << error;
+    EXPECT_NE(error.find("top.drive:1): more than 200000 lines with the prologues used"), std::string::npos) << error;
+    // With no prologues given, every name is unknown.
+    EXPECT_FALSE(DriveScript::Parse("use boot\n", "top.drive", error));
+    EXPECT_EQ(error, "top.drive:1: use boot: no prologue of that name");
+}
+
+// A drive file's prologues are the files of common/ beside it, and only those.
+TEST(DriveScriptTest, LoadFindsProloguesInCommonBesideTheFile) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "drives" / "common");
+    std::ofstream(dir.path() / "drives" / "common" / "boot.drive") << "wait 1\n";
+    std::ofstream(dir.path() / "drives" / "boot.drive") << "frames 1\n";
+    std::ofstream(dir.path() / "drives" / "road.drive") << "use boot\nquit\n";
+    std::ofstream(dir.path() / "drives" / "astray.drive") << "use road\n";
+    std::string error;
+    auto s = DriveScript::Load((dir.path() / "drives" / "road.drive").string(), error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->steps().size(), 2u);
+    EXPECT_EQ(s->steps()[0].kind, DriveStep::Kind::Wait);
+    EXPECT_EQ(s->steps()[0].source, (dir.path() / "drives" / "common" / "boot.drive").string());
+    // Another drive file beside it is no prologue.
+    EXPECT_FALSE(DriveScript::Load((dir.path() / "drives" / "astray.drive").string(), error));
+    EXPECT_NE(error.find("astray.drive:1: use road: no prologue of that name (no "), std::string::npos) << error;
+    EXPECT_NE(error.find((std::filesystem::path("common") / "road.drive").string() + ")"), std::string::npos) << error;
+}
+
+// Every drive file of the checkout reads, the prologues it uses with it: a road no test plays
+// still finds the names it uses.
+TEST(DriveScriptTest, EveryDriveFileReadsWithItsPrologues) {
+    const std::filesystem::path folder = std::filesystem::path(CLIENT_SOURCE_DIR) / "tests" / "drives";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".drive") continue;
+        std::string error;
+        EXPECT_TRUE(DriveScript::Load(entry.path().string(), error)) << error;
+        ++read;
+    }
+    EXPECT_GT(read, 80);
 }

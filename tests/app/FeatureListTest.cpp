@@ -1,20 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/ClientFeatures.h"
+#include "battle/replay/BattlePanel.h"
+#include "campaign/dungeon/DailyHooks.h"
+#include "campaign/level/GameLevelHooks.h"
+#include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "equip/forge/ForgeHooks.h"
+#include "hero/attr/HeroAttrHooks.h"
+#include "shop/store/ShopHooks.h"
 #include "support/LogCapture.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
 
 // A feature that reads a slot the squads fill (the squad name the UI layer shows), in the phase
-// the test gives it: what a feature reading another feature's slot too early looks like.
-FeaturePhase probePhase = FeaturePhase::CrossFeature;
+// the test gives it: what a feature reading another feature's slot too early looks like. It stays
+// registered for the pools later tests make, idle.
+std::optional<FeaturePhase> probePhase;
 bool probeSawName = false;
 void RegisterProbe(FeaturePhase phase) {
     if (phase == probePhase) probeSawName = static_cast<bool>(UIManager::hooks.squadName);
@@ -30,33 +42,53 @@ std::vector<FeatureEntry> WithProbe(bool first) {
 
 class FeatureListTest : public ::testing::Test {
 protected:
-    ~FeatureListTest() override { UIManager::hooks = {}; }
+    ~FeatureListTest() override {
+        UIManager::hooks = {};
+        probePhase.reset();
+    }
 };
 
 } // namespace
 
-TEST_F(FeatureListTest, EveryFeatureFolderRegistersOnceAndTheWholeListRunsWithTheCheckOn) {
-    std::set<std::string> names;
-    for (const FeatureEntry& f : ClientFeatureList()) EXPECT_TRUE(names.insert(f.name).second) << f.name;
-    for (const char* folder : {"ui", "account", "boot", "equip", "hero", "battle", "campaign", "hub", "herocraft", "shop",
-                               "social", "pvp", "squad", "expedition", "minigame", "home", "preview"})
-        EXPECT_TRUE(names.count(folder)) << folder;
+// The layers with an entry, as the build lists them from CMakeLists.txt.
+const std::vector<std::string> kLayersWithEntry = {
+#define CLIENT_FEATURE(folder, Name) #folder,
+#include "ClientFeatureList.inc"
+#undef CLIENT_FEATURE
+};
+
+TEST_F(FeatureListTest, EveryFolderWithAnEntryRegistersOnceInTheLayersOrderAndTheWholeListRunsWithTheCheckOn) {
+    std::vector<std::string> names;
+    for (const FeatureEntry& f : ClientFeatureList()) names.push_back(f.name);
+    EXPECT_EQ(names, kLayersWithEntry);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    // An entry in a folder that the layers leave out would be neither built nor run.
+    for (const auto& folder : std::filesystem::directory_iterator(CLIENT_SOURCE_DIR)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.size() > 11 && name.ends_with("Feature.cpp")) {
+                EXPECT_NE(std::find(names.begin(), names.end(), folder.path().filename().string()), names.end()) << name;
+            }
+        }
+    }
     UIManager::hooks = {};
     EXPECT_NO_THROW(RegisterClientFeatures());
     EXPECT_TRUE(UIManager::hooks.squadName);
 }
 
-// The squads fill the slot in their first phase: a reader in the last phase of any place in the
-// list finds it filled; a reader listed before the squads that reads it in the first phase gets a
-// loud failure at start-up naming itself and the phase, not an empty slot for good.
+// The squads fill the slot in the Components phase: a reader in the DataPool phase of any place
+// in the list finds it filled, and so does a reader listed after the squads; a reader listed
+// before them that reads it in the Components phase gets a loud failure at start-up naming
+// itself and the phase, not an empty slot for good.
 TEST_F(FeatureListTest, AFeatureThatReadsASlotBeforeItsFillerRanFailsNamingItselfAndThePhase) {
     struct Case {
         bool first;
         FeaturePhase phase;
         bool fails;
     };
-    for (const Case& c : {Case{true, FeaturePhase::CrossFeature, false}, Case{false, FeaturePhase::ModelsAndRoutes, false},
-                          Case{true, FeaturePhase::ModelsAndRoutes, true}}) {
+    for (const Case& c : {Case{true, FeaturePhase::DataPool, false}, Case{false, FeaturePhase::Components, false},
+                          Case{true, FeaturePhase::Components, true}}) {
         SCOPED_TRACE(std::string(c.first ? "first, " : "last, ") + FeaturePhaseName(c.phase));
         UIManager::hooks = {};
         probePhase = c.phase;
@@ -64,10 +96,40 @@ TEST_F(FeatureListTest, AFeatureThatReadsASlotBeforeItsFillerRanFailsNamingItsel
         testsupport::LogCapture log;
         if (c.fails) {
             EXPECT_THROW(RunFeatureRegistrations(WithProbe(c.first)), std::logic_error);
-            EXPECT_TRUE(log.Contains("Feature registration: probe in phase ModelsAndRoutes"));
+            EXPECT_TRUE(log.Contains("Feature registration: probe in phase Components"));
         } else {
             EXPECT_NO_THROW(RunFeatureRegistrations(WithProbe(c.first)));
+            EXPECT_NO_THROW(DataPool pool(WithProbe(c.first)));
             EXPECT_TRUE(probeSawName);
         }
     }
+}
+
+// Nothing in a feature's registration runs once per process only: a second run of the list fills
+// again what the first filled, also what a feature fills for the layers below (not only per pool).
+TEST_F(FeatureListTest, ASecondRunOfTheListFillsEverySlotTheFirstFilled) {
+    const struct {
+        const char* slot;
+        std::function<bool()> filled;
+    } slots[] = {
+        {"BattleResultHooks.zhanChangCouldNextBattle", [] { return bool(BattlePanel::resultHooks.zhanChangCouldNextBattle); }},
+        {"BattleResultHooks.openLevel", [] { return bool(BattlePanel::resultHooks.openLevel); }},
+        {"ShopHooks.chuanqibi", [] { return bool(ShopHooks::hooks.chuanqibi); }},
+        {"HeroAttrHooks.isJueXing", [] { return bool(HeroAttrHooks::hooks.isJueXing); }},
+        {"GameLevelHooks.zhuanshen", [] { return bool(GameLevelHooks::hooks.zhuanshen); }},
+        {"ForgeHooks.mainRoleLevel", [] { return bool(ForgeHooks::hooks.mainRoleLevel); }},
+        {"DailyHooks.jjcTodayAttackTimes", [] { return bool(DailyHooks::hooks.jjcTodayAttackTimes); }},
+        {"UIManagerHooks.squadName", [] { return bool(UIManager::hooks.squadName); }},
+    };
+    RegisterClientFeatures();
+    for (const auto& s : slots) EXPECT_TRUE(s.filled()) << s.slot << " after the first run";
+    BattlePanel::resultHooks = {};
+    ShopHooks::hooks = {};
+    HeroAttrHooks::hooks = {};
+    GameLevelHooks::hooks = {};
+    ForgeHooks::hooks = {};
+    DailyHooks::hooks = {};
+    UIManager::hooks = {};
+    RegisterClientFeatures();
+    for (const auto& s : slots) EXPECT_TRUE(s.filled()) << s.slot << " after the second run";
 }

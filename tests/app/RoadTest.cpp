@@ -21,22 +21,8 @@ namespace {
 
 using nlohmann::json;
 
-// From the boot screen to the account panel's user-name form.
-const std::string kToSignIn =
-    "waitfor UIRoot/Center/PrivateRulePanel/Window/btnAgree 20\n"
-    "wait 1\n"
-    "click UIRoot/Center/PrivateRulePanel/Window/btnAgree\n"
-    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 120\n"
-    "wait 1\n"
-    "click UIRoot/Center/SystemGongGaoPanel/Window/btnClose\n"
-    "wait 1\n"
-    "waittext UIRoot/Center/FirstPanel/txt 10 点击屏幕开始游戏\n"
-    "click UIRoot/Center/FirstPanel/txt\n"
-    "waitfor UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin 10\n"
-    "wait 1\n"
-    "click UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin\n"
-    "waitfor UIRoot/Center/LoginPanel/Window/roleName 10\n"
-    "wait 1\n";
+// From the boot screen to the account panel's user-name form (the shared roads of tests/drives/common).
+const std::string kToSignIn = "use boot\nuse login-form\n";
 
 std::string SignIn(const std::string& name, const std::string& password) {
     return "type UIRoot/Center/LoginPanel/Window/roleName " + name + "\n" +
@@ -46,12 +32,7 @@ std::string SignIn(const std::string& name, const std::string& password) {
 }
 
 // The server panel's enter button, then the loading screen until the main screen shows.
-const std::string kToMainScene =
-    "waitfor UIRoot/Center/LoginPanel2/Window/BtnLogin 20\n"
-    "wait 1\n"
-    "click UIRoot/Center/LoginPanel2/Window/BtnLogin\n"
-    "waitfor UIRoot/Center/LoadingPanel 20\n"
-    "waitfor UIRoot/Center/MainPanel 30\n";
+const std::string kToMainScene = "use enter-game\n";
 
 const std::string kReturningToMain = kToSignIn + SignIn("player1", "pass1234") + kToMainScene +
                                      "waittext UIRoot/Center/MainPanel/top/txtName 5 沙盒勇者\n";

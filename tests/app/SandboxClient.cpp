@@ -1,5 +1,6 @@
 #include "SandboxClient.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -116,6 +117,14 @@ bool SandboxClient::Launch(const std::string& drive) {
         return false;
     }
     std::ofstream(File("drive.txt"), std::ios::binary | std::ios::trunc) << drive;
+    // The prologues that a drive uses by name are common/ beside it, as in tests/drives.
+    std::error_code ec;
+    std::filesystem::copy(std::string(CLIENT_SOURCE_DIR) + "/tests/drives/common", File("common"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error_ = "cannot copy the drive prologues: " + ec.message();
+        return false;
+    }
     std::map<std::string, std::string> env = options_.env;
     env.emplace("SDL_AUDIODRIVER", "dummy");
     if (!client_.Spawn(CLIENT_BINARY_DIR "/app/client", ClientArgs(), env, File("output.txt"))) {

@@ -18,7 +18,8 @@
 // file that points the client at it (res/settings.json with the sandbox's addresses, every other
 // address on the build's content or account server moved along, loadServerFromServer true and
 // the development publisherPublicKey); the client run headless on the fast clock with a drive file,
-// in a temp folder of its own (data folder, log, drive file, settings). The data folder stays for
+// in a temp folder of its own (data folder, log, drive file with the prologues of tests/drives/common
+// beside it, settings). The data folder stays for
 // every run of one SandboxClient, so a second Run starts with what the first saved (the account).
 //
 //   SandboxClient::Options options;          // all optional

@@ -18,21 +18,11 @@ namespace {
 
 using nlohmann::json;
 
+// The sign-in road of tests/drives/common up to the loading screen: what follows it depends on the
+// drop the plan makes.
 const std::string kToSignIn =
-    "waitfor UIRoot/Center/PrivateRulePanel/Window/btnAgree 20\n"
-    "wait 1\n"
-    "click UIRoot/Center/PrivateRulePanel/Window/btnAgree\n"
-    "waitfor UIRoot/Center/SystemGongGaoPanel/Window/btnClose 120\n"
-    "wait 1\n"
-    "click UIRoot/Center/SystemGongGaoPanel/Window/btnClose\n"
-    "wait 1\n"
-    "waittext UIRoot/Center/FirstPanel/txt 10 点击屏幕开始游戏\n"
-    "click UIRoot/Center/FirstPanel/txt\n"
-    "waitfor UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin 10\n"
-    "wait 1\n"
-    "click UIRoot/Center/NewLoginPanel/Window/objLogin/container/btnLogin\n"
-    "waitfor UIRoot/Center/LoginPanel/Window/roleName 10\n"
-    "wait 1\n"
+    "use boot\n"
+    "use login-form\n"
     "type UIRoot/Center/LoginPanel/Window/roleName player1\n"
     "type UIRoot/Center/LoginPanel/Window/passWord pass1234\n"
     "click UIRoot/Center/LoginPanel/Window/groupAgreement/checkAgreement\n"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/effect/BaseSkillEffect.h"
 #include "battle/effect/BattleBuffFit.h"
 #include "core/AssetSource.h"
@@ -27,6 +27,8 @@
 #include "support/LogCapture.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using plat::GameObject;
 using plat::Vec3;
@@ -65,8 +67,8 @@ protected:
           return it->second;
       }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterBattleFeature(FeaturePhase::Components);
         plat::AudioBackend::Install(&backend);
         plat::NamedAssets<plat::AudioClip>::SetLoader(
             [](const std::string& path) { return plat::AudioClip::Silent(path, 10.0f); });

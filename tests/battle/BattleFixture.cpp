@@ -1,10 +1,11 @@
 #include "BattleFixture.h"
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/replay/BattlePanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
@@ -44,10 +45,8 @@ json Record(int type, std::vector<json> rounds, std::vector<json> attackers, std
 
 namespace {
 void RegisterReplay() {
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    // The figure the combatant views create (its own feature registers it once it is filled in).
-    plat::ComponentRegistry::Global().Register<SpineHeroView>();
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components); // the figures the combatant views create
 }
 } // namespace
 

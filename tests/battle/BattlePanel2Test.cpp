@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
-#include "battle/RegisterBattle.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
 #include "battle/screens/BattlePanel2.h"
@@ -14,6 +15,7 @@
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "platform/widgets/UILabel.h"
+#include "support/RegisterFeatures.h"
 
 using namespace rec;
 
@@ -25,7 +27,7 @@ class BattlePanel2Test : public BattleFixture {
 protected:
     BattlePanel2Test() {
         GameMain::CurLoadLevelName = runtime().activeSceneName();
-        RegisterBattleFeature();
+        testsupport::RegisterFeatures({{"battle", &RegisterBattleFeature}});
         pool().hooks.guajiLevel = [this] { return level; };
         EventCenter::instance->AddListener(GameEventTypeDefine::WuJinLianXu, CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam& p) {
                                                lianXu.push_back(std::any_cast<bool>(p));

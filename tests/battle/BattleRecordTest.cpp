@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/RegisterBattle.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
 #include "core/DataPool.h"
 #include "core/MsgReader.h"
 #include "support/LogCapture.h"
+#include "support/RegisterFeatures.h"
 
 using nlohmann::json;
 
@@ -174,7 +176,7 @@ TEST(BattleRecord, ReservesAreFoundFrontRowFirstAndOnlyOnTheirSide) {
 // pd 1011 through the player data: a good record is queued, one with "c" = 2^31 is logged and
 // queues nothing, and the message after it routes as before.
 TEST(BattleRecord, ABadRecordQueuesNothingAndTheNextMessageRoutes) {
-    RegisterBattleFeature();
+    testsupport::RegisterFeatures({{"battle", &RegisterBattleFeature}});
     DataPool pool;
     testsupport::LogCapture log;
     json bad = Full();

@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
-#include "battle/RegisterBattle.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "battle/replay/BattleLog.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BattleResultKey.h"
@@ -18,6 +19,7 @@
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "ui/text/AITool.h"
+#include "support/RegisterFeatures.h"
 
 using namespace rec;
 
@@ -330,7 +332,7 @@ TEST_F(BattleRoutingTest, TheReplayReportsItsQuestWhenItBegins) {
 // screen takes the full-screen panel away, and the waiting record opens a new one.
 TEST_F(BattleRoutingTest, TheNextRecordOpensAfterTheResultScreenCloses) {
     GameMain::CurLoadLevelName = runtime().activeSceneName();
-    RegisterBattleFeature();
+    testsupport::RegisterFeatures({{"battle", &RegisterBattleFeature}});
     const json act = Round({Act(1, 0, kNormal, {Change(2, 0, {1}, {1})})});
     pool().AddServerData(Record(10, {act}).dump());
     pool().AddServerData(Record(2, {act}).dump());

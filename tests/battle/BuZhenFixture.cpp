@@ -1,21 +1,20 @@
 #include "BuZhenFixture.h"
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/lineup/BuZhenVo.h"
-#include "battle/lineup/RegisterBuZhen.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticHeroPool.h"
 #include "support/HeroRecords.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterLineUp() {
-    RegisterBuZhen();
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "battle/lineup/BuZhenHeroPosBar.h"
 #include "battle/lineup/BuZhenInfoCell.h"
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "battle/lineup/BuZhenVo.h"
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
@@ -35,11 +36,11 @@ using nlohmann::json;
 class BuZhenPanelTest : public BuZhenTest {
 protected:
     BuZhenPanelTest() {
-        BuZhenPanel::hooks = {};
-        BuZhenPanel::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
-        BuZhenPanel::hooks.guajiLevel = [this] { return guaji; };
+        BuZhenPanelHooks::hooks = {};
+        BuZhenPanelHooks::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
+        BuZhenPanelHooks::hooks.guajiLevel = [this] { return guaji; };
     }
-    ~BuZhenPanelTest() override { BuZhenPanel::hooks = {}; }
+    ~BuZhenPanelTest() override { BuZhenPanelHooks::hooks = {}; }
 
     // Heroes 1 (main role), 2..n+1 of templates 10001.. (n idle or placed by the line-up).
     void Heroes(int n) {
@@ -486,7 +487,7 @@ TEST_F(BuZhenCardFlagsTest, AssistMarkersFromThreeRebirthsOn) {
     };
     const std::vector<std::string> untouched = names(card->imgZhuZhan);
     int zhuanshen = 2;
-    BuZhenPanel::hooks.zhuanshen = [&] { return zhuanshen; };
+    BuZhenPanelHooks::hooks.zhuanshen = [&] { return zhuanshen; };
     Raise(1113);
     EXPECT_EQ(names(card->imgZhuZhan), untouched);
     EXPECT_FALSE(card->groupZhuZhan->activeSelf());
@@ -505,7 +506,7 @@ TEST_F(BuZhenCardFlagsTest, PlacingModeShowsTheHerosDetailsAndAssistMarkers) {
     PushHeroes({Hero(3, 10006, {{"level", 27}}), Hero(5, 10005)});
     BuZhenReads::ZuZhan record{{5, 0, 0, 0}, {H(5, 10005)}};
     BuZhenReads::hooks.zuZhan = [&](int32_t) { return std::optional(record); };
-    BuZhenPanel::hooks.zhuanshen = [] { return 3; };
+    BuZhenPanelHooks::hooks.zhuanshen = [] { return 3; };
     BuZhenHeroCell* card = Card(panel, 3);
     ASSERT_NE(card, nullptr);
     card->ClickShangZhen();
@@ -525,7 +526,7 @@ TEST_F(BuZhenPanelTest, AwakenedHeroesComeFirstWithinTheirQuality) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->rows[0][0]->templateId, 10011);
     int asked = 0;
-    BuZhenPanel::hooks.awakened = [&] {
+    BuZhenPanelHooks::hooks.awakened = [&] {
         ++asked;
         return std::vector<int32_t>{10005};
     };

@@ -5,6 +5,7 @@
 
 #include "battle/lineup/BuZhenHeroCell.h"
 #include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "hero/model/HeroVo.h"
@@ -24,8 +25,8 @@ using nlohmann::json;
 class BuZhenTipTest : public BuZhenTest {
 protected:
     BuZhenTipTest() {
-        BuZhenPanel::hooks = {};
-        BuZhenPanel::hooks.guajiLevel = [this] { return guaji; };
+        BuZhenPanelHooks::hooks = {};
+        BuZhenPanelHooks::hooks.guajiLevel = [this] { return guaji; };
         game().dataPool->hooks.guajiLevel = [this] { return guaji; };
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return allowed.count(t.id) > 0; };
         GuideTipPanel::sendTip = [this](int id) { reported.push_back(id); };
@@ -39,7 +40,7 @@ protected:
         if (!game().dataPool->openSystemModel) game().dataPool->openSystemModel = MakeOwnedService<OpenSystemModel>();
     }
     ~BuZhenTipTest() override {
-        BuZhenPanel::hooks = {};
+        BuZhenPanelHooks::hooks = {};
         GuideTipPanel::checkRule = nullptr;
         GuideTipPanel::sendTip = nullptr;
     }

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/RegisterAccount.h"
-#include "boot/RegisterBoot.h"
+#include "account/AccountFeature.h"
+#include "boot/BootFeature.h"
 #include "boot/start/FirstPanel.h"
 #include "core/CoreComponents.h"
 #include "core/GameMain.h"
@@ -24,10 +24,12 @@
 #include "platform/widgets/UIPanel.h"
 #include "startup/StartupServices.h"
 #include "startup/UrlTool.h"
+#include "support/RegisterFeatures.h"
 #include "support/StartupGame.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/UiRegistration.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -47,9 +49,8 @@ void RegisterOnce() {
         plat::RegisterPlatformComponents(r);
         RegisterCoreComponents(r);
         RegisterStartupComponents(r);
-        RegisterUiComponents();
-        RegisterAccountFeature(r);
-        RegisterBootFeature(r);
+        RegisterUiFeature(FeaturePhase::Components);
+        testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}, {"boot", &RegisterBootFeature}});
         r.Register<RecordingLoginManager>();
         return true;
     }();

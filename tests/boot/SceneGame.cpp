@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "account/RegisterAccount.h"
-#include "boot/RegisterBoot.h"
-#include "hub/RegisterHub.h"
+#include "account/AccountFeature.h"
+#include "boot/BootFeature.h"
+#include "battle/BattleFeature.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubFeature.h"
 #include "boot/loading/LoadingPanel.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -22,11 +24,13 @@
 #include "startup/BundleResManager.h"
 #include "startup/StartupServices.h"
 #include "startup/UrlTool.h"
+#include "support/RegisterFeatures.h"
 #include "support/StartupGame.h"
 #include "ui/SceneFile.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UiRegistration.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace testsupport {
 
@@ -42,11 +46,12 @@ void RegisterEverythingOnce() {
     RegisterCoreComponents(r);
     RegisterStartupComponents(r);
     RegisterStartupServices();
-    RegisterUiComponents();
-    RegisterUiFeature();
-    RegisterAccountFeature(r);
-    RegisterBootFeature(r);
-    RegisterHubFeature(r);
+    RegisterFeatures({{"ui", &RegisterUiFeature},
+                      {"account", &RegisterAccountFeature},
+                      {"boot", &RegisterBootFeature},
+                      {"hero", &RegisterHeroFeature},
+                      {"battle", &RegisterBattleFeature},
+                      {"hub", &RegisterHubFeature}});
 }
 } // namespace
 

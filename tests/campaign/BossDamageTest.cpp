@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
-#include "campaign/RegisterCampaign.h"
+#include "campaign/CampaignFeature.h"
 #include "campaign/boss/BossBattleDamagePanel.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "campaign/boss/BoxInfoPanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/HeroIcon.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
@@ -31,9 +32,9 @@ BattleHero Hero(int tpl, int64_t damage, int64_t recover) {
 }
 
 void RegisterBossScreens() {
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterCampaignFeature(plat::ComponentRegistry::Global());
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterCampaignFeature(FeaturePhase::Components);
 }
 
 // The campaign's popups on the shared scene, with real tips and confirm dialogs.

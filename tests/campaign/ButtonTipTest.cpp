@@ -2,6 +2,7 @@
 
 #include "battle/screens/BattleResultPanel.h"
 #include "campaign/guide/GuideIconFlyPanel.h"
+#include "campaign/guide/GuideIconFlyPanelHooks.h"
 #include "campaign/guide/GuideTipRule.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
@@ -25,14 +26,14 @@ protected:
                                          "3,去看看,5,0,,3,icon_hero,英雄开启", "7,别处,5,0,,7,icon_x,别处开启",
                                          "8,一次,10,0,,0,,,hi,bye"});
         anchor = runtime().Create("anchor", ui->center.Get());
-        GuideIconFlyPanel::tabIcon = [this](int tab) -> plat::GameObject* {
+        GuideIconFlyPanelHooks::hooks.tabIcon = [this](int tab) -> plat::GameObject* {
             flownTo.push_back(tab);
             return tabIcon;
         };
         tabIcon = runtime().Create("tab3", ui->center.Get());
         tabIcon->SetLocalPosition({100, -560, 0});
     }
-    ~ButtonTipTest() override { GuideIconFlyPanel::tabIcon = nullptr; }
+    ~ButtonTipTest() override { GuideIconFlyPanelHooks::hooks.tabIcon = nullptr; }
 
     OpenSystemModel& Model() { return *game().dataPool->openSystemModel; }
     GuideTipPanel* Tip(int id) { return GuideTipPanel::At(anchor, id); }

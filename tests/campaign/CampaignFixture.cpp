@@ -3,21 +3,19 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/BattleComponents.h"
-#include "battle/RegisterBattle.h"
+#include "battle/BattleFeature.h"
 #include "battle/replay/BattlePanel.h"
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
-#include "campaign/level/RegisterGameLevel.h"
-#include "campaign/level/RegisterLevelUp.h"
+#include "campaign/CampaignFeature.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
-#include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -28,6 +26,7 @@
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 #include "support/HeroRecords.h"
+#include "support/RegisterFeatures.h"
 
 using nlohmann::json;
 
@@ -41,12 +40,8 @@ std::unique_ptr<P> Table(std::vector<std::string> lines) {
 }
 
 void RegisterCampaignScene() {
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    plat::ComponentRegistry::Global().Register<SpineHeroView>();
-    RegisterLevelUp();
-    RegisterBattleFeature();
-    RegisterGameLevel(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures(
+        {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"campaign", &RegisterCampaignFeature}});
 }
 } // namespace
 

@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/RegisterCampaign.h"
+#include "campaign/CampaignFeature.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
-#include "campaign/dungeon/RegisterDungeons.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/store/BuyTimeArgs.h"
-#include "shop/tasks/RegisterTasks.h"
+#include "ui/panels/BuyTimeArgs.h"
+#include "shop/ShopFeature.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -20,15 +20,15 @@
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
 #include "support/HeroRecords.h"
+#include "support/RegisterFeatures.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
 void RegisterDailyScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterCampaignFeature(plat::ComponentRegistry::Global());
-    RegisterDungeons();
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"campaign", &RegisterCampaignFeature}});
     // The hub's template carries the task tab's view, which the shop layer defines.
-    RegisterTaskViews(plat::ComponentRegistry::Global());
+    RegisterShopFeature(FeaturePhase::Components);
 }
 } // namespace
 

@@ -36,11 +36,11 @@ protected:
         plat::GameObject* go = screen ? screen->gameObject()->Find("hud/btnsView") : nullptr;
         return go ? go->GetComponent<GameLevelBtnsView>() : nullptr;
     }
-    // The closing of a panel of that class, as the panels announce it.
+    // The closing of a panel of that class and id, as the panels announce it.
     template <class P>
-    void Close() {
+    void Close(PANEL_ID id) {
         plat::GameObject* go = runtime().Create("closed", center);
-        go->AddComponent<P>();
+        go->AddComponent<P>()->intPanelId = ToInt(id);
         EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, plat::ObjRef(go));
         runtime().Destroy(go);
         Frame();
@@ -100,10 +100,10 @@ TEST_F(GameLevelBtnsTest, ClosingTheResultAfterLevel10AnnouncesSpeed2Once) {
     GameLevelBtnsView* view = Open(10);
     ASSERT_TRUE(view);
     PushFuben(11);
-    Close<BasePanel>();
+    Close<BasePanel>(PANEL_ID::BattlePanel2);
     EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
     EXPECT_EQ(view->lastLevel, 10);
-    Close<BattleResultPanel>();
+    Close<BattleResultPanel>(PANEL_ID::BattleResultPanel);
     plat::GameObject* flyPanel = ui->GetPanelById(PANEL_ID::GuideIconFlyPanel);
     auto* fly = flyPanel ? flyPanel->GetComponent<GuideIconFlyPanel>() : nullptr;
     ASSERT_TRUE(fly);
@@ -117,7 +117,7 @@ TEST_F(GameLevelBtnsTest, ClosingTheResultAfterLevel10AnnouncesSpeed2Once) {
     EXPECT_EQ(localStorage::getItem("10001nowBattleSpeed"), "2");
     Advance(2.0); // the fly-in has landed and closed
     EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
-    Close<BattleResultPanel>();
+    Close<BattleResultPanel>(PANEL_ID::BattleResultPanel);
     EXPECT_FALSE(IsOpen(PANEL_ID::GuideIconFlyPanel));
     EXPECT_EQ(backend.Plays().size(), 1u);
 
@@ -133,7 +133,7 @@ TEST_F(GameLevelBtnsTest, PassingLevel400OpensTheCastingRateNotice) {
     // Below 400 the notice's button shows in the left column.
     EXPECT_FALSE(view->btnShiFaLv100->gameObject()->activeSelf());
     PushFuben(401);
-    Close<BattleResultPanel>();
+    Close<BattleResultPanel>(PANEL_ID::BattleResultPanel);
     EXPECT_TRUE(IsOpen(PANEL_ID::ShiFaLv100Panel));
 }
 

@@ -2,15 +2,16 @@
 
 #include "account/role/CreateRolePanel.h"
 #include "account/share/TapTapPanel.h"
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "campaign/guide/GuideManager.h"
-#include "campaign/guide/RegisterGuide.h"
+#include "campaign/CampaignFeature.h"
 #include "campaign/story/JuQingDialogPanel.h"
 #include "campaign/story/JuQingGuoGuanView.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/OwnedService.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -21,8 +22,8 @@
 
 namespace {
 void RegisterGuideScene() {
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterBattleFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<SpineHeroView>();
     r.Register<CreateRolePanel>();
@@ -36,7 +37,7 @@ GuideFixture::GuideFixture() : PanelSceneTest({.registerFeature = &RegisterGuide
     UIManager::hooks.openSystemModel = []() -> OpenSystemModel* {
         return DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
     };
-    RegisterGuide();
+    RegisterCampaignFeature(FeaturePhase::Components);
     GuideManager::guideOpen = true;
     DataPool& pool = *game().dataPool;
     if (!pool.openSystemModel) pool.openSystemModel = MakeOwnedService<OpenSystemModel>();

@@ -3,14 +3,16 @@
 
 
 #include "battle/lineup/BuZhenVo.h"
-#include "battle/lineup/RegisterBuZhen.h"
+#include "battle/BattleFeature.h"
+#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/LevelUpPacket.h"
-#include "campaign/level/RegisterLevelUp.h"
+#include "campaign/CampaignFeature.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -19,10 +21,18 @@
 #include "startup/config/StaticHeroPool.h"
 #include "support/HeroRecords.h"
 #include "support/PanelSceneTest.h"
+#include "support/RegisterFeatures.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
 using nlohmann::json;
+
+// The line-up model with its heroes, and the overlays.
+void RegisterLevelUp() {
+    testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
+    RegisterCampaignFeature(FeaturePhase::Components);
+}
 
 // The power-rise panel over the line-up model on the shared scene (real tips and dialogs):
 // heroes 1 (main role) and 2 on the main line-up.
@@ -35,7 +45,7 @@ protected:
             R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
         for (int id : {80000001, 10001}) testsupport::AddHeroRow(tables, id, "英雄").shortName = "英雄";
         BuZhenVo::hooks = {};
-        InstallLevelUpHooks();
+        RegisterCampaignFeature(FeaturePhase::Components);
         Frame(0.0);
     }
     ~LevelUpAnimTest() override {
@@ -108,6 +118,36 @@ TEST_F(LevelUpAnimTest, RollingNumberKeepsTheDigitCountThenSettles) {
         }
         Run(0.1);
         EXPECT_EQ(p->txtZhanLi->text(), std::to_string(value));
+        Run(1.0);
+        ASSERT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
+    }
+}
+
+// Another feature hands the count-up a rise alone: the first opens and starts it, one more while
+// it runs (started by the line-up or by a record) adds to it and starts nothing anew.
+TEST_F(LevelUpAnimTest, ARiseRecordStartsTheCountUpOrAddsToTheOneThatRuns) {
+    struct Case {
+        bool startedByLineUp;
+        int first, second;
+    };
+    for (const Case& c : {Case{false, 1200, 300}, Case{true, 1000, 250}}) {
+        SCOPED_TRACE(c.startedByLineUp ? "started by the line-up" : "started by a record");
+        LevelUpAnimPanel* p = nullptr;
+        if (c.startedByLineUp) {
+            plat::GameObject* go = ui->Create(PANEL_ID::LevelUpAnimPanel);
+            p = go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
+            ASSERT_TRUE(p);
+            p->StartTotalZhanLi(c.first);
+        } else {
+            plat::GameObject* go = ScreenKit::Open(LevelUpAnimArgs{c.first});
+            p = go ? go->GetComponent<LevelUpAnimPanel>() : nullptr;
+            ASSERT_TRUE(p);
+            EXPECT_TRUE(p->ifUpdate);
+        }
+        EXPECT_EQ(ScreenKit::Open(LevelUpAnimArgs{c.second}), p->gameObject());
+        for (int f = 0; f < 25; ++f) Frame();
+        Run(0.1);
+        EXPECT_EQ(p->txtZhanLi->text(), std::to_string(c.first + c.second));
         Run(1.0);
         ASSERT_EQ(ui->GetPanelById(PANEL_ID::LevelUpAnimPanel), nullptr);
     }

@@ -6,7 +6,6 @@
 
 #include "account/role/CreateRolePanel.h"
 #include "campaign/guide/GuideManager.h"
-#include "campaign/guide/RegisterGuide.h"
 #include "campaign/guide/SiGePanel.h"
 #include "campaign/guide/TipGuidePanel.h"
 #include "campaign/story/JuQingDialogArgs.h"

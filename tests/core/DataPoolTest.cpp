@@ -10,6 +10,7 @@
 #include "core/BasePacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/FeatureRegistry.h"
 #include "core/GameMain.h"
 #include "support/ClientGame.h"
 #include "platform/script/PatchHooks.h"
@@ -277,40 +278,49 @@ TEST_F(DataPoolTest, ResetKeepsCounterAndRoutesAndDropsSessionState) {
     EXPECT_EQ(pool().roleVo.cityName1, "again");
 }
 
+// Toy features: what they do in a pool's DataPool phase is recorded here.
+std::vector<std::string> toyCalls;
+std::map<std::string, int> toyMade;
+
+void ToyRoutes(FeaturePhase phase) {
+    if (phase != FeaturePhase::DataPool) return;
+    DataPool& p = FeatureDataPool();
+    p.hooks.redPointDestroy = [] { toyCalls.push_back("destroy"); };
+    p.AddRoute(1104, [](DataPool& pool, const nlohmann::json&) { toyCalls.push_back("after " + pool.roleVo.cityName1); });
+}
+
+void ToyModels(FeaturePhase phase) {
+    if (phase != FeaturePhase::DataPool) return;
+    DataPool& p = FeatureDataPool();
+    p.factories.packageModel = [] { return ++toyMade["package"], OwnedService<PackageModel>(); };
+    p.factories.objectPool = [] { return ++toyMade["objectPool"], OwnedService<ObjectPool>(); };
+    p.factories.chatDaTiModel = [] { return ++toyMade["chatDaTi"], OwnedService<ChatDaTiModel>(); };
+    p.factories.skillZhuanJingModel = [] { return ++toyMade["skillZhuanJing"], OwnedService<SkillZhuanJingModel>(); };
+    p.factories.jiziModel = [] { return ++toyMade["jizi"], OwnedService<JiZiModel>(); };
+    // Records stand in by address only: the battle model's type lives in its feature.
+    p.hooks.makeBattleModel = [](const nlohmann::json& m) {
+        auto tag = std::make_shared<int>(m.at("n").get<int>());
+        return std::shared_ptr<BattleModel>(tag, reinterpret_cast<BattleModel*>(tag.get()));
+    };
+}
+
 TEST(DataPoolRegistration, FeatureRoutesAndHooksAreInPlaceBeforeTheFirstReset) {
-    std::vector<std::string> calls;
-    DataPool::featureRegistrations.push_back([&](DataPool& p) {
-        p.hooks.redPointDestroy = [&] { calls.push_back("destroy"); };
-        p.AddRoute(1104, [&](DataPool& pool, const nlohmann::json&) { calls.push_back("after " + pool.roleVo.cityName1); });
-    });
+    toyCalls.clear();
     {
-        DataPool pool;
-        EXPECT_EQ(calls, (std::vector<std::string>{"destroy"}));
+        DataPool pool({{"toy", &ToyRoutes}});
+        EXPECT_EQ(toyCalls, (std::vector<std::string>{"destroy"}));
         pool.UpdateModels(R"({"pd":1104,"name1":"a","name2":"b"})");
-        EXPECT_EQ(calls.back(), "after a");
+        EXPECT_EQ(toyCalls.back(), "after a");
     }
-    DataPool::featureRegistrations.pop_back();
 }
 
 TEST(DataPoolRegistration, ResetRemakesTheModelsButTheLastingOnesAndEmptiesTheBattleQueue) {
-    std::map<std::string, int> made;
-    DataPool::featureRegistrations.push_back([&](DataPool& p) {
-        p.factories.packageModel = [&] { return ++made["package"], OwnedService<PackageModel>(); };
-        p.factories.objectPool = [&] { return ++made["objectPool"], OwnedService<ObjectPool>(); };
-        p.factories.chatDaTiModel = [&] { return ++made["chatDaTi"], OwnedService<ChatDaTiModel>(); };
-        p.factories.skillZhuanJingModel = [&] { return ++made["skillZhuanJing"], OwnedService<SkillZhuanJingModel>(); };
-        p.factories.jiziModel = [&] { return ++made["jizi"], OwnedService<JiZiModel>(); };
-        // Records stand in by address only: the battle model's type lives in its feature.
-        p.hooks.makeBattleModel = [](const nlohmann::json& m) {
-            auto tag = std::make_shared<int>(m.at("n").get<int>());
-            return std::shared_ptr<BattleModel>(tag, reinterpret_cast<BattleModel*>(tag.get()));
-        };
-    });
+    toyMade.clear();
     {
-        DataPool pool;
+        DataPool pool({{"toy", &ToyModels}});
         const std::map<std::string, int> once{
             {"package", 1}, {"objectPool", 1}, {"chatDaTi", 1}, {"skillZhuanJing", 1}, {"jizi", 1}};
-        EXPECT_EQ(made, once);
+        EXPECT_EQ(toyMade, once);
 
         pool.UpdateModels(R"({"pd":1011,"n":1})");
         pool.UpdateModels(R"({"pd":1011,"n":2})");
@@ -328,9 +338,8 @@ TEST(DataPoolRegistration, ResetRemakesTheModelsButTheLastingOnesAndEmptiesTheBa
         EXPECT_EQ(pool.GetBattleModel(false), nullptr);
         std::map<std::string, int> twice = once;
         twice["package"] = twice["objectPool"] = 2;
-        EXPECT_EQ(made, twice);
+        EXPECT_EQ(toyMade, twice);
     }
-    DataPool::featureRegistrations.pop_back();
 }
 
 } // namespace

@@ -143,6 +143,7 @@ namespace {
 class TwoListeners : public plat::Component {
 public:
     PLAT_COMPONENT(TwoListeners)
+    using plat::Component::Update;
     void Listen() {
         listeners.Add(kMessage, RefCallback(this, &TwoListeners::Update));
         listeners.Add(kMessage, RefCallback(this, &TwoListeners::Redraw));

@@ -1,11 +1,11 @@
 #include "EquipFixture.h"
 
-#include "equip/RegisterEquip.h"
+#include "equip/EquipFeature.h"
+#include "support/RegisterFeatures.h"
 #include "support/EquipRows.h"
 
 void EnsureEquipRegistered() {
-    static const bool registered = (RegisterEquipFeature(), true);
-    (void)registered;
+    testsupport::RegisterFeatures({{"equip", &RegisterEquipFeature}});
 }
 
 EquipTest::EquipTest() {

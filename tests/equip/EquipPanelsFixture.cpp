@@ -2,7 +2,8 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "equip/cells/RegisterEquipPanels.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
@@ -17,7 +18,7 @@
 #include "support/SceneSteps.h"
 
 namespace {
-void RegisterPanels() { RegisterEquipPanels(plat::ComponentRegistry::Global()); }
+void RegisterPanels() { RegisterEquipFeature(FeaturePhase::Components); }
 } // namespace
 
 EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &RegisterPanels, .openFrames = 0}) {

@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "equip/RegisterEquip.h"
+#include "equip/EquipFeature.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/model/EquipJianDingModel.h"
@@ -14,6 +14,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "support/EquipRows.h"
+#include "support/RegisterFeatures.h"
 #include "support/SceneSteps.h"
 
 namespace {
@@ -22,8 +23,7 @@ ForgeHooks& RegisteredHooks() {
     return hooks;
 }
 void RegisterForge() {
-    RegisterEquipComponents(plat::ComponentRegistry::Global());
-    RegisterEquipFeature();
+    testsupport::RegisterFeatures({{"equip", &RegisterEquipFeature}});
     RegisteredHooks() = ForgeHooks::hooks;
 }
 } // namespace

@@ -4,7 +4,8 @@
 
 #include "core/AssetSource.h"
 #include "core/TimeLine.h"
-#include "equip/RegisterEquip.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
 #include "equip/taozhuang/TaoZhuangTipPanel.h"
@@ -15,7 +16,7 @@
 #include "support/UiDriver.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UiRegistration.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
         : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
           driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterEquipComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterEquipFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         // Rows and effects come from the same shipped templates, whatever folder the test runs in.
         AssetSource::Install({{}, [this](const std::string& path) { return cache.Load(path); }});

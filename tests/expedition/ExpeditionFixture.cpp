@@ -1,9 +1,10 @@
 #include "ExpeditionFixture.h"
 
-#include "expedition/RegisterExpedition.h"
+#include "expedition/ExpeditionFeature.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "battle/lineup/BuZhenHeroPosBar.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "herocraft/growth/ShengJiPackageHero.h"
 #include "herocraft/growth/ShengJiPackageHeroBar.h"
 #include "herocraft/growth/ShengJiSelectHeroNew.h"
@@ -14,11 +15,12 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticYuanZhengBuffPool.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterExpedition(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"expedition", &RegisterExpeditionFeature}});
     // The hero-picking widgets and the race tabs the roster and line-up screens borrow.
     plat::ComponentRegistry& r = plat::ComponentRegistry::Global();
     r.Register<ShengJiPackageHeroBar>();

@@ -7,7 +7,7 @@
 #include "expedition/exploration/TanSuoPacket.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/talent/TianFuModel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "shop/activity/LaoQuVo.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticTanSuoPool.h"
@@ -51,7 +51,7 @@ TEST_F(ExplorationModelTest, SquadsAreKeptByIdAndUpdatedInPlace) {
     EXPECT_EQ(squads().GetVo(4), nullptr);
 
     // The hub's copy follows every message.
-    const auto& reads = RedPointReads::Get().tansuo;
+    const auto& reads = HubReads::Get().tansuo;
     ASSERT_TRUE(reads);
     ASSERT_EQ(reads->cells.size(), 3u);
     EXPECT_EQ(reads->heroIndexs, (std::vector<int32_t>{11, 12, 14, 15}));

@@ -9,7 +9,7 @@
 #include "expedition/exploration/TanSuoResultBar.h"
 #include "expedition/exploration/TanSuoResultPanel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "startup/config/StaticExpPool.h"
 #include "ui/rewards/DropItem.h"
 

@@ -12,7 +12,7 @@
 #include "expedition/exploration/TanSuoPanel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticTanSuoPool.h"
@@ -28,8 +28,7 @@ protected:
     ExplorationScreenTest() {
         DataPool& pool = *game().dataPool;
         pool.tansuoModel = pool.factories.tansuoModel();
-        previousHub = MainHubData::current;
-        MainHubData::current = &hub;
+        hub = HubReads();
         hub.guajiLevel = 1000;
         tables.staticTanSuoPool = std::make_unique<StaticTanSuoPool>();
         tables.staticTanSuoPool->datapool.push_back(StaticTanSuoVo{});
@@ -39,7 +38,7 @@ protected:
         StubPanel(235);
         Now(kStart);
     }
-    ~ExplorationScreenTest() override { MainHubData::current = previousHub; }
+    ~ExplorationScreenTest() override { hub = HubReads(); }
 
     static json Squad(int id, int64_t start, int zhanli, std::vector<int> heroes = {}) {
         return {{"a", id}, {"b", start}, {"c", zhanli}, {"d", heroes}};
@@ -59,8 +58,7 @@ protected:
     static std::string Label(const plat::Ref<plat::UILabel>& l) { return l.Get() ? l->text() : "<none>"; }
     std::vector<json> Sent262() { return Sent(262); }
 
-    MainHubData hub;
-    MainHubData* previousHub = nullptr;
+    HubReads& hub = HubReads::Get();
 };
 
 TEST_F(ExplorationScreenTest, SquadsUnlockByProgressOrRebirth) {

@@ -6,7 +6,7 @@
 #include "expedition/maze/YuanZhengBuZhenPacket.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ TEST_F(MazeModelTest, ShortRosterListsReadZeroAndTheLineUpIsSix) {
     EXPECT_EQ(maze().RosterPlace(0), -1);
     EXPECT_TRUE(log.Contains("unequal length"));
     EXPECT_TRUE(log.Contains("read as six"));
-    ASSERT_TRUE(RedPointReads::Get().yuanZheng);
-    EXPECT_EQ(*RedPointReads::Get().yuanZheng->hps, (std::vector<int32_t>{100, 0}));
+    ASSERT_TRUE(HubReads::Get().yuanZheng);
+    EXPECT_EQ(*HubReads::Get().yuanZheng->hps, (std::vector<int32_t>{100, 0}));
 
     json bad = Roster({100});
     bad.erase("zl");

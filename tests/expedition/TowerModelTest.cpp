@@ -4,7 +4,7 @@
 #include "core/DataPool.h"
 #include "expedition/tower/WuJingModel.h"
 #include "expedition/tower/WuJingPacket.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(TowerModelTest, EveryKeyIsCopiedAndTheHubFollows) {
     EXPECT_EQ(tower().saodangTime, 2);
     EXPECT_EQ(tower().attackTime, 7);
     EXPECT_EQ(tower().jianBuff, 15);
-    const auto& reads = RedPointReads::Get().wuJin;
+    const auto& reads = HubReads::Get().wuJin;
     ASSERT_TRUE(reads);
     EXPECT_EQ(reads->level, 25);
     EXPECT_EQ(reads->saodangTime, 2);
@@ -47,7 +47,7 @@ TEST_F(TowerModelTest, AMessageMissingOrMistypingAKeyChangesNothing) {
     EXPECT_EQ(tower().level, 25);
     EXPECT_EQ(tower().saodangTime, 2);
     EXPECT_EQ(tower().jianBuff, 15);
-    EXPECT_EQ(RedPointReads::Get().wuJin->level, 25);
+    EXPECT_EQ(HubReads::Get().wuJin->level, 25);
 }
 
 TEST_F(TowerModelTest, PacketCarriesItsOperate) {

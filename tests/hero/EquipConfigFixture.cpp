@@ -2,11 +2,12 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "equip/cells/RegisterEquipPanels.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
 #include "support/EquipRows.h"
@@ -18,8 +19,8 @@
 
 namespace {
 void RegisterWardrobeScreens() {
-    RegisterEquipPanels(plat::ComponentRegistry::Global());
-    RegisterWardrobe(plat::ComponentRegistry::Global());
+    RegisterEquipFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components);
 }
 } // namespace
 

@@ -19,7 +19,8 @@
 #include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/widgets/UIInput.h"
 #include "ui/panels/ConfirmPanel.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
@@ -198,7 +199,7 @@ TEST_F(EquipConfigInfoPanelTest, FilterShowsOnePositionInAtLeastFourRows) {
     Bag(21, 101);
     p->UpdateBody(EventParam()); // the working bag list is kept: a new bag piece waits for a rebuild
     EXPECT_EQ(list->datas.size(), 4u);
-    p->Show();
+    p->Show(EventParam());
     EXPECT_EQ(list->datas.size(), 5u); // the 21st opens a fifth row
     // Rows stay virtual: only those in view exist.
     EXPECT_LE(list->bars.size(), 5u);
@@ -305,7 +306,7 @@ TEST_F(EquipConfigInfoPanelTest, BagCellComparesAgainstTheWorkingCopy) {
     EXPECT_FALSE(IsOpen(PANEL_ID::EquipConfigInfoTwoPanel));
 }
 TEST_F(EquipConfigInfoPanelTest, SavedBagPiecesWornByAHeroFlyToTheFigure) {
-    RegisterWardrobe(plat::ComponentRegistry::Global()); // the real flight, in case a test replaced it
+    RegisterHeroFeature(FeaturePhase::Components); // the real flight, in case a test replaced it
     auto worn = Bag(2, 102);
     wearers.heroes.push_back({7, 0, 0, {worn}});
     auto* p = Open(Save(4, "A", {}));

@@ -9,7 +9,8 @@
 #include "core/GameMain.h"
 #include "core/OwnedService.h"
 #include "core/localStorage.h"
-#include "equip/RegisterEquip.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
 #include "equip/cells/EquipBodyCell.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
@@ -24,7 +25,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
-#include "hero/wardrobe/RegisterWardrobe.h"
+#include "hero/HeroFeature.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -46,8 +47,8 @@ namespace {
 class HeroEquipTabTest : public HeroSkillTest {
 protected:
     HeroEquipTabTest() {
-        RegisterEquipComponents(plat::ComponentRegistry::Global()); // the set rows
-        RegisterWardrobe(plat::ComponentRegistry::Global());        // the list and the name box
+        RegisterEquipFeature(FeaturePhase::Components);             // the set rows
+        RegisterHeroFeature(FeaturePhase::Components);              // the list and the name box
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();
         DataPool& pool = *game().dataPool;
         pool.equipModel = MakeOwnedService<EquipModel>();

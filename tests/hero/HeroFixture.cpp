@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "support/RegisterFeatures.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/runtime/NamedAssets.h"
-#include "hero/RegisterHero.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
-#include "hub/settings/RegisterSettingsParts.h"
+#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -18,9 +19,8 @@
 
 namespace {
 void RegisterHeroScreens() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHero();
-    RegisterSettingsParts(plat::ComponentRegistry::Global()); // the titles the hero screen shows
+    // The hub for the titles the hero screen shows.
+    testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"hub", &RegisterHubFeature}});
 }
 } // namespace
 

@@ -14,7 +14,8 @@
 #include "platform/runtime/NamedAssets.h"
 #include "platform/bundle/BuiltinResources.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/model/HeroModel.h"
 #include "platform/runtime/GameObject.h"
@@ -31,7 +32,7 @@
 #include "support/SceneSteps.h"
 
 namespace {
-void RegisterHeroTabs() { RegisterHeroComponents(plat::ComponentRegistry::Global()); }
+void RegisterHeroTabs() { RegisterHeroFeature(FeaturePhase::Components); }
 } // namespace
 
 HeroTabTest::HeroTabTest() : PanelSceneTest({.registerFeature = &RegisterHeroTabs}) {

@@ -4,7 +4,8 @@
 
 #include "core/AssetSource.h"
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/anim/ArmatureFactory.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/SpriteAtlas.h"
@@ -18,7 +19,7 @@ HeroViewFixture::HeroViewFixture()
     localStorage::Install(&folders);
     AssetSource::Install({});
     plat::RegisterPlatformComponents();
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
     plat::ArmatureFactory::Instance().Clear();
     fs::create_directories(shipped.path() / "Heros");
     fs::copy(fs::path(CLIENT_SOURCE_DIR) / "res/Heros/hero0001", shipped.path() / "Heros/hero0001",

@@ -7,7 +7,8 @@
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/skill/HeroSkillPanel.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -157,13 +158,13 @@ namespace {
 // hero tabs' mastery flag reads the current model.
 TEST(RegisterHeroSkills, ModelRouteAndMasteryFlag) {
     testsupport::LogCapture log;
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    DataPool pool;
+    RegisterHeroFeature(FeaturePhase::Components);
+    DataPool pool({{"hero", &RegisterHeroFeature}});
     ASSERT_TRUE(pool.skillZhuanJingModel);
     pool.UpdateModels(R"({"pd":1127,"heroId":-1,"tasks":[],"heroIds":[500]})");
     EXPECT_TRUE(pool.skillZhuanJingModel->HasHero(500));
     HeroAttrHooks::hooks = {};
-    RegisterHeroComponents(plat::ComponentRegistry::Global()); // fills the flag again
+    RegisterHeroFeature(FeaturePhase::Components); // fills the flag again
     ASSERT_EQ(DataPool::instance, &pool);
     {
         EXPECT_TRUE(HeroAttrHooks::IsZhuanJing(500));

@@ -1,15 +1,13 @@
 #include "ArtifactFixture.h"
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/artifact/RegisterArtifact.h"
 #include "herocraft/artifact/ShenQiHooks.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiSpendReport.h"
 #include "herocraft/awaken/JueXingModel.h"
-#include "herocraft/awaken/RegisterAwaken.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -21,13 +19,13 @@
 #include "startup/config/StaticShenQiShuXingPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterRebirth(plat::ComponentRegistry::Global());
-    RegisterArtifact(plat::ComponentRegistry::Global());
-    RegisterAwaken(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 

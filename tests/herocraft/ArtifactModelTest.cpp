@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "ArtifactFixture.h"
-#include "battle/lineup/BuZhenPanel.h"
+#include "battle/lineup/BuZhenPanelHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/split/ChaiJiePanel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 namespace {
 
@@ -115,11 +115,11 @@ TEST_F(ArtifactTest, TheAwakeningReadersAgreeAfterAMessage) {
     EXPECT_TRUE(HeroAttrHooks::IsJueXing(10001));
     EXPECT_FALSE(HeroAttrHooks::IsJueXing(10002));
     EXPECT_TRUE(HeroAttrHooks::AnyJueXing());
-    ASSERT_TRUE(BuZhenPanel::hooks.awakened);
-    const std::vector<int32_t> lineUp = BuZhenPanel::hooks.awakened();
+    ASSERT_TRUE(BuZhenPanelHooks::hooks.awakened);
+    const std::vector<int32_t> lineUp = BuZhenPanelHooks::hooks.awakened();
     EXPECT_NE(std::find(lineUp.begin(), lineUp.end(), 10001), lineUp.end());
     EXPECT_EQ(ChaiJiePanel::BeingAwakened(), 10002);
-    const auto& reads = RedPointReads::Get().jueXing;
+    const auto& reads = HubReads::Get().jueXing;
     ASSERT_TRUE(reads);
     EXPECT_EQ(reads->heros, std::vector<int32_t>{10001});
     EXPECT_EQ(reads->id, 10002);
@@ -139,7 +139,7 @@ TEST_F(ArtifactTest, TheRedDotsSeeTheArtifactsTheTaskAndTheMainRoleInUse) {
     ReceiveShenQi({Vo(10001, {})});
     ReceiveTask(10002, {{1, 3}});
     ReceiveMain(2);
-    const auto& reads = RedPointReads::Get().shenQi;
+    const auto& reads = HubReads::Get().shenQi;
     ASSERT_TRUE(reads);
     EXPECT_EQ(reads->id, 10002);
     ASSERT_EQ(reads->tasks.size(), 1u);

@@ -7,7 +7,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanJuQingPanel.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
-#include "herocraft/bond/HeroJuQingArgs.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/bond/HeroJuQingPanel.h"
 #include "herocraft/bond/JiBanCell.h"
 #include "herocraft/bond/PageCurl.h"

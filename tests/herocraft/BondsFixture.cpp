@@ -4,8 +4,8 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
-#include "herocraft/bond/RegisterHeroBonds.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
 #include "platform/widgets/UIEventListener.h"
@@ -13,11 +13,12 @@
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 void RegisterBonds() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroBonds(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
 }
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/growth/PiFuModel.h"
-#include "herocraft/collection/RegisterCollection.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -14,10 +13,13 @@
 #include "startup/config/StaticHeroTuJianPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticTitlePool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
+#include "core/FeatureRegistry.h"
 
 namespace {
 void RegisterCollectionScreens() {
-    RegisterCollection(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 
@@ -28,11 +30,10 @@ CollectionTest::CollectionTest() {
     pool.heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();
     testsupport::MakeTables(tables.staticPiFuPool, tables.staticHeroTuJianPool, tables.staticEnemyInfoPool,
                             tables.staticChongZhiPool, tables.staticTitlePool);
-    savedHub = MainHubData::current;
-    MainHubData::current = &hub;
+    hub = HubReads();
 }
 
-CollectionTest::~CollectionTest() { MainHubData::current = savedHub; }
+CollectionTest::~CollectionTest() { hub = HubReads(); }
 
 PiFuModel& CollectionTest::pifu() { return *game().dataPool->pifuModel; }
 HeroTuJianGuanModel& CollectionTest::halls() { return *game().dataPool->heroTuJianGuanModel; }

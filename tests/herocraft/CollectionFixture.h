@@ -1,7 +1,7 @@
 #pragma once
 #include "GrowthFixture.h"
 
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 
 class HeroTuJianGuanModel;
 class PiFuModel;
@@ -23,6 +23,5 @@ protected:
     // The catalogue template of that colour and camp.
     StaticHeroVo& AddCatalogueHero(int32_t id, int color, int zhongzu, int tjg = 1);
 
-    MainHubData hub;
-    MainHubData* savedHub = nullptr;
+    HubReads& hub = HubReads::Get();
 };

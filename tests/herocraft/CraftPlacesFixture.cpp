@@ -1,14 +1,10 @@
 #include "CraftPlacesFixture.h"
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/RegisterHeroCraft.h"
-#include "herocraft/paradise/RegisterParadise.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
 #include "herocraft/refining/LianZhiPanel.h"
-#include "herocraft/refining/RegisterRefining.h"
-#include "herocraft/statue/RegisterStatue.h"
 #include "hub/LianZhiIconTip.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -18,16 +14,14 @@
 #include "startup/config/StaticLeYuanPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "startup/config/TableCells.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
     auto& r = plat::ComponentRegistry::Global();
-    RegisterHeroComponents(r);
-    RegisterHeroCraftFeature(r);
-    RegisterRebirth(r);
-    RegisterParadise(r);
-    RegisterStatue(r);
-    RegisterRefining(r);
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
     r.Register<LianZhiIconTip>(); // the main screen's, which the refining feature feeds
 }
 } // namespace

@@ -8,15 +8,17 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/bag/RegisterBagParts.h"
+#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticExpPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "support/HeroRecords.h"
 #include "support/SceneSteps.h"
+#include "support/RegisterFeatures.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "core/FeatureRegistry.h"
 
 std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
     if (sysId != -1) {
@@ -32,8 +34,8 @@ std::vector<int32_t> FakeLineUps::GetZhuXianHeros() const { return GetZhenRong(0
 
 namespace {
 void RegisterGrowth() {
-    RegisterBagParts(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}});
+    RegisterHeroCraftFeature(FeaturePhase::Components);
 }
 } // namespace
 

@@ -11,7 +11,7 @@
 #include "herocraft/paradise/LeYuanModel.h"
 #include "herocraft/paradise/LeYuanPacket.h"
 #include "herocraft/paradise/LeYuanPanel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(ParadiseTest, EveryPossiblePartnerInsideLeavesNoPlaceToAdd) {
     // The picker leaves out templates living here; the red dots read them too.
     EXPECT_TRUE(HeroCraftHooks::hooks.inLeYuan(80600002));
     EXPECT_FALSE(HeroCraftHooks::hooks.inLeYuan(80600009));
-    EXPECT_EQ(*RedPointReads::Get().leYuanTemplates, (std::vector<int32_t>{80600001, 80600002, 80600003}));
+    EXPECT_EQ(*HubReads::Get().leYuanTemplates, (std::vector<int32_t>{80600001, 80600002, 80600003}));
 }
 
 TEST_F(ParadiseTest, ChoosingAPartnerSendsHerInAndTheAnswerConfirmsIt) {

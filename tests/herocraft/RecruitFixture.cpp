@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "herocraft/recruit/RegisterRecruit.h"
-#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
 #include "herocraft/synthesis/HeroHeChengModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
@@ -20,19 +19,19 @@
 #include "startup/config/StaticHeroHeChengPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManagerHooks.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterRecruitScreens() {
-    RegisterRecruit(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 
 RecruitTest::RecruitTest() {
     testsupport::RegisterOnce(&RegisterRecruitScreens);
     DataPool& pool = *game().dataPool;
-    RegisterRecruitModels(pool);
-    RegisterWaxMuseumModels(pool);
     pool.choujiangVo = pool.factories.choujiangVo();
     pool.heroHeChengModel = pool.factories.heroHeChengModel();
     pool.laxiangModel = pool.factories.laxiangModel();

@@ -9,9 +9,8 @@
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
 #include "herocraft/refining/LianZhiPanel.h"
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/reddot/RedPointReads.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/PanelLoader.h"
 
@@ -33,9 +32,9 @@ protected:
     std::string SlotPath(int n, const std::string& child) { return std::string(kPanel) + "slots/cell" + std::to_string(n) + "/" + child; }
     // What the main screen's clock check does when it finds a slot finished.
     void MarkFinished(size_t slot) {
-        MainHubData& h = *MainHubData::current;
-        h.lianZhi.at(slot).tip = true;
-        h.lianZhiTipChanged(slot, true);
+        HubReads::LianZhi& refining = *HubReads::Get().lianzhi;
+        refining.cells.at(slot).tip = true;
+        refining.tipChanged(slot, true);
     }
 };
 
@@ -115,8 +114,8 @@ TEST_F(RefiningTest, MessagesReplaceTheSlotsAndSkipBadElements) {
     // The red dots search with the model's own rule: a slot of the same material started more
     // than ten minutes ago takes no more.
     ReceiveSlots({Slot(1, kWood, Now() - 700000, 1), Slot(2, 0, 0, 0)});
-    ASSERT_TRUE(RedPointReads::Get().lianzhi);
-    EXPECT_EQ(RedPointReads::Get().lianzhi->GetLianZhiNonePos(kWood), 2);
+    ASSERT_TRUE(HubReads::Get().lianzhi);
+    EXPECT_EQ(HubReads::Get().lianzhi->GetLianZhiNonePos(kWood), 2);
     ReceiveSlots({});
     EXPECT_TRUE(model().cells.empty());
     EXPECT_EQ(model().GetLianZhiNonePos(kWood), -1);

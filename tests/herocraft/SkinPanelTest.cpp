@@ -10,7 +10,7 @@
 #include "herocraft/collection/HeroSkinCell.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "account/sdk/ChongZhiRoute.h"
-#include "shop/payment/ChongZhiMethodArgs.h"
+#include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticPiFuPool.h"
 

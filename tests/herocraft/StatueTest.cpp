@@ -5,7 +5,7 @@
 #include "herocraft/statue/XinYangShenXiangPacket.h"
 #include "herocraft/statue/XinYangShenXiangPanel.h"
 #include "herocraft/statue/XinYangShenXiangYaoCaoPanel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -36,8 +36,8 @@ TEST_F(StatueTest, LevelsByTierAndAnInactiveMessageKeepsThem) {
     EXPECT_EQ(model().GetLevel(20), 9);
     EXPECT_EQ(model().GetLevel(11), 0);
     EXPECT_EQ(model().GetLevel(21), 0);
-    ASSERT_TRUE(RedPointReads::Get().xinYang);
-    EXPECT_EQ(RedPointReads::Get().xinYang->GetLevel(14), 2);
+    ASSERT_TRUE(HubReads::Get().xinYang);
+    EXPECT_EQ(HubReads::Get().xinYang->GetLevel(14), 2);
     // A message missing a key changes nothing.
     Receive(nlohmann::json{{"pd", 1147}, {"a", false}, {"b", 1}});
     EXPECT_TRUE(model().active);

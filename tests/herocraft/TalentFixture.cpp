@@ -4,15 +4,14 @@
 
 #include "campaign/level/GameLevelHooks.h"
 #include "equip/forge/ForgeHooks.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/rebirth/RebirthHooks.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "herocraft/talent/RegisterTalent.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
@@ -23,16 +22,18 @@
 #include "startup/config/StaticTianFuLevelUpPool.h"
 #include "startup/config/StaticTianFuPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterRebirth(plat::ComponentRegistry::Global());
-    RegisterTalent(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 
 TalentTest::TalentTest() : PanelSceneTest({.registerFeature = &Register}) {
+    RegisterHeroCraftFeature(FeaturePhase::Components); // the slots other tests emptied
     DataPool& pool = *game().dataPool;
     pool.tianfuModel = pool.factories.tianfuModel();
     pool.zhuanShenModel = pool.factories.zhuanShenModel();

@@ -11,8 +11,7 @@
 #include "herocraft/talent/TianFuCell.h"
 #include "herocraft/talent/TianFuTables.h"
 #include "herocraft/talent/TianFuModel.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "startup/config/ConfigGameState.h"
 #include "startup/config/StaticTianFuPool.h"
 
@@ -94,9 +93,9 @@ TEST_F(TalentModelTest, EveryFilledHookReadsTheModel) {
         {"TianFuTables.TiQuJiBanPercent", [] { return int(TianFuTables::TiQuJiBanPercent()); }, 112},
         {"RecruitReads.shilianchou", [] { return int(RecruitReads::ShiLianChou()); }, 114},
         {"ForgeHooks.jiandingRonglianPercent", [] { return ForgeHooks::JianDingPercent(); }, 108},
-        {"MainHubData.tianfuCount", [] { return MainHubData::current->tianfuCount; }, 2},
-        {"RedPointReads.tianFu points", [] { return int(RedPointReads::Get().tianFu->hadTianFuDianShu); }, 8},
-        {"RedPointReads.tianFu level", [] { return int(*RedPointReads::Get().tianFu->GetSkillLevel(11)); }, 3},
+        {"HubReads.tianFu held", [] { return int(HubReads::Get().tianFu->tianfus.size()); }, 2},
+        {"HubReads.tianFu points", [] { return int(HubReads::Get().tianFu->hadTianFuDianShu); }, 8},
+        {"HubReads.tianFu level", [] { return int(*HubReads::Get().tianFu->GetSkillLevel(11)); }, 3},
     };
     for (const auto& r : reads) EXPECT_EQ(r.read(), r.want) << r.hook;
 }
@@ -112,7 +111,7 @@ TEST_F(TalentModelTest, RebirthCountHasOneOwnerEveryReaderFollows) {
         {"GameLevelHooks.zhuanshen", [] { return GameLevelHooks::ZhuanShen(); }},
         {"HeroAttrHooks.ZhuanShen", [] { return HeroAttrHooks::ZhuanShen(); }},
         {"ForgeHooks.ZhuanShen", [] { return ForgeHooks::ZhuanShen(); }},
-        {"MainHubData.zhuanshen", [] { return MainHubData::current->zhuanshen; }},
+        {"HubReads.zhuanshen", [] { return HubReads::Get().zhuanshen; }},
     };
     for (const auto& r : reads) EXPECT_EQ(r.read(), 3) << r.reader;
     EXPECT_TRUE(rebirth().init);

@@ -13,7 +13,7 @@
 #include "herocraft/waxmuseum/LaXiangFuBenTaskPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "platform/runtime/BoxCollider.h"
-#include "shop/store/BuyTimeArgs.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "startup/config/StaticLaXiangFuBenPool.h"
 #include "startup/config/StaticLaXiangRenWuPool.h"
 

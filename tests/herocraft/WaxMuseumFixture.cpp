@@ -1,14 +1,13 @@
 #include "WaxMuseumFixture.h"
 
 #include "campaign/level/FubenModel.h"
-#include "hero/HeroComponents.h"
-#include "herocraft/rebirth/RegisterRebirth.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
-#include "herocraft/waxmuseum/RegisterWaxMuseum.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/bag/RegisterBagParts.h"
+#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -18,13 +17,13 @@
 #include "startup/config/StaticLaXiangPool.h"
 #include "startup/config/StaticLaXiangRenWuPool.h"
 #include "ui/panels/UIManagerHooks.h"
+#include "support/RegisterFeatures.h"
+#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 void Register() {
-    RegisterBagParts(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterRebirth(plat::ComponentRegistry::Global());
-    RegisterWaxMuseum(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}, {"herocraft", &RegisterHeroCraftFeature}});
 }
 } // namespace
 

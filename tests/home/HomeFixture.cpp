@@ -1,13 +1,15 @@
 #include "HomeFixture.h"
 
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
-#include "home/RegisterHome.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "home/HomeFeature.h"
+#include "support/RegisterFeatures.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JieQuModel.h"
 #include "home/panels/JiaYuanAnswerTip.h"
 #include "home/panels/JiaYuanVisit.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
@@ -18,8 +20,8 @@
 
 namespace {
 void RegisterHomeScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHome(plat::ComponentRegistry::Global());
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"home", &RegisterHomeFeature}});
 }
 } // namespace
 
@@ -64,8 +66,7 @@ HomeTest::HomeTest() : PanelSceneTest({.registerFeature = &RegisterHomeScene, .o
     gift.jiajuType = 2;
     gift.itemTime = 3600;
     gift.itemDesc = "[ff0000]$[-]送来了礼盒";
-    hub = MainHubData();
-    MainHubData::current = &hub;
+    hub = HubReads();
     JiaYuanVisit::Reset();
     ConnectSession();
     Now(kNow);
@@ -74,8 +75,7 @@ HomeTest::HomeTest() : PanelSceneTest({.registerFeature = &RegisterHomeScene, .o
 HomeTest::~HomeTest() {
     JiaYuanVisit::Reset();
     JiaYuanAnswerTip::Reset();
-    MainHubData::current = nullptr;
-    RedPointReads::Get() = RedPointReads();
+    hub = HubReads();
 }
 
 JiaYuanModel& HomeTest::own() { return *game().dataPool->jiaYuanModel; }

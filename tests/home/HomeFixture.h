@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "support/PanelSceneTest.h"
 
 class JiaYuanModel;
@@ -38,5 +38,5 @@ protected:
     static nlohmann::json Other(const nlohmann::json& edit = nlohmann::json::object());
     static nlohmann::json Result(int type, int param1);
 
-    MainHubData hub;
+    HubReads& hub = HubReads::Get();
 };

@@ -7,7 +7,7 @@
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/model/JieQuModel.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 
 namespace {
 using json = nlohmann::json;
@@ -26,8 +26,8 @@ TEST_F(JiaYuanModelTest, RoutesByRoleIdAndCopiesTheOwnHomeToTheHub) {
     EXPECT_EQ(visited().zanNum, 40);
     EXPECT_EQ(visited().roleName, "邻居");
     EXPECT_EQ(hub.jieIndex, 3);
-    ASSERT_TRUE(RedPointReads::Get().jiaYuan);
-    EXPECT_EQ(RedPointReads::Get().jiaYuan->ntEndTimes.size(), 2u);
+    ASSERT_TRUE(HubReads::Get().jiaYuan);
+    EXPECT_EQ(HubReads::Get().jiaYuan->ntEndTimes.size(), 2u);
 }
 
 TEST_F(JiaYuanModelTest, DecodesPiecesKeepsAbsentCountersAndCutsParallelListsShort) {

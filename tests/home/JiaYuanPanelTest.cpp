@@ -5,11 +5,11 @@
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "home/model/JiaYuanModel.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/bag/BagHooks.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/BoxCollider.h"
 
@@ -161,7 +161,7 @@ TEST_F(JiaYuanPanelTest, VisitorItemsAreToldOnceAndTheReadListIsSavedOnClose) {
     EXPECT_EQ(localStorage::getItem(JiaYuanModel::ReadLogKey()),
               "[" + std::to_string(kNow - 600000) + "," + std::to_string(kNow - 2 * kHour) + "]");
     EXPECT_EQ(redraws, 1);
-    EXPECT_EQ(RedPointReads::Get().jiaYuan->readLogList.size(), 2u);
+    EXPECT_EQ(HubReads::Get().jiaYuan->readLogList.size(), 2u);
 }
 
 TEST_F(JiaYuanPanelTest, AnExpansionAddsOneMapPieceAndReplacesItOnTheNext) {

@@ -4,13 +4,14 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "home/house/JiaYuanHouseArgs.h"
-#include "home/panels/JiaYuanArgs.h"
+#include "hub/bag/JiaYuanHouseArgs.h"
+#include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyBoxInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/bag/RegisterBagParts.h"
+#include "core/FeatureRegistry.h"
+#include "hub/HubFeature.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticItemPool.h"
@@ -280,7 +281,7 @@ TEST_F(BagDialogTest, TheItemIconOpensTheseDialogsWithoutUse) {
     // The detail panels of other features still reach the filler that was there before.
     std::vector<int> passedOn;
     RewardHooks::hooks.fillDetail = [&](plat::GameObject*, int id, const std::string&) { passedOn.push_back(id); };
-    InstallBagHooks();
+    RegisterHubFeature(FeaturePhase::Components);
     for (int id : {2003, 2005, 2006, 2009}) RewardHooks::hooks.fillDetail(nullptr, id, "6|1|1");
     EXPECT_EQ(passedOn, (std::vector<int>{2005, 2009}));
 }

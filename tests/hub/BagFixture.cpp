@@ -3,17 +3,19 @@
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/bag/RegisterBagParts.h"
+#include "core/FeatureRegistry.h"
+#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/rewards/RewardHooks.h"
+#include "support/RegisterFeatures.h"
 
-BagTest::BagTest() : PanelSceneTest({.registerFeature = [] { RegisterBagParts(plat::ComponentRegistry::Global()); }}) {
+BagTest::BagTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}}); }}) {
     DataPool& pool = *game().dataPool;
     pool.packageModel = pool.factories.packageModel();
     pool.roleVo.level = 10;
     RewardHooks::hooks = {};
-    InstallBagHooks();
+    RegisterHubFeature(FeaturePhase::Components);
     BagHooks::hooks = {};
     BuyPanel::datiboxType = BuyPanel::datiboxNum = 0;
     ui->showTips = true;

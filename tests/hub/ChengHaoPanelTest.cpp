@@ -45,11 +45,12 @@ TEST_F(TitlePanelTest, OwnedTitlesComeNewestFirstThenTheRestById) {
     Receive({{"pd", 1086}, {"als", {7}}, {"nowUseId", 7}});
     EXPECT_EQ(Listed(), (std::vector<int>{7, 9, 5, 1, 3, 20}));
     // The main screen's prompts read the same titles.
-    EXPECT_EQ(hub.chIds, (std::vector<int>{5, 9, 200001, 7}));
+    ASSERT_TRUE(hub.chIds);
+    EXPECT_EQ(*hub.chIds, (std::vector<int32_t>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
     // Ids of 2^64 - 1 (once -1) are no titles and leave the worn one as it is.
     Receive({{"pd", 1086}, {"als", {18446744073709551615ULL}}, {"nowUseId", 18446744073709551615ULL}});
-    EXPECT_EQ(hub.chIds, (std::vector<int>{5, 9, 200001, 7}));
+    EXPECT_EQ(*hub.chIds, (std::vector<int32_t>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
 }
 

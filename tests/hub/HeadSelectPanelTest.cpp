@@ -10,6 +10,8 @@
 #include "hub/role/HeadIconBar.h"
 #include "hub/role/HeadIconCell.h"
 #include "hub/role/HeadSelectPanel.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
 
@@ -97,4 +99,30 @@ TEST_F(HeadSelectTest, ASkinHeadIsBlackUntilTheSkinIsOwnedAndOnlyOwnedHeadsAreSe
     ASSERT_EQ(Sent(245).size(), 1u);
     EXPECT_EQ(Sent(245)[0]["templateId"], 10001);
     EXPECT_TRUE(std::count(ui->closed.begin(), ui->closed.end(), 195));
+}
+
+// The screen's redraw, Show(EventParam), and the manager's activation, Show(), are two methods
+// under one name: a script patch of either leaves the other running.
+TEST_F(HeadSelectTest, AScriptPatchOfTheRedrawOrOfTheActivationReplacesOnlyThatOne) {
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    const struct {
+        const char* key;
+        size_t rows; // what the redraw listed
+    } cases[] = {
+        {"HeadSelectPanel.Show", 3},
+        {"HeadSelectPanel.Show(EventParam)", 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(env.Run("calls = 0; PatchHook('" + std::string(c.key) + "', function(self) calls = calls + 1 end)",
+                            "patch"));
+        auto* p = Open<HeadSelectPanel>(PANEL_ID::HeadSelectPanel);
+        hooks.Clear(c.key);
+        ASSERT_TRUE(p) << c.key;
+        EXPECT_EQ(env.GetField(env.Globals(), "calls"), plat::ScriptValue(1.0)) << c.key;
+        EXPECT_EQ(p->myscroller->datas.size(), c.rows) << c.key;
+        EXPECT_TRUE(p->gameObject()->activeInHierarchy()) << c.key;
+        ui->Destroy(PANEL_ID::HeadSelectPanel);
+        Step();
+    }
 }

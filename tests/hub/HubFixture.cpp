@@ -9,22 +9,30 @@
 #include "hero/model/HeroModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
-#include "hub/RegisterHub.h"
+#include "battle/BattleFeature.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubFeature.h"
+#include "hub/MainPanelHooks.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticGuideTipPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
+#include "support/RegisterFeatures.h"
 
 HubTest::HubTest()
-    : PanelSceneTest({.registerFeature = [] { RegisterHubFeature(plat::ComponentRegistry::Global()); },
+    : PanelSceneTest({.registerFeature =
+                          [] {
+                              testsupport::RegisterFeatures(
+                                  {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"hub", &RegisterHubFeature}});
+                          },
                       .templatesAsAssets = true,
                       .sceneRoot = false}) {
-    MainHubData::current = &hub;
+    hub = HubReads();
     *RedPointManager::Instance() = RedPointManager();
     GuideTipPanel::checkRule = nullptr;
-    MainPanel::hooks = {};
+    MainPanelHooks::hooks = {};
     DataPool& p = pool();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
@@ -52,9 +60,9 @@ HubTest::HubTest()
 HubTest::~HubTest() {
     if (root && rootRef.Alive()) runtime().Destroy(root);
     Frame();
-    MainHubData::current = previousHub;
+    hub = HubReads();
     GuideTipPanel::checkRule = nullptr;
-    MainPanel::hooks = {};
+    MainPanelHooks::hooks = {};
     *RedPointManager::Instance() = RedPointManager();
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "hub/MainSceneManager.h"
 #include "platform/runtime/Object.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -46,7 +46,6 @@ protected:
     plat::GameObject* Find(const std::string& pathFromMain) const;
     DataPool& pool() const;
 
-    MainHubData hub;
-    MainHubData* previousHub = MainHubData::current;
+    HubReads& hub = HubReads::Get();
     plat::ObjRef rootRef; // a scene change (a logout) may already have destroyed the root
 };

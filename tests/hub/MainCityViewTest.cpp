@@ -80,7 +80,8 @@ TEST_F(MainCityViewTest, ButtonStatesWaitForTheCityView) {
 
 TEST_F(MainCityViewTest, CampWarOpensItsPhaseByTheTimeSinceItsStart) {
     hub.guajiLevel = 600;
-    hub.zhenYing.startTime = 10 * kDay;
+    hub.zhenYing = std::make_shared<HubReads::ZhenYing>();
+    hub.zhenYing->startTime = 10 * kDay;
     EnterCity();
     for (auto [since, panel] : {std::pair<int64_t, int>{kDay, 1122}, {kDay + 1, 1123}, {4 * kDay, 1123}, {4 * kDay + 1, 1135}}) {
         SCOPED_TRACE(since);
@@ -97,19 +98,20 @@ TEST_F(MainCityViewTest, CampWarOpensItsPhaseByTheTimeSinceItsStart) {
 }
 
 TEST_F(MainCityViewTest, PlaneWarFirstVisitOfASeasonOpensTheFirstSignUp) {
-    hub.weiMianZhan.index = 4;
+    hub.weiMian = std::make_shared<HubReads::WeiMian>();
+    hub.weiMian->index = 4;
     EnterCity();
     Click("btnWeiMianZhan");
     EXPECT_EQ(ui->tips.back(), "位面战未开放");
     EXPECT_TRUE(ui->asked.empty() || !ui->Asked(1173));
-    hub.weiMianZhan.open = true;
-    hub.weiMianZhan.zhenying = 2;
+    hub.weiMian->open = true;
+    hub.weiMian->zhenying = 2;
     ui->asked.clear();
     Click("btnWeiMianZhan");
     Click("btnWeiMianZhan");
     EXPECT_EQ(ui->asked, (std::vector<int>{1173, 1165}));
     EXPECT_EQ(localStorage::getItem("acc7weimianzhanEnter4"), "true");
-    hub.weiMianZhan.index = 5; // a new season starts again
+    hub.weiMian->index = 5; // a new season starts again
     ui->asked.clear();
     Click("btnWeiMianZhan");
     EXPECT_EQ(ui->asked, std::vector<int>{1173});

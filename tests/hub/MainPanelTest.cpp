@@ -179,9 +179,15 @@ TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScree
 TEST_F(MainPanelTest, WarPromptsNeedTheVeteranGateAndShowOneAfterAnother) {
     pool().SetServerTime(10 * kDay);
     hub.lastGuaJiTime = 0;
-    hub.weiMianZhan = {.open = true, .zhenying = 1, .baoming = false, .index = 3, .baomingStartTime = 9 * kDay,
-                       .day1Time = 9 * kDay};
-    hub.zhenYing = {.day = 1, .baoming = false, .startTime = 9 * kDay, .endTime = 11 * kDay};
+    hub.weiMian = std::make_shared<HubReads::WeiMian>();
+    hub.weiMian->open = true;
+    hub.weiMian->zhenying = 1;
+    hub.weiMian->index = 3;
+    hub.weiMian->baomingStartTime = hub.weiMian->day1Time = 9 * kDay;
+    hub.zhenYing = std::make_shared<HubReads::ZhenYing>();
+    hub.zhenYing->startTime = 9 * kDay;
+    hub.zhenYing->endTime = 11 * kDay;
+    hub.zhenYing->dataDay = 1;
     hub.guajiLevel = 601;
     pool().roleVo.level = 59;
     StartScene();
@@ -207,7 +213,7 @@ TEST_F(MainPanelTest, WarPromptsNeedTheVeteranGateAndShowOneAfterAnother) {
 TEST_F(MainPanelTest, BattlefieldReminderShowsOnceOnAWeekend) {
     hub.lastGuaJiTime = 0;
     hub.guajiLevel = 1601;
-    hub.zhanChangChallengeTime = 1;
+    hub.zhanChang = std::make_shared<HubReads::ZhanChang>(HubReads::ZhanChang{.challengeTime = 1});
     pool().SetServerTime(kSaturdayNoon - kDay); // a Friday
     StartScene();
     EXPECT_FALSE(ui->Asked(371));
@@ -223,7 +229,7 @@ TEST_F(MainPanelTest, BattlefieldReminderShowsOnceOnAWeekend) {
 
 TEST_F(MainPanelTest, BossKillerPromptIsStoredWhenShownPerEventStart) {
     hub.lastGuaJiTime = 0;
-    hub.chIds = {100078};
+    hub.chIds = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{100078});
     // The hub takes the event's start from the boss model after each boss message.
     pool().bossHuoDongModel = MakeOwnedService<BossHuoDongModel>();
     pool().bossHuoDongModel->startTime = 1234;
@@ -256,22 +262,24 @@ TEST_F(MainPanelTest, AFinishedRefiningSlotSignalsOnceUntilSeenRunningAgain) {
                                        CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam&) { ++fired; }));
     const int64_t now = 100 * kDay;
     pool().SetServerTime(now);
-    hub.lianZhi = {{.itemId = 7, .startTime = now - 7200 * 1000, .num = 1, .tip = false}};
+    hub.lianzhi = std::make_shared<HubReads::LianZhi>();
+    HubReads::LianZhi& refining = *hub.lianzhi;
+    refining.cells = {{.itemId = 7, .startTime = now - 7200 * 1000, .num = 1, .tip = false}};
     // The owner of the slots hears each change of the mark, before the event.
     std::vector<std::pair<size_t, bool>> told;
-    hub.lianZhiTipChanged = [&](size_t slot, bool tip) { told.emplace_back(slot, tip); };
+    refining.tipChanged = [&](size_t slot, bool tip) { told.emplace_back(slot, tip); };
     Step();
     Step();
     EXPECT_EQ(fired, 1);
-    hub.lianZhi[0].startTime = now + 60000; // running again
+    refining.cells[0].startTime = now + 60000; // running again
     Step();
-    EXPECT_FALSE(hub.lianZhi[0].tip);
-    hub.lianZhi[0].startTime = now - 7200 * 1000 * int64_t(400000); // long past, far beyond 32-bit seconds
+    EXPECT_FALSE(refining.cells[0].tip);
+    refining.cells[0].startTime = now - 7200 * 1000 * int64_t(400000); // long past, far beyond 32-bit seconds
     Step();
     Step();
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(told, (std::vector<std::pair<size_t, bool>>{{0, true}, {0, false}, {0, true}}));
-    hub.lianZhiTipChanged = {};
+    refining.tipChanged = {};
 }
 
 TEST_F(MainPanelTest, ViewsSwitchOnlyForOneAndTwo) {

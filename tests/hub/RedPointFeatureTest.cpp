@@ -31,7 +31,7 @@ class RedPointTableTest : public RedPointTest {
 protected:
     void Run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
-            RedPointReads::Get() = RedPointReads();
+            HubReads::Get() = HubReads();
             pool().packageModel->items.clear();
             hub.guajiLevel = 0;
             hub.zhuanshen = 0;
@@ -45,10 +45,10 @@ protected:
 TEST_F(RedPointTableTest, FeatureDots) {
     auto pay = [](RedPointTest& t, int p) {
         t.hub.guajiLevel = p;
-        t.reads().pay = std::make_shared<RedPointReads::Pay>();
+        t.reads().pay = std::make_shared<HubReads::Pay>();
     };
     auto laoqu = [](RedPointTest& t, int attacks, int rewards) {
-        auto v = std::make_shared<RedPointReads::LaoQu>();
+        auto v = std::make_shared<HubReads::LaoQu>();
         v->openLaoQuReward = true;
         v->attackTimes = attacks;
         v->rewardTimes = rewards;
@@ -56,31 +56,31 @@ TEST_F(RedPointTableTest, FeatureDots) {
     };
     auto jjc = [](RedPointTest& t, int attacks, bool reward) {
         t.hub.guajiLevel = 100;
-        t.reads().jjc = std::make_shared<RedPointReads::Jjc>(RedPointReads::Jjc{attacks, reward});
+        t.reads().jjc = std::make_shared<HubReads::Jjc>(HubReads::Jjc{attacks, reward});
     };
     auto active15 = [](RedPointTest& t, int64_t age) {
-        auto m = std::make_shared<RedPointReads::Active15>();
+        auto m = std::make_shared<HubReads::Active15>();
         m->startTime = kFriday - age;
         m->cells.push_back({1, 0, true});
         t.reads().active15 = m;
     };
     auto tansuo = [](RedPointTest& t, int64_t age) {
         t.hub.guajiLevel = 100;
-        auto m = std::make_shared<RedPointReads::TanSuo>();
+        auto m = std::make_shared<HubReads::TanSuo>();
         m->cells.push_back({1, kFriday - age});
         t.reads().tansuo = m;
     };
     auto jizi = [](RedPointTest& t, int words) {
-        auto w = std::make_shared<RedPointReads::ActiveXueJing>();
+        auto w = std::make_shared<HubReads::ActiveXueJing>();
         w->jiziStartTime = kFriday - kDay;
         w->jiziEndTime = kFriday + kDay;
         t.reads().activeXueJing = w;
-        t.reads().jizi = std::make_shared<RedPointReads::JiZi>();
+        t.reads().jizi = std::make_shared<HubReads::JiZi>();
         t.AddItem(4500005, words);
     };
     auto lianzhi = [](RedPointTest& t, int pieces) {
         t.hub.guajiLevel = 100;
-        auto m = std::make_shared<RedPointReads::LianZhi>();
+        auto m = std::make_shared<HubReads::LianZhi>();
         m->cells.push_back({1, 0, false});
         t.reads().lianzhi = m;
         StaticItemVo row;
@@ -91,7 +91,7 @@ TEST_F(RedPointTableTest, FeatureDots) {
     };
     auto statue = [](RedPointTest& t, int level12, int level13) {
         t.hub.zhuanshen = 13;
-        auto m = std::make_shared<RedPointReads::XinYang>();
+        auto m = std::make_shared<HubReads::XinYang>();
         m->active = true;
         m->levels = {level12, level13};
         t.reads().xinYang = m;
@@ -103,7 +103,7 @@ TEST_F(RedPointTableTest, FeatureDots) {
     };
     auto home = [](RedPointTest& t, int64_t fieldEnd) {
         t.hub.guajiLevel = 1500;
-        auto m = std::make_shared<RedPointReads::JiaYuan>();
+        auto m = std::make_shared<HubReads::JiaYuan>();
         m->ntEndTimes = {fieldEnd};
         m->chongwuTime = 1;
         t.reads().jiaYuan = m;
@@ -135,19 +135,19 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
     const int64_t deadline = kFriday + 15 * kHour;
     auto blood = [](RedPointTest& t, int64_t now) {
         t.hub.guajiLevel = 500;
-        t.reads().xueZhan = std::make_shared<RedPointReads::XueZhan>();
+        t.reads().xueZhan = std::make_shared<HubReads::XueZhan>();
         t.reads().xueZhan->GetTargetTime = [](int32_t round, int32_t type) { return XueZhanYaZhuPanel::getTargetTime(round, type); };
         t.SetNow(now);
     };
     auto camp = [](RedPointTest& t, int day, int64_t now, int64_t end) {
         t.pool().roleVo.level = 80;
-        auto m = std::make_shared<RedPointReads::ZhenYing>();
+        auto m = std::make_shared<HubReads::ZhenYing>();
         m->startTime = now - 3 * kDay;
         m->endTime = end;
         m->day = day;
         m->baoming = true;
         m->road = 1;
-        t.reads().shopData = std::make_shared<RedPointReads::ShopData>();
+        t.reads().shopData = std::make_shared<HubReads::ShopData>();
         t.reads().shopData->zyShop = {501};
         if (!t.tables.staticShopPool->GetStaticDataVo(501)) {
             StaticShopVo row;
@@ -159,12 +159,12 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
         t.SetNow(now);
     };
     auto moni = [](RedPointTest& t, int week) {
-        t.reads().moNiZhan = std::make_shared<RedPointReads::MoNiZhan>();
+        t.reads().moNiZhan = std::make_shared<HubReads::MoNiZhan>();
         t.reads().moNiZhan->week = week;
     };
     auto finals = [](RedPointTest& t, int64_t offset, bool opened4) {
         t.hub.guajiLevel = 700;
-        auto m = std::make_shared<RedPointReads::WeiMian>();
+        auto m = std::make_shared<HubReads::WeiMian>();
         m->day1Time = kFriday - 30 * kDay;
         for (int n = 0; n < 6; ++n) m->startTimes[n] = 21 * kDay + n * kDay + 20 * kHour;
         t.reads().weiMian = m;
@@ -176,7 +176,7 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
     };
     const int64_t evening2 = 21 * kDay + 20 * kHour, evening4 = evening2 + 2 * kDay;
     auto field = [](RedPointTest& t, int wins) {
-        auto m = std::make_shared<RedPointReads::KuangYe>();
+        auto m = std::make_shared<HubReads::KuangYe>();
         m->startTime = kFriday - kDay;
         m->endTime = kFriday + kDay;
         m->challengeTime = 3;
@@ -186,7 +186,7 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
     };
     auto squad = [](RedPointTest& t, int squadId) {
         t.hub.guajiLevel = 1200;
-        auto m = std::make_shared<RedPointReads::ZuDui>();
+        auto m = std::make_shared<HubReads::ZuDui>();
         m->squadId = squadId;
         m->outGroupTime = 0;
         t.reads().zuDui = m;
@@ -215,6 +215,12 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
          T::WeiMianZhanJueZhan, true},
         {"battlefield copy, 11 wins", [&](RedPointTest& t) { field(t, 11); }, T::KuangYeZhanChang, false},
         {"battlefield copy, 12 wins", [&](RedPointTest& t) { field(t, 12); }, T::KuangYeZhanChang, true},
+        {"battlefield copy, 12 wins, its title owned",
+         [&](RedPointTest& t) {
+             field(t, 12);
+             t.pool().UpdateModels(R"({"pd":1086,"als":[100096],"nowUseId":0})");
+         },
+         T::KuangYeZhanChang, false},
         {"squad member", [&](RedPointTest& t) { squad(t, 7); }, T::ZuDuiZhanInfo, false},
         {"no squad, left long ago", [&](RedPointTest& t) { squad(t, -1); }, T::ZuDuiZhanInfo, true},
     });

@@ -7,7 +7,7 @@
 #include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
-#include "hub/reddot/RegisterRedPoints.h"
+#include "hub/HubFeature.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -19,8 +19,9 @@
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "startup/config/StaticZhuanSheng6Pool.h"
 #include "ui/text/EquipVo.h"
+#include "support/RegisterFeatures.h"
 
-RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPoints, .sceneRoot = false}) {
+RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}}); }, .sceneRoot = false}) {
     DataPool& p = pool();
     p.heroModel = MakeOwnedService<HeroModel>();
     p.equipModel = MakeOwnedService<EquipModel>();
@@ -29,11 +30,9 @@ RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPo
                             tables.staticEquipStrengPool, tables.staticHeroDanYaoPool, tables.staticSkillPool,
                             tables.staticSkillCostPool, tables.staticZhuanSheng6Pool,
                             tables.staticXinYangShenXiangPool, tables.staticShopPool);
-    savedHub = MainHubData::current;
-    MainHubData::current = &hub;
+    hub = HubReads();
     savedLineUps = HeroLineUps::current;
     HeroLineUps::current = &lineUps;
-    RedPointReads::Get() = RedPointReads();
     // Each test has a bus of its own, so each starts as a fresh run would.
     *RedPointManager::Instance() = RedPointManager();
     p.roleVo.level = 60;
@@ -41,9 +40,8 @@ RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = &RegisterRedPo
 }
 
 RedPointTest::~RedPointTest() {
-    MainHubData::current = savedHub;
+    hub = HubReads();
     HeroLineUps::current = savedLineUps;
-    RedPointReads::Get() = RedPointReads();
 }
 
 HeroVo& RedPointTest::AddHero(int32_t index, int32_t templateId, int32_t star) {

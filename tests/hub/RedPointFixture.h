@@ -9,8 +9,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "support/PanelSceneTest.h"
 
 // The line-up as a plain list of six hero indexes (1 the main role).
@@ -34,8 +33,8 @@ public:
 };
 
 // The shared scene's root object and tables (no screen: the red dots are read, not drawn) with
-// the hero, equipment and bag models, the progress record, a hand-made line-up and fresh
-// stand-in reads.
+// the hero, equipment and bag models, a hand-made line-up and a fresh record of what the hub
+// reads.
 class RedPointTest : public testsupport::PanelSceneTest<> {
 public:
     RedPointTest();
@@ -43,7 +42,7 @@ public:
 
     DataPool& pool() { return *game().dataPool; }
     HeroModel& heroes() { return *pool().heroModel; }
-    RedPointReads& reads() { return RedPointReads::Get(); }
+    HubReads& reads() { return HubReads::Get(); }
     // A hero record added to the model; index 1 is the main role.
     HeroVo& AddHero(int32_t index, int32_t templateId, int32_t star = 1);
     void AddHeroRow(int32_t templateId, int32_t color);
@@ -54,8 +53,7 @@ public:
     std::shared_ptr<EquipVo> BagPiece(int32_t index, int32_t templateId);
     void SetNow(int64_t ms);
 
-    MainHubData hub;
-    MainHubData* savedHub = nullptr;
+    HubReads& hub = HubReads::Get();
     FixedLineUps lineUps;
     HeroLineUps* savedLineUps = nullptr;
 };

@@ -131,7 +131,7 @@ TEST_F(RedPointTest, StarUpNeedsFiveIdleHeroesOfTheStarAndRankUpStopsAtSix) {
     EXPECT_FALSE(T::ShengXingShengJie(h)[0]);
     lineUps.places = {0, 0, 0, 0, 0, 0};
     heroes().updateNoShangZhen = true;
-    reads().tansuo = std::make_shared<RedPointReads::TanSuo>();
+    reads().tansuo = std::make_shared<HubReads::TanSuo>();
     reads().tansuo->heroIndexs = {11};
     EXPECT_FALSE(T::ShengXingShengJie(h)[0]);
     reads().tansuo.reset();
@@ -141,7 +141,7 @@ TEST_F(RedPointTest, StarUpNeedsFiveIdleHeroesOfTheStarAndRankUpStopsAtSix) {
 
 TEST_F(RedPointTest, AssistSlotsNeedThreeRebirthsAndAFullLineUpHasNoFreePlace) {
     hub.zhuanshen = 2;
-    reads().zhuzhan = std::make_shared<RedPointReads::ZhuZhan>();
+    reads().zhuzhan = std::make_shared<HubReads::ZhuZhan>();
     AddHero(1, 80000001);
     AddHeroRow(920, 5);
     AddHero(30, 920);
@@ -159,7 +159,7 @@ TEST_F(RedPointTest, AssistSlotsNeedThreeRebirthsAndAFullLineUpHasNoFreePlace) {
 
 TEST_F(RedPointTest, MasteryNeedsMoreThanFiveRebirths) {
     hub.zhuanshen = 5;
-    reads().zhuanJing = std::make_shared<RedPointReads::Progress>();
+    reads().zhuanJing = std::make_shared<HubReads::Progress>();
     HeroVo& h = AddHero(5, 900);
     StaticZhuanSheng6Vo row;
     row.heroTempelateId = 900;

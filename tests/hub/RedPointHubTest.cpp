@@ -46,7 +46,7 @@ void GiveRaisableSkill(HeroVo& h, StaticDataPool& tables) {
 
 TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSeesFreshFlags) {
     hub.guajiLevel = 100;
-    reads().jjc = std::make_shared<RedPointReads::Jjc>();
+    reads().jjc = std::make_shared<HubReads::Jjc>();
     EventCenter& bus = *EventCenter::instance;
     // Before the first end of start nothing is computed.
     bus.CallEvent(1012, std::any());
@@ -99,7 +99,7 @@ TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomput
 
 TEST_F(RedPointTest, AResetClearsEveryFlagAndTheStandIns) {
     Hub().blJJC = Hub().blMainZhuangBeiUp = Hub().blXinYangShenXiang = true;
-    reads().pay = std::make_shared<RedPointReads::Pay>();
+    reads().pay = std::make_shared<HubReads::Pay>();
     pool().Init();
     const RedPointManager fresh;
     EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&Hub()) + 1, reinterpret_cast<const char*>(&fresh) + 1,
@@ -150,14 +150,14 @@ TEST_F(RedPointTest, MasteryAggregateNeedsSixRebirths) {
     Hub().blHeroZhuanSheng6 = true;
     AddHero(5, 900);
     lineUps.places = {5, 0, 0, 0, 0, 0};
-    reads().zhuanJing = std::make_shared<RedPointReads::Progress>(); // would light at R 6 with a row
+    reads().zhuanJing = std::make_shared<HubReads::Progress>(); // would light at R 6 with a row
     Hub().UpdateHuoBanZhuanSheng6Pt();
     EXPECT_FALSE(Hub().blHeroZhuanSheng6);
 }
 
 TEST_F(RedPointTest, TitlesChangeOnlyTheBattlefieldCopyFlag) {
     SetNow(1'700'000'000'000);
-    auto ky = std::make_shared<RedPointReads::KuangYe>();
+    auto ky = std::make_shared<HubReads::KuangYe>();
     ky->startTime = 1'600'000'000'000;
     ky->endTime = 1'800'000'000'000;
     ky->challengeTime = 1;
@@ -184,7 +184,7 @@ TEST_F(RedPointTest, AScriptReplacesAPredicateByName) {
     plat::PatchHooks& hooks = plat::PatchHooks::Shared();
     plat::ScriptEnv& env = plat::ScriptEnv::Shared();
     hub.guajiLevel = 100;
-    reads().jjc = std::make_shared<RedPointReads::Jjc>(RedPointReads::Jjc{5, true});
+    reads().jjc = std::make_shared<HubReads::Jjc>(HubReads::Jjc{5, true});
     EXPECT_FALSE(RedPointTool::JJC());
     ASSERT_TRUE(env.Run(R"(PatchHook("RedPointTool.JJC", function() return true end))", "patch"));
     EXPECT_TRUE(RedPointTool::JJC());

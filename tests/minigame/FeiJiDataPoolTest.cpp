@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameFixture.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "minigame/data/FeiJiBattleEatGoldPacket.h"
 #include "minigame/data/FeiJiBattlePacket.h"
 #include "minigame/data/FeiJiBoxPacket.h"
@@ -214,15 +214,15 @@ TEST_F(FeiJiDataPoolTest, RoleDataIsTheLastStartRequestAndAResetDropsTheState) {
     EXPECT_EQ(ids.back(), 2016);
 
     // The hub's entry dot reads the hint of the current data root.
-    ASSERT_TRUE(RedPointReads::Get().feiJiTip);
-    EXPECT_TRUE(*RedPointReads::Get().feiJiTip);
+    ASSERT_TRUE(HubReads::Get().feiJiTip);
+    EXPECT_TRUE(*HubReads::Get().feiJiTip);
     Receive2004({{"roleData", Role({{"a", 40}})}});
     pool().tip = false;
     game().dataPool->Init();
     EXPECT_EQ(FeiJiDataPool::instance, &pool());
     EXPECT_EQ(pool().feiJiroleVo.gold, 0);
     EXPECT_TRUE(pool().tip);
-    EXPECT_TRUE(*RedPointReads::Get().feiJiTip);
+    EXPECT_TRUE(*HubReads::Get().feiJiTip);
 }
 
 TEST_F(FeiJiDataPoolTest, NetToolAppliesOnlyAnAcceptedAnswer) {

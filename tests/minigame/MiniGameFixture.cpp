@@ -1,7 +1,7 @@
 #include "MiniGameFixture.h"
 
 #include "core/EventCenter.h"
-#include "minigame/RegisterMiniGame.h"
+#include "minigame/MiniGameFeature.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticFeiJiChengJiuPool.h"
@@ -12,8 +12,9 @@
 #include "startup/config/StaticFeiJiZhuanShenPool.h"
 #include "startup/config/StaticMusicPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
+#include "support/RegisterFeatures.h"
 
-MiniGameTest::MiniGameTest() : PanelSceneTest({.registerFeature = &RegisterMiniGame}) {
+MiniGameTest::MiniGameTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"minigame", &RegisterMiniGameFeature}}); }}) {
     game().dataPool->roleVo.roleId = "r1";
     tables.staticFeiJiLevelUpPool = std::make_unique<StaticFeiJiLevelUpPool>();
     for (auto [id, level, gold, att] : {std::tuple{1, 0, 100, 0.0f}, {1, 1, 200, 1.5f}, {1, 2, 400, 3.0f}, {2, 0, 150, 0.0f},

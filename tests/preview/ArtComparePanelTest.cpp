@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "preview/ArtComparePanel.h"
-#include "preview/PreviewComponents.h"
+#include "preview/PreviewFeature.h"
 #include "preview/ViewBarTest.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
@@ -19,6 +19,8 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/SelectGroup.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ protected:
         : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
           driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterPreviewFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         UIManager::hooks = {};
         runtime().input().SetScreenSize(1280, 720);

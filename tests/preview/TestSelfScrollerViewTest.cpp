@@ -8,7 +8,7 @@
 #include "platform/templates/TemplateCache.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
-#include "preview/PreviewComponents.h"
+#include "preview/PreviewFeature.h"
 #include "preview/TestSelfScrollerBar.h"
 #include "preview/TestSelfScrollerView.h"
 #include "startup/BundleResManager.h"
@@ -16,6 +16,8 @@
 #include "support/UiDriver.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelLoader.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -48,8 +50,8 @@ class TestSelfScrollerViewTest : public ::testing::Test {
 protected:
     TestSelfScrollerViewTest() : driver(game.runtime()) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterPreviewFeature(FeaturePhase::Components);
         const std::filesystem::path res = std::filesystem::path(CLIENT_SOURCE_DIR) / "res";
         for (const char* row : {"Test0.json", "Test1.json"}) WriteFile(game.shippedDir() / row, ReadFile(res / row));
         WriteFile(game.shippedDir() / "Preview/Scroller.json", kScene);

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/view/HeroActiveView.h"
 #include "platform/anim/ArmatureComponent.h"
 #include "platform/anim/ArmatureFactory.h"
@@ -23,7 +24,7 @@ namespace {
 class TestSkeletalViewsTest : public ::testing::Test {
 protected:
     TestSkeletalViewsTest() {
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
+        RegisterHeroFeature(FeaturePhase::Components);
         plat::ArmatureFactory::Instance().Clear();
         const fs::path res = fs::path(CLIENT_SOURCE_DIR) / "res";
         const fs::path to = game.shippedDir();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "battle/effect/BaseSkillEffect.h"
 #include "core/TimeLine.h"
 #include "platform/anim/SkeletonData.h"
@@ -17,13 +17,15 @@
 #include "platform/runtime/NamedAssets.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/TemplateCache.h"
-#include "preview/PreviewComponents.h"
+#include "preview/PreviewFeature.h"
 #include "preview/TestSpineEffectPanel.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/render/SelfRenderQueueSorter.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using plat::GameObject;
 using plat::Vec3;
@@ -47,9 +49,9 @@ protected:
         : cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
           driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterBattleFeature(FeaturePhase::Components);
+        RegisterPreviewFeature(FeaturePhase::Components);
         PanelLoader::SetCache(&cache);
         UIManager::hooks = {};
         plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) {

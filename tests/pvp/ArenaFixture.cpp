@@ -4,27 +4,27 @@
 #include "campaign/boss/BoxInfoArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
-#include "hub/reddot/RedPointReads.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/arena/RegisterArena.h"
-#include "pvp/campwar/RegisterCampWar.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
-#include "shop/RegisterShop.h"
-#include "shop/ranking/RankingArgs.h"
+#include "shop/ShopFeature.h"
+#include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJjcPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterArenaScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterShop();
-    RegisterArena();
-    RegisterCampWar(); // its start requests stand in the order the tests check
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
+    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
 }
 } // namespace
 
@@ -61,7 +61,7 @@ ArenaTest::ArenaTest() : PanelSceneTest({.registerFeature = &RegisterArenaScene,
 ArenaTest::~ArenaTest() {
     JjcBuyReport::Clear();
     PVPPanel::lastJiFen = 0;
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 std::vector<std::string> ArenaTest::BoxShown() const {

@@ -3,7 +3,7 @@
 #include "ArenaFixture.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
@@ -67,7 +67,7 @@ TEST_F(ArenaModelTest, MalformedPartsAreLoggedAndTheRestKept) {
 
 TEST_F(ArenaModelTest, TheRedDotsAndTheDailyHubReadTheModel) {
     Receive(Arena({{"todayAttackTimes", 2}, {"todayReward", true}}));
-    const auto& reads = RedPointReads::Get().jjc;
+    const auto& reads = HubReads::Get().jjc;
     ASSERT_TRUE(reads);
     EXPECT_EQ(reads->todayAttackTimes, 2);
     EXPECT_TRUE(reads->todayReward);

@@ -1,11 +1,11 @@
 #include "BattlefieldFixture.h"
 
-#include "battle/BattleComponents.h"
-#include "battle/lineup/RegisterBuZhen.h"
-#include "hero/HeroComponents.h"
+#include "battle/BattleFeature.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/battlefield/RegisterBattlefield.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -14,13 +14,12 @@
 #include "startup/config/StaticZhanChangBuffPool.h"
 #include "startup/config/StaticZhanChangJiFenPool.h"
 #include "support/HeroRecords.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
-    RegisterBuZhen();
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterBattlefield(plat::ComponentRegistry::Global());
+    testsupport::RegisterFeatures(
+        {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"pvp", &RegisterPvpFeature}});
 }
 } // namespace
 

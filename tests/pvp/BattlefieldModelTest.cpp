@@ -1,8 +1,7 @@
 #include "BattlefieldFixture.h"
 
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 
 namespace {
@@ -115,20 +114,16 @@ TEST_F(BattlefieldTest, StartRequestsFollowTheGateAndHubReadsTheModel) {
         if (c.field) { EXPECT_EQ(Sent(313)[0]["serverId"], 12); }
     }
     // The red dots and the main hub read what the message left.
-    MainHubData hub;
-    MainHubData* was = MainHubData::current;
-    MainHubData::current = &hub;
+    HubReads::Get() = HubReads();
     Receive(Run({{"b", 4}, {"e", 99}, {"a", 7}}));
-    MainHubData::current = was;
-    EXPECT_EQ(hub.zhanChangChallengeTime, 4);
-    ASSERT_TRUE(RedPointReads::Get().zhanChang);
-    EXPECT_EQ(RedPointReads::Get().zhanChang->challengeTime, 4);
-    EXPECT_EQ(RedPointReads::Get().zhanChang->nowState, 99);
-    EXPECT_EQ(RedPointReads::Get().zhanChang->chuanqibi, 7);
+    ASSERT_TRUE(HubReads::Get().zhanChang);
+    EXPECT_EQ(HubReads::Get().zhanChang->challengeTime, 4);
+    EXPECT_EQ(HubReads::Get().zhanChang->nowState, 99);
+    EXPECT_EQ(HubReads::Get().zhanChang->chuanqibi, 7);
     Receive(Run({{"hadRewards", {3}}}, true));
-    ASSERT_TRUE(RedPointReads::Get().kuangYe);
-    EXPECT_EQ(RedPointReads::Get().kuangYe->rewards, (std::vector<int32_t>{3}));
-    EXPECT_EQ(RedPointReads::Get().kuangYe->endTime, kSaturdayNoon + kDay);
+    ASSERT_TRUE(HubReads::Get().kuangYe);
+    EXPECT_EQ(HubReads::Get().kuangYe->rewards, (std::vector<int32_t>{3}));
+    EXPECT_EQ(HubReads::Get().kuangYe->endTime, kSaturdayNoon + kDay);
 }
 
 } // namespace

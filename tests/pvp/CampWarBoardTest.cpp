@@ -7,6 +7,7 @@
 
 #include "CampWarFixture.h"
 #include "battle/screens/BattlePanel2.h"
+#include "battle/screens/BattlePanel2Hooks.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -256,8 +257,8 @@ TEST_F(CampWarBoardTest, LanesFillEvenlyAndCommentsLeaveAfterAFullWidth) {
     StubPanel(1003);
     plat::GameObject* battle = Open<BasePanel>(PANEL_ID::BattlePanel2)->gameObject();
     plat::GameObject* battleHolder = runtime().Create("danMuView", battle);
-    ASSERT_TRUE(BattlePanel2::hooks.createDanMuView);
-    BattlePanel2::hooks.createDanMuView(battleHolder);
+    ASSERT_TRUE(BattlePanel2Hooks::hooks.createDanMuView);
+    BattlePanel2Hooks::hooks.createDanMuView(battleHolder);
     ASSERT_EQ(battleHolder->childCount(), 1u);
     const View* battleView = battleHolder->GetChild(0)->GetComponent<View>();
     ASSERT_NE(battleView, nullptr);

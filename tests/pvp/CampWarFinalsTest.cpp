@@ -5,10 +5,11 @@
 
 #include "CampWarFixture.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
-#include "battle/BattleComponents.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "core/DataPool.h"
 #include "core/MobileMessageTool.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanBar.h"
@@ -48,7 +49,7 @@ protected:
             row.price3 = 150;
         }
         // the videos replay in the shared battle view
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
+        RegisterBattleFeature(FeaturePhase::Components);
         StubPanel(1127);
         StubPanel(1134);
         Receive(Finals(6));
@@ -128,8 +129,8 @@ TEST_F(CampWarFinalsTest, EachBoutHasItsBetWindowEveningAndStartFromTheWarStart)
     for (const Case& c : cases) EXPECT_EQ(M::GetYaZhuTime(s, c.rank, c.type), c.at) << c.rank << "/" << c.type;
     EXPECT_EQ(M::GetYaZhuTime(30, 4), M::GetYaZhuTime(s, 30, 4)) << "the model's war start";
     int64_t (*schedule)(int32_t, int32_t) = &M::GetYaZhuTime;
-    ASSERT_TRUE(RedPointReads::Get().zhenYing);
-    EXPECT_EQ(RedPointReads::Get().zhenYing->GetYaZhuTime, schedule) << "the main screen's dot reads the same schedule";
+    ASSERT_TRUE(HubReads::Get().zhenYing);
+    EXPECT_EQ(HubReads::Get().zhenYing->GetYaZhuTime, schedule) << "the main screen's dot reads the same schedule";
 }
 
 TEST_F(CampWarFinalsTest, TheLineUpButtonTakesOnlyAFinalistBeforeHisBetsOpen) {

@@ -2,21 +2,21 @@
 
 #include <memory>
 
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/RegisterHeroCraft.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/campwar/RegisterCampWar.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
-#include "shop/store/RegisterStore.h"
-#include "social/chat/RegisterChat.h"
+#include "shop/ShopFeature.h"
+#include "social/SocialFeature.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -24,19 +24,19 @@
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterCampWarScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterCampWar();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
     // the match replays play in the shared battle view
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    // the camp shop's cells and its pd 1052 belong to the general shop
-    RegisterStore();
-    DataPool::featureRegistrations.push_back(&RegisterStoreModels);
-    // the live board holds the chat strip
-    RegisterChat(plat::ComponentRegistry::Global());
+    RegisterBattleFeature(FeaturePhase::Components);
+    // the camp shop's cells and its pd 1052 belong to the general shop; the live board holds the
+    // chat strip
+    testsupport::RegisterFeatures(
+        {{"shop", &RegisterShopFeature}, {"social", &RegisterSocialFeature}, {"pvp", &RegisterPvpFeature}});
 }
 } // namespace
 
@@ -65,7 +65,7 @@ CampWarTest::CampWarTest()
     ConnectSession();
 }
 
-CampWarTest::~CampWarTest() { RedPointReads::Get() = RedPointReads(); }
+CampWarTest::~CampWarTest() { HubReads::Get() = HubReads(); }
 
 ZhenYingModel& CampWarTest::model() { return *game().dataPool->zhenYingModel; }
 

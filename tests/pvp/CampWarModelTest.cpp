@@ -5,8 +5,7 @@
 #include "battle/record/BattleModel.h"
 #include "core/DataPool.h"
 #include "hero/info/ZhenYingDefine.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "social/chat/ChatDefine.h"
 #include "social/chat/ChatModel.h"
@@ -156,18 +155,15 @@ TEST_F(CampWarModelTest, ListsAreRebuiltAndSquadsRefilled) {
 }
 
 TEST_F(CampWarModelTest, TheHubAndTheRedDotsReadTheWar) {
-    MainHubData hub;
-    MainHubData* const before = MainHubData::current;
-    MainHubData::current = &hub;
+    HubReads::Get() = HubReads();
     Receive(War(1, {{"a1", true}, {"c1", 2}}));
     Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 4}, {"biwuList", json::array()}});
-    MainHubData::current = before;
-    EXPECT_EQ(hub.zhenYing.startTime, kStart);
-    EXPECT_EQ(hub.zhenYing.endTime, kStart + 8 * kDay);
-    EXPECT_TRUE(hub.zhenYing.baoming);
-    EXPECT_EQ(hub.zhenYing.day, 1);
-    const auto& reads = RedPointReads::Get().zhenYing;
+    const auto& reads = HubReads::Get().zhenYing;
     ASSERT_TRUE(reads);
+    EXPECT_EQ(reads->startTime, kStart);
+    EXPECT_EQ(reads->endTime, kStart + 8 * kDay);
+    EXPECT_TRUE(reads->baoming);
+    EXPECT_EQ(reads->dataDay, 1);
     EXPECT_EQ(reads->road, 2);
     EXPECT_EQ(reads->day, 4); // the bouts message's day, as the red dot reads it
 }

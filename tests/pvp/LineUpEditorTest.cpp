@@ -201,6 +201,8 @@ TEST_F(LineUpTest, ARecordWithNoHubOpenIsDropped) {
     auto mine = std::make_shared<BattleModel>();
     mine->battleType = 21;
     pool.battleModels = {mine};
+    // The record is queued already: the bare message runs only what follows the record maker.
+    pool.hooks.makeBattleModel = nullptr;
     pool.AddServerData(R"({"pd":1011})");
     Frame();
     for (const auto& r : pool.battleModels) EXPECT_NE(r->battleType, 21);

@@ -1,34 +1,34 @@
 #include "MoNiZhanFixture.h"
 
-#include "battle/BattleComponents.h"
-#include "battle/RegisterBattle.h"
+#include "battle/BattleFeature.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
-#include "hub/reddot/RedPointReads.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/monizhan/RegisterMoNiZhan.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
-#include "social/chat/RegisterChat.h"
+#include "social/SocialFeature.h"
 #include "startup/config/StaticEnemyPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticMoNiZhanRewardPool.h"
 #include "startup/config/StaticPiFuPool.h"
+#include "support/RegisterFeatures.h"
 
 using nlohmann::json;
 
 namespace {
 void RegisterMoNiZhanScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
-    RegisterBattleFeature();
-    RegisterMoNiZhan();
-    RegisterChat(plat::ComponentRegistry::Global()); // the chat window's strip
+    RegisterHeroFeature(FeaturePhase::Components);
+    // the social feature for the chat window's strip
+    testsupport::RegisterFeatures(
+        {{"battle", &RegisterBattleFeature}, {"social", &RegisterSocialFeature}, {"pvp", &RegisterPvpFeature}});
 }
 
 plat::NullAudioBackend& Audio() {
@@ -84,7 +84,7 @@ MoNiZhanTest::MoNiZhanTest() : PanelSceneTest({.registerFeature = &RegisterMoNiZ
 MoNiZhanTest::~MoNiZhanTest() {
     MoNiZhanPanel::lastChoose = 0;
     MoNiZhanPanel::ifShuaXin = true;
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 MoNiZhanModel& MoNiZhanTest::model() { return *game().dataPool->moNiZhanModel; }

@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "MoNiZhanFixture.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointTool.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"

@@ -218,6 +218,6 @@ TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup
 
     auto* rewards = Open<WeiMianZhanYaZhuInfoPanel>(PANEL_ID::WeiMianZhanBenFuRewardPanel);
     ASSERT_TRUE(rewards);
-    rewards->Show();
+    rewards->Show(EventParam());
     EXPECT_EQ(Listed(rewards), (std::vector<int>{4, 1}));
 }

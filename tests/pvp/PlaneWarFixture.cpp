@@ -5,27 +5,29 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "herocraft/RegisterHeroCraft.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/planewar/RegisterPlaneWar.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterPlaneWarScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterPlaneWar();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
 }
 } // namespace
 
@@ -50,7 +52,7 @@ PlaneWarTest::PlaneWarTest()
     ConnectSession();
 }
 
-PlaneWarTest::~PlaneWarTest() { RedPointReads::Get() = RedPointReads(); }
+PlaneWarTest::~PlaneWarTest() { HubReads::Get() = HubReads(); }
 
 WeiMianZhanModel& PlaneWarTest::model() { return *game().dataPool->weiMianZhanModel; }
 

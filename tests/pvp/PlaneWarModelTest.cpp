@@ -4,8 +4,7 @@
 #include "PlaneWarFixture.h"
 #include "battle/record/BattleModel.h"
 #include "core/DataPool.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
 #include "pvp/planewar/model/WeiMianZhanBuZhenPacket.h"
 #include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
@@ -30,11 +29,11 @@ TEST_F(PlaneWarModelTest, ScoresAndListedPlayersArriveLastFirstAndStayPaired) {
     EXPECT_EQ(d.rewards, (std::vector<int32_t>{3, 1}));
     EXPECT_EQ(d.dw1, (std::vector<int32_t>{4, 5, 6, 7, 8, 9}));
     // What the main hub and the red dots read follows the model.
-    EXPECT_TRUE(MainHubData::current->weiMianZhan.baoming);
-    EXPECT_EQ(MainHubData::current->weiMianZhan.index, 2);
-    ASSERT_TRUE(RedPointReads::Get().weiMian);
-    EXPECT_EQ(RedPointReads::Get().weiMian->jifens, d.jifens);
-    EXPECT_EQ(RedPointReads::Get().weiMian->day1Time, model().day1Time);
+    ASSERT_TRUE(HubReads::Get().weiMian);
+    EXPECT_TRUE(HubReads::Get().weiMian->baoming);
+    EXPECT_EQ(HubReads::Get().weiMian->index, 2);
+    EXPECT_EQ(HubReads::Get().weiMian->jifens, d.jifens);
+    EXPECT_EQ(HubReads::Get().weiMian->day1Time, model().day1Time);
 }
 
 TEST_F(PlaneWarModelTest, BestChallengeTextIsReadOnlyWhenItHoldsABattleObject) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/BattleComponents.h"
+#include "core/FeatureRegistry.h"
+#include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
 #include "campaign/boss/BoxInfoArgs.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -31,7 +32,7 @@ json Ids(int first) {
 
 PlaneWarSelectionTest::PlaneWarSelectionTest() {
     // the challenge replays in the shared battle view
-    RegisterBattleComponents(plat::ComponentRegistry::Global());
+    RegisterBattleFeature(FeaturePhase::Components);
     for (int t = 0; t < 18; ++t) {
         AddRow(20001 + t, 5);
         AddRow(30001 + t, 5);

@@ -3,7 +3,7 @@
 #include "pvp/battlefield/events/ZhanChangZhaoMuPanel.h"
 #include "pvp/battlefield/events/ZhanChangZhaoMuResultPanel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
-#include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(RecruitTest, SkipShowsAfterHalfASecondAndJumpsTheEntranceToItsEnd) {
     EXPECT_EQ(title.y, 592);
     EXPECT_EQ(driver.Find(Card(0))->localPosition().y, 0);
 
-    ZhanChangUi::Close(Id());
+    ScreenKit::Close(Id());
     ZhanChangZhaoMuPanel* again = OpenRecruit();
     ASSERT_TRUE(again);
     AdvanceTime(0.6);

@@ -11,20 +11,19 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanelArgs.h"
-#include "herocraft/RegisterHeroCraft.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
-#include "pvp/arena/RegisterArena.h"
-#include "pvp/arena/RegisterXueZhan.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCell.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCellIcon.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
@@ -37,6 +36,8 @@
 #include "startup/config/StaticSkillPool.h"
 #include "support/PanelSceneTest.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -44,10 +45,9 @@ using json = nlohmann::json;
 using Panel = XueZhanBuZhenPanel;
 
 void RegisterScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global());
-    RegisterArena();
-    RegisterXueZhan();
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
 }
 
 // The editor on the shipped templates with heroes 1 (the main hero) to 12 and a line-up of

@@ -3,14 +3,12 @@
 #include <chrono>
 
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
-#include "herocraft/RegisterHeroCraft.h"
-#include "hub/reddot/RedPointReads.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/RegisterArena.h"
-#include "pvp/arena/RegisterXueZhan.h"
-#include "pvp/campwar/RegisterCampWar.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
@@ -19,14 +17,14 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticXueZhanYaZhuPool.h"
+#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterXueZhanScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterHeroCraftFeature(plat::ComponentRegistry::Global()); // the screen's line-up slots
-    RegisterArena();
-    RegisterXueZhan();
-    RegisterCampWar(); // its start requests stand in the order the tests check
+    RegisterHeroFeature(FeaturePhase::Components);
+    RegisterHeroCraftFeature(FeaturePhase::Components); // the screen's line-up slots
+    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
 }
 } // namespace
 
@@ -59,7 +57,7 @@ XueZhanTest::XueZhanTest()
 }
 
 XueZhanTest::~XueZhanTest() {
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
     XueZhanBetReport::Clear();
     XueZhanYaZhuPanel::lastChoose = 0;
 }

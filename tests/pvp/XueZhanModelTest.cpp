@@ -2,8 +2,7 @@
 
 #include "XueZhanFixture.h"
 #include "core/DataPool.h"
-#include "hub/MainHubData.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "hub/reddot/RedPointTool.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanBiWuPacket.h"
@@ -40,8 +39,8 @@ TEST_F(XueZhanModelTest, RaceAndLineUpAreReadAndBattlesStartAtTen) {
     EXPECT_TRUE(own().todayReward);
     EXPECT_EQ(own().nowState, 0) << "a wrong-typed key keeps its value";
     EXPECT_EQ(all().battleTime, 10) << "the all-server instance takes no race message";
-    ASSERT_TRUE(RedPointReads::Get().xueZhan);
-    EXPECT_EQ(RedPointReads::Get().xueZhan->todayAttackTimes, 3);
+    ASSERT_TRUE(HubReads::Get().xueZhan);
+    EXPECT_EQ(HubReads::Get().xueZhan->todayAttackTimes, 3);
 }
 
 TEST_F(XueZhanModelTest, BracketMergesByIndex) {
@@ -156,7 +155,7 @@ TEST_F(XueZhanModelTest, MailboxMergesSortsAndDrivesTheDot) {
         return m;
     };
     Receive(box(1, json::array()));
-    EXPECT_TRUE(RedPointReads::Get().xueZhanEmail->empty());
+    EXPECT_TRUE(HubReads::Get().xueZhanEmail->empty());
     EXPECT_FALSE(mails().HasReward()) << "an empty box";
     Receive(box(1, {Mail(5, "", false), Mail(3, "3|0|100", true), Mail(4, "3|0|50", false), Mail(2, "3|0|10", false)},
                 {{"xuejing", 7}}));
@@ -181,15 +180,14 @@ TEST_F(XueZhanModelTest, MailboxMergesSortsAndDrivesTheDot) {
     EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 4, 5})) << "unclaimed, claimed (by id), text-only";
     EXPECT_EQ(mails().GetEmails(1).size(), 4u);
     EXPECT_TRUE(mails().GetEmails(2).empty());
-    MainHubData hub;
-    hub.guajiLevel = 450;
-    MainHubData* before = std::exchange(MainHubData::current, &hub);
+    HubReads& hub = HubReads::Get();
+    const int level = std::exchange(hub.guajiLevel, 450);
     EXPECT_TRUE(mails().HasReward());
     EXPECT_TRUE(RedPointTool::XueZhanEmail());
     Receive(box(2, {{{"a", 2}}}));
     EXPECT_FALSE(mails().HasReward());
     EXPECT_FALSE(RedPointTool::XueZhanEmail()) << "every reward claimed";
-    MainHubData::current = before;
+    hub.guajiLevel = level;
 }
 
 } // namespace

@@ -33,6 +33,8 @@
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/DragonEffect.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ protected:
           }),
           driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+        RegisterUiFeature(FeaturePhase::Components);
         plat::ComponentRegistry::Global().Register<SampleDropMenuPanel>();
         plat::ComponentRegistry::Global().Register<SampleDropMenuBar>();
         testsupport::ResetLoader(&folders);

@@ -10,7 +10,8 @@
 #include "core/EventCenter.h"
 #include "core/OwnedService.h"
 #include "core/TimeLine.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXingInfoPanel.h"
 #include "hero/info/HeroInfoPanel.h"
@@ -46,7 +47,7 @@ namespace fs = std::filesystem;
 class HeroTabsPictureTest : public PictureScene {
 protected:
     HeroTabsPictureTest() {
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
+        RegisterHeroFeature(FeaturePhase::Components);
         HeroAttrHooks::hooks = {};
         pool.heroModel = MakeOwnedService<HeroModel>();
         pool.hooks.guajiLevel = [] { return 36; };

@@ -22,6 +22,8 @@
 #include "support/TestGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 // A portrait UI scene on the shipped res/ templates, drawn off screen: `Shot` keeps a picture
 // (with SCREEN_SHOTS=DIR) and checks that every drawn thing stays on the screen.
@@ -32,7 +34,7 @@ protected:
           cache(plat::FolderTemplateSource(std::filesystem::path(CLIENT_SOURCE_DIR) / "res")),
           driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+        RegisterUiFeature(FeaturePhase::Components);
         testsupport::ResetLoader(&folders);
         PanelLoader::SetCache(&cache);
         UIManager::hooks = {};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/DemoConfirmPanel.h"
-#include "battle/BattleComponents.h"
+#include "battle/BattleFeature.h"
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
 #include "platform/anim/SkeletonData.h"
@@ -22,10 +22,12 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UiDriver.h"
-#include "preview/PreviewComponents.h"
+#include "preview/PreviewFeature.h"
 #include "support/TestGame.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace {
 
@@ -75,9 +77,9 @@ protected:
     ScreenReadabilityTest()
         : cache(plat::FolderTemplateSource(fs::path(CLIENT_SOURCE_DIR) / "res")), driver(runtime(), [this] { Step(); }) {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
-        RegisterBattleComponents(plat::ComponentRegistry::Global());
-        RegisterPreviewComponents(plat::ComponentRegistry::Global());
+        RegisterUiFeature(FeaturePhase::Components);
+        RegisterBattleFeature(FeaturePhase::Components);
+        RegisterPreviewFeature(FeaturePhase::Components);
         DemoConfirmPanel::Register();
         PanelLoader::SetCache(&cache);
         UIManager::hooks = {};

@@ -2,12 +2,14 @@
 #include <nlohmann/json.hpp>
 
 #include "PictureScene.h"
-#include "hero/HeroComponents.h"
-#include "pvp/arena/RegisterXueZhan.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "pvp/PvpFeature.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticXueZhanYaZhuPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ namespace {
 class XueZhanYaZhuPictureTest : public PictureScene {
 protected:
     XueZhanYaZhuPictureTest() {
-        RegisterHeroComponents(plat::ComponentRegistry::Global());
-        RegisterXueZhan();
+        RegisterHeroFeature(FeaturePhase::Components);
+        testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
         model.xueZhanType = 1;
         model.winIds = {"r1", "r1", "r1"};
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();

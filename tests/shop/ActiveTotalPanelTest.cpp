@@ -2,7 +2,8 @@
 // puts them, and where its buttons lead.
 #include "ShopFixture.h"
 
-#include "campaign/dungeon/RegisterDungeons.h"
+#include "campaign/CampaignFeature.h"
+#include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -25,7 +26,7 @@ constexpr int64_t kNow = 2'000'000'000'000;
 class ActiveTotalPanelTest : public ShopTest {
 public:
     ActiveTotalPanelTest() {
-        RegisterDungeons(); // the daily panel that holds the hub
+        RegisterCampaignFeature(FeaturePhase::Components); // the daily panel that holds the hub
         DataPool& pool = *game().dataPool;
         pool.payModel = pool.factories.payModel();
         pool.active15Model = pool.factories.active15Model();

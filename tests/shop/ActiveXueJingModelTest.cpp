@@ -5,7 +5,7 @@
 #include "platform/widgets/Widget.h"
 #include "core/DataPool.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/DoubleSystemPanel.h"
 #include "shop/activity/DoubleTitleCell.h"
@@ -92,7 +92,7 @@ TEST_F(WindowsTest, FilledSlotsReadTheModel) {
     EXPECT_EQ(RecruitReads::reads.xueJingStartTime(), kStart);
     EXPECT_EQ(RecruitReads::reads.xueJingEndTime(), kEnd);
     EXPECT_TRUE(DailyHooks::InFubenOpenWindow());
-    const auto& dots = RedPointReads::Get().activeXueJing;
+    const auto& dots = HubReads::Get().activeXueJing;
     ASSERT_TRUE(dots);
     EXPECT_EQ(dots->xiaoyouxiStartTime, 3);
     EXPECT_EQ(dots->xiaoyouxiEndTime, 4);

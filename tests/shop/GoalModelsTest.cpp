@@ -6,7 +6,7 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "hero/skill/Active7Vo.h"
 #include "herocraft/rebirth/RebirthHooks.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active7Model.h"
 #include "shop/activity/LaoQuVo.h"
@@ -148,7 +148,7 @@ TEST_F(GoalModelsTest, RedDotsAndTheCampaignReadTheEventsAsReceived) {
     Receive(State7({Goal(7001, 5), Goal(7002, 1)}));
     Receive(State15({Goal(15001, 5)}, 1, kStart - kDay));
     Receive(json{{"pd", 1111}, {"a", 2}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
-    const RedPointReads& r = RedPointReads::Get();
+    const HubReads& r = HubReads::Get();
     ASSERT_TRUE(r.active7 && r.active15 && r.laoqu);
     EXPECT_EQ(r.active7->endTime, kStart + 7 * kDay);
     ASSERT_EQ(r.active7->cells.size(), 2u);

@@ -4,7 +4,8 @@
 #include "core/GameMain.h"
 #include "hub/bag/PackageModel.h"
 #include "shop/activity/jizi/JiZiModel.h"
-#include "shop/activity/jizi/RegisterJiZi.h"
+#include "core/FeatureRegistry.h"
+#include "shop/ShopFeature.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
@@ -15,7 +16,7 @@ JiZiTest::JiZiTest() {
     DataPool& pool = *game().dataPool;
     if (!pool.jiziModel) pool.jiziModel = pool.factories.jiziModel();
     if (!pool.packageModel) pool.packageModel = MakeOwnedService<PackageModel>();
-    FillJiZiHooks(); // the scene empties the panel manager's slots
+    RegisterShopFeature(FeaturePhase::Components); // the scene empties the panel manager's slots
     tables.staticItemPool = std::make_unique<StaticItemPool>();
     tables.staticJiZiTaskPool = std::make_unique<StaticActive15Pool>();
     tables.staticJiZiDuiHuanPool = std::make_unique<StaticJiZiDuiHuanPool>();

@@ -3,7 +3,7 @@
 #include "JiZiFixture.h"
 #include "core/DataPool.h"
 #include "core/localStorage.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "shop/activity/ActiveJiZiBox.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/jizi/JiZiModel.h"
@@ -24,8 +24,8 @@ TEST_F(JiZiModelTest, DayAboveSevenTipsWithTheServersDayAndShowsSeven) {
     EXPECT_EQ(jizi().OverDay(), 7);
     EXPECT_EQ(jizi().nowDay, 9) << "the day as received stays";
     EXPECT_EQ(jizi().GetActive(4242), nullptr);
-    ASSERT_TRUE(RedPointReads::Get().jizi) << "the red dots get their copy";
-    EXPECT_EQ(RedPointReads::Get().jizi->cells.size(), 2u);
+    ASSERT_TRUE(HubReads::Get().jizi) << "the red dots get their copy";
+    EXPECT_EQ(HubReads::Get().jizi->cells.size(), 2u);
 }
 
 TEST_F(JiZiModelTest, RemainingExchangesPairIdsWithCounts) {

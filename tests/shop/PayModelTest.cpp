@@ -9,7 +9,7 @@
 #include "core/localStorage.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -190,7 +190,7 @@ TEST_F(PayModelTest, LowerLayersReadThePaymentState) {
     // Times paired up to the shorter list: the last payment has none and falls in no month.
     const auto records = FangChenMiHelper::hooks.payRecords();
     EXPECT_EQ(records, (std::vector<std::pair<int32_t, int64_t>>{{11, kNow - 3 * kDay}, {1, kNow - kDay}}));
-    const auto& reads = RedPointReads::Get();
+    const auto& reads = HubReads::Get();
     ASSERT_TRUE(reads.pay && reads.leiChong);
     EXPECT_EQ(reads.pay->pays, 3);
     EXPECT_EQ(reads.pay->yuekaEndTime, kNow + kDay);

@@ -5,7 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "shop/ranking/RankModel.h"
-#include "shop/ranking/RankingArgs.h"
+#include "ui/panels/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingPanel.h"

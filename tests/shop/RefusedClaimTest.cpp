@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "campaign/dungeon/RegisterDungeons.h"
+#include "campaign/CampaignFeature.h"
+#include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -54,7 +55,7 @@ void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 class RefusedClaimTest : public JiZiTest, public ::testing::WithParamInterface<ClaimCase> {
 public:
     RefusedClaimTest() {
-        RegisterDungeons(); // the daily hub that holds the task tab
+        RegisterCampaignFeature(FeaturePhase::Components); // the daily hub that holds the task tab
         DataPool& pool = *game().dataPool;
         pool.everyDayTaskModel = pool.factories.everyDayTaskModel();
         tables.staticEveryDayTaskPool = std::make_unique<StaticEveryDayTaskPool>();

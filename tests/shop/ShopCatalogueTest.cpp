@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/store/ShopPanel.h"
-#include "shop/store/ShopTuJianArgs.h"
+#include "equip/forge/ShopTuJianArgs.h"
 #include "shop/store/ShopTuJianBar.h"
 #include "shop/store/ShopTuJianCell.h"
 #include "shop/store/ShopTuJianPanel.h"

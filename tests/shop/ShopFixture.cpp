@@ -2,19 +2,21 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
 #include "herocraft/recruit/RecruitReads.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/RegisterShop.h"
+#include "shop/ShopFeature.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterShopScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterShop();
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
 }
 } // namespace
 
@@ -30,7 +32,7 @@ ShopTest::ShopTest() : PanelSceneTest({.registerFeature = &RegisterShopScene, .o
 
 ShopTest::~ShopTest() {
     ActiveXueJingModel::sendJiZiStart = {};
-    RedPointReads::Get() = RedPointReads();
+    HubReads::Get() = HubReads();
 }
 
 ActiveXueJingModel& ShopTest::windows() { return *game().dataPool->activeXueJingModel; }

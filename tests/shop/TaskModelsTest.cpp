@@ -7,7 +7,8 @@
 #include "shop/achievement/AchievementModel.h"
 #include "shop/achievement/AchievementPacket.h"
 #include "shop/achievement/ChengJiuModel.h"
-#include "shop/achievement/RegisterAchievement.h"
+#include "core/FeatureRegistry.h"
+#include "shop/ShopFeature.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -137,7 +138,7 @@ TEST_F(TaskModelsTest, TheTaskStyleAchievementListIsStoredAndResetsItsTip) {
 }
 
 TEST_F(TaskModelsTest, AFinishedStepResultQueuesItsIdForThePopUps) {
-    InstallAchievementHooks();
+    RegisterShopFeature(FeaturePhase::Components);
     game().dataPool->achId.clear();
     ASSERT_TRUE(UIManager::hooks.addAchId);
     UIManager::hooks.addAchId(10002); // what the result message of request 254 calls

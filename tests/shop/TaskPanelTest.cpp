@@ -2,7 +2,8 @@
 // and what their buttons send or open.
 #include "ShopFixture.h"
 
-#include "campaign/dungeon/RegisterDungeons.h"
+#include "campaign/CampaignFeature.h"
+#include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -26,7 +27,7 @@ using nlohmann::json;
 class TaskPanelTest : public ShopTest {
 protected:
     TaskPanelTest() {
-        RegisterDungeons(); // the daily hub that holds the tab
+        RegisterCampaignFeature(FeaturePhase::Components); // the daily hub that holds the tab
         DataPool& pool = *game().dataPool;
         pool.everyDayTaskModel = pool.factories.everyDayTaskModel();
         tables.staticEveryDayTaskPool = std::make_unique<StaticEveryDayTaskPool>();

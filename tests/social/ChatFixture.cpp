@@ -5,24 +5,26 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
-#include "equip/RegisterEquip.h"
-#include "hero/HeroComponents.h"
+#include "core/FeatureRegistry.h"
+#include "equip/EquipFeature.h"
+#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "social/RegisterSocial.h"
+#include "social/SocialFeature.h"
 #include "social/chat/ChatHooks.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterChatScene() {
-    RegisterEquipComponents(plat::ComponentRegistry::Global());
-    RegisterHeroComponents(plat::ComponentRegistry::Global()); // the friend rows' heads and hero icons
-    RegisterSocial();
+    RegisterEquipFeature(FeaturePhase::Components);
+    RegisterHeroFeature(FeaturePhase::Components); // the friend rows' heads and hero icons
+    testsupport::RegisterFeatures({{"social", &RegisterSocialFeature}});
 }
 } // namespace
 

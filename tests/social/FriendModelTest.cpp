@@ -1,6 +1,6 @@
 #include "FriendFixture.h"
 
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "social/friend/FriendOrder.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/OtherRoleInfo.h"
@@ -34,8 +34,8 @@ TEST_F(FriendModelTest, AddKeepsOrderAndSkipsANullBlacklistAndRepeats) {
     EXPECT_TRUE(f.blacklist.empty());
     EXPECT_EQ(f.friendPage, 2);
     EXPECT_EQ(f.applyPage, 1);
-    ASSERT_TRUE(RedPointReads::Get().friendApplyIds);
-    EXPECT_EQ(RedPointReads::Get().friendApplyIds->size(), 2u) << "the hub's friend dot";
+    ASSERT_TRUE(HubReads::Get().friendApplyIds);
+    EXPECT_EQ(HubReads::Get().friendApplyIds->size(), 2u) << "the hub's friend dot";
 
     Receive(m);
     EXPECT_EQ(f.friends.size(), 8u) << "ids already held are not added again";

@@ -5,12 +5,13 @@
 
 #include "core/DataPool.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "social/RegisterSocial.h"
+#include "social/SocialFeature.h"
 #include "social/mail/EmailCell.h"
 #include "social/mail/EmailModel.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
-void RegisterMailScene() { RegisterSocial(); }
+void RegisterMailScene() { testsupport::RegisterFeatures({{"social", &RegisterSocialFeature}}); }
 } // namespace
 
 MailTest::MailTest() : PanelSceneTest({.registerFeature = &RegisterMailScene, .openFrames = 2, .templatesAsAssets = true}) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MailFixture.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "social/mail/EmailModel.h"
 
 namespace {
@@ -40,8 +40,8 @@ TEST_F(MailTest, Pd1050UpsertsInPlaceRemovesAndFlags) {
         Receive(msg);
         EXPECT_EQ(Ids(model()), c.ids) << c.what;
         EXPECT_EQ(model().tip, c.tip) << c.what;
-        ASSERT_TRUE(RedPointReads::Get().emailTip) << c.what;
-        EXPECT_EQ(*RedPointReads::Get().emailTip, c.tip) << c.what << ": the red dot reads the flag";
+        ASSERT_TRUE(HubReads::Get().emailTip) << c.what;
+        EXPECT_EQ(*HubReads::Get().emailTip, c.tip) << c.what << ": the red dot reads the flag";
     }
     EXPECT_EQ(model().GetEmail(2), second) << "the record an open detail holds is the one refreshed";
     EXPECT_EQ(second->title, "新标题");

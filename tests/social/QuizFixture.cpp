@@ -3,12 +3,13 @@
 #include <iostream>
 
 #include "core/DataPool.h"
-#include "social/RegisterSocial.h"
+#include "social/SocialFeature.h"
 #include "social/quiz/DaTiModel.h"
 #include "startup/config/StaticDaTiPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
-void RegisterQuizScene() { RegisterSocial(); }
+void RegisterQuizScene() { testsupport::RegisterFeatures({{"social", &RegisterSocialFeature}}); }
 } // namespace
 
 QuizTest::QuizTest() : PanelSceneTest({.registerFeature = &RegisterQuizScene, .openFrames = 2, .templatesAsAssets = true}) {

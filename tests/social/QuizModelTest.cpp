@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QuizFixture.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPanel.h"
 
@@ -41,10 +41,10 @@ TEST_F(QuizTest, Pd1094ReplacesTheStateAndFeedsTheRedDot) {
     EXPECT_EQ(model().jifen, 7);
     EXPECT_TRUE(model().Reward(2));
     EXPECT_EQ(model().totalTime, int64_t(1) << 40);
-    ASSERT_TRUE(RedPointReads::Get().daTi);
-    EXPECT_EQ(RedPointReads::Get().daTi->jifen, 7);
-    EXPECT_TRUE(RedPointReads::Get().daTi->reward[1]);
-    EXPECT_EQ(RedPointReads::Get().daTi->endTime, kEnd);
+    ASSERT_TRUE(HubReads::Get().daTi);
+    EXPECT_EQ(HubReads::Get().daTi->jifen, 7);
+    EXPECT_TRUE(HubReads::Get().daTi->reward[1]);
+    EXPECT_EQ(HubReads::Get().daTi->endTime, kEnd);
 
     Receive(State({{"jifen", 9}, {"reward1", 1}}));
     EXPECT_EQ(model().jifen, 7) << "a message of wrong types leaves the model as it was";

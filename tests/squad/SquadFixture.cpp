@@ -1,23 +1,25 @@
 #include "SquadFixture.h"
 
 #include "core/localStorage.h"
-#include "hero/HeroComponents.h"
-#include "hub/reddot/RedPointReads.h"
+#include "core/FeatureRegistry.h"
+#include "hero/HeroFeature.h"
+#include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPacket.h"
-#include "squad/RegisterSquad.h"
+#include "squad/SquadFeature.h"
 #include "squad/model/ZuDuiCoinReport.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiSearchPanel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZuDuiBossPool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterSquadScene() {
-    RegisterHeroComponents(plat::ComponentRegistry::Global());
-    RegisterSquad();
+    RegisterHeroFeature(FeaturePhase::Components);
+    testsupport::RegisterFeatures({{"squad", &RegisterSquadFeature}});
 }
 } // namespace
 
@@ -28,7 +30,7 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
     pool.roleVo.roleId = "r1";
     pool.roleVo.roleName = "我";
     pool.roleVo.xuejing = 100;
-    RegisterSquadHooks();
+    RegisterSquadFeature(FeaturePhase::Components);
     tables.staticHeroPool = std::make_unique<StaticHeroPool>();
     const int32_t bosses[] = {9001, 9002, 9003, 9004};
     const char* names[] = {"熔岩巨兽", "霜牙狼王", "暗像", "光像"};
@@ -47,8 +49,8 @@ SquadTest::SquadTest() : PanelSceneTest({.registerFeature = &RegisterSquadScene,
         b.hp = 1000 * m;
         b.drop = "1|0|100#3|0|5";
     }
+    hub = HubReads();
     hub.guajiLevel = 200;
-    MainHubData::current = &hub;
     ZuDuiCoinReport::sink = [this](const std::string& type, const std::string& coin, int64_t amount, int64_t balance) {
         trades.push_back({type, coin, amount, balance});
     };
@@ -62,8 +64,7 @@ SquadTest::~SquadTest() {
     ChatModel::LastSpeakTime = 0;
     ZuDuiCoinReport::sink = {};
     ZuDuiCoinReport::Clear();
-    MainHubData::current = nullptr;
-    RedPointReads::Get() = RedPointReads();
+    hub = HubReads();
 }
 
 std::vector<SquadTest::Chat> SquadTest::chats() const {

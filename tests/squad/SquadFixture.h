@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/MainHubData.h"
+#include "hub/HubReads.h"
 #include "support/PanelSceneTest.h"
 
 class ZuDuiModel;
@@ -43,5 +43,5 @@ protected:
         int64_t amount, balance;
     };
     std::vector<Trade> trades;
-    MainHubData hub;
+    HubReads& hub = HubReads::Get();
 };

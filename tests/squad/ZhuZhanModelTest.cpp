@@ -7,7 +7,7 @@
 #include "core/DataPool.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/artifact/ShenQiHooks.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/assist/ZuZhanTaskPacket.h"
@@ -88,7 +88,7 @@ TEST_F(ZhuZhanModelTest, OtherFeaturesReadTheAssistHeroesFromTheModel) {
     ASSERT_EQ(marks->heros.size(), 2u);
     EXPECT_EQ(marks->heros[0]->templateId, 602);
     EXPECT_FALSE(BuZhenReads::hooks.zuZhan(10002));
-    const auto& reads = RedPointReads::Get().zhuzhan;
+    const auto& reads = HubReads::Get().zhuzhan;
     ASSERT_NE(reads, nullptr);
     ASSERT_NE(reads->GetZuZhan(10001), nullptr);
     EXPECT_EQ(reads->GetZuZhan(10001)->posHeroIndexs, (std::vector<int32_t>{0, 41, 0, 42}));

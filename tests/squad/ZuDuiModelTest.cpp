@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
-#include "hub/reddot/RedPointReads.h"
+#include "hub/HubReads.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/model/ZuDuiModel.h"
@@ -72,7 +72,7 @@ TEST_F(ZuDuiModelTest, SquadRecordKeepsManagersAndSettingWithoutTheirKeys) {
     EXPECT_TRUE(s.roles[2].leader);
     ASSERT_NE(s.GetLeader(), nullptr);
     EXPECT_EQ(s.GetLeader()->name, "丙");
-    EXPECT_EQ(RedPointReads::Get().zuDui->leaderName, "丙");
+    EXPECT_EQ(HubReads::Get().zuDui->leaderName, "丙");
 }
 
 TEST_F(ZuDuiModelTest, LeavingKeepsTheAdventure) {
@@ -153,5 +153,5 @@ TEST_F(ZuDuiModelTest, ResultHandlerSlotsNameAndEmptyTheSquad) {
     UIManager::hooks.clearSquad();
     EXPECT_FALSE(model().InSquad());
     EXPECT_EQ(model().mapId, 6);
-    EXPECT_EQ(RedPointReads::Get().zuDui->squadId, -1);
+    EXPECT_EQ(HubReads::Get().zuDui->squadId, -1);
 }

@@ -19,6 +19,8 @@
 #include "ui/lists/SelfWrapContent.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/TweenNumber.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -59,7 +61,7 @@ namespace testsupport {
 
 ListShowcase::ListShowcase(StartupGame& game) : cache_(plat::FolderTemplateSource(kTemplates)) {
     plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+    RegisterUiFeature(FeaturePhase::Components);
     plat::ComponentRegistry::Global().Register<ShowcaseNumberCell>();
     plat::ComponentRegistry::Global().Register<ShowcaseNumberItem>();
     // The one-by-one list loads its cells from the built-in resources.

@@ -8,6 +8,8 @@
 #include "platform/widgets/UICamera.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelLoader.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 namespace testsupport {
 
@@ -27,7 +29,7 @@ StaticDataPool::TextSource NoTables() {
 
 void RegisterSceneComponents() {
     plat::RegisterPlatformComponents();
-    RegisterUiComponents();
+    RegisterUiFeature(FeaturePhase::Components);
 }
 
 void RegisterOnce(void (*registerFeature)()) {

@@ -8,6 +8,7 @@
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/UiFeature.h"
 
 // The shared scene with its root object, under a manager that adds the result-message listener
 // when it starts, as both scenes' do.
@@ -36,9 +37,10 @@ TEST_F(CoreWithPanelsTest, KickOutSetsTheFlagAndQuitsFromTheDialog) {
 }
 
 TEST_F(CoreWithPanelsTest, OpenSystemListsArriveThroughTheRouter) {
-    OpenSystemModel model;
-    RegisterOpenSystemRoute(*game().dataPool, model);
-    game().dataPool->UpdateModels(R"({"pd":1081,"openIds":[364],"guankaIds":[],"openBtns":[2]})");
-    EXPECT_TRUE(model.HasOpenId(364));
-    EXPECT_EQ(model.openBtns, (std::vector<int32_t>{2}));
+    DataPool& pool = *game().dataPool;
+    RunDataPoolRegistrations(pool, {{"ui", &RegisterUiFeature}});
+    pool.openSystemModel = pool.factories.openSystemModel();
+    pool.UpdateModels(R"({"pd":1081,"openIds":[364],"guankaIds":[],"openBtns":[2]})");
+    EXPECT_TRUE(pool.openSystemModel->HasOpenId(364));
+    EXPECT_EQ(pool.openSystemModel->openBtns, (std::vector<int32_t>{2}));
 }

@@ -21,6 +21,8 @@
 #include "ui/lists/EndlessScrollerBar.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/TweenScrollView.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using plat::Vec2;
 using plat::Vec3;
@@ -58,7 +60,7 @@ class EndlessScrollViewTest : public ::testing::Test {
 protected:
     EndlessScrollViewTest() {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+        RegisterUiFeature(FeaturePhase::Components);
         plat::ComponentRegistry::Global().Register<RecordingRow>();
         RecordingRow::log = &bindings;
         WriteFile(game.shippedDir() / "Rows/A.json", RowTemplate("A", 100, 100));

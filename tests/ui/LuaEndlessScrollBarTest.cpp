@@ -13,6 +13,8 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/script/LuaEndlessScrollBar.h"
 #include "ui/script/ScriptCallTool.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using testsupport::WriteFile;
 
@@ -33,7 +35,7 @@ class LuaEndlessScrollBarTest : public ::testing::Test {
 protected:
     LuaEndlessScrollBarTest() {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+        RegisterUiFeature(FeaturePhase::Components);
         WriteFile(game.shippedDir() / "Lua/Row.txt", kRowScript);
         RowTemplate("Rows/Lua", "Lua/Row");
         Lua().Run("rowSteps = ''", "reset");

@@ -15,8 +15,9 @@
 #include "ui/lists/SelfScrollBar.h"
 #include "ui/lists/SelfScrollView.h"
 #include "ui/widgets/TweenFinished.h"
-#include "ui/panels/UiRegistration.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using plat::GameObject;
 using plat::Vec2;
@@ -37,7 +38,7 @@ public:
 class SelfScrollViewTest : public ::testing::Test, public testsupport::TestGame {
 protected:
     SelfScrollViewTest() {
-        RegisterUiWidgetComponents(plat::ComponentRegistry::Global()); // the finish message
+        RegisterUiFeature(FeaturePhase::Components); // the finish message
         runtime().Create("Camera")->AddComponent<plat::UICamera>();
         cellV = MakeTemplate("CellV", {600, 100, 1});
         cellH = MakeTemplate("CellH", {100, 600, 1});

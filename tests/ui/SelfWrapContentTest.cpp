@@ -15,6 +15,8 @@
 #include "ui/lists/SelfScrollerBar.h"
 #include "ui/lists/SelfWrapContent.h"
 #include "ui/panels/PanelLoader.h"
+#include "core/FeatureRegistry.h"
+#include "ui/UiFeature.h"
 
 using plat::GameObject;
 using plat::Vec2;
@@ -37,7 +39,7 @@ class SelfWrapContentTest : public ::testing::Test {
 protected:
     SelfWrapContentTest() {
         plat::RegisterPlatformComponents();
-        RegisterUiComponents();
+        RegisterUiFeature(FeaturePhase::Components);
         plat::ComponentRegistry::Global().Register<BoundCell>();
         for (int e : kExtents) {
             const std::string n = std::to_string(e);

@@ -5,15 +5,14 @@
 #include "startup/config/StaticGameLevelPool.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UiRegistration.h"
+#include "ui/UiFeature.h"
 
 // The UI's registration gives the player-data root its open-system model (remade by every reset,
 // still routed) and the panel manager its view of that model.
 TEST(UiRegistration, OpenSystemModelLivesInThePlayerDataAndReachesTheManager) {
-    const size_t before = DataPool::featureRegistrations.size();
-    RegisterUiFeature();
+    RegisterUiFeature(FeaturePhase::Components);
     {
-        DataPool pool;
+        DataPool pool({{"ui", &RegisterUiFeature}});
         ASSERT_TRUE(pool.openSystemModel);
         pool.UpdateModels(R"({"pd":1081,"openIds":[364],"guankaIds":[],"openBtns":[2]})");
         EXPECT_TRUE(pool.openSystemModel->HasOpenId(364));
@@ -29,15 +28,13 @@ TEST(UiRegistration, OpenSystemModelLivesInThePlayerDataAndReachesTheManager) {
         EXPECT_EQ(facts.zhuanshen, 0); // no campaign yet: nothing reached
         EXPECT_EQ(UIManager::hooks.levelName(1), ""); // no tables loaded
     }
-    DataPool::featureRegistrations.resize(before);
     UIManager::hooks = {};
 }
 
 // A lock names the level's stage; a level the tables lack gets no name (the manager logs it and
 // shows no tip) rather than level 1's, which would read 通关1-1后解锁.
 TEST(UiRegistration, LevelNamesComeOnlyFromTheLevelsOwnRows) {
-    const size_t before = DataPool::featureRegistrations.size();
-    RegisterUiFeature();
+    RegisterUiFeature(FeaturePhase::Components);
     StaticDataPool tables([](const std::string&) { return std::optional<std::string>(); });
     tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
     tables.staticGameLevelPool->AddData({"header", "1,1,4,0,0|0,0|0,0|0,0|0,0|0,0|0,map01,林地-1-1,d,x,x,x,null,x,0",
@@ -45,6 +42,5 @@ TEST(UiRegistration, LevelNamesComeOnlyFromTheLevelsOwnRows) {
     EXPECT_EQ(UIManager::hooks.levelName(71), "荒原-1-71");
     EXPECT_EQ(UIManager::hooks.levelName(1), "林地-1-1");
     EXPECT_EQ(UIManager::hooks.levelName(800), "");
-    DataPool::featureRegistrations.resize(before);
     UIManager::hooks = {};
 }

@@ -46,6 +46,9 @@ public:
     virtual void ClosePanel() {}
     virtual void RemovePanel() {}
     virtual void Remove() {}
+    // The manager's activation. A screen whose redraw is also named Show (an event handler,
+    // Show(const EventParam&)) declares `using BasePanel::Show;` beside it, so that both stay
+    // visible, and dispatches the redraw under "Show(EventParam)".
     virtual void Show();
     virtual void DestroyAnimation();
     // The opening step that reads the record the panel was opened with (UIManager::Create with
@@ -54,7 +57,8 @@ public:
     virtual void OnArgs(const PanelArgs& /*args*/) {}
 
     // Runs a step through the patch lookup: a filled "<Class>.<method>" slot is called with the
-    // panel (and the one argument, when given) instead of `body`.
+    // panel (and the one argument, when given) instead of `body`. An overload that takes
+    // parameters names their types in `method` (PatchHooks.h).
     template <class F>
     void Dispatch(std::string_view method, F&& body) {
         if (!RunPatch(method, nullptr)) body();

@@ -43,7 +43,3 @@ void OpenSystemModel::AddOpenId(int32_t id) {
 bool OpenSystemModel::HasOpenId(int32_t id) const {
     return std::find(openIds.begin(), openIds.end(), id) != openIds.end();
 }
-
-void RegisterOpenSystemRoute(DataPool& pool, OpenSystemModel& model) {
-    pool.SetRoute(OpenSystemModel::kPd, [&model](DataPool&, const nlohmann::json& msg) { model.Update(msg); });
-}

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-class DataPool;
-
 // Which system announcements and button tips the role has seen. The lists only grow: the server
 // resends them with every login and the client appends what it shows meanwhile; an id already
 // held is not appended again.
@@ -25,7 +23,3 @@ public:
     std::vector<int32_t> openBtnsTemp;   // repeat tips pressed, not yet reported
     std::vector<int32_t> openBtnsFirstId; // tips whose fly-in was shown
 };
-
-// Routes pd 1081 of `pool` into `model`, which must outlive the route (its owner replaces the
-// route when it makes a new model).
-void RegisterOpenSystemRoute(DataPool& pool, OpenSystemModel& model);

@@ -1,13 +1,35 @@
 #pragma once
 #include <any>
+#include <concepts>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "platform/runtime/Log.h"
+#include "ui/panels/PANEL_ID.h"
+
+// A record a panel is opened with names that panel, so that the opener gives the record alone
+// (ScreenKit::Open) and cannot pair it with another screen's id:
+//     struct HeroJinJieArgs { static constexpr PANEL_ID panel = PANEL_ID::HeroJinJiePanel; ... };
+// A screen that also opens as a copy under other ids lists those too:
+//     static constexpr PANEL_ID copies[] = {PANEL_ID::BuZhenPanel};
+template <class R>
+concept PanelRecord = requires {
+    { R::panel } -> std::convertible_to<PANEL_ID>;
+};
+
+// Whether record R may open the screen of `id`: its own panel or one of its copies.
+template <PanelRecord R>
+constexpr bool RecordOpens(PANEL_ID id) {
+    if (R::panel == id) return true;
+    if constexpr (requires { R::copies; })
+        for (PANEL_ID copy : R::copies)
+            if (copy == id) return true;
+    return false;
+}
 
 // What a panel is opened with: a small record its owner declares in a light public header (say
-// `struct HeroJinJieArgs { ... };` beside the panel), handed to UIManager::Create with the id.
+// `struct HeroJinJieArgs { ... };` beside the panel, or beside the lower feature that opens it).
 // A caller in another feature includes the record's header only, never the panel's class, and
 // the panel reads the record in its opening step (BasePanel::OnArgs).
 class PanelArgs {

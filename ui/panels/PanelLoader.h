@@ -17,6 +17,3 @@ public:
     // (logged by the cache) when it cannot be loaded.
     static plat::GameObject* Instantiate(const std::string& path, plat::GameObject* parent);
 };
-
-// Registers the UI's components with the template registry.
-void RegisterUiComponents();

@@ -7,6 +7,7 @@
 #include "core/GameMain.h"
 #include "core/ResponseSuccessTypeDefine.h"
 #include "core/TimeLine.h"
+#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/ResourceManager.h"
 #include "ui/panels/PanelLoader.h"
@@ -31,7 +32,30 @@ CallBackFunctionWithObject WhileAlive(plat::ObjRef owner, std::function<void()> 
     });
 }
 
+// The manager that may open a screen now: not one going with its scene, where a screen closing
+// with it would open another in the dying manager.
+UIManager* LiveManager() {
+    UIManager* ui = UIManager::instance;
+    return ui && !ui->gameObject()->IsDestroying() ? ui : nullptr;
+}
+
 } // namespace
+
+static_assert(ScreenKit::kOwnLayer == UIManager::kDefaultLayer);
+
+plat::GameObject* ScreenKit::Open(PANEL_ID id, int layer) {
+    UIManager* ui = LiveManager();
+    return ui ? ui->Create(id, layer) : nullptr;
+}
+
+plat::GameObject* ScreenKit::OpenWith(PANEL_ID id, const PanelArgs& args, int layer) {
+    UIManager* ui = LiveManager();
+    return ui ? ui->Create(id, args, layer) : nullptr;
+}
+
+void ScreenKit::Close(PANEL_ID id) {
+    if (UIManager::instance) UIManager::instance->Destroy(id);
+}
 
 void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string& text) {
     if (plat::UILabel* l = label.Get()) {
@@ -42,6 +66,11 @@ void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string
 
 void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
+}
+
+void ScreenKit::Clickable(const plat::Ref<plat::GameObject>& btn, bool on) {
+    if (plat::GameObject* go = btn.Get())
+        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
 void ScreenKit::PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {

@@ -8,14 +8,38 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "ui/panels/PANEL_ID.h"
+#include "ui/panels/PanelArgs.h"
 
 class BasePacket;
 
-// The small steps every screen, card and row repeats: showing and filling widgets, tips,
-// questions, requests, sounds and delayed calls. Each does nothing while its widget or its
-// service is missing (a destroyed row, a test without a session).
+// The small steps every screen, card and row repeats: opening and closing screens, showing and
+// filling widgets, tips, questions, requests, sounds and delayed calls. Each does nothing while
+// its widget or its service is missing (a destroyed row, a test without a session).
 class ScreenKit {
 public:
+    // The layer the panel id's band gives (UIManager::kDefaultLayer).
+    static constexpr int kOwnLayer = -99999;
+
+    // Opens the screen that `record` names, which reads the record in its opening step; an open
+    // screen of that id is handed back and reads it anew. None without a manager, while the
+    // manager goes with its scene (a logout), or when the id does not open (locked, no
+    // template): the manager has said why.
+    template <PanelRecord R>
+    static plat::GameObject* Open(R record, int layer = kOwnLayer) {
+        return OpenWith(R::panel, PanelArgs(std::move(record)), layer);
+    }
+    // The same for one of the copies the record lists: Open<PANEL_ID::BuZhenPanel>(BuZhenArgs{0}).
+    template <PANEL_ID id, PanelRecord R>
+        requires(RecordOpens<R>(id))
+    static plat::GameObject* Open(R record, int layer = kOwnLayer) {
+        return OpenWith(id, PanelArgs(std::move(record)), layer);
+    }
+    // A screen that is opened with nothing.
+    static plat::GameObject* Open(PANEL_ID id, int layer = kOwnLayer);
+    // Closes the open screen of that id with its closing animation (UIManager::Destroy).
+    static void Close(PANEL_ID id);
+
     template <typename W>
     static void Show(const plat::Ref<W>& ref, bool on) {
         if (W* w = ref.Get()) w->gameObject()->SetActive(on);
@@ -27,6 +51,9 @@ public:
     static void Text(const plat::Ref<plat::UILabel>& ref, const std::string& t) {
         if (plat::UILabel* l = ref.Get()) l->SetText(t);
     }
+    static void Text(const plat::Ref<plat::UILabel>& ref, int64_t n) { Text(ref, std::to_string(n)); }
+    // A button's collider on or off: a button that takes no tap while its request is under way.
+    static void Clickable(const plat::Ref<plat::GameObject>& btn, bool on);
     // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
     // not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
@@ -52,4 +79,7 @@ public:
     static void PlayEffect(plat::GameObject* holder, const std::string& path, float seconds);
     // A one-shot call after `seconds` of game time, dropped with `owner`.
     static void After(float seconds, plat::ObjRef owner, std::function<void()> fn);
+
+private:
+    static plat::GameObject* OpenWith(PANEL_ID id, const PanelArgs& args, int layer);
 };

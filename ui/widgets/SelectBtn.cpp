@@ -1,6 +1,6 @@
 #include "ui/widgets/SelectBtn.h"
+#include "ui/widgets/ScreenKit.h"
 
-#include "ui/widgets/ShowLook.h"
 
 void SelectBtn::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -15,13 +15,13 @@ void SelectBtn::Fields(plat::FieldVisitor& v) {
 
 void SelectBtn::SetEnable(bool on) {
     _enable = on;
-    ShowLook(disable, !on);
-    ShowLook(select, on && ifSel);
-    ShowLook(noSelect, on && !ifSel);
+    ScreenKit::Show(disable, !on);
+    ScreenKit::Show(select, on && ifSel);
+    ScreenKit::Show(noSelect, on && !ifSel);
 }
 
 void SelectBtn::SelectChange(bool sel) {
     ifSel = sel;
-    ShowLook(select, sel);
-    ShowLook(noSelect, !sel);
+    ScreenKit::Show(select, sel);
+    ScreenKit::Show(noSelect, !sel);
 }

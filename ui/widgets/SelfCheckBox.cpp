@@ -1,7 +1,7 @@
 #include "ui/widgets/SelfCheckBox.h"
 
 #include "platform/widgets/UIEventListener.h"
-#include "ui/widgets/ShowLook.h"
+#include "ui/widgets/ScreenKit.h"
 
 void SelfCheckBox::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -18,13 +18,13 @@ void SelfCheckBox::OnCreated() {
     plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
         if (SelfCheckBox* box = self.Get()) box->BtnClick(go);
     };
-    ShowLook(disable, false);
+    ScreenKit::Show(disable, false);
     ShowTick(false);
 }
 
 void SelfCheckBox::ShowTick(bool on) {
-    ShowLook(select, on);
-    ShowLook(noSelect, !on);
+    ScreenKit::Show(select, on);
+    ScreenKit::Show(noSelect, !on);
 }
 
 void SelfCheckBox::SetSelected(bool on) {
@@ -34,9 +34,9 @@ void SelfCheckBox::SetSelected(bool on) {
 
 void SelfCheckBox::SetEnable(bool on) {
     enable = on;
-    ShowLook(disable, !on);
-    ShowLook(select, on && selected);
-    ShowLook(noSelect, on && !selected);
+    ScreenKit::Show(disable, !on);
+    ScreenKit::Show(select, on && selected);
+    ScreenKit::Show(noSelect, on && !selected);
 }
 
 void SelfCheckBox::BtnClick(plat::GameObject* /*goObj*/) {

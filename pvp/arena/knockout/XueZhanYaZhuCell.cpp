@@ -15,8 +15,8 @@
 #include "social/chat/ChatDefine.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -87,7 +87,7 @@ void XueZhanYaZhuCell::OnDestroyed() {
 }
 
 void XueZhanYaZhuCell::HidePages() {
-    for (const auto& g : {groupView, group32, group16, group8, group4, group2}) SetShown(g, false);
+    for (const auto& g : {groupView, group32, group16, group8, group4, group2}) ScreenKit::Show(g, false);
     Shown(cell32, false);
     Shown(cell4, false);
     Shown(cell2, false);
@@ -101,11 +101,11 @@ void XueZhanYaZhuCell::UpdateData(int type) {
             l->gameObject()->SetActive(true);
             l->SetText(LevelBand(pool ? pool->roleVo.level : 0));
         }
-        SetShown(groupCountDown, false);
+        ScreenKit::Show(groupCountDown, false);
         nowXueZhanModel = pool ? pool->xuezhanQuanMingModel.get() : nullptr;
     } else {
         Shown(txtLevel, false);
-        SetShown(groupCountDown, true);
+        ScreenKit::Show(groupCountDown, true);
         nowXueZhanModel = pool ? pool->xueZhanModel.get() : nullptr;
     }
     XueZhanLook::FetchAll(nowXueZhanModel);
@@ -117,9 +117,9 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
     XueZhanModel* m = nowXueZhanModel;
     int32_t round = 32;
     auto page = [&](const plat::Ref<plat::GameObject>& marker, const char* title) {
-        SetShown(marker, true);
-        SetShown(groupView, true);
-        SetText(txtTitle, title);
+        ScreenKit::Show(marker, true);
+        ScreenKit::Show(groupView, true);
+        ScreenKit::Text(txtTitle, title);
     };
     if (m && m->biwu2 && m->biwu2->index != 0) {
         Shown(cell2, true);
@@ -162,8 +162,8 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
     if (now < matchStartTime) {
         ifUpdate = true;
     } else {
-        SetText(txtCountDown, "");
-        SetShown(groupCountDown, false);
+        ScreenKit::Text(txtCountDown, "");
+        ScreenKit::Show(groupCountDown, false);
     }
     ApplyTab();
 }
@@ -199,15 +199,15 @@ void XueZhanYaZhuCell::Update() {
         }
         if (caption) {
             tempTime.UpdateTime(FloorDiv(target - now, 1000));
-            SetText(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) +
+            ScreenKit::Text(txtCountDown, AITool::SetNumTo2Lenth(tempTime.Hour()) + ":" + AITool::SetNumTo2Lenth(tempTime._minute) +
                                       ":" + AITool::SetNumTo2Lenth(tempTime._seconds));
-            SetText(imgTimeBg, caption);
-            SetShown(groupCountDown, true);
+            ScreenKit::Text(imgTimeBg, caption);
+            ScreenKit::Show(groupCountDown, true);
             return;
         }
         if (now >= matchStartTime) {
-            SetShown(groupCountDown, false);
-            SetText(txtCountDown, "");
+            ScreenKit::Show(groupCountDown, false);
+            ScreenKit::Text(txtCountDown, "");
             UpdateData(nowType);
             // Each round's fights get their own follow-ups, so later rounds' winners show too.
             if (!ifFlesh || fleshFor_ != matchStartTime) {
@@ -220,8 +220,8 @@ void XueZhanYaZhuCell::Update() {
             return;
         }
     }
-    SetText(txtCountDown, "");
-    SetShown(groupCountDown, false);
+    ScreenKit::Text(txtCountDown, "");
+    ScreenKit::Show(groupCountDown, false);
 }
 
 void XueZhanYaZhuCell::FirstFollowUp(const EventParam&) {
@@ -241,12 +241,12 @@ void XueZhanYaZhuCell::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     if (name == "btnZhongLan") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanZongLanPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanZongLanPanel);
         if (auto* p = go ? go->GetComponent<XueZhanZongLanPanel>() : nullptr) p->Create(nowXueZhanModel);
     } else if (name == "btnReward") {
-        ArenaActions::Open(PANEL_ID::XueZhanRewardPanel);
+        ScreenKit::Open(PANEL_ID::XueZhanRewardPanel);
     } else if (name == "btnQuanMinRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanQuanMinRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanQuanMinRulePanel);
     }
 }
 
@@ -256,5 +256,5 @@ void XueZhanYaZhuCell::UpdateMailPoint(const EventParam&) {
     if (const XueZhanEmailModel* box = pool ? pool->xueZhanEmail.get() : nullptr)
         for (const auto& mail : box->cells)
             if (mail && !mail->reward.empty() && !mail->getReward) dot = true;
-    SetShown(pt, dot);
+    ScreenKit::Show(pt, dot);
 }

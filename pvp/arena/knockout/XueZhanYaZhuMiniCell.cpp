@@ -13,15 +13,9 @@
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/panels/BasePanel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-
-void Collider(const plat::Ref<plat::GameObject>& b, bool on) {
-    if (plat::GameObject* go = b.Get())
-        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
-}
 
 void Lines(const std::vector<plat::Ref<plat::GameObject>>& lines, bool white) {
     for (const auto& l : lines) XueZhanLook::Line(l.Get(), white);
@@ -62,8 +56,8 @@ void XueZhanYaZhuMiniCell::Start() {
 }
 
 void XueZhanYaZhuMiniCell::Buttons(bool zhiChi, bool vedio) {
-    SetShown(btnZhiChi, zhiChi);
-    SetShown(btnVedio, vedio);
+    ScreenKit::Show(btnZhiChi, zhiChi);
+    ScreenKit::Show(btnVedio, vedio);
 }
 
 void XueZhanYaZhuMiniCell::HideButtons() { Buttons(false, false); }
@@ -77,8 +71,8 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
     if (!b || b->index == 0 || b->index == -1) {
         Lines(lineUp, false);
         Lines(lineDown, false);
-        Collider(btnZhiChi, false);
-        Collider(btnVedio, false);
+        ScreenKit::Clickable(btnZhiChi, false);
+        ScreenKit::Clickable(btnVedio, false);
         HideButtons();
         XueZhanLook::Grey(group0.Get(), true);
         XueZhanLook::Grey(group1.Get(), true);
@@ -86,10 +80,10 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
         XueZhanLook::Kong(icon1.Get());
         ScreenKit::Literal(txtName0, "？？？");
         ScreenKit::Literal(txtName1, "？？？");
-        for (const auto& g : {groupBuff0, groupBuff1, imgMe0, imgMe1, lunkong0, lunkong1}) SetShown(g, false);
+        for (const auto& g : {groupBuff0, groupBuff1, imgMe0, imgMe1, lunkong0, lunkong1}) ScreenKit::Show(g, false);
     } else {
-        Collider(btnZhiChi, true);
-        Collider(btnVedio, true);
+        ScreenKit::Clickable(btnZhiChi, true);
+        ScreenKit::Clickable(btnVedio, true);
         XueZhanLook::Head(icon0.Get(), b->templateId1);
         XueZhanLook::Head(icon1.Get(), b->templateId2);
         ScreenKit::Literal(txtName0, b->roleName1);
@@ -110,30 +104,30 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
             }
         }
         const std::string& me = DataPool::instance ? DataPool::instance->roleVo.roleId : std::string();
-        SetShown(imgMe0, !b->roleId1.empty() && b->roleId1 == me);
-        SetShown(imgMe1, !b->roleId2.empty() && b->roleId2 == me);
+        ScreenKit::Show(imgMe0, !b->roleId1.empty() && b->roleId1 == me);
+        ScreenKit::Show(imgMe1, !b->roleId2.empty() && b->roleId2 == me);
         XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), model, b->roleId1);
         XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), model, b->roleId2);
-        SetShown(group0, !b->roleId1.empty());
-        SetShown(lunkong0, b->roleId1.empty());
-        SetShown(group1, !b->roleId2.empty());
-        SetShown(lunkong1, b->roleId2.empty());
+        ScreenKit::Show(group0, !b->roleId1.empty());
+        ScreenKit::Show(lunkong0, b->roleId1.empty());
+        ScreenKit::Show(group1, !b->roleId2.empty());
+        ScreenKit::Show(lunkong1, b->roleId2.empty());
         if (b->roleId1.empty() || b->roleId2.empty()) HideButtons();
     }
     RedPoint();
     if (model && model->xueZhanType == 1) {
-        SetShown(redpoint, false);
-        SetShown(btnZhiChi, false);
+        ScreenKit::Show(redpoint, false);
+        ScreenKit::Show(btnZhiChi, false);
     }
 }
 
 void XueZhanYaZhuMiniCell::RedPoint() {
-    SetShown(redpoint, false);
+    ScreenKit::Show(redpoint, false);
     plat::GameObject* zhiChi = btnZhiChi.Get();
     if (!zhiChi || !zhiChi->activeSelf() || !nowXueZhanModel) return;
     if (auto* s = zhiChi->GetComponent<plat::UISprite>(); s && s->spriteName() == "xuezhanyidianzan") return;
     const int64_t now = XueZhanLook::Now();
-    if (XueZhanLook::BetOpen(rank, now) && !XueZhanLook::StakedInLatestRound(*nowXueZhanModel, now)) SetShown(redpoint, true);
+    if (XueZhanLook::BetOpen(rank, now) && !XueZhanLook::StakedInLatestRound(*nowXueZhanModel, now)) ScreenKit::Show(redpoint, true);
 }
 
 void XueZhanYaZhuMiniCell::BtnClick(plat::GameObject* obj) {
@@ -142,7 +136,7 @@ void XueZhanYaZhuMiniCell::BtnClick(plat::GameObject* obj) {
     if (name == "btnVedio") {
         XueZhanLook::Replay(nowXueZhanModel, xuezhanVo->index, rank);
     } else if (name == "btnZhiChi") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* popup = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) popup->Create(xuezhanVo, rank, nowXueZhanModel);
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanBiWuPacket.h"
@@ -20,8 +19,8 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticXueZhanYaZhuPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 int XueZhanYaZhuPanel::lastChoose = 0;
@@ -168,7 +167,7 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round,
 }
 
 void XueZhanYaZhuPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         if (!staticYaZhuVo) return;
         if (const XueZhanBiWuVo* vo = xuezhanVo.get()) {
             if (HeroStarComponent* star = heroStar1.Get()) star->Create(vo->zhuanshen1);
@@ -179,7 +178,7 @@ void XueZhanYaZhuPanel::Show(const EventParam&) {
             XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), nowXueZhanModel, vo->roleId2);
 
             StartCountDown(getTargetTime(rank, 1), getTargetTime(rank, 2));
-            SetShown(group, true);
+            ScreenKit::Show(group, true);
 
             ShowMain(heroIconMain1, vo->zr1, vo->jx1);
             ShowMain(heroIconMain2, vo->zr2, vo->jx2);
@@ -187,8 +186,8 @@ void XueZhanYaZhuPanel::Show(const EventParam&) {
             ShowSubs(heroIconSub2, imgTb2, vo->qp2, vo->hp2, vo->jx2);
             ShowHead(icon0, vo->templateId1);
             ShowHead(icon1, vo->templateId2);
-            SetText(txtZhanLi0, HandicapPower(vo->zl1, w1));
-            SetText(txtZhanLi1, HandicapPower(vo->zl2, w2));
+            ScreenKit::Text(txtZhanLi0, HandicapPower(vo->zl1, w1));
+            ScreenKit::Text(txtZhanLi1, HandicapPower(vo->zl2, w2));
             ShowName(txtName0, vo->roleName1);
             ShowName(txtName1, vo->roleName2);
             ShowBetState();

@@ -36,7 +36,8 @@ public:
     void Start() override;
 
     void Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rank, XueZhanModel* model);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void RadioChange(int value);
 
     plat::Ref<plat::GameObject> group, groupBuff0, groupBuff1, btnSupport0, btnSupport1;

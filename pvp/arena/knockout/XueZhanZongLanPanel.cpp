@@ -10,7 +10,7 @@
 #include "pvp/arena/knockout/XueZhanZongLanSmallPanel.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void XueZhanZongLanPanel::Start() {
     if (plat::GameObject* go = btnSmall.Get()) BindClick(go, "BtnClick", &XueZhanZongLanPanel::BtnClick);
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanZongLanPanel::Show));
     listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanZongLanPanel::Show));
-    SetShown(scroller, false);
+    ScreenKit::Show(scroller, false);
 }
 
 void XueZhanZongLanPanel::OnDestroyed() {
@@ -60,7 +60,7 @@ void XueZhanZongLanPanel::Create(XueZhanModel* model) {
 }
 
 void XueZhanZongLanPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
         const int64_t now = XueZhanLook::Now();
@@ -68,7 +68,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
             t->gameObject()->SetActive(!m->biwu32.empty());
             t->SetText(SeasonTitle(now));
         }
-        SetShown(scroller, true);
+        ScreenKit::Show(scroller, true);
         Fill(cells0, &m->biwu32, 32, m);
         Fill(cells1, &m->biwu16, 16, m);
         Fill(cells2, &m->biwu8, 8, m);
@@ -87,7 +87,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
             return;
         }
         XueZhanLook::Kong(championHead.Get());
-        SetText(championName, "？？？");
+        ScreenKit::Text(championName, "？？？");
     });
 }
 
@@ -96,12 +96,12 @@ void XueZhanZongLanPanel::BtnClick(plat::GameObject* obj) {
     const std::string& name = obj->name();
     const auto final = nowXueZhanModel ? nowXueZhanModel->biwu2 : nullptr;
     if (name == "btnSmall") {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanZongLanSmallPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanZongLanSmallPanel);
         if (auto* p = go ? go->GetComponent<XueZhanZongLanSmallPanel>() : nullptr) p->Create(nowXueZhanModel);
     } else if (name == "btnVedio" && final) {
         XueZhanLook::Replay(nowXueZhanModel, final->index, 2);
     } else if (name == "btnZhiChi" && final) {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::XueZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* p = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) p->Create(final, 2, nowXueZhanModel);
     }
 }

@@ -23,7 +23,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(XueZhanModel* model);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* obj);
 
     plat::Ref<plat::GameObject> scroller, btnSmall;

@@ -6,7 +6,7 @@
 #include "pvp/arena/knockout/XueZhanYaZhuMiniCell2.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void XueZhanZongLanSmallPanel::Create(XueZhanModel* model) {
 }
 
 void XueZhanZongLanSmallPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
         Fill(cells0, m->biwu32, 32);
@@ -60,7 +60,7 @@ void XueZhanZongLanSmallPanel::Show(const EventParam&) {
             XueZhanLook::Kong(icon0.Get());
             XueZhanLook::Kong(icon1.Get());
             XueZhanLook::Kong(championHead.Get());
-            SetText(championName, "？？？");
+            ScreenKit::Text(championName, "？？？");
             return;
         }
         XueZhanLook::Head(icon0.Get(), fin->templateId1);
@@ -69,10 +69,10 @@ void XueZhanZongLanSmallPanel::Show(const EventParam&) {
         if (winner != 0 && XueZhanLook::Revealed(2, XueZhanLook::Now())) {
             const plat::UITexture* pic = (winner == 1 ? icon0 : icon1).Get();
             if (plat::UITexture* head = championHead.Get(); head && pic) head->SetTexture(pic->texture());
-            SetText(championName, winner == 1 ? fin->roleName1 : fin->roleName2);
+            ScreenKit::Text(championName, winner == 1 ? fin->roleName1 : fin->roleName2);
             return;
         }
         XueZhanLook::Kong(championHead.Get());
-        SetText(championName, "？？？");
+        ScreenKit::Text(championName, "？？？");
     });
 }

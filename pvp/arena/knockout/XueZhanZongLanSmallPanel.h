@@ -19,7 +19,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
     void Create(XueZhanModel* model);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
 
     std::vector<plat::Ref<XueZhanYaZhuMiniCell2>> cells0, cells1, cells2, cells3;
     plat::Ref<plat::GameObject> group0, group1;

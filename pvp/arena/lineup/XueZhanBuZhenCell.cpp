@@ -137,6 +137,6 @@ void XueZhanBuZhenCell::PeiYang() {
     // Leaving destroys the editor, which saves; the hero screen's close brings it back.
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::XueZhanBuZhenPanel);
     PvpBuZhenHooks::OpenHeroPanel(hero, [] {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::XueZhanBuZhenPanel);
+        ScreenKit::Open(PANEL_ID::XueZhanBuZhenPanel);
     });
 }

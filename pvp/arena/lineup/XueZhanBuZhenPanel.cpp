@@ -91,7 +91,7 @@ void XueZhanBuZhenPanel::OnDestroyed() {
 
 void XueZhanBuZhenPanel::ClosePanel() {
     PvpBuZhenPanelBase::ClosePanel();
-    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::XueZhanJJCPanel);
+    ScreenKit::Open(PANEL_ID::XueZhanJJCPanel);
 }
 
 void XueZhanBuZhenPanel::UpdateBuZhen() {

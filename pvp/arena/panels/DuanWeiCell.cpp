@@ -6,8 +6,8 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "startup/config/StaticJjcPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 void DuanWeiCell::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -33,8 +33,8 @@ void DuanWeiCell::Show() {
     const std::vector<std::string> entries = plat::Split(row.sjReward, "#");
     for (size_t j = 0; j < entries.size() && j < drops.size(); ++j)
         if (DropItem* item = drops[j].Get()) item->Create(entries[j], false);
-    SetText(txtJiFen, std::to_string(row.startJiFen) + "-" + std::to_string(row.endJiFen));
+    ScreenKit::Text(txtJiFen, std::to_string(row.startJiFen) + "-" + std::to_string(row.endJiFen));
     const int32_t own = ArenaTier::OwnJiFen();
-    SetShown(groupYou, row.startJiFen < own && own < row.endJiFen);
+    ScreenKit::Show(groupYou, row.startJiFen < own && own < row.endJiFen);
     ArenaTier::Draw(&row, imgRank.Get(), imgRankName.Get());
 }

@@ -12,7 +12,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/panels/ArenaTier.h"
@@ -20,7 +19,7 @@
 #include "pvp/arena/panels/PVPPlayerInfoPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void PVPChallengeBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -67,9 +66,9 @@ void PVPChallengeBar::Show() {
     if (!jjcVo) return;
     const JjcRoleVo& vo = *jjcVo;
     SetChallengeEnabled(true);
-    SetText(txtJiFen, std::to_string(vo.jjJifen));
-    SetText(txtZhanLi, std::to_string(vo.zhanli));
-    SetText(txtLevel, "Lv." + std::to_string(vo.level));
+    ScreenKit::Text(txtJiFen, std::to_string(vo.jjJifen));
+    ScreenKit::Text(txtZhanLi, std::to_string(vo.zhanli));
+    ScreenKit::Text(txtLevel, "Lv." + std::to_string(vo.level));
     ArenaTier::Draw(ArenaTier::Of(vo.jjJifen), imgRank.Get(), txtDuanWei.Get());
     if (plat::UILabel* name = txtName.Get()) {
         // Role names are typed by players: never colour markup.
@@ -78,8 +77,8 @@ void PVPChallengeBar::Show() {
     }
     const JjcModel* m = JjcModel::Current();
     const bool beaten = m && m->Beaten(vo.roleId);
-    SetShown(imgWin, beaten);
-    SetShown(btnChallenge, !beaten);
+    ScreenKit::Show(imgWin, beaten);
+    ScreenKit::Show(btnChallenge, !beaten);
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(vo.templateId) : nullptr;
     if (iconHead && hero) iconHead->SetTexture("PicRes/heroIcon/" + hero->icon);
@@ -92,7 +91,7 @@ void PVPChallengeBar::BtnClick(plat::GameObject* obj) {
     if (obj && obj == btnChallenge.Get()) {
         Challenge();
     } else if (obj && obj == btnInfo.Get()) {
-        plat::GameObject* go = ArenaActions::Open(PANEL_ID::PVPPlayerInfoPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::PVPPlayerInfoPanel);
         if (auto* info = go ? go->GetComponent<PVPPlayerInfoPanel>() : nullptr; info && jjcVo)
             info->Create(jjcVo, gameObject()->WorldPosition());
     } else {

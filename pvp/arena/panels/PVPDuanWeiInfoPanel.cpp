@@ -5,7 +5,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/widgets/SelectGroup.h"
 
 void PVPDuanWeiInfoPanel::Fields(plat::FieldVisitor& v) {

@@ -15,24 +15,22 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "shop/activity/DoubleSystem.h"
-#include "shop/ranking/RankingArgs.h"
-#include "shop/store/BuyTimeArgs.h"
 #include "shop/store/ShopArgs.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 int PVPPanel::lastJiFen = 0;
 
@@ -105,7 +103,7 @@ int PVPPanel::LianShengJiangLi(int linkWinTime) const {
 }
 
 void PVPPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const JjcModel* m = JjcModel::Current();
         const RoleVo* role = Role();
         if (!m || !role) return;
@@ -115,21 +113,21 @@ void PVPPanel::Show(const EventParam&) {
             if (GuideTipPanel* tip = guideTip129.Get()) tip->CheckActive();
         shuaxin = false;
         ifShowTime = true;
-        if (!m->jjcReward.empty()) ArenaActions::Open(PANEL_ID::PVPSeasonResultPanel);
+        if (!m->jjcReward.empty()) ScreenKit::Open(PANEL_ID::PVPSeasonResultPanel);
         shuaxinTime = m->lastFlashTime + kFreeRefreshMs;
         ShowBox();
 
         const StaticJjcVo* tier = ArenaTier::Of(role->jjJifen);
-        SetText(txtJiFen, std::to_string(role->jjJifen));
+        ScreenKit::Text(txtJiFen, std::to_string(role->jjJifen));
         ShowZhanLi();
-        SetText(txtTime, std::to_string(m->todayAttackTimes) + "/3");
+        ScreenKit::Text(txtTime, std::to_string(m->todayAttackTimes) + "/3");
         ArenaTier::Draw(tier, imgRank.Get(), txtRankName.Get());
-        SetText(txtBattleNum, std::to_string(m->loseTime + m->winTime) + "场");
-        SetText(txtWin, "(" + std::to_string(m->winTime) + "胜/" + std::to_string(m->loseTime) + "负)");
-        SetText(txtFail, std::to_string(m->loseTime));
-        SetText(txtLianSheng, "(" + std::to_string(m->linkWinTime) + "连胜中)");
+        ScreenKit::Text(txtBattleNum, std::to_string(m->loseTime + m->winTime) + "场");
+        ScreenKit::Text(txtWin, "(" + std::to_string(m->winTime) + "胜/" + std::to_string(m->loseTime) + "负)");
+        ScreenKit::Text(txtFail, std::to_string(m->loseTime));
+        ScreenKit::Text(txtLianSheng, "(" + std::to_string(m->linkWinTime) + "连胜中)");
         UpdateTime();
-        SetText(txtLianShengJiangLi, std::to_string(LianShengJiangLi(m->linkWinTime)));
+        ScreenKit::Text(txtLianShengJiangLi, std::to_string(LianShengJiangLi(m->linkWinTime)));
 
         if (EndlessScrollView* list = myScroller.Get()) {
             // The list keeps its scroll position across refreshes.
@@ -143,16 +141,16 @@ void PVPPanel::Show(const EventParam&) {
 
 void PVPPanel::ShowBox() {
     const JjcModel* m = JjcModel::Current();
-    SetShown(imgBox, true);
-    SetShown(eftTrans, false);
+    ScreenKit::Show(imgBox, true);
+    ScreenKit::Show(eftTrans, false);
     if (m->todayReward) {
         AITool::SetImgGrey(imgBox.Get(), true);
         return;
     }
     AITool::SetImgGrey(imgBox.Get(), false);
     if (m->todayAttackTimes > 2) {
-        SetShown(eftTrans, true);
-        SetShown(imgBox, false);
+        ScreenKit::Show(eftTrans, true);
+        ScreenKit::Show(imgBox, false);
     }
 }
 
@@ -161,7 +159,7 @@ void PVPPanel::Update() {
     const JjcModel* m = JjcModel::Current();
     const int64_t left = shuaxinTime - DataPool::instance->GetServerTime();
     const int64_t s = left < 1000 ? 0 : left / 1000;
-    SetText(txtFleshTime, AITool::SetNumTo2Lenth(int(s / 60)) + "：" + AITool::SetNumTo2Lenth(int(s % 60)));
+    ScreenKit::Text(txtFleshTime, AITool::SetNumTo2Lenth(int(s / 60)) + "：" + AITool::SetNumTo2Lenth(int(s % 60)));
     if (left <= 0 && !shuaxin && m && m->lastFlashTime != askedFlashTime_) {
         askedFlashTime_ = m->lastFlashTime;
         shuaxin = true;
@@ -170,7 +168,7 @@ void PVPPanel::Update() {
 }
 
 void PVPPanel::UpdateTime(const EventParam&) {
-    if (const RoleVo* role = Role()) SetText(txtChallengeTime, std::to_string(role->jjcTime) + "/5");
+    if (const RoleVo* role = Role()) ScreenKit::Text(txtChallengeTime, std::to_string(role->jjcTime) + "/5");
 }
 
 int64_t PVPPanel::GetZhanLi() {
@@ -182,7 +180,7 @@ int64_t PVPPanel::GetZhanLi() {
     return sum;
 }
 
-void PVPPanel::ShowZhanLi(const EventParam&) { SetText(txtZhanLi, std::to_string(GetZhanLi())); }
+void PVPPanel::ShowZhanLi(const EventParam&) { ScreenKit::Text(txtZhanLi, std::to_string(GetZhanLi())); }
 
 void PVPPanel::ClickItem(const EventParam& value) {
     const int* v = std::any_cast<int>(&value);
@@ -207,7 +205,7 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
             return;
         }
         plat::Ref<PVPPanel> self(this);
-        const bool opened = ArenaActions::Open(PANEL_ID::BuyTimePanel, BuyTimeArgs{kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
+        const bool opened = ScreenKit::Open(BuyTimeArgs{kBuyPrice, kMaxBuy - role->buyJjcTimes, [self](int n) {
                                                    if (PVPPanel* p = self.Get()) p->BuyConfirm(n);
                                                }}) != nullptr;
         if (!opened) plat::Log::Error("PVPPanel: the buy dialog (1118) did not open");
@@ -220,13 +218,13 @@ void PVPPanel::BtnClick(plat::GameObject* obj) {
             UIManager::instance->CreateConfirmPanel("是否消耗50钻石立刻刷新？", RefCallback(this, &PVPPanel::ForceFlash), {}, {}, {},
                                                     "提示", "确认", "取消");
     } else if (name == "btnRank") {
-        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{4});
+        ScreenKit::Open(RankingArgs{4});
     } else if (name == "btnDuanWei") {
-        ArenaActions::Open(PANEL_ID::PVPDuanWeiInfoPanel);
+        ScreenKit::Open(PANEL_ID::PVPDuanWeiInfoPanel);
     } else if (name == "btnShop") {
-        ArenaActions::Open(PANEL_ID::ShopPanel, ShopArgs{4});
+        ScreenKit::Open(ShopArgs{4});
     } else if (name == "btnBuZhen") {
-        ArenaActions::Open(PANEL_ID::BuZhenPanel2, BuZhenArgs{7});
+        ScreenKit::Open(BuZhenArgs{7});
     } else if (name == "btnBox") {
         OpenBox();
     }
@@ -247,7 +245,7 @@ void PVPPanel::OpenBox() {
     const StaticJjcVo* tier = ArenaTier::Of(ArenaTier::OwnJiFen());
     if (!tier) return;
     const std::string drops = DoubleSystem::IsOpen(4) ? JjcRewards::Doubled(tier->rcReward) : tier->rcReward;
-    ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
+    ScreenKit::Open(BoxInfoArgs{drops});
 }
 
 void PVPPanel::SendDailyReward(const EventParam&) {

@@ -34,7 +34,8 @@ public:
     void Start() override;
     void Update() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void UpdateTime(const EventParam& = {});
     void ShowZhanLi(const EventParam& = {});
     void ClickItem(const EventParam& value);

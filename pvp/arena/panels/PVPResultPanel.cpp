@@ -1,17 +1,15 @@
 #include "pvp/arena/panels/PVPResultPanel.h"
 
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void PVPResultPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -29,7 +27,7 @@ void PVPResultPanel::Fields(plat::FieldVisitor& v) {
 void PVPResultPanel::ShowInfo(const std::vector<BattleHero>& list, std::optional<bool> won) {
     role = list;
     challengerWon = won;
-    SetShown(btnInfo, !role.empty());
+    ScreenKit::Show(btnInfo, !role.empty());
 }
 
 std::string PVPResultPanel::JiFenText(int32_t now, int32_t before) {
@@ -48,16 +46,16 @@ void PVPResultPanel::Draw() {
         const DataPool* pool = DataPool::instance;
         if (!pool) return;
         const int32_t jifen = pool->roleVo.jjJifen;
-        SetText(txtJiFen, JiFenText(jifen, PVPPanel::lastJiFen));
-        SetText(txtAdd, "");
+        ScreenKit::Text(txtJiFen, JiFenText(jifen, PVPPanel::lastJiFen));
+        ScreenKit::Text(txtAdd, "");
         ArenaTier::Draw(ArenaTier::Of(jifen), imgRank.Get(), txtDuanWei.Get());
         // The record says who won; a points rise is the fallback when no record came with it.
         const bool win = challengerWon ? *challengerWon : jifen - pool->lastPVPJifen >= 1;
         if (win) ScreenKit::Sound("33_VictoryAndSettlement");
-        SetShown(groupWin, win);
-        SetShown(groupFail, !win);
+        ScreenKit::Show(groupWin, win);
+        ScreenKit::Show(groupFail, !win);
         dropReward = pool->tipData.param2;
-        for (const JjcRewards::Entry& e : JjcRewards::Merge(dropReward)) SetText(txtCoinNum, std::to_string(e.count));
+        for (const JjcRewards::Entry& e : JjcRewards::Merge(dropReward)) ScreenKit::Text(txtCoinNum, std::to_string(e.count));
     });
 }
 
@@ -67,10 +65,10 @@ void PVPResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     const std::string& name = obj->name();
     if (name == "btnGet" || name == "btnOK") {
-        ArenaActions::Close(PANEL_ID::PVPResultPanel);
-        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ScreenKit::Close(PANEL_ID::PVPResultPanel);
+        ScreenKit::Close(PANEL_ID::BattlePanel2);
         ArenaActions::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
     } else if (name == "btnInfo") {
-        ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{role});
+        ScreenKit::Open(BossBattleDamageArgs{role});
     }
 }

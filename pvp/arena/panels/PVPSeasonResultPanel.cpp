@@ -7,13 +7,12 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 void PVPSeasonResultPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -38,10 +37,10 @@ void PVPSeasonResultPanel::Draw() {
         const JjcModel* m = JjcModel::Current();
         if (!m) return;
         ArenaTier::Draw(ArenaTier::Of(m->lastJiFen), imgRank0.Get(), imgRankName0.Get());
-        SetText(txtJiFen0, std::to_string(m->lastJiFen));
+        ScreenKit::Text(txtJiFen0, std::to_string(m->lastJiFen));
         const int32_t now = ArenaTier::OwnJiFen();
         ArenaTier::Draw(ArenaTier::Of(now), imgRank1.Get(), imgRankName1.Get());
-        SetText(txtJiFen1, std::to_string(now));
+        ScreenKit::Text(txtJiFen1, std::to_string(now));
         dropReward = m->jjcReward;
         plat::Widget* group = rewardGroup.Get();
         if (!group) return;
@@ -67,5 +66,5 @@ void PVPSeasonResultPanel::BtnClick(plat::GameObject* obj) {
     if (!obj || obj->name() != "btnGet") return;
     JjcPacket pkt(JjcPacket::JJC_REWARD);
     ScreenKit::Send(pkt);
-    ArenaActions::Close(PANEL_ID::PVPSeasonResultPanel);
+    ScreenKit::Close(PANEL_ID::PVPSeasonResultPanel);
 }

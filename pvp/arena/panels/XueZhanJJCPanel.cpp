@@ -18,11 +18,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanYaZhuCell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
@@ -31,16 +31,14 @@
 #include "pvp/arena/model/XueZhanPacket.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/DoubleSystem.h"
-#include "platform/templates/TemplateCache.h"
-#include "shop/ranking/RankingArgs.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/IconScrollCell.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -82,11 +80,6 @@ int64_t SundayBefore(int64_t ms) {
 
 std::string RoleKey(const char* key) {
     return (DataPool::instance ? DataPool::instance->roleVo.roleId : std::string()) + key;
-}
-
-void SetCollider(const plat::Ref<plat::GameObject>& ref, bool on) {
-    if (plat::GameObject* go = ref.Get())
-        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
 void Send(int operate, int nowState = 0) {
@@ -233,10 +226,10 @@ void XueZhanJJCPanel::Layout() {
 
 void XueZhanJJCPanel::Start() {
     Layout();
-    SetShown(groupJiFen, true);
-    SetShown(groupJiFen2, true);
+    ScreenKit::Show(groupJiFen, true);
+    ScreenKit::Show(groupJiFen2, true);
     if (xueZhanYaZhuCell) xueZhanYaZhuCell->gameObject()->SetActive(false);
-    SetShown(group32, false);
+    ScreenKit::Show(group32, false);
     if (DataPool::instance) DataPool::instance->xuezhanAutoBattle = false;
     lianShengArray = {0, 15, 30, 45, 60, 75, 90, 105, 120, 135};
     if (SelectGroup* g = radioGroup.Get()) {
@@ -280,46 +273,46 @@ void XueZhanJJCPanel::OnRace(const EventParam&) {
 }
 
 void XueZhanJJCPanel::SetButtonsEnabled(bool on) {
-    for (const auto& b : {btnEdit, btnBattle, btnRule, btnRanking, btnBox, s0, s1}) SetCollider(b, on);
+    for (const auto& b : {btnEdit, btnBattle, btnRule, btnRanking, btnBox, s0, s1}) ScreenKit::Clickable(b, on);
 }
 
 void XueZhanJJCPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
         const XueZhanModel* m = Model();
         if (!m) return;
-        SetText(txtBattle, "开始匹配");
-        SetShown(imgPiPeiBg, false);
+        ScreenKit::Text(txtBattle, "开始匹配");
+        ScreenKit::Show(imgPiPeiBg, false);
         if (txtPiPeiJiFen) txtPiPeiJiFen->gameObject()->SetActive(false);
-        SetShown(iconScroller, false);
+        ScreenKit::Show(iconScroller, false);
         SetButtonsEnabled(true);
 
-        SetText(txtBattleNum, std::to_string(m->winTime + m->loseTime));
-        SetText(txtLianShengNum, std::to_string(m->linkWinTime));
-        SetText(txtTime, "(" + std::to_string(m->battleTime) + "/10)");
-        SetText(txtWinNum, std::to_string(m->winTime) + "/" + std::to_string(m->loseTime));
-        SetText(txtJiFen, std::to_string(m->jifen));
-        SetText(txtWinRate, WinRateText(m->winTime, m->loseTime));
+        ScreenKit::Text(txtBattleNum, std::to_string(m->winTime + m->loseTime));
+        ScreenKit::Text(txtLianShengNum, std::to_string(m->linkWinTime));
+        ScreenKit::Text(txtTime, "(" + std::to_string(m->battleTime) + "/10)");
+        ScreenKit::Text(txtWinNum, std::to_string(m->winTime) + "/" + std::to_string(m->loseTime));
+        ScreenKit::Text(txtJiFen, std::to_string(m->jifen));
+        ScreenKit::Text(txtWinRate, WinRateText(m->winTime, m->loseTime));
 
         const bool blood = m->jifen >= kBloodZoneJiFen && m->nowState != 0;
-        SetShown(groupBaoHu, !blood);
-        SetShown(bgXueZhanBaoHu, !blood);
-        SetShown(groupXueZhan, blood);
-        SetShown(groupXueZhanLianSheng, blood);
-        SetShown(bgXueZhanLianSheng, blood);
+        ScreenKit::Show(groupBaoHu, !blood);
+        ScreenKit::Show(bgXueZhanBaoHu, !blood);
+        ScreenKit::Show(groupXueZhan, blood);
+        ScreenKit::Show(groupXueZhanLianSheng, blood);
+        ScreenKit::Show(bgXueZhanLianSheng, blood);
         int mode = blood ? 2 : 1;
         if (m->jifen >= kBloodZoneJiFen && FridayPassed(Now())) mode = 2;
         ChangeSelfAkt(mode);
 
         const int add = m->linkWinTime < 1 ? 0 : lianShengArray[size_t(std::min(m->linkWinTime, 10) - 1)];
-        SetText(txtLianShengAdd, std::to_string(add));
+        ScreenKit::Text(txtLianShengAdd, std::to_string(add));
 
-        SetShown(imgBox, true);
-        SetShown(eftTrans, false);
-        SetText(txtRewardTime, std::to_string(m->todayAttackTimes) + "/5");
+        ScreenKit::Show(imgBox, true);
+        ScreenKit::Show(eftTrans, false);
+        ScreenKit::Text(txtRewardTime, std::to_string(m->todayAttackTimes) + "/5");
         AITool::SetImgGrey(imgBox.Get(), m->todayReward);
         if (!m->todayReward && m->todayAttackTimes > 4) {
-            SetShown(imgBox, false);
-            SetShown(eftTrans, true);
+            ScreenKit::Show(imgBox, false);
+            ScreenKit::Show(eftTrans, true);
         }
     });
 }
@@ -330,7 +323,7 @@ void XueZhanJJCPanel::ChangeSelfAkt(int mode) {
         if (!go) return;
         AITool::SetImgGrey(go, black);
         if (auto* s = go->GetComponent<plat::UISprite>()) s->SetAlpha(alpha);
-        SetCollider(ref, clickable);
+        ScreenKit::Clickable(ref, clickable);
     };
     look(imgXueZhan, mode == 1, mode == 1 ? 0.5f : 1.f, mode == 3);
     look(imgBaoHu, mode == 2, mode == 2 ? 0.5f : 1.f, mode == 3);
@@ -342,13 +335,13 @@ void XueZhanJJCPanel::UpdateBuZhen(const EventParam&) {
     ShowSlots(herosShouFa, m->zhenrong, "zhenrong");
     ShowSlots(herosQianPai, m->qianpai, "qianpai");
     ShowSlots(herosHouPai, m->houpai, "houpai");
-    SetText(txtZhanLi0, std::to_string(m->zhenrongZl));
-    SetText(txtZhanLi1, std::to_string(m->qianpaiZl));
-    SetText(txtZhanLi2, std::to_string(m->houpaiZl));
+    ScreenKit::Text(txtZhanLi0, std::to_string(m->zhenrongZl));
+    ScreenKit::Text(txtZhanLi1, std::to_string(m->qianpaiZl));
+    ScreenKit::Text(txtZhanLi2, std::to_string(m->houpaiZl));
 }
 
 void XueZhanJJCPanel::UpdateRedPoint(const EventParam&) {
-    for (const auto& p : {pt320, pt321, jifenpt0, jifenpt1}) SetShown(p, false);
+    for (const auto& p : {pt320, pt321, jifenpt0, jifenpt1}) ScreenKit::Show(p, false);
     const DataPool* pool = DataPool::instance;
     const XueZhanModel* m = Model();
     if (!pool || !m) return;
@@ -358,8 +351,8 @@ void XueZhanJJCPanel::UpdateRedPoint(const EventParam&) {
             if (mail && !mail->reward.empty() && !mail->getReward) bracket = true;
     const int64_t now = Now();
     if (!FridayPassed(now) && !m->todayReward && m->todayAttackTimes <= 4) {
-        SetShown(jifenpt0, true);
-        SetShown(jifenpt1, true);
+        ScreenKit::Show(jifenpt0, true);
+        ScreenKit::Show(jifenpt1, true);
     }
     int round = 0;
     bool staked = false;
@@ -380,17 +373,17 @@ void XueZhanJJCPanel::UpdateRedPoint(const EventParam&) {
     if (round != 0 && !staked && XueZhanYaZhuPanel::getTargetTime(round, 1, now) < now &&
         now < XueZhanYaZhuPanel::getTargetTime(round, 2, now))
         bracket = true;
-    SetShown(pt320, bracket);
-    SetShown(pt321, bracket);
+    ScreenKit::Show(pt320, bracket);
+    ScreenKit::Show(pt321, bracket);
 }
 
 void XueZhanJJCPanel::TabChange(int value) {
     Dispatch("TabChange", [&] {
         const bool race = value == 0;
-        SetShown(groupJiFen, race);
-        SetShown(groupJiFen2, race);
-        SetShown(group32, !race);
-        SetShown(btnQuanMinRule, value == 2);
+        ScreenKit::Show(groupJiFen, race);
+        ScreenKit::Show(groupJiFen2, race);
+        ScreenKit::Show(group32, !race);
+        ScreenKit::Show(btnQuanMinRule, value == 2);
         if (XueZhanYaZhuCell* cell = xueZhanYaZhuCell.Get()) {
             cell->gameObject()->SetActive(!race);
             if (!race) cell->UpdateData(value == 2 ? 1 : 0);
@@ -402,7 +395,7 @@ void XueZhanJJCPanel::TabChange(int value) {
 void XueZhanJJCPanel::StopMatching() {
     if (DataPool::instance) DataPool::instance->xuezhanAutoBattle = false;
     if (txtPiPeiJiFen) txtPiPeiJiFen->gameObject()->SetActive(false);
-    SetShown(iconScroller, false);
+    ScreenKit::Show(iconScroller, false);
     if (plat::TweenPosition* t = tw.Get()) {
         t->ResetToBeginning();
         t->SetEnabled(false);
@@ -462,9 +455,9 @@ void XueZhanJJCPanel::Battle() {
         ScreenKit::Tip(refusal);
         return;
     }
-    SetShown(jifenpt0, false);
-    SetShown(jifenpt1, false);
-    SetText(txtBattle, "匹配中..");
+    ScreenKit::Show(jifenpt0, false);
+    ScreenKit::Show(jifenpt1, false);
+    ScreenKit::Text(txtBattle, "匹配中..");
     SetButtonsEnabled(false);
 
     std::vector<std::string> icons;
@@ -507,9 +500,9 @@ void XueZhanJJCPanel::OnMoveEnd() {
     const XueZhanModel* m = Model();
     DataPool* pool = DataPool::instance;
     if (!m || !pool) return;
-    SetText(txtPiPeiJiFen, std::to_string(std::max(0, m->jifen - plat::Random::Shared().Below(50))));
+    ScreenKit::Text(txtPiPeiJiFen, std::to_string(std::max(0, m->jifen - plat::Random::Shared().Below(50))));
     if (txtPiPeiJiFen) txtPiPeiJiFen->gameObject()->SetActive(true);
-    SetShown(imgPiPeiBg, true);
+    ScreenKit::Show(imgPiPeiBg, true);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &XueZhanJJCPanel::OnCallBattle), 0.5f, {}, plat::ObjRef(gameObject()));
     const std::string zone = m->nowState != 0 ? "血战区" : "保护区";
@@ -545,8 +538,8 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
             ScreenKit::Tip(refusal);
             return;
         }
-        ArenaActions::Open(PANEL_ID::XueZhanBuZhenPanel);
-        ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
+        ScreenKit::Open(PANEL_ID::XueZhanBuZhenPanel);
+        ScreenKit::Close(PANEL_ID::XueZhanJJCPanel);
     } else if (name == "imgXueZhan") {
         if (m->jifen < kBloodZoneJiFen) {
             ScreenKit::Tip("进入血战区积分需要大于800分");
@@ -561,14 +554,14 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
         } else if (m->todayAttackTimes > 4) {
             Send(XueZhanPacket::DAILY_REWARD);
         } else {
-            ArenaActions::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
+            ScreenKit::Open(BoxInfoArgs{BoxPreview(DoubleSystem::IsOpen(5))});
         }
     } else if (name == "btnRanking") {
-        ArenaActions::Close(PANEL_ID::XueZhanJJCPanel);
-        ArenaActions::Open(PANEL_ID::RankingPanel, RankingArgs{8});
+        ScreenKit::Close(PANEL_ID::XueZhanJJCPanel);
+        ScreenKit::Open(RankingArgs{8});
     } else if (name == "btnRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanRulePanel);
     } else if (name == "btnQuanMinRule") {
-        ArenaActions::Open(PANEL_ID::XueZhanQuanMinRulePanel);
+        ScreenKit::Open(PANEL_ID::XueZhanQuanMinRulePanel);
     }
 }

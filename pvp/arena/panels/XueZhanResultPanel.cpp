@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BossBattleDamageArgs.h"
+#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/SaturatingAdd.h"
@@ -12,13 +12,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
-#include "ui/panels/PanelArgs.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 
@@ -119,7 +117,7 @@ void XueZhanResultPanel::Create(const BattleModel& record) {
 
 void XueZhanResultPanel::ShowInfo(const std::vector<BattleHero>& heroes) {
     role = heroes;
-    SetShown(btnInfo, !role.empty());
+    ScreenKit::Show(btnInfo, !role.empty());
 }
 
 void XueZhanResultPanel::Show() {
@@ -132,7 +130,7 @@ void XueZhanResultPanel::Show() {
             if (imgCountDown) imgCountDown->gameObject()->SetActive(true);
             ifUpdate = true;
             tm = GameTime();
-            SetText(imgCountDown, "3");
+            ScreenKit::Text(imgCountDown, "3");
         }
         const bool attackerWon = rec->winCamp == 1;
         if (attackerWon) ScreenKit::Sound("33_VictoryAndSettlement");
@@ -141,43 +139,43 @@ void XueZhanResultPanel::Show() {
         const std::string& winner = attackerWon ? rec->attacker.roleName : rec->defencer.roleName;
         const plat::Ref<plat::UILabel>& winnerName = attackerWon ? txtName1 : txtName2;
         if (txtWord && winnerName) txtWord->SetColor(winnerName->color());
-        SetText(txtResult1, attackerWon ? "WIN" : "LOSE");
-        SetText(txtResult2, attackerWon ? "LOSE" : "WIN");
+        ScreenKit::Text(txtResult1, attackerWon ? "WIN" : "LOSE");
+        ScreenKit::Text(txtResult2, attackerWon ? "LOSE" : "WIN");
 
         if (type != 0) {
-            SetShown(rewardGroup, false);
-            SetShown(group32, true);
+            ScreenKit::Show(rewardGroup, false);
+            ScreenKit::Show(group32, true);
             if (plat::GameObject* b = btnInfo.Get()) b->SetLocalPosition({0, -137, 0});
             const std::string stage = StageName(type);
             if (stage.empty())
                 plat::Log::Error("XueZhanResultPanel: knockout replay of unknown round " + std::to_string(type) +
                                  "; stage left empty");
-            SetText(txtLabel32, stage);
+            ScreenKit::Text(txtLabel32, stage);
             if (plat::UILabel* w = txtWord.Get()) {
                 w->SetSupportEncoding(false); // a player's name, never colour markup
                 w->SetText(winner);
             }
-            SetText(txtWordRight, type == 2 ? "获得" : "进入");
+            ScreenKit::Text(txtWordRight, type == 2 ? "获得" : "进入");
         } else {
-            SetShown(rewardGroup, true);
-            SetShown(group32, false);
+            ScreenKit::Show(rewardGroup, true);
+            ScreenKit::Show(group32, false);
             if (plat::GameObject* b = btnInfo.Get()) b->SetLocalPosition({179, -137, 0});
         }
         for (const auto* l : {&txtName1, &txtName2})
             if (plat::UILabel* label = l->Get()) label->SetSupportEncoding(false);
-        SetText(txtName1, rec->attacker.roleName);
-        SetText(txtName2, rec->defencer.roleName);
+        ScreenKit::Text(txtName1, rec->attacker.roleName);
+        ScreenKit::Text(txtName2, rec->defencer.roleName);
         XueZhanLook::Head(icon1.Get(), rec->attacker.templateId);
         XueZhanLook::Head(icon2.Get(), rec->defencer.templateId);
 
         const XueZhanModel* m = pool->xueZhanModel.get();
         const int32_t jifen = m ? m->jifen : 0;
-        SetText(txtJiFen, JiFenText(jifen, XueZhanJJCPanel::lastJiFen));
-        SetText(txtTime, std::to_string(m ? m->battleTime : 0) + "/10");
+        ScreenKit::Text(txtJiFen, JiFenText(jifen, XueZhanJJCPanel::lastJiFen));
+        ScreenKit::Text(txtTime, std::to_string(m ? m->battleTime : 0) + "/10");
         dropReward = pool->tipData.param2;
         const Coins c = SumDrops(dropReward);
-        SetText(txtJinBi, std::to_string(c.jinBi));
-        SetText(txtJJB, std::to_string(c.jjb));
+        ScreenKit::Text(txtJinBi, std::to_string(c.jinBi));
+        ScreenKit::Text(txtJJB, std::to_string(c.jjb));
     });
 }
 
@@ -185,12 +183,12 @@ void XueZhanResultPanel::Update() {
     if (!ifUpdate) return;
     const float now = GameTime();
     if (now - tm < 3.f) {
-        SetText(imgCountDown, std::to_string(int(std::floor(tm + 3.f - now))));
+        ScreenKit::Text(imgCountDown, std::to_string(int(std::floor(tm + 3.f - now))));
         return;
     }
-    SetText(imgCountDown, "0");
+    ScreenKit::Text(imgCountDown, "0");
     ifUpdate = false;
-    ArenaActions::Close(PANEL_ID::XueZhanResultPanel);
+    ScreenKit::Close(PANEL_ID::XueZhanResultPanel);
 }
 
 void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
@@ -200,13 +198,13 @@ void XueZhanResultPanel::BtnClick(plat::GameObject* obj) {
         all = battleModel->attacker.heros;
         all.insert(all.end(), battleModel->defencer.heros.begin(), battleModel->defencer.heros.end());
     }
-    ArenaActions::Open(PANEL_ID::BossBattleDamagePanel, BossBattleDamageArgs{std::move(all)});
+    ScreenKit::Open(BossBattleDamageArgs{std::move(all)});
 }
 
 void XueZhanResultPanel::OnDestroyed() {
     if (!raised_) {
         raised_ = true;
-        ArenaActions::Close(PANEL_ID::BattlePanel2);
+        ScreenKit::Close(PANEL_ID::BattlePanel2);
         ArenaActions::Raise(GameEventTypeDefine::XueZhanAutoBattle, plat::ObjRef(gameObject()));
     }
     BasePanel::OnDestroyed();

@@ -2,10 +2,9 @@
 
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
 #include "social/mail/EmailVo.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void XueZhanRewardBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -24,8 +23,8 @@ void XueZhanRewardBar::Start() {
 void XueZhanRewardBar::Create(const std::any& data) {
     EndlessScrollerBar::Create(data);
     if (const auto* mail = std::any_cast<std::shared_ptr<EmailVo>>(&data)) emailVo = *mail;
-    SetText(txtDesc, emailVo ? emailVo->content : std::string());
-    SetShown(btnLingQu, emailVo && !emailVo->reward.empty() && !emailVo->getReward);
+    ScreenKit::Text(txtDesc, emailVo ? emailVo->content : std::string());
+    ScreenKit::Show(btnLingQu, emailVo && !emailVo->reward.empty() && !emailVo->getReward);
 }
 
 void XueZhanRewardBar::BtnClick(plat::GameObject* goObj) {

@@ -5,11 +5,10 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
-#include "ui/widgets/ScreenKit.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kPdEmail = 1102;
@@ -37,7 +36,7 @@ void XueZhanRewardPanel::OnDestroyed() {
 }
 
 void XueZhanRewardPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         DataPool* pool = DataPool::instance;
         XueZhanEmailModel* box = pool ? pool->xueZhanEmail.get() : nullptr;
         EndlessScrollView* list = scroller.Get();
@@ -45,7 +44,7 @@ void XueZhanRewardPanel::Show(const EventParam&) {
         // The list keeps its scroll position across a claim.
         const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
         list->Remove();
-        SetText(txtAllReward, std::to_string(box->rmb));
+        ScreenKit::Text(txtAllReward, std::to_string(box->rmb));
         box->Sort();
         for (const auto& mail : box->cells) list->AddChild(kBarPath, mail);
         list->MoveToOffset(offset);

@@ -17,7 +17,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
 
     plat::Ref<plat::UILabel> txtAllReward;
     plat::Ref<EndlessScrollView> scroller;

@@ -176,14 +176,14 @@ void ZhanChangBuffPanelT<T>::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip("请选择一个BUFF");
             return;
         }
-        plat::GameObject* popup = ZhanChangUi::Open(T::kBuffResult);
+        plat::GameObject* popup = ScreenKit::Open(T::kBuffResult);
         if (auto* r = popup ? popup->GetComponent<ZhanChangBuffResultPanelT<T>>() : nullptr) r->Create(nowSelectBuffId);
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::BUFF;
         pkt.id = nowSelectBuffId;
         ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
-        ZhanChangUi::Open(T::kPreview);
+        ScreenKit::Open(T::kPreview);
     }
 }
 

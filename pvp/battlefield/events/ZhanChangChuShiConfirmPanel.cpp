@@ -3,6 +3,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangChuShiConfirmPanelT<T>::Fields(plat::FieldVisitor& v) {
@@ -34,9 +35,9 @@ void ZhanChangChuShiConfirmPanelT<T>::ClickCloseBg(plat::GameObject*) {
 template <class T>
 void ZhanChangChuShiConfirmPanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnOK.Get()) return;
-    ZhanChangUi::Close(panelId);
-    ZhanChangUi::Close(T::kChuShi);
-    ZhanChangUi::Open(T::kHub);
+    ScreenKit::Close(panelId);
+    ScreenKit::Close(T::kChuShi);
+    ScreenKit::Open(T::kHub);
 }
 
 template class ZhanChangChuShiConfirmPanelT<ZhanChangTraits>;

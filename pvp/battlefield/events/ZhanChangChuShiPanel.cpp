@@ -78,7 +78,7 @@ void ZhanChangChuShiPanel::ShowView(const EventParam&) {
     ZhanChangDraftSteps::SetSlotsEnabled(selectHero.Get(), true);
     ScreenKit::Show(btnChoose, true);
     const size_t held = m ? m->heros.size() : 0;
-    if (held == size_t(kPicks)) ZhanChangUi::Open(PANEL_ID::ZhanChangChuShiConfirmPanel);
+    if (held == size_t(kPicks)) ScreenKit::Open(PANEL_ID::ZhanChangChuShiConfirmPanel);
 
     ZhanChangDraftSteps::BuildOffers(m ? m->nowSelectIds : std::vector<int32_t>{}, T::HeroPool(), tsHero, tsHeroParent,
                                      staticHeroVos, spineHeroViews);
@@ -155,8 +155,8 @@ void ZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (btn == btnLeave.Get()) {
-        ZhanChangUi::Close(T::kHub);
-        ZhanChangUi::Close(panelId);
+        ScreenKit::Close(T::kHub);
+        ScreenKit::Close(panelId);
         return;
     }
     const bool onType = imgType && btn == imgType->gameObject();

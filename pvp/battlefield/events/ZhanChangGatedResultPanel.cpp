@@ -6,6 +6,7 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/events/ZhanChangResultGate.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T, PANEL_ID E>
 void ZhanChangGatedResultPanelT<T, E>::Fields(plat::FieldVisitor& v) {
@@ -41,8 +42,8 @@ void ZhanChangGatedResultPanelT<T, E>::ClickCloseBg(plat::GameObject*) {
 template <class T, PANEL_ID E>
 void ZhanChangGatedResultPanelT<T, E>::CloseThisPanel(plat::GameObject*) {
     if (!ifCouldColse) return;
-    ZhanChangUi::Close(E);
-    ZhanChangUi::Close(panelId);
+    ScreenKit::Close(E);
+    ScreenKit::Close(panelId);
 }
 
 template <class T, PANEL_ID E>

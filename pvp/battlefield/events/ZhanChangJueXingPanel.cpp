@@ -156,14 +156,14 @@ void ZhanChangJueXingPanelT<T>::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip("请选择一个伙伴");
             return;
         }
-        plat::GameObject* popup = ZhanChangUi::Open(T::kJueXingResult);
+        plat::GameObject* popup = ScreenKit::Open(T::kJueXingResult);
         if (auto* r = popup ? popup->GetComponent<ZhanChangJueXingResultPanelT<T>>() : nullptr) r->Create(*nowSelectHero);
         typename T::Packet pkt;
         pkt.operate = ZhanChangState::JUEXING;
         pkt.id = nowSelectHero->templeteId;
         ScreenKit::Send(pkt);
     } else if (btn == btnPreview.Get()) {
-        ZhanChangUi::Open(T::kPreview);
+        ScreenKit::Open(T::kPreview);
     }
 }
 

@@ -78,7 +78,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip("请选择一个伙伴");
             return;
         }
-        plat::GameObject* popup = ZhanChangUi::Open(T::kZhaoMuResult);
+        plat::GameObject* popup = ScreenKit::Open(T::kZhaoMuResult);
         using Result = ZhanChangZhaoMuResultPanelT<T>;
         if (auto* r = popup ? popup->GetComponent<Result>() : nullptr) r->Create(*nowSelectVo);
         typename T::Packet pkt;
@@ -91,7 +91,7 @@ void ZhanChangZhaoMuPanelT<T>::BtnClick(plat::GameObject* btn) {
         ScreenKit::Show(btnJump, false);
         GetEndResult();
     } else if (twPriview && btn == twPriview->gameObject()) {
-        ZhanChangUi::Open(T::kPreview);
+        ScreenKit::Open(T::kPreview);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "hero/view/SpineHeroView.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangZhaoMuResultPanelT<T>::Fields(plat::FieldVisitor& v) {
@@ -49,8 +50,8 @@ void ZhanChangZhaoMuResultPanelT<T>::ClickCloseBg(plat::GameObject*) {
 template <class T>
 void ZhanChangZhaoMuResultPanelT<T>::CloseThisPanel(plat::GameObject*) {
     if (!ifCouldColse) return;
-    ZhanChangUi::Close(T::kZhaoMu);
-    ZhanChangUi::Close(panelId);
+    ScreenKit::Close(T::kZhaoMu);
+    ScreenKit::Close(panelId);
 }
 
 template <class T>

@@ -10,7 +10,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"
 #include "platform/widgets/UIEventListener.h"
-#include "ui/panels/PanelArgs.h"
 
 void KuangYeZhanChangBox::Fields(plat::FieldVisitor& v) {
     v.Field("lingQu", lingQu);
@@ -60,7 +59,7 @@ void KuangYeZhanChangBox::BtnClick(plat::GameObject*) {
     }
     case State::Claimed: ScreenKit::Tip("奖励已领取"); break;
     case State::Locked: {
-        ZhanChangUi::Open(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
+        ScreenKit::Open(BoxInfoArgs{drops});
         break;
     }
     }

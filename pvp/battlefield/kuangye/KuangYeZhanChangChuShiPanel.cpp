@@ -80,7 +80,7 @@ void KuangYeZhanChangChuShiPanel::ShowView(const EventParam&) {
     }
     ScreenKit::Show(btnLeave, state != ZhanChangState::QUANXUAN_3);
     if (m->heros.size() == size_t(kFullRun) && state != ZhanChangState::QUANXUAN_3)
-        ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangChuShiConfirmPanel);
+        ScreenKit::Open(PANEL_ID::KuangYeZhanChangChuShiConfirmPanel);
 
     EndlessScrollView* row = scrollViewHero.Get();
     if (!row) return;
@@ -101,8 +101,8 @@ void KuangYeZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btn
 void KuangYeZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnLeave.Get()) {
-        ZhanChangUi::Close(T::kHub);
-        ZhanChangUi::Close(panelId);
+        ScreenKit::Close(T::kHub);
+        ScreenKit::Close(panelId);
         return;
     }
     if (btn != btnChoose.Get()) return;

@@ -10,10 +10,9 @@
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/achievement/AchievementPreviewArgs.h"
+#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/PanelArgs.h"
 
 
 namespace {
@@ -129,21 +128,21 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     const KuangYeZhanChangModel* m = Model();
     if (!btn || !m) return;
     if (btn == btnInfo.Get()) {
-        ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangRulePanel);
+        ScreenKit::Open(PANEL_ID::KuangYeZhanChangRulePanel);
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {
         if (m->endTime < ZhanChangUi::ServerTime()) ScreenKit::Tip("活动已结束");
         else if (m->nowState == ZhanChangState::START) StartRun();
         else {
-            ZhanChangUi::Close(panelId);
-            ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangBattlePanel);
+            ScreenKit::Close(panelId);
+            ScreenKit::Open(PANEL_ID::KuangYeZhanChangBattlePanel);
         }
     } else if (btn == btnLeave.Get()) {
-        ZhanChangUi::Close(PANEL_ID::KuangYeZhanChangBattlePanel);
-        ZhanChangUi::Close(panelId);
+        ScreenKit::Close(PANEL_ID::KuangYeZhanChangBattlePanel);
+        ScreenKit::Close(panelId);
     } else if (btn == btnChaKanChengHao.Get()) {
         const StaticDataPool* tables = StaticDataPool::instance;
         const StaticTitleVo* row = tables && tables->staticTitlePool ? tables->staticTitlePool->GetStaticDataVo(m->chenghaoId) : nullptr;
-        ZhanChangUi::Open(PANEL_ID::AchievementPreviewPanel, AchievementPreviewArgs{row});
+        ScreenKit::Open(AchievementPreviewArgs{row});
     } else if (btn == btnLingQuChengHao.Get()) {
         if (!TitleOwned() && m->totalWin12Time > 11) {
             KuangYeZhanChangChengHaoPacket pkt;
@@ -180,8 +179,8 @@ void KuangYeZhanChangPanel::OnStarted(const EventParam&) {
     }
     if (!waitStart_) return;
     waitStart_ = false;
-    ZhanChangUi::Close(panelId);
-    ZhanChangUi::Open(PANEL_ID::KuangYeZhanChangBattlePanel);
+    ScreenKit::Close(panelId);
+    ScreenKit::Open(PANEL_ID::KuangYeZhanChangBattlePanel);
 }
 
 void KuangYeZhanChangPanel::AutoStep(const EventParam&) {

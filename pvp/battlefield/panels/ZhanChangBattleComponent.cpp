@@ -41,7 +41,7 @@ void ZhanChangBattleComponentT<T>::BattleStart(const std::vector<int32_t>& buzhe
     typename T::BuZhenPacket lineUp;
     lineUp.duiwu = buzhen;
     ScreenKit::Send(lineUp);
-    plat::GameObject* go = ZhanChangUi::Open(T::kStart);
+    plat::GameObject* go = ScreenKit::Open(T::kStart);
     if (auto* start = go ? go->GetComponent<ZhanChangBattleStartPanelT<T>>() : nullptr)
         start->Create(
             [] {

@@ -1,6 +1,7 @@
 #include "pvp/battlefield/panels/ZhanChangBattleLeavePanel.h"
 
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 template <class T>
 void ZhanChangBattleLeavePanelT<T>::Fields(plat::FieldVisitor& v) {
@@ -16,8 +17,8 @@ void ZhanChangBattleLeavePanelT<T>::Start() {
 
 template <class T>
 void ZhanChangBattleLeavePanelT<T>::BtnClick(plat::GameObject*) {
-    ZhanChangUi::Close(T::kHub);
-    ZhanChangUi::Close(panelId);
+    ScreenKit::Close(T::kHub);
+    ScreenKit::Close(panelId);
 }
 
 template class ZhanChangBattleLeavePanelT<ZhanChangTraits>;

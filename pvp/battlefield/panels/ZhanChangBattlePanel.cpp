@@ -97,8 +97,8 @@ void ZhanChangBattlePanelT<T>::OnDestroyed() {
 
 template <class T>
 void ZhanChangBattlePanelT<T>::ClosePanel() {
-    ZhanChangUi::Close(panelId);
-    ZhanChangUi::Open(T::kEntry);
+    ScreenKit::Close(panelId);
+    ScreenKit::Open(T::kEntry);
 }
 
 template <class T>
@@ -150,26 +150,26 @@ void ZhanChangBattlePanelT<T>::OnState(const EventParam&) {
     const bool battle = battleComponent && battleComponent->ifBattle;
     using S = ZhanChangState;
     auto next = [&](PANEL_ID id) {
-        plat::GameObject* go = ZhanChangUi::Open(id);
+        plat::GameObject* go = ScreenKit::Open(id);
         if (auto* panel = go ? go->GetComponent<ZhanChangNextBattlePanelT<T>>() : nullptr) panel->CreateByBol(m->GetLastResult());
     };
     auto event = [&](PANEL_ID id) {
-        ZhanChangUi::Close(T::kNext);
-        if (T::kEventCopy) ZhanChangUi::Close(T::kNext4);
-        ZhanChangUi::Open(id);
+        ScreenKit::Close(T::kNext);
+        if (T::kEventCopy) ScreenKit::Close(T::kNext4);
+        ScreenKit::Open(id);
     };
     if (state == S::START_BATTLE) {
         InitBuZhen();
         UpdateBuZhen();
         ShowView();
     } else if (S::IsChuShi(state) || (T::kEventCopy && (state == S::QUANXUAN_1 || state == S::QUANXUAN_2))) {
-        ZhanChangUi::Open(T::kChuShi);
+        ScreenKit::Open(T::kChuShi);
     } else if (T::kEventCopy && state == S::QUANXUAN_3) {
-        if (!battle) ZhanChangUi::Open(T::kChuShi);
+        if (!battle) ScreenKit::Open(T::kChuShi);
     } else if (state == S::SHIJIAN) {
         if constexpr (T::kEventCopy) {
             if (!battle) next(m->nowWinNum == 4 && m->GetLastResult() ? T::kNext4 : T::kNext);
-            ZhanChangUi::Close(T::kChuShi);
+            ScreenKit::Close(T::kChuShi);
         } else if (!battle) {
             next(T::kNext);
         }
@@ -312,7 +312,7 @@ template <class T>
 void ZhanChangBattlePanelT<T>::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnLeave.Get()) {
-        ZhanChangUi::Open(T::kLeave);
+        ScreenKit::Open(T::kLeave);
     } else if (btn == btnStage.Get()) {
         CancelPick();
     } else if (btn == btnStart.Get()) {
@@ -372,7 +372,7 @@ void ZhanChangBattlePanelT<T>::Refresh() {
                 if (auto* start = go->GetComponent<ZhanChangBattleStartPanelT<T>>()) start->onFinish = nullptr;
         ui->DestroyInt(id);
     }
-    ui->Create(T::kEntry);
+    ScreenKit::Open(T::kEntry);
     std::string text = "传奇战场已刷新，本次战斗强制结束";
     if (!T::kEventCopy) {
         const StaticDataPool* t = StaticDataPool::instance;

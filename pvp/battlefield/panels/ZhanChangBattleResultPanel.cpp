@@ -62,14 +62,14 @@ void ZhanChangBattleResultPanelT<T>::Create(const BattleModel& m) {
 
 template <class T>
 void ZhanChangBattleResultPanelT<T>::BtnClick(plat::GameObject*) {
-    ZhanChangUi::Open(PANEL_ID::ZhanChangShopPanel);
+    ScreenKit::Open(PANEL_ID::ZhanChangShopPanel);
 }
 
 template <class T>
 void ZhanChangBattleResultPanelT<T>::OnDestroyed() {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
-    ZhanChangUi::Close(T::kHub);
-    ZhanChangUi::Open(T::kEntry);
+    ScreenKit::Close(T::kHub);
+    ScreenKit::Open(T::kEntry);
     BasePanel::OnDestroyed();
 }
 

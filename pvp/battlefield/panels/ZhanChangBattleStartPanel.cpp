@@ -57,7 +57,7 @@ void ZhanChangBattleStartPanelT<T>::Create(std::function<void()> finish, const s
 
 template <class T>
 void ZhanChangBattleStartPanelT<T>::DestroyPanel(const EventParam&) {
-    ZhanChangUi::Close(panelId);
+    ScreenKit::Close(panelId);
 }
 
 template <class T>

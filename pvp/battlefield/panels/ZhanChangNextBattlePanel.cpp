@@ -151,14 +151,14 @@ void ZhanChangNextBattlePanelT<T, M>::BtnClick(plat::GameObject* btn) {
         return;
     }
     if (twPriview && btn == twPriview->gameObject()) {
-        ZhanChangUi::Open(T::kPreview);
+        ScreenKit::Open(T::kPreview);
         return;
     }
     if (!choosing) return;
     if (M) {
         if (btn == btnZhaoMu.Get()) {
-            ZhanChangUi::Close(panelId);
-            ZhanChangUi::Open(T::kChuShi);
+            ScreenKit::Close(panelId);
+            ScreenKit::Open(T::kChuShi);
         }
         return;
     }

@@ -73,9 +73,9 @@ void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
         });
     };
     if (btn == btnInfo.Get()) {
-        ZhanChangUi::Open(PANEL_ID::ZhanChangRulePanel);
+        ScreenKit::Open(PANEL_ID::ZhanChangRulePanel);
     } else if (btn == btnShop.Get()) {
-        ZhanChangUi::Open(PANEL_ID::ZhanChangShopPanel);
+        ScreenKit::Open(PANEL_ID::ZhanChangShopPanel);
         if (shopPt && shopPt->activeSelf()) {
             ScreenKit::Show(shopPt, false);
             localStorage::setItem(ZhanChangUi::Key("ZhanChangShopTip"), "false");
@@ -97,22 +97,22 @@ void ZhanChangPanel::BtnClick(plat::GameObject* btn) {
                                        start(ZhanChangState::START), {}, start(ZhanChangState::LIANXI), {}, "提示", "踏入战场",
                                        "前往练习");
         } else {
-            ZhanChangUi::Close(panelId);
-            ZhanChangUi::Open(PANEL_ID::ZhanChangBattlePanel);
+            ScreenKit::Close(panelId);
+            ScreenKit::Open(PANEL_ID::ZhanChangBattlePanel);
         }
     } else if (btn == btnLianXi.Get()) {
         Practice();
     } else if (btn == btnLeave.Get()) {
-        ZhanChangUi::Close(PANEL_ID::ZhanChangBattlePanel);
-        ZhanChangUi::Close(panelId);
+        ScreenKit::Close(PANEL_ID::ZhanChangBattlePanel);
+        ScreenKit::Close(panelId);
     }
 }
 
 void ZhanChangPanel::Practice() {
     const ZhanChangModel* m = Model();
     if (m->zhanchangLianxiMode) {
-        ZhanChangUi::Close(panelId);
-        ZhanChangUi::Open(PANEL_ID::ZhanChangBattlePanel);
+        ScreenKit::Close(panelId);
+        ScreenKit::Open(PANEL_ID::ZhanChangBattlePanel);
     } else if (m->nowState == ZhanChangState::START) {
         StartRun(ZhanChangState::LIANXI);
     } else {
@@ -140,6 +140,6 @@ void ZhanChangPanel::OnStarted(const EventParam&) {
     ShowView();
     if (!waitStart) return;
     waitStart = false;
-    ZhanChangUi::Close(panelId);
-    ZhanChangUi::Open(PANEL_ID::ZhanChangBattlePanel);
+    ScreenKit::Close(panelId);
+    ScreenKit::Open(PANEL_ID::ZhanChangBattlePanel);
 }

@@ -1,6 +1,7 @@
 #include "pvp/battlefield/panels/ZhanChangRemindPanel.h"
 
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZhanChangRemindPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -16,9 +17,9 @@ void ZhanChangRemindPanel::Start() {
 
 void ZhanChangRemindPanel::BtnClick(plat::GameObject* btn) {
     if (btn && btn == btnGo.Get()) {
-        ZhanChangUi::Close(panelId);
-        ZhanChangUi::Open(PANEL_ID::ZhanChangPanel);
+        ScreenKit::Close(panelId);
+        ScreenKit::Open(PANEL_ID::ZhanChangPanel);
     } else if (btn && btn == btnInfo.Get()) {
-        ZhanChangUi::Open(PANEL_ID::ZhanChangRulePanel);
+        ScreenKit::Open(PANEL_ID::ZhanChangRulePanel);
     }
 }

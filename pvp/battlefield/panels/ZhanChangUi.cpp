@@ -16,31 +16,10 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace ZhanChangUi {
-
-plat::GameObject* Open(PANEL_ID id) {
-    UIManager* ui = UIManager::instance;
-    // A screen closing with its whole scene (a logout) opens nothing in the dying manager.
-    if (!ui || ui->gameObject()->IsDestroying()) return nullptr;
-    return ui->Create(id);
-}
-
-plat::GameObject* Open(PANEL_ID id, const PanelArgs& args) {
-    UIManager* ui = UIManager::instance;
-    if (!ui || ui->gameObject()->IsDestroying()) return nullptr;
-    return ui->Create(id, args);
-}
-
-void Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
-}
-void Close(int id) {
-    if (UIManager::instance) UIManager::instance->DestroyInt(id);
-}
 
 bool IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::instance->GetPanelById(id); }
 

@@ -8,7 +8,6 @@
 #include "platform/runtime/GameObject.h"
 #include "ui/panels/PANEL_ID.h"
 
-class PanelArgs;
 namespace plat {
 class UISprite;
 } // namespace plat
@@ -19,11 +18,6 @@ class EndlessScrollView;
 
 // The few steps every battlefield screen repeats.
 namespace ZhanChangUi {
-plat::GameObject* Open(PANEL_ID id);
-// The same with the record the panel reads (its owner's XArgs).
-plat::GameObject* Open(PANEL_ID id, const PanelArgs& args);
-void Close(PANEL_ID id);
-void Close(int id);
 bool IsOpen(PANEL_ID id);
 // A local key: login name, server id and the word.
 std::string Key(const std::string& word);

@@ -17,7 +17,6 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/text/AITool.h"
 
 
@@ -150,5 +149,5 @@ void ZhanChangShopCell::BtnClick(plat::GameObject* go) {
         ScreenKit::Tip("剩余购买次数不足");
         return;
     }
-    ZhanChangUi::Open(PANEL_ID::ShopItemInfo, ShopItemInfoArgs{&*staticShopVo});
+    ScreenKit::Open(ShopItemInfoArgs{&*staticShopVo});
 }

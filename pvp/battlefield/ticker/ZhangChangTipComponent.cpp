@@ -141,7 +141,7 @@ void ZhanChangTipBarT<M>::ShowView() {
 template <class M>
 void ZhanChangTipBarT<M>::DelOnClick(plat::GameObject*) {
     if (!roleVo) return;
-    plat::GameObject* go = ZhanChangUi::Open(M::kInfo);
+    plat::GameObject* go = ScreenKit::Open(M::kInfo);
     if (auto* info = go ? go->GetComponent<typename InfoOf<M>::Panel>() : nullptr) info->Create(roleVo);
     else plat::Log::Error(std::string(TypeName()) + ": the tip info screen did not open");
 }

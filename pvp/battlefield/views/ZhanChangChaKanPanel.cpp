@@ -13,7 +13,7 @@
 
 template <class T>
 void ZhanChangChaKanPanelT<T>::Open(const StaticHeroVo& hero) {
-    plat::GameObject* go = ZhanChangUi::Open(T::kChaKan);
+    plat::GameObject* go = ScreenKit::Open(T::kChaKan);
     if (auto* p = go ? go->GetComponent<ZhanChangChaKanPanelT>() : nullptr) p->Create(hero);
 }
 
@@ -60,7 +60,7 @@ void ZhanChangChaKanPanelT<T>::BtnClick(plat::GameObject* obj) {
 
 template <class T>
 void ZhanChangDingWeiDescPanelT<T>::Open(const StaticHeroVo& hero, plat::Vec3 at) {
-    plat::GameObject* go = ZhanChangUi::Open(T::kDingWei);
+    plat::GameObject* go = ScreenKit::Open(T::kDingWei);
     if (auto* p = go ? go->GetComponent<ZhanChangDingWeiDescPanelT>() : nullptr) p->Create(hero, at);
 }
 

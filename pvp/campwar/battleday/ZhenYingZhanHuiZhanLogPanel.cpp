@@ -3,6 +3,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanLogBar.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "ui/lists/SelfScrollView.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZhenYingZhanHuiZhanLogPanel::Fields(plat::FieldVisitor& v) {
     ZhenYingZhanHuiZhanListPanel::Fields(v);
@@ -25,6 +26,6 @@ void ZhenYingZhanHuiZhanLogPanel::ShowView(const EventParam&) {
 
 void ZhenYingZhanHuiZhanLogPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnVideo.Get()) return;
-    ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
-    ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
+    ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
+    ScreenKit::Close(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
 }

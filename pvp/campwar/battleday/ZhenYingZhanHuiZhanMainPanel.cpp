@@ -65,10 +65,10 @@ void ZhenYingZhanHuiZhanMainPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     const int64_t now = ZhenYingZhanUi::Now();
     if (btn == btnZhunBei.Get()) {
-        if (now < GetTargetTime()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanZhunBeiPanel);
+        if (now < GetTargetTime()) ScreenKit::Open(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         else ScreenKit::Tip("会战期间每日0-20点为准备时间");
     } else if (btn == btnStart.Get()) {
-        if (GetTargetTime() < now) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
+        if (GetTargetTime() < now) ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
         else ScreenKit::Tip("会战未开始");
     }
 }

@@ -11,7 +11,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "shop/ranking/RankPacket.h"
 #include "social/chat/ChatDefine.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -148,9 +148,9 @@ void ZhenYingZhanHuiZhanPanel::ShowRank(const EventParam&) { ScreenKit::Text(txt
 
 void ZhenYingZhanHuiZhanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnRank.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanRankPanel);
-    else if (btn == btnVideo.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
-    else if (btn == btnLog.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
+    if (btn == btnRank.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanRankPanel);
+    else if (btn == btnVideo.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
+    else if (btn == btnLog.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
 }
 
 void ZhenYingZhanHuiZhanPanel::OnDanMuSwitch(int) {

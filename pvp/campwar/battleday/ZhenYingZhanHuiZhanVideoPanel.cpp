@@ -39,6 +39,6 @@ void ZhenYingZhanHuiZhanVideoPanel::SelectChange(int index) {
 
 void ZhenYingZhanHuiZhanVideoPanel::BtnClick(plat::GameObject* btn) {
     if (!btn || btn != btnLog.Get()) return;
-    ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
-    ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
+    ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanLogPanel);
+    ScreenKit::Close(PANEL_ID::ZhenYingZhanHuiZhanVideoPanel);
 }

@@ -98,7 +98,7 @@ void ZhenYingZhanZhunBeiPanel::Start() {
 
 void ZhenYingZhanZhunBeiPanel::OnDestroyed() {
     listeners_.RemoveAll();
-    ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
+    ScreenKit::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
     BasePanel::OnDestroyed();
 }
 
@@ -110,7 +110,7 @@ void ZhenYingZhanZhunBeiPanel::ShowView(const EventParam&) {
     targetTime = ZhenYingZhanPanel::GetTargetTime();
     if (targetTime < ZhenYingZhanUi::Now()) {
         done_ = true;
-        ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
+        ScreenKit::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         return;
     }
     const auto banner = [](int32_t camp, plat::UITexture* flag, plat::UITexture* emblem, plat::UITexture* glow) {
@@ -179,8 +179,8 @@ void ZhenYingZhanZhunBeiPanel::Update() {
     if (left < 0) {
         done_ = true;
         ScreenKit::Text(txtTime, "0:00:00");
-        ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
-        ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanPanel);
+        ScreenKit::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         return;
     }
     ScreenKit::Text(txtTime, ZhenYingZhanUi::ClockText(left / 1000));
@@ -192,6 +192,6 @@ void ZhenYingZhanZhunBeiPanel::BtnClick(plat::GameObject* btn) {
     localStorage::setItem(BuZhenKey(), "true");
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!m || !m->zhenYingData.baoming) return ScreenKit::Tip("您没有报名本次阵营战");
-    plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
     if (auto* editor = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) editor->PlayTween(kEditorSlide);
 }

@@ -132,7 +132,7 @@ void ZhenYingZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
         return;
     }
     if (btnZhiChi.Get() && obj == btnZhiChi.Get()->gameObject()) {
-        plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhenYingZhanYaZhuPanel);
         if (auto* popup = go ? go->GetComponent<ZhenYingZhanYaZhuPanel>() : nullptr) popup->Create(*biWuVo);
     }
 }

@@ -78,7 +78,7 @@ void ZhenYingZhanJueZhanMainPanel::Start() {
 
 void ZhenYingZhanJueZhanMainPanel::OnDestroyed() {
     // The line-up opened from here does not outlive its hub.
-    ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
+    ScreenKit::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
     ZhenYingZhanPanel::OnDestroyed();
 }
 
@@ -138,7 +138,7 @@ void ZhenYingZhanJueZhanMainPanel::BtnClick(plat::GameObject* btn) {
     ZhenYingZhanPanel::BtnClick(btn);
     if (!btn) return;
     if (btn == btnStart.Get()) {
-        ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanJueZhanPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanJueZhanPanel);
         return;
     }
     if (btn != btnBuZhen.Get()) return;
@@ -146,6 +146,6 @@ void ZhenYingZhanJueZhanMainPanel::BtnClick(plat::GameObject* btn) {
     const ZhenYingBiWuVo* own = m ? OwnBout(*m) : nullptr;
     if (!own) return ScreenKit::Tip("进入决赛才可以调整阵容");
     if (GetYaZhuTime(own->rank, 1) < ZhenYingZhanUi::Now()) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
-    plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
     if (auto* lineUp = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) lineUp->PlayTween(78);
 }

@@ -149,7 +149,7 @@ void ZhenYingZhanJueZhanPanel::ShowEmail(const EventParam&) {
 }
 
 void ZhenYingZhanJueZhanPanel::BtnClick(plat::GameObject* btn) {
-    if (btn && btn == btnLog.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanYaZhuInfoPanel);
+    if (btn && btn == btnLog.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanYaZhuInfoPanel);
 }
 
 void ZhenYingZhanJueZhanPanel::ShowBattle(const EventParam& e) { chain.ShowBattle(e); }

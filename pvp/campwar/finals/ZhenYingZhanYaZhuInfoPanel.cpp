@@ -31,7 +31,7 @@ void ZhenYingZhanYaZhuInfoPanel::OnDestroyed() {
 }
 
 void ZhenYingZhanYaZhuInfoPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const ZhenYingModel* m = ZhenYingZhanUi::Model();
         EndlessScrollView* list = scroller.Get();
         if (!m || !list) return;

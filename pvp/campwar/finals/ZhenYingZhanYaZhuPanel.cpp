@@ -73,7 +73,7 @@ void ZhenYingZhanYaZhuPanel::Create(const ZhenYingBiWuVo& bout) {
 void ZhenYingZhanYaZhuPanel::radioChangeHandler(int value) { lastChoose = PositionOf(value, lastChoose); }
 
 void ZhenYingZhanYaZhuPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const StaticZhenYingZhanYaZhuVo* row = staticZhenYingZhanYaZhuVo;
         const ZhenYingBiWuVo* vo = Bout();
         if (!row || !vo) return;

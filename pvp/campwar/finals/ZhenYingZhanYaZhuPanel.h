@@ -29,7 +29,8 @@ public:
 
     // Called by the board's row right after opening the popup.
     void Create(const ZhenYingBiWuVo& bout);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void radioChangeHandler(int value);
 
     // The bout is looked up by number at each use, so a replaced bout list never leaves the

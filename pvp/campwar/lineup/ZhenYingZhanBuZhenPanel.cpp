@@ -175,7 +175,7 @@ void ZhenYingZhanBuZhenPanel::Save() {
     ScreenKit::Send(pkt);
     // Whether the sign-up took is told by the next war data (see RegisterCampWar).
     if (ZhenYingModel* m = ZhenYingZhanUi::Model()) m->baomingSent = true;
-    ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
+    ScreenKit::Close(PANEL_ID::ZhenYingZhanBuZhenPanel);
 }
 
 

@@ -103,8 +103,8 @@ void ZhenYingZhanBaoMingPanel::Update() {
     ScreenKit::Text(txtBaoMing, "报名倒计时");
     if (r < 0) {
         ifUpdate = false;
-        ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
-        ZhenYingZhanUi::Close(PANEL_ID::ZhenYingZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanHuiZhanMainPanel);
+        ScreenKit::Close(PANEL_ID::ZhenYingZhanBaoMingPanel);
     }
 }
 
@@ -113,7 +113,7 @@ void ZhenYingZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const bool baoming = m && m->zhenYingData.baoming;
     if (btn == btnInfo.Get()) {
-        ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanInfoPanel);
+        ScreenKit::Open(PANEL_ID::ZhenYingZhanInfoPanel);
     } else if (btn == btnYiBaoMing.Get()) {
         ScreenKit::Tip("您已报名本次阵营战");
     } else if (btn == btnBaoMing.Get()) {
@@ -121,7 +121,7 @@ void ZhenYingZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
         if (level < kMinLevel && ZhuanShenModel::Count() == 0) return ScreenKit::Tip("主角等级达到50开放报名");
         if (baoming) return ScreenKit::Tip("您已报名本次阵营战");
         if (deltaSeconds < 1) return ScreenKit::Tip("报名已结束");
-        plat::GameObject* go = ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
         if (auto* editor = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) editor->PlayTween(kEditorSlide);
     }
 }

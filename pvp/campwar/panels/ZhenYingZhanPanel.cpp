@@ -182,10 +182,10 @@ void ZhenYingZhanPanel::UpdateTaskPoint(const EventParam&) { ScreenKit::Show(tas
 
 void ZhenYingZhanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnRank.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanRankPanel);
-    else if (btn == btnTask.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanTaskPanel);
-    else if (btn == btnShop.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanShopPanel);
-    else if (btn == btnInfo.Get()) ZhenYingZhanUi::Open(PANEL_ID::ZhenYingZhanInfoPanel);
+    if (btn == btnRank.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanRankPanel);
+    else if (btn == btnTask.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanTaskPanel);
+    else if (btn == btnShop.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanShopPanel);
+    else if (btn == btnInfo.Get()) ScreenKit::Open(PANEL_ID::ZhenYingZhanInfoPanel);
     else if (btn == imgHero.Get()) {
         if (talking) return;
         RandomTalk(staticZhenYingListVo, txtDesc);

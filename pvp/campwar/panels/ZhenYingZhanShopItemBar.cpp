@@ -3,7 +3,7 @@
 #include "platform/runtime/Log.h"
 #include "shop/store/ShopItemBar.h"
 #include "shop/store/ShopItemCell.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZhenYingZhanShopItemBar::Fields(plat::FieldVisitor& v) {
     SelfScrollBar::Fields(v);
@@ -17,5 +17,5 @@ void ZhenYingZhanShopItemBar::Create(const EventParam& obj) {
     data = rows ? *rows : std::vector<StaticShopVo>{};
     // The list hands this row object on to other rows: every cell is set anew.
     ShopItemBar::ShowCells(cells, data);
-    SetText(txtTitle, "杂货");
+    ScreenKit::Text(txtTitle, "杂货");
 }

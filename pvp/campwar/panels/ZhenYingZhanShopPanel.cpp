@@ -8,17 +8,16 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"
+#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
-#include "platform/templates/TemplateCache.h"
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/lists/SelfScrollView.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
@@ -32,10 +31,6 @@ const StaticShopVo* Row(int32_t id) {
     const StaticShopVo* row = t && t->staticShopPool ? t->staticShopPool->GetStaticDataVo(id) : nullptr;
     if (!row) plat::Log::Error("ZhenYingZhanShopPanel: no shop row " + std::to_string(id) + " in Config/shop");
     return row;
-}
-
-void ShowLabel(const plat::Ref<plat::UILabel>& l, bool on) {
-    if (plat::UILabel* label = l.Get()) label->gameObject()->SetActive(on);
 }
 
 } // namespace
@@ -105,21 +100,21 @@ std::vector<std::vector<StaticShopVo>> ZhenYingZhanShopPanel::Rows(int tab, cons
 
 void ZhenYingZhanShopPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
-        ShowLabel(txtRmb, true);
-        SetShown(btnShuaXin, true);
+        ScreenKit::Show(txtRmb, true);
+        ScreenKit::Show(btnShuaXin, true);
         const ShopDataVo* shop = Shop();
         plat::UISprite* backdrop = zhedangObj.Get();
         if (nowType == P_ZYLimitedRes) {
             if (backdrop) backdrop->SetSpriteName("zhenyingshangdian");
-            ShowLabel(txtRmb, false);
-            SetShown(btnShuaXin, false);
+            ScreenKit::Show(txtRmb, false);
+            ScreenKit::Show(btnShuaXin, false);
         } else if (nowType == P_ZYUnlimitedRes) {
             if (backdrop) backdrop->SetSpriteName("zhenyingshangdian01");
-            SetText(txtRmb, std::to_string(shop ? shop->zyShuaXin : 0));
+            ScreenKit::Text(txtRmb, std::to_string(shop ? shop->zyShuaXin : 0));
         }
         const std::vector<std::vector<StaticShopVo>> rows = shop ? Rows(nowType, *shop) : decltype(rows){};
         // The coins show even when the stock is empty or not yet known.
-        SetText(txtNowZhenYing, std::to_string(DataPool::instance ? DataPool::instance->roleVo.zhengying : 0));
+        ScreenKit::Text(txtNowZhenYing, std::to_string(DataPool::instance ? DataPool::instance->roleVo.zhengying : 0));
         SelfScrollView* list = scroller.Get();
         if (!list) return;
         list->Remove();

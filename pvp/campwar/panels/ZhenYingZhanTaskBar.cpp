@@ -3,15 +3,14 @@
 #include <string>
 
 #include "core/ResourceType.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/model/ZhenYingTaskPacket.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardText.h"
+#include "ui/widgets/ScreenKit.h"
 
 void ZhenYingZhanTaskBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -36,7 +35,7 @@ void ZhenYingZhanTaskBar::Create(const std::any& data) {
     const auto* row = std::any_cast<const StaticZhenYingZhanTaskVo*>(&data);
     staticVo = row ? *row : nullptr;
     if (!staticVo) return;
-    SetText(txtTitle, staticVo->desc);
+    ScreenKit::Text(txtTitle, staticVo->desc);
     for (const auto& d : drops) ScreenKit::Show(d, false);
     const std::vector<std::string_view> parts = RewardText::SplitList(staticVo->reward);
     for (size_t j = 0; j < parts.size() && j < drops.size(); ++j) {
@@ -52,15 +51,15 @@ void ZhenYingZhanTaskBar::Create(const std::any& data) {
     // A task the server never reported shows no progress and no button; set here because the
     // list hands a row object on to other tasks.
     if (!state) {
-        SetText(txtTime, "");
-        for (const auto* b : {&btnDo, &btnLingQu, &btnFinish}) SetShown(*b, false);
+        ScreenKit::Text(txtTime, "");
+        for (const auto* b : {&btnDo, &btnLingQu, &btnFinish}) ScreenKit::Show(*b, false);
         return;
     }
-    SetText(txtTime, std::to_string(state->num) + "/" + std::to_string(staticVo->targetNum));
+    ScreenKit::Text(txtTime, std::to_string(state->num) + "/" + std::to_string(staticVo->targetNum));
     const bool done = state->num >= staticVo->targetNum;
-    SetShown(btnDo, !done && !state->hadGetReward);
-    SetShown(btnLingQu, done && !state->hadGetReward);
-    SetShown(btnFinish, state->hadGetReward);
+    ScreenKit::Show(btnDo, !done && !state->hadGetReward);
+    ScreenKit::Show(btnLingQu, done && !state->hadGetReward);
+    ScreenKit::Show(btnFinish, state->hadGetReward);
 }
 
 void ZhenYingZhanTaskBar::BtnClick(plat::GameObject* goObj) {

@@ -9,6 +9,7 @@
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 
 ZhenYingModel* ZhenYingZhanUi::Model() {
     DataPool* pool = DataPool::instance;
@@ -38,12 +39,6 @@ void ZhenYingZhanUi::SetPic(plat::UITexture* texture, const std::string& path) {
     if (!texture) return;
     const AssetPtr a = ResourceManager::GetPicRes(path);
     texture->SetTexture(a && a->kind == plat::AssetKind::Texture ? a->name : "PicRes/" + path);
-}
-
-plat::GameObject* ZhenYingZhanUi::Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
-
-void ZhenYingZhanUi::Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
 }
 
 std::string ZhenYingZhanUi::ClockText(int64_t x) {

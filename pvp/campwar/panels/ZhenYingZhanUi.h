@@ -26,8 +26,6 @@ public:
     static void HeroHead(plat::UITexture* texture, int32_t templateId);
     // A picture of PicRes/ by its path below it; the path itself when no asset answers.
     static void SetPic(plat::UITexture* texture, const std::string& path);
-    static plat::GameObject* Open(PANEL_ID id);
-    static void Close(PANEL_ID id);
     // H:MM:SS with the hours unpadded and not wrapped (5 h 3 min 9 s reads 5:03:09).
     static std::string ClockText(int64_t seconds);
 };

@@ -37,7 +37,7 @@ void BaoXianRemindPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     const CallFunction start = cb;
     if (btn->name() == "btnCancel") {
-        ArenaActions::Close(PANEL_ID::BaoXianRemindPanel);
+        ScreenKit::Close(PANEL_ID::BaoXianRemindPanel);
         start();
         return;
     }
@@ -52,6 +52,6 @@ void BaoXianRemindPanel::BtnClick(plat::GameObject* btn) {
     if (UIManager* ui = UIManager::instance)
         if (plat::GameObject* go = ui->GetPanelById(PANEL_ID::MoNiZhanPanel))
             if (auto* main = go->GetComponent<MoNiZhanPanel>()) main->StartAfterBaoXian();
-    ArenaActions::Close(PANEL_ID::BaoXianRemindPanel);
+    ScreenKit::Close(PANEL_ID::BaoXianRemindPanel);
     MoNiZhanPanel::ifShuaXin = true;
 }

@@ -11,17 +11,16 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
-#include "hero/info/HeroDetailsPanel.h"
+#include "hero/info/HeroDetailsArgs.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/SpineHeroView.h"
-#include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Tween.h"
-#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
@@ -29,14 +28,14 @@
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
 #include "pvp/monizhan/panels/MoNiZhanResultPanel.h"
 #include "social/chat/ChatPanel.h"
-#include "social/chat/RegisterChat.h"
+#include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEnemyPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/TweenController.h"
@@ -146,7 +145,7 @@ void MoNiZhanPanel::Start() {
     listeners_.Add(MoNiZhanModel::kPd, RefCallback(this, &MoNiZhanPanel::OnModel));
     listeners_.Add(G::PnClose, RefCallback(this, &MoNiZhanPanel::OnPanelClose));
     listeners_.Add(1004, RefCallback(this, &MoNiZhanPanel::OnResult));
-    SetShown(btnSkip, false);
+    ScreenKit::Show(btnSkip, false);
     ShowChat();
     ShowView();
     ShowRedPoint();
@@ -196,8 +195,8 @@ void MoNiZhanPanel::ShowView(const EventParam&) {
         const MoNiZhanModel* m = Model();
         if (!m) return;
         if (ifShuaXin) {
-            SetShown(btnYiZhiChi1, false);
-            SetShown(btnYiZhiChi2, false);
+            ScreenKit::Show(btnYiZhiChi1, false);
+            ScreenKit::Show(btnYiZhiChi2, false);
             const bool supported = m->yazhuCamp != 0;
             if (SelectGroup* g = selectGroup.Get())
                 for (const auto& ref : g->selects)
@@ -205,21 +204,21 @@ void MoNiZhanPanel::ShowView(const EventParam&) {
             Grey(btnZhiChi1, supported);
             Grey(btnZhiChi2, supported);
             Grey(btnStart, !supported);
-            SetShown(btnZhiChi1, m->yazhuCamp != 1);
-            SetShown(btnYiZhiChi1, m->yazhuCamp == 1);
-            SetShown(btnZhiChi2, m->yazhuCamp != 2);
-            SetShown(btnYiZhiChi2, m->yazhuCamp == 2);
-            SetText(txtBaoXianTime, std::to_string(m->baoXianNum) + "/3");
+            ScreenKit::Show(btnZhiChi1, m->yazhuCamp != 1);
+            ScreenKit::Show(btnYiZhiChi1, m->yazhuCamp == 1);
+            ScreenKit::Show(btnZhiChi2, m->yazhuCamp != 2);
+            ScreenKit::Show(btnYiZhiChi2, m->yazhuCamp == 2);
+            ScreenKit::Text(txtBaoXianTime, std::to_string(m->baoXianNum) + "/3");
             ShowRedPoint();
         }
         ifShuaXin = false;
-        SetText(txtTime, std::to_string(MoNiZhanModel::kMaxBattles - m->battleTime) + "/3");
+        ScreenKit::Text(txtTime, std::to_string(MoNiZhanModel::kMaxBattles - m->battleTime) + "/3");
     });
 }
 
 void MoNiZhanPanel::ShowRedPoint() {
     const MoNiZhanModel* m = Model();
-    SetShown(pt, m && m->AnyClaimable());
+    ScreenKit::Show(pt, m && m->AnyClaimable());
 }
 
 void MoNiZhanPanel::ShowHeros() {
@@ -232,12 +231,12 @@ void MoNiZhanPanel::ShowHeros() {
         const MoNiZhanModel* m = Model();
         if (!m) return;
         if (m->battleTime >= MoNiZhanModel::kMaxBattles) {
-            SetShown(objOutOfTime, true);
-            SetShown(Heros, false);
+            ScreenKit::Show(objOutOfTime, true);
+            ScreenKit::Show(Heros, false);
             return;
         }
-        SetShown(objOutOfTime, false);
-        SetShown(Heros, true);
+        ScreenKit::Show(objOutOfTime, false);
+        ScreenKit::Show(Heros, true);
         if (TweenController* t = tc.Get()) {
             t->ResetToBeginning();
             t->PlayForward();
@@ -305,8 +304,7 @@ void MoNiZhanPanel::IconClick(plat::GameObject* go) {
     if (k < 0 || size_t(k) >= ids->size()) return;
     const StaticEnemyVo* row = Enemy((*ids)[size_t(k)]);
     if (!row) return;
-    plat::GameObject* panel = ArenaActions::Open(PANEL_ID::HeroDetailsPanel);
-    if (auto* details = panel ? panel->GetComponent<HeroDetailsPanel>() : nullptr) details->Create(row, true);
+    ScreenKit::Open(HeroDetailsArgs{row, true});
 }
 
 void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
@@ -316,17 +314,17 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnYiZhiChi1.Get() || btn == btnYiZhiChi2.Get()) return ScreenKit::Tip("当前场次已支持");
     if (btn == btnLog.Get()) {
         if (isStartBattle) return ScreenKit::Tip("正在战斗中");
-        ArenaActions::Open(PANEL_ID::MoNiZhanZhiChiPanel);
+        ScreenKit::Open(PANEL_ID::MoNiZhanZhiChiPanel);
         return;
     }
     if (btn == btnChat.Get()) {
-        SetShown(ChatPanel, true);
+        ScreenKit::Show(ChatPanel, true);
         if (!open) {
             if (tw1) tw1->PlayForward();
             if (tw2) tw2->PlayForward();
             open = true;
         }
-        if (tw1) tw1->SetOnFinished([chat = ChatPanel] { SetShown(chat, true); }, plat::ObjRef(gameObject()));
+        if (tw1) tw1->SetOnFinished([chat = ChatPanel] { ScreenKit::Show(chat, true); }, plat::ObjRef(gameObject()));
         return;
     }
     if (btn == btnCloseChat.Get()) {
@@ -335,7 +333,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
             if (tw2) tw2->PlayReverse();
             open = false;
         }
-        if (tw1) tw1->SetOnFinished([chat = ChatPanel] { SetShown(chat, false); }, plat::ObjRef(gameObject()));
+        if (tw1) tw1->SetOnFinished([chat = ChatPanel] { ScreenKit::Show(chat, false); }, plat::ObjRef(gameObject()));
         return;
     }
     if (btn == btnStart.Get()) {
@@ -343,7 +341,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
         if (m->yazhuCamp == 0) return ScreenKit::Tip("请先选择支持的阵营");
         const UIDataModel* ui = DataPool::instance ? DataPool::instance->uiData.get() : nullptr;
         if (m->baoXianNum == 0 && ui && ui->isRemindBuyBaoXian) {
-            plat::GameObject* go = ArenaActions::Open(PANEL_ID::BaoXianRemindPanel);
+            plat::GameObject* go = ScreenKit::Open(PANEL_ID::BaoXianRemindPanel);
             if (auto* remind = go ? go->GetComponent<BaoXianRemindPanel>() : nullptr)
                 remind->Create(CallFunction::Keyed(this, 3, [self = plat::Ref<MoNiZhanPanel>(this)] {
                     if (MoNiZhanPanel* p = self.Get()) p->StartBattle();
@@ -354,7 +352,7 @@ void MoNiZhanPanel::BtnClick(plat::GameObject* btn) {
     }
     if (btn == btnBuyBaoXian.Get()) return BuyBaoXian();
     if (btn == btnInfo.Get()) {
-        ArenaActions::Open(PANEL_ID::MoNiZhanInfoPanel);
+        ScreenKit::Open(PANEL_ID::MoNiZhanInfoPanel);
         return;
     }
     if (btn == btnSkip.Get())
@@ -427,9 +425,9 @@ void MoNiZhanPanel::OnBattle(const EventParam&) {
     view->SetRanderQ(holder);
     view->SetBattleModel(pool->GetBattleModel(true));
     battlePanel = view;
-    SetShown(herosGroup, false);
-    SetShown(btnCloseBg, false);
-    SetShown(btnInfo, false);
+    ScreenKit::Show(herosGroup, false);
+    ScreenKit::Show(btnCloseBg, false);
+    ScreenKit::Show(btnInfo, false);
 }
 
 void MoNiZhanPanel::OnRound(const EventParam& arg) {
@@ -440,7 +438,7 @@ void MoNiZhanPanel::OnRound(const EventParam& arg) {
     const std::string round = text->substr(bar + 1);
     plat::GameObject* mark = groupRound ? Tools::CreateSceneObject("Effects/Round/Round", groupRound.Get(), {0, 0, 0}, {1, 1, 1}) : nullptr;
     if (auto* label = mark ? mark->GetComponentInChildren<plat::UILabel>(true) : nullptr) label->SetText(round);
-    if (round == "2") SetShown(btnSkip, true);
+    if (round == "2") ScreenKit::Show(btnSkip, true);
 }
 
 void MoNiZhanPanel::OnPanelClose(const EventParam& closed) {
@@ -452,10 +450,10 @@ void MoNiZhanPanel::EndBattle() {
     if (BattlePanel* view = battlePanel.Get())
         if (plat::Runtime* rt = plat::Runtime::Current()) rt->Destroy(view->gameObject());
     battlePanel = nullptr;
-    SetShown(herosGroup, true);
-    SetShown(btnSkip, false);
-    SetShown(btnCloseBg, true);
-    SetShown(btnInfo, true);
+    ScreenKit::Show(herosGroup, true);
+    ScreenKit::Show(btnSkip, false);
+    ScreenKit::Show(btnCloseBg, true);
+    ScreenKit::Show(btnInfo, true);
     ifShuaXin = true;
     isStartBattle = false;
     ShowView();

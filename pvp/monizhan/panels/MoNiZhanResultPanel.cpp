@@ -4,7 +4,6 @@
 #include "core/GameEventTypeDefine.h"
 #include "pvp/arena/ArenaActions.h"
 #include "ui/widgets/ScreenKit.h"
-#include "ui/panels/RefWidgets.h"
 
 void MoNiZhanResultPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -17,7 +16,7 @@ void MoNiZhanResultPanel::Fields(plat::FieldVisitor& v) {
 
 void MoNiZhanResultPanel::OnCreated() {
     BasePanel::OnCreated();
-    for (const auto* g : {&groupWinLeft, &groupWinRight, &groupSuccess, &groupFail}) SetShown(*g, false);
+    for (const auto* g : {&groupWinLeft, &groupWinRight, &groupSuccess, &groupFail}) ScreenKit::Show(*g, false);
 }
 
 void MoNiZhanResultPanel::Start() {
@@ -34,18 +33,18 @@ void MoNiZhanResultPanel::ShowView() {
     Dispatch("ShowView", [&] {
         const BattleModel* rec = battleModel.get();
         if (!rec) return;
-        SetShown(groupWinLeft, rec->winCamp == 1);
-        SetShown(groupWinRight, rec->winCamp != 1);
+        ScreenKit::Show(groupWinLeft, rec->winCamp == 1);
+        ScreenKit::Show(groupWinRight, rec->winCamp != 1);
         // The record's param is the camp the player supported.
         const bool success = rec->param == rec->winCamp;
         if (success) ScreenKit::Sound("33_VictoryAndSettlement");
-        SetShown(groupSuccess, success);
-        SetShown(groupFail, !success);
+        ScreenKit::Show(groupSuccess, success);
+        ScreenKit::Show(groupFail, !success);
     });
 }
 
 void MoNiZhanResultPanel::BtnClick(plat::GameObject* btn) {
-    if (btn && btn == btnOk.Get()) ArenaActions::Close(PANEL_ID::MoNiZhanResultPanel);
+    if (btn && btn == btnOk.Get()) ScreenKit::Close(PANEL_ID::MoNiZhanResultPanel);
 }
 
 void MoNiZhanResultPanel::OnDestroyed() {

@@ -1,7 +1,7 @@
 #include "pvp/monizhan/panels/MoNiZhanRewardBar.h"
 
 #include "platform/widgets/UILabel.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 std::string MoNiZhanRewardBar::Desc(const MoNiZhanLogVo& vo, int number) {
     const std::string n = std::to_string(number);
@@ -19,5 +19,5 @@ void MoNiZhanRewardBar::Create(const std::any& data) {
     const auto* row = std::any_cast<Row>(&data);
     if (!row) return;
     moNiZhanLogVo = row->vo;
-    SetText(txtDesc, Desc(row->vo, row->number));
+    ScreenKit::Text(txtDesc, Desc(row->vo, row->number));
 }

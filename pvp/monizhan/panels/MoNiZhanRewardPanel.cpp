@@ -11,7 +11,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticMoNiZhanRewardPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 int64_t MoNiZhanRewardPanel::ZongShouYi(const MoNiZhanModel& m) {
     int64_t total = 0; // stakes of 32 bits each: their sum may not fit 32
@@ -46,7 +46,7 @@ void MoNiZhanRewardPanel::ShowView(const EventParam&) {
         if (!m) return;
         EndlessScrollView* list = scroller.Get();
         if (list) list->Remove();
-        SetText(txtZongShouYi, std::to_string(ZongShouYi(*m)));
+        ScreenKit::Text(txtZongShouYi, std::to_string(ZongShouYi(*m)));
         if (list) {
             for (size_t i = 0; i < m->logs.size(); ++i) list->AddChild(kBarPath, MoNiZhanRewardBar::Row{m->logs[i], int(i) + 1});
             list->Init();
@@ -59,6 +59,6 @@ void MoNiZhanRewardPanel::ShowView(const EventParam&) {
                 if (MoNiZhanRewardBox* box = boxes[i].Get()) box->Create(rewards[i]);
         }
         if (plat::UISprite* p = progress.Get()) p->SetFillAmount(float(m->yazhuWinNum) / 5.f);
-        SetText(txtSucPut, std::to_string(m->yazhuWinNum));
+        ScreenKit::Text(txtSucPut, std::to_string(m->yazhuWinNum));
     });
 }

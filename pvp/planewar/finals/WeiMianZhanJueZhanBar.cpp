@@ -148,7 +148,7 @@ void WeiMianZhanJueZhanBar::BtnClick(plat::GameObject* obj) {
         return;
     }
     if (btnZhiChi.Get() && obj == btnZhiChi.Get()->gameObject()) {
-        plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanYaZhuPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanYaZhuPanel);
         if (auto* popup = go ? go->GetComponent<WeiMianZhanYaZhuPanel>() : nullptr) popup->Create(rank);
     }
 }

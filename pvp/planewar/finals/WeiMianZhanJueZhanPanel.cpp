@@ -138,9 +138,9 @@ void WeiMianZhanJueZhanPanel::ShowEmail(const EventParam&) {
 
 void WeiMianZhanJueZhanPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnInfo.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanInfoPanel));
+    if (btn == btnInfo.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanInfoPanel));
     if (btn != btnLog.Get()) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
     auto* mails = go ? go->GetComponent<WeiMianZhanYaZhuInfoPanel>() : nullptr;
     if (mails && !ifNow) ScreenKit::Show(mails->groupTongJi, false);
 }

@@ -44,7 +44,7 @@ bool WeiMianZhanYaZhuInfoPanel::Lists(int eType) const {
 }
 
 void WeiMianZhanYaZhuInfoPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         WeiMianZhanModel* m = WeiMianZhanUi::Model();
         EndlessScrollView* list = scroller.Get();
         if (!m || !list) return;
@@ -83,6 +83,6 @@ void WeiMianZhanYaZhuInfoPanel::SuccessPackage(const EventParam&) {
         pool->tipData.requestId != WeiMianZhanEmailPacket().pktId)
         return;
     if (UIManager::instance && UIManager::instance->GetPanelById(PANEL_ID::WeiMianZhanEmailRewardPanel)) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanEmailRewardPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanEmailRewardPanel);
     if (auto* popup = go ? go->GetComponent<WeiMianZhanEmailRewardPanel>() : nullptr) popup->Create(desc);
 }

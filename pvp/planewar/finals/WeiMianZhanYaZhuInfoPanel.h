@@ -18,7 +18,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);
     void CallBack(const std::string& text);
     void SuccessPackage(const EventParam& = {});

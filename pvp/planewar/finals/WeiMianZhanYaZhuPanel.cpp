@@ -107,7 +107,7 @@ void WeiMianZhanYaZhuPanel::Start() {
 void WeiMianZhanYaZhuPanel::radioChangeHandler(int stake) { lastChoose = PositionOf(stake, lastChoose); }
 
 void WeiMianZhanYaZhuPanel::Show(const EventParam&) {
-    Dispatch("Show", [&] {
+    Dispatch("Show(EventParam)", [&] {
         const StaticWeiMianZhanYaZhuVo* row = staticWeiMianZhanYaZhuVo;
         const WeiMianZhanBiWuVo* vo = Bout();
         if (!row || !vo) return;

@@ -34,7 +34,8 @@ public:
     // The bout by number: the model's record is looked up at each drawing, so merged updates
     // show and a replaced list never leaves the popup holding a dead record.
     void Create(int32_t rank);
-    void Show(const EventParam& = {});
+    using BasePanel::Show;
+    void Show(const EventParam&);
     void radioChangeHandler(int stake);
     // The whole seconds left as hours, minutes and seconds of two digits or more.
     static std::string CountDown(int64_t ms);

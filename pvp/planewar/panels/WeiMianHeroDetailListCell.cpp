@@ -45,6 +45,6 @@ void WeiMianHeroDetailListCell::Create(const StaticHeroVo* hero) {
 
 void WeiMianHeroDetailListCell::BtnClick(plat::GameObject*) {
     if (!staticHeroVo) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianHeroDetailPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianHeroDetailPanel);
     if (auto* detail = go ? go->GetComponent<WeiMianHeroDetailPanel>() : nullptr) detail->Create(staticHeroVo, -1, 0);
 }

@@ -4,7 +4,7 @@
 #include "core/Tools.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/view/SpineHeroView.h"
-#include "herocraft/bond/HeroJuQingPanel.h"
+#include "ui/panels/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -90,8 +90,7 @@ void WeiMianHeroDetailPanel::BtnClick(plat::GameObject* btn) {
     const StaticHeroVo* h = staticHeroVo;
     if (!btn || !h) return;
     if (btn == btnZhuanJi.Get()) {
-        plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::HERO_JUQING_PANEL);
-        if (auto* book = go ? go->GetComponent<HeroJuQingPanel>() : nullptr) book->Create(h);
+        ScreenKit::Open(HeroJuQingArgs{h});
         return;
     }
     if (btn == btnMinusStar.Get() && nowStar > h->star) --nowStar;

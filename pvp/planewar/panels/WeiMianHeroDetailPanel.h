@@ -22,6 +22,7 @@ public:
 
     // star -1: the hero's base star.
     void Create(const StaticHeroVo* hero, int star, int jie);
+    using BasePanel::Show;
     void Show(int star, int jie);
     void BtnClick(plat::GameObject* btn);
 

@@ -52,6 +52,6 @@ void WeiMianZhanBaoMingFirstPanel::OnDestroyed() {
     const UIManager* ui = UIManager::instance;
     const plat::GameObject* up = gameObject()->parent();
     if (ui && !ui->gameObject()->IsDestroying() && !(up && up->IsDestroying()))
-        WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanBaoMingPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanBaoMingPanel);
     BasePanel::OnDestroyed();
 }

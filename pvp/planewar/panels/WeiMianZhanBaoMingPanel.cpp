@@ -83,7 +83,7 @@ void WeiMianZhanBaoMingPanel::Start() {
         const std::string key = WeiMianZhanUi::AccountKey("weimianzhanVS") + std::to_string(m->data.index) + "index" +
                                 std::to_string(m->data.day);
         if (localStorage::getItem(key).empty()) {
-            WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanVSPanel);
+            ScreenKit::Open(PANEL_ID::WeiMianZhanVSPanel);
             localStorage::setItem(key, "true");
         }
     }
@@ -279,7 +279,7 @@ void WeiMianZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!btn || !m) return;
     using P = PANEL_ID;
-    const auto open = [](P id) { WeiMianZhanUi::Open(id); };
+    const auto open = [](P id) { ScreenKit::Open(id); };
     if (btn == btnWeiMianJiangLi.Get()) return open(P::WeiMianZhanBenFuRewardPanel);
     if (btn == btnHeroDetail.Get()) return open(P::WeiMianHeroDetailListPanel);
     if (btn == btnChengHao.Get()) return open(P::WeiMianZhanChengHaoPanel);
@@ -299,7 +299,7 @@ void WeiMianZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
         const WeiMianZhanBiWuVo* bout = m->GetBiWuVoOf(RoleId());
         if (!bout) return ScreenKit::Tip("进入决赛才可以调整阵容");
         if (t >= WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1)) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
-        plat::GameObject* go = WeiMianZhanUi::Open(P::WeiMianZhanBuZhenPanel);
+        plat::GameObject* go = ScreenKit::Open(P::WeiMianZhanBuZhenPanel);
         if (auto* lineUp = go ? go->GetComponent<WeiMianZhanBuZhenPanel>() : nullptr) lineUp->Create(1);
         ScreenKit::Show(xiugaiPt, false);
         return;

@@ -57,7 +57,7 @@ void WeiMianZhanBuZhenCellIcon::OnItemClick() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (m && m->data.baoming && !WeiMianZhanBuZhenPanel::ifModify && !isFinal) return;
     Raise(GameEventTypeDefine::WeiMianZhanBuZhenCellIcon, EventParam(this));
-    if (!isFinal) WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanHeroSelectPanel);
+    if (!isFinal) ScreenKit::Open(PANEL_ID::WeiMianZhanHeroSelectPanel);
 }
 
 bool WeiMianZhanBuZhenCellIcon::CanDrag() const {

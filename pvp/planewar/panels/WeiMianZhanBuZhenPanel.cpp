@@ -190,7 +190,7 @@ void WeiMianZhanBuZhenPanel::BaoMing(const EventParam& msg) {
     // Only a real season state closes the screen.
     const auto* p = std::any_cast<const nlohmann::json*>(&msg);
     if (!p || !*p) return;
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanBuZhenPanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanBuZhenPanel);
 }
 
 void WeiMianZhanBuZhenPanel::IconClick(const EventParam& cell) {
@@ -204,7 +204,7 @@ void WeiMianZhanBuZhenPanel::BuZhenShangZhen(const EventParam& hero) {
     if (h && cell)
         if (MyDictionary<int, std::shared_ptr<HeroVo>>* map = Team(cell->pos)) map->Set(cell->index, Owned(*h));
     ShowView();
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanHeroSelectPanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanHeroSelectPanel);
 }
 
 // The dropped slot swaps with the one nearest cell within reach, of any team.

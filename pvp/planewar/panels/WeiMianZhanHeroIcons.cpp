@@ -47,7 +47,7 @@ void WeiMianZhanHeroIcons::OpenDetail(plat::GameObject* obj) {
     if (!icon || !icon->simpleVo) return;
     const StaticHeroVo* row = WeiMianZhanUi::Hero(icon->simpleVo->templateId);
     if (!row) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianHeroDetailPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianHeroDetailPanel);
     if (auto* detail = go ? go->GetComponent<WeiMianHeroDetailPanel>() : nullptr)
         detail->Create(row, icon->simpleVo->star, icon->simpleVo->pinjie);
 }

@@ -17,6 +17,7 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int32_t kNotInPlaneWar = 80000001;
@@ -64,7 +65,6 @@ std::string WeiMianZhanUi::ZhenRongKey() {
               : "_WeiMianZhanZhenRong_" + index;
 }
 
-plat::GameObject* WeiMianZhanUi::Open(PANEL_ID id) { return UIManager::instance ? UIManager::instance->Create(id) : nullptr; }
 void WeiMianZhanUi::AskSeason() {
     GameMain* gm = GameMain::instance;
     if (!gm) return;
@@ -76,10 +76,6 @@ void WeiMianZhanUi::AskSeason() {
     WeiMianZhanEmailPacket mails;
     mails.operate = WeiMianZhanEmailPacket::GETALLDATA;
     gm->Send(mails);
-}
-
-void WeiMianZhanUi::Close(PANEL_ID id) {
-    if (UIManager::instance) UIManager::instance->Destroy(id);
 }
 
 bool WeiMianZhanUi::Reborn() {

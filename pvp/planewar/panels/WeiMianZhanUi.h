@@ -35,10 +35,8 @@ public:
     static std::string AccountKey(const std::string& word);
     // The finals re-line-up has been looked at (login name _ server id _WeiMianZhanZhenRong_ season).
     static std::string ZhenRongKey();
-    static plat::GameObject* Open(PANEL_ID id);
     // The bouts, the season state and the support mails, as the hub and the finals board ask.
     static void AskSeason();
-    static void Close(PANEL_ID id);
     // A line-up icon's first step: the item takes the touches, not the picture inside it; its
     // rest position and every widget under it (hidden ones too) are taken.
     static void StartIcon(plat::GameObject* item, ShengJiSelectHero* picture, plat::Vec3& initPos,

@@ -18,10 +18,10 @@ void WeiMianShangCiZhanKuangPanel::Start() {
 
 void WeiMianShangCiZhanKuangPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnJiFen.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianJiFenZhanKuangPanel));
+    if (btn == btnJiFen.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianJiFenZhanKuangPanel));
     if (btn != btnJueSai.Get()) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m || m->data.index <= 1) return ScreenKit::Tip("暂无上次战况");
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanJueZhanPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanJueZhanPanel);
     if (auto* board = go ? go->GetComponent<WeiMianZhanJueZhanPanel>() : nullptr) board->Create(false);
 }

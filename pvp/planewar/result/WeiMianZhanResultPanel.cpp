@@ -19,7 +19,7 @@ void WeiMianZhanResultPanel::Start() {
 
 void WeiMianZhanResultPanel::OnDestroyed() {
     listeners_.RemoveAll();
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanTiaoZhanPanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanTiaoZhanPanel);
     BasePanel::OnDestroyed();
 }
 

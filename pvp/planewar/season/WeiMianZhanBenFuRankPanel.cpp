@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/BoxInfoArgs.h"
 #include "core/GameMain.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
@@ -80,12 +80,11 @@ void WeiMianZhanBenFuRankPanel::ShowView() {
 
 void WeiMianZhanBenFuRankPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
-    if (btn == btnJiangLi.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanRankRewardPanel));
+    if (btn == btnJiangLi.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanRankRewardPanel));
     if (btn != btnJiangLiSelf.Get()) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     const RankVo* me = m ? m->weiMianBenFuRankModel.meRank.get() : nullptr;
     const StaticWeiMianZhanRankRewardVo* row = me ? RewardOf(me->rank) : nullptr;
     if (!row) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanBenFuBoxInfoPanel);
-    if (auto* box = go ? go->GetComponent<BoxInfoPanel>() : nullptr) box->Create(row->reward);
+    ScreenKit::Open<PANEL_ID::WeiMianZhanBenFuBoxInfoPanel>(BoxInfoArgs{row->reward});
 }

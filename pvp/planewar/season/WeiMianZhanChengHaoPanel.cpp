@@ -113,7 +113,7 @@ void WeiMianZhanChengHaoPanel::Start() {
     ShowView();
     const std::vector<WeiMianZhanChengHaoUpgradeInfo> queue = CheckUpgrade();
     if (queue.empty()) return;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
     if (auto* popup = go ? go->GetComponent<WeiMianZhanChengHaoUpgradePanel>() : nullptr) popup->Create(queue);
 }
 

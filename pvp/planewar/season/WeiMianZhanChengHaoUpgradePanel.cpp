@@ -7,6 +7,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticTitlePool.h"
 #include "startup/config/StaticWeiMianTitlePool.h"
+#include "ui/widgets/ScreenKit.h"
 
 void WeiMianZhanChengHaoUpgradePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -28,7 +29,7 @@ void WeiMianZhanChengHaoUpgradePanel::Create(const std::vector<WeiMianZhanChengH
 void WeiMianZhanChengHaoUpgradePanel::ClickCloseBg(plat::GameObject*) { ShowNext(); }
 
 void WeiMianZhanChengHaoUpgradePanel::ShowNext(plat::GameObject*) {
-    if (list.empty()) return WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
+    if (list.empty()) return ScreenKit::Close(PANEL_ID::WeiMianZhanChengHaoUpgradePanel);
     const WeiMianZhanChengHaoUpgradeInfo info = list.front();
     list.pop_front();
     const StaticTitleVo* t = info.staticTitleVo;

@@ -17,10 +17,6 @@
 namespace {
 constexpr int kPdIndexTime = WeiMianZhanModel::kPdIndexTime;
 
-void Clickable(const plat::Ref<plat::GameObject>& btn, bool on) {
-    if (auto* box = btn.Get() ? btn.Get()->GetComponent<plat::BoxCollider>() : nullptr) box->SetEnabled(on);
-}
-
 int32_t CurrentSeason() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     return m ? m->data.index : 0;
@@ -105,8 +101,8 @@ void WeiMianZhanMingRenTangPanel::OnRecord(const EventParam&) {
 
 void WeiMianZhanMingRenTangPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
-        Clickable(btnBefore, true);
-        Clickable(btnNext, true);
+        ScreenKit::Clickable(btnBefore, true);
+        ScreenKit::Clickable(btnNext, true);
         ScreenKit::Show(groupList, false);
         const WeiMianZhanModel* m = WeiMianZhanUi::Model();
         EndlessScrollView* list = scrollView.Get();
@@ -178,11 +174,11 @@ void WeiMianZhanMingRenTangPanel::BtnClick(plat::GameObject* btn) {
     // The click area stays off until the answer redraws, so one press asks once.
     if (btn == btnNext.Get()) {
         if (nowMingRenTangJie >= CurrentSeason()) return;
-        Clickable(btnNext, false);
+        ScreenKit::Clickable(btnNext, false);
         Ask(++nowMingRenTangJie);
     } else if (btn == btnBefore.Get()) {
         if (nowMingRenTangJie < 2) return;
-        Clickable(btnBefore, false);
+        ScreenKit::Clickable(btnBefore, false);
         Ask(--nowMingRenTangJie);
     }
 }

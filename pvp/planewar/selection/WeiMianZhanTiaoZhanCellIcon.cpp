@@ -54,7 +54,7 @@ void WeiMianZhanTiaoZhanCellIcon::OnItemClick() {
     if (!staticHeroVo || !nowHero) return;
     // An own hero tapped becomes the one the hero list replaces; opponents are never replaced.
     if (nowHero->index != -1) Raise(GameEventTypeDefine::WeiMianZhanBuZhenCellIcon, EventParam(this));
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianHeroDetailPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianHeroDetailPanel);
     if (auto* detail = go ? go->GetComponent<WeiMianHeroDetailPanel>() : nullptr)
         detail->Create(staticHeroVo, nowHero->star, nowHero->pinjie);
 }

@@ -178,12 +178,12 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip(kPickFirst);
             return;
         }
-        WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
+        ScreenKit::Open(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
         return;
     }
     if (btn == btnTiaoZhen.Get()) {
         changePanelIsOpen = true;
-        plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanTiaoZhanZhengRongChangePanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanTiaoZhanZhengRongChangePanel);
         if (auto* change = go ? go->GetComponent<WeiMianZhanTiaoZhanZhengRongChangePanel>() : nullptr)
             change->Create(weiMianZhanRoleVo);
         return;
@@ -196,7 +196,7 @@ void WeiMianZhanTiaoZhanPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnSkipAll.Get()) {
         if (view) view->TiaoGuo();
         battleIndex = 3;
-        WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanProcessResultPanel);
+        ScreenKit::Close(PANEL_ID::WeiMianZhanProcessResultPanel);
         return;
     }
     if (txtBattleSpeed && btn == txtBattleSpeed->gameObject()) {
@@ -262,7 +262,7 @@ void WeiMianZhanTiaoZhanPanel::BuZhenShangZhen(const EventParam& arg) {
     currentHeroVo = picked;
     if (!WeiMianZhanTeams::Pick(picked, zhenRongIndex, icon->index)) return;
     ShowView();
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
 }
 
 void WeiMianZhanTiaoZhanPanel::StartBattle(int number) {
@@ -274,7 +274,7 @@ void WeiMianZhanTiaoZhanPanel::StartBattle(int number) {
         // a record without this battle goes straight to the result
         plat::Log::Error("位面战 challenge record lacks battle " + std::to_string(number) + "; showing the result");
         battleIndex = 1;
-        plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanResultPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanResultPanel);
         if (auto* result = go ? go->GetComponent<WeiMianZhanResultPanel>() : nullptr) result->Create(scoreHighestToday, index);
         return;
     }
@@ -312,7 +312,7 @@ void WeiMianZhanTiaoZhanPanel::AddBattlePlayIndex(const EventParam& closed) {
     const int was = battleIndex++;
     if (was == 1 || was == 2) return StartBattle(was + 1);
     battleIndex = 1;
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanResultPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanResultPanel);
     if (auto* result = go ? go->GetComponent<WeiMianZhanResultPanel>() : nullptr) result->Create(scoreHighestToday, index);
 }
 

@@ -257,7 +257,7 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::BuZhenShangZhen(const EventParam& 
     currentHeroVo = picked;
     if (!WeiMianZhanTeams::Pick(picked, icon->pos, icon->index)) return;
     ShowView();
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanTiaoZhanHeroSelectPanel);
 }
 
 // The two events share their ids with the bag and the music: only an icon of this screen counts.
@@ -279,5 +279,5 @@ void WeiMianZhanTiaoZhanZhengRongChangePanel::BtnClick(plat::GameObject* btn) {
 
 void WeiMianZhanTiaoZhanZhengRongChangePanel::ConfirmSave() {
     WeiMianZhanTeams::SendBuZhen();
-    WeiMianZhanUi::Close(PANEL_ID::WeiMianZhanTiaoZhanZhengRongChangePanel);
+    ScreenKit::Close(PANEL_ID::WeiMianZhanTiaoZhanZhengRongChangePanel);
 }

@@ -116,6 +116,6 @@ void WeiMianZhanXuanBaBar::BtnClick(plat::GameObject* goObj) {
     EndlessScrollerBar::BtnClick(goObj);
     if (!goObj || goObj != btnZuiJia.Get() || !roleVo) return;
     if (roleVo->roleNameZuiJia.empty()) return ScreenKit::Tip("暂无最佳得分");
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanZuiJiaPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanZuiJiaPanel);
     if (auto* best = go ? go->GetComponent<WeiMianZhanZuiJiaPanel>() : nullptr) best->Create(roleVo);
 }

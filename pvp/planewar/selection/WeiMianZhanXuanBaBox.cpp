@@ -10,7 +10,6 @@
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticWeiMianZhanJiFenPool.h"
-#include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
 void WeiMianZhanXuanBaBox::Fields(plat::FieldVisitor& v) {
@@ -64,7 +63,7 @@ void WeiMianZhanXuanBaBox::BtnClick(plat::GameObject*) {
     }
     case State::Claimed: return ScreenKit::Tip("奖励已领取");
     case State::Locked: {
-        if (UIManager::instance) UIManager::instance->Create(PANEL_ID::BoxInfoPanel, BoxInfoArgs{drops});
+        ScreenKit::Open(BoxInfoArgs{drops});
         return;
     }
     }

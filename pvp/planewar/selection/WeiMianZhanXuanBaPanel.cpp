@@ -175,10 +175,10 @@ void WeiMianZhanXuanBaPanel::BtnClick(plat::GameObject* btn) {
         list->SpringOffset({btn == boxLeft.Get() ? -float(pageDis) : float(pageDis), 0}, kSpring);
         return;
     }
-    if (btn == btnRank.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanRankingPanel));
-    if (btn == btnRankBenFu.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanBenFuRankPanel));
-    if (btn == btnTip.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanTipPanel));
-    if (btn == btnVS.Get()) return void(WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanXuanBaVSPanel));
+    if (btn == btnRank.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanRankingPanel));
+    if (btn == btnRankBenFu.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanBenFuRankPanel));
+    if (btn == btnTip.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanTipPanel));
+    if (btn == btnVS.Get()) return void(ScreenKit::Open(PANEL_ID::WeiMianZhanXuanBaVSPanel));
     if (btn != boxTiaoZhan.Get()) return;
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return;
@@ -192,7 +192,7 @@ void WeiMianZhanXuanBaPanel::BtnClick(plat::GameObject* btn) {
                          std::to_string(m->data.roles.size()));
         return;
     }
-    plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanTiaoZhanPanel);
+    plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanTiaoZhanPanel);
     if (auto* challenge = go ? go->GetComponent<WeiMianZhanTiaoZhanPanel>() : nullptr) challenge->Create(m->data.roles[size_t(nowIndex)]);
 }
 

@@ -25,7 +25,7 @@ void WeiMianZhanXuanBaVSBar::Start() {
         plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject*) {
             WeiMianZhanXuanBaVSBar* bar = self.Get();
             if (!bar || !bar->roleVo) return;
-            plat::GameObject* go = WeiMianZhanUi::Open(PANEL_ID::WeiMianZhanXuanBaVSInfoPanel);
+            plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanXuanBaVSInfoPanel);
             if (auto* info = go ? go->GetComponent<WeiMianZhanXuanBaVSInfoPanel>() : nullptr) info->Create(bar->roleVo);
         };
 }

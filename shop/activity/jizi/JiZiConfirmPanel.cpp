@@ -3,10 +3,9 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiPacket.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 void JiZiConfirmPanel::Fields(plat::FieldVisitor& v) {
@@ -25,7 +24,7 @@ void JiZiConfirmPanel::Start() {
 void JiZiConfirmPanel::Create(int32_t rowId, const std::string& text) {
     id = rowId;
     desc = text;
-    SetText(txtDesc, desc);
+    ScreenKit::Text(txtDesc, desc);
 }
 
 void JiZiConfirmPanel::OnCheck(int) {

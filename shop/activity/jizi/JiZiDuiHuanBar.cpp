@@ -5,14 +5,13 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiConfirmPanel.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 const plat::Color kEnough{0.294f, 1.0f, 0.525f};
@@ -51,12 +50,12 @@ void JiZiDuiHuanBar::Create(const std::any& data) {
 void JiZiDuiHuanBar::Show() {
     if (!staticVo) return;
     const StaticJiZiDuiHuanVo& row = *staticVo;
-    SetShown(ObjRedPoint, false);
+    ScreenKit::Show(ObjRedPoint, false);
     for (size_t k = 0; k < 4; ++k) held[k] = JiZiItems::Count(JiZiItems::WordId(row, k));
     const JiZiModel* m = JiZiModel::Current();
     count = m ? m->Remaining(row) : row.limitTime;
-    SetText(txtCount, std::to_string(count));
-    SetShown(ObjRedPoint, JiZiItems::Affordable(row) && count > 0);
+    ScreenKit::Text(txtCount, std::to_string(count));
+    ScreenKit::Show(ObjRedPoint, JiZiItems::Affordable(row) && count > 0);
     if (DropItem* r = rewardDrop.Get()) r->gameObject()->SetActive(false);
     for (const auto& d : drops)
         if (DropItem* icon = d.Get()) icon->gameObject()->SetActive(false);
@@ -106,7 +105,7 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
         const plat::UILabel* name = r ? r->txtName.Get() : nullptr;
         const std::string desc = "是否使用" + JiZiItems::WordList(row, &Needed) + "\n兑换" +
                                  std::to_string(r ? r->num : 0) + (name ? name->text() : std::string());
-        plat::GameObject* go = ActivityUi::Open(PANEL_ID::JiZiConfirmPanel);
+        plat::GameObject* go = ScreenKit::Open(PANEL_ID::JiZiConfirmPanel);
         if (JiZiConfirmPanel* c = go ? go->GetComponent<JiZiConfirmPanel>() : nullptr) c->Create(row.id, desc);
         return;
     }

@@ -9,14 +9,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kBagChanged = 1003;
@@ -71,8 +70,8 @@ void JiZiHeChengPanel::Start() {
     listeners_.Add(kBagChanged, CallBackFunctionWithObject(this, &JiZiHeChengPanel::ShowView));
     ShowView();
     ShowItem();
-    SetShown(groupResult, false);
-    SetShown(btnCloseResult, false);
+    ScreenKit::Show(groupResult, false);
+    ScreenKit::Show(btnCloseResult, false);
     for (plat::Tween* t : {static_cast<plat::Tween*>(ts.Get()), static_cast<plat::Tween*>(tp.Get())})
         if (t) {
             t->ResetToBeginning();
@@ -88,7 +87,7 @@ void JiZiHeChengPanel::OnDestroyed() {
 
 void JiZiHeChengPanel::ShowView(const EventParam&) {
     const int32_t n = JiZiItems::Count(JiZiItems::kSuiPian);
-    SetText(txtSuiPian, std::to_string(n) + "/" + std::to_string(JiZiItems::kHeChengCost));
+    ScreenKit::Text(txtSuiPian, std::to_string(n) + "/" + std::to_string(JiZiItems::kHeChengCost));
     if (plat::UILabel* l = txtSuiPian.Get()) l->SetColor(n >= JiZiItems::kHeChengCost ? kEnough : kShort);
 }
 
@@ -127,9 +126,9 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     ActivityUi::SetPressable(btnHeCheng.Get(), true);
     Cancel();
     playing_ = true;
-    SetShown(eft01, false);
-    SetShown(groupResult, true);
-    SetShown(btnCloseResult, true);
+    ScreenKit::Show(eft01, false);
+    ScreenKit::Show(groupResult, true);
+    ScreenKit::Show(btnCloseResult, true);
     if (plat::TweenScale* t = ts.Get()) t->ResetToBeginning();
     if (plat::TweenPosition* t = tp.Get()) t->ResetToBeginning();
     if (plat::GameObject* holder = eftGroup.Get())
@@ -164,14 +163,14 @@ void JiZiHeChengPanel::ShowItemEft() {
     if (!playing_) return;
     playing_ = false;
     if (plat::GameObject* at = tsItemEft.Get()) Tools::CreateSceneObject("Effects/jizi/jizitexiao", at, kIconCorner, {1, 1, 1});
-    SetShown(groupResult, false);
-    SetShown(btnCloseResult, false);
-    SetShown(eft01, true);
+    ScreenKit::Show(groupResult, false);
+    ScreenKit::Show(btnCloseResult, false);
+    ScreenKit::Show(eft01, true);
     Cancel();
     ShowItem();
 }
 
-void JiZiHeChengPanel::ShowEft01(const EventParam&) { SetShown(eft01, true); }
+void JiZiHeChengPanel::ShowEft01(const EventParam&) { ScreenKit::Show(eft01, true); }
 
 void JiZiHeChengPanel::Cancel() {
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(gameObject());

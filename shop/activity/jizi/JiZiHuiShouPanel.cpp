@@ -3,8 +3,8 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
-#include "ui/panels/RefWidgets.h"
 #include "ui/rewards/GetRewardTips.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -48,5 +48,5 @@ std::string JiZiHuiShouPanel::Text(const std::string& handedIn, const std::strin
 
 void JiZiHuiShouPanel::Create(const std::string& drops) {
     const JiZiModel* m = JiZiModel::Current();
-    SetText(txtDesc, Text(m ? m->huishouItemStr : std::string(), drops));
+    ScreenKit::Text(txtDesc, Text(m ? m->huishouItemStr : std::string(), drops));
 }

@@ -1,19 +1,18 @@
 #include "shop/activity/jizi/JiZiPanel.h"
 
 #include "core/DataPool.h"
-#include "core/localStorage.h"
 #include "core/MyDateTime.h"
+#include "core/localStorage.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/ActivityUi.h"
-#include "ui/widgets/ScreenKit.h"
 #include "shop/activity/jizi/JiZiItems.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
-#include "ui/panels/RefWidgets.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 constexpr int kBagChanged = 1003;
@@ -57,7 +56,7 @@ void JiZiPanel::Start() {
     ShowView();
     const DataPool* p = DataPool::instance;
     if (const ActiveXueJingModel* w = p ? p->activeXueJingModel.get() : nullptr)
-        SetText(txtEndTime, PeriodText(w->jiziStartTime, w->jiziEndTime));
+        ScreenKit::Text(txtEndTime, PeriodText(w->jiziStartTime, w->jiziEndTime));
     if (plat::TweenScale* t = tsInfo2.Get()) {
         t->ResetToBeginning();
         t->SetEnabled(false);
@@ -72,29 +71,29 @@ void JiZiPanel::OnDestroyed() {
 
 void JiZiPanel::ShowView(const EventParam&) {
     suiPian = JiZiItems::Count(JiZiItems::kSuiPian);
-    SetText(txtSuiPian, "x" + std::to_string(suiPian));
+    ScreenKit::Text(txtSuiPian, "x" + std::to_string(suiPian));
     for (size_t k = 0; k < 4; ++k) {
         words[k] = JiZiItems::Count(JiZiItems::kWords[k]);
-        if (k < txtWords.size()) SetText(txtWords[k], "x" + std::to_string(words[k]));
+        if (k < txtWords.size()) ScreenKit::Text(txtWords[k], "x" + std::to_string(words[k]));
     }
     UpdateRedPoint();
 }
 
 void JiZiPanel::UpdateRedPoint(const EventParam&) {
-    SetShown(heChengPt, suiPian > kHeChengDot);
+    ScreenKit::Show(heChengPt, suiPian > kHeChengDot);
     const JiZiModel* m = JiZiModel::Current();
     bool task = false;
     if (m)
         for (const Active15Vo& c : m->cells) task = task || c.tip;
-    SetShown(taskPt, task);
-    SetShown(duiHuanPt, false);
+    ScreenKit::Show(taskPt, task);
+    ScreenKit::Show(duiHuanPt, false);
     if (!m || !m->duihuanTip) return;
     const StaticDataPool* t = StaticDataPool::instance;
     if (!t || !t->staticJiZiDuiHuanPool) return;
     for (const StaticJiZiDuiHuanVo& row : t->staticJiZiDuiHuanPool->datapool) {
         if (m->Remaining(row) <= 0) continue;
         if (JiZiItems::Affordable(row)) {
-            SetShown(duiHuanPt, true);
+            ScreenKit::Show(duiHuanPt, true);
             return;
         }
     }
@@ -103,7 +102,7 @@ void JiZiPanel::UpdateRedPoint(const EventParam&) {
 void JiZiPanel::BtnClick(plat::GameObject* button) {
     if (!button) return;
     if (button == btnDuiHuan.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiDuiHuanPanel);
+        ScreenKit::Open(PANEL_ID::JiZiDuiHuanPanel);
         plat::GameObject* dot = duiHuanPt.Get();
         JiZiModel* m = JiZiModel::Current();
         if (dot && dot->activeSelf() && m) {
@@ -116,10 +115,10 @@ void JiZiPanel::BtnClick(plat::GameObject* button) {
     } else if (button == btnCloseInfo2.Get()) {
         if (plat::TweenScale* t = tsInfo2.Get()) t->PlayReverse();
     } else if (button == btnHeCheng.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiHeChengPanel);
+        ScreenKit::Open(PANEL_ID::JiZiHeChengPanel);
     } else if (button == btnTask.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiTaskPanel);
+        ScreenKit::Open(PANEL_ID::JiZiTaskPanel);
     } else if (button == btnRule.Get()) {
-        ActivityUi::Open(PANEL_ID::JiZiRulePanel);
+        ScreenKit::Open(PANEL_ID::JiZiRulePanel);
     }
 }

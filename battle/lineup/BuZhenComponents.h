@@ -1,7 +1,0 @@
-#pragma once
-
-namespace plat {
-class ComponentRegistry;
-}
-
-void RegisterBuZhenComponents(plat::ComponentRegistry& registry);

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace plat {
-class ComponentRegistry;
-}
-
-// The rank split, pill and bond screens (split/, pills/, bond/).
-void RegisterHeroBonds(plat::ComponentRegistry& registry);

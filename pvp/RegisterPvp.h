@@ -1,4 +1,0 @@
-#pragma once
-
-// The player-versus-player modes, one registration a sub-folder.
-void RegisterPvp();

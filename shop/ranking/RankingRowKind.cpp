@@ -1,0 +1,3 @@
+#include "shop/ranking/RankingRowKind.h"
+
+int RankingRowKind::nowRankType = 0;

@@ -1,4 +1,0 @@
-#pragma once
-
-// Chat, friends, mail and the quiz.
-void RegisterSocial();

@@ -1,0 +1,17 @@
+#include "support/RegisterFeatures.h"
+
+#include <algorithm>
+
+namespace testsupport {
+
+void RegisterFeatures(const std::vector<FeatureEntry>& features, DataPool* made) {
+    std::vector<FeatureEntry> fresh;
+    const std::vector<FeatureEntry>& kept = RegisteredFeatures();
+    for (const FeatureEntry& f : features)
+        if (std::none_of(kept.begin(), kept.end(), [&](const FeatureEntry& k) { return k.reg == f.reg; }))
+            fresh.push_back(f);
+    RunFeatureRegistrations(features);
+    if (made && !fresh.empty()) RunDataPoolRegistrations(*made, fresh);
+}
+
+} // namespace testsupport
