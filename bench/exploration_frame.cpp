@@ -40,7 +40,7 @@ struct ExplorationScene : PanelScene {
     ExplorationScene()
         : PanelScene([] {
               RegisterHeroFeature(FeaturePhase::Components);
-              RegisterExpeditionFeature(FeaturePhase::Components);
+              RunFeatureRegistrations({{"expedition", &RegisterExpeditionFeature}});
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         hub = HubReads();

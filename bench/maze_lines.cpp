@@ -45,7 +45,7 @@ struct MazeScene : PanelScene {
     explicit MazeScene(int lines)
         : PanelScene([] {
               RegisterHeroFeature(FeaturePhase::Components);
-              RegisterExpeditionFeature(FeaturePhase::Components);
+              RunFeatureRegistrations({{"expedition", &RegisterExpeditionFeature}});
           }) {
         plat::Log::SetSink([](bool, std::string_view) {});
         tables.staticYuanZhengEventPool = std::make_unique<StaticYuanZhengEventPool>();
