@@ -265,15 +265,11 @@ void RegisterCampaignFeature(FeaturePhase phase) {
         // dots' copy of the newbie rewards) run after the model.
         pool.factories.fubenModel = [] { return MakeOwnedService<FubenModel>(); };
         pool.factories.xingshouJingYanModel = [] { return MakeOwnedService<XingShouJingYanModel>(); };
-        auto before = pool.routes.find(FubenModel::kPd);
-        std::shared_ptr<const DataPool::Route> then = before == pool.routes.end() ? nullptr : before->second;
-        pool.SetRoute(FubenModel::kPd, [then](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(FubenModel::kPd, [then = pool.RouteOf(FubenModel::kPd)](DataPool& p, const nlohmann::json& msg) {
             if (p.fubenModel) p.fubenModel->Update(msg);
             if (then) (*then)(p, msg);
         });
-        auto readers = pool.routes.find(XingShouJingYanModel::kPd);
-        std::shared_ptr<const DataPool::Route> next = readers == pool.routes.end() ? nullptr : readers->second;
-        pool.SetRoute(XingShouJingYanModel::kPd, [next](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(XingShouJingYanModel::kPd, [next = pool.RouteOf(XingShouJingYanModel::kPd)](DataPool& p, const nlohmann::json& msg) {
             if (p.xingshouJingYanModel) p.xingshouJingYanModel->Update(msg);
             if (next) (*next)(p, msg);
         });

@@ -246,6 +246,11 @@ void DataPool::SetRoute(int pd, Route route) {
         routes.erase(pd);
 }
 
+std::shared_ptr<const DataPool::Route> DataPool::RouteOf(int pd) const {
+    auto it = routes.find(pd);
+    return it == routes.end() ? nullptr : it->second;
+}
+
 void DataPool::AddRoute(int pd, Route route) {
     if (!route) return;
     auto it = routes.find(pd);

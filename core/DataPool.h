@@ -203,6 +203,9 @@ public:
     void SetRoute(int pd, Route route);
     void AddRoute(int pd, Route route);
     bool HasRoute(int pd) const { return routes.count(pd) != 0; }
+    // What is routed for `pd` now (none: nothing): a route set in its place that runs it after its
+    // own step keeps what was registered before.
+    std::shared_ptr<const Route> RouteOf(int pd) const;
 
     // The login reply (pd 1000) and the end of the start-up data (pd 1139).
     void CallLogin(const nlohmann::json& msg);

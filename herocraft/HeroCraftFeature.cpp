@@ -158,12 +158,6 @@
 
 namespace {
 
-// What was routed for `pd` before: a model that takes the message first hands it on.
-std::shared_ptr<const DataPool::Route> RouteOf(const DataPool& pool, int pd) {
-    auto it = pool.routes.find(pd);
-    return it == pool.routes.end() ? nullptr : it->second;
-}
-
 // The red dots' copy: the running task, the main role's artifact in use, and the templates
 // whose artifact is activated (the main role's once one is in use).
 void CopyShenQi(const ShenQiModel& m) {
@@ -177,7 +171,7 @@ void CopyShenQi(const ShenQiModel& m) {
 }
 
 void RouteShenQi(DataPool& pool, int pd, void (ShenQiModel::*update)(const nlohmann::json&), bool answers) {
-    pool.SetRoute(pd, [then = RouteOf(pool, pd), update, answers](DataPool& p, const nlohmann::json& m) {
+    pool.SetRoute(pd, [then = pool.RouteOf(pd), update, answers](DataPool& p, const nlohmann::json& m) {
         if (!p.shenQiModel) return;
         (p.shenQiModel.get()->*update)(m);
         CopyShenQi(*p.shenQiModel);
@@ -259,7 +253,7 @@ void CopyLaXiang(const LaXiangModel& m) {
 
 // The model takes the message first; what a route registered before it keeps follows.
 void RouteLaXiang(DataPool& pool, int pd, void (LaXiangModel::*update)(const nlohmann::json&), bool answers) {
-    pool.SetRoute(pd, [then = RouteOf(pool, pd), update, answers](DataPool& p, const nlohmann::json& m) {
+    pool.SetRoute(pd, [then = pool.RouteOf(pd), update, answers](DataPool& p, const nlohmann::json& m) {
         if (!p.laxiangModel) return;
         (p.laxiangModel.get()->*update)(m);
         CopyLaXiang(*p.laxiangModel);
@@ -455,7 +449,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
         // The reincarnation count every lower layer reads.
         pool.factories.zhuanShenModel = [] { return MakeOwnedService<ZhuanShenModel>(); };
         // The model takes the message first; the hub's copy of the count is the model's.
-        pool.SetRoute(ZhuanShenModel::kPd, [then = RouteOf(pool, ZhuanShenModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(ZhuanShenModel::kPd, [then = pool.RouteOf(ZhuanShenModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.zhuanShenModel) return;
             p.zhuanShenModel->Update(m);
             if (then) (*then)(p, m);
@@ -468,7 +462,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
         TianFuSpendReport::Clear();
         // The model takes the message before anything else that follows it (the line-ups' power,
         // the hub's copies).
-        pool.SetRoute(TianFuModel::kPd, [then = RouteOf(pool, TianFuModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(TianFuModel::kPd, [then = pool.RouteOf(TianFuModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.tianfuModel) return;
             p.tianfuModel->Update(m);
             CopyTianFu(*p.tianfuModel);
@@ -518,7 +512,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
 
         // Awakening.
         pool.factories.jueXingModel = [] { return MakeOwnedService<JueXingModel>(); };
-        pool.SetRoute(JueXingModel::kPd, [then = RouteOf(pool, JueXingModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(JueXingModel::kPd, [then = pool.RouteOf(JueXingModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.jueXingModel) return;
             p.jueXingModel->Update(m);
             CopyJueXing(*p.jueXingModel);
@@ -527,7 +521,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
 
         // The paradise.
         pool.factories.leYuanModel = [] { return MakeOwnedService<LeYuanModel>(); };
-        pool.SetRoute(LeYuanModel::kPd, [then = RouteOf(pool, LeYuanModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(LeYuanModel::kPd, [then = pool.RouteOf(LeYuanModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.leYuanModel) return;
             p.leYuanModel->Update(m);
             CopyLeYuan(*p.leYuanModel);
@@ -536,7 +530,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
 
         // The faith statues.
         pool.factories.xinYangShenXiangModel = [] { return MakeOwnedService<XinYangShenXiangModel>(); };
-        pool.SetRoute(XinYangShenXiangModel::kPd, [then = RouteOf(pool, XinYangShenXiangModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(XinYangShenXiangModel::kPd, [then = pool.RouteOf(XinYangShenXiangModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.xinYangShenXiangModel) return;
             p.xinYangShenXiangModel->Update(m);
             CopyXinYang(*p.xinYangShenXiangModel);
@@ -545,7 +539,7 @@ void RegisterHeroCraftFeature(FeaturePhase phase) {
 
         // Timed refining.
         pool.factories.lianzhiModel = [] { return MakeOwnedService<LianZhiModel>(); };
-        pool.SetRoute(LianZhiModel::kPd, [then = RouteOf(pool, LianZhiModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(LianZhiModel::kPd, [then = pool.RouteOf(LianZhiModel::kPd)](DataPool& p, const nlohmann::json& m) {
             if (!p.lianzhiModel) return;
             p.lianzhiModel->Update(m);
             CopyLianZhi(*p.lianzhiModel);

@@ -826,10 +826,8 @@ void RegisterPvpFeature(FeaturePhase phase) {
             // named copies: a lambda cannot capture a structured binding on every compiler we build with
             const int pd = route.first;
             const auto op = route.second;
-            auto it = pool.routes.find(pd);
-            std::shared_ptr<const DataPool::Route> then = it == pool.routes.end() ? nullptr : it->second;
             const bool hub = pd == WM::kPdData || pd == WM::kPdBiWu || pd == WM::kPdEmail;
-            pool.SetRoute(pd, [then, op, hub](DataPool& p, const nlohmann::json& msg) {
+            pool.SetRoute(pd, [then = pool.RouteOf(pd), op, hub](DataPool& p, const nlohmann::json& msg) {
                 if (!p.weiMianZhanModel) return;
                 (p.weiMianZhanModel.get()->*op)(msg);
                 if (hub) CopyWeiMianZhan(*p.weiMianZhanModel);
