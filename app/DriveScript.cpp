@@ -214,6 +214,15 @@ bool DriveScript::ParseSeconds(std::string_view word, double& out) {
 
 namespace {
 
+// The whole of a drive file or a prologue; none when it cannot be opened.
+std::optional<std::string> ReadText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // A prologue's name is one plain word, so that `use` reaches nothing outside the prologue folder.
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
@@ -302,12 +311,9 @@ DriveScript::Prologues DriveScript::PrologueFolder(const std::string& folder) {
         source = (std::filesystem::path(folder) / (name + ".drive")).string();
         std::error_code ec;
         if (!std::filesystem::is_regular_file(source, ec)) return false;
-        std::ifstream in(source, std::ios::binary);
-        if (!in) return false;
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
-        return true;
+        std::optional<std::string> read = ReadText(source);
+        if (read) text = std::move(*read);
+        return read.has_value();
     };
 }
 
@@ -321,14 +327,12 @@ std::optional<DriveScript> DriveScript::Parse(std::string_view text, const std::
 }
 
 std::optional<DriveScript> DriveScript::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = ReadText(file);
+    if (!text) {
         error = file + ": cannot read the drive file";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), file, error, PrologueFolder((std::filesystem::path(file).parent_path() / "common").string()));
+    return Parse(*text, file, error, PrologueFolder((std::filesystem::path(file).parent_path() / "common").string()));
 }
 
 std::string DriveScript::Where(const DriveStep& s) const {
