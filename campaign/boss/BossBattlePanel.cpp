@@ -75,7 +75,7 @@ void BossBattlePanel::LookUpRow(int level) {
 
 void BossBattlePanel::Show(const EventParam&) {
     Dispatch("Show(EventParam)", [&] {
-        DailyRowLook::SetTouch(btnAttack.Get(), true);
+        ScreenKit::Clickable(btnAttack.Get(), true);
         BossModel* m = Model();
         if (!m) return;
         // The row follows the level, so the bar never divides by another level's HP.
@@ -154,7 +154,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
         } else {
             ScreenKit::Sound("18_Challenge");
             SendBoss(3);
-            DailyRowLook::SetTouch(obj, false);
+            ScreenKit::Clickable(obj, false);
             DailyActions::QuestStart("世界boss", "世界boss", "");
         }
     } else if (name == "btnBox") {

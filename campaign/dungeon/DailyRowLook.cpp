@@ -1,6 +1,5 @@
 #include "campaign/dungeon/DailyRowLook.h"
 
-#include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/rewards/DropItem.h"
 
@@ -19,7 +18,3 @@ void DailyRowLook::PlaceMark(plat::GameObject* mark, DropItem* icon, bool byName
     mark->SetLocalPosition({base.x + at.x + width + extra, mark->localPosition().y, 0});
 }
 
-void DailyRowLook::SetTouch(plat::GameObject* button, bool on) {
-    if (!button) return;
-    if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
-}

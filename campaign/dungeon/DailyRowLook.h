@@ -13,8 +13,6 @@ public:
     // The double-reward mark right of a label of the icon (its count or its name), in the
     // row's frame, `extra` further right.
     static void PlaceMark(plat::GameObject* mark, DropItem* icon, bool byName, float extra);
-    // Enables or disables a button's taps.
-    static void SetTouch(plat::GameObject* button, bool on);
     // The first row of a dungeon table with (type, level + 1), else (type, level).
     template <class Pool>
     static auto NextRow(const Pool* pool, int type, int level) -> decltype(pool->GetStaticDataVo(type, level)) {

@@ -79,7 +79,7 @@ void EverydayFubenDifficultBar::Create(const std::any& data) {
 }
 
 void EverydayFubenDifficultBar::Show(const EventParam&) {
-    DailyRowLook::SetTouch(btnAttack.Get(), true);
+    ScreenKit::Clickable(btnAttack.Get(), true);
     const FubenHuoDongModel* m = Model();
     buyTime = m ? m->GetBuyTimeByType(fubenType) : 0;
     level = m ? m->GetLevelByType(fubenType) : 0;
@@ -130,7 +130,7 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         ScreenKit::Send(pkt);
         ScreenKit::Sound("18_Challenge");
         if (DataPool::instance) DataPool::instance->fubenhuodongNow = fubenType;
-        DailyRowLook::SetTouch(button, false);
+        ScreenKit::Clickable(button, false);
         const std::string fbName = LanguageTool::GetFuBenName(fubenType, 0);
         const std::string difficulty = std::to_string(vo->level);
         DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);

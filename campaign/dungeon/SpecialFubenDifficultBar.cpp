@@ -8,7 +8,6 @@
 #include "campaign/dungeon/SpecialFuBenPurchase.h"
 #include "core/DataPool.h"
 #include "core/LanguageTool.h"
-#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
@@ -31,7 +30,7 @@ const StaticSpecialFuBenPool* Pool() {
 void IconRule(DropItem* icon, plat::GameObject* mark, const std::string& entry) {
     if (!icon) return;
     const bool item = entry.rfind("5|", 0) == 0;
-    DailyRowLook::SetTouch(icon->gameObject(), !item);
+    ScreenKit::Clickable(icon->gameObject(), !item);
     if (plat::UILabel* name = icon->txtName.Get()) {
         name->gameObject()->SetActive(item);
         if (item) name->SetText("经验卡");
@@ -79,7 +78,7 @@ void SpecialFubenDifficultBar::Create(const std::any& data) {
 }
 
 void SpecialFubenDifficultBar::Show(const EventParam&) {
-    DailyRowLook::SetTouch(btnAttack.Get(), true);
+    ScreenKit::Clickable(btnAttack.Get(), true);
     const FubenTeShuModel* m = Model();
     buyTime = m ? m->getBuyTimesByType(fubenType) : 0;
     level = m ? m->getLevelByType(fubenType) : 0;
@@ -138,7 +137,7 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
             pool->fubenhuodongNow = fubenType;
             pool->fubenhuodongImg = vo->mapName;
         }
-        DailyRowLook::SetTouch(button, false);
+        ScreenKit::Clickable(button, false);
         const std::string fbName = LanguageTool::GetTeShuFuBenName(fubenType, 0);
         const std::string difficulty = std::to_string(vo->level);
         DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);

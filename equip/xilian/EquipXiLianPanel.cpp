@@ -6,7 +6,6 @@
 #include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipXiLianPacket.h"
-#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticEquipPool.h"
@@ -17,13 +16,6 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
-
-namespace {
-void Collider(plat::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
-}
-} // namespace
 
 void EquipXiLianPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -161,7 +153,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
     const plat::Ref<plat::GameObject>* idle[] = {&imgXiLianWenZi0, &imgXiLianWenZi1, &imgXiLianWenZi2, &imgXiLianWenZi3};
     const plat::Ref<plat::GameObject>* chosen[] = {&imgXiLianZhongWenZi0, &imgXiLianZhongWenZi1,
                                                    &imgXiLianZhongWenZi2, &imgXiLianZhongWenZi3};
-    for (plat::GameObject* b : buttons) Collider(b, false);
+    for (plat::GameObject* b : buttons) ScreenKit::Clickable(b, false);
     AITool::SetImgGrey(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, false);
     AITool::SetImgGrey(btnReset.Get() ? btnReset.Get()->gameObject() : nullptr, false);
     for (int i = 0; i < 4; ++i) {
@@ -175,7 +167,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
     } else {
         AITool::SetImgGrey(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, true);
         AITool::SetImgGrey(btnReset.Get() ? btnReset.Get()->gameObject() : nullptr, true);
-        for (plat::GameObject* b : buttons) Collider(b, true);
+        for (plat::GameObject* b : buttons) ScreenKit::Clickable(b, true);
     }
 
     staticStrengPriceVo = EquipPanelEnv::Price(today + 1);
@@ -256,7 +248,7 @@ void EquipXiLianPanel::Refine() {
     EquipPanelEnv::OnPurchase("洗练装备", 1, price);
     EquipPanelEnv::ReportCoinTrade("洗练装备", "3", -price, EquipPanelEnv::Rmb());
     // Half a second without a second request: the sweep plays on the chosen line meanwhile.
-    Collider(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, false);
+    ScreenKit::Clickable(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, false);
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->AddTimeEvent(TimeLineCall(this, &EquipXiLianPanel::OnBtnEnable), 0.5f, {}, gameObject());
     tsEft = ChooseButtons()[size_t(line - 1)];
@@ -284,5 +276,5 @@ void EquipXiLianPanel::OnReset(const EventParam&) {
 
 void EquipXiLianPanel::OnBtnEnable(const EventParam&) {
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEvent(TimeLineCall(this, &EquipXiLianPanel::OnBtnEnable));
-    Collider(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, true);
+    ScreenKit::Clickable(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, true);
 }

@@ -14,7 +14,6 @@
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
-#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/SpringPanel.h"
@@ -41,11 +40,6 @@ namespace {
 template <class C>
 bool Shown(plat::Ref<C>& c) {
     return c.Get() && c.Get()->gameObject()->activeSelf();
-}
-
-void SetCollider(plat::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
 std::string TextureOr(const AssetPtr& a, const std::string& path) {
@@ -145,9 +139,9 @@ void HeroInfoPanel::Create(const StaticHeroVo* hero, std::vector<const StaticHer
 
 void HeroInfoPanel::SetPageButtons(bool leftOn, bool rightOn) {
     if (plat::GameObject* b = btnLeft.Get()) AITool::SetImgGrey(b, !leftOn);
-    SetCollider(boxLeft.Get(), leftOn);
+    ScreenKit::Clickable(boxLeft.Get(), leftOn);
     if (plat::GameObject* b = btnRight.Get()) AITool::SetImgGrey(b, !rightOn);
-    SetCollider(boxRight.Get(), rightOn);
+    ScreenKit::Clickable(boxRight.Get(), rightOn);
 }
 
 void HeroInfoPanel::SetArtifactTab(bool enabled) {

@@ -57,7 +57,7 @@ void ActiveBox::Show() {
     }
     Mark(*vo);
     // A redraw is the server's answer: the box takes presses again.
-    ActivityUi::SetPressable(gameObject(), true);
+    ScreenKit::Clickable(gameObject(), true);
 }
 
 void ActiveBox::Click(plat::GameObject*) {
@@ -67,12 +67,12 @@ void ActiveBox::Click(plat::GameObject*) {
         ScreenKit::Tip("奖励已领取");
     } else if (Reached(*vo)) {
         SendClaim(staticVo->id);
-        ActivityUi::SetPressable(gameObject(), false);
+        ScreenKit::Clickable(gameObject(), false);
         return;
     }
     Preview();
 }
 
 void ActiveBox::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ClaimPktId())) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(ClaimPktId())) ScreenKit::Clickable(gameObject(), true);
 }

@@ -67,15 +67,15 @@ void ActiveGoalBar::Show() {
     ScreenKit::Show(btnLingQu, reached && !rec->hadGetReward);
     ScreenKit::Show(btnFinish, rec->hadGetReward);
     // A reused row, or the answer to this row's claim, takes presses again.
-    ActivityUi::SetPressable(btnLingQu.Get(), true);
+    ScreenKit::Clickable(btnLingQu.Get(), true);
 }
 
 void ActiveGoalBar::BtnClick(plat::GameObject* goObj) {
     if (!goObj || goObj != btnLingQu.Get() || !staticVo) return;
     SendClaim(staticVo->id);
-    ActivityUi::SetPressable(goObj, false);
+    ScreenKit::Clickable(goObj, false);
 }
 
 void ActiveGoalBar::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ClaimPktId())) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(ClaimPktId())) ScreenKit::Clickable(btnLingQu.Get(), true);
 }

@@ -7,7 +7,6 @@
 #include "equip/info/EquipInfoArgs.h"
 #include "hub/bag/BuyArgs.h"
 #include "core/GameEventTypeDefine.h"
-#include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
@@ -22,11 +21,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace ActivityUi {
-
-void SetPressable(plat::GameObject* button, bool on) {
-    if (!button) return;
-    if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
-}
 
 void StretchList(plat::GameObject* top, plat::GameObject* btm, EndlessScrollView* list, plat::Widget* bg, int bgExtra) {
     if (!top || !btm || !list || !list->panel) return;

@@ -10,12 +10,10 @@ class Widget;
 } // namespace plat
 class EndlessScrollView;
 
-// What the goal events and sign-ins share: the pressable state of a tapped claim, and the
-// reward previews their icons and boxes open.
+// What the goal events and sign-ins share: the reward previews their icons and boxes open,
+// the stretched lists and the closing signal. A tapped claim takes no press (ScreenKit::Clickable)
+// until its screen redraws from the answer or the server refuses it (ScreenKit::Refused).
 namespace ActivityUi {
-// A tapped claim takes no press until its screen redraws from the server's answer or the
-// server refuses it (pd 1004, ScreenKit::Refused).
-void SetPressable(plat::GameObject* button, bool on);
 // Stretches a list's clip to the height between the two markers and centres it under the top
 // one; the background takes that height plus `bgExtra`. Nothing without both markers.
 void StretchList(plat::GameObject* top, plat::GameObject* btm, EndlessScrollView* list, plat::Widget* bg, int bgExtra);

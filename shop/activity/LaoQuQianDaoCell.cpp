@@ -59,7 +59,7 @@ void LaoQuQianDaoCell::Show() {
     } else {
         ScreenKit::Show(objDaiKaiQi, true);
     }
-    ActivityUi::SetPressable(btnLingQu.Get(), true);
+    ScreenKit::Clickable(btnLingQu.Get(), true);
 }
 
 void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
@@ -67,12 +67,12 @@ void LaoQuQianDaoCell::BtnClick(plat::GameObject* button) {
     if (button == btnLingQu.Get()) {
         LaoQuPacket pkt;
         ScreenKit::Send(pkt);
-        ActivityUi::SetPressable(button, false);
+        ScreenKit::Clickable(button, false);
     } else if (button == btnGo.Get() && EventCenter::instance) {
         EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainMenu, 2);
     }
 }
 
 void LaoQuQianDaoCell::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(LaoQuPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(LaoQuPacket::kPktId)) ScreenKit::Clickable(btnLingQu.Get(), true);
 }

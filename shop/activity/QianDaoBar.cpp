@@ -45,7 +45,7 @@ void QianDaoBar::Show(const EventParam&) {
     ScreenKit::Show(ylq, taken >= day);
     ScreenKit::Show(lq, taken < day && Claimable());
     ScreenKit::Show(dlq, taken < day && !Claimable());
-    ActivityUi::SetPressable(lq.Get(), true);
+    ScreenKit::Clickable(lq.Get(), true);
 }
 
 void QianDaoBar::ClickBtn(plat::GameObject* clicked) {
@@ -54,7 +54,7 @@ void QianDaoBar::ClickBtn(plat::GameObject* clicked) {
         if (!Claimable()) return;
         ZhouQianDaoPacket pkt;
         ScreenKit::Send(pkt);
-        ActivityUi::SetPressable(clicked, false);
+        ScreenKit::Clickable(clicked, false);
     } else if (clicked->name() == "icon") {
         Preview(day);
     }
@@ -68,5 +68,5 @@ void QianDaoBar::Preview(int32_t d) {
 }
 
 void QianDaoBar::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ZhouQianDaoPacket::kPktId)) ActivityUi::SetPressable(lq.Get(), true);
+    if (ScreenKit::Refused(ZhouQianDaoPacket::kPktId)) ScreenKit::Clickable(lq.Get(), true);
 }

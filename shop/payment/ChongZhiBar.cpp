@@ -44,12 +44,12 @@ void ChongZhiBar::Show() {
     const std::string price = "￥" + std::to_string(staticShopVo.rmb);
     ScreenKit::Text(txtPrice, price);
     ScreenKit::Text(txtPrice1, price);
-    PayUi::SetPressable(btnBuy.Get(), true);
-    PayUi::SetPressable(btnBuy1.Get(), true);
+    ScreenKit::Clickable(btnBuy.Get(), true);
+    ScreenKit::Clickable(btnBuy1.Get(), true);
 }
 
 void ChongZhiBar::ClickBtn(plat::GameObject* button) {
     PATCH_HOOK("ChongZhiBar.ClickBtn", this);
     if (!created) return;
-    if (ChongZhiRoute::Pay(staticShopVo, staticShopVo.desc)) PayUi::SetPressable(button, false);
+    if (ChongZhiRoute::Pay(staticShopVo, staticShopVo.desc)) ScreenKit::Clickable(button, false);
 }

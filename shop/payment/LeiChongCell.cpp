@@ -84,7 +84,7 @@ void LeiChongCell::Show() {
     ScreenKit::Show(btnLingqu, claimable);
     ScreenKit::Show(btnYiLingQu, claimed);
     // Bars are reused for other rows: a claimable row always takes presses again.
-    if (claimable) PayUi::SetPressable(btnLingqu.Get(), true);
+    if (claimable) ScreenKit::Clickable(btnLingqu.Get(), true);
     // Only the cell's picture greys: a reused cell takes its own colour back when drawn again.
     if (plat::UISprite* bg = imgBg.Get() ? imgBg.Get()->GetComponent<plat::UISprite>() : nullptr) {
         if (!bgColour_) bgColour_ = bg->color();
@@ -100,7 +100,7 @@ void LeiChongCell::BtnClick(plat::GameObject* button) {
     if (!button || button->name() != "btnLingqu" || !staticVo) return;
     PayUi::Claim(ShouChongPacket::LEICHONG, staticVo->week);
     ScreenKit::Sound("43_ReceiveLeiChongReward");
-    PayUi::SetPressable(button, false);
+    ScreenKit::Clickable(button, false);
     const PayModel* m = PayUi::Model();
     const size_t claimed = m ? m->leijiChongReward.size() : 0;
     // This claim completes a tier: the next list starts from the top.
@@ -109,5 +109,5 @@ void LeiChongCell::BtnClick(plat::GameObject* button) {
 }
 
 void LeiChongCell::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingqu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) ScreenKit::Clickable(btnLingqu.Get(), true);
 }

@@ -2,7 +2,6 @@
 
 #include "account/share/ShouChongPacket.h"
 #include "core/DataPool.h"
-#include "platform/runtime/BoxCollider.h"
 #include "shop/payment/PayModel.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -21,11 +20,6 @@ const StaticChongZhiVo* Product(int id) {
 void Claim(int oprate, int id) {
     ShouChongPacket pkt(oprate, id);
     ScreenKit::Send(pkt);
-}
-
-void SetPressable(plat::GameObject* button, bool on) {
-    if (!button) return;
-    if (auto* box = button->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
 }
 
 } // namespace PayUi

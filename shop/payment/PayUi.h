@@ -7,12 +7,10 @@ class PayModel;
 struct StaticChongZhiVo;
 
 // What the recharge screens share: the payment state, the product rows, the one claim request
-// and the pressable state of a tapped button.
+// and the pressable state of a tapped button (ScreenKit::Clickable).
 namespace PayUi {
 const PayModel* Model();
 const StaticChongZhiVo* Product(int id);
 // A claim of the recharge rewards (ShouChongPacket with its operate code and id).
 void Claim(int oprate, int id);
-// A tapped button takes no press until its screen redraws, or (a claim) the server refuses it.
-void SetPressable(plat::GameObject* button, bool on);
 } // namespace PayUi

@@ -48,7 +48,7 @@ void ShouChongPanel::ShowView(const EventParam&) {
     ScreenKit::Show(btnLingQu, claimable);
     ScreenKit::Show(imgTip, claimable);
     ScreenKit::Show(btnChongZhi, !claimable && (!m || m->pays.empty()));
-    PayUi::SetPressable(btnLingQu.Get(), true);
+    ScreenKit::Clickable(btnLingQu.Get(), true);
 }
 
 void ShouChongPanel::BtnClick(plat::GameObject* button) {
@@ -56,7 +56,7 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
     const std::string& name = button->name();
     if (name == "btnLingQu") {
         PayUi::Claim(ShouChongPacket::SHOUCHONG, 0);
-        PayUi::SetPressable(button, false);
+        ScreenKit::Clickable(button, false);
     } else if (name == "btnChongZhi") {
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShouChongPanel);
         ScreenKit::Open(PANEL_ID::ChongZhiPanel);
@@ -69,5 +69,5 @@ void ShouChongPanel::BtnClick(plat::GameObject* button) {
 }
 
 void ShouChongPanel::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) ScreenKit::Clickable(btnLingQu.Get(), true);
 }

@@ -96,7 +96,7 @@ void YueKaPanel::ShowView(const EventParam&) {
         if (!Shows(id)) return;
         ScreenKit::Text(btn, std::string(price) + (end < now ? " 立即签订" : " 立即续订"));
         ScreenKit::Text(days, "限时契约剩余" + daysLeft(end, tm) + "天");
-        PayUi::SetPressable(Obj(btn), true);
+        ScreenKit::Clickable(Obj(btn), true);
     };
     card(1, groupYueKa, btnQianDing0, txtTimeYueKa, m->yuekaEndTime, yuekaTm, "￥30");
     card(2, groupJiKa, btnQianDing1, txtTimeJiKa, m->jikaEndTime, jikaTm, "￥68");
@@ -105,7 +105,7 @@ void YueKaPanel::ShowView(const EventParam&) {
         const bool active = !(m->zskaEndTime < now);
         if (plat::GameObject* b = Obj(btnQianDing2)) b->SetActive(!active);
         ScreenKit::Show(btnYongJiuShengXiao, active);
-        PayUi::SetPressable(Obj(btnQianDing2), true);
+        ScreenKit::Clickable(Obj(btnQianDing2), true);
     }
     std::vector<plat::Widget*> shown;
     for (auto [id, group] : {std::pair{1, &groupYueKa}, {2, &groupJiKa}, {3, &groupZsKa}})
@@ -115,7 +115,7 @@ void YueKaPanel::ShowView(const EventParam&) {
     ScreenKit::Show(btnYiJianLingQu, claim);
     ScreenKit::Show(lingQuPt, claim);
     ScreenKit::Show(btnYiLingQu, !claim);
-    PayUi::SetPressable(btnYiJianLingQu.Get(), true);
+    ScreenKit::Clickable(btnYiJianLingQu.Get(), true);
 }
 
 void YueKaPanel::BtnClick(plat::GameObject* button) {
@@ -127,7 +127,7 @@ void YueKaPanel::BtnClick(plat::GameObject* button) {
         if (month) PayUi::Claim(ShouChongPacket::YUEKA, 0);
         if (quarter) PayUi::Claim(ShouChongPacket::JIKA, 0);
         if (permanent) PayUi::Claim(ShouChongPacket::ZSKA, 0);
-        if (month || quarter || permanent) PayUi::SetPressable(button, false);
+        if (month || quarter || permanent) ScreenKit::Clickable(button, false);
         return;
     }
     int product = 0;
@@ -140,9 +140,9 @@ void YueKaPanel::BtnClick(plat::GameObject* button) {
         plat::Log::Error("YueKaPanel: no recharge product " + std::to_string(product));
         return;
     }
-    if (ChongZhiRoute::Pay(*row, row->desc)) PayUi::SetPressable(button, false);
+    if (ChongZhiRoute::Pay(*row, row->desc)) ScreenKit::Clickable(button, false);
 }
 
 void YueKaPanel::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(ShouChongPacket().pktId)) PayUi::SetPressable(btnYiJianLingQu.Get(), true);
+    if (ScreenKit::Refused(ShouChongPacket().pktId)) ScreenKit::Clickable(btnYiJianLingQu.Get(), true);
 }

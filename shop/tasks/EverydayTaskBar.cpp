@@ -77,7 +77,7 @@ void EverydayTaskBar::Show() {
     ScreenKit::Show(btnGo, !finished && !share);
     ScreenKit::Show(btnShare, share);
     ScreenKit::Show(btnLingQu, finished);
-    ActivityUi::SetPressable(btnLingQu.Get(), true);
+    ScreenKit::Clickable(btnLingQu.Get(), true);
 }
 
 void EverydayTaskBar::ShowReward() {
@@ -118,7 +118,7 @@ void EverydayTaskBar::BtnClick(plat::GameObject* button) {
     ScreenKit::Sound("2_ReceiveTaskReward");
     EveryDayTaskPacket pkt(taskVo.taskId);
     ScreenKit::Send(pkt);
-    ActivityUi::SetPressable(button, false);
+    ScreenKit::Clickable(button, false);
 }
 
 void EverydayTaskBar::Go() const {
@@ -137,5 +137,5 @@ void EverydayTaskBar::Go() const {
 }
 
 void EverydayTaskBar::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(btnLingQu.Get(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ScreenKit::Clickable(btnLingQu.Get(), true);
 }

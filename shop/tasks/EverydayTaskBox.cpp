@@ -37,7 +37,7 @@ void EverydayTaskBox::Show() {
     ScreenKit::Show(weilingqu, vo && !reached);
     ScreenKit::Show(kelingqu, reached);
     ScreenKit::Show(yilingqu, !vo);
-    ActivityUi::SetPressable(gameObject(), true);
+    ScreenKit::Clickable(gameObject(), true);
 }
 
 void EverydayTaskBox::BtnClick(plat::GameObject*) {
@@ -50,9 +50,9 @@ void EverydayTaskBox::BtnClick(plat::GameObject*) {
     ScreenKit::Sound("3_ReceiveBoxReward");
     EveryDayTaskPacket pkt(vo->taskId);
     ScreenKit::Send(pkt);
-    ActivityUi::SetPressable(gameObject(), false);
+    ScreenKit::Clickable(gameObject(), false);
 }
 
 void EverydayTaskBox::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ActivityUi::SetPressable(gameObject(), true);
+    if (ScreenKit::Refused(EveryDayTaskPacket::kPktId)) ScreenKit::Clickable(gameObject(), true);
 }

@@ -28,10 +28,6 @@ const StaticDaTiVo* Settings() {
 
 std::string Two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
-void SetCollider(plat::GameObject* go, bool on) {
-    if (auto* c = go ? go->GetComponent<plat::BoxCollider>() : nullptr) c->SetEnabled(on);
-}
-
 } // namespace
 
 std::string DaTiPanel::HuoDongTime(int64_t startMs, int64_t endMs) {
@@ -119,7 +115,7 @@ void DaTiPanel::ShowView(const EventParam&) {
         RefreshExchange();
         const DaTiModel* m = Model();
         if (!m || CloseOutsideWindow()) return;
-        for (auto* b : {btnA.Get(), btnB.Get(), btnC.Get()}) SetCollider(b, true);
+        for (auto* b : {btnA.Get(), btnB.Get(), btnC.Get()}) ScreenKit::Clickable(b, true);
         SetExchangeTargets(true);
         if (sentAtBuyTimes_ >= 0 && m->buyTimes > sentAtBuyTimes_) {
             sentAtBuyTimes_ = -1;

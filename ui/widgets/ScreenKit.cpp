@@ -68,9 +68,8 @@ void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::stri
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
 }
 
-void ScreenKit::Clickable(const plat::Ref<plat::GameObject>& btn, bool on) {
-    if (plat::GameObject* go = btn.Get())
-        if (auto* box = go->GetComponent<plat::BoxCollider>()) box->SetEnabled(on);
+void ScreenKit::Clickable(plat::GameObject* btn, bool on) {
+    if (auto* box = btn ? btn->GetComponent<plat::BoxCollider>() : nullptr) box->SetEnabled(on);
 }
 
 void ScreenKit::PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {

@@ -53,7 +53,8 @@ public:
     }
     static void Text(const plat::Ref<plat::UILabel>& ref, int64_t n) { Text(ref, std::to_string(n)); }
     // A button's collider on or off: a button that takes no tap while its request is under way.
-    static void Clickable(const plat::Ref<plat::GameObject>& btn, bool on);
+    static void Clickable(const plat::Ref<plat::GameObject>& btn, bool on) { Clickable(btn.Get(), on); }
+    static void Clickable(plat::GameObject* btn, bool on);
     // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
     // not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);

@@ -112,9 +112,9 @@ void JiZiDuiHuanBar::ClickBtn(plat::GameObject*) {
     JiZiPacket pkt(JiZiPacket::DUIHUAN, row.id);
     ScreenKit::Send(pkt);
     // The row takes no press until the answer redraws the list.
-    ActivityUi::SetPressable(btnDuiHuan.Get(), false);
+    ScreenKit::Clickable(btnDuiHuan.Get(), false);
 }
 
 void JiZiDuiHuanBar::OnResult(const EventParam&) {
-    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnDuiHuan.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ScreenKit::Clickable(btnDuiHuan.Get(), true);
 }

@@ -108,7 +108,7 @@ void JiZiHeChengPanel::BtnClick(plat::GameObject* button) {
         JiZiPacket pkt(JiZiPacket::HECHENG);
         ScreenKit::Send(pkt);
         // One synthesis at a time: the button waits for the result or the refusal.
-        ActivityUi::SetPressable(button, false);
+        ScreenKit::Clickable(button, false);
     } else if (button == btnCloseResult.Get()) {
         if (plat::TweenPosition* t = tp.Get()) t->Finish();
         if (plat::TweenScale* t = ts.Get()) t->Finish();
@@ -121,9 +121,9 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     if (!pool) return;
     const ResponseSuccessData& r = pool->tipData;
     // A refused synthesis ends the wait as its result would; nothing plays.
-    if (ScreenKit::Refused(JiZiPacket::kPktId)) ActivityUi::SetPressable(btnHeCheng.Get(), true);
+    if (ScreenKit::Refused(JiZiPacket::kPktId)) ScreenKit::Clickable(btnHeCheng.Get(), true);
     if (r.successType != kSuccess || r.requestId != JiZiPacket::kPktId || r.param1 != JiZiPacket::HECHENG) return;
-    ActivityUi::SetPressable(btnHeCheng.Get(), true);
+    ScreenKit::Clickable(btnHeCheng.Get(), true);
     Cancel();
     playing_ = true;
     ScreenKit::Show(eft01, false);
