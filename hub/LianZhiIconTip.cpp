@@ -6,10 +6,10 @@
 #include "platform/runtime/Runtime.h"
 #include "hub/HubReads.h"
 #include "startup/config/StaticDataPool.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void LianZhiIconTip::Fields(plat::FieldVisitor& v) {
@@ -31,12 +31,9 @@ const StaticItemVo* Item(int32_t id) {
 } // namespace
 
 void LianZhiIconTip::Start() {
-    plat::Ref<LianZhiIconTip> self(this);
     for (const auto& c : cells)
         if (plat::GameObject* go = c.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (LianZhiIconTip* t = self.Get()) t->BtnClick(g);
-            };
+            BindTap(this, go, "BtnClick", &LianZhiIconTip::BtnClick);
     listeners_.Add(GameEventTypeDefine::UpdateLianZhiTip, RefCallback(this, &LianZhiIconTip::ShowView));
     listeners_.Add(kLianZhiPd, RefCallback(this, &LianZhiIconTip::ShowView));
     ShowView();

@@ -13,13 +13,13 @@
 #include "hub/MainDownAnimController.h"
 #include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -203,12 +203,9 @@ void MainDownPanel::Start() {
         g->callBackReclick = CallBackFunctionWithInt(this, &MainDownPanel::Reclick);
         g->SetIndex(Battle);
     }
-    plat::Ref<MainDownPanel> self(this);
     for (plat::GameObject* c : {imgZhuChengHui.Get(), imgJueSeHui.Get(), imgBuzhenHui.Get(), imgDaZaoHui.Get()})
         if (c)
-            plat::UIEventListener::Get(c)->onClick = [self](plat::GameObject* go) {
-                if (MainDownPanel* p = self.Get()) p->BtnClick(go);
-            };
+            BindTap(this, c, "BtnClick", &MainDownPanel::BtnClick);
     ForEachListener(true);
     listening_ = true;
     SetDot(zhuChengPT, zhuChengPT1, false);

@@ -4,8 +4,8 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
 #include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
+#include "ui/widgets/BindTap.h"
 
 void MainPanelBtnFit::Fields(plat::FieldVisitor& v) {
     v.Field("container", container);
@@ -23,12 +23,9 @@ void MainPanelBtnFit::Fields(plat::FieldVisitor& v) {
 }
 
 void MainPanelBtnFit::Start() {
-    plat::Ref<MainPanelBtnFit> self(this);
     for (plat::GameObject* b : {btnOpen.Get(), btnClose.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (MainPanelBtnFit* f = self.Get()) f->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &MainPanelBtnFit::BtnClick);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(GameEventTypeDefine::CloseMainBtns, CallBackFunctionWithObject(this, &MainPanelBtnFit::DelayClose));
         ec->AddListener(GameEventTypeDefine::OpenMainBtns, CallBackFunctionWithObject(this, &MainPanelBtnFit::DelayCloseOff));

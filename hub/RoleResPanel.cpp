@@ -11,7 +11,6 @@
 #include "core/localStorage.h"
 #include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
@@ -20,6 +19,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -58,13 +58,9 @@ void RoleResPanel::OnCreated() {
 }
 
 void RoleResPanel::Start() {
-    plat::Ref<RoleResPanel> self(this);
-    const auto click = [self](plat::GameObject* go) {
-        if (RoleResPanel* p = self.Get()) p->BtnClick(go);
-    };
     for (plat::GameObject* b : {btnRiChang.Get(), btnAddGold.Get(), btnAddRmb.Get()})
-        if (b) plat::UIEventListener::Get(b)->onClick = click;
-    if (headIcon) plat::UIEventListener::Get(headIcon->gameObject())->onClick = click;
+        if (b) BindTap(this, b, "BtnClick", &RoleResPanel::BtnClick);
+    if (headIcon) BindTap(this, headIcon->gameObject(), "BtnClick", &RoleResPanel::BtnClick);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(1001, CallBackFunctionWithObject(this, &RoleResPanel::UpdateInfo));
         for (int id : {1077, 1047, 1025}) ec->AddListener(id, CallBackFunctionWithObject(this, &RoleResPanel::UpdateZhanLi));

@@ -1,8 +1,8 @@
 #include "preview/TestSelfScrollerView.h"
 
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/BindTap.h"
 
 void TestSelfScrollerView::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -18,12 +18,9 @@ void TestSelfScrollerView::Fields(plat::FieldVisitor& v) {
 }
 
 void TestSelfScrollerView::Start() {
-    plat::Ref<TestSelfScrollerView> self(this);
     for (const auto* button : {&btnMoveToIndex, &btnMoveToOffset, &btnClear, &btnInit})
         if (plat::GameObject* go = button->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (TestSelfScrollerView* view = self.Get()) view->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &TestSelfScrollerView::BtnClick);
 }
 
 void TestSelfScrollerView::BtnClick(plat::GameObject* goObj) {

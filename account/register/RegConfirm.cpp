@@ -1,7 +1,7 @@
 #include "account/register/RegConfirm.h"
 
 #include "account/login/LoginManager.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void RegConfirm::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -10,12 +10,9 @@ void RegConfirm::Fields(plat::FieldVisitor& v) {
 }
 
 void RegConfirm::Start() {
-    plat::Ref<RegConfirm> self(this);
     for (const auto& b : {btnConfirm, btnCancel})
         if (b)
-            plat::UIEventListener::Get(b.Get())->onClick = [self](plat::GameObject* go) {
-                if (RegConfirm* c = self.Get()) c->BtnClick(go);
-            };
+            BindTap(this, b.Get(), "BtnClick", &RegConfirm::BtnClick);
 }
 
 void RegConfirm::BtnClick(plat::GameObject* goObj) {

@@ -4,8 +4,8 @@
 #include "account/login/StaticServerListPool.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 void ServerListCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -19,10 +19,7 @@ void ServerListCell::Fields(plat::FieldVisitor& v) {
 }
 
 void ServerListCell::Start() {
-    plat::Ref<ServerListCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (ServerListCell* cell = self.Get()) cell->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &ServerListCell::BtnClick);
 }
 
 void ServerListCell::Create(const std::shared_ptr<ServerCellData>& cell) {

@@ -11,10 +11,10 @@
 #include "platform/runtime/Random.h"
 #include "platform/text/Split.h"
 #include "platform/text/Utf.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 constexpr int kTicks = 3;      // frames per tick of a line
@@ -53,10 +53,7 @@ void BuZhenBubbles::Fields(plat::FieldVisitor& v) {
 
 void BuZhenBubbles::OnEnabled() {
     Hide();
-    if (auto* l = imgBg ? plat::UIEventListener::Get(imgBg.Get()) : nullptr) {
-        plat::Ref<BuZhenBubbles> self(this);
-        l->onClick = [self](plat::GameObject*) { if (self) self->Hide(); };
-    }
+    BindTap(this, imgBg.Get(), "Hide", &BuZhenBubbles::Hide);
     if (EventCenter* ec = EventCenter::instance) {
         ec->RemoveListener(GameEventTypeDefine::BuZhenUp, CallBackFunctionWithObject(this, &BuZhenBubbles::OnUp));
         ec->RemoveListener(GameEventTypeDefine::BuZhenDown, CallBackFunctionWithObject(this, &BuZhenBubbles::OnDown));

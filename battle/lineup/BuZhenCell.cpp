@@ -11,10 +11,10 @@
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 constexpr const char* kViewTemplate = "UI/BattlePanel/SpineActiveView";
@@ -27,9 +27,6 @@ float Now() {
 }
 void Raise(int id, const EventParam& arg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, arg);
-}
-void OnClickOf(plat::GameObject* go, std::function<void(plat::GameObject*)> fn) {
-    if (auto* l = go ? plat::UIEventListener::Get(go) : nullptr) l->onClick = std::move(fn);
 }
 } // namespace
 
@@ -48,11 +45,10 @@ void BuZhenCell::Fields(plat::FieldVisitor& v) {
 
 void BuZhenCell::OnCreated() {
     initPos = gameObject()->localPosition();
-    plat::Ref<BuZhenCell> self(this);
-    OnClickOf(btnXiaZhen.Get(), [self](plat::GameObject*) { if (self) self->ClickXiaZhen(); });
-    OnClickOf(btnPeiYang.Get(), [self](plat::GameObject*) { if (self) self->ClickPeiYang(); });
+    BindTap(this, btnXiaZhen.Get(), "ClickXiaZhen", &BuZhenCell::ClickXiaZhen);
+    BindTap(this, btnPeiYang.Get(), "ClickPeiYang", &BuZhenCell::ClickPeiYang);
     // The place-here area is a tap on the slot too.
-    OnClickOf(boxShangZhen.Get(), [self](plat::GameObject*) { if (self) self->OnItemClick(); });
+    BindTap(this, boxShangZhen.Get(), "OnItemClick", &BuZhenCell::OnItemClick);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(Opcodes::RESPONSE_BUZHEN, CallBackFunctionWithObject(this, &BuZhenCell::OnBuZhen));
         ec->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &BuZhenCell::OnClickStage));

@@ -12,19 +12,16 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 void Raise(int id, const EventParam& arg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, arg);
-}
-void OnClickOf(plat::GameObject* go, std::function<void(plat::GameObject*)> fn) {
-    if (auto* l = go ? plat::UIEventListener::Get(go) : nullptr) l->onClick = std::move(fn);
 }
 const char* Badge(int color) {
     static const char* k[] = {"c", "b", "a", "s", "ss", "sss"};
@@ -86,10 +83,9 @@ void BuZhenHeroCell::Fields(plat::FieldVisitor& v) {
 
 void BuZhenHeroCell::OnCreated() {
     ShowBtns(false);
-    plat::Ref<BuZhenHeroCell> self(this);
-    OnClickOf(gameObject(), [self](plat::GameObject*) { if (self) self->ClickSelf(); });
-    OnClickOf(btnShangZhen.Get(), [self](plat::GameObject*) { if (self) self->ClickShangZhen(); });
-    OnClickOf(btnPeiYang.Get(), [self](plat::GameObject*) { if (self) self->ClickPeiYang(); });
+    BindTap(this, gameObject(), "ClickSelf", &BuZhenHeroCell::ClickSelf);
+    BindTap(this, btnShangZhen.Get(), "ClickShangZhen", &BuZhenHeroCell::ClickShangZhen);
+    BindTap(this, btnPeiYang.Get(), "ClickPeiYang", &BuZhenHeroCell::ClickPeiYang);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(GameEventTypeDefine::BuZhenClick, CallBackFunctionWithObject(this, &BuZhenHeroCell::OnClick));
         ec->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &BuZhenHeroCell::OnClickStage));

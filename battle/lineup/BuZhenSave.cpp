@@ -9,16 +9,13 @@
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
 #include "core/Opcodes.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
 BuZhenVo* Vo() { return DataPool::instance ? DataPool::instance->buzhenVo.get() : nullptr; }
-void OnClickOf(plat::GameObject* go, std::function<void(plat::GameObject*)> fn) {
-    if (auto* l = go ? plat::UIEventListener::Get(go) : nullptr) l->onClick = std::move(fn);
-}
 } // namespace
 
 void BuZhenSave::Fields(plat::FieldVisitor& v) {
@@ -31,9 +28,8 @@ void BuZhenSave::Fields(plat::FieldVisitor& v) {
 }
 
 void BuZhenSave::Start() {
-    plat::Ref<BuZhenSave> self(this);
-    OnClickOf(btnChangeName.Get(), [self](plat::GameObject*) { if (self) self->ClickChangeName(); });
-    OnClickOf(btnUse.Get(), [self](plat::GameObject*) { if (self) self->ClickUse(); });
+    BindTap(this, btnChangeName.Get(), "ClickChangeName", &BuZhenSave::ClickChangeName);
+    BindTap(this, btnUse.Get(), "ClickUse", &BuZhenSave::ClickUse);
     nowIndex = BuZhenPanel::buzhenIndex;
     if (selectGroup) {
         selectGroup->SetIndex(nowIndex);

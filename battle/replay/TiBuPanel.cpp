@@ -5,13 +5,13 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 
@@ -71,12 +71,9 @@ void TiBuPanel::Fields(plat::FieldVisitor& v) {
 
 void TiBuPanel::Start() {
     created = true;
-    plat::Ref<TiBuPanel> self(this);
     for (plat::GameObject* btn : {btnOpen0.Get(), btnClose0.Get(), btnOpen1.Get(), btnClose1.Get()}) {
         if (!btn) continue;
-        plat::UIEventListener::Get(btn)->onClick = [self](plat::GameObject* go) {
-            if (TiBuPanel* p = self.Get()) p->OnClick(go);
-        };
+        BindTap(this, btn, "OnClick", &TiBuPanel::OnClick);
     }
     auto box = [](plat::GameObject* go) { return go ? go->GetComponent<plat::BoxCollider>() : nullptr; };
     boxOpen0 = box(btnOpen0.Get());

@@ -6,8 +6,8 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/UITool.h"
 
 void BattleSpeedComponent::Fields(plat::FieldVisitor& v) {
@@ -18,10 +18,7 @@ void BattleSpeedComponent::Fields(plat::FieldVisitor& v) {
 }
 
 void BattleSpeedComponent::Start() {
-    plat::Ref<BattleSpeedComponent> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (BattleSpeedComponent* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &BattleSpeedComponent::BtnClick);
     UpdateMaxSpeed();
     UpdateView();
 }

@@ -14,12 +14,12 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/ActivePool.h"
 #include "startup/ResourceManager.h"
 #include "startup/UrlTool.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/RateBar.h"
 
 namespace {
@@ -46,7 +46,7 @@ void LoadingPanel::Fields(plat::FieldVisitor& v) {
 void LoadingPanel::Start() {
     if (RateBar* bar = rateBar.Get()) bar->UpdateViewNow(0, kTotal);
     if (plat::GameObject* btn = btnRetry.Get()) {
-        plat::UIEventListener::Get(btn)->onClick = [this](plat::GameObject* go) { BtnClick(go); };
+        BindTap(this, btn, "BtnClick", &LoadingPanel::BtnClick);
         btn->SetActive(false);
     }
     if (EventCenter* bus = EventCenter::instance) {

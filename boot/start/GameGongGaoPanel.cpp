@@ -5,8 +5,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/widgets/BindTap.h"
 
 void GameGongGaoPanel::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -17,12 +17,8 @@ void GameGongGaoPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void GameGongGaoPanel::Start() {
-    plat::Ref<GameGongGaoPanel> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (GameGongGaoPanel* p = self.Get()) p->BtnClick(go);
-    };
-    if (btnClose) plat::UIEventListener::Get(btnClose.Get())->onClick = click;
-    if (bgClose) plat::UIEventListener::Get(bgClose.Get())->onClick = click;
+    if (btnClose) BindTap(this, btnClose.Get(), "BtnClick", &GameGongGaoPanel::BtnClick);
+    if (bgClose) BindTap(this, bgClose.Get(), "BtnClick", &GameGongGaoPanel::BtnClick);
     if (ggUrl.empty()) ggUrl = GameSettings::Instance().GetString("gameGongGaoUrl");
     StartTask(LoadGongGao());
 }

@@ -13,9 +13,9 @@
 #include "platform/runtime/Random.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/TweenScale.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/widgets/BindTap.h"
 
 #include <charconv>
 
@@ -50,10 +50,7 @@ std::string LoginTalkComponent::HeroTemplateOf(const std::string& icon) {
 
 void LoginTalkComponent::Start() {
     if (btnHero) {
-        plat::Ref<LoginTalkComponent> self(this);
-        plat::UIEventListener::Get(btnHero.Get())->onClick = [self](plat::GameObject* go) {
-            if (LoginTalkComponent* c = self.Get()) c->BtnClick(go);
-        };
+        BindTap(this, btnHero.Get(), "BtnClick", &LoginTalkComponent::BtnClick);
     }
     if (EventCenter::instance) {
         EventCenter::instance->AddListener(GameEventTypeDefine::LoginTalkFirst,

@@ -1,11 +1,11 @@
 #include "campaign/dungeon/EverydayFuBenBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/DataPool.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -55,12 +55,9 @@ void EverydayFuBenBar::Fields(plat::FieldVisitor& v) {
 
 void EverydayFuBenBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<EverydayFuBenBar> self(this);
     for (plat::Widget* w : {static_cast<plat::Widget*>(bgSprite.Get()), static_cast<plat::Widget*>(txtTime.Get())})
         if (w)
-            plat::UIEventListener::Get(w->gameObject())->onClick = [self](plat::GameObject* go) {
-                if (EverydayFuBenBar* bar = self.Get()) bar->ClickBtn(go);
-            };
+            BindTap(this, w->gameObject(), "ClickBtn", &EverydayFuBenBar::ClickBtn);
     listeners_.Add(FubenHuoDongModel::kPd, CallBackFunctionWithObject(this, &EverydayFuBenBar::Show));
 }
 

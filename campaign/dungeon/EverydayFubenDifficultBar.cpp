@@ -9,13 +9,13 @@
 #include "core/DataPool.h"
 #include "core/LanguageTool.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -54,12 +54,9 @@ void EverydayFubenDifficultBar::Fields(plat::FieldVisitor& v) {
 
 void EverydayFubenDifficultBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<EverydayFubenDifficultBar> self(this);
-    auto bind = [self](plat::GameObject* go) {
+    auto bind = [this](plat::GameObject* go) {
         if (go)
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (EverydayFubenDifficultBar* bar = self.Get()) bar->ClickBtn(clicked);
-            };
+            BindTap(this, go, "ClickBtn", &EverydayFubenDifficultBar::ClickBtn);
     };
     bind(btnAttack.Get());
     bind(btnSaoDang.Get());

@@ -7,13 +7,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -44,12 +44,9 @@ void RiChangFuBenPanel::OnCreated() {
     listeners_.Add(1023, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
     listeners_.Add(1012, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));
     listeners_.Add(1106, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateYuanZhengPanelPt));
-    plat::Ref<RiChangFuBenPanel> self(this);
     for (const auto& ref : fuBenBarTrans)
         if (plat::GameObject* go = ref.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (RiChangFuBenPanel* p = self.Get()) p->btnOnClick(clicked);
-            };
+            BindTap(this, go, "btnOnClick", &RiChangFuBenPanel::btnOnClick);
 }
 
 void RiChangFuBenPanel::OnDestroyed() {

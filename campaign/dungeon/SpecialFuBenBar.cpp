@@ -10,13 +10,13 @@
 #include "campaign/dungeon/SpecialFuBenInfoPanel.h"
 #include "campaign/dungeon/SpecialFuBenPurchase.h"
 #include "core/DataPool.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -53,12 +53,9 @@ void SpecialFuBenBar::Fields(plat::FieldVisitor& v) {
 
 void SpecialFuBenBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<SpecialFuBenBar> self(this);
-    auto bind = [self](plat::GameObject* go) {
+    auto bind = [this](plat::GameObject* go) {
         if (go)
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (SpecialFuBenBar* bar = self.Get()) bar->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &SpecialFuBenBar::BtnClick);
     };
     if (plat::UILabel* l = txtTime.Get()) bind(l->gameObject());
     bind(btnBuZhen.Get());

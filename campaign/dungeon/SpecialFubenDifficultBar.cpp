@@ -9,12 +9,12 @@
 #include "core/DataPool.h"
 #include "core/LanguageTool.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -57,12 +57,9 @@ void SpecialFubenDifficultBar::Fields(plat::FieldVisitor& v) {
 
 void SpecialFubenDifficultBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<SpecialFubenDifficultBar> self(this);
     for (plat::GameObject* go : {btnAttack.Get(), btnSaoDang.Get(), txtTime.Get()})
         if (go)
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (SpecialFubenDifficultBar* bar = self.Get()) bar->ClickBtn(clicked);
-            };
+            BindTap(this, go, "ClickBtn", &SpecialFubenDifficultBar::ClickBtn);
     listeners_.Add(FubenTeShuModel::kPd, CallBackFunctionWithObject(this, &SpecialFubenDifficultBar::Show));
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void GameLevelBtnFit::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -18,12 +18,9 @@ void GameLevelBtnFit::OnCreated() {
     startPos = {tp ? tp->from.x : here.x, here.y, here.z};
     if (btnOpen) btnOpen->SetActive(true);
     if (btnClose) btnClose->SetActive(false);
-    plat::Ref<GameLevelBtnFit> self(this);
     for (auto* b : {btnOpen.Get(), btnClose.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (GameLevelBtnFit* f = self.Get()) f->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &GameLevelBtnFit::BtnClick);
 }
 
 void GameLevelBtnFit::BtnClick(plat::GameObject* go) {

@@ -19,7 +19,6 @@
 #include "core/UIDataModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticDataPool.h"
@@ -28,6 +27,7 @@
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -100,16 +100,13 @@ void GameLevelBtnsView::Fields(plat::FieldVisitor& v) {
 
 void GameLevelBtnsView::Start() {
     lastLevel = GuaJi();
-    plat::Ref<GameLevelBtnsView> self(this);
     std::vector<plat::GameObject*> buttons = {btnKaTuBuff.Get(), btnExpBuff.Get(), btnLunTan.Get(), btnActive15.Get(),
                                               btnXinShouJingYan.Get(), btnMengXinGongLve.Get(), btnShouChong.Get()};
     for (auto* w : {btnBattleSpeed.Get(), btnShiFaLv100.Get(), btnEmail.Get(), btnYaoJi.Get()})
         if (w) buttons.push_back(w->gameObject());
     for (plat::GameObject* b : buttons)
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (GameLevelBtnsView* v = self.Get()) v->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &GameLevelBtnsView::BtnClick);
     Listen(true);
     const DataPool* pool = DataPool::instance;
     if (btnFit) btnFit->gameObject()->SetActive(pool && pool->uiData && pool->uiData->showGongLveInBattle);

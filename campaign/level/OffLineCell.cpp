@@ -6,11 +6,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 struct Entry {
@@ -31,10 +31,9 @@ void OffLineCell::Fields(plat::FieldVisitor& v) {
 }
 
 void OffLineCell::Start() {
-    plat::Ref<OffLineCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject*) {
-        if (OffLineCell* c = self.Get(); c && c->closecb) c->closecb();
-    };
+    BindTap(this, gameObject(), "OnCloseClick", [](OffLineCell& c) {
+        if (c.closecb) c.closecb();
+    });
 }
 
 int OffLineCell::HeightFor(int n) { return int(std::trunc((float(n) - 0.1f) * 0.25f)) * 100 + 142; }

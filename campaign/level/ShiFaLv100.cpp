@@ -2,7 +2,7 @@
 
 #include "core/TimeLine.h"
 #include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void ShiFaLv100::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -11,11 +11,8 @@ void ShiFaLv100::Fields(plat::FieldVisitor& v) {
 }
 
 void ShiFaLv100::Start() {
-    plat::Ref<ShiFaLv100> self(this);
     if (btnShiFa)
-        plat::UIEventListener::Get(btnShiFa.Get())->onClick = [self](plat::GameObject* go) {
-            if (ShiFaLv100* s = self.Get()) s->BtnClick(go);
-        };
+        BindTap(this, btnShiFa.Get(), "BtnClick", &ShiFaLv100::BtnClick);
 }
 
 void ShiFaLv100::BtnClick(plat::GameObject*) {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -23,10 +23,7 @@ void TargetReward::Fields(plat::FieldVisitor& v) {
 }
 
 void TargetReward::Start() {
-    plat::Ref<TargetReward> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (TargetReward* t = self.Get()) t->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &TargetReward::BtnClick);
 }
 
 void TargetReward::Display(const std::string& reward, DropItem* icon, plat::GameObject* badge, plat::UILabel* txtSpeed,

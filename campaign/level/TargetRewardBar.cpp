@@ -5,9 +5,9 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 
 void TargetRewardBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -22,11 +22,8 @@ void TargetRewardBar::Fields(plat::FieldVisitor& v) {
 
 void TargetRewardBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<TargetRewardBar> self(this);
     if (weiwancheng)
-        plat::UIEventListener::Get(weiwancheng.Get())->onClick = [self](plat::GameObject* go) {
-            if (TargetRewardBar* b = self.Get()) b->BtnClick(go);
-        };
+        BindTap(this, weiwancheng.Get(), "BtnClick", &TargetRewardBar::BtnClick);
 }
 
 void TargetRewardBar::Create(const std::any& data) {

@@ -4,9 +4,9 @@
 #include "campaign/level/XingShouJingYanPacket.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 
 void XinShouJingYanBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -19,11 +19,8 @@ void XinShouJingYanBar::Fields(plat::FieldVisitor& v) {
 
 void XinShouJingYanBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<XinShouJingYanBar> self(this);
     if (btnLingQu)
-        plat::UIEventListener::Get(btnLingQu.Get())->onClick = [self](plat::GameObject* go) {
-            if (XinShouJingYanBar* b = self.Get()) b->ClickBtn(go);
-        };
+        BindTap(this, btnLingQu.Get(), "ClickBtn", &XinShouJingYanBar::ClickBtn);
 }
 
 void XinShouJingYanBar::Create(const std::any& data) {

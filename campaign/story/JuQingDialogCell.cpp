@@ -12,12 +12,12 @@
 #include "platform/runtime/Log.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/TweenPosition.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -65,10 +65,7 @@ void JuQingDialogCell::Fields(plat::FieldVisitor& v) {
 
 void JuQingDialogCell::OnCreated() {
     if (btnNext) {
-        plat::Ref<JuQingDialogCell> self(this);
-        plat::UIEventListener::Get(btnNext.Get())->onClick = [self](plat::GameObject* go) {
-            if (JuQingDialogCell* c = self.Get()) c->BtnClick(go);
-        };
+        BindTap(this, btnNext.Get(), "BtnClick", &JuQingDialogCell::BtnClick);
     }
 }
 

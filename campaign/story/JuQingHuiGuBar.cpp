@@ -4,13 +4,13 @@
 
 #include "campaign/story/JuQingDialogPanel.h"
 #include "campaign/story/StoryProgress.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "startup/config/StaticMiaoShuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JuQingHuiGuBar::Fields(plat::FieldVisitor& v) {
@@ -23,10 +23,7 @@ void JuQingHuiGuBar::Fields(plat::FieldVisitor& v) {
 void JuQingHuiGuBar::Start() {
     EndlessScrollerBar::Start();
     if (!btnJuQing) return;
-    plat::Ref<JuQingHuiGuBar> self(this);
-    plat::UIEventListener::Get(btnJuQing.Get())->onClick = [self](plat::GameObject* go) {
-        if (JuQingHuiGuBar* b = self.Get()) b->BtnClick(go);
-    };
+    BindTap(this, btnJuQing.Get(), "BtnClick", &JuQingHuiGuBar::BtnClick);
 }
 
 void JuQingHuiGuBar::Create(const std::any& data) {

@@ -5,13 +5,13 @@
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticMiaoShuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void StoryViewer::Fields(plat::FieldVisitor& v) {
@@ -30,12 +30,9 @@ void StoryViewer::Fields(plat::FieldVisitor& v) {
 void StoryViewer::Start() {
     if (tp) tp->ResetToBeginning();
     if (btnCloseDesc) btnCloseDesc->SetActive(false);
-    plat::Ref<StoryViewer> self(this);
     for (auto* b : {btnHuiGu.Get(), groupGuanQiaName.Get(), btnCloseDesc.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (StoryViewer* s = self.Get()) s->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &StoryViewer::BtnClick);
     Listen(true);
     ShowGuanQiaMiaoShu();
     ShowGuanQia();

@@ -4,13 +4,13 @@
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipInfoOnePanel.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
 #include "equip/cells/HeroEquipSelectArgs.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/FieldVisitor.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/PanelLoader.h"
@@ -41,10 +41,7 @@ void EquipBodyCell::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipBodyCell::Start() {
-    plat::Ref<EquipBodyCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (EquipBodyCell* c = self.Get()) c->ClickBtn(go);
-    };
+    BindTap(this, gameObject(), "ClickBtn", &EquipBodyCell::ClickBtn);
     if (EventCenter* ev = EventCenter::instance) {
         ev->AddListener(GameEventTypeDefine::YiJianEquipUp, CallBackFunctionWithObject(this, &EquipBodyCell::ShowEft));
         listening = true;

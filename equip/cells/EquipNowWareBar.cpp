@@ -2,17 +2,14 @@
 
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 std::function<std::string(int)> EquipNowWareBar::heroName;
 
 void EquipNowWareBar::Fields(plat::FieldVisitor& v) { v.Field("txtName", txtName); }
 
 void EquipNowWareBar::Start() {
-    plat::Ref<EquipNowWareBar> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject*) {
-        if (EquipNowWareBar* b = self.Get()) b->cb(b->heroIndex);
-    };
+    BindTap(this, gameObject(), "OnWareClick", [](EquipNowWareBar& b) { b.cb(b.heroIndex); });
 }
 
 void EquipNowWareBar::Create(int hero, int save, const std::string& name, CallBackFunctionWithInt f) {

@@ -7,6 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "equip/forge/ForgeHooks.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/IndexBatches.h"
 #include "equip/forge/JianDingEquipCell.h"
@@ -17,7 +18,6 @@
 #include "equip/model/EquipTableRows.h"
 #include "equip/model/EquipYiJianSuoPacket.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 namespace {
@@ -67,9 +67,7 @@ void JianDingEquip::Start() {
     plat::Ref<JianDingEquip> self(this);
     for (const auto* ref : {&btnStop, &jianDing100Mask})
         if (plat::GameObject* go = ref->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* b) {
-                if (JianDingEquip* s = self.Get()) s->BtnClick(b);
-            };
+            BindTap(this, go, "BtnClick", &JianDingEquip::BtnClick);
     for (int pos = 1; pos <= 8; ++pos)
         if (JianDingEquipCell* c = Cell(pos)) c->screen = self;
     ShowView({});

@@ -10,6 +10,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingRules.h"
@@ -18,7 +19,6 @@
 #include "equip/model/EquipJianDingPacket.h"
 #include "equip/model/EquipTableRows.h"
 #include "equip/save/EquipSavePacket.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -50,12 +50,8 @@ void JianDingEquipCell::Fields(plat::FieldVisitor& v) {
 }
 
 void JianDingEquipCell::Start() {
-    plat::Ref<JianDingEquipCell> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (JianDingEquipCell* c = self.Get()) c->ClickBtn(go);
-    };
-    plat::UIEventListener::Get(gameObject())->onClick = click;
-    if (plat::GameObject* info = btnInfo.Get()) plat::UIEventListener::Get(info)->onClick = click;
+    BindTap(this, gameObject(), "ClickBtn", &JianDingEquipCell::ClickBtn);
+    if (plat::GameObject* info = btnInfo.Get()) BindTap(this, info, "ClickBtn", &JianDingEquipCell::ClickBtn);
     ScreenKit::Show(groupInfo, false);
 }
 

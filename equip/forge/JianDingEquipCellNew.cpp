@@ -2,11 +2,11 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingRules.h"
 #include "equip/forge/JianDingTaoZhuangListPanel.h"
 #include "equip/model/EquipJianDingModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 
 void JianDingEquipCellNew::Fields(plat::FieldVisitor& v) {
@@ -18,12 +18,8 @@ void JianDingEquipCellNew::Fields(plat::FieldVisitor& v) {
 }
 
 void JianDingEquipCellNew::Start() {
-    plat::Ref<JianDingEquipCellNew> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (JianDingEquipCellNew* c = self.Get()) c->ClickBtn(go);
-    };
-    plat::UIEventListener::Get(gameObject())->onClick = click;
-    if (plat::GameObject* info = btnInfo.Get()) plat::UIEventListener::Get(info)->onClick = click;
+    BindTap(this, gameObject(), "ClickBtn", &JianDingEquipCellNew::ClickBtn);
+    if (plat::GameObject* info = btnInfo.Get()) BindTap(this, info, "ClickBtn", &JianDingEquipCellNew::ClickBtn);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(EquipJianDingModel::kPd, CallBackFunctionWithObject(this, &JianDingEquipCellNew::Show));
         listening_ = true;

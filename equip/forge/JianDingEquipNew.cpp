@@ -9,6 +9,7 @@
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/ForgeView.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
 #include "equip/forge/JianDingEquipCellNew.h"
@@ -20,7 +21,6 @@
 #include "equip/model/EquipTableRows.h"
 #include "equip/save/EquipSavePacket.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -70,9 +70,7 @@ void JianDingEquipNew::Start() {
     plat::Ref<JianDingEquipNew> self(this);
     for (const auto* ref : {&btnStop, &btnLingQu, &btnChaKan, &jianDing100Mask})
         if (plat::GameObject* go = ref->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* b) {
-                if (JianDingEquipNew* s = self.Get()) s->BtnClick(b);
-            };
+            BindTap(this, go, "BtnClick", &JianDingEquipNew::BtnClick);
     ShowView({});
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(EquipJianDingModel::kPd, CallBackFunctionWithObject(this, &JianDingEquipNew::ShowView));

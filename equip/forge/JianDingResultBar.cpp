@@ -1,9 +1,9 @@
 #include "equip/forge/JianDingResultBar.h"
 
 #include "equip/forge/ForgeHooks.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipTableRows.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
@@ -28,6 +28,6 @@ void JianDingResultBar::Create(const Row& row) {
         }
         if (auto* frame = cell->Find("bg") ? cell->Find("bg")->GetComponent<plat::UISprite>() : nullptr)
             if (staticRow) frame->SetSpriteName(AITool::GetEquipColorBg(*staticRow));
-        plat::UIEventListener::Get(cell)->onClick = [piece](plat::GameObject*) { ForgeHooks::OpenEquipInfo(piece, false); };
+        BindTap(this, cell, "OpenEquipInfo", [piece] { ForgeHooks::OpenEquipInfo(piece, false); });
     }
 }

@@ -13,6 +13,7 @@
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/IndexBatches.h"
 #include "equip/forge/RongLianEquipSelectBar.h"
@@ -20,7 +21,6 @@
 #include "equip/model/EquipRongLianPacket.h"
 #include "equip/model/EquipTableRows.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -102,12 +102,9 @@ void RongLianEquip::Start() {
         bus->AddListener(kPd1001, CallBackFunctionWithObject(this, &RongLianEquip::UpdateInfo));
         listening_ = true;
     }
-    plat::Ref<RongLianEquip> self(this);
     for (const auto* ref : {&btnRongLian, &btnOpen, &btnClose, &btnSort})
         if (plat::GameObject* go = ref->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* b) {
-                if (RongLianEquip* list = self.Get()) list->ClickBtn(b);
-            };
+            BindTap(this, go, "ClickBtn", &RongLianEquip::ClickBtn);
     ShowView({});
     OnSelect(0);
 }

@@ -14,8 +14,8 @@
 #include "expedition/exploration/TanSuoPacket.h"
 #include "expedition/maze/MazeUi.h"
 #include "hero/model/HeroModel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "hero/model/HeroVo.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -59,12 +59,9 @@ void TanSuoBar::Fields(plat::FieldVisitor& v) {
 }
 
 void TanSuoBar::Start() {
-    plat::Ref<TanSuoBar> self(this);
     for (auto* b : {&btnStart, &btnGet, &btnGetNow, &imgMask})
         if (plat::GameObject* go = b->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (TanSuoBar* bar = self.Get()) bar->BtnClick(g);
-            };
+            BindTap(this, go, "BtnClick", &TanSuoBar::BtnClick);
 }
 
 void TanSuoBar::Create(int32_t id) {

@@ -14,8 +14,8 @@
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroLook.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 
 void TanSuoCell::Fields(plat::FieldVisitor& v) {
@@ -28,10 +28,7 @@ void TanSuoCell::Fields(plat::FieldVisitor& v) {
 }
 
 void TanSuoCell::Start() {
-    plat::Ref<TanSuoCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* g) {
-        if (TanSuoCell* c = self.Get()) c->Click(g);
-    };
+    BindTap(this, gameObject(), "Click", &TanSuoCell::Click);
 }
 
 void TanSuoCell::Create(int32_t group, HeroVo* hero) {

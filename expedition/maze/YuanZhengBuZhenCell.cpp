@@ -10,8 +10,8 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 
 namespace {
@@ -36,10 +36,7 @@ void YuanZhengBuZhenCell::Fields(plat::FieldVisitor& v) {
 }
 
 void YuanZhengBuZhenCell::Start() {
-    plat::Ref<YuanZhengBuZhenCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (YuanZhengBuZhenCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &YuanZhengBuZhenCell::BtnClick);
 }
 
 void YuanZhengBuZhenCell::Create(std::shared_ptr<HeroVo> hero) {

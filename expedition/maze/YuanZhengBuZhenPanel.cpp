@@ -16,8 +16,8 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/artifact/ShenQiModel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectDataCallBack.h"
@@ -61,18 +61,12 @@ void YuanZhengBuZhenPanel::Start() {
             p->OnItemStart();
             for (plat::GameObject* go : {p->gameObject(), p->boxShangZhen.Get()})
                 if (go)
-                    plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                        if (auto* s = self.Get()) s->Dispatch("Place", [&] { s->Place(g); });
-                    };
+                    BindTap(this, go, "Place", &YuanZhengBuZhenPanel::Place);
         }
     if (plat::GameObject* down = stageDown.Get())
-        plat::UIEventListener::Get(down)->onClick = [self](plat::GameObject*) {
-            if (auto* s = self.Get()) Raise(GameEventTypeDefine::ClickStage, s);
-        };
+        BindTap(this, down, "ClickStage", [](YuanZhengBuZhenPanel& s) { Raise(GameEventTypeDefine::ClickStage, &s); });
     if (plat::GameObject* b = btnYiJianXuanZe.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject*) {
-            if (auto* s = self.Get()) s->Dispatch("YiJianXuanZe", [&] { s->YiJianXuanZe(); });
-        };
+        BindTap(this, b, "YiJianXuanZe", &YuanZhengBuZhenPanel::YiJianXuanZe);
     listeners_.Add(GameEventTypeDefine::BuZhenShangZhen, RefCallback(this, &YuanZhengBuZhenPanel::EnterPlacing));
     listeners_.Add(GameEventTypeDefine::ClickStage, RefCallback(this, &YuanZhengBuZhenPanel::LeavePlacing));
     listeners_.Add(GameEventTypeDefine::BuZhenMove, RefCallback(this, &YuanZhengBuZhenPanel::OnMove));

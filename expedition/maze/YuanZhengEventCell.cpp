@@ -10,9 +10,9 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 #include "ui/panels/UIManager.h"
 #include "expedition/maze/MazeDialog.h"
@@ -52,10 +52,7 @@ void YuanZhengEventCell::Start() {
         from = t->from;
         to = t->to;
     }
-    plat::Ref<YuanZhengEventCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (YuanZhengEventCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &YuanZhengEventCell::BtnClick);
     listeners_.Add(GameEventTypeDefine::YuanZhengCellChoose, RefCallback(this, &YuanZhengEventCell::Choose));
 }
 

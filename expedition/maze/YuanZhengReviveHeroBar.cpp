@@ -2,10 +2,10 @@
 
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengRevivePanel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UIDragScrollView.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
 
 void YuanZhengReviveHeroBar::Fields(plat::FieldVisitor& v) {
@@ -22,17 +22,14 @@ void YuanZhengReviveHeroBar::Fields(plat::FieldVisitor& v) {
 
 void YuanZhengReviveHeroBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<YuanZhengReviveHeroBar> self(this);
     plat::Ref<YuanZhengHeroCell>* cells[] = {&hero0, &hero1, &hero2, &hero3};
     for (int k = 0; k < 4; ++k)
         if (YuanZhengHeroCell* c = cells[k]->Get()) {
             TapArea(c->gameObject());
-            plat::UIEventListener::Get(c->gameObject())->onClick = [self, k](plat::GameObject* go) {
-                if (auto* b = self.Get()) {
-                    b->BtnClick(go);
-                    b->HeroClick(k);
-                }
-            };
+            BindTap(this, c->gameObject(), "HeroClick", [k](YuanZhengReviveHeroBar& b, plat::GameObject* go) {
+                b.BtnClick(go);
+                b.HeroClick(k);
+            });
         }
 }
 

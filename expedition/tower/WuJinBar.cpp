@@ -6,8 +6,8 @@
 #include "expedition/tower/WuJinInfo.h"
 #include "expedition/tower/WuJinPanel.h"
 #include "expedition/tower/WuJingModel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticWuJinPool.h"
 
 void WuJinBar::Fields(plat::FieldVisitor& v) {
@@ -23,12 +23,9 @@ void WuJinBar::Fields(plat::FieldVisitor& v) {
 
 void WuJinBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<WuJinBar> self(this);
     for (auto* b : {&btnTiaoZhan, &btnInfo})
         if (plat::GameObject* go = b->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (WuJinBar* bar = self.Get()) bar->BtnClick(g);
-            };
+            BindTap(this, go, "BtnClick", &WuJinBar::BtnClick);
 }
 
 void WuJinBar::Create(const std::any& data) {

@@ -14,7 +14,6 @@
 #include "hero/model/HeroModel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -23,6 +22,7 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 
@@ -94,10 +94,7 @@ void HeroShuXingInfoPanel::Start() {
     BasePanel::Start();
     auto bind = [this](plat::GameObject* go) {
         if (!go) return;
-        plat::Ref<HeroShuXingInfoPanel> self(this);
-        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-            if (auto* p = self.Get()) p->Dispatch("BtnClick", [&] { p->BtnClick(g); }, g);
-        };
+        BindTap(this, go, "BtnClick", &HeroShuXingInfoPanel::BtnClick);
     };
     for (auto* b : {&btnShiFaLv, &btnKangBaoLv, &btnBaoJiLv, &SprLife, &SprSpeed, &SprPhysicAttack, &SprMagicAttack,
                     &SprPhysicDefense, &SprMagicDefense})

@@ -4,6 +4,7 @@
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/text/EquipVo.h"
 
@@ -25,7 +26,7 @@ HeroEquipCell* HeroEquipBar::Cell(int i) {
 void HeroEquipBar::Start() {
     EndlessScrollerBar::Start();
     for (int i = 0; i < 5; ++i)
-        if (HeroEquipCell* c = Cell(i)) SkillUi::BindClick(c->gameObject(), plat::ObjRef(this), [this, i] { ClickCell(i); });
+        if (HeroEquipCell* c = Cell(i)) BindTap(this, c->gameObject(), "ClickCell", [this, i] { ClickCell(i); });
 }
 
 void HeroEquipBar::Create(const std::any& data) {

@@ -3,6 +3,7 @@
 #include "hero/equiptab/HeroEquipCell.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/text/EquipVo.h"
 
@@ -22,7 +23,7 @@ HeroEquipCell* HeroEquipSelectBar::Cell(int i) {
 void HeroEquipSelectBar::Start() {
     EndlessScrollerBar::Start();
     for (int i = 0; i < 4; ++i)
-        if (HeroEquipCell* c = Cell(i)) SkillUi::BindClick(c->gameObject(), plat::ObjRef(this), [this, i] { ClickCell(i); });
+        if (HeroEquipCell* c = Cell(i)) BindTap(this, c->gameObject(), "ClickCell", [this, i] { ClickCell(i); });
 }
 
 void HeroEquipSelectBar::Create(const std::any& data) {

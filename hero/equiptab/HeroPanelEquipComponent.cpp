@@ -28,6 +28,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hero/wardrobe/EquipConfigPanel.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
@@ -112,12 +113,11 @@ void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
 
 void HeroPanelEquipComponent::Begin() {
     started_ = true;
-    plat::ObjRef self(this);
     for (auto* b : {&btnEquipInfo, &btnEquipSave, &btnEquipSaveNew, &btnEquipConfig, &btnYiJianShengJi, &btnYiJianEquip,
                     &btnYiJianXieXia})
-        if (plat::GameObject* go = b->Get()) SkillUi::BindClick(go, self, [this, go] { BtnClick(go); });
+        if (plat::GameObject* go = b->Get()) BindTap(this, go, "BtnClick", &HeroPanelEquipComponent::BtnClick);
     for (auto& cell : equips)
-        if (HeroEquipCell* c = cell.Get()) SkillUi::BindClick(c->gameObject(), self, [c] { c->ClickSlot(); });
+        if (HeroEquipCell* c = cell.Get()) BindTap(this, c->gameObject(), "ClickSlot", [c] { c->ClickSlot(); });
     if (EventCenter* ev = EventCenter::instance) {
         ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
         ev->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));

@@ -22,7 +22,6 @@
 #include "hero/screen/HeroSkinArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -32,6 +31,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -99,10 +99,7 @@ void HeroPanelShuXingComponent::Fields(plat::FieldVisitor& v) {
 
 void HeroPanelShuXingComponent::Bind(plat::Ref<plat::GameObject>& btn) {
     if (plat::GameObject* go = btn.Get()) {
-        plat::Ref<HeroPanelShuXingComponent> self(this);
-        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-            if (auto* c = self.Get()) c->BtnClick(g);
-        };
+        BindTap(this, go, "BtnClick", &HeroPanelShuXingComponent::BtnClick);
     }
 }
 

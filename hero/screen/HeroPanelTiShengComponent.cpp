@@ -14,11 +14,11 @@
 #include "hero/screen/HeroJinJieArgs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/UITool.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -83,14 +83,11 @@ void HeroPanelTiShengComponent::Create(std::shared_ptr<HeroVo> hero, const Stati
     sysId = id;
     if (!bound_) {
         bound_ = true;
-        plat::Ref<HeroPanelTiShengComponent> self(this);
         for (auto* b : {&btnZhuZhan, &btnChaiFen, &btnJueXing, &btnShenQi, &btnJinJie, &btnJiBan, &btnYaoJi,
                         &btnZhuZhanMain, &btnShenQiMain, &btnZhuanSheng, &btnLeYuan, &btnYaoJiMain, &btnChengHao,
                         &btnChengJiu})
             if (plat::GameObject* go = b->Get())
-                plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                    if (auto* c = self.Get()) c->BtnClick(g);
-                };
+                BindTap(this, go, "BtnClick", &HeroPanelTiShengComponent::BtnClick);
     }
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;

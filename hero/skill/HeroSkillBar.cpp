@@ -14,6 +14,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
@@ -65,12 +66,11 @@ void HeroSkillBar::Fields(plat::FieldVisitor& v) {
 
 void HeroSkillBar::Start() {
     EndlessScrollerBar::Start();
-    plat::ObjRef self(this);
-    SkillUi::BindClick(btnUp.Get(), self, [this] { ClickUp(); });
-    SkillUi::BindClick(btnYiJian.Get(), self, [this] { ClickYiJian(); });
-    SkillUi::BindClick(btnBg.Get(), self, [this] { ClickBg(); });
-    SkillUi::BindClick(btnReset.Get(), self, [this] { ClickReset(); });
-    if (plat::UISprite* lock = btnLock.Get()) SkillUi::BindClick(lock->gameObject(), self, [this] { ClickLock(); });
+    BindTap(this, btnUp.Get(), "ClickUp", &HeroSkillBar::ClickUp);
+    BindTap(this, btnYiJian.Get(), "ClickYiJian", &HeroSkillBar::ClickYiJian);
+    BindTap(this, btnBg.Get(), "ClickBg", &HeroSkillBar::ClickBg);
+    BindTap(this, btnReset.Get(), "ClickReset", &HeroSkillBar::ClickReset);
+    if (plat::UISprite* lock = btnLock.Get()) BindTap(this, lock->gameObject(), "ClickLock", &HeroSkillBar::ClickLock);
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
         ev->AddListener(GameEventTypeDefine::SkillYiJian, CallBackFunctionWithObject(this, &HeroSkillBar::OnSkillYiJian));

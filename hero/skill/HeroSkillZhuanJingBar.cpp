@@ -14,6 +14,7 @@
 #include "hero/skill/SkillCostTool.h"
 #include "hero/skill/SkillSpendReport.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "platform/widgets/UILabel.h"
@@ -49,10 +50,9 @@ void HeroSkillZhuanJingBar::Fields(plat::FieldVisitor& v) {
 
 void HeroSkillZhuanJingBar::Start() {
     SelfScrollBar::Start();
-    plat::ObjRef self(this);
-    SkillUi::BindClick(btnUp.Get(), self, [this] { ClickUp(); });
-    SkillUi::BindClick(btnYiJian.Get(), self, [this] { ClickYiJian(); });
-    SkillUi::BindClick(btnReset.Get(), self, [this] { ClickReset(); });
+    BindTap(this, btnUp.Get(), "ClickUp", &HeroSkillZhuanJingBar::ClickUp);
+    BindTap(this, btnYiJian.Get(), "ClickYiJian", &HeroSkillZhuanJingBar::ClickYiJian);
+    BindTap(this, btnReset.Get(), "ClickReset", &HeroSkillZhuanJingBar::ClickReset);
     ScreenKit::Show(btnReset, Active());
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;

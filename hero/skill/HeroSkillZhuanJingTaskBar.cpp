@@ -5,6 +5,7 @@
 
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
@@ -24,7 +25,7 @@ void HeroSkillZhuanJingTaskBar::Fields(plat::FieldVisitor& v) {
 
 void HeroSkillZhuanJingTaskBar::Start() {
     EndlessScrollerBar::Start();
-    SkillUi::BindClick(btnGo.Get(), plat::ObjRef(this), [this] {
+    BindTap(this, btnGo.Get(), "ClickGo", [this] {
         if (!staticVo) return;
         JumpTool::Jump(staticVo->type);
         if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::HeroSkillZhuanJingTaskPanel);

@@ -7,6 +7,7 @@
 #include "hero/skill/HeroSkillTables.h"
 #include "hero/skill/SkillCostPacket.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -25,7 +26,7 @@ void MainRoleSkill::Fields(plat::FieldVisitor& v) {
     v.Field("imgType", imgType);
 }
 
-void MainRoleSkill::Start() { SkillUi::BindClick(gameObject(), plat::ObjRef(this), [this] { Click(); }); }
+void MainRoleSkill::Start() { BindTap(this, gameObject(), "Click", &MainRoleSkill::Click); }
 
 void MainRoleSkill::Create(int tp, int p, std::shared_ptr<HeroVo> hero) {
     chufaType = tp;

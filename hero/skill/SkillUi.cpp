@@ -3,19 +3,11 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
-
-void SkillUi::BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn) {
-    if (!button) return;
-    plat::UIEventListener::Get(button)->onClick = [owner, fn = std::move(fn)](plat::GameObject*) {
-        if (owner.Alive()) fn();
-    };
-}
 
 std::shared_ptr<HeroVo> SkillUi::FetchHero(int32_t index) {
     DataPool* pool = DataPool::instance;

@@ -11,13 +11,11 @@
 class HeroVo;
 struct SkillVo;
 
-// The small steps the skill and equipment screens repeat beyond the screen kit: clicks bound
-// to a live owner, the hero screen's hero, confirms, effects.
+// The small steps the skill and equipment screens repeat beyond the screen kit: the hero
+// screen's hero, confirms, effects.
 class SkillUi {
 public:
     static bool Active(plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
-    // The click of `button` runs `fn` while `owner` lives (a late click does nothing).
-    static void BindClick(plat::GameObject* button, plat::ObjRef owner, std::function<void()> fn);
     // The current record of a hero index, none when the hero model has none.
     static std::shared_ptr<HeroVo> FetchHero(int32_t index);
     // The hero screen's hero, as the hero model holds it.

@@ -4,7 +4,6 @@
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroLook.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -13,6 +12,7 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -42,10 +42,7 @@ void HeroIcon::Fields(plat::FieldVisitor& v) {
 
 void HeroIcon::OnCreated() {
     if (showInfo) {
-        plat::Ref<HeroIcon> self(this);
-        plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-            if (HeroIcon* i = self.Get()) i->Click(go);
-        };
+        BindTap(this, gameObject(), "Click", &HeroIcon::Click);
     }
     ScreenKit::Show(imgColor, false);
     ScreenKit::Show(icon, false);

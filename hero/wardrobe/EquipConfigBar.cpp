@@ -16,6 +16,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void EquipConfigBar::Fields(plat::FieldVisitor& v) {
@@ -35,14 +36,10 @@ void EquipConfigBar::Fields(plat::FieldVisitor& v) {
 
 void EquipConfigBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<EquipConfigBar> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (EquipConfigBar* b = self.Get()) b->BtnClick(go);
-    };
     plat::GameObject* label = txtNowWare.Get() ? txtNowWare.Get()->gameObject() : nullptr;
     for (plat::GameObject* go :
          {btnEquip.Get(), btnUp.Get(), btnDown.Get(), btnConfig.Get(), btnDelete.Get(), groupName.Get(), btnSave.Get(), label})
-        EquipConfigEnv::OnClick(go, gameObject(), click);
+        BindTap(this, go, "BtnClick", &EquipConfigBar::BtnClick);
 }
 
 void EquipConfigBar::Create(const std::any& data) {

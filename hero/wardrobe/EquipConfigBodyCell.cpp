@@ -4,13 +4,13 @@
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
@@ -27,10 +27,7 @@ void EquipConfigBodyCell::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipConfigBodyCell::Start() {
-    plat::Ref<EquipConfigBodyCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (EquipConfigBodyCell* c = self.Get()) c->ClickBtn(go);
-    };
+    BindTap(this, gameObject(), "ClickBtn", &EquipConfigBodyCell::ClickBtn);
     // A row may fill the cell before its first frame: keep what it set.
     Lock(locked);
     Show();

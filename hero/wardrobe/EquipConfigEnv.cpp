@@ -7,7 +7,6 @@
 #include "hero/model/HeroModel.h"
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -60,11 +59,4 @@ void EquipConfigEnv::FillBody(const std::vector<plat::Ref<EquipConfigBodyCell>>&
     }
     if (cells.size() >= 8)
         if (auto* off = cells[7].Get()) off->Lock(twoHanded);
-}
-
-void EquipConfigEnv::OnClick(plat::GameObject* go, plat::ObjRef owner, std::function<void(plat::GameObject*)> fn) {
-    if (!go) return;
-    plat::UIEventListener::Get(go)->onClick = [owner, fn](plat::GameObject* g) {
-        if (owner) fn(g);
-    };
 }

@@ -28,6 +28,4 @@ public:
     static void FillBody(const std::vector<plat::Ref<EquipConfigBodyCell>>& cells,
                          const std::shared_ptr<EquipSaveVo>& save,
                          const std::vector<std::shared_ptr<EquipVo>>& equips, bool showQiangHua);
-    // Binds a click of `go` to `fn` for as long as `owner` lives.
-    static void OnClick(plat::GameObject* go, plat::ObjRef owner, std::function<void(plat::GameObject*)> fn);
 };

@@ -13,6 +13,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void EquipConfigEquipBar::Fields(plat::FieldVisitor& v) {
@@ -26,11 +27,8 @@ void EquipConfigEquipBar::Fields(plat::FieldVisitor& v) {
 
 void EquipConfigEquipBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<EquipConfigEquipBar> self(this);
     for (EquipCell* c : {equip1.Get(), equip2.Get(), equip3.Get(), equip4.Get(), equip5.Get()})
-        if (c) EquipConfigEnv::OnClick(c->gameObject(), gameObject(), [self](plat::GameObject* go) {
-                if (EquipConfigEquipBar* b = self.Get()) b->ClickBtn(go);
-            });
+        if (c) BindTap(this, c->gameObject(), "ClickBtn", &EquipConfigEquipBar::ClickBtn);
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         ev->AddListener(GameEventTypeDefine::ShowConfigFlyEft, CallBackFunctionWithObject(this, &EquipConfigEquipBar::ShowEft));
         listening_ = true;

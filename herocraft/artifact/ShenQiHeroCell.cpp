@@ -6,6 +6,7 @@
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticShenQiPool.h"
@@ -24,8 +25,7 @@ void ShenQiHeroCell::Fields(plat::FieldVisitor& v) {
 
 void ShenQiHeroCell::Start() {
     plat::Component::Start();
-    plat::Ref<ShenQiHeroCell> me(this);
-    SkillUi::BindClick(gameObject(), plat::ObjRef(this), [me] { me.Get()->BtnClick(); });
+    BindTap(this, gameObject(), "BtnClick", &ShenQiHeroCell::BtnClick);
 }
 
 void ShenQiHeroCell::Create(const StaticShenQiVo* row, const CallBackFunctionWithObject& callback) {

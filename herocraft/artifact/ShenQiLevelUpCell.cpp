@@ -9,6 +9,7 @@
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiSpendReport.h"
 #include "herocraft/artifact/ShenQiTables.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
@@ -67,9 +68,8 @@ void ShenQiLevelUpCell::Fields(plat::FieldVisitor& v) {
 
 void ShenQiLevelUpCell::Start() {
     plat::Component::Start();
-    plat::Ref<ShenQiLevelUpCell> me(this);
     for (auto* b : {&btnLevelUp, &btnLevelUpTen, &btnFlesh})
-        if (plat::GameObject* go = b->Get()) SkillUi::BindClick(go, plat::ObjRef(this), [me, go] { me.Get()->BtnClick(go); });
+        if (plat::GameObject* go = b->Get()) BindTap(this, go, "BtnClick", &ShenQiLevelUpCell::BtnClick);
     listeners_.Add(1004, RefCallback(this, &ShenQiLevelUpCell::OnResult));
 }
 

@@ -5,6 +5,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
 #include "herocraft/awaken/JueXingUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -25,8 +26,7 @@ void JueXingHeroCell::Fields(plat::FieldVisitor& v) {
 
 void JueXingHeroCell::Start() {
     plat::Component::Start();
-    plat::Ref<JueXingHeroCell> me(this);
-    SkillUi::BindClick(gameObject(), plat::ObjRef(this), [me] { me.Get()->BtnClick(); });
+    BindTap(this, gameObject(), "BtnClick", &JueXingHeroCell::BtnClick);
 }
 
 void JueXingHeroCell::Create(const StaticJueXingVo* row) {

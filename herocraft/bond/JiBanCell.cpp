@@ -6,8 +6,8 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanJuQingPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticSkillPool.h"
@@ -36,12 +36,9 @@ void JiBanCell::Fields(plat::FieldVisitor& v) {
 
 void JiBanCell::Start() {
     started_ = true;
-    plat::Ref<JiBanCell> self(this);
     for (auto& b : btns)
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (JiBanCell* c = self.Get()) c->Click(g);
-            };
+            BindTap(this, go, "Click", &JiBanCell::Click);
     if (EventCenter* bus = EventCenter::instance)
         bus->AddListener(GameEventTypeDefine::ShowJiBanEft, CallBackFunctionWithObject(this, &JiBanCell::Show));
 }

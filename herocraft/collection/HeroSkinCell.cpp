@@ -12,9 +12,9 @@
 #include "hero/view/SpineHeroView.h"
 #include "herocraft/collection/CollectionData.h"
 #include "account/sdk/ChongZhiRoute.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -65,12 +65,9 @@ void HeroSkinCell::Fields(plat::FieldVisitor& v) {
 
 void HeroSkinCell::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<HeroSkinCell> self(this);
     for (plat::GameObject* b : {btnUse.Get(), btnBuyZuanShi.Get(), btnBuyRMB.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (HeroSkinCell* c = self.Get()) c->ClickBtn(go);
-            };
+            BindTap(this, b, "ClickBtn", &HeroSkinCell::ClickBtn);
 }
 
 void HeroSkinCell::OnDestroyed() {

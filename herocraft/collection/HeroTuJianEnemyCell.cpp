@@ -1,8 +1,8 @@
 #include "herocraft/collection/HeroTuJianEnemyCell.h"
 
 #include "herocraft/collection/EnemyInfoPanel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticEnemyInfoPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -13,10 +13,7 @@ void HeroTuJianEnemyCell::Fields(plat::FieldVisitor& v) {
 }
 
 void HeroTuJianEnemyCell::Start() {
-    plat::Ref<HeroTuJianEnemyCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (HeroTuJianEnemyCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &HeroTuJianEnemyCell::BtnClick);
 }
 
 void HeroTuJianEnemyCell::Create(const StaticEnemyInfoVo* row) {

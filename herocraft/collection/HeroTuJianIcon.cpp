@@ -4,8 +4,8 @@
 #include "core/Opcodes.h"
 #include "hero/info/HeroInfoArgs.h"
 #include "herocraft/collection/CollectionData.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -19,10 +19,7 @@ void HeroTuJianIcon::Fields(plat::FieldVisitor& v) {
 
 void HeroTuJianIcon::Start() {
     started_ = true;
-    plat::Ref<HeroTuJianIcon> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (HeroTuJianIcon* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &HeroTuJianIcon::BtnClick);
     if (EventCenter* bus = EventCenter::instance)
         bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroTuJianIcon::Show));
 }

@@ -6,8 +6,8 @@
 #include "herocraft/collection/CollectionData.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
@@ -21,10 +21,7 @@ void HeroTuJianPiFuCell::Fields(plat::FieldVisitor& v) {
 }
 
 void HeroTuJianPiFuCell::Start() {
-    plat::Ref<HeroTuJianPiFuCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (HeroTuJianPiFuCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &HeroTuJianPiFuCell::BtnClick);
 }
 
 void HeroTuJianPiFuCell::Create(const StaticHeroVo* row) {

@@ -15,8 +15,8 @@
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/collection/CollectionData.h"
 #include "herocraft/collection/TuJianGuanBonus.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticHeroTuJianPool.h"
 #include "ui/panels/PanelLoader.h"
@@ -80,10 +80,7 @@ void TuJianGuanCell::Fields(plat::FieldVisitor& v) {
 
 void TuJianGuanCell::Start() {
     started_ = true;
-    plat::Ref<TuJianGuanCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (TuJianGuanCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &TuJianGuanCell::BtnClick);
     if (EventCenter* bus = EventCenter::instance)
         bus->AddListener(GameEventTypeDefine::NormalSelectHero, CallBackFunctionWithObject(this, &TuJianGuanCell::OnSelectHero));
 }

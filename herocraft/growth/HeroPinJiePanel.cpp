@@ -7,10 +7,10 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroPinJiePacket.h"
 #include "herocraft/growth/ShengJiSelection.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/text/AITool.h"
 
 void HeroPinJiePanel::Fields(plat::FieldVisitor& v) {
@@ -24,11 +24,8 @@ void HeroPinJiePanel::Fields(plat::FieldVisitor& v) {
 
 void HeroPinJiePanel::Start() {
     started_ = true;
-    plat::Ref<HeroPinJiePanel> self(this);
     if (plat::GameObject* b = btnShengJi.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (HeroPinJiePanel* p = self.Get()) p->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &HeroPinJiePanel::BtnClick);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroPinJiePanel::LianHuaSucccess));
         bus->AddListener(GameEventTypeDefine::ShengJiSelectHero, CallBackFunctionWithObject(this, &HeroPinJiePanel::SelectHero));

@@ -12,6 +12,7 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroShengJiPacket.h"
 #include "herocraft/growth/ShengJiExp.h"
@@ -19,7 +20,6 @@
 #include "herocraft/growth/ShengJiSelection.h"
 #include "herocraft/growth/UseExpItemPacket.h"
 #include "hub/bag/PackageModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/text/AITool.h"
@@ -62,11 +62,8 @@ void HeroShengJiPanel::Start() {
         g->callBack = CallBackFunctionWithInt(this, &HeroShengJiPanel::ChangeSelect);
         g->SetIndex(1);
     }
-    plat::Ref<HeroShengJiPanel> self(this);
     for (plat::GameObject* b : {btnFangRu.Get(), btnShengJi.Get()})
-        if (b) plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (HeroShengJiPanel* p = self.Get()) p->OnClick(go);
-        };
+        if (b) BindTap(this, b, "OnClick", &HeroShengJiPanel::OnClick);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroShengJiPanel::LianHuaSucccess));
         bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroShengJiPanel::OnRoleHeroInfo));

@@ -8,11 +8,11 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "herocraft/growth/GrowthUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/HeroAddStarPacket.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "herocraft/growth/YiJianShengXingPanel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
@@ -29,11 +29,8 @@ void HeroShengXingPanel::Fields(plat::FieldVisitor& v) {
 
 void HeroShengXingPanel::Start() {
     started_ = true;
-    plat::Ref<HeroShengXingPanel> self(this);
     for (plat::GameObject* b : {btnShengJi.Get(), btnYiJianShengXing.Get()})
-        if (b) plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (HeroShengXingPanel* p = self.Get()) p->BtnClick(go);
-        };
+        if (b) BindTap(this, b, "BtnClick", &HeroShengXingPanel::BtnClick);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroShengXingPanel::LianHuaSucccess));
         bus->AddListener(GameEventTypeDefine::ShengJiSelectHero, CallBackFunctionWithObject(this, &HeroShengXingPanel::SelectHero));

@@ -9,9 +9,9 @@
 #include "hero/model/HeroVo.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
@@ -29,10 +29,7 @@ void ShengJiPackageHero::Fields(plat::FieldVisitor& v) {
 }
 
 void ShengJiPackageHero::Start() {
-    plat::Ref<ShengJiPackageHero> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (ShengJiPackageHero* c = self.Get()) c->ClickBtn(go);
-    };
+    BindTap(this, gameObject(), "ClickBtn", &ShengJiPackageHero::ClickBtn);
     Listen();
 }
 

@@ -6,9 +6,9 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
 
@@ -27,10 +27,7 @@ void ShengJiSelectHero::Fields(plat::FieldVisitor& v) {
 }
 
 void ShengJiSelectHero::Start() {
-    plat::Ref<ShengJiSelectHero> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (ShengJiSelectHero* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &ShengJiSelectHero::BtnClick);
 }
 
 void ShengJiSelectHero::Create(HeroVo* hero, bool eft) {

@@ -3,10 +3,10 @@
 #include "core/DataPool.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/paradise/LeYuanPacket.h"
 #include "herocraft/paradise/LeYuanPanel.h"
-#include "platform/widgets/UIEventListener.h"
 
 void LeYuanCell::Fields(plat::FieldVisitor& v) {
     plat::Component::Fields(v);
@@ -16,10 +16,7 @@ void LeYuanCell::Fields(plat::FieldVisitor& v) {
 }
 
 void LeYuanCell::Start() {
-    plat::Ref<LeYuanCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (LeYuanCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &LeYuanCell::BtnClick);
 }
 
 void LeYuanCell::Create(std::shared_ptr<HeroVo> hero, int t) {

@@ -10,8 +10,8 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -32,10 +32,7 @@ void NormalSelectHero::Fields(plat::FieldVisitor& v) {
 }
 
 void NormalSelectHero::Start() {
-    plat::Ref<NormalSelectHero> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (NormalSelectHero* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &NormalSelectHero::BtnClick);
 }
 
 void NormalSelectHero::Create(HeroVo* hero) {

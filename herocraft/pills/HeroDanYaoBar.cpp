@@ -5,10 +5,10 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/pills/HeroDanYaoPacket.h"
 #include "hub/bag/PackageModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroDanYaoPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -86,12 +86,9 @@ void HeroDanYaoBar::Fields(plat::FieldVisitor& v) {
 
 void HeroDanYaoBar::Start() {
     started_ = true;
-    plat::Ref<HeroDanYaoBar> self(this);
     for (auto* b : {&btnUse, &btnYiJian, &btnSuo, &btnJieSuo, &btnReset})
         if (plat::GameObject* go = b->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (HeroDanYaoBar* bar = self.Get()) bar->BtnClick(g);
-            };
+            BindTap(this, go, "BtnClick", &HeroDanYaoBar::BtnClick);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &HeroDanYaoBar::Show));
         bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroDanYaoBar::Show));

@@ -4,12 +4,12 @@
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "ui/panels/JumpTool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 void ZhuanShengTaskBar::Start() {
     HeroSkillZhuanJingTaskBar::Start();
-    plat::Ref<ZhuanShengTaskBar> self(this);
-    SkillUi::BindClick(btnGo.Get(), plat::ObjRef(this), [self] {
-        const StaticShenQiTaskVo* row = self.Get()->staticVo;
+    BindTap(this, btnGo.Get(), "ClickGo", [](ZhuanShengTaskBar& bar) {
+        const StaticShenQiTaskVo* row = bar.staticVo;
         if (!row) return;
         JumpTool::Jump(row->type);
         if (UIManager* ui = UIManager::instance) {

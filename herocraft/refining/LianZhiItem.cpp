@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
 #include "herocraft/refining/RefiningUi.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticItemPool.h"
 
 void LianZhiItem::Fields(plat::FieldVisitor& v) {
@@ -23,10 +23,7 @@ void LianZhiItem::Fields(plat::FieldVisitor& v) {
 void LianZhiItem::Start() {
     // The template cannot name the sprite kind: the field's key is the component's own.
     if (plat::UISprite* s = progress.Get()) s->SetType(plat::SpriteType::Filled);
-    plat::Ref<LianZhiItem> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (LianZhiItem* s = self.Get()) s->ClickBtn(go);
-    };
+    BindTap(this, gameObject(), "ClickBtn", &LianZhiItem::ClickBtn);
 }
 
 void LianZhiItem::Create(int32_t p, std::function<void(bool)> callback) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiItemInfo.h"
 #include "herocraft/refining/LianZhiModel.h"
@@ -9,7 +10,6 @@
 #include "herocraft/refining/LianZhiPanel.h"
 #include "herocraft/refining/RefiningUi.h"
 #include "hub/bag/PackageVo.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -22,10 +22,7 @@ void PackageItem::Fields(plat::FieldVisitor& v) {
 }
 
 void PackageItem::Start() {
-    plat::Ref<PackageItem> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (PackageItem* s = self.Get()) s->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &PackageItem::BtnClick);
 }
 
 void PackageItem::Create(std::shared_ptr<PackageVo> obj) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/bag/PackageModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
@@ -20,12 +20,9 @@ void XinYangShenXiangYaoCaoPanel::Fields(plat::FieldVisitor& v) {
 
 void XinYangShenXiangYaoCaoPanel::Start() {
     BasePanel::Start();
-    plat::Ref<XinYangShenXiangYaoCaoPanel> self(this);
     for (const auto& d : drops)
         if (DropItem* item = d.Get())
-            plat::UIEventListener::Get(item->gameObject())->onClick = [self](plat::GameObject* go) {
-                if (XinYangShenXiangYaoCaoPanel* p = self.Get()) p->Dispatch("BtnClick", [&] { p->BtnClick(go); });
-            };
+            BindTap(this, item->gameObject(), "BtnClick", &XinYangShenXiangYaoCaoPanel::BtnClick);
     listeners_.Add(PackageModel::kPd, RefCallback(this, &XinYangShenXiangYaoCaoPanel::ShowView));
 }
 

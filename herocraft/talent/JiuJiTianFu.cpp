@@ -4,6 +4,7 @@
 
 #include "core/Tools.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/JiuJiTianFuShuXingCell.h"
 #include "herocraft/talent/TianFuModel.h"
@@ -38,8 +39,7 @@ void JiuJiTianFu::Start() {
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &JiuJiTianFu::ShowView));
     for (auto* b : {&btnLevelUp, &btnLevelUp10, &btnInfo})
         if (plat::GameObject* go = b->Get()) {
-            plat::Ref<JiuJiTianFu> me(this);
-            SkillUi::BindClick(go, plat::ObjRef(this), [me, go] { me.Get()->BtnClick(go); });
+            BindTap(this, go, "BtnClick", &JiuJiTianFu::BtnClick);
         }
     ShowView();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuShuXingCell.h"
@@ -27,8 +28,7 @@ void TianFuBuZhenCell::Fields(plat::FieldVisitor& v) {
 void TianFuBuZhenCell::Start() {
     for (auto* b : {&btnLevelUp, &btnMax})
         if (plat::GameObject* go = b->Get()) {
-            plat::Ref<TianFuBuZhenCell> me(this);
-            SkillUi::BindClick(go, plat::ObjRef(this), [me, go] { me.Get()->BtnClick(go); });
+            BindTap(this, go, "BtnClick", &TianFuBuZhenCell::BtnClick);
         }
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &TianFuBuZhenCell::ShowView));
     ShowView();

@@ -5,13 +5,13 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuInfoPanel.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuTables.h"
 #include "herocraft/talent/TianFuUi.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticTianFuPool.h"
 #include "ui/panels/UIManager.h"
@@ -77,10 +77,7 @@ void TianFuCell::OnCreated() {
 }
 
 void TianFuCell::Start() {
-    plat::Ref<TianFuCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* g) {
-        if (TianFuCell* c = self.Get()) c->BtnClick(g);
-    };
+    BindTap(this, gameObject(), "BtnClick", &TianFuCell::BtnClick);
 }
 
 void TianFuCell::Create(int32_t id) {

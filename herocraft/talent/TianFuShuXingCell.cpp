@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/TimeLine.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
@@ -95,8 +96,7 @@ void TianFuShuXingCell::Start() {
     ScreenKit::Show(eft, false);
     for (auto* b : {&btnLevelUp, &btnMax})
         if (plat::GameObject* go = b->Get()) {
-            plat::Ref<TianFuShuXingCell> me(this);
-            SkillUi::BindClick(go, plat::ObjRef(this), [me, go] { me.Get()->BtnClick(go); });
+            BindTap(this, go, "BtnClick", &TianFuShuXingCell::BtnClick);
         }
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &TianFuShuXingCell::OnTianFu));
     listeners_.Add(1004, RefCallback(this, &TianFuShuXingCell::OnResult));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangInfoPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -33,10 +34,7 @@ void LaXiangCell::Fields(plat::FieldVisitor& v) {
 
 void LaXiangCell::Start() {
     plat::Component::Start();
-    plat::Ref<LaXiangCell> me(this);
-    SkillUi::BindClick(gameObject(), plat::ObjRef(this), [me] {
-        if (LaXiangCell* c = me.Get()) c->BtnClick(c->gameObject());
-    });
+    BindTap(this, gameObject(), "BtnClick", &LaXiangCell::BtnClick);
     ScreenKit::Show(imgPt, false);
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangCell::Show));
     Show();

@@ -9,6 +9,7 @@
 #include "core/RoleVo.h"
 #include "core/localStorage.h"
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -42,18 +43,13 @@ void LaXiangFuBenBar::Fields(plat::FieldVisitor& v) {
 
 void LaXiangFuBenBar::Start() {
     plat::Component::Start();
-    plat::Ref<LaXiangFuBenBar> me(this);
     if (plat::GameObject* header = btnChallenge.Get())
-        SkillUi::BindClick(header, plat::ObjRef(this), [me, header] {
-            if (LaXiangFuBenBar* b = me.Get()) b->BtnChangeWid(header);
-        });
+        BindTap(this, header, "BtnChangeWid", &LaXiangFuBenBar::BtnChangeWid);
     if (!groupAttack.Get() || !groupAttack->activeSelf()) return;
     for (auto* list : {&btnAtkObjs, &btnEftAtkObjs})
         for (const auto& ref : *list)
             if (plat::GameObject* btn = ref.Get())
-                SkillUi::BindClick(btn, plat::ObjRef(this), [me, btn] {
-                    if (LaXiangFuBenBar* b = me.Get()) b->BtnNanDu(btn);
-                });
+                BindTap(this, btn, "BtnNanDu", &LaXiangFuBenBar::BtnNanDu);
 }
 
 std::string LaXiangFuBenBar::GetDesc(int type) {

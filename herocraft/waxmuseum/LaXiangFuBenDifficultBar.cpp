@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -19,13 +20,10 @@ void LaXiangFuBenDifficultBar::Fields(plat::FieldVisitor& v) {
 
 void LaXiangFuBenDifficultBar::Start() {
     SelfScrollBar::Start();
-    plat::Ref<LaXiangFuBenDifficultBar> me(this);
     for (plat::UITexture* bar : {bar0.Get(), bar1.Get()})
         if (bar) {
             plat::GameObject* go = bar->gameObject();
-            SkillUi::BindClick(go, plat::ObjRef(this), [me, go] {
-                if (auto* b = me.Get()) b->ClickBtn(go);
-            });
+            BindTap(this, go, "ClickBtn", &LaXiangFuBenDifficultBar::ClickBtn);
         }
     if (plat::UILabel* l = txtNandu0.Get()) originColor = l->color();
 }

@@ -1,6 +1,7 @@
 #include "herocraft/waxmuseum/LaXiangFuBenTaskBar.h"
 
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangFuBenPacket.h"
 #include "herocraft/waxmuseum/LaXiangFuBenTaskPanel.h"
@@ -19,11 +20,8 @@ void LaXiangFuBenTaskBar::Fields(plat::FieldVisitor& v) {
 
 void LaXiangFuBenTaskBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<LaXiangFuBenTaskBar> me(this);
     if (plat::GameObject* b = btnGet.Get())
-        SkillUi::BindClick(b, plat::ObjRef(this), [me, b] {
-            if (auto* bar = me.Get()) bar->ClickBtn(b);
-        });
+        BindTap(this, b, "ClickBtn", &LaXiangFuBenTaskBar::ClickBtn);
 }
 
 void LaXiangFuBenTaskBar::Create(const std::any& data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hero/skill/SkillUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangTables.h"
@@ -29,10 +30,7 @@ void LaXiangPerfectCell::Start() {
     plat::Component::Start();
     if (plat::Widget* w = widget.Get())
         if (plat::UITexture* t = icon.Get()) t->SetDepth(t->depth() + w->depth());
-    plat::Ref<LaXiangPerfectCell> me(this);
-    SkillUi::BindClick(gameObject(), plat::ObjRef(this), [me] {
-        if (LaXiangPerfectCell* c = me.Get()) c->BtnClick();
-    });
+    BindTap(this, gameObject(), "BtnClick", &LaXiangPerfectCell::BtnClick);
 }
 
 void LaXiangPerfectCell::OnDestroyed() {

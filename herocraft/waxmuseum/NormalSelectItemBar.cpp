@@ -6,10 +6,10 @@
 #include "core/UIDataModel.h"
 #include "herocraft/waxmuseum/LaXiangExchangePanel.h"
 #include "hub/bag/PackageVo.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 
 void NormalSelectItemBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -19,12 +19,9 @@ void NormalSelectItemBar::Fields(plat::FieldVisitor& v) {
 void NormalSelectItemBar::Start() {
     EndlessScrollerBar::Start();
     // The icons' own taps would open the item's details; here a tap picks the entry.
-    plat::Ref<NormalSelectItemBar> self(this);
     for (const auto& icon : items)
         if (DropItem* d = icon.Get())
-            plat::UIEventListener::Get(d->gameObject())->onClick = [self](plat::GameObject* go) {
-                if (NormalSelectItemBar* bar = self.Get()) bar->BtnClick(go);
-            };
+            BindTap(this, d->gameObject(), "BtnClick", &NormalSelectItemBar::BtnClick);
 }
 
 void NormalSelectItemBar::Create(const std::any& data) {

@@ -19,6 +19,7 @@
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -78,8 +79,7 @@ void JiaYuanFarmCell::Start() {
     started_ = true;
     for (auto* b : {&btnLevelUp, &btnBoZhong, &btnZhongZhi, &btnShouHuo, &btnAddSpeed})
         if (plat::GameObject* go = b->Get()) {
-            plat::Ref<JiaYuanFarmCell> self(this);
-            HomeUi::OnClick(go, [self](plat::GameObject* g) { if (JiaYuanFarmCell* c = self.Get()) c->BtnClick(g); });
+            BindTap(this, go, "BtnClick", &JiaYuanFarmCell::BtnClick);
         }
     listeners_.Add(GameEventTypeDefine::JiaYuanFarmSelect, RefCallback(this, &JiaYuanFarmCell::SelectItem));
     for (const auto& c : chooseItems) ScreenKit::Show(c, false);

@@ -12,7 +12,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -28,10 +27,6 @@ std::string EscapeMarkup(const std::string& text) {
         if (c == '[') out += "\u200B";
     }
     return out;
-}
-
-void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
-    if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }

@@ -12,7 +12,6 @@ namespace HomeUi {
 
 // A name put into a markup text: no tag can start inside it.
 std::string EscapeMarkup(const std::string& text);
-void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
 int64_t Now();
 const std::string& RoleId();
 const std::string& RoleName();

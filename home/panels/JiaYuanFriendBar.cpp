@@ -6,6 +6,7 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanFriendBar::Fields(plat::FieldVisitor& v) {
@@ -19,10 +20,8 @@ void JiaYuanFriendBar::Fields(plat::FieldVisitor& v) {
 
 void JiaYuanFriendBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<JiaYuanFriendBar> self(this);
-    HomeUi::OnClick(btnBaiFang.Get(), [self](plat::GameObject*) {
-        JiaYuanFriendBar* bar = self.Get();
-        if (bar && bar->cb) bar->cb(bar->friendVo.name);
+    BindTap(this, btnBaiFang.Get(), "ClickBaiFang", [](JiaYuanFriendBar& bar) {
+        if (bar.cb) bar.cb(bar.friendVo.name);
     });
 }
 

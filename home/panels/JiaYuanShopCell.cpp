@@ -12,6 +12,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanShopCell::Fields(plat::FieldVisitor& v) {
@@ -25,10 +26,7 @@ void JiaYuanShopCell::Fields(plat::FieldVisitor& v) {
 }
 
 void JiaYuanShopCell::Hook(plat::GameObject* btn) {
-    plat::Ref<JiaYuanShopCell> self(this);
-    HomeUi::OnClick(btn, [self](plat::GameObject* go) {
-        if (JiaYuanShopCell* c = self.Get()) c->BtnClick(go);
-    });
+    BindTap(this, btn, "BtnClick", &JiaYuanShopCell::BtnClick);
 }
 
 void JiaYuanShopCell::Start() { Hook(btnBuy.Get()); }

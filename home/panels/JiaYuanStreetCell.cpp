@@ -13,6 +13,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanFeiQiuPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanStreetCell::Fields(plat::FieldVisitor& v) {
@@ -28,10 +29,7 @@ void JiaYuanStreetCell::Fields(plat::FieldVisitor& v) {
 }
 
 void JiaYuanStreetCell::Start() {
-    plat::Ref<JiaYuanStreetCell> self(this);
-    HomeUi::OnClick(gameObject(), [self](plat::GameObject* go) {
-        if (JiaYuanStreetCell* c = self.Get()) c->BtnClick(go);
-    });
+    BindTap(this, gameObject(), "BtnClick", &JiaYuanStreetCell::BtnClick);
     ShowView();
 }
 

@@ -21,6 +21,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJiaYuanChongWuPool.h"
 #include "startup/config/StaticJiaYuanTalkSelfPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -66,12 +67,8 @@ void JiaYuanHeroCell::Fields(plat::FieldVisitor& v) {
 void JiaYuanHeroCell::Start() {
     if (started_) return;
     started_ = true;
-    plat::Ref<JiaYuanHeroCell> self(this);
-    auto tap = [self](plat::GameObject* go) {
-        if (JiaYuanHeroCell* c = self.Get()) c->BtnClick(go);
-    };
-    for (auto* b : {&groupTalkR, &groupTalkL, &btnAddSpeed}) HomeUi::OnClick(b->Get(), tap);
-    HomeUi::OnClick(gameObject(), tap);
+    for (auto* b : {&groupTalkR, &groupTalkL, &btnAddSpeed}) BindTap(this, b->Get(), "BtnClick", &JiaYuanHeroCell::BtnClick);
+    BindTap(this, gameObject(), "BtnClick", &JiaYuanHeroCell::BtnClick);
     if (plat::TweenScale* t = ts.Get()) {
         t->PlayReverse();
         t->Finish();

@@ -9,6 +9,7 @@
 #include "home/panels/ZhuangBanLook.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanItemCell::Fields(plat::FieldVisitor& v) {
@@ -20,10 +21,7 @@ void JiaYuanItemCell::Fields(plat::FieldVisitor& v) {
 }
 
 void JiaYuanItemCell::Start() {
-    plat::Ref<JiaYuanItemCell> self(this);
-    HomeUi::OnClick(gameObject(), [self](plat::GameObject* go) {
-        if (JiaYuanItemCell* c = self.Get()) c->BtnClick(go);
-    });
+    BindTap(this, gameObject(), "BtnClick", &JiaYuanItemCell::BtnClick);
 }
 
 void JiaYuanItemCell::Create(const StaticJiaYuanZhuangBanVo* row) {

@@ -3,6 +3,7 @@
 #include "home/panels/HomeUi.h"
 #include "home/stage/JiaYuanDepthTool.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanItemClearObj::Fields(plat::FieldVisitor& v) {
@@ -21,10 +22,7 @@ void JiaYuanItemClearObj::Create(const JiaJuVo& vo, std::function<void()> cb_, c
 }
 
 void JiaYuanItemClearObj::Start() {
-    plat::Ref<JiaYuanItemClearObj> self(this);
-    HomeUi::OnClick(btnClear.Get(), [self](plat::GameObject* go) {
-        if (JiaYuanItemClearObj* c = self.Get()) c->BtnClick(go);
-    });
+    BindTap(this, btnClear.Get(), "BtnClick", &JiaYuanItemClearObj::BtnClick);
     if (plat::Tween* t = tf.Get()) t->gameObject()->SetActive(false);
 }
 

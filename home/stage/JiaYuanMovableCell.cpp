@@ -15,8 +15,8 @@
 #include "home/stage/JiaYuanZhuangBanStage.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -167,9 +167,7 @@ void JiaYuanMovableCell::OnItemStart() {
     ScreenKit::Show(groupBtn, false);
     if (plat::GameObject* b = btnRemove.Get()) {
         plat::Ref<JiaYuanMovableCell> self(this);
-        HomeUi::OnClick(b, [self](plat::GameObject* go) {
-            if (JiaYuanMovableCell* c = self.Get()) c->BtnClick(go);
-        });
+        BindTap(this, b, "BtnClick", &JiaYuanMovableCell::BtnClick);
     }
     if (!listening_ && EventCenter::instance) {
         plat::Ref<JiaYuanMovableCell> self(this);

@@ -2,6 +2,7 @@
 
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "ui/widgets/BindTap.h"
 
 void JiaYuanZhuangBanGroup::Fields(plat::FieldVisitor& v) {
     v.Field("btnBack", btnBack);
@@ -10,12 +11,8 @@ void JiaYuanZhuangBanGroup::Fields(plat::FieldVisitor& v) {
 }
 
 void JiaYuanZhuangBanGroup::Start() {
-    plat::Ref<JiaYuanZhuangBanGroup> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (JiaYuanZhuangBanGroup* g = self.Get()) g->BtnClick(go);
-    };
-    HomeUi::OnClick(btnBack.Get(), click);
-    HomeUi::OnClick(btnZhuangBan.Get(), click);
+    BindTap(this, btnBack.Get(), "BtnClick", &JiaYuanZhuangBanGroup::BtnClick);
+    BindTap(this, btnZhuangBan.Get(), "BtnClick", &JiaYuanZhuangBanGroup::BtnClick);
 }
 
 void JiaYuanZhuangBanGroup::Init() {

@@ -14,6 +14,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -37,11 +38,8 @@ void JiaYuanZhuangBanMenu::Start() {
         });
         g->SetIndex(1);
     }
-    plat::Ref<JiaYuanZhuangBanMenu> self(this);
     for (auto* b : {&btnHide, &btnShow, &btnBack})
-        HomeUi::OnClick(b->Get(), [self](plat::GameObject* go) {
-            if (JiaYuanZhuangBanMenu* m = self.Get()) m->BtnClick(go);
-        });
+        BindTap(this, b->Get(), "BtnClick", &JiaYuanZhuangBanMenu::BtnClick);
 }
 
 void JiaYuanZhuangBanMenu::Play(plat::TweenPosition* tween, float startY, bool forward) {

@@ -4,6 +4,7 @@
 #include "home/panels/HomeUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JiaYuanZhuangBanPos::Fields(plat::FieldVisitor& v) {
@@ -16,12 +17,8 @@ void JiaYuanZhuangBanPos::Fields(plat::FieldVisitor& v) {
 
 void JiaYuanZhuangBanPos::Start() {
     if (plat::UITexture* t = icon.Get()) t->gameObject()->SetActive(false);
-    plat::Ref<JiaYuanZhuangBanPos> self(this);
-    auto click = [self](plat::GameObject* go) {
-        if (JiaYuanZhuangBanPos* p = self.Get()) p->BtnClick(go);
-    };
-    HomeUi::OnClick(btnXieXia.Get(), click);
-    HomeUi::OnClick(gameObject(), click);
+    BindTap(this, btnXieXia.Get(), "BtnClick", &JiaYuanZhuangBanPos::BtnClick);
+    BindTap(this, gameObject(), "BtnClick", &JiaYuanZhuangBanPos::BtnClick);
     ScreenKit::Show(groupBtns, false);
     startDepth.clear();
     for (const auto& w : widgets) startDepth.push_back(w.Get() ? w.Get()->depth() : 0);

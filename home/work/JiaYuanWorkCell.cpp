@@ -19,6 +19,7 @@
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 int32_t JiaYuanWorkCell::nowSelectType = 0;
@@ -55,12 +56,8 @@ void JiaYuanWorkCell::Fields(plat::FieldVisitor& v) {
 }
 
 void JiaYuanWorkCell::Start() {
-    plat::Ref<JiaYuanWorkCell> self(this);
-    auto tap = [self](plat::GameObject* go) {
-        if (JiaYuanWorkCell* c = self.Get()) c->BtnClick(go);
-    };
-    if (HeroIcon* icon = heroIcon.Get()) HomeUi::OnClick(icon->gameObject(), tap);
-    HomeUi::OnClick(btnAdd.Get(), tap);
+    if (HeroIcon* icon = heroIcon.Get()) BindTap(this, icon->gameObject(), "BtnClick", &JiaYuanWorkCell::BtnClick);
+    BindTap(this, btnAdd.Get(), "BtnClick", &JiaYuanWorkCell::BtnClick);
 }
 
 std::string JiaYuanWorkCell::GetOpenDesc(int32_t buildType) {

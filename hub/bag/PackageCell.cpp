@@ -7,7 +7,6 @@
 #include "equip/info/EquipInfoOneArgs.h"
 #include "hub/bag/BuyPanel.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -15,6 +14,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -49,10 +49,7 @@ void PackageCell::Fields(plat::FieldVisitor& v) {
 }
 
 void PackageCell::Start() {
-    plat::Ref<PackageCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (PackageCell* cell = self.Get()) cell->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &PackageCell::BtnClick);
 }
 
 void PackageCell::Create(const std::shared_ptr<EquipVo>& equip, const std::shared_ptr<PackageVo>& package) {

@@ -5,13 +5,13 @@
 #include "hero/growth/PiFuModel.h"
 #include "hero/model/HeroModel.h"
 #include "hub/role/ChangeHeadPacket.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 void HeadIconCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -19,10 +19,7 @@ void HeadIconCell::Fields(plat::FieldVisitor& v) {
 }
 
 void HeadIconCell::Start() {
-    plat::Ref<HeadIconCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (HeadIconCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &HeadIconCell::BtnClick);
     Show();
 }
 

@@ -5,12 +5,12 @@
 #include "core/GameMain.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
 #include "ui/panels/AchievementPreviewArgs.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -31,12 +31,9 @@ void TitleBar::Fields(plat::FieldVisitor& v) {
 
 void TitleBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<TitleBar> self(this);
     for (const auto& b : {btnChange, btnXieXia, btnPreview})
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (TitleBar* bar = self.Get()) bar->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &TitleBar::BtnClick);
 }
 
 void TitleBar::Create(const std::any& data) {

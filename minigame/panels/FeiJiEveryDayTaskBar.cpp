@@ -8,11 +8,11 @@
 #include "minigame/data/FeiJiTaskVo.h"
 #include "minigame/panels/FeiJiEveryDayTaskPanel.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticFeiJiEveryDayTaskPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 using namespace FeiJiUi;
@@ -31,10 +31,7 @@ void FeiJiEveryDayTaskBar::Start() {
     bl = true;
     if (plat::UISprite* s = spriteProgress.Get()) s->SetType(plat::SpriteType::Filled);
     if (plat::GameObject* b = btnLingQu.Get()) {
-        plat::Ref<FeiJiEveryDayTaskBar> self(this);
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (FeiJiEveryDayTaskBar* bar = self.Get()) bar->OnBtnClick(go);
-        };
+        BindTap(this, b, "OnBtnClick", &FeiJiEveryDayTaskBar::OnBtnClick);
     }
     Show();
 }

@@ -11,11 +11,11 @@
 #include "minigame/data/FeiJiTool.h"
 #include "minigame/panels/FeiJiSkinPanel.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticFeiJiPiFuPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 
 void FeiJiSkinCell::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -36,10 +36,7 @@ void FeiJiSkinCell::Start() {
     EndlessScrollerBar::Start();
     listeners_.Add(GameEventTypeDefine::FeiJiUpdateRole, CallBackFunctionWithObject(this, &FeiJiSkinCell::Show));
     if (plat::GameObject* use = btnUse.Get()) {
-        plat::Ref<FeiJiSkinCell> self(this);
-        plat::UIEventListener::Get(use)->onClick = [self](plat::GameObject* go) {
-            if (FeiJiSkinCell* c = self.Get()) c->OnBtnClick(go);
-        };
+        BindTap(this, use, "OnBtnClick", &FeiJiSkinCell::OnBtnClick);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -14,6 +13,7 @@
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticTitlePool.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void AchievementCell::Fields(plat::FieldVisitor& v) {
@@ -28,10 +28,7 @@ void AchievementCell::Fields(plat::FieldVisitor& v) {
 void AchievementCell::Start() {
     EndlessScrollerBar::Start();
     if (plat::GameObject* b = btnPreview.Get()) {
-        plat::Ref<AchievementCell> self(this);
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (AchievementCell* cell = self.Get()) cell->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &AchievementCell::BtnClick);
     }
     listeners_.Add(ChengJiuModel::kPd, CallBackFunctionWithObject(this, &AchievementCell::Show));
 }

@@ -1,12 +1,12 @@
 #include "shop/activity/ActiveBox.h"
 
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -21,10 +21,7 @@ void ActiveBox::Fields(plat::FieldVisitor& v) {
 }
 
 void ActiveBox::Start() {
-    plat::Ref<ActiveBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (ActiveBox* box = self.Get()) box->Click(go);
-    };
+    BindTap(this, gameObject(), "Click", &ActiveBox::Click);
     listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveBox::OnResult));
 }
 

@@ -2,13 +2,13 @@
 
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/GoalProgress.h"
 #include "startup/config/StaticActive7Pool.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -28,10 +28,7 @@ void ActiveGoalBar::Fields(plat::FieldVisitor& v) {
 void ActiveGoalBar::Start() {
     EndlessScrollerBar::Start();
     if (plat::GameObject* b = btnLingQu.Get()) {
-        plat::Ref<ActiveGoalBar> self(this);
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (ActiveGoalBar* bar = self.Get()) bar->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &ActiveGoalBar::BtnClick);
     }
     listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveGoalBar::OnResult));
 }

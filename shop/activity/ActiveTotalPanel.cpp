@@ -13,7 +13,6 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "shop/activity/Active15Model.h"
@@ -29,6 +28,7 @@
 #include "startup/config/StaticXinShouJingYanPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 
@@ -151,12 +151,9 @@ void ActiveTotalPanel::OnCreated() {
     plat::GameObject* c2 = Container2.Get();
     plat::GameObject* above = c2 && c2->parent() ? c2->parent()->parent() : nullptr;
     if (const plat::Widget* w = above ? above->GetComponent<plat::Widget>() : nullptr) ContainerHeight = float(w->height() - 20);
-    plat::Ref<ActiveTotalPanel> self(this);
     for (const Named& b : kButtons)
         if (plat::GameObject* go = (this->*b.member).Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (ActiveTotalPanel* p = self.Get()) p->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &ActiveTotalPanel::BtnClick);
     using M = void (A::*)(const EventParam&);
     const auto add = [this](std::initializer_list<int> pds, M method) {
         for (int pd : pds) listeners_.Add(pd, CallBackFunctionWithObject(this, method));

@@ -1,11 +1,11 @@
 #include "shop/activity/DoubleTitleCell.h"
 
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "shop/activity/DoubleSystem.h"
 #include "shop/activity/DoubleTipPanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void DoubleTitleCell::Fields(plat::FieldVisitor& v) {
@@ -15,12 +15,9 @@ void DoubleTitleCell::Fields(plat::FieldVisitor& v) {
 }
 
 void DoubleTitleCell::Start() {
-    plat::Ref<DoubleTitleCell> self(this);
     // The list centres the cells by moving their titles, so the title is what takes the tap.
     plat::GameObject* target = container ? container->gameObject() : gameObject();
-    plat::UIEventListener::Get(target)->onClick = [self](plat::GameObject* go) {
-        if (DoubleTitleCell* c = self.Get()) c->Click(go);
-    };
+    BindTap(this, target, "Click", &DoubleTitleCell::Click);
 }
 
 void DoubleTitleCell::Create(int t) {

@@ -3,13 +3,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/LaoQuPacket.h"
 #include "shop/activity/LaoQuVo.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void LaoQuQianDaoCell::Fields(plat::FieldVisitor& v) {
@@ -25,12 +25,9 @@ void LaoQuQianDaoCell::Fields(plat::FieldVisitor& v) {
 }
 
 void LaoQuQianDaoCell::Start() {
-    plat::Ref<LaoQuQianDaoCell> self(this);
     for (plat::GameObject* b : {btnLingQu.Get(), btnGo.Get()}) {
         if (!b) continue;
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (LaoQuQianDaoCell* c = self.Get()) c->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &LaoQuQianDaoCell::BtnClick);
     }
     listeners_.Add(1004, CallBackFunctionWithObject(this, &LaoQuQianDaoCell::OnResult));
 }

@@ -1,11 +1,11 @@
 #include "shop/activity/QianDaoBar.h"
 
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/ZhouQianDaoPacket.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void QianDaoBar::Fields(plat::FieldVisitor& v) {
@@ -18,12 +18,9 @@ void QianDaoBar::Fields(plat::FieldVisitor& v) {
 }
 
 void QianDaoBar::Start() {
-    plat::Ref<QianDaoBar> self(this);
     for (plat::GameObject* b : {icon.Get(), lq.Get()}) {
         if (!b) continue;
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (QianDaoBar* bar = self.Get()) bar->ClickBtn(go);
-        };
+        BindTap(this, b, "ClickBtn", &QianDaoBar::ClickBtn);
     }
     listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &QianDaoBar::Show));
     listeners_.Add(1004, CallBackFunctionWithObject(this, &QianDaoBar::OnResult));

@@ -2,9 +2,9 @@
 
 #include "account/sdk/ChongZhiRoute.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void ChongZhiBar::Fields(plat::FieldVisitor& v) {
@@ -19,12 +19,9 @@ void ChongZhiBar::Fields(plat::FieldVisitor& v) {
 }
 
 void ChongZhiBar::Start() {
-    plat::Ref<ChongZhiBar> self(this);
     for (plat::GameObject* b : {btnBuy.Get(), btnBuy1.Get()}) {
         if (!b) continue;
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (ChongZhiBar* bar = self.Get()) bar->ClickBtn(go);
-        };
+        BindTap(this, b, "ClickBtn", &ChongZhiBar::ClickBtn);
     }
 }
 

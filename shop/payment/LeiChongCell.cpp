@@ -5,7 +5,6 @@
 #include "core/GameEventTypeDefine.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "shop/payment/PayModel.h"
@@ -13,6 +12,7 @@
 #include "startup/config/StaticActivePool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -40,10 +40,7 @@ void LeiChongCell::Fields(plat::FieldVisitor& v) {
 
 void LeiChongCell::Start() {
     if (plat::GameObject* b = btnLingqu.Get()) {
-        plat::Ref<LeiChongCell> self(this);
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (LeiChongCell* c = self.Get()) c->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &LeiChongCell::BtnClick);
     }
     listeners_.Add(1004, CallBackFunctionWithObject(this, &LeiChongCell::OnResult));
 }

@@ -3,7 +3,6 @@
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
@@ -14,6 +13,7 @@
 #include "shop/ranking/RankingPanel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void RankTopCell::Fields(plat::FieldVisitor& v) {
@@ -36,10 +36,7 @@ void RankTopCell::Fields(plat::FieldVisitor& v) {
 }
 
 void RankTopCell::Start() {
-    plat::Ref<RankTopCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* clicked) {
-        if (RankTopCell* cell = self.Get()) cell->BtnClick(clicked);
-    };
+    BindTap(this, gameObject(), "BtnClick", &RankTopCell::BtnClick);
 }
 
 void RankTopCell::Create(std::shared_ptr<RankVo> vo) {

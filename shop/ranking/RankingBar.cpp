@@ -6,7 +6,6 @@
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -16,6 +15,7 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticTianFuPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -59,12 +59,9 @@ void RankingBar::Fields(plat::FieldVisitor& v) {
 
 void RankingBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<RankingBar> self(this);
     auto bind = [&](plat::GameObject* go) {
         if (!go) return;
-        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-            if (RankingBar* row = self.Get()) row->BtnClick(clicked);
-        };
+        BindTap(this, go, "BtnClick", &RankingBar::BtnClick);
     };
     for (const auto& icon : heroIcons)
         if (HeroIcon* i = icon.Get()) bind(i->gameObject());

@@ -7,12 +7,12 @@
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void RankingXueZhanBar::Fields(plat::FieldVisitor& v) {
@@ -34,12 +34,9 @@ void RankingXueZhanBar::Fields(plat::FieldVisitor& v) {
 
 void RankingXueZhanBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<RankingXueZhanBar> self(this);
     auto bind = [&](plat::GameObject* go) {
         if (!go) return;
-        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-            if (RankingXueZhanBar* row = self.Get()) row->BtnClick(clicked);
-        };
+        BindTap(this, go, "BtnClick", &RankingXueZhanBar::BtnClick);
     };
     for (const auto& icons : {&heroIcons, &heroIconTiBus})
         for (const auto& icon : *icons)

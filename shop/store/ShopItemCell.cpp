@@ -4,10 +4,10 @@
 #include "core/AudioManager.h"
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPacket.h"
@@ -39,12 +39,9 @@ void ShopItemCell::Fields(plat::FieldVisitor& v) {
 }
 
 void ShopItemCell::Start() {
-    plat::Ref<ShopItemCell> self(this);
     for (const auto& b : {groupInfo, btnBuy})
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-                if (ShopItemCell* c = self.Get()) c->ClickBtn(g);
-            };
+            BindTap(this, go, "ClickBtn", &ShopItemCell::ClickBtn);
 }
 
 void ShopItemCell::CreateData(const StaticShopVo& obj) {

@@ -11,6 +11,7 @@
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void ShopTuJianCell::Fields(plat::FieldVisitor& v) { v.Field("dropItem", dropItem); }
@@ -26,15 +27,13 @@ void ShopTuJianCell::Create(const std::string& s, CallBackFunctionWithObject f, 
     // old one (the icon's own tip in picking mode), so none is attached twice.
     plat::UIEventListener* l = plat::UIEventListener::Get(item ? item->gameObject() : gameObject());
     l->onPress = nullptr;
-    l->onClick = nullptr;
+    UnbindTap(l->gameObject());
     if (func) {
         l->onPress = [self](plat::GameObject* go, bool down) {
             if (ShopTuJianCell* c = self.Get()) c->Pressed(go, down);
         };
     } else {
-        l->onClick = [self](plat::GameObject* go) {
-            if (ShopTuJianCell* c = self.Get()) c->BtnClick(go);
-        };
+        BindTap(this, l->gameObject(), "BtnClick", &ShopTuJianCell::BtnClick);
     }
     if (item) item->Create(str, false);
 }

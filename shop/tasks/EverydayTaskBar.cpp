@@ -5,7 +5,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/activity/ActivityUi.h"
@@ -13,6 +12,7 @@
 #include "shop/tasks/TaskIcon.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -37,12 +37,9 @@ void EverydayTaskBar::Fields(plat::FieldVisitor& v) {
 
 void EverydayTaskBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<EverydayTaskBar> self(this);
     for (const plat::Ref<plat::GameObject>* b : {&btnGo, &btnShare, &btnLingQu}) {
         if (plat::GameObject* go = b->Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (EverydayTaskBar* bar = self.Get()) bar->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &EverydayTaskBar::BtnClick);
     }
     listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBar::OnResult));
 }

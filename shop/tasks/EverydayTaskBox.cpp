@@ -1,11 +1,11 @@
 #include "shop/tasks/EverydayTaskBox.h"
 
 #include "campaign/boss/BoxInfoArgs.h"
-#include "platform/widgets/UIEventListener.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
@@ -16,10 +16,7 @@ void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
 }
 
 void EverydayTaskBox::Start() {
-    plat::Ref<EverydayTaskBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (EverydayTaskBox* box = self.Get()) box->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &EverydayTaskBox::BtnClick);
     listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBox::OnResult));
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "social/chat/BiaoQingModel.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/widgets/BindTap.h"
 
 void BiaoQingCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -14,10 +14,7 @@ void BiaoQingCell::Fields(plat::FieldVisitor& v) {
 }
 
 void BiaoQingCell::Start() {
-    plat::Ref<BiaoQingCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (BiaoQingCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &BiaoQingCell::BtnClick);
 }
 
 bool BiaoQingCell::Locked() const {

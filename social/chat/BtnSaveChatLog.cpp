@@ -3,15 +3,15 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/widgets/UIEventListener.h"
 #include "social/chat/ChatLog.h"
+#include "ui/widgets/BindTap.h"
 
 void BtnSaveChatLog::Start() {
     if (!ChatLog::Enabled()) {
         gameObject()->SetActive(false);
         return;
     }
-    plat::UIEventListener::Get(gameObject())->onClick = [](plat::GameObject*) {
+    BindTap(this, gameObject(), "SaveChatLog", [] {
         if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::SaveChatLog, EventParam());
-    };
+    });
 }

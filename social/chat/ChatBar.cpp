@@ -1,7 +1,6 @@
 #include "social/chat/ChatBar.h"
 
 #include "core/DataPool.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UITexture.h"
 #include "core/GameMain.h"
 #include "platform/runtime/Log.h"
@@ -11,6 +10,7 @@
 #include "social/chat/ChatDescSorter.h"
 #include "social/chat/ChatHooks.h"
 #include "social/chat/GetChatInfoPacket.h"
+#include "ui/widgets/BindTap.h"
 
 void ChatBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -21,14 +21,7 @@ void ChatBar::Fields(plat::FieldVisitor& v) {
 
 void ChatBar::Start() {
     EndlessScrollerBar::Start();
-    if (btnList) {
-        plat::Ref<ChatBar> self(this);
-        plat::GameObject* head = btnList.Get();
-        if (auto* l = head->GetComponent<plat::UIEventListener>() ? head->GetComponent<plat::UIEventListener>() : head->AddComponent<plat::UIEventListener>())
-            l->onClick = [self](plat::GameObject* go) {
-                if (ChatBar* b = self.Get()) b->BtnClick(go);
-            };
-    }
+    BindTap(this, btnList.Get(), "BtnClick", &ChatBar::BtnClick);
 }
 
 void ChatBar::Create(const std::any& data) {

@@ -17,7 +17,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/text/ParseWhole.h"
 #include "platform/text/Utf.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -38,6 +37,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 int ChatPanel::nowChatType = ChatDefine::WORLD;
@@ -128,9 +128,7 @@ void ChatPanel::Start() {
     plat::Ref<ChatPanel> self(this);
     for (plat::GameObject* b : {btnChannel.Get(), btnSend.Get(), groupTip.Get(), btnBiaoQing.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (ChatPanel* p = self.Get()) p->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &ChatPanel::BtnClick);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(ChatModel::kPd, CallBackFunctionWithObject(this, &ChatPanel::ShowView));
         ec->AddListener(GameEventTypeDefine::FRIEND_CHAT, CallBackFunctionWithObject(this, &ChatPanel::FriendChat));

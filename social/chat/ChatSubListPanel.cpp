@@ -19,6 +19,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
@@ -51,11 +52,8 @@ bool ChatSubListPanel::IsModerator() {
 
 void ChatSubListPanel::Start() {
     BasePanel::Start();
-    plat::Ref<ChatSubListPanel> self(this);
     for (const auto* btn : {&btnChaKan, &btnAdd, &btnChat, &btnJiaYuan, &btnPingBi, &btnJingYan, &btnJieJin})
-        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
-            if (ChatSubListPanel* p = self.Get()) p->BtnClick(go);
-        });
+        BindTap(this, btn->Get(), "BtnClick", &ChatSubListPanel::BtnClick);
     const bool moderator = IsModerator();
     ScreenKit::Show(btnJingYan, moderator);
     ScreenKit::Show(btnJieJin, moderator);

@@ -4,6 +4,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void FriendApplyCell::Fields(plat::FieldVisitor& v) {
@@ -14,11 +15,8 @@ void FriendApplyCell::Fields(plat::FieldVisitor& v) {
 
 void FriendApplyCell::Start() {
     BaseFriendBar::Start();
-    plat::Ref<FriendApplyCell> self(this);
     for (const auto* btn : {&btnAgree, &btnRefuse})
-        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
-            if (FriendApplyCell* c = self.Get()) c->OnButton(go);
-        });
+        BindTap(this, btn->Get(), "OnButton", &FriendApplyCell::OnButton);
 }
 
 void FriendApplyCell::OnButton(plat::GameObject* btn) {

@@ -8,6 +8,7 @@
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
 #include "ui/panels/UIManager.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 double FriendBattleBar::AttackTime = 0;
@@ -21,10 +22,7 @@ void FriendBattleBar::Fields(plat::FieldVisitor& v) {
 
 void FriendBattleBar::Start() {
     BaseFriendBar::Start();
-    plat::Ref<FriendBattleBar> self(this);
-    FriendUi::OnClick(btnBattle.Get(), [self](plat::GameObject*) {
-        if (FriendBattleBar* b = self.Get()) b->OnBattle();
-    });
+    BindTap(this, btnBattle.Get(), "OnBattle", &FriendBattleBar::OnBattle);
 }
 
 void FriendBattleBar::Create(const std::any& obj) {

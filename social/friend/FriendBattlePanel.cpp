@@ -5,6 +5,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "ui/panels/UIManager.h"
@@ -18,12 +19,10 @@ void FriendBattlePanel::Fields(plat::FieldVisitor& v) {
 void FriendBattlePanel::Start() {
     BasePanel::Start();
     if (FriendBattleBar* bar = friendBattleBar.Get()) bar->gameObject()->SetActive(false);
-    plat::Ref<FriendBattlePanel> self(this);
-    FriendUi::OnClick(btnInfo.Get(), [self](plat::GameObject*) {
-        FriendBattlePanel* p = self.Get();
-        if (!p || !p->friendVo) return;
+    BindTap(this, btnInfo.Get(), "ClickInfo", [](FriendBattlePanel& p) {
+        if (!p.friendVo) return;
         OtherRoleInfoPacket pkt;
-        pkt.roleName = p->friendVo->name;
+        pkt.roleName = p.friendVo->name;
         ScreenKit::Send(pkt);
     });
     listeners_.Add(FriendModel::kPdFind, RefCallback(this, &FriendBattlePanel::ShowView));

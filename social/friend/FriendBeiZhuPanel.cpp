@@ -9,6 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
@@ -22,10 +23,7 @@ void FriendBeiZhuPanel::Fields(plat::FieldVisitor& v) {
 
 void FriendBeiZhuPanel::Start() {
     BasePanel::Start();
-    plat::Ref<FriendBeiZhuPanel> self(this);
-    FriendUi::OnClick(btnOK.Get(), [self](plat::GameObject*) {
-        if (FriendBeiZhuPanel* p = self.Get()) p->OnOK();
-    });
+    BindTap(this, btnOK.Get(), "OnOK", &FriendBeiZhuPanel::OnOK);
 }
 
 void FriendBeiZhuPanel::Create(const std::shared_ptr<FriendVo>& friendVo) {

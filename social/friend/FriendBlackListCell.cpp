@@ -4,6 +4,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 
 void FriendBlackListCell::Fields(plat::FieldVisitor& v) {
     BaseFriendBar::Fields(v);
@@ -12,11 +13,8 @@ void FriendBlackListCell::Fields(plat::FieldVisitor& v) {
 
 void FriendBlackListCell::Start() {
     BaseFriendBar::Start();
-    plat::Ref<FriendBlackListCell> self(this);
     for (const auto* btn : {&btnDelete})
-        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
-            if (FriendBlackListCell* c = self.Get()) c->OnButton(go);
-        });
+        BindTap(this, btn->Get(), "OnButton", &FriendBlackListCell::OnButton);
 }
 
 void FriendBlackListCell::OnButton(plat::GameObject* btn) {

@@ -4,6 +4,7 @@
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void FriendFindCell::Fields(plat::FieldVisitor& v) {
@@ -13,11 +14,8 @@ void FriendFindCell::Fields(plat::FieldVisitor& v) {
 
 void FriendFindCell::Start() {
     BaseFriendBar::Start();
-    plat::Ref<FriendFindCell> self(this);
     for (const auto* btn : {&btnSend})
-        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
-            if (FriendFindCell* c = self.Get()) c->OnButton(go);
-        });
+        BindTap(this, btn->Get(), "OnButton", &FriendFindCell::OnButton);
 }
 
 void FriendFindCell::OnButton(plat::GameObject* btn) {

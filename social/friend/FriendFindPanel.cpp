@@ -12,6 +12,7 @@
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 double RealTime() {
@@ -30,13 +31,8 @@ void FriendFindPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void FriendFindPanel::Start() {
-    plat::Ref<FriendFindPanel> self(this);
-    FriendUi::OnClick(btnFind.Get(), [self](plat::GameObject*) {
-        if (FriendFindPanel* p = self.Get()) p->Find();
-    });
-    FriendUi::OnClick(btnFlesh.Get(), [self](plat::GameObject*) {
-        if (FriendFindPanel* p = self.Get()) p->Flesh();
-    });
+    BindTap(this, btnFind.Get(), "Find", &FriendFindPanel::Find);
+    BindTap(this, btnFlesh.Get(), "Flesh", &FriendFindPanel::Flesh);
     SetRefreshable(true);
 }
 

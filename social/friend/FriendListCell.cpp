@@ -7,6 +7,7 @@
 #include "social/friend/FriendBeiZhuPanel.h"
 #include "social/friend/FriendPacket.h"
 #include "social/friend/FriendUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/friend/FriendVo.h"
 #include "social/friend/OtherRoleInfo.h"
@@ -29,11 +30,8 @@ void FriendListCell::Fields(plat::FieldVisitor& v) {
 
 void FriendListCell::Start() {
     BaseFriendBar::Start();
-    plat::Ref<FriendListCell> self(this);
     for (const auto* btn : {&btnChat, &btnDelete, &btnBattle, &btnInfo, &btnEdit})
-        FriendUi::OnClick(btn->Get(), [self](plat::GameObject* go) {
-            if (FriendListCell* c = self.Get()) c->BtnClick(go);
-        });
+        BindTap(this, btn->Get(), "BtnClick", &FriendListCell::BtnClick);
 }
 
 void FriendListCell::Show() {

@@ -5,17 +5,12 @@
 #include "core/localStorage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "social/friend/FriendPacket.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 
 void FriendUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
-}
-
-void FriendUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
-    if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
 void FriendUi::SendFriend(int operate, const std::string& roleId) {

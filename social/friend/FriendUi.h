@@ -13,7 +13,6 @@ class FriendUi {
 public:
     // Usable (white) and waiting or offline (black).
     static void Tint(plat::GameObject* obj, bool white);
-    static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
     static void SendFriend(int operate, const std::string& roleId);
     static void Raise(int id, const std::any& arg = {});
     static const std::string& RoleId();

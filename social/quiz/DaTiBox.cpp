@@ -4,13 +4,13 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/BoxCollider.h"
-#include "platform/widgets/UIEventListener.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -32,11 +32,8 @@ void DaTiBox::Fields(plat::FieldVisitor& v) {
 }
 
 void DaTiBox::Start() {
-    plat::Ref<DaTiBox> self(this);
     if (plat::BoxCollider* c = box.Get())
-        plat::UIEventListener::Get(c->gameObject())->onClick = [self](plat::GameObject* go) {
-            if (DaTiBox* b = self.Get()) b->BtnClick(go);
-        };
+        BindTap(this, c->gameObject(), "BtnClick", &DaTiBox::BtnClick);
 }
 
 void DaTiBox::Create(int32_t boxId) {

@@ -3,7 +3,6 @@
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "platform/runtime/BoxCollider.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "social/SocialActions.h"
@@ -13,6 +12,7 @@
 #include "startup/config/StaticDaTiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -83,12 +83,9 @@ void DaTiPanel::Start() {
         BindClick(b, "BtnClick", &DaTiPanel::BtnClick);
     for (const auto& g : groupDrops) BindClick(g.Get(), "BtnClick", &DaTiPanel::BtnClick);
     // A price icon sits on its target: its tap exchanges instead of showing the item.
-    plat::Ref<DaTiPanel> self(this);
     for (size_t k = 0; k < drops.size() && k < groupDrops.size(); ++k)
         if (DropItem* icon = drops[k].Get())
-            plat::UIEventListener::Get(icon->gameObject())->onClick = [self, k](plat::GameObject*) {
-                if (DaTiPanel* p = self.Get()) p->BtnClick(p->groupDrops[k].Get());
-            };
+            BindTap(this, icon->gameObject(), "OnPriceIconClick", [k](DaTiPanel& p) { p.BtnClick(p.groupDrops[k].Get()); });
     listeners_.Add(DaTiModel::kPd, RefCallback(this, &DaTiPanel::ShowView));
     listeners_.Add(kPdRole, RefCallback(this, &DaTiPanel::RefreshExchange));
     listeners_.Add(kPdBag, RefCallback(this, &DaTiPanel::RefreshExchange));

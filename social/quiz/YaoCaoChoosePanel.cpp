@@ -4,8 +4,8 @@
 
 #include "core/DataPool.h"
 #include "hub/bag/PackageModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 
 namespace {
 constexpr int kPdBag = 1003;
@@ -27,16 +27,14 @@ void YaoCaoChoosePanel::Fields(plat::FieldVisitor& v) {
 void YaoCaoChoosePanel::Create(std::function<void(int32_t)> choice) { func = std::move(choice); }
 
 void YaoCaoChoosePanel::Start() {
-    plat::Ref<YaoCaoChoosePanel> self(this);
     for (size_t k = 0; k < drops.size() && k < std::size(kHerbs); ++k) {
         DropItem* icon = drops[k].Get();
         if (!icon) continue;
         const int32_t herb = kHerbs[k];
         // The icon's own tap would show the item's detail; here it chooses the herb.
-        plat::UIEventListener::Get(icon->gameObject())->onClick = [self, herb](plat::GameObject*) {
-            YaoCaoChoosePanel* p = self.Get();
-            if (p && p->func) p->func(herb);
-        };
+        BindTap(this, icon->gameObject(), "ChooseHerb", [herb](YaoCaoChoosePanel& p) {
+            if (p.func) p.func(herb);
+        });
     }
     listeners_.Add(kPdBag, RefCallback(this, &YaoCaoChoosePanel::ShowView));
     ShowView();

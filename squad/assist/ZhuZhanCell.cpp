@@ -16,6 +16,7 @@
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
@@ -58,9 +59,7 @@ void ZhuZhanCell::Fields(plat::FieldVisitor& v) {
 
 void ZhuZhanCell::Start() {
     for (plat::GameObject* b : {heroIcon.Get() ? heroIcon.Get()->gameObject() : nullptr, btnAdd.Get(), renwuzhong.Get(), talk.Get()})
-        SquadUi::OnClick(b, [self = plat::ObjRef(this), this](plat::GameObject* go) {
-            if (self) BtnClick(go);
-        });
+        BindTap(this, b, "BtnClick", &ZhuZhanCell::BtnClick);
     HideJuQing();
 }
 

@@ -5,6 +5,7 @@
 #include "squad/assist/ZhuZhanConfirmPanel.h"
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
@@ -15,9 +16,7 @@ void ZhuZhanHeroCell::Fields(plat::FieldVisitor& v) {
 
 void ZhuZhanHeroCell::Start() {
     if (HeroIcon* icon = heroIcon.Get())
-        SquadUi::OnClick(icon->gameObject(), [self = plat::ObjRef(this), this](plat::GameObject* go) {
-            if (self) BtnClick(go);
-        });
+        BindTap(this, icon->gameObject(), "BtnClick", &ZhuZhanHeroCell::BtnClick);
 }
 
 void ZhuZhanHeroCell::Create(const std::optional<ZhuZhanHeroChoosePanel::Entry>& obj) {

@@ -12,6 +12,7 @@
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanPanel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
@@ -27,9 +28,7 @@ void ZhuZhanSelectHeroBar::Start() {
     EndlessScrollerBar::Start();
     for (auto& ref : heroIcons)
         if (HeroIcon* icon = ref.Get())
-            SquadUi::OnClick(icon->gameObject(), [self = plat::ObjRef(this), this](plat::GameObject* go) {
-                if (self) BtnClick(go);
-            });
+            BindTap(this, icon->gameObject(), "BtnClick", &ZhuZhanSelectHeroBar::BtnClick);
 }
 
 bool ZhuZhanSelectHeroBar::Owned(int32_t templateId) {

@@ -8,16 +8,11 @@
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "platform/widgets/UIEventListener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
 
 void SquadUi::Tint(plat::GameObject* obj, bool white) {
     if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
-}
-
-void SquadUi::OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn) {
-    if (btn) plat::UIEventListener::Get(btn)->onClick = std::move(fn);
 }
 
 void SquadUi::SendChat(int32_t chanel, const std::string& msg, const std::string& target) {

@@ -14,8 +14,6 @@ class SquadUi {
 public:
     // The sprite tint of usable (white) and waiting (black) buttons.
     static void Tint(plat::GameObject* obj, bool white);
-    // A click handler for a button inside a row or cell (the handler checks its owner).
-    static void OnClick(plat::GameObject* btn, std::function<void(plat::GameObject*)> fn);
     // A chat request (channel, text, receiver name: empty unless private). The squads' invites
     // go out as chat messages of their own, past the chat's input checks.
     static void SendChat(int32_t chanel, const std::string& msg, const std::string& target);

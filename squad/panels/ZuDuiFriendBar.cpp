@@ -6,6 +6,7 @@
 #include "core/UIDataModel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -28,10 +29,7 @@ void ZuDuiFriendBar::Fields(plat::FieldVisitor& v) {
 
 void ZuDuiFriendBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<ZuDuiFriendBar> self(this);
-    SquadUi::OnClick(btnInvite.Get(), [self](plat::GameObject*) {
-        if (ZuDuiFriendBar* bar = self.Get()) bar->Invite();
-    });
+    BindTap(this, btnInvite.Get(), "Invite", &ZuDuiFriendBar::Invite);
 }
 
 void ZuDuiFriendBar::Create(const std::any& any) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/station/ZuDuiZongLanPanel.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
@@ -32,11 +33,8 @@ void ZuDuiMapCell::Fields(plat::FieldVisitor& v) {
 }
 
 void ZuDuiMapCell::Start() {
-    plat::Ref<ZuDuiMapCell> self(this);
     for (auto* b : {&btnAttack, &btnHero})
-        SquadUi::OnClick(b->Get(), [self](plat::GameObject* go) {
-            if (ZuDuiMapCell* c = self.Get()) c->BtnClick(go);
-        });
+        BindTap(this, b->Get(), "BtnClick", &ZuDuiMapCell::BtnClick);
 }
 
 void ZuDuiMapCell::Show() {

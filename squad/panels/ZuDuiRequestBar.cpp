@@ -1,5 +1,6 @@
 #include "squad/panels/ZuDuiRequestBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
@@ -20,11 +21,8 @@ void ZuDuiRequestBar::Fields(plat::FieldVisitor& v) {
 
 void ZuDuiRequestBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<ZuDuiRequestBar> self(this);
     for (auto* b : {&btnApply, &btnRefuse})
-        SquadUi::OnClick(b->Get(), [self](plat::GameObject* go) {
-            if (ZuDuiRequestBar* bar = self.Get()) bar->Click(go);
-        });
+        BindTap(this, b->Get(), "Click", &ZuDuiRequestBar::Click);
 }
 
 void ZuDuiRequestBar::Create(const std::any& data) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
@@ -20,11 +21,8 @@ void ZuDuiSearchBar::Fields(plat::FieldVisitor& v) {
 
 void ZuDuiSearchBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<ZuDuiSearchBar> self(this);
     for (auto* b : {&btnJoin, &btnShenQingZhong})
-        SquadUi::OnClick(b->Get(), [self](plat::GameObject* go) {
-            if (ZuDuiSearchBar* bar = self.Get()) bar->Click(go);
-        });
+        BindTap(this, b->Get(), "Click", &ZuDuiSearchBar::Click);
 }
 
 void ZuDuiSearchBar::Applied(bool on) {

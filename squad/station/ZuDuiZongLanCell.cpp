@@ -10,6 +10,7 @@
 #include "squad/model/ZuDuiMapPacket.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/panels/ZuDuiBOSSInfoPanel.h"
 #include "squad/station/ZuDuiStation.h"
@@ -29,9 +30,7 @@ void ZuDuiZongLanCell::Fields(plat::FieldVisitor& v) {
 
 void ZuDuiZongLanCell::Start() {
     for (plat::GameObject* b : {btnHero.Get(), btnAdd.Get(), objWeiKaiFangobjWeiKaiFang.Get()})
-        SquadUi::OnClick(b, [self = plat::ObjRef(this), this](plat::GameObject* go) {
-            if (self) BtnClick(go);
-        });
+        BindTap(this, b, "BtnClick", &ZuDuiZongLanCell::BtnClick);
     listeners_.Add(GameEventTypeDefine::ZuDuiZongLanNanDuChange, RefCallback(this, &ZuDuiZongLanCell::OnNanDu));
     listeners_.Add(GameEventTypeDefine::ZuDuiZongLanNowSelectChange, RefCallback(this, &ZuDuiZongLanCell::OnNowSelect));
     listeners_.Add(GameEventTypeDefine::NormalSelectHero, RefCallback(this, &ZuDuiZongLanCell::OnPicked));

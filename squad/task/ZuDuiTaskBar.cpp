@@ -8,6 +8,7 @@
 #include "hero/view/HeroIcon.h"
 #include "squad/model/ZuDuiTaskPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskInfoPanel.h"
 #include "squad/task/ZuDuiTaskState.h"
@@ -41,9 +42,7 @@ void ZuDuiTaskBar::Fields(plat::FieldVisitor& v) {
 void ZuDuiTaskBar::Start() {
     EndlessScrollerBar::Start();
     for (plat::GameObject* b : {btnLingQu.Get(), btnPaiQian.Get()})
-        SquadUi::OnClick(b, [self = plat::ObjRef(this), this](plat::GameObject* go) {
-            if (self) BtnClick(go);
-        });
+        BindTap(this, b, "BtnClick", &ZuDuiTaskBar::BtnClick);
 }
 
 void ZuDuiTaskBar::Create(const std::any& data) {

@@ -7,6 +7,7 @@
 #include "hero/view/HeroIcon.h"
 #include "platform/widgets/UITexture.h"
 #include "squad/panels/SquadUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "squad/task/ZuDuiTaskTaskTempData.h"
 
@@ -17,9 +18,7 @@ void ZuDuiTaskHeroCell::Fields(plat::FieldVisitor& v) {
 
 void ZuDuiTaskHeroCell::Start() {
     if (HeroIcon* icon = heroIcon.Get())
-        SquadUi::OnClick(icon->gameObject(), [self = plat::ObjRef(this), this](plat::GameObject* go) {
-            if (self) BtnClick(go);
-        });
+        BindTap(this, icon->gameObject(), "BtnClick", &ZuDuiTaskHeroCell::BtnClick);
     listeners_.Add(GameEventTypeDefine::ZuDuiHeroSelect, RefCallback(this, &ZuDuiTaskHeroCell::CheckUp));
 }
 

@@ -1,13 +1,10 @@
 #include "ui/lists/EndlessScrollerBar.h"
 
-#include <string>
-
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/BoxCollider.h"
-#include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIDragScrollView.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void EndlessScrollerBar::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -26,18 +23,5 @@ void EndlessScrollerBar::BtnClick(plat::GameObject*) {
 }
 
 void EndlessScrollerBar::Start() {
-    plat::Ref<EndlessScrollerBar> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        EndlessScrollerBar* bar = self.Get();
-        if (!bar) return;
-        if (plat::PatchHooks* hooks = plat::PatchHooks::Active()) {
-            const std::string key = std::string(bar->TypeName()) + ".BtnClick";
-            if (hooks->Has(key)) {
-                const plat::Object* me = bar;
-                hooks->Call(key, {me, plat::ScriptArg(static_cast<const plat::Object*>(go))});
-                return;
-            }
-        }
-        bar->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &EndlessScrollerBar::BtnClick);
 }

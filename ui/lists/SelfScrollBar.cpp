@@ -2,7 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void SelfScrollBar::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -10,10 +10,7 @@ void SelfScrollBar::Fields(plat::FieldVisitor& v) {
 }
 
 void SelfScrollBar::Start() {
-    plat::Ref<SelfScrollBar> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (SelfScrollBar* bar = self.Get()) bar->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &SelfScrollBar::BtnClick);
 }
 
 void SelfScrollBar::OnDestroyed() { Remove(); }

@@ -3,8 +3,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/BoxCollider.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/Widget.h"
+#include "ui/widgets/BindTap.h"
 
 void SelfScrollerBar::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -18,10 +18,7 @@ void SelfScrollerBar::OnCreated() {
 }
 
 void SelfScrollerBar::Start() {
-    plat::Ref<SelfScrollerBar> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (SelfScrollerBar* bar = self.Get()) bar->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &SelfScrollerBar::BtnClick);
 }
 
 void SelfScrollerBar::Create(const EventParam& /*obj*/) {}

@@ -1,7 +1,7 @@
 #include "ui/panels/ClickClose.h"
 
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void ClickClose::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -10,10 +10,7 @@ void ClickClose::Fields(plat::FieldVisitor& v) {
 
 void ClickClose::Start() {
     if (!btnClose) return;
-    plat::Ref<ClickClose> self(this);
-    plat::UIEventListener::Get(btnClose.Get())->onClick = [self](plat::GameObject* go) {
-        if (ClickClose* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, btnClose.Get(), "BtnClick", &ClickClose::BtnClick);
 }
 
 void ClickClose::BtnClick(plat::GameObject* /*goObj*/) { gameObject()->runtime()->Destroy(gameObject()); }

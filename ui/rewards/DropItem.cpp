@@ -4,7 +4,6 @@
 #include "core/ResourceType.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -16,6 +15,7 @@
 #include "ui/rewards/DropItemFlyPanel.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 
 #include <charconv>
 #include <vector>
@@ -118,10 +118,7 @@ void DropItem::Fields(plat::FieldVisitor& v) {
 }
 
 void DropItem::OnCreated() {
-    plat::Ref<DropItem> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (DropItem* item = self.Get()) item->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &DropItem::BtnClick);
 }
 
 void DropItem::Start() {

@@ -1,7 +1,7 @@
 #include "ui/widgets/SelectGroup.h"
 
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 
 void SelectGroup::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
@@ -47,10 +47,7 @@ void SelectGroup::Hook() {
 
 void SelectGroup::HookObject(plat::GameObject* go) {
     if (!go) return;
-    plat::Ref<SelectGroup> self(this);
-    plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-        if (SelectGroup* g = self.Get()) g->BtnClick(clicked);
-    };
+    BindTap(this, go, "BtnClick", &SelectGroup::BtnClick);
 }
 
 void SelectGroup::BtnClick(plat::GameObject* goObj) {

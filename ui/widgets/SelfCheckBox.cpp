@@ -1,6 +1,6 @@
 #include "ui/widgets/SelfCheckBox.h"
 
-#include "platform/widgets/UIEventListener.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void SelfCheckBox::Fields(plat::FieldVisitor& v) {
@@ -14,10 +14,7 @@ void SelfCheckBox::Fields(plat::FieldVisitor& v) {
 }
 
 void SelfCheckBox::OnCreated() {
-    plat::Ref<SelfCheckBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (SelfCheckBox* box = self.Get()) box->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &SelfCheckBox::BtnClick);
     ScreenKit::Show(disable, false);
     ShowTick(false);
 }

@@ -2,7 +2,6 @@
 
 #include "core/DataPool.h"
 #include "core/TimeLine.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/arena/ArenaActions.h"
 #include "pvp/arena/knockout/XueZhanLook.h"
@@ -16,6 +15,7 @@
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -69,12 +69,9 @@ void XueZhanYaZhuCell::Start() {
         if (g) g->callBack = CallBackFunctionWithInt(this, &XueZhanYaZhuCell::TabChange);
     if (SelectGroup* g = radioGroup.Get()) g->SetIndex(0);
     if (SelectGroup* g = radioGroup2.Get()) g->SetIndex(4);
-    plat::Ref<XueZhanYaZhuCell> self(this);
     for (const auto& b : {btnZhongLan, btnReward, btnQuanMingRule})
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (XueZhanYaZhuCell* c = self.Get()) c->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &XueZhanYaZhuCell::BtnClick);
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanYaZhuCell::Redraw));
     listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanYaZhuCell::Redraw));
     listeners_.Add(kPdEmail, RefCallback(this, &XueZhanYaZhuCell::UpdateMailPoint));

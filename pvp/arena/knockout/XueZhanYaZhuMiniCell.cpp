@@ -3,7 +3,6 @@
 #include "core/DataPool.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -13,6 +12,7 @@
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -47,12 +47,9 @@ void XueZhanYaZhuMiniCell::Fields(plat::FieldVisitor& v) {
 
 // Bound at every drawing too: a page can be filled and clicked before its cards' first frame.
 void XueZhanYaZhuMiniCell::Start() {
-    plat::Ref<XueZhanYaZhuMiniCell> self(this);
     for (const auto& b : {btnZhiChi, btnVedio})
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = ([self](plat::GameObject* clicked) {
-                if (XueZhanYaZhuMiniCell* c = self.Get()) c->BtnClick(clicked);
-            });
+            BindTap(this, go, "BtnClick", &XueZhanYaZhuMiniCell::BtnClick);
 }
 
 void XueZhanYaZhuMiniCell::Buttons(bool zhiChi, bool vedio) {

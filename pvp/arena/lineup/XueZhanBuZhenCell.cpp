@@ -7,9 +7,9 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "startup/config/StaticHeroPool.h"
@@ -35,12 +35,9 @@ void XueZhanBuZhenCell::Fields(plat::FieldVisitor& v) {
 }
 
 void XueZhanBuZhenCell::OnCreated() {
-    plat::Ref<XueZhanBuZhenCell> self(this);
     for (plat::GameObject* go : {gameObject(), btnShangZhen.Get(), btnPeiYang.Get()})
         if (go)
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (XueZhanBuZhenCell* c = self.Get()) c->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &XueZhanBuZhenCell::BtnClick);
     if (EventCenter* ec = EventCenter::instance) {
         ec->AddListener(GameEventTypeDefine::BuZhenClick, CallBackFunctionWithObject(this, &XueZhanBuZhenCell::HideBtns));
         ec->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &XueZhanBuZhenCell::HideBtns));

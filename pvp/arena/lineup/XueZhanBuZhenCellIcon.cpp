@@ -5,8 +5,8 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 
@@ -17,12 +17,9 @@ void XueZhanBuZhenCellIcon::Fields(plat::FieldVisitor& v) {
 }
 
 void XueZhanBuZhenCellIcon::OnIconStarted() {
-    plat::Ref<XueZhanBuZhenCellIcon> self(this);
     for (plat::GameObject* b : {btnXiaZhen.Get(), btnPeiYang.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (XueZhanBuZhenCellIcon* i = self.Get()) i->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &XueZhanBuZhenCellIcon::BtnClick);
     HideBtns();
     if (EventCenter::instance)
         EventCenter::instance->AddListener(GameEventTypeDefine::ClickStage, CallBackFunctionWithObject(this, &XueZhanBuZhenCellIcon::OnClickStage));

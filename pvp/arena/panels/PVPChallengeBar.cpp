@@ -8,7 +8,6 @@
 #include "hero/view/HeroStarComponent.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/script/PatchHooks.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/ArenaActions.h"
@@ -19,6 +18,7 @@
 #include "pvp/arena/panels/PVPPlayerInfoPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void PVPChallengeBar::Fields(plat::FieldVisitor& v) {
@@ -38,12 +38,9 @@ void PVPChallengeBar::Fields(plat::FieldVisitor& v) {
 
 void PVPChallengeBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<PVPChallengeBar> self(this);
     for (const auto& b : {btnChallenge, btnInfo})
         if (plat::GameObject* go = b.Get())
-            plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* clicked) {
-                if (PVPChallengeBar* row = self.Get()) row->BtnClick(clicked);
-            };
+            BindTap(this, go, "BtnClick", &PVPChallengeBar::BtnClick);
     listeners_.Add(GameEventTypeDefine::PVPStart, RefCallback(this, &PVPChallengeBar::OnPVPStart));
     Show();
 }

@@ -1,9 +1,9 @@
 #include "pvp/arena/panels/XueZhanRewardBar.h"
 
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
 #include "social/mail/EmailVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void XueZhanRewardBar::Fields(plat::FieldVisitor& v) {
@@ -13,11 +13,8 @@ void XueZhanRewardBar::Fields(plat::FieldVisitor& v) {
 }
 
 void XueZhanRewardBar::Start() {
-    plat::Ref<XueZhanRewardBar> self(this);
     if (btnLingQu)
-        plat::UIEventListener::Get(btnLingQu.Get())->onClick = [self](plat::GameObject* go) {
-            if (XueZhanRewardBar* b = self.Get()) b->BtnClick(go);
-        };
+        BindTap(this, btnLingQu.Get(), "BtnClick", &XueZhanRewardBar::BtnClick);
 }
 
 void XueZhanRewardBar::Create(const std::any& data) {

@@ -4,11 +4,11 @@
 #include "core/DataPool.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -39,11 +39,9 @@ void ZhanChangJueXingHeroCellT<T>::Create(const std::optional<StaticHeroVo>& her
     gameObject()->SetActive(hero.has_value());
     if (!hero) return;
     if (plat::UITexture* img = imgIcon.Get()) img->SetTexture("PicRes/heroIcon/" + hero->icon);
-    plat::Ref<ZhanChangJueXingHeroCellT> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject*) {
-        auto* c = self.Get();
-        if (c && c->staticHeroVo && c->cb) c->cb(*c->staticHeroVo);
-    };
+    BindTap(this, gameObject(), "OnHeroClick", [](ZhanChangJueXingHeroCellT& c) {
+        if (c.staticHeroVo && c.cb) c.cb(*c.staticHeroVo);
+    });
 }
 
 template <class T>

@@ -1,11 +1,11 @@
 #include "pvp/battlefield/events/ZhanChangZhaoMuCell.h"
 
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/events/ZhanChangRace.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/TweenController.h"
@@ -27,12 +27,9 @@ template <class T>
 void ZhanChangZhaoMuCellT<T>::Hook() {
     if (hooked_) return;
     hooked_ = true;
-    plat::Ref<ZhanChangZhaoMuCellT> self(this);
     for (plat::GameObject* b : {btnOpen.Get(), btnInfo.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (auto* c = self.Get()) c->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &ZhanChangZhaoMuCellT::BtnClick);
     ScreenKit::Show(btnInfo, false);
     ScreenKit::Show(gameObjectEft, false);
 }

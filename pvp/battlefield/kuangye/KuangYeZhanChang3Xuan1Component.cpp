@@ -6,7 +6,6 @@
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UISpriteAnimation.h"
@@ -15,6 +14,7 @@
 #include "pvp/battlefield/events/ZhanChangDraftSteps.h"
 #include "pvp/battlefield/events/ZhanChangSkillComponent.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/SelectGroup.h"
 
 using T = KuangYeZhanChangTraits;
@@ -50,9 +50,7 @@ void KuangYeZhanChang3Xuan1Component::Hook() {
         });
     for (plat::GameObject* icon : {imgType ? imgType->gameObject() : nullptr, imgZhongZu ? imgZhongZu->gameObject() : nullptr})
         if (icon)
-            plat::UIEventListener::Get(icon)->onClick = [self](plat::GameObject* go) {
-                if (auto* c = self.Get()) c->BtnClick(go);
-            };
+            BindTap(this, icon, "BtnClick", &KuangYeZhanChang3Xuan1Component::BtnClick);
 }
 
 void KuangYeZhanChang3Xuan1Component::ShowView() {

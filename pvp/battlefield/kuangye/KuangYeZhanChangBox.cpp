@@ -7,9 +7,9 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"
-#include "platform/widgets/UIEventListener.h"
 
 void KuangYeZhanChangBox::Fields(plat::FieldVisitor& v) {
     v.Field("lingQu", lingQu);
@@ -20,10 +20,7 @@ void KuangYeZhanChangBox::Fields(plat::FieldVisitor& v) {
 }
 
 void KuangYeZhanChangBox::Start() {
-    plat::Ref<KuangYeZhanChangBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* box = self.Get()) box->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &KuangYeZhanChangBox::BtnClick);
 }
 
 void KuangYeZhanChangBox::Create(int number) {

@@ -2,10 +2,10 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanComponent.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/text/AITool.h"
 
@@ -22,10 +22,7 @@ void KuangYeZhanChangQuanXuanCell::Start() { Hook(); }
 void KuangYeZhanChangQuanXuanCell::Hook() {
     if (hooked_) return;
     hooked_ = true;
-    plat::Ref<KuangYeZhanChangQuanXuanCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &KuangYeZhanChangQuanXuanCell::BtnClick);
     listeners_.Add(GameEventTypeDefine::KuangYeZhanChangQuanXuanCellSelect, RefCallback(this, &KuangYeZhanChangQuanXuanCell::OnSelect));
 }
 

@@ -9,7 +9,6 @@
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/TweenScale.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -17,6 +16,7 @@
 #include "pvp/battlefield/events/ZhanChangDraftSteps.h"
 #include "pvp/battlefield/events/ZhanChangSkillComponent.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangQuanXuanBar.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -69,9 +69,7 @@ void KuangYeZhanChangQuanXuanComponent::Hook() {
     plat::Ref<KuangYeZhanChangQuanXuanComponent> self(this);
     for (plat::GameObject* icon : {imgType ? imgType->gameObject() : nullptr, imgZhongZu ? imgZhongZu->gameObject() : nullptr})
         if (icon)
-            plat::UIEventListener::Get(icon)->onClick = [self](plat::GameObject* go) {
-                if (auto* c = self.Get()) c->BtnClick(go);
-            };
+            BindTap(this, icon, "BtnClick", &KuangYeZhanChangQuanXuanComponent::BtnClick);
     if (SelectGroup* g = selectGroup.Get())
         g->callBack = CallBackFunctionWithInt::Keyed(this, 0, [self](int i) {
             if (auto* c = self.Get()) c->OnSelect(i);

@@ -1,8 +1,8 @@
 #include "pvp/battlefield/panels/ZhanChangBattleBuffComponent.h"
 
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticZhanChangBuffPool.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -50,19 +50,17 @@ void ZhanChangBattleBuffComponentT<T>::Start() {
     ScreenKit::Show(groupBuff1, false);
     ScreenKit::Show(groupBuff2, false);
     plat::Ref<plat::GameObject> g1 = groupBuff1, g2 = groupBuff2;
-    plat::Ref<ZhanChangBattleBuffComponentT> self(this);
     // A list laid out while hidden has no visible area: it is drawn again when it opens.
-    auto toggle = [self](plat::Ref<plat::GameObject> group) {
-        return [self, group](plat::GameObject*) {
+    auto toggle = [](plat::Ref<plat::GameObject> group) {
+        return [group](ZhanChangBattleBuffComponentT& c) {
             plat::GameObject* g = group.Get();
             if (!g) return;
             g->SetActive(!g->activeSelf());
-            if (g->activeSelf())
-                if (auto* c = self.Get()) c->ShowView();
+            if (g->activeSelf()) c.ShowView();
         };
     };
-    if (auto* l = btnBuff1 ? plat::UIEventListener::Get(btnBuff1.Get()) : nullptr) l->onClick = toggle(g1);
-    if (auto* l = btnBuff2 ? plat::UIEventListener::Get(btnBuff2.Get()) : nullptr) l->onClick = toggle(g2);
+    BindTap(this, btnBuff1.Get(), "OnBuff1Click", toggle(g1));
+    BindTap(this, btnBuff2.Get(), "OnBuff2Click", toggle(g2));
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &ZhanChangBattleBuffComponentT::OnPnClose));
     ShowView();
 }

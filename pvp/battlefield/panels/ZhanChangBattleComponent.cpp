@@ -5,10 +5,10 @@
 #include "battle/screens/BattleSpeedComponent.h"
 #include "core/Tools.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangBattleStartPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/BasePanel.h"
 
@@ -26,11 +26,7 @@ void ZhanChangBattleComponentT<T>::Start() {
     ScreenKit::Show(objChat, false);
     ScreenKit::Show(btnSkip, false);
     ScreenKit::Show(battleSpeed, false);
-    plat::Ref<ZhanChangBattleComponentT> self(this);
-    if (auto* l = btnSkip ? plat::UIEventListener::Get(btnSkip.Get()) : nullptr)
-        l->onClick = [self](plat::GameObject*) {
-            if (auto* c = self.Get()) c->BtnSkip();
-        };
+    BindTap(this, btnSkip.Get(), "BtnSkip", &ZhanChangBattleComponentT::BtnSkip);
     listeners_.Add(GameEventTypeDefine::ShowBattleRound, RefCallback(this, &ZhanChangBattleComponentT::ShowRound));
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &ZhanChangBattleComponentT::OnBattleEnd));
     listeners_.Add(1011, RefCallback(this, &ZhanChangBattleComponentT::BattleData));

@@ -4,11 +4,11 @@
 
 #include "core/DataPool.h"
 #include "core/ResourceType.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
@@ -64,10 +64,7 @@ void ZhanChangShopCell::Start() {
         remembered_ = true;
     }
     if (!groupInfo) return;
-    plat::Ref<ZhanChangShopCell> self(this);
-    plat::UIEventListener::Get(groupInfo.Get())->onClick = [self](plat::GameObject* go) {
-        if (auto* cell = self.Get()) cell->BtnClick(go);
-    };
+    BindTap(this, groupInfo.Get(), "BtnClick", &ZhanChangShopCell::BtnClick);
 }
 
 void ZhanChangShopCell::CreateData(const StaticShopVo* obj) {

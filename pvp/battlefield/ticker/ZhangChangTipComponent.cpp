@@ -7,9 +7,9 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/TextMeasurer.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/ticker/ZhanChangTipInfoPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -109,10 +109,7 @@ void ZhanChangTipBarT<M>::Fields(plat::FieldVisitor& v) {
 template <class M>
 void ZhanChangTipBarT<M>::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<ZhanChangTipBarT> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* bar = self.Get()) bar->DelOnClick(go);
-    };
+    BindTap(this, gameObject(), "DelOnClick", &ZhanChangTipBarT::DelOnClick);
 }
 
 template <class M>

@@ -5,7 +5,6 @@
 #include "core/Tools.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/SpringPanel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UITexture.h"
@@ -14,6 +13,7 @@
 #include "pvp/battlefield/events/ZhanChangRace.h"
 #include "pvp/battlefield/panels/ZhanChangBattleBuffComponent.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/battlefield/views/ZhanChangChaKanPanel.h"
 #include "ui/widgets/SelectGroup.h"
@@ -28,10 +28,7 @@ void ZhanChangPreviewHeroIconT<T>::Fields(plat::FieldVisitor& v) {
 
 template <class T>
 void ZhanChangPreviewHeroIconT<T>::Start() {
-    plat::Ref<ZhanChangPreviewHeroIconT> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* s = self.Get()) s->Click(go);
-    };
+    BindTap(this, gameObject(), "Click", &ZhanChangPreviewHeroIconT::Click);
 }
 
 template <class T>

@@ -1,7 +1,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanReplayBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingLogVo.h"
 
@@ -18,11 +18,8 @@ void ZhenYingZhanHuiZhanReplayBar::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanHuiZhanReplayBar::Start() {
     SelfScrollBar::Start();
-    plat::Ref<ZhenYingZhanHuiZhanReplayBar> self(this);
     if (plat::GameObject* b = btnVideo.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (ZhenYingZhanHuiZhanReplayBar* bar = self.Get()) bar->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &ZhenYingZhanHuiZhanReplayBar::BtnClick);
 }
 
 void ZhenYingZhanHuiZhanReplayBar::Create(const EventParam& obj) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "startup/config/StaticZhenYingListPool.h"
-#include "platform/widgets/UIEventListener.h"
 
 void ZhenYingZhanZhunBeiJuDianCell::Fields(plat::FieldVisitor& v) {
     v.Field("imgDI", imgDI);
@@ -25,10 +25,7 @@ void ZhenYingZhanZhunBeiJuDianCell::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanZhunBeiJuDianCell::Start() {
     if (!btnBuShu) return;
-    plat::Ref<ZhenYingZhanZhunBeiJuDianCell> self(this);
-    plat::UIEventListener::Get(btnBuShu.Get())->onClick = [self](plat::GameObject* go) {
-        if (ZhenYingZhanZhunBeiJuDianCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, btnBuShu.Get(), "BtnClick", &ZhenYingZhanZhunBeiJuDianCell::BtnClick);
 }
 
 int ZhenYingZhanZhunBeiJuDianCell::State(int index, int enemyWins) {

@@ -1,7 +1,7 @@
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
 #include "pvp/campwar/finals/ZhenYingZhanYaZhuPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
@@ -44,12 +44,9 @@ void ZhenYingZhanJueZhanBar::Fields(plat::FieldVisitor& v) {
 void ZhenYingZhanJueZhanBar::Start() {
     ScreenKit::Show(txtCountDown, false);
     EndlessScrollerBar::Start();
-    plat::Ref<ZhenYingZhanJueZhanBar> self(this);
     for (plat::GameObject* b : {btnVideo.Get(), btnZhiChi.Get() ? btnZhiChi.Get()->gameObject() : nullptr})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (auto* bar = self.Get()) bar->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &ZhenYingZhanJueZhanBar::BtnClick);
 }
 
 std::string ZhenYingZhanJueZhanBar::RankText(int32_t rank) {

@@ -1,7 +1,7 @@
 #include "pvp/campwar/finals/ZhenYingZhanYaZhuInfoBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/arena/model/ZhenYingEmailPacket.h"
 #include "social/mail/EmailVo.h"
 
@@ -13,11 +13,8 @@ void ZhenYingZhanYaZhuInfoBar::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanYaZhuInfoBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<ZhenYingZhanYaZhuInfoBar> self(this);
     if (plat::GameObject* b = btnLingQu.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (auto* bar = self.Get()) bar->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &ZhenYingZhanYaZhuInfoBar::BtnClick);
 }
 
 void ZhenYingZhanYaZhuInfoBar::Create(const std::any& data) {

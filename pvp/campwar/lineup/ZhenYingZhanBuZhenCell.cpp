@@ -3,16 +3,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/lineup/ZhenYingZhanBuZhenPanel.h"
 
 void ZhenYingZhanBuZhenCell::OnCreated() {
     PvpBuZhenCell::OnCreated();
-    plat::Ref<ZhenYingZhanBuZhenCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject*) {
-        if (ZhenYingZhanBuZhenCell* c = self.Get()) c->ClickSelf();
-    };
+    BindTap(this, gameObject(), "ClickSelf", &ZhenYingZhanBuZhenCell::ClickSelf);
 }
 
 void ZhenYingZhanBuZhenCell::ClickSelf() {

@@ -3,8 +3,8 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/view/HeroIcon.h"
 #include "hero/view/HeroStarComponent.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "shop/ranking/RankRowLook.h"
 #include "shop/ranking/RankVo.h"
 
@@ -25,12 +25,9 @@ void ZhenYingZhanRankBar::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanRankBar::Start() {
     EndlessScrollerBar::Start(); // the row itself
-    plat::Ref<ZhenYingZhanRankBar> self(this);
-    const auto bind = [self](plat::GameObject* go) {
+    const auto bind = [this](plat::GameObject* go) {
         if (!go) return;
-        plat::UIEventListener::Get(go)->onClick = [self](plat::GameObject* g) {
-            if (ZhenYingZhanRankBar* b = self.Get()) b->BtnClick(g);
-        };
+        BindTap(this, go, "BtnClick", &ZhenYingZhanRankBar::BtnClick);
     };
     bind(btnInfo.Get());
     for (const auto* list : {&heroIcons, &heroIcon1, &heroIcon2})

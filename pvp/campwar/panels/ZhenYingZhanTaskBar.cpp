@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/ResourceType.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/model/ZhenYingTaskPacket.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardText.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 void ZhenYingZhanTaskBar::Fields(plat::FieldVisitor& v) {
@@ -23,11 +23,8 @@ void ZhenYingZhanTaskBar::Fields(plat::FieldVisitor& v) {
 }
 
 void ZhenYingZhanTaskBar::Start() {
-    plat::Ref<ZhenYingZhanTaskBar> self(this);
     if (btnLingQu)
-        plat::UIEventListener::Get(btnLingQu.Get())->onClick = [self](plat::GameObject* go) {
-            if (ZhenYingZhanTaskBar* b = self.Get()) b->BtnClick(go);
-        };
+        BindTap(this, btnLingQu.Get(), "BtnClick", &ZhenYingZhanTaskBar::BtnClick);
 }
 
 void ZhenYingZhanTaskBar::Create(const std::any& data) {

@@ -2,8 +2,8 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"
@@ -23,10 +23,7 @@ void MoNiZhanRewardBox::Fields(plat::FieldVisitor& v) {
 }
 
 void MoNiZhanRewardBox::Start() {
-    plat::Ref<MoNiZhanRewardBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (MoNiZhanRewardBox* b = self.Get()) b->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &MoNiZhanRewardBox::BtnClick);
 }
 
 void MoNiZhanRewardBox::Create(const std::string& reward) {

@@ -1,7 +1,7 @@
 #include "pvp/planewar/finals/WeiMianZhanJueZhanBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/finals/WeiMianZhanJueZhanPanel.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
 #include "pvp/planewar/model/WeiMianZhanBiWuVo.h"
@@ -38,12 +38,9 @@ void WeiMianZhanJueZhanBar::Fields(plat::FieldVisitor& v) {
 void WeiMianZhanJueZhanBar::Start() {
     ScreenKit::Show(txtCountDown, false);
     EndlessScrollerBar::Start();
-    plat::Ref<WeiMianZhanJueZhanBar> self(this);
     for (plat::GameObject* b : {btnVideo.Get(), btnZhiChi.Get() ? btnZhiChi.Get()->gameObject() : nullptr})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (auto* bar = self.Get()) bar->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &WeiMianZhanJueZhanBar::BtnClick);
 }
 
 void WeiMianZhanJueZhanBar::Create(const std::any& data) {

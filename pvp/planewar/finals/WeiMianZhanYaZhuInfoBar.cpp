@@ -1,7 +1,7 @@
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
 #include "social/mail/EmailVo.h"
 
@@ -14,11 +14,8 @@ void WeiMianZhanYaZhuInfoBar::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanYaZhuInfoBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<WeiMianZhanYaZhuInfoBar> self(this);
     if (plat::GameObject* b = btnLingQu.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (auto* bar = self.Get()) bar->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &WeiMianZhanYaZhuInfoBar::BtnClick);
 }
 
 void WeiMianZhanYaZhuInfoBar::Create(const std::any& data) {

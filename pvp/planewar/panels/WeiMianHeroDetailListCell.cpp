@@ -2,8 +2,8 @@
 
 #include "core/DataPool.h"
 #include "hero/model/HeroModel.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianHeroDetailPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticHeroPool.h"
@@ -20,10 +20,7 @@ void WeiMianHeroDetailListCell::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianHeroDetailListCell::Start() {
-    plat::Ref<WeiMianHeroDetailListCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (WeiMianHeroDetailListCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &WeiMianHeroDetailListCell::BtnClick);
 }
 
 void WeiMianHeroDetailListCell::Create(const StaticHeroVo* hero) {

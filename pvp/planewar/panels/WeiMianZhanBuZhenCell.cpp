@@ -3,8 +3,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianZhanBuZhenPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticHeroPool.h"
@@ -25,10 +25,7 @@ void WeiMianZhanBuZhenCell::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanBuZhenCell::Start() {
-    plat::Ref<WeiMianZhanBuZhenCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (WeiMianZhanBuZhenCell* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &WeiMianZhanBuZhenCell::BtnClick);
     started_ = true;
     Show();
 }

@@ -4,8 +4,8 @@
 
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianHeroDetailPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticHeroPool.h"
@@ -38,7 +38,7 @@ void WeiMianZhanHeroIcons::HookDetail(const Icons& icons) {
     for (const auto& ref : icons)
         if (HeroIcon* icon = ref.Get()) {
             icon->showInfo = false;
-            plat::UIEventListener::Get(icon->gameObject())->onClick = [](plat::GameObject* go) { OpenDetail(go); };
+            BindTap(icon, icon->gameObject(), "OpenDetail", [](plat::GameObject* go) { OpenDetail(go); });
         }
 }
 

@@ -3,8 +3,8 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanHeroIcons.h"
@@ -99,14 +99,11 @@ void WeiMianJiFenZhanKuangPanel::Start() {
         g->SetIndex(nowZhenYing);
     }
     for (plat::GameObject* b : {btnLeft.Get(), btnRight.Get(), btnVideo.Get()}) BindClick(b, "BtnClick", &WeiMianJiFenZhanKuangPanel::BtnClick);
-    plat::Ref<WeiMianJiFenZhanKuangPanel> self(this);
     for (const Icons* list : {&dw1L, &dw2L, &dw3L, &dw1R, &dw2R, &dw3R})
         for (const auto& ref : *list)
             if (HeroIcon* icon = ref.Get()) {
                 icon->showInfo = false;
-                plat::UIEventListener::Get(icon->gameObject())->onClick = [self](plat::GameObject* go) {
-                    if (auto* p = self.Get()) p->ClickHeroIcon(go);
-                };
+                BindTap(this, icon->gameObject(), "ClickHeroIcon", &WeiMianJiFenZhanKuangPanel::ClickHeroIcon);
             }
     for (const auto* o : {&objData, &objNoData, &objNoData2}) ScreenKit::Show(*o, false);
     if (SelectGroup* g = selectZhenYing.Get()) g->gameObject()->SetActive(false);

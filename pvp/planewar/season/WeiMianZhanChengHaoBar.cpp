@@ -1,10 +1,10 @@
 #include "pvp/planewar/season/WeiMianZhanChengHaoBar.h"
 
 #include "core/DataPool.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/season/WeiMianZhanChengHaoPanel.h"
 #include "startup/config/StaticTitlePool.h"
 
@@ -22,12 +22,9 @@ void WeiMianZhanChengHaoBar::Fields(plat::FieldVisitor& v) {
 void WeiMianZhanChengHaoBar::Start() {
     EndlessScrollerBar::Start();
     ScreenKit::Show(btnPreview, false);
-    plat::Ref<WeiMianZhanChengHaoBar> self(this);
     for (plat::GameObject* b : {btnShengJiYuLan.Get(), btnPeiDai.Get(), btnXieXia.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (auto* bar = self.Get()) bar->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &WeiMianZhanChengHaoBar::BtnClick);
 }
 
 void WeiMianZhanChengHaoBar::Create(const std::any& data) {

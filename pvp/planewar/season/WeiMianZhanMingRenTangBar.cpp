@@ -3,8 +3,8 @@
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "core/GameMain.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanMingRenTangVo.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/season/WeiMianZhanMingRenTangPanel.h"
@@ -26,12 +26,9 @@ void WeiMianZhanMingRenTangBar::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanMingRenTangBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<WeiMianZhanMingRenTangBar> self(this);
     for (plat::GameObject* b : {btnZhanKai.Get(), btnShouQi.Get()})
         if (b)
-            plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-                if (auto* bar = self.Get()) bar->BtnClick(go);
-            };
+            BindTap(this, b, "BtnClick", &WeiMianZhanMingRenTangBar::BtnClick);
 }
 
 void WeiMianZhanMingRenTangBar::Create(const std::any& data) {

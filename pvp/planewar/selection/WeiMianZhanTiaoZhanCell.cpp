@@ -3,8 +3,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroVo.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/selection/WeiMianZhanTeams.h"
 #include "startup/config/StaticHeroPool.h"
@@ -21,10 +21,7 @@ void WeiMianZhanTiaoZhanCell::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanTiaoZhanCell::Start() {
-    plat::Ref<WeiMianZhanTiaoZhanCell> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* c = self.Get()) c->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &WeiMianZhanTiaoZhanCell::BtnClick);
 }
 
 void WeiMianZhanTiaoZhanCell::Create(HeroVo* hero) {

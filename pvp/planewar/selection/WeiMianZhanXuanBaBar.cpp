@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/Tools.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/finals/WeiMianZhanZuiJiaPanel.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -35,11 +35,8 @@ void WeiMianZhanXuanBaBar::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanXuanBaBar::Start() {
     EndlessScrollerBar::Start();
-    plat::Ref<WeiMianZhanXuanBaBar> self(this);
     if (plat::GameObject* b = btnZuiJia.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (auto* bar = self.Get()) bar->BtnClick(go);
-        };
+        BindTap(this, b, "BtnClick", &WeiMianZhanXuanBaBar::BtnClick);
 }
 
 void WeiMianZhanXuanBaBar::Create(const std::any& data) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/boss/BoxInfoArgs.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
@@ -21,10 +21,7 @@ void WeiMianZhanXuanBaBox::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanXuanBaBox::Start() {
-    plat::Ref<WeiMianZhanXuanBaBox> self(this);
-    plat::UIEventListener::Get(gameObject())->onClick = [self](plat::GameObject* go) {
-        if (auto* b = self.Get()) b->BtnClick(go);
-    };
+    BindTap(this, gameObject(), "BtnClick", &WeiMianZhanXuanBaBox::BtnClick);
 }
 
 void WeiMianZhanXuanBaBox::Create(int n) {

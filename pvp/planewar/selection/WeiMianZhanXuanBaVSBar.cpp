@@ -1,7 +1,7 @@
 #include "pvp/planewar/selection/WeiMianZhanXuanBaVSBar.h"
 
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "platform/widgets/UIEventListener.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/selection/WeiMianZhanVSBar.h"
@@ -20,14 +20,12 @@ void WeiMianZhanXuanBaVSBar::Fields(plat::FieldVisitor& v) {
 }
 
 void WeiMianZhanXuanBaVSBar::Start() {
-    plat::Ref<WeiMianZhanXuanBaVSBar> self(this);
     if (plat::GameObject* b = btnZuiJia.Get())
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject*) {
-            WeiMianZhanXuanBaVSBar* bar = self.Get();
-            if (!bar || !bar->roleVo) return;
+        BindTap(this, b, "OpenVSInfo", [](WeiMianZhanXuanBaVSBar& bar) {
+            if (!bar.roleVo) return;
             plat::GameObject* go = ScreenKit::Open(PANEL_ID::WeiMianZhanXuanBaVSInfoPanel);
-            if (auto* info = go ? go->GetComponent<WeiMianZhanXuanBaVSInfoPanel>() : nullptr) info->Create(bar->roleVo);
-        };
+            if (auto* info = go ? go->GetComponent<WeiMianZhanXuanBaVSInfoPanel>() : nullptr) info->Create(bar.roleVo);
+        });
 }
 
 void WeiMianZhanXuanBaVSBar::Create(std::shared_ptr<WeiMianZhanRoleVo> role) {

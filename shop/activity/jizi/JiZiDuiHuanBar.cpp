@@ -2,7 +2,6 @@
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
-#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/jizi/JiZiConfirmPanel.h"
@@ -11,6 +10,7 @@
 #include "shop/activity/jizi/JiZiPacket.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
 #include "ui/rewards/DropItem.h"
+#include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -33,10 +33,7 @@ void JiZiDuiHuanBar::Fields(plat::FieldVisitor& v) {
 void JiZiDuiHuanBar::Start() {
     EndlessScrollerBar::Start();
     if (plat::GameObject* b = btnDuiHuan.Get()) {
-        plat::Ref<JiZiDuiHuanBar> self(this);
-        plat::UIEventListener::Get(b)->onClick = [self](plat::GameObject* go) {
-            if (JiZiDuiHuanBar* bar = self.Get()) bar->ClickBtn(go);
-        };
+        BindTap(this, b, "ClickBtn", &JiZiDuiHuanBar::ClickBtn);
     }
     listeners_.Add(1004, CallBackFunctionWithObject(this, &JiZiDuiHuanBar::OnResult));
 }
