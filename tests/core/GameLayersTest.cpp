@@ -174,6 +174,31 @@ std::vector<std::string> OpensPastTheKit(const fs::path& root, const std::vector
     return out;
 }
 
+// The files that may set a button's click themselves: the tap binder and the panel base's own
+// BindClick, which make the patch lookup.
+const std::set<std::string> kTapBinders = {"ui/widgets/BindTap.cpp", "ui/panels/BasePanel.cpp"};
+
+// Where the UI layer or a feature folder sets a click handler past the binder, so that the tap
+// is no dispatch point a script can replace ("file:line: text"). A comment is no assignment.
+std::vector<std::string> TapsPastTheBinder(const fs::path& root, const std::vector<std::string>& layers) {
+    static const std::regex assign(R"(\bonClick\s*=(?!=))");
+    const auto ui = std::find(layers.begin(), layers.end(), "ui");
+    const std::vector<std::string> folders(ui == layers.end() ? layers.begin() : ui, layers.end());
+    std::vector<std::string> out;
+    for (const Source& s : Sources(root, folders)) {
+        if (kTapBinders.count(s.path)) continue;
+        std::istringstream lines(s.text);
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++n;
+            const std::string code = line.substr(0, line.find("//"));
+            if (std::regex_search(code, assign))
+                out.push_back(s.path + ":" + std::to_string(n) + ": " + line.substr(line.find_first_not_of(" ")));
+        }
+    }
+    return out;
+}
+
 std::string Lines(const std::vector<std::string>& v) {
     std::string out;
     for (const std::string& s : v) out += "\n  " + s;
@@ -244,4 +269,33 @@ TEST(GameLayers, FeatureFoldersOpenScreensOnlyThroughTheScreenKit) {
     ASSERT_GT(layers.size(), 4u) << "CMakeLists.txt names no CLIENT_GAME_LAYERS";
     const std::vector<std::string> past = OpensPastTheKit(kRoot, layers);
     EXPECT_TRUE(past.empty()) << "screens opened past the kit:" << Lines(past);
+}
+
+// A small tree shows what the tap check finds: assignments in the UI layer and the features, but
+// not the binder's own, a comparison, a comment or a layer below the UI.
+TEST(GameLayers, TheTapCheckFindsAClickSetPastTheBinder) {
+    testsupport::TempDir dir;
+    const fs::path root = dir.path();
+    auto write = [&](const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    };
+    write("CMakeLists.txt", "set(CLIENT_GAME_LAYERS core ui hero)\n");
+    write("core/Bus.cpp", "l->onClick = f;\n");
+    write("ui/widgets/BindTap.cpp", "plat::UIEventListener::Get(button)->onClick = [self](plat::GameObject*) {};\n");
+    write("ui/lists/Row.cpp", "void Row::Start() {\n    plat::UIEventListener::Get(gameObject())->onClick = nullptr;\n}\n");
+    write("hero/HeroCell.h", "// never set onClick = ... here\nbool Bound() const { return l->onClick == nullptr; }\n");
+    write("hero/HeroCell.cpp", "BindTap(this, btn, \"Click\", &HeroCell::Click);\n    if (l) l->onClick=fn;\n");
+    EXPECT_EQ(TapsPastTheBinder(root, GameLayers(root)),
+              (std::vector<std::string>{"hero/HeroCell.cpp:2: if (l) l->onClick=fn;",
+                                        "ui/lists/Row.cpp:2: plat::UIEventListener::Get(gameObject())->onClick = nullptr;"}));
+}
+
+// Every tap is a dispatch point: the UI layer and the features bind buttons through BindTap (or
+// a panel's BindClick), never by setting a listener's onClick.
+TEST(GameLayers, UiAndFeatureFoldersBindEveryTapThroughTheBinder) {
+    const std::vector<std::string> layers = GameLayers(kRoot);
+    ASSERT_GT(layers.size(), 4u) << "CMakeLists.txt names no CLIENT_GAME_LAYERS";
+    const std::vector<std::string> past = TapsPastTheBinder(kRoot, layers);
+    EXPECT_TRUE(past.empty()) << "taps set past the binder (use BindTap):" << Lines(past);
 }
