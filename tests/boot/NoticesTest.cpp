@@ -9,8 +9,11 @@
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/script/PatchHooks.h"
+#include "platform/script/ScriptEnv.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
@@ -210,6 +213,33 @@ TEST_F(BootTest, AnnouncementShowsItsTextAndRemovesItselfWhenClosedOrMissing) {
     ASSERT_TRUE(RunUntil([&] { return driver_.LabelText("UIRoot/Center/GongGao/txtMsg") == "维护公告"; }, 300));
     auto* panel = static_cast<plat::GameObject*>(shown.Get())->GetComponent<GameGongGaoPanel>();
     panel->BtnClick(panel->btnClose.Get());
+    Frame();
+    EXPECT_FALSE(shown.Alive());
+}
+
+// The announcement's close is a dispatch point: a script in its slot keeps it open.
+TEST_F(BootTest, AScriptReplacesTheAnnouncementsClose) {
+    Content("gg/gamegonggao.txt", "维护公告");
+    plat::GameObject* go = runtime().Create("GongGao", login_->center.Get());
+    auto* l = runtime().Create("txtMsg", go)->AddComponent<plat::UILabel>();
+    plat::GameObject* close = runtime().Create("btnClose", go);
+    auto* c = go->AddComponent<GameGongGaoPanel>();
+    c->txtMsg = l;
+    c->btnClose = close;
+    c->ggUrl = sb_.ContentUrl() + "gg/gamegonggao.txt";
+    const plat::ObjRef shown(go);
+    ASSERT_TRUE(RunUntil([&] { return driver_.LabelText("UIRoot/Center/GongGao/txtMsg") == "维护公告"; }, 300));
+
+    plat::PatchHooks& hooks = plat::PatchHooks::Shared();
+    plat::ScriptEnv& env = plat::ScriptEnv::Shared();
+    ASSERT_TRUE(env.Run("closes = 0; PatchHook('GameGongGaoPanel.BtnClick', function(self, btn) closes = closes + 1 end)",
+                        "patch"));
+    plat::UIEventListener::Get(close)->OnUIClick();
+    hooks.Clear("GameGongGaoPanel.BtnClick");
+    Frame();
+    EXPECT_TRUE(shown.Alive());
+    EXPECT_EQ(env.GetField(env.Globals(), "closes"), plat::ScriptValue(1.0));
+    plat::UIEventListener::Get(close)->OnUIClick();
     Frame();
     EXPECT_FALSE(shown.Alive());
 }
