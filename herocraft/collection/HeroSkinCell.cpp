@@ -14,6 +14,7 @@
 #include "account/sdk/ChongZhiRoute.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
+#include "platform/widgets/TextureSizes.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -118,6 +119,8 @@ void HeroSkinCell::ShowChat() {
     }
     if (plat::UITexture* img = imgTitleHe.Get()) {
         img->SetTexture(TextureName(ResourceManager::GetChengJiu(title->icon + "1")));
+        // At its own size first: the name is placed after the picture's width.
+        plat::TextureSizes::MakePixelPerfect(*img);
         if (plat::UILabel* name = txtHeName.Get()) {
             const plat::Vec3 at = img->gameObject()->localPosition();
             name->gameObject()->SetLocalPosition({at.x + float(img->width()), name->gameObject()->localPosition().y, 0});
