@@ -2,8 +2,8 @@
 // diamonds (each diamond: two talents need the one below, the one above needs both), one to
 // six diamonds deep. Chains of every talent against one plain pass over the table, in the same
 // run: "ratio" is the chains' time over the pass's, "perEntry" the time per listed talent over
-// the pass's time per row. Each talent is listed once, so the work per listed talent stays
-// flat with depth (walking every path instead doubles it with each diamond).
+// the pass's time per row. A talent is listed once per path that reaches it, so the listed
+// count doubles with each diamond while the work per listed talent should stay flat.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -8,6 +8,7 @@
 #include "platform/bundle/BundleLocator.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/ScriptEnv.h"
+#include "platform/widgets/TextureSizes.h"
 #include "startup/BundleResManager.h"
 
 ResourceManager* ResourceManager::instance = nullptr;
@@ -15,7 +16,10 @@ ResourceManager* ResourceManager::instance = nullptr;
 namespace {
 AssetPtr Texture(const std::string& path) {
     AssetPtr asset = ResourceManager::StartLoadResource(path);
-    return asset && asset->kind == plat::AssetKind::Texture ? asset : nullptr;
+    if (!asset || asset->kind != plat::AssetKind::Texture) return nullptr;
+    // Screens size a picture to its pixels by its name.
+    plat::TextureSizes::DefineFromImage(asset->name, asset->data);
+    return asset;
 }
 } // namespace
 

@@ -91,7 +91,7 @@ int32_t ShenQiScreen::LevelUp(int32_t pos) {
     int32_t count = 0;
     for (int32_t l = vo->GetLevelByPos(pos); l < ShenQiLevelUpCell::kMaxLevel; ++l) {
         const StaticShenQiLevelVo* row = ShenQiTables::Level(l);
-        if (!row) break;
+        if (!row) continue; // a gap in the table: the levels above it still count
         if (l >= role->level) continue;
         if (row->costSuiPian < role->shenqiSuiPian - needSuiPian && row->costJiBan < role->jiban - needJiBan) {
             needSuiPian += row->costSuiPian;

@@ -15,6 +15,7 @@
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
+#include "platform/widgets/TextureSizes.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -115,6 +116,8 @@ void HeroSkinCell::ShowChat() {
     }
     if (plat::UITexture* img = imgTitleHe.Get()) {
         img->SetTexture(TextureName(ResourceManager::GetChengJiu(title->icon + "1")));
+        // At its own size first: the name is placed after the picture's width.
+        plat::TextureSizes::MakePixelPerfect(*img);
         if (plat::UILabel* name = txtHeName.Get()) {
             const plat::Vec3 at = img->gameObject()->localPosition();
             name->gameObject()->SetLocalPosition({at.x + float(img->width()), name->gameObject()->localPosition().y, 0});

@@ -196,11 +196,12 @@ void HeroJinJiePanel::UpdatePt(const EventParam&) {
 }
 
 void HeroJinJiePanel::BtnClick(plat::GameObject* btn) {
-    // An empty paging list, or a hero outside it: the buttons do nothing.
+    // A hero outside the line-up pages on from the position last held, which may lie past the
+    // end of a line-up that has since shrunk: the steps wrap as from the list's own ends.
     const int n = int(buzhenHero.size());
-    if (n == 0 || nowPos < 0 || nowPos >= n || buzhenHero[size_t(nowPos)] != nowHeroIndex) return;
-    if (btn == btnLeft.Get()) nowPos = nowPos == 0 ? n - 1 : nowPos - 1;
-    else if (btn == btnRight.Get()) nowPos = nowPos == n - 1 ? 0 : nowPos + 1;
+    if (n == 0) return;
+    if (btn == btnLeft.Get()) nowPos = nowPos <= 0 || nowPos > n ? n - 1 : nowPos - 1;
+    else if (btn == btnRight.Get()) nowPos = nowPos < 0 || nowPos >= n - 1 ? 0 : nowPos + 1;
     else return;
     const HeroModel* m = GrowthHeroes::Model();
     const auto next = m ? m->GetHero(buzhenHero[size_t(nowPos)]) : nullptr;

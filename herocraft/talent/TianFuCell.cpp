@@ -19,25 +19,21 @@
 
 namespace {
 
-// Emits the prerequisites below `id` with every talent after all of its own prerequisites:
-// the prerequisites are taken last to first and each talent is emitted after its own, once.
-// For a tree this is the reverse of the table's pre-order; where two talents share a
-// prerequisite it comes before both, so that no raise goes out ahead of what it needs.
-void Walk(int32_t id, std::vector<int32_t>& out, std::unordered_set<int32_t>& listed,
-          std::unordered_set<int32_t>& path, int32_t roleLevel) {
+// Lists the prerequisites below `id` in table order, each followed by its own: a talent needed
+// along two paths is listed on both, and the raise walks it twice. Only a cycle in the table is
+// cut, where a talent would list itself below itself.
+void Walk(int32_t id, std::vector<int32_t>& out, std::unordered_set<int32_t>& path, int32_t roleLevel) {
     const StaticHeroTianFuVo* row = TianFuTables::TianFu(id);
     if (!row || row->qianzId.empty() || roleLevel < row->openLevel) return;
     path.insert(id);
-    for (auto it = row->qianzId.rbegin(); it != row->qianzId.rend(); ++it) {
-        const int32_t q = *it;
+    for (const int32_t q : row->qianzId) {
         if (path.count(q)) {
             plat::Log::Error("TianFuCell: talent " + std::to_string(q) + " leads back to itself through " +
                              std::to_string(id) + "; the chain stops there");
             continue;
         }
-        if (!listed.insert(q).second) continue;
-        Walk(q, out, listed, path, roleLevel);
         out.push_back(q);
+        Walk(q, out, path, roleLevel);
     }
     path.erase(id);
 }
@@ -45,11 +41,8 @@ void Walk(int32_t id, std::vector<int32_t>& out, std::unordered_set<int32_t>& li
 } // namespace
 
 void TianFuCell::GetTianFuList(int32_t id, std::vector<int32_t>& list) {
-    std::unordered_set<int32_t> listed(list.begin(), list.end()), path;
-    listed.insert(id);
-    std::vector<int32_t> order; // deepest first
-    Walk(id, order, listed, path, TianFuTables::RoleLevel());
-    list.insert(list.end(), order.rbegin(), order.rend());
+    std::unordered_set<int32_t> path;
+    Walk(id, list, path, TianFuTables::RoleLevel());
 }
 
 int64_t TianFuCell::ChainCost(const std::vector<int32_t>& chain) {

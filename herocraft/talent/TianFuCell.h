@@ -19,10 +19,10 @@ public:
     // Talents of the base trees have five levels.
     static constexpr int32_t kTreeLevels = 5;
 
-    // The prerequisite chain of a talent, walked from its last entry to its first when raising:
-    // every talent is listed once and before its own prerequisites (for a tree, the table's
-    // pre-order), so the walk raises what is needed first. A prerequisite that leads back to a
-    // talent on the way (a cycle in the table) is logged and not followed; nothing is listed
+    // Appends the prerequisite chain of a talent, depth first in table order, each prerequisite
+    // before its own; walked from its last entry to its first when raising, so the deepest go
+    // first. A talent reached along two paths is listed twice. A prerequisite that leads back to
+    // a talent on the way (a cycle in the table) is logged and not followed; nothing is listed
     // below a talent whose `openLevel` the role has not reached.
     static void GetTianFuList(int32_t id, std::vector<int32_t>& list);
     // Points the chain still needs to bring every prerequisite to level 5.

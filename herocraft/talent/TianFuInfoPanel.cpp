@@ -160,15 +160,12 @@ void TianFuInfoPanel::ClickBtn(plat::GameObject*) {
     TianFuModel* m = TianFuTables::Model();
     if (!m) return;
     const TianFuVo* own = m->GetTianFuVo(row.id);
-    // A talent at its top sends nothing, its chain's levels neither.
-    if (own && own->skillLevel >= row.maxLevel) return ScreenKit::Tip("已达最大技能");
-    const int32_t* price = Price();
-    if (!price) return; // logged by the drawing; "0" is shown and nothing is asked
     const bool opening = (!own || own->skillLevel == 0) && m->CanOpenTianFu(row.id);
     const int32_t points = m->hadTianFuDianShu;
 
-    // The prerequisites first, deepest first, as far as the points go; a level that is not
-    // affordable still counts, so nothing after it in the chain is asked for either.
+    // The prerequisites first, deepest first, as far as the points go, and before the talent's
+    // own checks: a talent at its top still has its chain raised. A level that is not affordable
+    // still counts, so nothing after it in the chain is asked for either.
     std::vector<int32_t> chain;
     TianFuCell::GetTianFuList(row.id, chain);
     int64_t committed = 0;
@@ -187,8 +184,13 @@ void TianFuInfoPanel::ClickBtn(plat::GameObject*) {
             committed += *unit;
         }
     }
-    if (points < *price) return ScreenKit::Tip("天赋点数不足");
-    if (points - committed < *price) return;
+    // Without a cost row the panel shows "0": the checks read that, but nothing is asked for.
+    const int32_t* cost = Price();
+    const int32_t price = cost ? *cost : 0;
+    if (points < price) return ScreenKit::Tip("天赋点数不足");
+    if (own && own->skillLevel >= row.maxLevel) return ScreenKit::Tip("已达最大技能");
+    if (!cost) return; // logged by the drawing
+    if (points - committed < price) return;
     TianFuPacket pkt(row.id, TianFuPacket::OPERATE_LEVELUP);
     ScreenKit::Send(pkt);
     ScreenKit::Sound("44_TianFuLevelUp");

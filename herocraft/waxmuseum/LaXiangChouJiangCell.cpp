@@ -33,7 +33,9 @@ void LaXiangChouJiangCell::Show() {
     if (d) d->Create(choujiangVo.reward);
     Tint(choujiangVo.itemNum != 0 ? LaXiangUi::kWhite : LaXiangUi::kBlack);
     const int32_t itemId = d ? d->itemId : 0;
-    const StaticLaXiangVo* row = DropItem::GetLaXiangIdList(itemId) ? LaXiangTables::FigureByItem(itemId) : nullptr;
+    // The board's grade letter reaches one id further than the figure items of DropItem.
+    const int64_t offset = int64_t(itemId) - kFirstFigureItem;
+    const StaticLaXiangVo* row = offset >= 0 && offset < kGradedItems ? LaXiangTables::FigureByItem(itemId) : nullptr;
     const StaticHeroVo* hero = row ? LaXiangTables::Hero(row->templateId) : nullptr;
     ScreenKit::Show(imgColor, hero != nullptr);
     if (!hero) return;

@@ -10,6 +10,11 @@ class LaXiangChouJiangCell : public plat::Component {
 public:
     PLAT_COMPONENT(LaXiangChouJiangCell)
 
+    // Item ids from kFirstFigureItem on, kGradedItems of them, show a figure's grade letter:
+    // the figure items and the one id just above them.
+    static constexpr int32_t kFirstFigureItem = 4000036;
+    static constexpr int32_t kGradedItems = 99965;
+
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(const LaXiangChouJiangVo* vo);

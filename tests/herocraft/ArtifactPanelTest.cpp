@@ -264,6 +264,27 @@ TEST_F(ArtifactPanelTest, OneClickSpendsAllButTheLastAndSendsEachPositionInOrder
     EXPECT_EQ(ui->confirms.size(), 1u);
 }
 
+TEST_F(ArtifactPanelTest, OneClickStepsOverALevelTheTableLacks) {
+    // No row for level 11: levels 10, 12 and 13 are below the role's 14.
+    AddLevels(10, 11, 100, 100);
+    AddLevels(12, 201, 100, 100);
+    AddCostExp(0, 3);
+    SetZhuanShen(1);
+    SetRole(14, 800, 800);
+    ASSERT_NE(OpenHero(10), nullptr);
+    Click(std::string(kHero) + "btnYiJianUp");
+    ASSERT_EQ(ui->confirms.size(), 1u);
+    EXPECT_EQ(ui->confirms[0].text, "是否消耗700羁绊和700神器碎片将神器升级至1级");
+    ui->PressOK();
+    const auto sent = Sent(266);
+    ASSERT_EQ(sent.size(), 3u); // position 4 has nothing left to spend
+    const int nums[] = {3, 3, 1};
+    for (size_t k = 0; k < sent.size(); ++k) {
+        EXPECT_EQ(sent[k]["pos"], int(k) + 1);
+        EXPECT_EQ(sent[k]["num"], nums[k]);
+    }
+}
+
 TEST_F(ArtifactPanelTest, TheOneClickButtonWaitsForTheFirstRebirth) {
     ASSERT_NE(OpenHero(10), nullptr);
     EXPECT_FALSE(Active(std::string(kHero) + "btnYiJianUp"));

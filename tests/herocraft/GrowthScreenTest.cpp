@@ -137,9 +137,10 @@ TEST_F(GrowthScreenTest, CardGatesFullSelectionAndHall) {
     EXPECT_TRUE(Selected().empty());
 }
 
-TEST_F(GrowthScreenTest, PagingWrapsAndDoesNothingOutsideItsList) {
+TEST_F(GrowthScreenTest, PagingWrapsAndGoesOnFromTheLastPositionForAHeroOutsideItsList) {
     lineUps.lineUps[0] = {1, 2, 3, 4};
     AddHero(4, 10004, 3);
+    AddHero(9, 10009, 3);
     HeroJinJiePanel* p = OpenFor(2);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->buzhenHero, (std::vector<int32_t>{2, 3, 4})); // the main role is never paged to
@@ -148,8 +149,29 @@ TEST_F(GrowthScreenTest, PagingWrapsAndDoesNothingOutsideItsList) {
     p->BtnClick(p->btnRight.Get());
     EXPECT_EQ(p->nowHeroIndex, 2);
 
-    // A hero outside the line-up, or an empty one: the buttons do nothing.
-    AddHero(9, 10009, 3);
+    // Hero 9 stands in no line-up: the position held before it was shown is where paging starts.
+    p->Create(heroes().GetHero(9).get(), 0);
+    EXPECT_EQ(p->nowPos, 0);
+    p->BtnClick(p->btnRight.Get());
+    EXPECT_EQ(p->nowHeroIndex, 3);
+    p->Create(heroes().GetHero(9).get(), 0);
+    p->BtnClick(p->btnLeft.Get());
+    EXPECT_EQ(p->nowHeroIndex, 2);
+    p->Create(heroes().GetHero(9).get(), 0);
+    p->BtnClick(p->btnLeft.Get()); // from the first to the last
+    EXPECT_EQ(p->nowHeroIndex, 4);
+
+    // The position held (2) lies past the end once the line-up shrinks to two.
+    lineUps.lineUps[0] = {1, 2, 3};
+    p->Create(heroes().GetHero(9).get(), 0);
+    p->BtnClick(p->btnLeft.Get());
+    EXPECT_EQ(p->nowHeroIndex, 3);
+    lineUps.lineUps[0] = {1, 2};
+    p->Create(heroes().GetHero(9).get(), 0);
+    p->BtnClick(p->btnRight.Get());
+    EXPECT_EQ(p->nowHeroIndex, 2);
+
+    // An empty line-up: the buttons do nothing.
     lineUps.lineUps[0] = {1};
     p->Create(heroes().GetHero(9).get(), 0);
     p->BtnClick(p->btnLeft.Get());

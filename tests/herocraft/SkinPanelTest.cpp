@@ -13,6 +13,9 @@
 #include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticPiFuPool.h"
+#include "startup/config/StaticTitlePool.h"
+#include "platform/widgets/TextureSizes.h"
+#include "support/StartupGame.h"
 
 namespace {
 
@@ -159,4 +162,26 @@ TEST_F(SkinPanelTest, RealMoneyRouteByPlatform) {
     EXPECT_FALSE(ChongZhiRoute::Pay(31, "皮肤"));
     EXPECT_TRUE(handed.empty());
     EXPECT_FALSE(ChongZhiRoute::Pay(99, "皮肤")); // no product row
+}
+
+// The title picture takes its own size before the player's name is placed after it.
+TEST_F(SkinPanelTest, TheChatPreviewPlacesTheNameAfterTheTitleAtItsOwnWidth) {
+    StaticTitleVo& title = tables.staticTitlePool->datapool.emplace_back();
+    title.id = 100001;
+    title.icon = "ch_77";
+    tables.staticPiFuPool->datapool[0].chenghaoId = title.id;
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\xc8\0\0\0\x28\x08\x06\0\0\0", 29); // 200 x 40
+    testsupport::WriteBundle(dataDir() / "AssetBundle/picres/chengjiu/ch_771.ab", {{"ch_771", plat::AssetKind::Texture, png}});
+    game().dataPool->roleVo.roleName = "玩家";
+    AddHero(5, 20001);
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    ASSERT_TRUE(p);
+    HeroSkinCell* page = Page(p, 1);
+    ASSERT_TRUE(page && page->imgTitleHe && page->txtHeName);
+    ASSERT_EQ(page->imgTitleHe->texture(), "ch_771");
+    EXPECT_EQ(page->imgTitleHe->width(), 200);
+    EXPECT_EQ(page->imgTitleHe->height(), 40);
+    EXPECT_EQ(page->txtHeName->gameObject()->localPosition().x, page->imgTitleHe->gameObject()->localPosition().x + 200);
+    EXPECT_EQ(page->txtHeName->text(), "玩家");
+    plat::TextureSizes::Clear();
 }

@@ -134,7 +134,7 @@ TEST_F(TalentModelTest, ClaimTasksStayWithoutTheirKeyAndInitNeverFalls) {
     EXPECT_TRUE(rebirth().init);
 }
 
-TEST_F(TalentModelTest, ChainListsEachTalentOnceBeforeItsPrerequisitesAndStopsAtACycle) {
+TEST_F(TalentModelTest, ChainListsEveryPathInTableOrderAndStopsAtACycle) {
     // 20 needs 21 and 22, both need 23 (a diamond); 30 and 31 need each other.
     AddTalent(20, 1, "21|5#22|5");
     AddTalent(21, 1, "23|5");
@@ -144,7 +144,7 @@ TEST_F(TalentModelTest, ChainListsEachTalentOnceBeforeItsPrerequisitesAndStopsAt
     AddTalent(31, 1, "30|5");
     std::vector<int32_t> chain;
     TianFuCell::GetTianFuList(20, chain);
-    EXPECT_EQ(chain, (std::vector<int32_t>{21, 22, 23}));
+    EXPECT_EQ(chain, (std::vector<int32_t>{21, 23, 22, 23})); // 23 on both of its paths
     chain.clear();
     TianFuCell::GetTianFuList(30, chain);
     EXPECT_EQ(chain, (std::vector<int32_t>{31}));

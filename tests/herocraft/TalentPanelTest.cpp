@@ -102,31 +102,49 @@ TEST_F(TalentPanelTest, PurchaseChecksCountAndDiamondsAndWaitsForTheAnswer) {
     EXPECT_EQ(Text("UIRoot/Center/TianFuBuyPanel/Window/times/txtTimes"), "1");
 }
 
-TEST_F(TalentPanelTest, ChainRaiseAsksForAffordableLevelsDeepestFirstEachTalentOnce) {
-    // 20 needs 21 and 22 at 5, and both need 23 at 5; one point a level.
+TEST_F(TalentPanelTest, ChainRaiseAsksForAffordableLevelsDeepestFirstOnEveryPath) {
+    // 20 needs 21 and 22 at 5, and both need 23 at 5; one point a level. The chain is 21, 23,
+    // 22, 23, walked from its end.
     StaticHeroTianFuVo& top = AddTalent(20, 1, "21|5#22|5");
     AddTalent(21, 1, "23|5");
     AddTalent(22, 1, "23|5");
     AddTalent(23, 1);
     AddCosts(1, 0, 5, 1);
-    Receive(TianFu({}, 7));
     auto* info = Open<TianFuInfoPanel>(PANEL_ID::TianFuInfoPanel);
     ASSERT_TRUE(info);
     info->Create(&top);
-    Click("UIRoot/Center/TianFuInfoPanel/Window/btnLevelUp");
-    EXPECT_EQ(RaisedIds(), (std::vector<int32_t>{23, 23, 23, 23, 23, 22, 22}));
+    auto press = [&](const nlohmann::json& state) {
+        session().ClearRequests();
+        ui->tips.clear();
+        Receive(state);
+        Click("UIRoot/Center/TianFuInfoPanel/Window/btnLevelUp");
+        return RaisedIds();
+    };
+    const std::vector<int32_t> five23(5, 23), five22(5, 22), five21(5, 21);
+    auto join = [](std::initializer_list<std::vector<int32_t>> parts) {
+        std::vector<int32_t> out;
+        for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+
+    // Short at the third level of 22: nothing after it goes out.
+    EXPECT_EQ(press(TianFu({}, 7)), (std::vector<int32_t>{23, 23, 23, 23, 23, 22, 22}));
     EXPECT_TRUE(ui->tips.empty());
+    // 23's second pass asks again and commits its cost again: 20 points leave none for 20.
+    EXPECT_EQ(press(TianFu({}, 20)), join({five23, five22, five23, five21}));
+    EXPECT_TRUE(ui->tips.empty());
+    EXPECT_EQ(press(TianFu({}, 21)), join({five23, five22, five23, five21, {20}}));
 
-    session().ClearRequests();
-    Receive(TianFu({{20, 5}}, 7));
-    Click("UIRoot/Center/TianFuInfoPanel/Window/btnLevelUp");
+    // At its top the chain's missing levels still go out before the tip.
+    EXPECT_EQ(press(TianFu({{20, 5}}, 7)), (std::vector<int32_t>{23, 23, 23, 23, 23, 22, 22}));
     EXPECT_EQ(LastTip(), "已达最大技能");
-    EXPECT_TRUE(Sent(240).empty());
 
-    Receive(TianFu({{20, 1}, {21, 5}, {22, 5}, {23, 5}}, 0));
-    Click("UIRoot/Center/TianFuInfoPanel/Window/btnLevelUp");
+    EXPECT_TRUE(press(TianFu({{20, 1}, {21, 5}, {22, 5}, {23, 5}}, 0)).empty());
     EXPECT_EQ(LastTip(), "天赋点数不足");
-    EXPECT_TRUE(Sent(240).empty());
+    // Too few points for the cost of its own level reads so at the top too.
+    AddCosts(1, 5, 6, 3);
+    EXPECT_TRUE(press(TianFu({{20, 5}, {21, 5}, {22, 5}, {23, 5}}, 2)).empty());
+    EXPECT_EQ(LastTip(), "天赋点数不足");
 }
 
 class AttributeCellTest : public TalentPanelTest {

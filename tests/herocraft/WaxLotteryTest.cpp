@@ -7,6 +7,8 @@
 #include "herocraft/waxmuseum/LaXiangChouJiangPanel.h"
 #include "herocraft/waxmuseum/LaXiangGetRewardPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
+#include "startup/config/StaticItemPool.h"
+#include "startup/config/StaticLaXiangPool.h"
 #include "ui/rewards/DropItem.h"
 
 namespace {
@@ -137,6 +139,25 @@ TEST_F(WaxLotteryTest, ASinglePrizeShowsAFigureOrAnIconAndItsSlotDarkensOnDismis
     Click(std::string(kLottery) + "groupYiJiHuo");
     EXPECT_EQ(p->cells[2]->txtNum->text(), "2/3");
     EXPECT_EQ(p->cells[2]->dropItem->icon->color(), plat::Color::Black());
+}
+
+// The board grades one id more than the figure items; the overlay takes that id as an item.
+TEST_F(WaxLotteryTest, TheGradeLetterReachesTheIdJustPastTheFigureItems) {
+    const int32_t past = 4000036 + 99964;
+    StaticLaXiangVo& edge = AddFigure(304, 5);
+    edge.itemId = past;
+    tables.staticItemPool->datapool.back().recordId = past;
+    const std::string reward = "5|" + std::to_string(past) + "|1";
+    Receive(json{{"pd", 1092}, {"choujiangs", {{{"pos", 1}, {"reward", reward}, {"itemNum", 1}, {"maxNum", 1}}}}});
+    auto* p = OpenLottery();
+    ASSERT_TRUE(p);
+    LaXiangChouJiangCell* cell = p->cells[0].Get();
+    ASSERT_EQ(cell->dropItem->itemId, past);
+    EXPECT_TRUE(cell->imgColor->gameObject()->activeSelf());
+    EXPECT_EQ(cell->imgColor->spriteName(), "ss");
+    Receive(Result(1, 1, reward));
+    EXPECT_FALSE(p->imgHero->gameObject()->activeSelf());
+    EXPECT_TRUE(p->dropIcon->gameObject()->activeSelf());
 }
 
 TEST_F(WaxLotteryTest, SeveralPrizesOpenTheRewardPanelWithTheDrawCount) {

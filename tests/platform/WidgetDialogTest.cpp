@@ -3,9 +3,11 @@
 #include "WidgetFixture.h"
 #include "platform/render/headless/HeadlessRenderer.h"
 #include "platform/widgets/SpriteAtlas.h"
+#include "platform/widgets/TextureSizes.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UISpriteAnimation.h"
+#include "platform/widgets/UITexture.h"
 
 using namespace plat;
 
@@ -121,4 +123,30 @@ TEST_F(WidgetTest, SpritesSizeToTheAtlasFillAndAnimate) {
     EXPECT_EQ(s->spriteName(), "boom_02");
     EXPECT_FALSE(anim->isPlaying());
     SpriteAtlas::Clear();
+}
+
+// A picture's size comes from its PNG header; anything else leaves the texture as it was.
+TEST_F(DialogTest, TexturesTakeTheSizeOfTheirPicture) {
+    auto png = [](uint32_t w, uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) b += char((v >> shift) & 0xff);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    };
+    EXPECT_TRUE(TextureSizes::DefineFromImage("title", png(300, 0x0102)));
+    EXPECT_FALSE(TextureSizes::DefineFromImage("short", png(300, 40).substr(0, 23)));
+    EXPECT_FALSE(TextureSizes::DefineFromImage("jpeg", "\xff\xd8\xff\xe0 not a png at all"));
+    EXPECT_FALSE(TextureSizes::DefineFromImage("empty", png(0, 40)));
+    auto* t = Child(root, "Title")->AddComponent<UITexture>();
+    t->SetDimensions(10, 10);
+    for (const char* unknown : {"", "short", "jpeg", "empty"}) {
+        t->SetTexture(unknown);
+        EXPECT_FALSE(TextureSizes::MakePixelPerfect(*t)) << unknown;
+    }
+    EXPECT_EQ(t->width(), 10);
+    t->SetTexture("title");
+    ASSERT_TRUE(TextureSizes::MakePixelPerfect(*t));
+    EXPECT_EQ(t->width(), 300);
+    EXPECT_EQ(t->height(), 258);
+    TextureSizes::Clear();
 }
