@@ -28,7 +28,7 @@ void FriendBeiZhuPanel::Start() {
     });
 }
 
-void FriendBeiZhuPanel::Create(const std::shared_ptr<FriendVo>& friendVo) {
+void FriendBeiZhuPanel::Create(const plat::Vec3& /*pos*/, const std::shared_ptr<FriendVo>& friendVo) {
     if (!friendVo) return;
     roleId = friendVo->roleId;
     ScreenKit::Literal(txtName, friendVo->name);
