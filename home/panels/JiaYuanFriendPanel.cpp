@@ -4,8 +4,9 @@
 #include "home/panels/JiaYuanFriendBar.h"
 #include "home/panels/JiaYuanVisit.h"
 #include "platform/runtime/FieldVisitor.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
-#include "social/friend/FriendOrder.h"
+#include "social/friend/FriendModel.h"
 #include "social/friend/FriendVo.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/ScreenKit.h"
@@ -32,18 +33,24 @@ void JiaYuanFriendPanel::ShowView() {
     EndlessScrollView* list = scroller.Get();
     if (!list) return;
     list->Remove();
-    // The friends in the friend list's order.
-    for (const std::shared_ptr<FriendVo>& f : FriendOrder::SortedRecords())
-        list->AddChild(JiaYuanFriendBar::kTemplate, std::any(JiaYuanFriendBar::Data{*f, &JiaYuanFriendPanel::SendVisitPkt}));
+    // The model's order as it stands: this screen reads the list and leaves sorting to the
+    // friends tab. An id the server sent no record for gets no row.
+    if (const FriendModel* m = FriendModel::Current())
+        for (const std::string& id : m->friends)
+            if (const std::shared_ptr<FriendVo> f = m->GetRoleById(id))
+                list->AddChild(JiaYuanFriendBar::kTemplate, std::any(JiaYuanFriendBar::Data{*f, &JiaYuanFriendPanel::SendVisitPkt}));
     list->Init();
 }
 
 void JiaYuanFriendPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnVisit.Get()) {
-        const std::vector<std::shared_ptr<FriendVo>> friends = FriendOrder::SortedRecords();
-        if (friends.empty()) return;
-        SendVisitPkt(friends[size_t(plat::Random::Shared().Below(int32_t(friends.size())))]->name);
+        const FriendModel* m = FriendModel::Current();
+        if (!m || m->friends.empty()) return;
+        const std::string& id = m->friends[size_t(plat::Random::Shared().Below(int32_t(m->friends.size())))];
+        const std::shared_ptr<FriendVo> f = m->GetRoleById(id);
+        if (!f) return plat::Log::Error("home friends: friend \"" + id + "\" has no record; no visit");
+        SendVisitPkt(f->name);
     } else if (btn == btnBlock.Get()) {
         ScreenKit::Open(PANEL_ID::JiaYuanStreetPanel);
         ScreenKit::Close(PANEL_ID::JiaYuanFriendPanel);

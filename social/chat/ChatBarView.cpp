@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/TextMeasurer.h"
+#include "platform/widgets/TextureSize.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -48,6 +49,12 @@ void SetSprite(const plat::Ref<plat::UISprite>& s, const std::string& name) {
     if (!s) return;
     s->SetSpriteName(name);
     s->gameObject()->SetActive(name != "kong");
+}
+
+// A title's bubble and ornaments come at their own sizes; the bubble's width is set after.
+void SetSpriteAtSize(const plat::Ref<plat::UISprite>& s, const std::string& name) {
+    SetSprite(s, name);
+    if (s) s->MakePixelPerfect();
 }
 
 } // namespace
@@ -112,6 +119,7 @@ void ChatBarView::ShowBadge() {
     ClearChildren(zhuanshengTex->gameObject());
     ScreenKit::Show(zhuanshengTex, true);
     zhuanshengTex->SetTexture("PicRes/ZhuanSheng/" + std::to_string(n) + "Z");
+    plat::TextureSize::MakePixelPerfect(*zhuanshengTex.Get());
     // Counts 1 and 2 flash on the model's tick instead of lasting.
     if (n > 2) AddEffect("Effects/zhuansheng/" + std::to_string(n) + "ZX", zhuanshengTex->gameObject(), zhuanshengTex->depth());
     if (n >= 9 && imgHead)
@@ -146,12 +154,16 @@ void ChatBarView::ShowTitle() {
             animated = true;
         }
     }
+    // The header lines up the title by its width: the picture's own, taken before that.
     if (!animated)
-        if (auto* tex = dynamic_cast<plat::UITexture*>(title)) tex->SetTexture("PicRes/chengjiu/" + icon + "1");
-    SetSprite(imgBg, bg);
-    SetSprite(imgBgIconZX, zx);
-    SetSprite(imgBgIconYX, yx);
-    SetSprite(imgBgIconYS, ys);
+        if (auto* tex = dynamic_cast<plat::UITexture*>(title)) {
+            tex->SetTexture("PicRes/chengjiu/" + icon + "1");
+            plat::TextureSize::MakePixelPerfect(*tex);
+        }
+    SetSpriteAtSize(imgBg, bg);
+    SetSpriteAtSize(imgBgIconZX, zx);
+    SetSpriteAtSize(imgBgIconYX, yx);
+    SetSpriteAtSize(imgBgIconYS, ys);
 }
 
 void ChatBarView::LayOutHeader(float& headerWidth) {
@@ -245,7 +257,11 @@ void ChatBarView::ShowView() {
         ScreenKit::Show(widgetZhanQu, false);
     } else {
         ScreenKit::Show(imgZhenYing, true);
-        if (imgZhenYing) imgZhenYing->SetSpriteName(camp);
+        // At its own size, which a tagless message before it set to 0 on this very row.
+        if (imgZhenYing) {
+            imgZhenYing->SetSpriteName(camp);
+            imgZhenYing->MakePixelPerfect();
+        }
         ScreenKit::Show(widgetZhanQu, true);
         if (txtZhanQu) txtZhanQu->SetText("战区" + std::to_string(vo.zhanqu));
     }

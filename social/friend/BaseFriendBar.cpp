@@ -14,7 +14,6 @@
 namespace {
 // The badge is drawn around its centre, this far after the level.
 constexpr float kBadgeGap = 9;
-constexpr float kLevelGap = 10;
 } // namespace
 
 void BaseFriendBar::Fields(plat::FieldVisitor& v) {
@@ -59,7 +58,7 @@ void BaseFriendBar::SortPos() {
     if (!name || !level) return;
     const plat::Vec3 n = name->gameObject()->localPosition();
     plat::Vec3 l = level->gameObject()->localPosition();
-    l.x = n.x + float(name->printedSize().x) + kLevelGap;
+    l.x = n.x + float(name->printedSize().x);
     level->gameObject()->SetLocalPosition(l);
     if (HeroStarComponent* star = heroStar.Get()) {
         // The badge's picture is taller than the name's line: at its own size it reached the

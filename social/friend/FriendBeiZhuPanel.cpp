@@ -26,7 +26,7 @@ void FriendBeiZhuPanel::Start() {
     BindTap(this, btnOK.Get(), "OnOK", &FriendBeiZhuPanel::OnOK);
 }
 
-void FriendBeiZhuPanel::Create(const std::shared_ptr<FriendVo>& friendVo) {
+void FriendBeiZhuPanel::Create(const plat::Vec3& /*pos*/, const std::shared_ptr<FriendVo>& friendVo) {
     if (!friendVo) return;
     roleId = friendVo->roleId;
     ScreenKit::Literal(txtName, friendVo->name);

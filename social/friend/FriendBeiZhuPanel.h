@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Math.h"
 #include "ui/panels/BasePanel.h"
 
 namespace plat {
@@ -19,7 +20,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
-    void Create(const std::shared_ptr<FriendVo>& friendVo);
+    // pos: where the row's level label stands in the world; the panel keeps its own place.
+    void Create(const plat::Vec3& pos, const std::shared_ptr<FriendVo>& friendVo);
     void OnOK();
     // The first banned word inside the text (any substring), or empty.
     static std::string BannedWord(const std::string& text);

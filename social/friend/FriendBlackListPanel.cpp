@@ -6,6 +6,11 @@
 #include "social/friend/FriendRows.h"
 #include "ui/lists/EndlessScrollView.h"
 
+void FriendBlackListPanel::Start() {
+    FriendTabView::Start();
+    ShowView();
+}
+
 int FriendBlackListPanel::Request() const { return FriendPacket::GET_ALL_DATA; }
 
 void FriendBlackListPanel::Listen(BusListeners& on) {

@@ -7,6 +7,10 @@ public:
     PLAT_COMPONENT(FriendBlackListPanel)
     static constexpr const char* kBarPath = "UI/FriendPanel/FriendBlackListCell";
 
+    // The first opening shows what the model already holds while the server's answer is on
+    // its way.
+    void Start() override;
+
 protected:
     int Request() const override;
     void Listen(BusListeners& on) override;

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr float kEditGap = 25;
-constexpr float kEditHalfWidth = 32;
 constexpr int kChatPage = 2;
 } // namespace
 
@@ -39,12 +38,15 @@ void FriendListCell::Show() {
     if (!mydata) return;
     FriendUi::Tint(btnChat.Get(), mydata->online);
     const std::string remark = FriendUi::BeiZhu(mydata->roleId);
-    if (!remark.empty()) ScreenKit::Literal(txtName, remark);
-    // The remark button follows the region on the second line, clear of the name's badges.
-    plat::UILabel* city = txtCity.Get();
-    if (plat::GameObject* edit = btnEdit.Get(); edit && city) {
+    if (!remark.empty()) {
+        ScreenKit::Literal(txtName, remark);
+        SortPos(); // the level and badge follow the text the row shows
+    }
+    // The remark button follows the name on its own line, under the region's.
+    plat::UILabel* name = txtName.Get();
+    if (plat::GameObject* edit = btnEdit.Get(); edit && name) {
         plat::Vec3 p = edit->localPosition();
-        p.x = city->gameObject()->localPosition().x + city->printedSize().x + kEditGap + kEditHalfWidth;
+        p.x = name->gameObject()->localPosition().x + name->printedSize().x + kEditGap;
         edit->SetLocalPosition(p);
     }
 }
@@ -68,7 +70,9 @@ void FriendListCell::BtnClick(plat::GameObject* btn) {
         ScreenKit::Send(pkt);
     } else if (btn && btn == btnEdit.Get()) {
         plat::GameObject* go = ScreenKit::Open(PANEL_ID::FriendBeiZhuPanel);
-        if (auto* p = go ? go->GetComponent<FriendBeiZhuPanel>() : nullptr) p->Create(vo);
+        const plat::UILabel* level = txtLevel.Get();
+        if (auto* p = go ? go->GetComponent<FriendBeiZhuPanel>() : nullptr)
+            p->Create(level ? level->gameObject()->WorldPosition() : plat::Vec3{}, vo);
     } else {
         BaseFriendBar::BtnClick(btn);
     }

@@ -4,11 +4,15 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/SpriteAtlas.h"
+#include "platform/widgets/TextureSize.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "social/chat/ChatBar.h"
 #include "social/chat/ChatBarView.h"
@@ -18,6 +22,7 @@
 #include "social/chat/ChatHooks.h"
 #include "social/chat/ChatModel.h"
 #include "social/chat/ChatPanel.h"
+#include "startup/config/StaticTitlePool.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -242,6 +247,55 @@ TEST_F(ChatStrip, BubblesFollowTheirLinks) {
     NewestRow(*chat)->BtnClick(NewestRow(*chat)->gameObject());
     EXPECT_TRUE(log.Contains("an invite that names no squad"));
     EXPECT_EQ(asked, 0);
+}
+
+// Pictures take their own sizes before the header lines them up: the title, the badge, the
+// bubble and its ornaments, and the camp tag, which a message without one shrank to nothing on
+// the same (reused) row.
+TEST_F(ChatStrip, PicturesTakeTheirOwnSizeBeforeTheHeaderLinesThemUp) {
+    struct Sizes {
+        ~Sizes() {
+            plat::SpriteAtlas::Clear();
+            plat::TextureSize::Clear();
+        }
+    } sizes;
+    plat::TextureSize::Define("PicRes/chengjiu/ch_w71", 90, 30);
+    plat::TextureSize::Define("PicRes/ZhuanSheng/3Z", 50, 24);
+    plat::SpriteAtlas::Define("Common", "qipao7", 120, 60);
+    plat::SpriteAtlas::Define("Common", "qipao7_zx", 20, 18);
+    plat::SpriteAtlas::Define("Common", "qipao7_yx", 22, 16);
+    plat::SpriteAtlas::Define("Common", "qipao7_ys", 24, 14);
+    plat::SpriteAtlas::Define("Common", "img_biaoshi_liaotiantq", 52, 26);
+    StaticTitleVo& title = tables.staticTitlePool->datapool.emplace_back();
+    title.id = 7, title.icon = "ch_w7", title.groupId = 1, title.duihuakuangIcon = "qipao7";
+    title.duihuakuangIconZX = "qipao7_zx", title.duihuakuangIconYX = "qipao7_yx", title.duihuakuangIconYS = "qipao7_ys";
+    GameMain::instance->serverVo.zhenying = 1;
+    bool warOpen = false;
+    ChatHooks::hooks.planeWarOpen = [&warOpen](int64_t) { return warOpen; };
+
+    ChatPanel* chat = Strip();
+    ASSERT_TRUE(chat);
+    Receive(Msg("Ann", "hi", 1, {{"f", 7}, {"j", 3}}));
+    ChatBarView* view = NewestRow(*chat)->groupHe.Get();
+    ASSERT_TRUE(view);
+    auto size = [](const plat::Widget* w) { return std::pair{w->width(), w->height()}; };
+    EXPECT_EQ(size(view->imgTitle.Get()), (std::pair{90, 30}));
+    EXPECT_EQ(size(view->zhuanshengTex.Get()), (std::pair{50, 24}));
+    EXPECT_EQ(size(view->imgBgIconZX.Get()), (std::pair{20, 18}));
+    EXPECT_EQ(size(view->imgBgIconYX.Get()), (std::pair{22, 16}));
+    EXPECT_EQ(size(view->imgBgIconYS.Get()), (std::pair{24, 14}));
+    // Left edge of a widget in the header (every header widget of the template is centred).
+    auto left = [](const plat::Widget* w) { return w->gameObject()->localPosition().x - float(w->width()) / 2; };
+    auto right = [](const plat::Widget* w) { return w->gameObject()->localPosition().x + float(w->width()) / 2; };
+    EXPECT_FLOAT_EQ(left(view->txtName.Get()), right(view->imgTitle.Get())) << "the name follows the title";
+    EXPECT_EQ(view->imgZhenYing->width(), 0);
+
+    warOpen = true;
+    view->Create(view->chatVo);
+    ASSERT_TRUE(view->imgZhenYing->gameObject()->activeSelf());
+    EXPECT_EQ(size(view->imgZhenYing.Get()), (std::pair{52, 26}));
+    EXPECT_FLOAT_EQ(left(view->imgZhenYing.Get()), right(view->txtName.Get()));
+    EXPECT_FLOAT_EQ(left(view->widgetZhanQu.Get()), right(view->imgZhenYing.Get())) << "the war zone follows the tag";
 }
 
 } // namespace

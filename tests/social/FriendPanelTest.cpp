@@ -210,9 +210,22 @@ TEST_F(FriendScreen, RemarkChecksLengthAndBannedWordsThenReplacesTheName) {
     FriendPanel* p = Screen();
     ASSERT_TRUE(p);
     Receive(AddFriends({Role("f1", "Amy", true)}));
-    auto* beizhu = Open<FriendBeiZhuPanel>(PANEL_ID::FriendBeiZhuPanel);
+    Frame();
+    auto* friendRow = RowAt<FriendListCell>(p->friendListPanel.Get(), 0);
+    ASSERT_TRUE(friendRow);
+    localStorage::setItem("friendBeiZhumef1", "老友");
+    Press(friendRow->btnEdit);
+    Frame();
+    plat::GameObject* opened = ui->GetPanelById(PANEL_ID::FriendBeiZhuPanel);
+    auto* beizhu = opened ? opened->GetComponent<FriendBeiZhuPanel>() : nullptr;
     ASSERT_TRUE(beizhu);
-    beizhu->Create(friends().GetRoleById("f1"));
+    EXPECT_EQ(beizhu->roleId, "f1");
+    EXPECT_EQ(beizhu->txtName->text(), "Amy");
+    EXPECT_EQ(beizhu->txtBeiZhu->value(), "老友");
+    // The row hands over where its level stands; the panel keeps its own place.
+    const plat::Vec3 before = beizhu->gameObject()->WorldPosition();
+    beizhu->Create(friendRow->txtLevel->gameObject()->WorldPosition() + plat::Vec3{300, 300, 0}, friends().GetRoleById("f1"));
+    EXPECT_EQ(beizhu->gameObject()->WorldPosition(), before);
     struct Case {
         const char* text;
         const char* tip;
@@ -277,4 +290,57 @@ TEST_F(FriendScreen, ARebirthBadgeKeepsToTheNameLine) {
             }
         }
     }
+}
+
+// The level follows the text the name label shows, the remark when there is one; the remark
+// button follows it 25 further on its own line, clear of the name's and the region's.
+TEST_F(FriendScreen, AFriendRowLaysOutAfterTheTextItShows) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    nlohmann::json role = Role("f1", "Amy", true, 3);
+    role["city"] = "乌鲁木齐市";
+    const nlohmann::json m = AddFriends({role});
+    for (const char* remark : {"", "一二三四五六"}) {
+        SCOPED_TRACE(remark);
+        localStorage::setItem("friendBeiZhumef1", remark);
+        Receive(m);
+        Frame();
+        auto* row = RowAt<FriendListCell>(p->friendListPanel.Get(), 0);
+        ASSERT_TRUE(row && row->btnEdit && row->txtLevel && row->heroStar);
+        plat::UILabel& name = *row->txtName.Get();
+        EXPECT_EQ(name.text(), *remark ? remark : "Amy");
+        const float nameEnd = name.gameObject()->localPosition().x + name.printedSize().x;
+        EXPECT_FLOAT_EQ(row->txtLevel->gameObject()->localPosition().x, nameEnd);
+        EXPECT_FLOAT_EQ(row->btnEdit->localPosition().x, nameEnd + 25);
+        EXPECT_FLOAT_EQ(row->btnEdit->localPosition().y, -34) << "the button keeps its line";
+        const plat::Rect edit = testsupport::ShownRect(*row->btnEdit->GetComponent<plat::Widget>());
+        std::vector<const plat::Widget*> others = {row->txtName.Get(), row->txtCity.Get(), row->txtLevel.Get()};
+        for (const plat::Widget* w : row->heroStar->gameObject()->GetComponentsInChildren<plat::Widget>()) others.push_back(w);
+        for (const plat::Widget* w : others) EXPECT_FALSE(edit.Overlaps(testsupport::ShownRect(*w))) << w->gameObject()->name();
+    }
+    localStorage::setItem("friendBeiZhumef1", "");
+}
+
+// The blacklist shows what the model holds as soon as it first opens; later openings wait for
+// the answer to their request.
+TEST_F(FriendScreen, TheBlacklistFirstOpensOnWhatTheModelHolds) {
+    FriendPanel* p = Screen();
+    ASSERT_TRUE(p);
+    nlohmann::json m = AddFriends({Role("f1", "Amy", true), Role("b1", "Blk")});
+    m["friends"] = {"f1"};
+    m["blackList"] = {"b1"};
+    Receive(m);
+    session().ClearRequests();
+    Tab(p, FriendPanel::BLACK_LIST);
+    EXPECT_EQ(FriendRequests(), (Requests{{12, ""}}));
+    ASSERT_EQ(p->friendBlackListPanel->scroller->datas.size(), 1u) << "drawn before any answer";
+    auto* black = RowAt<FriendBlackListCell>(p->friendBlackListPanel.Get(), 0);
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->txtName->text(), "Blk");
+
+    Tab(p, FriendPanel::FRIEND_LIST);
+    Tab(p, FriendPanel::BLACK_LIST);
+    EXPECT_TRUE(p->friendBlackListPanel->scroller->datas.empty());
+    Receive(m);
+    EXPECT_EQ(p->friendBlackListPanel->scroller->datas.size(), 1u);
 }
