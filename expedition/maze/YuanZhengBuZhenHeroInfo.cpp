@@ -6,8 +6,17 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/view/HeroLook.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/text/AITool.h"
+
+namespace {
+// A backdrop keeps the size the card gives it.
+void Backdrop(const plat::Ref<plat::UISprite>& sprite, const std::string& name) {
+    if (plat::UISprite* s = sprite.Get(); s && !name.empty()) s->SetSpriteName(name);
+}
+} // namespace
 
 void YuanZhengBuZhenHeroInfo::Fields(plat::FieldVisitor& v) {
     v.Field("container", container);
@@ -18,6 +27,10 @@ void YuanZhengBuZhenHeroInfo::Fields(plat::FieldVisitor& v) {
     v.Field("txtStarNum", txtStarNum);
     v.Field("txtJie", txtJie);
     v.Field("imgHp", imgHp);
+    v.Field("imgColor", imgColor);
+    v.Field("imgColorBg", imgColorBg);
+    v.Field("imgColorBgBuZhen", imgColorBgBuZhen);
+    v.Field("imgType", imgType);
 }
 
 void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
@@ -35,9 +48,27 @@ void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
     ScreenKit::Show(txtLevelMain, main);
     ScreenKit::Show(txtStarNum, !main);
     ScreenKit::Show(txtJie, !main);
+    ScreenKit::Show(imgColor, !main);
+    ScreenKit::Show(imgType, !main);
+    ScreenKit::Show(imgColorBg, !main);
     const DataPool* pool = DataPool::instance;
-    if (main) ScreenKit::Text(txtNameMain, pool ? pool->roleVo.roleName : std::string());
-    else ScreenKit::Text(txtName, row ? row->heroName : std::string());
+    if (main) {
+        ScreenKit::Text(txtNameMain, pool ? pool->roleVo.roleName : std::string());
+        Backdrop(imgColorBgBuZhen, "buzhen_zhujue");
+    } else {
+        ScreenKit::Text(txtName, row ? row->heroName : std::string());
+        // The quality's name colour (the platform's labels draw one colour, no gradient).
+        if (plat::UILabel* name = txtName.Get(); name && row) name->SetColor(AITool::GetHeroNameColor(row->color));
+        if (row) {
+            // Types and qualities outside the tables keep the sprites as they were.
+            HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(row->type));
+            ScreenKit::ColorLetter(imgColor, row->color);
+            Backdrop(imgColorBg, HeroLook::NameBgSprite(row->color));
+            static const char* const kBuZhenBgs[] = {"buzhen_hui", "buzhen_lv", "buzhen_lan",
+                                                     "buzhen_zi", "buzhen_cheng", "buzhen_hong"};
+            if (row->color >= 1 && row->color <= 6) Backdrop(imgColorBgBuZhen, kBuZhenBgs[row->color - 1]);
+        }
+    }
     ScreenKit::Text(txtJie, "+" + std::to_string(hero->pinjie));
     ScreenKit::Text(txtLevel, "Lv" + std::to_string(hero->level));
     ScreenKit::Text(txtLevelMain, "Lv" + std::to_string(hero->level));

@@ -8,7 +8,8 @@
 
 class HeroVo;
 
-// The card under a stage position of the maze line-up: name, level, rank, stars and maze health.
+// The card under a stage position of the maze line-up: name in its quality's colour, quality
+// letter, type, level, rank, stars, the position's backdrop by quality and the maze health.
 class YuanZhengBuZhenHeroInfo : public plat::Component {
 public:
     PLAT_COMPONENT(YuanZhengBuZhenHeroInfo)
@@ -18,5 +19,5 @@ public:
     std::shared_ptr<HeroVo> nowHero;
     plat::Ref<plat::GameObject> container;
     plat::Ref<plat::UILabel> txtName, txtNameMain, txtLevel, txtLevelMain, txtStarNum, txtJie;
-    plat::Ref<plat::UISprite> imgHp;
+    plat::Ref<plat::UISprite> imgHp, imgColor, imgColorBg, imgColorBgBuZhen, imgType;
 };

@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Tools.h"
 #include "core/UIDataModel.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengBuZhenHero.h"
@@ -15,9 +16,12 @@
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/view/NowHeroInfo.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
+#include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectDataCallBack.h"
@@ -48,7 +52,7 @@ void YuanZhengBuZhenPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupGrid", groupGrid);
     v.Field("stageDown", stageDown);
     v.Field("btnYiJianXuanZe", btnYiJianXuanZe);
-    v.Field("txtSelectName", txtSelectName);
+    v.Field("nowSelectHero", nowSelectHero);
     v.Field("hpBar", hpBar);
     v.Field("shangzhenEft", shangzhenEft);
 }
@@ -180,8 +184,7 @@ void YuanZhengBuZhenPanel::EnterPlacing(const EventParam& arg) {
     currentHeroVo = *hero;
     ScreenKit::Show(groupGrid, false);
     ScreenKit::Show(groupSelect, true);
-    const StaticHeroVo* row = MazeUi::HeroRow(currentHeroVo->templateId);
-    ScreenKit::Text(txtSelectName, row ? row->heroName : std::string());
+    if (NowHeroInfo* box = nowSelectHero.Get()) box->Create(currentHeroVo);
     const YuanZhengModel* m = MazeUi::Model();
     if (plat::UISprite* s = hpBar.Get()) s->SetFillAmount(float(m ? m->HpOf(currentHeroVo->index) : 0) / 100.0f);
     for (auto& e : shangzhenEft) ScreenKit::Show(e, true);
@@ -206,8 +209,15 @@ void YuanZhengBuZhenPanel::Place(plat::GameObject* go) {
     if (!at || at->pos < 0 || at->pos > 5) return;
     std::shared_ptr<HeroVo> hero = currentHeroVo;
     placed[size_t(at->pos)] = hero;
+    PlaceEffect(at);
     Raise(GameEventTypeDefine::BuZhenUp, std::vector<int>{at->pos, hero->templateId, 0});
     Redraw();
+}
+
+void YuanZhengBuZhenPanel::PlaceEffect(YuanZhengBuZhenHero* at) {
+    plat::GameObject* group = at ? at->shangZhenEftGroup.Get() : nullptr;
+    if (group && !Tools::CreateSceneObject(kPlaceEft, group, {0, 0, 0}, {1, 1, 1}))
+        plat::Log::Error("YuanZhengBuZhenPanel: no effect " + std::string(kPlaceEft));
 }
 
 void YuanZhengBuZhenPanel::OnTakeOff(const EventParam& arg) {
@@ -232,6 +242,7 @@ void YuanZhengBuZhenPanel::OnMove(const EventParam& arg) {
         const std::shared_ptr<HeroVo>& now = placed[size_t(to->pos)];
         Raise(GameEventTypeDefine::BuZhenUp, std::vector<int>{to->pos, now ? now->templateId : 0, 0});
         moving = true;
+        PlaceEffect(to);
         return;
     }
 }

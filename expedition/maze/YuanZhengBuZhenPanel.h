@@ -11,6 +11,7 @@
 
 class EndlessScrollView;
 class HeroVo;
+class NowHeroInfo;
 class YuanZhengBuZhenHero;
 class YuanZhengBuZhenHeroInfo;
 
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kTab = "UI/BuZhenPanel/BuZhenHeroPosBar";
     static constexpr const char* kTabEmpty = "UI/BuZhenPanel/BuZhenHeroPosBarEmpty";
     static constexpr float kSwapReach = 60;
+    static constexpr const char* kPlaceEft = "Effects/BuZhenPanel/Shang_Zhen";
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 
@@ -44,7 +46,7 @@ public:
     std::vector<plat::Ref<YuanZhengBuZhenHeroInfo>> herosInfo;
     plat::Ref<EndlessScrollView> scroller, tabScroller;
     plat::Ref<plat::GameObject> groupSelect, groupGrid, stageDown, btnYiJianXuanZe;
-    plat::Ref<plat::UILabel> txtSelectName;
+    plat::Ref<NowHeroInfo> nowSelectHero;
     plat::Ref<plat::UISprite> hpBar;
     std::vector<plat::Ref<plat::GameObject>> shangzhenEft;
     int nowSortPos = -1;
@@ -64,6 +66,8 @@ private:
     void OnTakeOff(const EventParam& arg);
     void OnHeroesRemoved(const EventParam&);
     void Publish();
+    // The flash where a hero has just been placed.
+    static void PlaceEffect(YuanZhengBuZhenHero* at);
     BusListeners listeners_;
     std::map<int32_t, std::shared_ptr<HeroVo>> placeholders_;
 };

@@ -7,12 +7,16 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Tools.h"
+#include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 #include "ui/panels/UIManager.h"
 #include "expedition/maze/MazeDialog.h"
@@ -73,11 +77,30 @@ void YuanZhengEventCell::Label(bool bright) {
     if (plat::UILabel* l = txtName.Get()) l->SetColor(bright ? plat::Color(1, 1, 1, 1) : plat::Color(0.5f, 0.5f, 0.5f, 1));
 }
 
+void YuanZhengEventCell::ChangeEftSizeBuyLine() {
+    plat::GameObject* eft = groupEft.Get();
+    YuanZhengEventBar* bar = gameObject()->GetComponentInParent<YuanZhengEventBar>();
+    if (!eft || !bar) return;
+    // The bar's scale within the lines' panel: the scroll scales the slot the bar sits in.
+    float s = 1;
+    for (plat::GameObject* go = bar->gameObject(); go && !go->GetComponent<plat::UIPanel>(); go = go->parent())
+        s *= go->localScale().x;
+    eft->SetLocalScale({1, 1, s});
+}
+
+void YuanZhengEventCell::Highlight(bool light) {
+    plat::GameObject* eft = groupEft.Get();
+    if (!eft) return;
+    Tools::ClearTransFormChild(eft);
+    if (light && !Tools::CreateSceneObject(kEft, eft, {0, 0, 0}, {1, 1, 1})) plat::Log::Error("maze: no effect " + std::string(kEft));
+}
+
 void YuanZhengEventCell::Show() {
     const YuanZhengModel* m = MazeUi::Model();
     const YuanZhengLineVo* lineVo = MazeUi::Line(line);
     const YuanZhengEventVo* eventVo = lineVo ? lineVo->GetEvent(pos) : nullptr;
     const StaticYuanZhengEventVo* row = eventVo ? MazeUi::EventRow(eventVo->evtId) : nullptr;
+    ChangeEftSizeBuyLine();
     gameObject()->SetLocalScale({1, 1, 1});
     MazeUi::Touch(gameObject(), false);
     ScreenKit::Show(btnChoose, false);
@@ -147,7 +170,9 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
     const int p = (*pl)[0], l = (*pl)[1];
     if (line == l + 1) {
         const auto [lo, hi] = MazeUi::Reach(p);
-        ScreenKit::Show(groupEft, pos >= lo && pos <= hi);
+        const bool reached = pos >= lo && pos <= hi;
+        ScreenKit::Show(groupEft, reached);
+        Highlight(reached);
     }
     if (line == l && pos == p) {
         Selected = true;
@@ -162,6 +187,7 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
             }
         }
         ScreenKit::Show(groupEft, true);
+        Highlight(true);
         return;
     }
     Selected = false;
@@ -175,7 +201,10 @@ void YuanZhengEventCell::Choose(const EventParam& arg) {
             t->PlayForward();
         }
     }
-    if (line == l) ScreenKit::Show(groupEft, false);
+    if (line == l) {
+        ScreenKit::Show(groupEft, false);
+        Highlight(false);
+    }
 }
 
 void YuanZhengEventCell::OpenPanel(const EventParam&) {

@@ -13,6 +13,7 @@
 class YuanZhengEventCell : public plat::Component {
 public:
     PLAT_COMPONENT(YuanZhengEventCell)
+    static constexpr const char* kEft = "Effects/yuanzheng/xuanzhongkapai";
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(int32_t pos, int32_t line);
@@ -22,6 +23,9 @@ public:
     void OpenPanel(const EventParam& = {});
     // Opens the dialog of the event at (line, pos) by its row type; false when it has none.
     static bool OpenEventPanel(int32_t pos, int32_t line);
+    // The highlight takes the scale of the bar holding the cell (the lines above are drawn
+    // smaller).
+    void ChangeEftSizeBuyLine();
 
     int32_t pos = 0;
     int32_t line = -1;
@@ -42,6 +46,8 @@ protected:
 private:
     void Label(bool bright);
     void SetGrey(bool on);
+    // Empties the highlight's container and, with `light`, gives it a fresh effect.
+    void Highlight(bool light);
     BusListeners listeners_;
     BusListeners waitPick_;
     bool started_ = false;

@@ -16,6 +16,7 @@
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelectHeroNew.h"
+#include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 
@@ -93,9 +94,13 @@ void YuanZhengHeroChoosePanel::ShowGrid() {
     ShowTop();
     EndlessScrollView* list = scroller.Get();
     if (!list) return;
+    // A redraw (a hero taken away) keeps the player where they had scrolled to.
+    const plat::UIPanel* clip = list->panel.Get();
+    const plat::Vec2 offset = clip ? clip->clipOffset() : plat::Vec2{};
     list->Remove();
     for (const HeroRow& row : GrowthHeroes::Rows(Offered(), 5)) list->AddChild(kBar, row);
     list->Init();
+    list->MoveToOffset(offset);
 }
 
 void YuanZhengHeroChoosePanel::ShowTop(const EventParam&) {

@@ -14,6 +14,7 @@
 #include "expedition/maze/YuanZhengPacket.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
+#include "shop/store/ShopArgs.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 
 namespace {
@@ -177,7 +178,7 @@ void YuanZhengPanel::BtnClick(plat::GameObject* go) {
     else if (n == "btnBuff") ScreenKit::Open(PANEL_ID::YuanZhengBuffPanel);
     else if (n == "btnReward") ScreenKit::Open(PANEL_ID::YuanZhengRewardPanel);
     else if (n == "btnInfo" || n == "btnInfo0") ScreenKit::Open(PANEL_ID::YuanZhengInfoPanel);
-    else if (n == "btnShop") ScreenKit::Open(PANEL_ID::ShopPanel); // the maze tab is the shop's to select
+    else if (n == "btnShop") ScreenKit::Open(ShopArgs{kShopTab});
     else if (n == "btnBox") Chest();
     else if (n == "btnSaoDang0" || n == "btnSaoDang1") Sweep();
     else if (n == "btnButtons") Tray();

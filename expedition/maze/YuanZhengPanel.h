@@ -15,6 +15,8 @@ class YuanZhengHeroCell;
 class YuanZhengPanel : public BasePanel {
 public:
     PLAT_COMPONENT(YuanZhengPanel)
+    // The shop's maze-coin tab.
+    static constexpr int kShopTab = 6;
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 

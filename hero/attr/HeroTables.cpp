@@ -25,6 +25,11 @@ const StaticJueXingVo* HeroTables::JueXing(int32_t templateId) {
     return T() && T()->staticJueXingPool ? T()->staticJueXingPool->GetStaticDataVo(templateId) : nullptr;
 }
 
+const StaticPiFuVo* HeroTables::JueXingSkin(int32_t templateId) {
+    const StaticJueXingVo* jx = JueXing(templateId);
+    return jx && T()->staticPiFuPool ? T()->staticPiFuPool->GetStaticDataVo(jx->skinId, templateId) : nullptr;
+}
+
 const StaticShenQiVo* HeroTables::ShenQi(int32_t templateId) {
     return T() && T()->staticShenQiPool ? T()->staticShenQiPool->GetStaticDataVo(templateId) : nullptr;
 }

@@ -13,6 +13,7 @@
 #include "squad/assist/ZhuZhanJuQingVo.h"
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanTaskPanel.h"
+#include "platform/widgets/Tween.h"
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZuZhanHeroPacket.h"
 #include "squad/panels/SquadUi.h"
@@ -55,6 +56,7 @@ void ZhuZhanCell::Fields(plat::FieldVisitor& v) {
     v.Field("talk", talk);
     v.Field("txtAdd", txtAdd);
     v.Field("txtTalk", txtTalk);
+    v.Field("tw", tw);
 }
 
 void ZhuZhanCell::Start() {
@@ -165,7 +167,7 @@ void ZhuZhanCell::BtnClick(plat::GameObject* btn) {
 void ZhuZhanCell::ShowJuQing(const ZhuZhanJuQingVo& vo) {
     if (vo.pos != pos || vo.nowIndex < 0 || size_t(vo.nowIndex) >= vo.talkVo.talks.size()) return;
     ScreenKit::Text(txtTalk, vo.talkVo.talks[size_t(vo.nowIndex)]);
-    ScreenKit::Show(talk, true);
+    ZhuZhanUi::Bubble(talk.Get(), tw.Get(), true);
 }
 
-void ZhuZhanCell::HideJuQing() { ScreenKit::Show(talk, false); }
+void ZhuZhanCell::HideJuQing() { ZhuZhanUi::Bubble(talk.Get(), tw.Get(), false); }

@@ -8,6 +8,9 @@
 class HeroIcon;
 struct StaticZhuZhanVo;
 struct ZhuZhanJuQingVo;
+namespace plat {
+class Tween;
+}
 
 // One assist slot of the assist screen: its hero, bonus, lock, unlock task and talk bubble.
 class ZhuZhanCell : public plat::Component {
@@ -31,4 +34,5 @@ public:
     plat::Ref<HeroIcon> heroIcon;
     plat::Ref<plat::GameObject> btnAdd, tipOpen, renwuzhong, cell, redPoint, talk;
     plat::Ref<plat::UILabel> txtAdd, txtTalk;
+    plat::Ref<plat::Tween> tw;
 };

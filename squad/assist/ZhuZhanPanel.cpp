@@ -1,5 +1,6 @@
 #include "squad/assist/ZhuZhanPanel.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
+#include "hero/attr/HeroTables.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
 #include "squad/assist/ZhuZhanCell.h"
@@ -16,9 +18,12 @@
 #include "squad/assist/ZhuZhanModel.h"
 #include "squad/assist/ZhuZhanUi.h"
 #include "squad/assist/ZhuZhanZhuanShuInfoPanel.h"
+#include "platform/widgets/Tween.h"
+#include "platform/widgets/Widget.h"
 #include "squad/panels/SquadUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticZhuZhanPool.h"
 #include "ui/panels/UIManager.h"
 
@@ -37,6 +42,11 @@ void ZhuZhanPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtTalk", txtTalk);
     v.Field("groupSkin", groupSkin);
     v.Field("talk", talk);
+    v.Field("twTalk", twTalk);
+    v.Field("bgTexture", bgTexture);
+    v.Field("groupCenter", groupCenter);
+    v.Field("topPoint", topPoint);
+    v.Field("btmPoint", btmPoint);
     v.Field("btnInfo", btnInfo);
     v.Field("btnZhuanShuInfo", btnZhuanShuInfo);
     v.Field("btnList", btnList);
@@ -45,17 +55,32 @@ void ZhuZhanPanel::Fields(plat::FieldVisitor& v) {
 
 void ZhuZhanPanel::Start() {
     BasePanel::Start();
+    Layout();
     for (auto* b : {&btnInfo, &btnZhuanShuInfo, &btnList, &btnAll, &talk})
         BindClick(b->Get(), "BtnClick", &ZhuZhanPanel::BtnClick);
     listeners_.Add(ZhuZhanModel::kPd, RefCallback(this, &ZhuZhanPanel::Show));
     listeners_.Add(GameEventTypeDefine::ShowZhuZhanJuQing, RefCallback(this, &ZhuZhanPanel::ShowJuQing));
-    ScreenKit::Show(talk, false);
+    ZhuZhanUi::Bubble(talk.Get(), twTalk.Get(), false);
     // The hero screen opens this panel without naming the hero: it is the one that screen shows.
     if (templateId == 0) {
         const DataPool* p = DataPool::instance;
         const HeroVo* shown = p && p->uiData ? p->uiData->nowHeroPanelHero : nullptr;
         if (shown) Create(SquadUi::HeroRow(shown->isMainRole ? ZhuZhanVo::kMainRoleTemplate : shown->templateId));
     }
+}
+
+// The background reaches between the two anchors (850 at the least) and the centre group sits
+// midway between them.
+void ZhuZhanPanel::Layout() {
+    plat::GameObject* top = topPoint.Get();
+    plat::GameObject* btm = btmPoint.Get();
+    if (!top || !btm) return;
+    auto y = [](const plat::GameObject* go) {
+        return go->localPosition().y + (go->parent() ? go->parent()->localPosition().y : 0.0f);
+    };
+    const float d = y(top) - y(btm);
+    if (plat::Widget* bg = bgTexture.Get()) bg->SetHeight(std::max(850, int(d)));
+    if (plat::GameObject* centre = groupCenter.Get()) centre->SetLocalPosition({0, d / 2 + btm->localPosition().y, 0});
 }
 
 void ZhuZhanPanel::OnDestroyed() {
@@ -83,7 +108,9 @@ void ZhuZhanPanel::Show(const EventParam&) {
     ScreenKit::ColorLetter(imgColor, hero ? hero->color : 0);
     const bool mainRole = templateId == ZhuZhanVo::kMainRoleTemplate;
     ScreenKit::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
-    AddSpineAnim(templateId, 0);
+    // An ordinary main hero stands in the skin its awakening gives it.
+    const StaticPiFuVo* skin = mainRole ? nullptr : HeroTables::JueXingSkin(templateId);
+    AddSpineAnim(templateId, skin ? skin->pifuId : 0);
     for (auto& c : cells)
         if (ZhuZhanCell* cell = c.Get()) cell->Create(zhuZhanVo, staticZhuZhanVo);
     const int linked = ZhuZhanCell::LinkedCount(zhuZhanVo, staticZhuZhanVo);
@@ -111,7 +138,7 @@ void ZhuZhanPanel::AddSpineAnim(int32_t tempId, int32_t pifuId) {
 }
 
 void ZhuZhanPanel::ShowJuQing(const EventParam& obj) {
-    ScreenKit::Show(talk, false);
+    ZhuZhanUi::Bubble(talk.Get(), twTalk.Get(), false);
     for (auto& c : cells)
         if (ZhuZhanCell* cell = c.Get()) cell->HideJuQing();
     TimeLine* timeline = TimeLine::GetInstance();
@@ -124,7 +151,7 @@ void ZhuZhanPanel::ShowJuQing(const EventParam& obj) {
     if (vo->nowIndex < 0 || size_t(vo->nowIndex) >= lines) return;
     if (vo->nowIndex % 2 == 0) {
         ScreenKit::Text(txtTalk, vo->talkVo.talks[size_t(vo->nowIndex)]);
-        ScreenKit::Show(talk, true);
+        ZhuZhanUi::Bubble(talk.Get(), twTalk.Get(), true);
     } else {
         for (auto& c : cells)
             if (ZhuZhanCell* cell = c.Get()) cell->ShowJuQing(*vo);

@@ -9,6 +9,10 @@
 #include "ui/panels/BasePanel.h"
 
 class SpineHeroView;
+namespace plat {
+class Tween;
+class Widget;
+}
 class ZhuZhanCell;
 struct StaticHeroVo;
 struct StaticZhuZhanVo;
@@ -39,9 +43,13 @@ public:
     plat::Ref<plat::UISprite> imgColor;
     plat::Ref<plat::UILabel> txtName, txtTalk;
     plat::Ref<plat::GameObject> groupSkin, talk, btnInfo, btnZhuanShuInfo, btnList, btnAll;
+    plat::Ref<plat::Tween> twTalk;
+    plat::Ref<plat::Widget> bgTexture;
+    plat::Ref<plat::GameObject> groupCenter, topPoint, btmPoint;
     plat::Ref<SpineHeroView> heroView;
 
 private:
+    void Layout();
     int32_t viewTemplate_ = 0;
     BusListeners listeners_;
 };

@@ -4,6 +4,7 @@
 
 #include "hero/info/HeroZhongZu.h"
 #include "platform/runtime/Log.h"
+#include "platform/widgets/Tween.h"
 #include "squad/panels/SquadUi.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -58,3 +59,9 @@ int32_t ZhuZhanUi::Color(int32_t templateId) {
     return row ? row->color : 0;
 }
 
+void ZhuZhanUi::Bubble(plat::GameObject* bubble, plat::Tween* tween, bool show) {
+    if (bubble) bubble->SetActive(show);
+    if (!tween) return;
+    tween->ResetToBeginning();
+    if (show) tween->PlayForward();
+}

@@ -10,6 +10,10 @@ class EndlessScrollView;
 class HeroVo;
 struct StaticHeroVo;
 struct StaticZhuZhanVo;
+namespace plat {
+class GameObject;
+class Tween;
+}
 
 // Small steps the assist screens share.
 class ZhuZhanUi {
@@ -34,4 +38,6 @@ public:
     // The filter tabs of both hero lists.
     static bool CheckSelect(int tab, const StaticHeroVo& hero);
     static int32_t Color(int32_t templateId);
+    // A talk bubble: shown, its tween plays in from the start; hidden, back at the start.
+    static void Bubble(plat::GameObject* bubble, plat::Tween* tween, bool show);
 };

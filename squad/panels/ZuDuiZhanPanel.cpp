@@ -1,8 +1,10 @@
 #include "squad/panels/ZuDuiZhanPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameEventTypeDefine.h"
+#include "platform/widgets/TweenPosition.h"
 #include "social/chat/CreateChatStrip.h"
 #include "squad/model/ZuDuiCoolDown.h"
 #include "squad/model/ZuDuiModel.h"
@@ -12,7 +14,9 @@
 #include "squad/panels/ZuDuiMapCell.h"
 #include "squad/panels/ZuDuiTaskPoint.h"
 #include "platform/runtime/Log.h"
+#include "ui/lists/AdaptiveUI.h"
 #include "ui/text/AITool.h"
+#include "ui/widgets/TweenOffset.h"
 
 int32_t ZuDuiZhanPanel::nowZuDuiNanDu = 1;
 int32_t ZuDuiZhanPanel::maxZuDuiNanDu = 1;
@@ -26,6 +30,8 @@ void ZuDuiZhanPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtNanDu", txtNanDu);
     v.Field("sprNanDu", sprNanDu);
     v.Field("strip", strip);
+    v.Field("tpStrip", tpStrip);
+    v.Field("toStrip", toStrip);
     v.Field("btnLeft", btnLeft);
     v.Field("btnRight", btnRight);
     v.Field("btnCreate", btnCreate);
@@ -48,6 +54,7 @@ void ZuDuiZhanPanel::Start() {
     BasePanel::Start();
     const ZuDuiModel* m = ZuDuiModel::Current();
     nowZuDuiNanDu = maxZuDuiNanDu = NanDu(m ? m->mapId : 1);
+    SizeStrip();
     for (auto* b : {&btnLeft, &btnRight, &btnCreate, &btnJoin, &btnTeam, &btnTask, &btnInfo, &btnZongLan, &btnChatPanel})
         BindClick(b->Get(), "BtnClick", &ZuDuiZhanPanel::BtnClick);
     // The chat view of the drawer expands it from its message field, channel and send buttons.
@@ -126,16 +133,47 @@ void ZuDuiZhanPanel::UpdatePt(const EventParam&) {
     ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
 }
 
-// The strip panel moves and its clip moves back by as much, so the window stays put while the
-// maps slide under it.
-void ZuDuiZhanPanel::ScrollView(float x) {
+// The strip's window covers the screen, up to the size the maps are drawn for.
+void ZuDuiZhanPanel::SizeStrip() {
     plat::UIPanel* panel = strip.Get();
     if (!panel) return;
-    plat::GameObject* go = panel->gameObject();
-    const plat::Vec3 p = go->localPosition();
-    const plat::Vec2 offset = panel->clipOffset();
-    go->SetLocalPosition({x, p.y, p.z});
-    panel->SetClipOffset({offset.x - (x - p.x), offset.y});
+    plat::Vec4 r = panel->baseClipRegion();
+    r.z = float(std::min(720, AdaptiveUI::ManualWidth));
+    r.w = float(std::min(1440, AdaptiveUI::height));
+    panel->SetBaseClipRegion(r);
+}
+
+// The strip slides and its clip slides back by as much, so the window stays put while the maps
+// pass under it.
+void ZuDuiZhanPanel::ScrollView(float x) {
+    plat::UIPanel* panel = strip.Get();
+    plat::TweenPosition* tp = tpStrip.Get();
+    TweenOffset* to = toStrip.Get();
+    if (!panel || !tp || !to) {
+        if (panel) plat::Log::Error("ZuDuiZhanPanel: the strip has no slide tweens, it does not scroll");
+        return;
+    }
+    const plat::Vec3 from = panel->gameObject()->localPosition();
+    const plat::Vec2 c{panel->baseClipRegion().x, panel->baseClipRegion().y};
+    tp->from = from;
+    tp->to = {x, from.y, from.z};
+    to->pn = panel;
+    to->duration = tp->duration;
+    to->from = {-(from.x + c.x), -(from.y + c.y)};
+    to->to = {-(x + c.x), -(from.y + c.y)};
+    // The clip moves in whole steps and may stop short of its end: the slide's end puts it there.
+    plat::Ref<ZuDuiZhanPanel> self(this);
+    tp->SetOnFinished([self] {
+        ZuDuiZhanPanel* p = self.Get();
+        TweenOffset* off = p ? p->toStrip.Get() : nullptr;
+        if (!off) return;
+        off->Stop();
+        if (plat::UIPanel* pn = p->strip.Get()) pn->SetClipOffset(off->to);
+    }, gameObject());
+    tp->ResetToBeginning();
+    tp->PlayForward();
+    to->ResetToBeginning();
+    to->PlatForward();
 }
 
 void ZuDuiZhanPanel::SnapChat(bool expanded) {

@@ -8,7 +8,11 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 
+class TweenOffset;
 class ZuDuiMapCell;
+namespace plat {
+class TweenPosition;
+}
 
 // The squad adventure (1089), the entry to the squads: one difficulty's strip of maps, the
 // difficulty arrows, founding and search for players without a squad, the hub, the task board,
@@ -39,6 +43,9 @@ public:
     plat::Ref<plat::UILabel> txtNanDu;
     plat::Ref<plat::UISprite> sprNanDu;
     plat::Ref<plat::UIPanel> strip;
+    // The strip's slide: its position and, with the same duration, its clip the opposite way.
+    plat::Ref<plat::TweenPosition> tpStrip;
+    plat::Ref<TweenOffset> toStrip;
     plat::Ref<plat::GameObject> btnLeft, btnRight, btnCreate, btnJoin, groupCreate, btnTeam, btnTask, btnInfo,
         btnZongLan, xiaoduiPt, taskPt, chatDrawer, chatAnchor, btnChatPanel;
     float chatCollapsedY = -500, chatExpandedY = 0;
@@ -49,5 +56,6 @@ private:
     void Redraw(const EventParam&);
     void Cooldown(int panelId, const char* ending);
     void SnapChat(bool expanded);
+    void SizeStrip();
     BusListeners listeners_;
 };

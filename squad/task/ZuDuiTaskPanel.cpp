@@ -5,6 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/widgets/UIPanel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiTaskPacket.h"
@@ -107,6 +108,12 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
     }
     const StaticHeroVo* boss = SquadUi::HeroRow(figure);
     ScreenKit::Text(txtName, "BOSS:  " + (boss ? boss->heroName : std::string()));
+    // Measured against the hit points at opening, so every redraw after a loss strikes again;
+    // one strike at a time stands over the boss.
+    if (m->hp < lastHp && tsHero.Get()) {
+        if (plat::GameObject* old = hitEft_.Get()) old->runtime()->Destroy(old);
+        hitEft_ = Tools::CreateSceneObject(kHitEft, tsHero.Get(), {0, 71, 0}, {1, 1, 1});
+    }
     int32_t own = 0;
     for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles)
         if (r.name == SquadUi::RoleName()) {

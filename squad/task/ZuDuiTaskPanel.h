@@ -18,6 +18,7 @@ public:
     PLAT_COMPONENT(ZuDuiTaskPanel)
     static constexpr const char* kBar = "UI/ZuDuiZhanPanel/ZuDuiTaskBar";
     static constexpr int32_t kDamageCap = 2700;
+    static constexpr const char* kHitEft = "Effects/zudui/gongjiBoss";
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
@@ -36,6 +37,7 @@ public:
 
 private:
     plat::Ref<SpineHeroView> heroView_;
+    plat::Ref<plat::GameObject> hitEft_;
     int32_t heroViewTemplate_ = 0;
     BusListeners listeners_;
 };

@@ -10,9 +10,13 @@
 #include "expedition/maze/YuanZhengBuZhenPanel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "hero/view/NowHeroInfo.h"
 #include "herocraft/artifact/ShenQiModel.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/text/AITool.h"
 
 namespace {
 
@@ -181,6 +185,82 @@ TEST_F(MazeLineUpTest, AHeroTheServerTakesAwayLeavesTheLineUp) {
         if (h) {
             EXPECT_EQ(h->index, 101);
         }
+}
+
+} // namespace
+
+namespace {
+
+// The place effects standing in a position.
+int PlaceEffects(YuanZhengBuZhenHero* at) {
+    int n = 0;
+    for (const auto& c : at->shangZhenEftGroup.Get()->children()) n += c->name() == "Shang_Zhen" && !c->IsDestroying();
+    return n;
+}
+
+TEST_F(MazeLineUpTest, APlacedHeroFlashesWhereItLandsAndThePickBoxShowsIt) {
+    Receive(Roster({100, 100, 100}, {101, 102}));
+    YuanZhengBuZhenPanel* p = OpenLineUp();
+    ASSERT_TRUE(p);
+    // by drag: the position it arrives at
+    YuanZhengBuZhenHero* one = Pos(1);
+    one->OnDragDropStart();
+    one->gameObject()->SetLocalPosition(Pos(4)->gameObject()->localPosition());
+    one->OnDragDropRelease(nullptr);
+    EXPECT_EQ(PlaceEffects(Pos(4)), 1);
+    EXPECT_EQ(PlaceEffects(Pos(1)), 0);
+    p->moving = false;
+    // by tap: the picked hero shows in the box, then flashes where it goes
+    EventCenter::instance->CallEvent(GameEventTypeDefine::BuZhenShangZhen, p->Record(103));
+    ASSERT_TRUE(p->nowSelectHero.Get());
+    ASSERT_TRUE(p->nowSelectHero->heroVo);
+    EXPECT_EQ(p->nowSelectHero->heroVo->index, 103);
+    EXPECT_EQ(Text(std::string(kPanel) + "groupSelect/txtSelectName"), "英雄20003");
+    Click(std::string(kPanel) + "stage/pos2");
+    EXPECT_EQ(PlaceEffects(Pos(2)), 1);
+    // the one-click line-up places without flashes
+    auto all = [&] {
+        int n = 0;
+        for (int i = 0; i < 6; ++i) n += PlaceEffects(Pos(i));
+        return n;
+    };
+    const int before = all();
+    Click(std::string(kPanel) + "btnYiJianXuanZe");
+    EXPECT_EQ(all(), before);
+}
+
+TEST_F(MazeLineUpTest, TheInfoCardShowsTheHeroesQuality) {
+    const struct {
+        int color, type;
+        const char *letter, *nameBg, *posBg, *typeIcon;
+    } cases[] = {{1, 0, "c", "img_namebg_bai", "buzhen_hui", "quan"},
+                 {4, 1, "s", "img_namebg_zi", "buzhen_zi", "gongji"},
+                 {6, 3, "sss", "img_namebg_hong", "buzhen_hong", "fangyu"}};
+    Receive(Roster({100, 100}, {101, 102}));
+    auto* row = const_cast<StaticHeroVo*>(tables.staticHeroPool->GetStaticDataVo(20002));
+    const std::string card = std::string(kPanel) + "stage/info1/c/";
+    auto sprite = [&](const std::string& name) {
+        return driver.Find(card + name)->GetComponent<plat::UISprite>()->spriteName();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.color);
+        row->color = c.color;
+        row->type = c.type;
+        ASSERT_TRUE(OpenLineUp());
+        EXPECT_EQ(sprite("imgColor"), c.letter);
+        EXPECT_EQ(sprite("imgColorBg"), c.nameBg);
+        EXPECT_EQ(sprite("imgColorBgBuZhen"), c.posBg);
+        EXPECT_EQ(sprite("imgType"), c.typeIcon);
+        const auto* name = driver.Find(card + "txtName")->GetComponent<plat::UILabel>();
+        EXPECT_EQ(name->color(), AITool::GetHeroNameColor(c.color));
+        ui->Destroy(PANEL_ID::YuanZhengBuZhenPanel);
+        AdvanceTime(1);
+    }
+    // The main character: its own backdrop, no letter, type or name plate.
+    ASSERT_TRUE(OpenLineUp());
+    const std::string main = std::string(kPanel) + "stage/info0/c/";
+    EXPECT_EQ(driver.Find(main + "imgColorBgBuZhen")->GetComponent<plat::UISprite>()->spriteName(), "buzhen_zhujue");
+    for (const char* hidden : {"imgColor", "imgType", "imgColorBg", "txtName"}) EXPECT_FALSE(Active(main + hidden)) << hidden;
 }
 
 } // namespace

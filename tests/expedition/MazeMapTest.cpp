@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "campaign/level/FubenModel.h"
+#include "shop/store/ShopArgs.h"
 
 namespace {
 
@@ -213,6 +214,49 @@ TEST_F(MazeMapTest, AClosedDialogOnAFinishedLineScrollsTheLines) {
     AdvanceTime(1);
     EXPECT_EQ(driver.Find(CellPath(3, 1))->GetComponentInParent<YuanZhengEventBar>()->line, 3);
     EXPECT_FALSE(Active(std::string(kMap) + "lines/bar0/eventBar0"));
+}
+
+} // namespace
+
+namespace {
+
+class MazeMapLookTest : public MazeMapTest {
+protected:
+    // The live effects in a cell's highlight container.
+    int Effects(int bar, int pos) {
+        int n = 0;
+        for (const auto& c : driver.Find(CellPath(bar, pos) + "/groupEft")->children())
+            n += c->name() == "xuanzhongkapai" && !c->IsDestroying();
+        return n;
+    }
+};
+
+TEST_F(MazeMapLookTest, TheShopOpensOnItsMazeTab) {
+    ArgsStub(int(PANEL_ID::ShopPanel));
+    ReceiveRun(1, json::array({Line(1)}));
+    ASSERT_TRUE(OpenMap());
+    Click(std::string(kMap) + "btnShop");
+    ASSERT_TRUE(StubArgs<ShopArgs>(PANEL_ID::ShopPanel));
+    EXPECT_EQ(StubArgs<ShopArgs>(PANEL_ID::ShopPanel)->tab, 6);
+}
+
+TEST_F(MazeMapLookTest, AMarkLightsItselfAndItsReachWithTheEffectFittedToTheBar) {
+    ReceiveRun(1, {Line(1), Line(2), Line(3)});
+    ASSERT_TRUE(OpenMap());
+    for (int bar : {2, 3})
+        EXPECT_EQ(driver.Find(CellPath(bar, 3) + "/groupEft")->localScale(),
+                  (plat::Vec3{1, 1, driver.Find(std::string(kMap) + "lines/bar" + std::to_string(bar))->localScale().x}))
+            << bar;
+    Click(CellPath(3, 4));
+    Frame();
+    EXPECT_EQ(Effects(3, 4), 1);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(Effects(2, p), p >= 3 ? 1 : 0) << "preview of " << p;
+    // The mark moves: the old one and the old reach go dark, the new ones light.
+    Click(CellPath(3, 2));
+    Frame();
+    EXPECT_EQ(Effects(3, 4), 0);
+    EXPECT_EQ(Effects(3, 2), 1);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(Effects(2, p), p <= 3 ? 1 : 0) << "preview of " << p;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "expedition/maze/YuanZhengHeroChoosePanel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/ShengJiPackageHero.h"
+#include "platform/widgets/UIPanel.h"
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(MazeRosterTest, AHeroTheServerTakesAwayLeavesTheSelection) {
     EventCenter::instance->CallEvent(1053, {});
     ASSERT_EQ(Selection().size(), 1u);
     EXPECT_EQ(Selection()[0]->index, 101);
+}
+
+TEST_F(MazeRosterTest, ARedrawOfTheGridKeepsItsScroll) {
+    for (int i = 0; i < 36; ++i) AddHero(102 + i, 20002 + i);
+    YuanZhengHeroChoosePanel* roster = OpenRoster();
+    ASSERT_TRUE(roster);
+    EndlessScrollView* grid = roster->scroller.Get();
+    ASSERT_EQ(grid->datas.size(), 8u);
+    grid->MoveToOffset({0, -150});
+    ASSERT_EQ(grid->panel->clipOffset().y, -150);
+    auto& cells = game().dataPool->heroModel->cells;
+    std::shared_ptr<HeroVo> kept = cells.back();
+    cells.pop_back();
+    EventCenter::instance->CallEvent(1053, {});
+    EXPECT_EQ(grid->datas.size(), 8u);
+    EXPECT_EQ(grid->panel->clipOffset().y, -150);
 }
 
 } // namespace

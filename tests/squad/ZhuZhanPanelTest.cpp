@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "SquadFixture.h"
 #include "core/DataPool.h"
 #include "core/OwnedService.h"
@@ -24,9 +26,13 @@
 #include "squad/assist/ZhuZhanTaskPanel.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "hero/view/SpineHeroView.h"
 #include "startup/config/StaticHeroPool.h"
+#include "startup/config/StaticJueXingPool.h"
+#include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticZhuZhanPool.h"
 #include "support/HeroRecords.h"
+#include "support/SceneSteps.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
 #include "platform/widgets/UILabel.h"
@@ -247,4 +253,79 @@ TEST_F(ZhuZhanPanelTest, TheSlotDotSeesTheAssistingHero) {
     Heroes({H(52, 605)});
     Receive(Assist(kRole, 0, {41, 0, 0, 0}, json::array({H(41, 601)}), 10002));
     EXPECT_FALSE(RedPointTool::ZhuZhanCell(kRole));
+}
+
+TEST_F(ZhuZhanPanelTest, AnOrdinaryMainHeroStandsInItsAwakeningSkin) {
+    tables.staticJueXingPool = std::make_unique<StaticJueXingPool>();
+    StaticJueXingVo& jx = tables.staticJueXingPool->datapool.emplace_back();
+    jx.heroId = kMain;
+    jx.skinId = 7;
+    tables.staticPiFuPool = std::make_unique<StaticPiFuPool>();
+    StaticPiFuVo& skin = tables.staticPiFuPool->datapool.emplace_back();
+    skin.heroId = kMain;
+    skin.pifuId = 7;
+    const struct {
+        int tpl, pifu;
+    } cases[] = {{kMain, 7}, {10002, 0} /* no awakening row */, {kRole, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tpl);
+        ZhuZhanPanel* p = Screen(c.tpl);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->heroView.Get(), nullptr);
+        EXPECT_EQ(p->heroView.Get()->heroId, c.tpl);
+        EXPECT_EQ(p->heroView.Get()->pifuId, c.pifu);
+        ui->Destroy(PANEL_ID::ZhuZhanPanel);
+        AdvanceTime(1);
+    }
+}
+
+TEST_F(ZhuZhanPanelTest, TheBackgroundAndTheCentreFollowTheAnchors) {
+    const struct {
+        float top, btm;
+        int height;
+        float centre;
+    } cases[] = {{400, -300, 850, 50}, {600, -400, 1000, 100}};
+    std::ifstream in(testsupport::ShippedRes() / "UI/ZhuZhanPanel/ZhuZhanPanel.json");
+    const json shipped = json::parse(in);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        json t = shipped;
+        for (json& n : t["root"]["children"])
+            if (n["name"] == "Window")
+                for (json& k : n["children"]) {
+                    if (k["name"] == "topPoint") k["pos"] = {0, c.top, 0};
+                    if (k["name"] == "btmPoint") k["pos"] = {0, c.btm, 0};
+                }
+        files["UI/ZhuZhanPanel/ZhuZhanPanel"] = t.dump();
+        cache.Clear();
+        ZhuZhanPanel* p = Screen(kMain);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->bgTexture.Get()->height(), c.height);
+        EXPECT_EQ(p->groupCenter.Get()->localPosition(), (plat::Vec3{0, c.centre, 0}));
+        ui->Destroy(PANEL_ID::ZhuZhanPanel);
+        AdvanceTime(1);
+    }
+}
+
+TEST_F(ZhuZhanPanelTest, TalkBubblesGrowInAndStartHidden) {
+    ZhuZhanPanel* p = Screen(kMain);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->talk.Get()->localScale().x, 0) << "the bubble's tween rests at its start";
+    auto vo = std::make_shared<ZhuZhanJuQingVo>();
+    vo->talkVo = TalkVo(601, "甲#乙");
+    vo->pos = 2;
+    EventCenter::instance->CallEvent(GameEventTypeDefine::ShowZhuZhanJuQing, EventParam(vo));
+    AdvanceTime(0.05);
+    const float growing = p->talk.Get()->localScale().x;
+    EXPECT_GT(growing, 0);
+    EXPECT_LT(growing, 1);
+    AdvanceTime(1);
+    EXPECT_EQ(p->talk.Get()->localScale().x, 1);
+    AdvanceTime(4.1);
+    EXPECT_EQ(p->talk.Get()->localScale().x, 0) << "hidden again, back at the start";
+    plat::GameObject* slot = Slot(p, 2)->talk.Get();
+    EXPECT_TRUE(slot->activeSelf());
+    EXPECT_LT(slot->localScale().x, 1);
+    AdvanceTime(1);
+    EXPECT_EQ(slot->localScale().x, 1);
 }

@@ -80,17 +80,32 @@ TEST_F(ZuDuiMapTest, CellsByStateAndTheArrowsAtTheEnds) {
 
 TEST_F(ZuDuiMapTest, StripScrollsOnlyWhenItShowsTheNewMap) {
     ZuDuiZhanPanel* p = Adventure(5);
+    plat::UIPanel* strip = p->strip.Get();
+    auto x = [&] { return strip->gameObject()->localPosition().x; };
+    EXPECT_EQ(strip->baseClipRegion().z, 720);
+    EXPECT_EQ(strip->baseClipRegion().w, 1280);
     const float at5 = -Cell(p, 5)->gameObject()->localPosition().x;
-    EXPECT_EQ(p->strip.Get()->gameObject()->localPosition().x, at5);
+    ASSERT_LT(at5, 0);
+    // The strip slides there, its clip sliding back by as much: the window stays put.
+    AdvanceTime(0.2);
+    EXPECT_LT(x(), 0);
+    EXPECT_GT(x(), at5);
+    EXPECT_NEAR(x() + strip->clipOffset().x, 0, -at5 / 10);
+    EXPECT_EQ(strip->clipOffset().y, 0);
+    AdvanceTime(1);
+    EXPECT_EQ(x(), at5);
+    EXPECT_EQ(strip->clipOffset().x, -at5);
     Click(p->btnRight.Get()); // not open: stays on 1
     Receive(SquadTest::Adventure(40));
+    AdvanceTime(1);
     // The current map moved to difficulty 2 while 1 is shown: no cell shows it, no scroll.
-    EXPECT_EQ(p->strip.Get()->gameObject()->localPosition().x, at5);
+    EXPECT_EQ(x(), at5);
     EXPECT_EQ(p->lastLevel, 40);
     ZuDuiZhanPanel::maxZuDuiNanDu = 2;
     Click(p->btnRight.Get());
+    AdvanceTime(1);
     EXPECT_EQ(Cell(p, 8)->mapId, 40);
-    EXPECT_EQ(p->strip.Get()->gameObject()->localPosition().x, at5);
+    EXPECT_EQ(x(), at5);
 }
 
 TEST_F(ZuDuiMapTest, ButtonsWithoutASquadAndTheLeaveCooldown) {

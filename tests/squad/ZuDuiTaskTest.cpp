@@ -267,3 +267,25 @@ TEST_F(ZuDuiTaskTest, ARunningTaskShowsTheSquadShare) {
     EXPECT_EQ(LastTip(), "正在任务中");
     ZuDuiTaskTaskTempData::ClearZuDuiTaskData();
 }
+
+TEST_F(ZuDuiTaskTest, HitPointsLostSinceOpeningStrikeTheBossOnEveryRedraw) {
+    ZuDuiTaskPanel* p = Board(json::array({Waiting(1)}));
+    ASSERT_NE(p, nullptr);
+    auto strikes = [&] {
+        std::vector<plat::GameObject*> out;
+        for (const auto& c : p->tsHero.Get()->children())
+            if (c->name() == "gongjiBoss" && !c->IsDestroying()) out.push_back(c.get());
+        return out;
+    };
+    EXPECT_TRUE(strikes().empty()) << "no loss yet";
+    Receive(Adventure(5, {{"a", json::array({Waiting(1)})}, {"d", 500}}));
+    EXPECT_TRUE(strikes().empty()) << "the same hit points";
+    Receive(Adventure(5, {{"a", json::array({Waiting(1)})}, {"d", 400}}));
+    ASSERT_EQ(strikes().size(), 1u);
+    EXPECT_EQ(strikes()[0]->localPosition(), (plat::Vec3{0, 71, 0}));
+    // Still below the opening value: the next redraw strikes again, one strike at a time.
+    Receive(Adventure(5, {{"a", json::array({Waiting(1)})}, {"d", 400}}));
+    EXPECT_EQ(strikes().size(), 1u);
+    AdvanceTime(2);
+    EXPECT_TRUE(strikes().empty()) << "the strike ends on its own";
+}

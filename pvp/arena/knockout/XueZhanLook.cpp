@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataPool.h"
+#include "hero/attr/HeroTables.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "platform/runtime/GameObject.h"
@@ -19,7 +20,6 @@
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/text/AITool.h"
 
@@ -31,9 +31,7 @@ namespace {
 // An awakened hero wears its awakening skin's picture; a missing row keeps the hero's own.
 void AwakenedLook(HeroIcon* icon, int32_t templateId, const std::vector<int32_t>& awakened) {
     if (!icon || templateId == 0 || std::find(awakened.begin(), awakened.end(), templateId) == awakened.end()) return;
-    const StaticDataPool* t = StaticDataPool::instance;
-    const StaticJueXingVo* jx = t && t->staticJueXingPool ? t->staticJueXingPool->GetStaticDataVo(templateId) : nullptr;
-    const StaticPiFuVo* skin = jx && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(jx->skinId, templateId) : nullptr;
+    const StaticPiFuVo* skin = HeroTables::JueXingSkin(templateId);
     if (skin && icon->icon) icon->icon->SetTexture("PicRes/heroIcon/" + skin->icon);
 }
 } // namespace

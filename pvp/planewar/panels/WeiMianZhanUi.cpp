@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "hero/attr/HeroTables.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroVo.h"
@@ -14,7 +15,6 @@
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
@@ -36,9 +36,7 @@ const StaticHeroVo* WeiMianZhanUi::Hero(int32_t templateId) {
 }
 
 std::string WeiMianZhanUi::IconOf(const StaticHeroVo& hero) {
-    const StaticDataPool* t = StaticDataPool::instance;
-    const StaticJueXingVo* jx = t && t->staticJueXingPool ? t->staticJueXingPool->GetStaticDataVo(hero.templeteId) : nullptr;
-    const StaticPiFuVo* skin = jx && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(jx->skinId, hero.templeteId) : nullptr;
+    const StaticPiFuVo* skin = HeroTables::JueXingSkin(hero.templeteId);
     return skin ? skin->icon : hero.icon;
 }
 

@@ -1,6 +1,7 @@
 #include "pvp/planewar/selection/WeiMianZhanTeams.h"
 
 #include "core/Tools.h"
+#include "hero/attr/HeroTables.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
 #include "ui/widgets/ScreenKit.h"
@@ -13,8 +14,6 @@
 #include "pvp/planewar/panels/WeiMianZhanBuZhenPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/selection/WeiMianZhanTiaoZhanCellIcon.h"
-#include "startup/config/StaticDataPool.h"
-#include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/text/AITool.h"
 
@@ -114,9 +113,7 @@ void WeiMianZhanTeams::ShowHeroView(plat::GameObject* holder, int32_t heroId, in
     Tools::ClearTransFormChild(holder);
     const StaticHeroVo* row = WeiMianZhanUi::Hero(heroId);
     if (!row) return;
-    const StaticDataPool* t = StaticDataPool::instance;
-    const StaticJueXingVo* jx = t && t->staticJueXingPool ? t->staticJueXingPool->GetStaticDataVo(heroId) : nullptr;
-    const StaticPiFuVo* skin = jx && t->staticPiFuPool ? t->staticPiFuPool->GetStaticDataVo(jx->skinId, heroId) : nullptr;
+    const StaticPiFuVo* skin = HeroTables::JueXingSkin(heroId);
     plat::GameObject* go = Tools::CreateSceneObject("UI/BattlePanel/SpineActiveView", holder, {0, 0, 0}, {1, 1, 1});
     if (auto* view = go ? go->GetComponent<SpineHeroView>() : nullptr) {
         view->Create(*row, skin);
