@@ -18,6 +18,8 @@
 #include "equip/model/EquipTableRows.h"
 #include "equip/model/EquipYiJianSuoPacket.h"
 #include "platform/runtime/Log.h"
+#include "platform/widgets/UIEventListener.h"
+#include "ui/panels/GuideTipPanel.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 namespace {
@@ -51,6 +53,8 @@ void JianDingEquip::Fields(plat::FieldVisitor& v) {
     v.Field("jianDing100Mask", jianDing100Mask);
     v.Field("btnStop", btnStop);
     v.Field("txtPrice", txtPrice);
+    v.Field("guideTip14", guideTip14);
+    v.Field("guideTip69", guideTip69);
 }
 
 JianDingEquipCell* JianDingEquip::Cell(int pos) const {
@@ -75,6 +79,7 @@ void JianDingEquip::Start() {
         for (const Listen& l : kListens) bus->AddListener(l.id, CallBackFunctionWithObject(this, l.method));
         listening_ = true;
     }
+    if (GuideTipPanel* t = guideTip14.Get()) t->CheckActive();
     AddCheckBox();
 }
 
@@ -97,6 +102,15 @@ void JianDingEquip::ShowView(const EventParam&) {
     for (int pos = 1; pos <= 8; ++pos)
         if (JianDingEquipCell* c = Cell(pos)) c->Create(pos, anim);
     anim = true;
+    if (GuideTipPanel* tip = guideTip69.Get())
+        for (int pos = 1; pos <= 8; ++pos) {
+            JianDingEquipCell* c = Cell(pos);
+            if (!c || !c->equipVo) continue;
+            tip->CheckActive();
+            tip->gameObject()->SetParent(c->gameObject());
+            tip->gameObject()->SetLocalPosition(kGuideCollectPos);
+            break;
+        }
 }
 
 void JianDingEquip::AddCheckBox() {
@@ -171,8 +185,13 @@ void JianDingEquip::LianXuJianDingStop(const EventParam&) {
     ScreenKit::Show(btnStop, false);
 }
 
-// The tutorial tips for appraising (14) and collecting (69) are not on this screen yet.
-void JianDingEquip::GuideClick(const EventParam&) {}
+// The cards raise 14 when they appraise and 69 when they collect.
+void JianDingEquip::GuideClick(const EventParam& obj) {
+    const int* id = std::any_cast<int>(&obj);
+    if (!id) return;
+    GuideTipPanel* tip = *id == kGuideAppraise ? guideTip14.Get() : *id == kGuideCollect ? guideTip69.Get() : nullptr;
+    if (tip) tip->ClickTip();
+}
 
 void JianDingEquip::LockSets(bool ifSuo) {
     const EquipModel* model = DataPool::instance ? DataPool::instance->equipModel.get() : nullptr;

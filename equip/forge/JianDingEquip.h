@@ -6,6 +6,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UILabel.h"
 
+class GuideTipPanel;
 class JianDingEquipCell;
 class SelfCheckBox;
 
@@ -20,6 +21,10 @@ public:
     static constexpr int kHundredGate = 1600;   // stage 8-200
     static constexpr int kSetLockGate = 3000;
     static constexpr int32_t kSetIdBound = 11700099;
+    static constexpr int kGuideAppraise = 14;
+    static constexpr int kGuideCollect = 69;
+    // Where the collect tip stands on the first card holding a waiting piece.
+    static constexpr plat::Vec3 kGuideCollectPos{9, 156, 0};
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
@@ -44,6 +49,7 @@ public:
     plat::Ref<plat::GameObject> jianDing100Mask;
     plat::Ref<plat::GameObject> btnStop;
     plat::Ref<plat::UILabel> txtPrice;
+    plat::Ref<GuideTipPanel> guideTip14, guideTip69;
     bool anim = false;
 
     int nowLianXu = kNoPos;

@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr int kGuideAppraise = 14;
-constexpr int kGuideCollect = 69;
-
 void RaiseGuide(int id) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(id));
 }
@@ -189,10 +186,10 @@ void JianDingEquipCell::JianDing(const EventParam&) {
     EquipJianDingPacket pkt;
     pkt.wareType = wareType;
     if (equipVo) {
-        RaiseGuide(kGuideCollect);
+        RaiseGuide(JianDingEquip::kGuideCollect);
         pkt.operate = EquipJianDingPacket::LingQu;
     } else {
-        RaiseGuide(kGuideAppraise);
+        RaiseGuide(JianDingEquip::kGuideAppraise);
         if (!JianDingRules::CanAfford()) {
             ScreenKit::Tip("熔炼值不足");
             return;

@@ -257,7 +257,7 @@ void RongLianEquip::SendPkt(const EventParam&) {
     std::vector<int32_t> indexes;
     for (const EquipVo* e : LiveSelection()) indexes.push_back(e->index);
     if (GameMain* game = GameMain::instance)
-        for (auto& batch : IndexBatches::Split(indexes)) {
+        for (auto& batch : IndexBatches::Split(indexes, kSmeltBatch)) {
             EquipRongLianPacket pkt;
             pkt.equips = std::move(batch);
             game->Send(pkt);

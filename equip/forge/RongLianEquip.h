@@ -23,6 +23,9 @@ public:
 
     static constexpr const char* kSelectedKey = "ronglianSelected1";
     static constexpr float kSendDelay = 0.75f;
+    // A smelting request goes out once it holds this many indexes (one more than the other
+    // batched requests carry).
+    static constexpr size_t kSmeltBatch = 101;
     static constexpr int kMinRows = 5;
     static constexpr int kPerRow = 5;
     static constexpr const char* kConfirmText = "你要熔炼的装备中含有橙色以上的物品，是否熔炼？";

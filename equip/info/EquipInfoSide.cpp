@@ -77,8 +77,8 @@ void EquipInfoSide::Draw() {
     ScreenKit::Show(groupSale, discount);
     if (auto* l = txtNeedGold.Get()) l->SetText(EquipStrengCost::OnePriceText(vo, discount));
     const int roleLevel = EquipPanelEnv::RoleLevel();
-    const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, EquipPanelEnv::Gold(), discount);
-    if (auto* l = txtNeedGoldYiJian.Get()) l->SetText(AITool::ZipNumber(int64_t(limit.charged)));
+    if (auto* l = txtNeedGoldYiJian.Get())
+        l->SetText(AITool::ZipNumber(EquipStrengCost::LimitPreview(vo, roleLevel, EquipPanelEnv::Gold(), discount)));
 
     ScreenKit::Show(btnLockOff, lockButtons && vo.suo);
     ScreenKit::Show(btnLock, lockButtons && !vo.suo);
@@ -146,8 +146,6 @@ void EquipInfoSide::StrengLimit(EquipInfoOneCell* cell) {
     if (vo.strengLevel >= roleLevel) return ScreenKit::Tip("装备强化等级不能超过角色等级");
     const int64_t gold = EquipPanelEnv::Gold();
     const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, gold, EquipPanelEnv::Streng9Zhe());
-    // Asking the server for no level at all would only spend a request; say why instead.
-    if (limit.levels == 0) return ScreenKit::Tip("金币不足");
     if (sounds) EquipPanelEnv::PlaySound("10_YiJianStrengthen");
     StrengEffect(cell);
     EquipStrengPacket pkt;

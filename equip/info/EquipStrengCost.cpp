@@ -31,6 +31,18 @@ EquipStrengCost::Limit EquipStrengCost::ToLimit(const EquipVo& vo, int roleLevel
     return out;
 }
 
+int64_t EquipStrengCost::LimitPreview(const EquipVo& vo, int roleLevel, int64_t gold, bool discount) {
+    const int n = roleLevel - vo.strengLevel;
+    int64_t total = 0;
+    for (int k = 1; k <= n; ++k) {
+        const StaticStrengPriceVo* row = EquipPanelEnv::Price(vo.strengLevel + k);
+        if (!row) continue;
+        total += row->needGold;
+        if (total > gold) break;
+    }
+    return Discounted(total, discount);
+}
+
 bool EquipStrengCost::PanelDot(const EquipVo& vo, int roleLevel, int64_t gold) {
     int64_t price = 0;
     return !vo.strengSuo && NextPrice(vo, price) && gold >= price && vo.strengLevel < roleLevel;

@@ -22,6 +22,10 @@ public:
     // Up to the role level, level by level while the charged total stays within the gold; a
     // level without a price row costs nothing and still counts.
     static Limit ToLimit(const EquipVo& vo, int roleLevel, int64_t gold, bool discount);
+    // The to-the-limit price shown beside the button: the undiscounted walk stops after the
+    // first level the gold cannot pay, so it shows what one more level would take; the
+    // discount is applied to that total.
+    static int64_t LimitPreview(const EquipVo& vo, int roleLevel, int64_t gold, bool discount);
     // The red dot of the detail panels (gold at least the price) and of the body slots (more
     // than the price): a next row, below the role level, not strengthen-locked.
     static bool PanelDot(const EquipVo& vo, int roleLevel, int64_t gold);

@@ -15,6 +15,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/text/AttributeKind.h"
 #include "ui/text/EquipVo.h"
 
 void EquipXiLianPanel::Fields(plat::FieldVisitor& v) {
@@ -193,7 +194,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
         if (value) value->SetText(" +" + (texts.size() > 1 ? texts[1] : std::string()));
         if (k < citiaoIcon.size())
             if (auto* icon = citiaoIcon[k].Get()) {
-                icon->SetSpriteName("shuxing_lan_" + std::to_string(equipVo->attributes[i].attLogic));
+                icon->SetSpriteName(AttributeKind::SpriteName(equipVo->attributes[i], "shuxing_lan_"));
                 icon->MakePixelPerfect();
             }
         if (name && value) {

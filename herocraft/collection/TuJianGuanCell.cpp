@@ -22,15 +22,9 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "ui/text/AITool.h"
+#include "ui/text/AttributeKind.h"
 
 namespace {
-
-const char* const kAttEntries[] = {
-    "liliang", "minjie", "zhili", "tizhi", "gongsu", "shengming", "最小攻击+", "最大攻击+", "fagong", "fafang",
-    "wufang", "baoji", "暴击伤害+", "gongsu", "破防+", "穿透+", "炎抗+", "冰抗+", "PVE每阵亡一个友方，自身攻击+",
-    "PVP每阵亡一个友方，自身防御+", "暗抗+", "生命百分比+", "最小攻击百分比+", "最大攻击百分比+", "法攻百分比+",
-    "shifalv", "物理伤害百分比+", "技能伤害百分比+", "buff持续时间+", "buff效果百分比+", "debuff效果百分比+",
-    "恢复百分比+", "掉落百分比+", "攻击百分比+", "wugong", "fafang", "kangbao", "renxing"};
 
 bool AlwaysPercent(int code) {
     return code == 12 || code == 13 || code == 19 || code == 20 || (code >= 22 && code <= 28) ||
@@ -42,8 +36,7 @@ plat::Color Rgb(int r, int g, int b) { return plat::Color(float(r) / 255.f, floa
 } // namespace
 
 std::string TuJianGuanCell::GetAttribute(const AttributeVo& atts, const std::string& strFront) {
-    const int code = atts.attLogic;
-    return code >= 1 && code <= 38 ? strFront + kAttEntries[code - 1] : strFront;
+    return AttributeKind::SpriteName(atts, strFront);
 }
 
 std::string TuJianGuanCell::GetAttString(const std::vector<AttributeVo>& atts, bool ifBaifenbi) {

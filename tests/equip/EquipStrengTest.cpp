@@ -32,14 +32,15 @@ TEST_F(EquipStrengTest, ToTheLimitChargesTheLevelsItAsksFor) {
         bool discount;
         long long gold;
         bool missingRow;
-        const char* preview;
-        int level; // -1: nothing sent
+        const char* preview; // includes the first level the gold cannot pay
+        int level;
         long long report;
     };
     const Case cases[] = {
-        {"no discount", false, 450, false, "400", 4, -400},
+        {"no discount", false, 450, false, "500", 4, -400},
         {"discount", true, 450, false, "450", 5, -450},
-        {"gold 50", false, 50, false, "0", -1, 0},
+        // Even no affordable level is asked for: the server answers, the client does not refuse.
+        {"gold 50", false, 50, false, "100", 0, 0},
         {"missing row", false, 450, true, "400", 5, -400},
     };
     for (const Case& c : cases) {
@@ -62,21 +63,16 @@ TEST_F(EquipStrengTest, ToTheLimitChargesTheLevelsItAsksFor) {
         EXPECT_EQ(Text(kPanel + "txtNeedGoldYiJian"), c.preview);
         ASSERT_TRUE(Click(kPanel + "btnYiJian"));
         const auto sent = Sent(106);
-        if (c.level < 0) {
-            EXPECT_TRUE(sent.empty());
-            EXPECT_EQ(LastTip(), "金币不足");
-            EXPECT_TRUE(sounds.empty());
-            EXPECT_TRUE(reports.empty());
-        } else {
-            ASSERT_EQ(sent.size(), 1u);
-            EXPECT_EQ(sent[0]["equipIndex"], 7);
-            EXPECT_EQ(sent[0]["heroIndex"], 0);
-            EXPECT_EQ(sent[0]["level"], c.level);
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].amount, c.report);
-            EXPECT_EQ(reports[0].balance, c.gold);
-            EXPECT_EQ(sounds, std::vector<std::string>{"10_YiJianStrengthen"});
-        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["equipIndex"], 7);
+        EXPECT_EQ(sent[0]["heroIndex"], 0);
+        EXPECT_EQ(sent[0]["level"], c.level);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].amount, c.report);
+        EXPECT_EQ(reports[0].balance, c.gold);
+        EXPECT_EQ(sounds, std::vector<std::string>{"10_YiJianStrengthen"});
+        EXPECT_TRUE(ui->tips.empty());
+        EXPECT_TRUE(driver.Find("UIRoot/Center/EquipInfoOnePanel/Window/cell/container/containerInside/shengjitexiao"));
         ui->Destroy(PANEL_ID::EquipInfoOnePanel);
         Advance(1);
         Model().items.clear();

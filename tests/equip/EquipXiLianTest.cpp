@@ -53,6 +53,21 @@ TEST_F(EquipXiLianTest, ChoosingALineAsksFirstThenSendsIt) {
     EXPECT_EQ(sent[0]["equipIndex"], 31);
 }
 
+TEST_F(EquipXiLianTest, ExtraLinesShowTheIconOfTheirAttributeKind) {
+    auto vo = Orange(0);
+    vo->equipTemlateId = 2002; // red: four extra lines
+    vo->attributes.push_back({39, 5}); // a code without a kind keeps the bare prefix
+    EquipXiLianPanel* p = Open1056(vo);
+    ASSERT_TRUE(p);
+    const char* expected[] = {"shuxing_lan_minjie", "shuxing_lan_zhili", "shuxing_lan_fagong", "shuxing_lan_"};
+    ASSERT_EQ(p->citiaoIcon.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(p->citiaoIcon[k].Get());
+        EXPECT_EQ(p->citiaoIcon[k]->spriteName(), expected[k]);
+    }
+}
+
 TEST_F(EquipXiLianTest, RefineSendsOnceWithinHalfASecond) {
     ASSERT_TRUE(Open1056(Orange(2)));
     EXPECT_EQ(Text(kWin + "txtPriceXiLian"), "50");

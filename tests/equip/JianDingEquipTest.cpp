@@ -1,9 +1,13 @@
 #include "ForgeFixture.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/DataPool.h"
+#include "core/EventCenter.h"
+#include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/OwnedService.h"
 #include "core/localStorage.h"
 #include "equip/forge/EquipRongLianPanel.h"
 #include "equip/forge/ForgeHooks.h"
@@ -13,7 +17,10 @@
 #include "equip/forge/RongLianSetPanel.h"
 #include "startup/config/StaticEquipJianDingPool.h"
 #include "startup/config/StaticEquipPool.h"
+#include "startup/config/StaticGuideTipPool.h"
 #include "support/LogCapture.h"
+#include "ui/panels/GuideTipPanel.h"
+#include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/SelfCheckBox.h"
 
@@ -223,6 +230,56 @@ TEST_F(JianDingTest, TheMainHandCardShowsAndCollectsATwoHandedPiece) {
     EXPECT_TRUE(card->imgTip->activeSelf());
     Tap(card);
     EXPECT_EQ(Appraisals(), (std::vector<std::pair<int, int>>{{7, 2}}));
+}
+
+// The tutorial's two tips, with a rule that lets through every tip not yet pressed.
+class JianDingGuideTest : public JianDingTest {
+protected:
+    JianDingGuideTest() {
+        DataPool& pool = *game().dataPool;
+        if (!pool.openSystemModel) pool.openSystemModel = MakeOwnedService<OpenSystemModel>();
+        tables.staticGuideTipPool = std::make_unique<StaticGuideTipPool>();
+        for (int id : {14, 69}) {
+            StaticGuideTipVo& row = tables.staticGuideTipPool->datapool.emplace_back();
+            row.id = id;
+            row.desc = "提示" + std::to_string(id);
+            row.level = 5;
+        }
+        guaji = 100;
+        GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return !Pressed(t.id); };
+    }
+    ~JianDingGuideTest() override { GuideTipPanel::checkRule = nullptr; }
+    bool Pressed(int id) {
+        const auto& seen = game().dataPool->openSystemModel->openBtns;
+        return std::count(seen.begin(), seen.end(), id) > 0;
+    }
+    static bool Shown(const plat::Ref<GuideTipPanel>& tip) { return tip && tip->gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(JianDingGuideTest, AppraiseTipAtStartCollectTipOnTheFirstWaitingCardEachPressedByItsCard) {
+    JianDingEquip* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(Shown(screen->guideTip14));
+    EXPECT_EQ(screen->guideTip14->txtDesc->text(), "提示14");
+    EXPECT_FALSE(Shown(screen->guideTip69));
+
+    // Another screen's guide step is not this screen's.
+    EventCenter::instance->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(2));
+    EXPECT_TRUE(Shown(screen->guideTip14));
+    Tap(screen->cell2.Get());
+    EXPECT_FALSE(Shown(screen->guideTip14));
+    EXPECT_TRUE(Pressed(14));
+
+    // Pieces for the main hand and the shoulders: the tip goes to the lower position.
+    Waiting({Piece(905, 309), Piece(906, 301)});
+    ASSERT_TRUE(Shown(screen->guideTip69));
+    EXPECT_EQ(screen->guideTip69->gameObject()->parent(), screen->cell3->gameObject());
+    const plat::Vec3 at = screen->guideTip69->gameObject()->localPosition();
+    EXPECT_EQ(std::make_tuple(at.x, at.y, at.z), std::make_tuple(9.f, 156.f, 0.f));
+    Tap(screen->cell3.Get());
+    EXPECT_EQ(Appraisals().back(), std::make_pair(3, 2));
+    EXPECT_FALSE(Shown(screen->guideTip69));
+    EXPECT_TRUE(Pressed(69));
 }
 
 TEST_F(JianDingTest, AWaitingPieceWithoutARowIsLoggedAndEveryCardStaysEmpty) {
