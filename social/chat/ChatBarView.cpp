@@ -12,7 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/TextMeasurer.h"
-#include "platform/widgets/TextureSize.h"
+#include "platform/widgets/TextureSizes.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -119,7 +119,7 @@ void ChatBarView::ShowBadge() {
     ClearChildren(zhuanshengTex->gameObject());
     ScreenKit::Show(zhuanshengTex, true);
     zhuanshengTex->SetTexture("PicRes/ZhuanSheng/" + std::to_string(n) + "Z");
-    plat::TextureSize::MakePixelPerfect(*zhuanshengTex.Get());
+    plat::TextureSizes::MakePixelPerfect(*zhuanshengTex.Get());
     // Counts 1 and 2 flash on the model's tick instead of lasting.
     if (n > 2) AddEffect("Effects/zhuansheng/" + std::to_string(n) + "ZX", zhuanshengTex->gameObject(), zhuanshengTex->depth());
     if (n >= 9 && imgHead)
@@ -158,7 +158,7 @@ void ChatBarView::ShowTitle() {
     if (!animated)
         if (auto* tex = dynamic_cast<plat::UITexture*>(title)) {
             tex->SetTexture("PicRes/chengjiu/" + icon + "1");
-            plat::TextureSize::MakePixelPerfect(*tex);
+            plat::TextureSizes::MakePixelPerfect(*tex);
         }
     SetSpriteAtSize(imgBg, bg);
     SetSpriteAtSize(imgBgIconZX, zx);

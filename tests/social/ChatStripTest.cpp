@@ -10,7 +10,7 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/SpriteAtlas.h"
-#include "platform/widgets/TextureSize.h"
+#include "platform/widgets/TextureSizes.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -256,11 +256,11 @@ TEST_F(ChatStrip, PicturesTakeTheirOwnSizeBeforeTheHeaderLinesThemUp) {
     struct Sizes {
         ~Sizes() {
             plat::SpriteAtlas::Clear();
-            plat::TextureSize::Clear();
+            plat::TextureSizes::Clear();
         }
     } sizes;
-    plat::TextureSize::Define("PicRes/chengjiu/ch_w71", 90, 30);
-    plat::TextureSize::Define("PicRes/ZhuanSheng/3Z", 50, 24);
+    plat::TextureSizes::Define("PicRes/chengjiu/ch_w71", 90, 30);
+    plat::TextureSizes::Define("PicRes/ZhuanSheng/3Z", 50, 24);
     plat::SpriteAtlas::Define("Common", "qipao7", 120, 60);
     plat::SpriteAtlas::Define("Common", "qipao7_zx", 20, 18);
     plat::SpriteAtlas::Define("Common", "qipao7_yx", 22, 16);
