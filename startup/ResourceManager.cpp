@@ -5,6 +5,8 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/bundle/AssetBundle.h"
 #include "platform/bundle/BuiltinResources.h"
+#include "platform/bundle/PictureSize.h"
+#include "platform/widgets/TextureSize.h"
 #include "platform/bundle/BundleLocator.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/ScriptEnv.h"
@@ -29,6 +31,16 @@ void ResourceManager::OnCreated() {
     BundleResManager::Init(localStorage::folders());
 }
 
+namespace {
+// A picture's own size is known once its bytes were loaded, for the widgets that take it.
+const AssetPtr& NoteSize(const AssetPtr& asset) {
+    if (asset && asset->kind == plat::AssetKind::Texture)
+        if (const auto size = plat::ReadPictureSize(asset->data))
+            plat::TextureSize::Define(asset->name, size->width, size->height);
+    return asset;
+}
+} // namespace
+
 AssetPtr ResourceManager::StartLoadResource(const std::string& path, const ResourceCallBack& callback,
                                             const EventParam& param) {
     const std::string bundleName = path.find(".ab") != std::string::npos ? path : path + ".ab";
@@ -36,11 +48,11 @@ AssetPtr ResourceManager::StartLoadResource(const std::string& path, const Resou
         const auto& names = bundle->GetAllAssetNames();
         AssetPtr asset;
         if (names.empty()) plat::Log::Error("bundle holds no asset: " + plat::BundleLocator::ToLower(bundleName));
-        else asset = bundle->LoadAsset(names.front());
+        else asset = NoteSize(bundle->LoadAsset(names.front()));
         if (callback) callback(asset, param);
         if (asset) return asset;
     }
-    AssetPtr builtin = plat::BuiltinResources(BundleResManager::BuiltinFolder()).Load(path);
+    AssetPtr builtin = NoteSize(plat::BuiltinResources(BundleResManager::BuiltinFolder()).Load(path));
     if (callback && builtin) callback(builtin, param);
     return builtin;
 }

@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
+#include "platform/widgets/TextureSize.h"
 #include "platform/widgets/UIEventListener.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
@@ -52,6 +53,7 @@ void TitleBar::Show() {
     if (plat::UITexture* tex = imgIcon.Get()) {
         const AssetPtr pic = ResourceManager::GetChengJiu(t.icon);
         tex->SetTexture(pic && pic->kind == plat::AssetKind::Texture ? pic->name : std::string());
+        plat::TextureSize::MakePixelPerfect(*tex);
     }
     if (plat::UILabel* l = txtDesc.Get()) l->SetText(t.desc);
     if (plat::UILabel* l = txtName.Get()) l->SetText(t.name);
