@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/lineup/BuZhenReads.h"
+#include "battle/replay/BattleReplayHooks.h"
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/guide/GuideIconFlyPanelHooks.h"
@@ -172,6 +173,11 @@ void RegisterHubFeature(FeaturePhase phase) {
             const MainDownAnimController* tab = bar->anims[size_t(slot)].Get();
             if (!tab) return std::nullopt;
             return tab->GetIconLocalPos(space);
+        };
+        // A campaign replay is heard only on the bar's campaign tab.
+        BattleReplayHooks::hooks.mainDownPage = [] {
+            const MainDownPanel* bar = MainDownPanel::instance;
+            return bar ? bar->GetNowPage() : 0;
         };
         // The guide's fly-ins land on the bottom bar's tab icons (tab 1 is the first).
         GuideIconFlyPanelHooks::hooks.tabIcon = [](int tab) -> plat::GameObject* {

@@ -233,6 +233,8 @@ public:
         int64_t startTimes[6] = {0, 0, 0, 0, 0, 0}; // evenings 2 to 7
         int64_t juezhanDuration = 20 * 60 * 1000;
         int64_t (*GetYaZhuTime)(int32_t rank, int32_t type) = nullptr;
+        // The local key the line-up editor writes once the season's finals line-up was looked at.
+        std::string zhenRongKey;
     };
 
     std::shared_ptr<Pay> pay;

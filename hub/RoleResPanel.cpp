@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
+#include "hero/view/HeroStarComponent.h"
 #include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
 #include "platform/widgets/UILabel.h"
@@ -47,7 +48,7 @@ void RoleResPanel::Fields(plat::FieldVisitor& v) {
     v.Field("riChangPt", riChangPt);
     v.Field("notchField", notchField);
     v.Field("imgExp", imgExp);
-    v.Field("txtZhuanSheng", txtZhuanSheng);
+    v.Field("heroStarComponent", heroStarComponent);
     v.Field("lastHeadId", lastHeadId);
 }
 
@@ -109,10 +110,7 @@ void RoleResPanel::UpdateInfo(const EventParam&) {
     if (txtGold) txtGold->SetText(AITool::ZipNumber(int64_t(role.gold)));
     if (txtXueJing) txtXueJing->SetText(AITool::ZipNumber(int32_t(role.xuejing)));
     if (imgExp) imgExp->SetFillAmount(role.nextExp != 0 ? float(double(role.exp) / double(role.nextExp)) : 0.0f);
-    if (txtZhuanSheng) {
-        txtZhuanSheng->gameObject()->SetActive(zhuanshen >= 1);
-        txtZhuanSheng->SetText(std::to_string(zhuanshen));
-    }
+    if (HeroStarComponent* badge = heroStarComponent.Get()) badge->Create(zhuanshen);
 }
 
 void RoleResPanel::UpdateZhanLi(const EventParam&) {

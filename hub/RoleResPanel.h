@@ -12,6 +12,7 @@ class UIPanel;
 class UISprite;
 class UITexture;
 } // namespace plat
+class HeroStarComponent;
 
 // The bar at the top of the main screen and of several full screens: level, head icon with the
 // rebirth effect, experience, diamonds, gold, blood essence and line-up power, and the buttons
@@ -37,8 +38,7 @@ public:
     plat::Ref<plat::GameObject> btnAddGold, btnAddRmb, btnRiChang, riChangPt;
     plat::Ref<plat::GameObject> notchField;
     plat::Ref<plat::UISprite> imgExp;
-    // The rebirth badge: a count label.
-    plat::Ref<plat::UILabel> txtZhuanSheng;
+    plat::Ref<HeroStarComponent> heroStarComponent; // the rebirth badge
     int32_t lastHeadId = 0;
 
 protected:

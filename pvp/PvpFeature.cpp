@@ -147,6 +147,7 @@
 #include "pvp/planewar/panels/WeiMianZhanBuZhenHeroBar.h"
 #include "pvp/planewar/panels/WeiMianZhanBuZhenPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanHeroSelectPanel.h"
+#include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "pvp/planewar/result/WeiMianJiFenZhanKuangPanel.h"
 #include "pvp/planewar/result/WeiMianShangCiZhanKuangPanel.h"
 #include "pvp/planewar/result/WeiMianZhanProcessResultPanel.h"
@@ -320,6 +321,7 @@ void CopyWeiMianZhan(const WeiMianZhanModel& m) {
     for (int k = 1; k <= 6; ++k) r->startTimes[k - 1] = m.EveningStart(k);
     r->juezhanDuration = m.juezhanDuration;
     r->GetYaZhuTime = &YaZhuTime;
+    r->zhenRongKey = WeiMianZhanUi::ZhenRongKey(m.data.index);
     HubReads::Get().weiMian = std::move(r);
 }
 

@@ -17,8 +17,6 @@ namespace {
 AssetPtr Texture(const std::string& path) {
     AssetPtr asset = ResourceManager::StartLoadResource(path);
     if (!asset || asset->kind != plat::AssetKind::Texture) return nullptr;
-    // Screens size a picture to its pixels by its name.
-    plat::TextureSizes::DefineFromImage(asset->name, asset->data);
     return asset;
 }
 } // namespace
@@ -33,6 +31,15 @@ void ResourceManager::OnCreated() {
     BundleResManager::Init(localStorage::folders());
 }
 
+namespace {
+// A picture's own size is known once its bytes were loaded, for the widgets that take it.
+const AssetPtr& NoteSize(const AssetPtr& asset) {
+    if (asset && asset->kind == plat::AssetKind::Texture)
+        plat::TextureSizes::DefineFromImage(asset->name, asset->data);
+    return asset;
+}
+} // namespace
+
 AssetPtr ResourceManager::StartLoadResource(const std::string& path, const ResourceCallBack& callback,
                                             const EventParam& param) {
     const std::string bundleName = path.find(".ab") != std::string::npos ? path : path + ".ab";
@@ -40,11 +47,11 @@ AssetPtr ResourceManager::StartLoadResource(const std::string& path, const Resou
         const auto& names = bundle->GetAllAssetNames();
         AssetPtr asset;
         if (names.empty()) plat::Log::Error("bundle holds no asset: " + plat::BundleLocator::ToLower(bundleName));
-        else asset = bundle->LoadAsset(names.front());
+        else asset = NoteSize(bundle->LoadAsset(names.front()));
         if (callback) callback(asset, param);
         if (asset) return asset;
     }
-    AssetPtr builtin = plat::BuiltinResources(BundleResManager::BuiltinFolder()).Load(path);
+    AssetPtr builtin = NoteSize(plat::BuiltinResources(BundleResManager::BuiltinFolder()).Load(path));
     if (callback && builtin) callback(builtin, param);
     return builtin;
 }

@@ -6,6 +6,7 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattleHeroCell.h"
 #include "battle/replay/BattleLog.h"
+#include "battle/replay/BattleReplayHooks.h"
 #include "battle/replay/BattleResultKey.h"
 #include "battle/screens/BattleResultPanel.h"
 #include "equip/model/EquipModel.h"
@@ -36,6 +37,7 @@
 float BattlePanel::timeScale = 2;
 std::function<void(const std::string&)> BattlePanel::onStep;
 BattleResultHooks BattlePanel::resultHooks;
+BattleReplayHooks BattleReplayHooks::hooks;
 
 namespace {
 
@@ -44,6 +46,7 @@ constexpr float kCast = 0.01f, kSkillTiBu = 0.3f, kSkillNext = 1.0f;
 constexpr float kTargetGap = 120;
 constexpr int kSlots = 6;
 constexpr int kResultPanel = 2001;
+constexpr int kCampaignTab = 2;
 
 bool IsBossType(int t) {
     return t == BattleTypeDefine::BOSS || t == BattleTypeDefine::BOSSHUODONG || t == BattleTypeDefine::ZHUANSHENG ||
@@ -61,6 +64,16 @@ const UIDataModel* UiData() {
 }
 
 std::string Who(int camp, int pos) { return std::to_string(camp) + " " + std::to_string(pos); }
+
+// A campaign fight is heard only while the player watches it: on the main screen's campaign tab,
+// with no full-screen battle panel over it. Every other fight is always heard.
+bool Audible(const BattleModel* record) {
+    if (!record) return false;
+    if (record->battleType != BattleTypeDefine::FUBEN) return true;
+    if (UIManager::instance && UIManager::instance->GetPanelById(PANEL_ID::BattlePanel2)) return false;
+    const auto& page = BattleReplayHooks::hooks.mainDownPage;
+    return page && page() == kCampaignTab;
+}
 
 } // namespace
 
@@ -340,11 +353,7 @@ void BattlePanel::AttackStrike(const EventParam& obj) {
             if (BattleHeroCell* v = ViewOf(e.camp, e.pos, "attack's end point")) ends.push_back(v->gameObject()->localPosition());
     plat::GameObject* eft = Tools::CreateSceneObject(kNormalAttackEffect, actor->gameObject()->parent(), {0, 0, 0}, {1, 1, 1});
     const UIDataModel* ui = UiData();
-    const DataPool* pool = DataPool::instance;
-    // In the campaign the attack's sound plays only on the campaign tab, which this layer cannot
-    // see: it stays silent there.
-    if (ui && ui->showSkillYinXiao && battleModel && battleModel->battleType != BattleTypeDefine::FUBEN && pool &&
-        AudioManager::instance)
+    if (ui && ui->showSkillYinXiao && Audible(battleModel.get()) && AudioManager::instance)
         AudioManager::instance->PlayYinXiao(BaseSkillEffect::kSoundFolder, "zhujuePT", true);
     const BattleAttackData copy = *d;
     plat::Ref<BattlePanel> self(this);
@@ -428,7 +437,7 @@ void BattlePanel::SkillCast(const EventParam& obj) {
     plat::GameObject* eft = nullptr;
     const StaticSkillVo* sound = nullptr;
     if (!ui || ui->showSkillEft) {
-        if (battleModel && battleModel->battleType != BattleTypeDefine::FUBEN) sound = &row;
+        if (Audible(battleModel.get())) sound = &row;
         eft = Tools::CreateSceneObject(kSkillEffectFolder + row.eftRes, parent, {0, 0, 0}, {1, 1, 1});
         if (!eft || !eft->GetComponent<BaseSkillEffect>()) {
             if (eft && eft->runtime()) eft->runtime()->Destroy(eft);

@@ -228,6 +228,7 @@ bool RedPointTool::WeiMianZhanTiaoZhengCiShu() {
     if (!m) return Missing("WeiMianZhanModel");
     const int64_t now = E::Now();
     if (now < m->day1Time + m->endTime1) return false;
+    if (!m->zhenRongKey.empty() && !localStorage::getItem(m->zhenRongKey).empty()) return false;
     DataPool* pool = E::Pool();
     if (!pool) return false;
     for (const auto& b : m->biwuList) {

@@ -5,6 +5,7 @@
 #include "core/GameMain.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/ChengHaoPacket.h"
+#include "platform/widgets/TextureSizes.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
 #include "ui/panels/AchievementPreviewArgs.h"
@@ -49,6 +50,7 @@ void TitleBar::Show() {
     if (plat::UITexture* tex = imgIcon.Get()) {
         const AssetPtr pic = ResourceManager::GetChengJiu(t.icon);
         tex->SetTexture(pic && pic->kind == plat::AssetKind::Texture ? pic->name : std::string());
+        plat::TextureSizes::MakePixelPerfect(*tex);
     }
     if (plat::UILabel* l = txtDesc.Get()) l->SetText(t.desc);
     if (plat::UILabel* l = txtName.Get()) l->SetText(t.name);

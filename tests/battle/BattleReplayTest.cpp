@@ -2,11 +2,21 @@
 
 #include "battle/replay/BattleHeroCell.h"
 #include "battle/replay/BattlePanel.h"
+#include "battle/replay/BattleReplayHooks.h"
+#include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/UIDataModel.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/runtime/NamedAssets.h"
 #include "platform/widgets/UIPanel.h"
+#include "startup/config/StaticSkillPool.h"
+#include "ui/panels/PANEL_ID.h"
+#include "ui/panels/UIManager.h"
 #include "support/LogCapture.h"
 
 using namespace rec;
@@ -221,3 +231,79 @@ TEST_F(BattleFixture, AnEffectInFlightFromTheLastRecordIsDroppedOnANewOne) {
     EXPECT_EQ(view->GetHero(0, 2)->nowHp, 5000);
     EXPECT_EQ(Count("WaitResuet"), 1);
 }
+
+namespace {
+
+// The replay with the sound channels of the main game and a backend that records every play.
+class ReplaySoundTest : public BattleFixture {
+protected:
+    ReplaySoundTest() {
+        plat::AudioBackend::Install(&backend);
+        // Clips shorter than a step of the replay, so that every sound finds a free channel.
+        plat::NamedAssets<plat::AudioClip>::SetLoader([](const std::string& path) { return plat::AudioClip::Silent(path, 0.01f); });
+        audio = runtime().Create("Audio");
+        auto* one = runtime().Create("yinxiao1", audio)->AddComponent<plat::AudioSource>();
+        auto* two = runtime().Create("yinxiao2", audio)->AddComponent<plat::AudioSource>();
+        audio->AddComponent<AudioManager>()->yinxiaoSource = {one, two};
+        game().dataPool->uiData->showSkillYinXiao = true;
+        for (StaticSkillVo& s : tables.staticSkillPool->datapool)
+            if (s.templateId == kSkill) s.yinxiao1 = "skill1";
+        StubPanel(ToInt(PANEL_ID::BattlePanel2));
+        Frame();
+    }
+    ~ReplaySoundTest() override {
+        runtime().Destroy(audio);
+        Frame(0.0);
+        BattleReplayHooks::hooks = {};
+        plat::AudioBackend::Install(nullptr);
+        plat::NamedAssets<plat::AudioClip>::Clear();
+    }
+    // How many plays of a clip whose name holds `fragment`.
+    int Heard(const std::string& fragment) const {
+        int n = 0;
+        for (const auto& r : backend.Plays()) n += r.clip.find(fragment) != std::string::npos;
+        return n;
+    }
+
+    plat::NullAudioBackend backend;
+    plat::GameObject* audio = nullptr;
+};
+
+// A campaign fight is heard only on the main screen's campaign tab with no full-screen battle
+// over it; any other fight is heard wherever the player is.
+TEST_F(ReplaySoundTest, CampaignFightsAreHeardOnlyOnTheCampaignTab) {
+    const struct {
+        const char* what;
+        int type;
+        int page; // 0: no main screen
+        bool fullScreen;
+        bool heard;
+    } cases[] = {
+        {"campaign on its tab", 1, 2, false, true},
+        {"campaign on the city tab", 1, 1, false, false},
+        {"campaign without a main screen", 1, 0, false, false},
+        {"campaign under the full-screen battle", 1, 2, true, false},
+        {"arena on the city tab", 10, 1, false, true},
+        {"arena under the full-screen battle", 10, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleReplayHooks::hooks.mainDownPage = [page = c.page] { return page; };
+        if (c.fullScreen) ui->Create(PANEL_ID::BattlePanel2);
+        Frame();
+        backend.ClearRecords();
+        trace.clear();
+        Replay(Parse(Record(c.type, {Round({Act(1, 0, kNormal, {Change(2, 0, {1}, {1})}),
+                                            Act(1, 1, kSkill, {Change(2, 1, {1}, {1})})})})));
+        Run(2);
+        ASSERT_EQ(Count("WaitResuet"), 1);
+        EXPECT_EQ(Heard("zhujuePT"), c.heard ? 1 : 0);
+        EXPECT_EQ(Heard("skill1"), c.heard ? 1 : 0);
+        ui->Destroy(PANEL_ID::BattlePanel2);
+        ui->Destroy(PANEL_ID::BattleResultPanel);
+        for (size_t i = stage->childCount(); i-- > 0;) runtime().Destroy(stage->GetChild(i));
+        Frame();
+    }
+}
+
+} // namespace

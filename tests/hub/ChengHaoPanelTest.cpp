@@ -4,7 +4,10 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleBar.h"
 #include "hub/title/TitlePanel.h"
+#include "platform/bundle/Asset.h"
+#include "platform/widgets/UITexture.h"
 #include "startup/config/StaticTitlePool.h"
+#include "support/StartupGame.h"
 
 namespace {
 
@@ -52,6 +55,24 @@ TEST_F(TitlePanelTest, OwnedTitlesComeNewestFirstThenTheRestById) {
     Receive({{"pd", 1086}, {"als", {18446744073709551615ULL}}, {"nowUseId", 18446744073709551615ULL}});
     EXPECT_EQ(*hub.chIds, (std::vector<int32_t>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
+}
+
+// A row's picture comes at its own size, whatever size the row template gave it.
+TEST_F(TitlePanelTest, ARowsPictureTakesItsOwnPixelSize) {
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
+                      std::string("\0\0\0\x78\0\0\0\x28", 8) + std::string(5, '\0'); // 120 x 40
+    testsupport::WriteBundle(folders().DataFolder() / "AssetBundle/picres/chengjiu/wide.ab",
+                             {{"wide", plat::AssetKind::Texture, png}});
+    for (StaticTitleVo& t : tables.staticTitlePool->datapool)
+        if (t.id == 9) t.icon = "wide";
+    Receive({{"pd", 1086}, {"als", {9}}, {"nowUseId", 0}});
+    auto* p = Open<TitlePanel>(PANEL_ID::TitlePanel);
+    ASSERT_TRUE(p);
+    TitleBar* nine = BarOf(p, 9);
+    ASSERT_TRUE(nine && nine->imgIcon);
+    EXPECT_EQ(nine->imgIcon->texture(), "wide");
+    EXPECT_EQ(nine->imgIcon->width(), 120);
+    EXPECT_EQ(nine->imgIcon->height(), 40);
 }
 
 TEST_F(TitlePanelTest, WearingSendsTheIdAndTheButtonsSwapOnlyOnTheReply) {

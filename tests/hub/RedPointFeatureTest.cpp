@@ -175,6 +175,19 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
         }
     };
     const int64_t evening2 = 21 * kDay + 20 * kHour, evening4 = evening2 + 2 * kDay;
+    // A finalist after the selection, the bets of the bout not open yet; `seen`: the finals line-up
+    // editor was opened this season (each case a season of its own).
+    auto relineup = [](RedPointTest& t, int32_t season, bool seen) {
+        t.pool().roleVo.roleId = "me";
+        auto m = std::make_shared<HubReads::WeiMian>();
+        m->day1Time = kFriday - 21 * kDay;
+        m->index = season;
+        m->zhenRongKey = "acct_1_WeiMianZhanZhenRong_" + std::to_string(season);
+        m->biwuList = {{8, 0, 0, "rival", "me"}};
+        m->GetYaZhuTime = [](int32_t, int32_t) { return kFriday + kDay; };
+        if (seen) localStorage::setItem(m->zhenRongKey, "1");
+        t.reads().weiMian = m;
+    };
     auto field = [](RedPointTest& t, int wins) {
         auto m = std::make_shared<HubReads::KuangYe>();
         m->startTime = kFriday - kDay;
@@ -213,6 +226,9 @@ TEST_F(RedPointTableTest, TimedDotsOnTheUtc8Clock) {
          false},
         {"finals evening 5 after opening 4", [&](RedPointTest& t) { finals(t, evening4 + kDay + 1, true); },
          T::WeiMianZhanJueZhan, true},
+        {"finals re-line-up not looked at", [&](RedPointTest& t) { relineup(t, 3, false); }, T::WeiMianZhanTiaoZhengCiShu,
+         true},
+        {"finals re-line-up looked at", [&](RedPointTest& t) { relineup(t, 4, true); }, T::WeiMianZhanTiaoZhengCiShu, false},
         {"battlefield copy, 11 wins", [&](RedPointTest& t) { field(t, 11); }, T::KuangYeZhanChang, false},
         {"battlefield copy, 12 wins", [&](RedPointTest& t) { field(t, 12); }, T::KuangYeZhanChang, true},
         {"battlefield copy, 12 wins, its title owned",

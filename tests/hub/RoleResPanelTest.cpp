@@ -6,6 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
+#include "hero/view/HeroStarComponent.h"
 #include "hub/MainPanel.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -77,6 +78,29 @@ TEST_F(RoleResPanelTest, RebirthNineShowsTheHeadEffect) {
     plat::GameObject* eft = res()->transHeadEffect->GetChild(0);
     EXPECT_FLOAT_EQ(eft->localPosition().y, -3.8f);
     EXPECT_EQ(eft->GetComponent<plat::UISprite>()->depth(), res()->headIcon->depth() + 3);
+}
+
+// The badge beside the head is the rebirth badge of the other screens: the count's picture and
+// its effect, nothing before the first rebirth.
+TEST_F(RoleResPanelTest, TheRebirthBadgeShowsTheCountsPictureAndEffect) {
+    StartScene();
+    HeroStarComponent* badge = res()->heroStarComponent.Get();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->gameObject()->childCount(), 0u);
+    for (int count : {3, 12}) {
+        SCOPED_TRACE(count);
+        hub.zhuanshen = count;
+        Raise(1001);
+        Step();
+        ASSERT_NE(badge->tex.Get(), nullptr);
+        EXPECT_EQ(badge->tex->texture(), "PicRes/ZhuanSheng/" + std::to_string(count) + "Z");
+        ASSERT_NE(badge->eft.Get(), nullptr) << "the shipped effect of the count";
+        EXPECT_EQ(badge->eft->gameObject()->name(), std::to_string(count) + "ZX");
+    }
+    hub.zhuanshen = 0;
+    Raise(1001);
+    Step();
+    EXPECT_EQ(badge->gameObject()->childCount(), 0u);
 }
 
 TEST_F(RoleResPanelTest, TheNotchHeightShiftsTheBar) {

@@ -6,6 +6,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
+#include "core/localStorage.h"
+#include "hub/HubReads.h"
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -176,6 +178,18 @@ TEST_F(PlaneWarLineUpTest, SlotsDragOnlyAfterARebuild) {
     // Another kind of event on the shared id changes nothing.
     EventCenter::instance->CallEvent(GameEventTypeDefine::WeiMianZhanBuZhenCellIcon, EventParam(std::string("set")));
     EXPECT_EQ(p->currentCellIcon.Get(), Cell(p, 3, 3));
+}
+
+// The hub's re-line-up dot reads the key that the first finals opening of the season writes.
+TEST_F(PlaneWarLineUpTest, TheFinalsOpeningWritesTheKeyTheHubReads) {
+    OwnAll();
+    Receive(Data(21, true, Teams()));
+    ASSERT_TRUE(HubReads::Get().weiMian);
+    const std::string key = HubReads::Get().weiMian->zhenRongKey;
+    ASSERT_FALSE(key.empty());
+    EXPECT_TRUE(localStorage::getItem(key).empty());
+    ASSERT_TRUE(OpenLineUp(1));
+    EXPECT_EQ(localStorage::getItem(key), "1");
 }
 
 TEST_F(PlaneWarLineUpTest, FinalsChangeOfPartnersThenReorderSendTheirRequests) {

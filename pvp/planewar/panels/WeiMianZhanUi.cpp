@@ -56,9 +56,13 @@ std::string WeiMianZhanUi::AccountKey(const std::string& word) {
 }
 
 std::string WeiMianZhanUi::ZhenRongKey() {
-    const GameMain* gm = GameMain::instance;
     const WeiMianZhanModel* m = Model();
-    const std::string index = std::to_string(m ? m->data.index : 1);
+    return ZhenRongKey(m ? m->data.index : 1);
+}
+
+std::string WeiMianZhanUi::ZhenRongKey(int32_t season) {
+    const GameMain* gm = GameMain::instance;
+    const std::string index = std::to_string(season);
     return gm ? gm->loginName + "_" + std::to_string(gm->serverVo.serverId) + "_WeiMianZhanZhenRong_" + index
               : "_WeiMianZhanZhenRong_" + index;
 }

@@ -35,6 +35,7 @@ public:
     static std::string AccountKey(const std::string& word);
     // The finals re-line-up has been looked at (login name _ server id _WeiMianZhanZhenRong_ season).
     static std::string ZhenRongKey();
+    static std::string ZhenRongKey(int32_t season);
     // The bouts, the season state and the support mails, as the hub and the finals board ask.
     static void AskSeason();
     // A line-up icon's first step: the item takes the touches, not the picture inside it; its
