@@ -49,10 +49,9 @@ void QuickBattlePanel::ShowView(const EventParam&) {
     const DataPool* pool = DataPool::instance;
     if (!pool) return;
     const ResponseSuccessData& tip = pool->tipData;
-    // The server answers a voucher purchase with operation 4 or 6.
-    const bool own = tip.param1 == FuBenPacket::Operate_SAODANG ||
-                     (ifJiaSuQuan && tip.param1 == FuBenPacket::Operate_USEDAOJU);
-    if (tip.successType != 1 || tip.requestId != FuBenPacket::kPktId || !own) return;
+    // The server answers a quick battle with operation 4 however it was paid for.
+    if (tip.successType != 1 || tip.requestId != FuBenPacket::kPktId || tip.param1 != FuBenPacket::Operate_SAODANG)
+        return;
     const int used = pool->fubenModel ? pool->fubenModel->saodangNum : 0;
     if (txtTime) txtTime->SetText("今日已快速战斗" + std::to_string(used) + "次");
     const OffLineRewardSummary s = OffLineRewardSummary::Build(tip.param2);

@@ -34,12 +34,28 @@ void UILabel::Fields(FieldVisitor& v) {
     v.Field("effectStyle", effectStyle_, kLabelEffectEnum);
     v.Field("effectColor", effectColor_);
     v.Field("effectDistance", effectDistance_);
+    v.Field("applyGradient", applyGradient_);
+    v.Field("gradientTop", gradientTop_);
+    v.Field("gradientBottom", gradientBottom_);
 }
 
 void UILabel::SetEffect(LabelEffect style, const Color& color, Vec2 distance) {
     effectStyle_ = style;
     effectColor_ = color;
     effectDistance_ = distance;
+    MarkChanged();
+}
+
+void UILabel::SetApplyGradient(bool on) {
+    if (on == applyGradient_) return;
+    applyGradient_ = on;
+    MarkChanged();
+}
+
+void UILabel::SetGradient(const Color& top, const Color& bottom) {
+    applyGradient_ = true;
+    gradientTop_ = top;
+    gradientBottom_ = bottom;
     MarkChanged();
 }
 

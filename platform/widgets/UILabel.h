@@ -14,7 +14,8 @@ extern const EnumInfo kOverflowEnum;
 enum class LabelEffect : int { None, Shadow, Outline };
 extern const EnumInfo kLabelEffectEnum;
 
-// A block of text. With supportEncoding, "[RRGGBB]..[-]" colours and "[u]..[/u]" underlines are
+// A block of text. With applyGradient each glyph is shaded from gradientTop at its top to
+// gradientBottom at its bottom, both multiplied into the text's colour. With supportEncoding, "[RRGGBB]..[-]" colours and "[u]..[/u]" underlines are
 // markup, not printed. Layout uses the one shared text measurer, so sizes are the same in tests
 // and in a window.
 class UILabel : public Widget {
@@ -42,6 +43,12 @@ public:
     const Color& effectColor() const { return effectColor_; }
     Vec2 effectDistance() const { return effectDistance_; }
     void SetEffect(LabelEffect style, const Color& color, Vec2 distance);
+    bool applyGradient() const { return applyGradient_; }
+    const Color& gradientTop() const { return gradientTop_; }
+    const Color& gradientBottom() const { return gradientBottom_; }
+    void SetApplyGradient(bool on);
+    // Sets both ends and turns the gradient on.
+    void SetGradient(const Color& top, const Color& bottom);
 
     // The text as shown: markup removed (when encoding is on), wrapped into lines joined by
     // '\n', clamped where the overflow mode clamps.
@@ -73,6 +80,9 @@ private:
     LabelEffect effectStyle_ = LabelEffect::None;
     Color effectColor_ = Color::Black();
     Vec2 effectDistance_{1, 1};
+    bool applyGradient_ = false;
+    Color gradientTop_ = Color::White();
+    Color gradientBottom_ = Color::White();
 
     bool dirty_ = true;
     bool inLayout_ = false;

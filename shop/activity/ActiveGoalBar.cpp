@@ -63,6 +63,7 @@ void ActiveGoalBar::Show() {
     ScreenKit::Show(btnDo, !reached && !rec->hadGetReward);
     ScreenKit::Show(btnLingQu, reached && !rec->hadGetReward);
     ScreenKit::Show(btnFinish, rec->hadGetReward);
+    ShowClaimed(rec->hadGetReward);
     // A reused row, or the answer to this row's claim, takes presses again.
     ScreenKit::Clickable(btnLingQu.Get(), true);
 }

@@ -37,6 +37,9 @@ protected:
     virtual int ClaimPktId() const = 0;
     // The 7-day rows draw wax-figure items (type 39) at 60 by 60.
     virtual bool SmallFigureIcons() const { return false; }
+    // Drawn last for a goal with a record: the word-collect rows colour their labels and grey
+    // the rewards of a claimed goal; the 7-day and 15-day rows keep the template's look.
+    virtual void ShowClaimed(bool) {}
 
 private:
     void OnResult(const EventParam&);

@@ -3,6 +3,7 @@
 #include "account/share/ShouChongPacket.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "platform/anim/SkeletonPlayer.h"
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
 #include "shop/payment/PayUi.h"
@@ -23,6 +24,7 @@ void ShouChongPanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnInfo", btnInfo);
     v.Field("imgTip", imgTip);
     v.Field("drops", drops);
+    v.Field("anim", anim);
 }
 
 void ShouChongPanel::Start() {
@@ -31,6 +33,7 @@ void ShouChongPanel::Start() {
     listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
     listeners_.Add(1004, CallBackFunctionWithObject(this, &ShouChongPanel::OnResult));
     ShowView();
+    if (plat::SkeletonPlayer* a = anim.Get()) a->AddAnimation(0, "Idle", true, 0);
 }
 
 void ShouChongPanel::OnDestroyed() {

@@ -6,6 +6,9 @@
 #include "ui/panels/BasePanel.h"
 
 class DropItem;
+namespace plat {
+class SkeletonPlayer;
+}
 
 // The first-recharge reward (1009): a fixed reward for the first payment, claimed once; before
 // any payment its button leads to the recharge screen.
@@ -20,6 +23,7 @@ public:
 
     plat::Ref<plat::GameObject> btnChongZhi, btnLingQu, btnInfo, imgTip;
     std::vector<plat::Ref<DropItem>> drops;
+    plat::Ref<plat::SkeletonPlayer> anim;
 
 protected:
     void Start() override;

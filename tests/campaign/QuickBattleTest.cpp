@@ -86,7 +86,11 @@ TEST_F(QuickBattleTest, AVoucherPaysWhenDiamondsFallShort) {
     EXPECT_EQ(Sent(5, 6).size(), 1u);
     auto* result = ui->GetPanelById(PANEL_ID::QuickBattlePanel)->GetComponent<QuickBattlePanel>();
     ASSERT_TRUE(result && result->ifJiaSuQuan);
+    // A voucher's quick battle is answered as a diamond one: operation 4, not the voucher's 6.
     Result(6, "6|30001|1");
+    EXPECT_EQ(result->txtTime->text(), "");
+    EXPECT_TRUE(result->offLineCells.empty());
+    Result(4, "6|30001|1");
     EXPECT_EQ(Titles(result->offLineCells), (std::vector<std::string>{"装备:1"}));
 }
 

@@ -1,4 +1,7 @@
 #include "WidgetFixture.h"
+#include "platform/render/headless/HeadlessRenderer.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
 #include "platform/widgets/TextMeasurer.h"
 
 using namespace plat;
@@ -145,4 +148,42 @@ TEST_F(WidgetTest, ClonedLiveLabelKeepsItsSettingsAndReferences) {
     auto* copiedRefs = copy->GetComponent<LabelRefs>();
     EXPECT_EQ(copiedRefs->inside.Get(), c);              // inside the copy: remapped
     EXPECT_EQ(copiedRefs->outside.Get(), outsideLabel);  // outside: kept
+}
+
+// A vertical gradient is template data like any other field: read, copied with the label, changed
+// in code, and written in the headless dump only where it is on.
+TEST_F(WidgetTest, LabelGradientComesFromTemplatesAndShowsInTheDump) {
+    const char* tpl = R"({ "format": 1, "root": { "name": "Result", "layer": 5,
+      "components": [ { "type": "UIPanel" } ],
+      "children": [
+        { "name": "Win", "layer": 5, "components": [ { "type": "UILabel", "text": "WIN", "applyGradient": true,
+            "gradientTop": "#FFC759", "gradientBottom": "#FFF1B7" } ] },
+        { "name": "Plain", "layer": 5, "components": [ { "type": "UILabel", "text": "plain" } ] } ] } })";
+    ComponentRegistry registry;
+    RegisterPlatformComponents(registry);
+    TemplateCache cache([&](const std::string&) { return std::optional<std::string>(tpl); }, registry);
+    GameObject* result = cache.Instantiate(runtime(), "UI/Result");
+    ASSERT_TRUE(result) << cache.lastError();
+    UILabel* win = result->Find("Win")->GetComponent<UILabel>();
+    UILabel* plain = result->Find("Plain")->GetComponent<UILabel>();
+    EXPECT_TRUE(win->applyGradient());
+    EXPECT_EQ(win->gradientTop(), Color::FromBytes(255, 199, 89));
+    EXPECT_EQ(win->gradientBottom(), Color::FromBytes(255, 241, 183));
+    EXPECT_FALSE(plain->applyGradient());
+
+    GameObject* copy = runtime().Instantiate(*result);
+    UILabel* copied = copy->Find("Win")->GetComponent<UILabel>();
+    EXPECT_TRUE(copied->applyGradient());
+    EXPECT_EQ(copied->gradientBottom(), Color::FromBytes(255, 241, 183));
+    runtime().Destroy(copy);
+
+    plain->SetGradient(Color::FromBytes(156, 142, 192), Color::FromBytes(183, 206, 227));
+    Frame();
+    const std::string dump = HeadlessRenderer::Dump(runtime());
+    EXPECT_NE(dump.find("text=\"WIN\" gradient=#FFC759FF..#FFF1B7FF"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"plain\" gradient=#9C8EC0FF..#B7CEE3FF"), std::string::npos) << dump;
+    win->SetApplyGradient(false);
+    Frame();
+    EXPECT_EQ(HeadlessRenderer::Dump(runtime()).find("text=\"WIN\" gradient"), std::string::npos)
+        << "a gradient turned off is not drawn";
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/widgets/UILabel.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
 #include "pvp/arena/panels/XueZhanResultPanel.h"
@@ -119,6 +120,29 @@ TEST_F(XueZhanResultTest, KnockoutReplayNamesTheStage) {
     XueZhanJJCPanel::NowBattleType = 8;
     ASSERT_TRUE(End(11, 1));
     EXPECT_TRUE(Active(kW + "rewardGroup"));
+}
+
+// The winner's label is drawn gold and the loser's pale violet, whichever side won.
+TEST_F(XueZhanResultTest, ResultLabelsTakeTheWinAndLoseGradients) {
+    using plat::Color;
+    const std::pair<Color, Color> win{Color::FromBytes(255, 199, 89), Color::FromBytes(255, 241, 183)};
+    const std::pair<Color, Color> lose{Color::FromBytes(156, 142, 192), Color::FromBytes(183, 206, 227)};
+    XueZhanJJCPanel::NowBattleType = 0;
+    for (int winCamp : {1, 2}) {
+        ASSERT_TRUE(End(11, winCamp));
+        for (const char* path : {"side1/txtResult1", "side2/txtResult2"}) {
+            plat::GameObject* go = Find(kW + path);
+            auto* label = go ? go->GetComponent<plat::UILabel>() : nullptr;
+            ASSERT_TRUE(label) << path;
+            const auto& want = label->text() == "WIN" ? win : lose;
+            EXPECT_TRUE(label->applyGradient()) << winCamp << " " << path;
+            EXPECT_EQ(label->gradientTop(), want.first) << winCamp << " " << path;
+            EXPECT_EQ(label->gradientBottom(), want.second) << winCamp << " " << path;
+        }
+        EXPECT_EQ(Text(kW + (winCamp == 1 ? "side1/txtResult1" : "side2/txtResult2")), "WIN");
+        ui->Destroy(PANEL_ID::XueZhanResultPanel);
+        Frame();
+    }
 }
 
 TEST_F(XueZhanResultTest, AutomaticContinueCountsDownAndClosesOnce) {

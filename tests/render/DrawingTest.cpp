@@ -179,6 +179,43 @@ TEST_F(DrawingTest, LabelsDrawTheirEffectAndStayReadable) {
     }
 }
 
+// A label with a gradient shades each glyph from its top colour down to its bottom one.
+TEST_F(DrawingTest, LabelGradientRunsFromTopToBottom) {
+    ASSERT_TRUE(canvas.ready());
+    plat::UISprite* bg = Sprite("plate", 600, 200);
+    bg->SetColor({0.1f, 0.1f, 0.1f, 1});
+    auto* label = runtime().Create("Result", bg->gameObject())->AddComponent<plat::UILabel>();
+    label->SetDimensions(560, 120);
+    label->SetFontSize(100);
+    label->SetText("HHH");
+    label->SetDepth(1);
+    label->SetGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+    Frame();
+    canvas.Draw(runtime());
+    int top = -1, bottom = -1;
+    for (int y = 560; y < 720; ++y)
+        for (int x = 80; x < 640; ++x) {
+            const Color p = At(x, y);
+            if (p.r + p.b > 0.6f && p.g < 0.25f) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        }
+    ASSERT_GT(bottom - top, 30) << "the glyphs are drawn";
+    auto rowLeans = [&](int y, bool red) {
+        int votes = 0;
+        for (int x = 80; x < 640; ++x) {
+            const Color p = At(x, y);
+            if (p.r + p.b > 0.6f && p.g < 0.25f) votes += (red ? p.r > p.b + 0.2f : p.b > p.r + 0.2f) ? 1 : -1;
+        }
+        return votes > 0;
+    };
+    EXPECT_TRUE(rowLeans(top + 3, true)) << "the top of the glyphs is red";
+    EXPECT_TRUE(rowLeans(bottom - 3, false)) << "their foot is blue";
+    runtime().Destroy(bg->gameObject());
+    Frame();
+}
+
 // A template made for a wider screen is drawn whole, scaled round the centre; its layout (and
 // so the headless dump) stays as it is. A backdrop made for a landscape screen covers this one.
 TEST_F(DrawingTest, TemplatesMadeForAnotherScreenFitWhole) {

@@ -8,6 +8,7 @@
 #include "core/localStorage.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
 #include "shop/activity/ActiveGoalBar.h"
 #include "shop/activity/jizi/JiZiConfirmPanel.h"
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
@@ -184,6 +185,43 @@ TEST_F(JiZiPanelsTest, TasksTabsSortAndClaim) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["operate"], 2);
     EXPECT_EQ(sent[0]["id"], 26004);
+}
+
+// A claimed task greys its labels and rewards; drawn open again, the same task takes its colours
+// back, whichever row of the list it lands in.
+TEST_F(JiZiPanelsTest, ClaimedTaskRowsAreGreyAndOpenOnesColoured) {
+    const plat::Color white = plat::Color::White(), grey{0.5f, 0.5f, 0.5f, 1};
+    const plat::Color green = plat::Color::FromBytes(72, 247, 158);
+    struct Look {
+        int id;
+        plat::Color title, time;
+        bool greyed;
+    };
+    JiZiTaskPanel* p = nullptr;
+    auto expect = [&](const std::vector<Look>& looks, const char* what) {
+        ASSERT_EQ(RowIds(p).size(), looks.size()) << what;
+        for (size_t i = 0; i < looks.size(); ++i) {
+            const Look& l = looks[i];
+            auto* row = static_cast<ActiveGoalBar*>(p->myScroller->GetBar(int(i)));
+            ASSERT_TRUE(row && row->staticVo) << what;
+            EXPECT_EQ(row->staticVo->id, l.id) << what;
+            EXPECT_EQ(row->txtTitle->color(), l.title) << what << ": " << l.id;
+            EXPECT_EQ(row->txtTime->color(), l.time) << what << ": " << l.id;
+            int shown = 0;
+            for (const auto& d : row->drops) {
+                if (!d.Get() || !d->gameObject()->activeSelf()) continue;
+                ++shown;
+                EXPECT_EQ(d->icon->color(), l.greyed ? plat::Color::Black() : white) << what << ": " << l.id;
+            }
+            EXPECT_GT(shown, 0) << what;
+        }
+    };
+    Receive(State(3, {Goal(26005, 5, true), Goal(26006, 0)}));
+    p = Open<JiZiTaskPanel>(PANEL_ID::JiZiTaskPanel);
+    ASSERT_TRUE(p);
+    expect({{26006, white, green, false}, {26005, grey, grey, true}}, "one open, one claimed");
+    Receive(State(3, {Goal(26005, 5, false), Goal(26006, 0)}));
+    expect({{26005, white, green, false}, {26006, white, green, false}}, "claim taken back");
 }
 
 TEST_F(JiZiPanelsTest, TasksWithoutMilestonesKeepTheBarAndShowTheWindowsEnd) {

@@ -1,8 +1,15 @@
 // The first-recharge reward and the cumulative-recharge list.
 #include "PayFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonPlayer.h"
+#include "platform/runtime/NamedAssets.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/payment/LeiChongBar.h"
@@ -19,6 +26,19 @@ using nlohmann::json;
 
 class RechargeRewardTest : public PayTest {
 protected:
+    // Skeletons come from the shipped res/ folder, as the client reads them.
+    RechargeRewardTest() {
+        plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
+            std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "res" / path, std::ios::binary);
+            if (!in) return nullptr;
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return plat::SkeletonData::Parse(text, 1, path);
+        });
+    }
+    ~RechargeRewardTest() override {
+        plat::NamedAssets<plat::SkeletonData>::SetLoader(nullptr);
+        plat::NamedAssets<plat::SkeletonData>::Clear();
+    }
     static bool Shown(const plat::Ref<plat::GameObject>& go) { return go.Get() && go.Get()->activeSelf(); }
     static LeiChongCell* Cell(LeiChongPanel* p, int bar, int cell) {
         auto* b = static_cast<LeiChongBar*>(p->myScroller->GetBar(bar));
@@ -36,6 +56,11 @@ protected:
 TEST_F(RechargeRewardTest, FirstRechargeLeadsToPaymentThenToTheClaimThenToNothing) {
     ShouChongPanel* p = Open<ShouChongPanel>(PANEL_ID::ShouChongPanel);
     ASSERT_TRUE(p);
+    ASSERT_TRUE(p->anim.Get()) << "the template's skeleton";
+    const plat::TrackEntry* idle = p->anim->GetCurrent(0);
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->animationName, "Idle");
+    EXPECT_TRUE(idle->loop);
     struct Step {
         json state;
         bool chongZhi, lingQu;

@@ -1,5 +1,7 @@
 #include "platform/render/headless/HeadlessRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -32,6 +34,14 @@ std::string Num(float v) {
     return buf;
 }
 
+// #RRGGBBAA, as templates write colours.
+std::string Hex(const Color& c) {
+    auto byte = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -55,7 +65,10 @@ std::string HeadlessRenderer::Dump(const Runtime& rt) {
         out += " panel=" + std::to_string(panel.depth());
         out += " depth=" + std::to_string(w->depth());
         out += " rq=" + std::to_string(dc.renderQueue);
-        if (auto* l = dynamic_cast<UILabel*>(w)) out += " text=" + Quoted(l->printedText());
+        if (auto* l = dynamic_cast<UILabel*>(w)) {
+            out += " text=" + Quoted(l->printedText());
+            if (l->applyGradient()) out += " gradient=" + Hex(l->gradientTop()) + ".." + Hex(l->gradientBottom());
+        }
         else if (auto* s = dynamic_cast<UISprite*>(w)) out += " sprite=" + Quoted(s->atlas() + "/" + s->spriteName());
         else if (auto* t = dynamic_cast<UITexture*>(w)) out += " texture=" + Quoted(t->texture());
         out += '\n';

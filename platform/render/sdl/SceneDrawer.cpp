@@ -554,17 +554,23 @@ struct SceneDrawer::Impl {
         return out;
     }
 
-    // One pass of a label's glyphs: in their own colours, or all in `solid`, moved by `offset`.
-    void Glyphs(const std::vector<PlacedGlyph>& placed, float alpha, Vec2 offset, const Color* solid) {
+    // One pass of a label's glyphs: in their own colours, or all in `solid`, moved by `offset`;
+    // with a gradient, each glyph shaded from its top colour to its bottom one.
+    void Glyphs(const std::vector<PlacedGlyph>& placed, float alpha, Vec2 offset, const Color* solid,
+                const UILabel* gradient = nullptr) {
         for (const PlacedGlyph& g : placed) {
             const Color c = solid ? Color{solid->r, solid->g, solid->b, solid->a * g.style.color.a} : g.style.color;
             if (g.cp != ' ' && g.cp != '\t')
                 if (const Glyph* gl = GlyphOf(g.px, g.cp)) {
                     const float gw = std::min(float(gl->w), g.cellW);
-                    SDL_FRect dst{g.centre.x - gw / 2 + offset.x, g.centre.y - float(gl->h) / 2 + offset.y, gw, float(gl->h)};
-                    SDL_SetTextureColorMod(gl->texture, Byte(c.r), Byte(c.g), Byte(c.b));
-                    SDL_SetTextureAlphaMod(gl->texture, Byte(c.a * alpha));
-                    SDL_RenderCopyExF(renderer, gl->texture, nullptr, &dst, g.angle, nullptr, SDL_FLIP_NONE);
+                    if (gradient) {
+                        ShadedGlyph(*gl, g, gw, offset, c * gradient->gradientTop(), c * gradient->gradientBottom(), alpha);
+                    } else {
+                        SDL_FRect dst{g.centre.x - gw / 2 + offset.x, g.centre.y - float(gl->h) / 2 + offset.y, gw, float(gl->h)};
+                        SDL_SetTextureColorMod(gl->texture, Byte(c.r), Byte(c.g), Byte(c.b));
+                        SDL_SetTextureAlphaMod(gl->texture, Byte(c.a * alpha));
+                        SDL_RenderCopyExF(renderer, gl->texture, nullptr, &dst, g.angle, nullptr, SDL_FLIP_NONE);
+                    }
                 }
             if (g.style.underline) {
                 SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha));
@@ -573,6 +579,21 @@ struct SceneDrawer::Impl {
                 SDL_RenderFillRectF(renderer, &u);
             }
         }
+    }
+
+    // A glyph as a textured quad turned with its label, its upper corners in `top`, its lower
+    // ones in `bottom`.
+    void ShadedGlyph(const Glyph& gl, const PlacedGlyph& g, float gw, Vec2 offset, const Color& top, const Color& bottom,
+                     float alpha) {
+        const float a = g.angle * kPi / 180, cs = std::cos(a), sn = std::sin(a);
+        const Vec2 c{g.centre.x + offset.x, g.centre.y + offset.y};
+        const float hw = gw / 2, hh = float(gl.h) / 2;
+        auto corner = [&](float x, float y) { return Vec2{c.x + x * cs - y * sn, c.y + x * sn + y * cs}; };
+        const Poly quad{corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
+        const Poly uv{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        SDL_SetTextureColorMod(gl.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(gl.texture, 255);
+        Fill(quad, {top, top, bottom, bottom}, alpha, gl.texture, &uv);
     }
 
     void Ring(const std::vector<PlacedGlyph>& placed, float alpha, float d, const Color& c) {
@@ -597,7 +618,7 @@ struct SceneDrawer::Impl {
             Ring(placed, alpha, std::max(std::abs(d.x), std::abs(d.y)), l.effectColor());
         else
             OutlineIfHardToRead(l, placed, alpha);
-        Glyphs(placed, alpha, {}, nullptr);
+        Glyphs(placed, alpha, {}, nullptr, l.applyGradient() ? &l : nullptr);
     }
 
     // A platform choice: text the player could not tell from what lies under it (its own alpha
@@ -625,7 +646,7 @@ struct SceneDrawer::Impl {
             Log::Info("window: label " + path + " is too close in colour to what lies under it (" + ratio +
                       ":1), drawn with an outline");
         }
-        Glyphs(placed, alpha, {}, nullptr);
+        Glyphs(placed, alpha, {}, nullptr, l.applyGradient() ? &l : nullptr);
     }
 
     // ---- skeletons, armatures, particles ----

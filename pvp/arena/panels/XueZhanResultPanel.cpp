@@ -20,6 +20,11 @@
 
 namespace {
 
+const plat::Color kWinTop = plat::Color::FromBytes(255, 199, 89);
+const plat::Color kWinBottom = plat::Color::FromBytes(255, 241, 183);
+const plat::Color kLoseTop = plat::Color::FromBytes(156, 142, 192);
+const plat::Color kLoseBottom = plat::Color::FromBytes(183, 206, 227);
+
 float GameTime() {
     plat::Runtime* rt = plat::Runtime::Current();
     return rt ? float(rt->clock().time) : 0.f;
@@ -141,6 +146,10 @@ void XueZhanResultPanel::Show() {
         if (txtWord && winnerName) txtWord->SetColor(winnerName->color());
         ScreenKit::Text(txtResult1, attackerWon ? "WIN" : "LOSE");
         ScreenKit::Text(txtResult2, attackerWon ? "LOSE" : "WIN");
+        plat::UILabel* won = (attackerWon ? txtResult1 : txtResult2).Get();
+        plat::UILabel* lost = (attackerWon ? txtResult2 : txtResult1).Get();
+        if (won) won->SetGradient(kWinTop, kWinBottom);
+        if (lost) lost->SetGradient(kLoseTop, kLoseBottom);
 
         if (type != 0) {
             ScreenKit::Show(rewardGroup, false);

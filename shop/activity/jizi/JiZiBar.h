@@ -12,4 +12,5 @@ protected:
     void SendClaim(int32_t id) override;
     int ClaimPktId() const override;
     bool SmallFigureIcons() const override { return true; }
+    void ShowClaimed(bool claimed) override;
 };
