@@ -57,8 +57,11 @@ void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
         Backdrop(imgColorBgBuZhen, "buzhen_zhujue");
     } else {
         ScreenKit::Text(txtName, row ? row->heroName : std::string());
-        // The quality's name colour (the platform's labels draw one colour, no gradient).
-        if (plat::UILabel* name = txtName.Get(); name && row) name->SetColor(AITool::GetHeroNameColor(row->color));
+        // From the quality's name colour at the top to white at the foot.
+        if (plat::UILabel* name = txtName.Get(); name && row) {
+            name->SetColor(plat::Color::White());
+            name->SetGradient(AITool::GetHeroNameColor(row->color), plat::Color::White());
+        }
         if (row) {
             // Types and qualities outside the tables keep the sprites as they were.
             HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(row->type));

@@ -252,7 +252,9 @@ TEST_F(MazeLineUpTest, TheInfoCardShowsTheHeroesQuality) {
         EXPECT_EQ(sprite("imgColorBgBuZhen"), c.posBg);
         EXPECT_EQ(sprite("imgType"), c.typeIcon);
         const auto* name = driver.Find(card + "txtName")->GetComponent<plat::UILabel>();
-        EXPECT_EQ(name->color(), AITool::GetHeroNameColor(c.color));
+        EXPECT_TRUE(name->applyGradient());
+        EXPECT_EQ(name->gradientTop(), AITool::GetHeroNameColor(c.color));
+        EXPECT_EQ(name->gradientBottom(), plat::Color::White());
         ui->Destroy(PANEL_ID::YuanZhengBuZhenPanel);
         AdvanceTime(1);
     }
