@@ -44,7 +44,8 @@ struct UIManagerHooks {
     // collection panel (1155) just opened, given their reward string.
     Hook<void(const std::string& rewards)> rewardTips;
     Hook<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
-    // Opens the full reward panel (1002) on the last result's rewards; empty: opened unfilled.
+    // Opens the full reward panel (1002) on the last result's rewards, after any open one; empty:
+    // opened by its id, which shows them too.
     Hook<void()> openRewardPanel;
     Hook<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
     // Data read or changed by the result messages.
