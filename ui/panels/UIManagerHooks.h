@@ -32,6 +32,8 @@ struct OpenSystemPrompt {
 struct UIManagerHooks {
     // Build and progress facts for the unlock gate and the template variants.
     Hook<PanelPathFacts()> facts;
+    // The campaign's highest opened level, one of those facts.
+    Hook<int()> fubenOpenLevel;
     Hook<std::optional<SystemOpenRule>(int panelId)> systemOpenRule;
     Hook<std::optional<OpenSystemPrompt>(int panelId)> openSystemPrompt;
     Hook<std::string(int levelId)> levelName;
