@@ -221,6 +221,10 @@ void RegisterCampaignFeature(FeaturePhase phase) {
             auto* dialog = panel ? panel->GetComponent<JuQingDialogPanel>() : nullptr;
             if (const StaticJuQingDialogVo* row = OpenSystemRow(systemId); dialog && row) dialog->Create(*row);
         };
+        UIManager::hooks.fubenOpenLevel = [] {
+            const DataPool* p = DataPool::instance;
+            return p && p->fubenModel ? p->fubenModel->openLevel : 0;
+        };
         CreateRolePanelHooks::hooks.sendGuide = [](int guideId) {
             GuidePacket pkt;
             pkt.guideId = guideId;

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameMain.h"
+#include "core/MoviePlay.h"
 #include "core/RandomTalk.h"
 #include "platform/templates/ComponentRegistry.h"
 
@@ -9,4 +10,5 @@ void RegisterCoreComponents(plat::ComponentRegistry& registry) {
     registry.Register<GameMain>();
     registry.Register<AudioManager>();
     registry.Register<RandomTalk>();
+    registry.Register<MoviePlay>();
 }

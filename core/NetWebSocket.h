@@ -24,6 +24,9 @@ public:
     // Opens a connection unless one exists (open or still opening).
     void LinkGame(const std::string& ip, int port);
     bool Connected() const { return connected; }
+    // The open connection's own number (every connection gets a new one), 0 while none is open:
+    // what went out on a connection that has since gone will get no answer.
+    uint64_t LinkId() const { return connected ? socketId_ : 0; }
     // Dropped silently while not connected (no counter value is used then).
     void SendPacket(BasePacket& pkt);
     void SendPacket(const std::string& text);

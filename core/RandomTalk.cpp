@@ -1,13 +1,16 @@
 #include "core/RandomTalk.h"
 
+#include "core/AssetSource.h"
 #include "core/ConfigVo.h"
 #include "core/DataPool.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 void RandomTalk::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
+    v.Field("audioClip", audioClipPaths_);
     v.Field("audioSource", audioSource);
 }
 
@@ -20,6 +23,14 @@ void RandomTalk::PlaySound() {
         s->maxDistance = 150;
         s->rolloffMode = plat::AudioRolloffMode::Linear;
         audioSource = s;
+    }
+    if (audioClipPaths_ != loadedPaths_) {
+        audioClip.clear();
+        for (const std::string& path : audioClipPaths_) {
+            if (auto clip = AssetSource::LoadClip(path)) audioClip.push_back(std::move(clip));
+            else plat::Log::Error("RandomTalk " + gameObject()->name() + ": clip not found " + path);
+        }
+        loadedPaths_ = audioClipPaths_;
     }
     if (audioClip.empty()) return;
     plat::AudioSource* s = audioSource.Get();

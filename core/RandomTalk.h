@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/Component.h"
@@ -21,4 +22,9 @@ public:
 
     std::vector<std::shared_ptr<const plat::AudioClip>> audioClip;
     plat::Ref<plat::AudioSource> audioSource;
+
+private:
+    // The template's "audioClip": clip asset paths, loaded into audioClip when they change.
+    std::vector<std::string> audioClipPaths_;
+    std::vector<std::string> loadedPaths_;
 };

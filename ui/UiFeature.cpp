@@ -218,6 +218,7 @@ void RegisterUiFeature(FeaturePhase phase) {
                 facts.zhuanshen = Call(pool->hooks.zhuanshen);
                 facts.openLevel = Call(pool->hooks.guajiLevel);
             }
+            facts.fubenOpenLevel = Call(UIManager::hooks.fubenOpenLevel);
             return facts;
         };
         break;

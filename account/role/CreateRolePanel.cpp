@@ -70,27 +70,27 @@ void CreateRolePanel::BtnClick(plat::GameObject* btn) {
             txtUserName->SetValue(tables->staticRandomNamePool->GetName());
         return;
     }
-    if (waiting_) return;
+    GameMain* gm = GameMain::instance;
+    if (waitingOn_ && gm && gm->net && gm->net->LinkId() == waitingOn_) return;
     const std::string name = txtUserName ? txtUserName->value() : std::string();
     const std::string tip = CheckName(name);
     if (!tip.empty()) {
         if (UIManager::instance) UIManager::instance->CreateTipsPanel(tip);
         return;
     }
-    GameMain* gm = GameMain::instance;
     if (!gm) return;
     CreateRolePacket pkt;
     pkt.userName = name;
     pkt.templateId = kTemplateId;
     // A request made while the link is down is dropped by the session: nothing to wait for then.
-    waiting_ = gm->net && gm->net->Connected();
+    waitingOn_ = gm->net ? gm->net->LinkId() : 0;
     gm->Send(pkt);
 }
 
 void CreateRolePanel::CreateRole(const EventParam& obj) {
     const auto* msg = std::any_cast<const nlohmann::json*>(&obj);
     if (!msg || !*msg) return;
-    waiting_ = false;
+    waitingOn_ = 0;
     auto ok = (*msg)->find("ok");
     if (ok == (*msg)->end() || !ok->is_boolean()) return;
     if (!ok->get<bool>()) {

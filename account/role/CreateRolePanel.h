@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -44,6 +45,8 @@ private:
     std::unordered_set<std::string> banned_;
     bool bannedLoaded_ = false;
     bool listening_ = false;
-    bool waiting_ = false; // a request is out: a second press waits for its answer
+    // The connection the request went out on, while its answer is due: a second press waits
+    // for it, unless that connection has gone (its request with it).
+    uint64_t waitingOn_ = 0;
     bool named_ = false;
 };

@@ -180,6 +180,28 @@ TEST_F(CreateRoleTest, WhileTheLinkIsDownAPressCanBeRepeated) {
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
 }
 
+// A request out on a link that then drops gets no answer: once the link is back the player may
+// press again, and that request holds the next press back as the first one did.
+TEST_F(CreateRoleTest, ARequestLostWithItsLinkDoesNotHoldTheNextOneBack) {
+    Press("Hero_1");
+    Press("Hero_1");
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
+    session().ServerClose();
+    Frame();
+    Connect();
+    session().AcceptOpen();
+    Frame();
+    session().ClearRequests();
+    ASSERT_TRUE(ui->HasConfirmPanel());
+    ui->Destroy(PANEL_ID::ConfirmPanel);
+    Press("Hero_1");
+    Press("Hero_1");
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
+    Answer(false);
+    Press("Hero_2");
+    EXPECT_EQ(session().PktIds(), (std::vector<int>{1, 1}));
+}
+
 TEST_F(CreateRoleTest, TheNewRoleIsReported) {
     std::vector<std::string> norvel;
     SDKManager::Instance()->norvelSetData = [&](const std::string& type, const std::string& name, const std::string& level,

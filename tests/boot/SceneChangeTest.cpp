@@ -69,6 +69,18 @@ TEST(SceneFiles, TheRestartSceneHandsOverToTheStartSceneOnItsFirstFrame) {
     EXPECT_EQ(RootsNamed(g.runtime(), "UIRoot"), 1);
 }
 
+TEST(SceneFiles, TheMovieScenePlaysTheIntroOnItsFirstFrameAndGoesOnThroughTheLoadingScreen) {
+    SceneGame g;
+    testsupport::LogCapture log;
+    ASSERT_TRUE(g.runtime().LoadScene(SceneName::MovieScene));
+    EXPECT_FALSE(log.Contains("Fmv.mp4"));
+    g.Frame();
+    EXPECT_TRUE(log.Contains("movie Fmv.mp4 (on black, controls hidden, aspect fill)"));
+    EXPECT_EQ(g.runtime().activeSceneName(), SceneName::PreLoadScene);
+    EXPECT_EQ(GameMain::CurLoadLevelName, SceneName::MainScene);
+    EXPECT_EQ(RootsNamed(g.runtime(), "GameMain"), 1);
+}
+
 TEST(SceneFiles, BaseSceneHidesAndShowsItsOwnObject) {
     SceneGame g;
     plat::GameObject* ui = NewestUIRoot(g.runtime());

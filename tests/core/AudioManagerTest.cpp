@@ -15,6 +15,8 @@
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/NamedAssets.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/TemplateCache.h"
 #include "support/ClientGame.h"
 #include "support/LogCapture.h"
 
@@ -200,6 +202,32 @@ TEST_F(AudioManagerTest, RandomTalkMakesItsSourceAndFollowsTheEffectSwitch) {
     talk->PlaySound();
     ASSERT_TRUE(s->isPlaying());
     EXPECT_TRUE(s->clip()->name == "v1" || s->clip()->name == "v2");
+}
+
+// A talking object set up in a template brings its voice clips with it; a clip that loads
+// nothing is named in the log and left out.
+TEST_F(AudioManagerTest, RandomTalkTakesItsClipsFromItsTemplate) {
+    plat::ComponentRegistry registry;
+    plat::RegisterPlatformComponents(registry);
+    registry.Register<RandomTalk>();
+    plat::TemplateCache cache(
+        [](const std::string&) -> std::optional<std::string> {
+            return R"({"format": 1, "root": {"name": "Npc", "components": [
+                {"type": "RandomTalk", "audioClip": ["music/LoginTalk/v1", "music/missing", "music/LoginTalk/v1"]}]}})";
+        },
+        registry);
+    testsupport::LogCapture log;
+    plat::GameObject* npc = cache.Instantiate(runtime(), "UI/Npc");
+    ASSERT_NE(npc, nullptr) << log.Lines().size();
+    auto* talk = npc->GetComponent<RandomTalk>();
+    ASSERT_NE(talk, nullptr);
+    talk->PlaySound();
+    EXPECT_TRUE(log.Contains("RandomTalk Npc: clip not found music/missing"));
+    ASSERT_EQ(talk->audioClip.size(), 2u);
+    AudioSource* s = npc->GetComponent<AudioSource>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->clip()->path, "music/LoginTalk/v1");
 }
 
 } // namespace

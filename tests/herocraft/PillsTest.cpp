@@ -34,7 +34,7 @@ protected:
         // Past the pill panel's campaign gate.
         UIManager::hooks.facts = [] {
             PanelPathFacts f;
-            f.openLevel = 21;
+            f.fubenOpenLevel = 21;
             return f;
         };
     }

@@ -52,10 +52,12 @@ TEST(PanelTemplateTableTest, VariantsFollowBuildAndProgress) {
 }
 
 TEST(PanelTemplateTableTest, OwnUnlockChecks) {
-    auto at20 = PanelTemplateTable::SelectPath(167, {.openLevel = 20});
+    // The pills go by the highest opened level, not the idle level the role may have gone back to.
+    auto at20 = PanelTemplateTable::SelectPath(167, {.openLevel = 30, .fubenOpenLevel = 20});
     EXPECT_EQ(at20.path, "");
     EXPECT_EQ(at20.tip, "通关1-20解锁");
-    EXPECT_EQ(PanelTemplateTable::SelectPath(167, {.openLevel = 21}).path, "UI/HeroDanYaoPanel/HeroDanYaoPanel");
+    EXPECT_EQ(PanelTemplateTable::SelectPath(167, {.openLevel = 5, .fubenOpenLevel = 21}).path,
+              "UI/HeroDanYaoPanel/HeroDanYaoPanel");
     EXPECT_EQ(PanelTemplateTable::SelectPath(167, {.zhuanshen = 1}).tip, "");
 
     auto seven = PanelTemplateTable::SelectPath(1343, {.zhuanshen = 7});

@@ -90,6 +90,34 @@ TEST_F(RewardPanelsTest, HomeExperienceLineAndQueuedSecondResult) {
     EXPECT_EQ(GetRewardPanel::QueuedCount(), 0u);
 }
 
+// A screen that opens the panel by its id gets the last result's rewards; a list handed to Open
+// is drawn in their place, once, so the quiz-box line it takes is not lost to a second draw.
+TEST_F(RewardPanelsTest, OpenedByItsIdThePanelShowsTheLastResult) {
+    int boxesTaken = 0;
+    RewardHooks::hooks.takeDatiBox = [&] { return ++boxesTaken == 1 ? std::pair{4400001, 3} : std::pair{0, 0}; };
+    pool.tipData.param2 = Pieces(5);
+    ui->Create(PANEL_ID::GetRewardPanel);
+    GetRewardPanel* p = Full();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->dropReward, Pieces(5));
+    EXPECT_EQ(p->rewardNum, 5);
+    EXPECT_EQ(p->bars.size(), 2u);
+    EXPECT_EQ(p->rewardGroup.Get()->height(), 220);
+    EXPECT_TRUE(p->txtItemNum.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(p->txtItemNum.Get()->text(), "您开启了3个答题金箱子");
+    ui->Destroy(PANEL_ID::GetRewardPanel);
+    AdvanceTime(1);
+
+    boxesTaken = 0;
+    GetRewardPanel::Open("3|0|7");
+    p = Full();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->dropReward, "3|0|7");
+    EXPECT_EQ(p->bars.size(), 1u);
+    EXPECT_EQ(boxesTaken, 1);
+    EXPECT_TRUE(p->txtItemNum.Get()->gameObject()->activeSelf());
+}
+
 TEST_F(RewardPanelsTest, LightPanelFliesAndCloses) {
     plat::GameObject* go = ui->Create(PANEL_ID::GetRewardLightPanel);
     auto* light = go ? go->GetComponent<GetRewardLightPanel>() : nullptr;

@@ -471,7 +471,7 @@ std::string PanelTemplateTable::LoadSetPanelIndex(bool inReview, int platId) {
 PanelPathChoice PanelTemplateTable::SelectPath(int panelId, const PanelPathFacts& facts) {
     switch (panelId) {
     case 167:
-        if (facts.openLevel <= 20 && facts.zhuanshen < 1) return {"", "通关1-20解锁"};
+        if (facts.fubenOpenLevel <= 20 && facts.zhuanshen < 1) return {"", "通关1-20解锁"};
         break;
     case 1343:
         if (facts.zhuanshen < facts.zhuanshengXZ + 1) return {"", "8转开放"};

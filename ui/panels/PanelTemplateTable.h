@@ -7,8 +7,9 @@ struct PanelPathFacts {
     bool inReview = false;  // store-review build
     int platId = 0;         // the build's platform id
     int zhuanshen = 0;      // the role's rebirth count
-    int openLevel = 0;      // the role's furthest open campaign level
+    int openLevel = 0;      // the campaign level the unlock gate compares (the idle level)
     int zhuanshengXZ = 7;   // the wax museum's rebirth threshold
+    int fubenOpenLevel = 0; // the campaign's highest opened level: every level below it is cleared
 };
 
 // The outcome for one id: a template path, or a refusal with the tip to show, or neither

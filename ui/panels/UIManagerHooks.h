@@ -32,6 +32,8 @@ struct OpenSystemPrompt {
 struct UIManagerHooks {
     // Build and progress facts for the unlock gate and the template variants.
     Hook<PanelPathFacts()> facts;
+    // The campaign's highest opened level, one of those facts.
+    Hook<int()> fubenOpenLevel;
     Hook<std::optional<SystemOpenRule>(int panelId)> systemOpenRule;
     Hook<std::optional<OpenSystemPrompt>(int panelId)> openSystemPrompt;
     Hook<std::string(int levelId)> levelName;
@@ -44,7 +46,8 @@ struct UIManagerHooks {
     // collection panel (1155) just opened, given their reward string.
     Hook<void(const std::string& rewards)> rewardTips;
     Hook<void(plat::GameObject* panel, const std::string& rewards)> fillLightPanel;
-    // Opens the full reward panel (1002) on the last result's rewards; empty: opened unfilled.
+    // Opens the full reward panel (1002) on the last result's rewards, after any open one; empty:
+    // opened by its id, which shows them too.
     Hook<void()> openRewardPanel;
     Hook<void(plat::GameObject* panel, const std::string& rewards)> fillJiZiHuiShou;
     // Data read or changed by the result messages.

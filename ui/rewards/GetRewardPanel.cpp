@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AudioManager.h"
+#include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/ScreenKit.h"
 
 std::deque<std::string> GetRewardPanel::queue_;
+const std::string* GetRewardPanel::opening_ = nullptr;
 
 namespace {
 constexpr int kSuccessPd = 1004;
@@ -46,8 +48,7 @@ void GetRewardPanel::Open(const std::string& rewards) {
         queue_.push_back(rewards);
         return;
     }
-    plat::GameObject* go = ui->Create(PANEL_ID::GetRewardPanel);
-    if (auto* panel = go ? go->GetComponent<GetRewardPanel>() : nullptr) panel->Draw(rewards);
+    CreateOn(rewards);
 }
 
 void GetRewardPanel::OpenNext(const EventParam&) {
@@ -55,8 +56,13 @@ void GetRewardPanel::OpenNext(const EventParam&) {
     if (!ui || queue_.empty() || ui->HadOpenPanel(ToInt(PANEL_ID::GetRewardPanel))) return;
     const std::string next = queue_.front();
     queue_.pop_front();
-    plat::GameObject* go = ui->Create(PANEL_ID::GetRewardPanel);
-    if (auto* panel = go ? go->GetComponent<GetRewardPanel>() : nullptr) panel->Draw(next);
+    CreateOn(next);
+}
+
+void GetRewardPanel::CreateOn(const std::string& rewards) {
+    opening_ = &rewards;
+    if (UIManager::instance) UIManager::instance->Create(PANEL_ID::GetRewardPanel);
+    opening_ = nullptr;
 }
 
 void GetRewardPanel::OnCreated() {
@@ -67,6 +73,8 @@ void GetRewardPanel::OnCreated() {
     }
     if (auto* l = txtJiaYuanJingYan.Get()) l->gameObject()->SetActive(false);
     if (auto* l = txtLaXiangNum.Get()) l->gameObject()->SetActive(false);
+    const DataPool* pool = DataPool::instance;
+    Draw(opening_ ? *opening_ : pool ? pool->tipData.param2 : std::string());
     ScreenKit::Sound("28_Obtain");
 }
 

@@ -22,6 +22,7 @@ public:
     void Remove() override;
 
     // Opens the panel on a reward list; while one is open the list waits and opens next.
+    // Opened by its id alone, the panel shows the last result's rewards.
     static void Open(const std::string& rewards);
     static size_t QueuedCount() { return queue_.size(); }
     static void ClearQueue() { queue_.clear(); }
@@ -46,5 +47,8 @@ public:
 
 private:
     static void OpenNext(const EventParam&);
+    static void CreateOn(const std::string& rewards);
     static std::deque<std::string> queue_;
+    // The list handed to the panel being created, which it draws in place of the last result's.
+    static const std::string* opening_;
 };
