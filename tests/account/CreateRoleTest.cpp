@@ -61,6 +61,17 @@ protected:
         Frame();
     }
 
+    // The link comes back; the drop's reconnect question covers every panel until it is
+    // answered, so it is closed here.
+    void Relink() {
+        Connect();
+        session().AcceptOpen();
+        Frame();
+        session().ClearRequests();
+        ASSERT_TRUE(ui->HasConfirmPanel());
+        ui->Destroy(PANEL_ID::ConfirmPanel);
+    }
+
     CreateRolePanel* panel = nullptr;
     CreateRolePanelHooks savedHooks;
     int guideEvents = 0;
@@ -169,13 +180,7 @@ TEST_F(CreateRoleTest, WhileTheLinkIsDownAPressCanBeRepeated) {
     Frame();
     Press("Hero_1");
     EXPECT_TRUE(session().PktIds().empty()); // dropped by the session
-    Connect();
-    session().AcceptOpen();
-    Frame();
-    session().ClearRequests();
-    // The drop's reconnect question covers every panel until it is answered; the link is back.
-    ASSERT_TRUE(ui->HasConfirmPanel());
-    ui->Destroy(PANEL_ID::ConfirmPanel);
+    ASSERT_NO_FATAL_FAILURE(Relink());
     Press("Hero_1"); // the dropped request does not hold this one back
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
 }
@@ -188,12 +193,7 @@ TEST_F(CreateRoleTest, ARequestLostWithItsLinkDoesNotHoldTheNextOneBack) {
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
     session().ServerClose();
     Frame();
-    Connect();
-    session().AcceptOpen();
-    Frame();
-    session().ClearRequests();
-    ASSERT_TRUE(ui->HasConfirmPanel());
-    ui->Destroy(PANEL_ID::ConfirmPanel);
+    ASSERT_NO_FATAL_FAILURE(Relink());
     Press("Hero_1");
     Press("Hero_1");
     EXPECT_EQ(session().PktIds(), (std::vector<int>{1}));
