@@ -30,6 +30,7 @@ void ZuDuiZhanPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtNanDu", txtNanDu);
     v.Field("sprNanDu", sprNanDu);
     v.Field("strip", strip);
+    v.Field("stripArea", stripArea);
     v.Field("tpStrip", tpStrip);
     v.Field("toStrip", toStrip);
     v.Field("btnLeft", btnLeft);
@@ -141,6 +142,7 @@ void ZuDuiZhanPanel::SizeStrip() {
     r.z = float(std::min(720, AdaptiveUI::ManualWidth));
     r.w = float(std::min(1440, AdaptiveUI::height));
     panel->SetBaseClipRegion(r);
+    if (plat::UIPanel* area = stripArea.Get()) area->SetBaseClipRegion(r);
 }
 
 // The strip slides and its clip slides back by as much, so the window stays put while the maps

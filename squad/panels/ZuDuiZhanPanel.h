@@ -43,6 +43,9 @@ public:
     plat::Ref<plat::UILabel> txtNanDu;
     plat::Ref<plat::UISprite> sprNanDu;
     plat::Ref<plat::UIPanel> strip;
+    // The still window the strip slides in: the strip's own clip trails its slide by a step or
+    // so, and without this the maps would reach past the screen's edge mid-slide.
+    plat::Ref<plat::UIPanel> stripArea;
     // The strip's slide: its position and, with the same duration, its clip the opposite way.
     plat::Ref<plat::TweenPosition> tpStrip;
     plat::Ref<TweenOffset> toStrip;

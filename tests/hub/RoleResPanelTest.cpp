@@ -96,6 +96,8 @@ TEST_F(RoleResPanelTest, TheRebirthBadgeShowsTheCountsPictureAndEffect) {
         EXPECT_EQ(badge->tex->texture(), "PicRes/ZhuanSheng/" + std::to_string(count) + "Z");
         ASSERT_NE(badge->eft.Get(), nullptr) << "the shipped effect of the count";
         EXPECT_EQ(badge->eft->gameObject()->name(), std::to_string(count) + "ZX");
+        // The badge sits on the head's corner, below the top of the screen.
+        EXPECT_LE(badge->tex->WorldRect().yMax(), 640.5f);
     }
     hub.zhuanshen = 0;
     Raise(1001);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,13 @@ TEST_F(ZuDuiMapTest, StripScrollsOnlyWhenItShowsTheNewMap) {
     EXPECT_GT(x(), at5);
     EXPECT_NEAR(x() + strip->clipOffset().x, 0, -at5 / 10);
     EXPECT_EQ(strip->clipOffset().y, 0);
+    // However far the strip's clip trails the slide, the still window around it keeps the maps
+    // on the screen.
+    plat::UIPanel* area = p->stripArea.Get();
+    ASSERT_NE(area, nullptr);
+    const plat::Rect own = strip->WorldClipRect(), still = area->WorldClipRect();
+    EXPECT_GE(std::max(own.x, still.x), -360.5f);
+    EXPECT_LE(std::min(own.xMax(), still.xMax()), 360.5f);
     AdvanceTime(1);
     EXPECT_EQ(x(), at5);
     EXPECT_EQ(strip->clipOffset().x, -at5);
