@@ -9,6 +9,9 @@ class ConfigVo {
 public:
     std::string userName;
     std::string password;
+    // The credential store could not answer for the saved user's password (the desktop keyring
+    // locked or not running): whether one is saved is unknown, so the start asks for it.
+    bool savedPasswordUnread = false;
     std::string openId;
     int serverId = 0;
     int loginNote = 0;

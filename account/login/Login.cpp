@@ -71,8 +71,12 @@ void Login::OnCreated() {
         const ConfigVo& c = pool->configVo;
         const bool openIdAccount = c.openId.find("weixinopenid_") != std::string::npos ||
                                    c.openId.find("qqopenid_") != std::string::npos;
-        const std::string password = c.password.empty() ? SavedPassword(c.userName) : c.password;
-        if (!openIdAccount && !c.userName.empty() && !password.empty()) ChangeUserName(c.userName, password);
+        // A keyring that did not answer at the start is not asked again (each try may wait for it);
+        // the name is filled in all the same, and only the password is asked.
+        std::optional<std::string> password = c.password;
+        if (c.password.empty()) password = c.savedPasswordUnread ? std::nullopt : SavedPassword(c.userName);
+        if (!openIdAccount && !c.userName.empty() && (!password || !password->empty()))
+            ChangeUserName(c.userName, password.value_or(""));
     }
     ShowMask();
     if (btnLogin) btnLogin->SetActive(true);

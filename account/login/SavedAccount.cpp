@@ -77,6 +77,7 @@ bool SavedAccount::LoadConfig() {
     }
     ConfigVo& c = pool->configVo;
     c.userName = fields[0];
+    c.savedPasswordUnread = false;
     c.serverId = serverId;
     c.openId = fields.size() > 3 ? fields[3] : std::string();
     if (lines.size() > 1) c.lockCamare = lines[1];
@@ -88,13 +89,15 @@ bool SavedAccount::LoadConfig() {
         c.password = fields[1];
         SaveConfig();
     } else {
-        c.password = c.userName.empty() ? std::string() : SavedPassword(c.userName);
+        const std::optional<std::string> saved = SavedPassword(c.userName);
+        c.password = saved.value_or("");
+        c.savedPasswordUnread = !saved;
     }
     return !c.userName.empty();
 }
 
-std::string SavedAccount::SavedPassword(const std::string& userName) {
+std::optional<std::string> SavedAccount::SavedPassword(const std::string& userName) {
     const plat::Folders* folders = localStorage::folders();
-    if (!folders || userName.empty()) return {};
+    if (!folders || userName.empty()) return std::string();
     return plat::CredentialStore(*folders).GetPassword(userName);
 }

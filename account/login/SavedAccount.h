@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 // The saved account of the sign-in panels: the file "roleData" (the password itself lives in
@@ -17,10 +18,12 @@ public:
     static void WriteConfig(bool withOpenId);
     // Reads "roleData" into DataPool.configVo; false when there is no usable saved account. A
     // password left in the file by an earlier version is moved to the store and the file
-    // rewritten without it. A damaged file is logged and read as none.
+    // rewritten without it. A damaged file is logged and read as none. A password the store
+    // cannot read leaves configVo.password empty and sets configVo.savedPasswordUnread.
     static bool LoadConfig();
-    // The user's password in the credential store; empty when none is saved.
-    static std::string SavedPassword(const std::string& userName);
+    // The user's password in the credential store; empty when none is saved, nullopt when the
+    // desktop keyring did not answer.
+    static std::optional<std::string> SavedPassword(const std::string& userName);
     // False for a name that would break the line format of "roleData" ("|" or a line break).
     static bool NameFitsFile(const std::string& name);
     // Eight characters of 0-9 and a-z, from the system's secure random source.

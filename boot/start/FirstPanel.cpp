@@ -341,6 +341,7 @@ void FirstPanel::LoadConfig() {
         ConfigVo& c = pool->configVo;
         c.userName.clear();
         c.password.clear();
+        c.savedPasswordUnread = false;
         c.openId.clear();
         c.serverId = 0;
     }
@@ -424,11 +425,15 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip(kAgreementTip);
             return;
         }
+        const ConfigVo* c = DataPool::instance ? &DataPool::instance->configVo : nullptr;
+        if (c && c->password.empty() && c->savedPasswordUnread) {
+            AskForUnreadPassword();
+            return;
+        }
         if (login) {
             login->quickLogin = true;
             login->CheckServerState();
         }
-        const ConfigVo* c = DataPool::instance ? &DataPool::instance->configVo : nullptr;
         if (!c) return;
         if (!c->password.empty()) {
             if (!login) {
@@ -457,6 +462,16 @@ void FirstPanel::BtnClick(plat::GameObject* btn) {
     } else if (name == "btnTest") {
         ScreenKit::Open(PANEL_ID::TestSpineEffectPanel);
     }
+}
+
+// A password that may be saved but could not be read is never taken for "none saved": that would
+// link the game server with the bare name. The player types it, as at a first sign-in.
+void FirstPanel::AskForUnreadPassword() {
+    plat::Log::Info("FirstPanel: the saved password could not be read; the sign-in form asks for it");
+    ScreenKit::Tip(kKeyringSilentTip);
+    ScreenKit::Open(PANEL_ID::LoginPanel);
+    ScreenKit::Show(btnStart, false);
+    ScreenKit::Show(btnSwitch, false);
 }
 
 void FirstPanel::LinkSavedAccount(const EventParam&) {

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kNetTip = "请检查网络连接";
     static constexpr const char* kAgreementTip = "请勾选并同意下方的用户协议，方可进入游戏。";
     static constexpr const char* kRetryQuestion = "无法获取游戏版本信息，请检查网络连接后重试。";
+    static constexpr const char* kKeyringSilentTip = "系统密钥环已锁定或未运行，无法读取保存的密码，请输入密码登录";
     static constexpr int kTestLuaPanelId = 1100;
     static constexpr const char* kTestLuaPanelPath = "UI/testLuaPanel";
 
@@ -71,6 +72,7 @@ private:
     plat::Task CheckPackageVersion();
     void OfferVersionRetry();
     void LinkSavedAccount(const EventParam& obj);
+    void AskForUnreadPassword();
     void SendOaidOnceAllowed();
 
     bool listeningUpdate_ = false;

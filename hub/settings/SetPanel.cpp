@@ -503,8 +503,8 @@ void SetPanel::ZhuXiaoStep2(const EventParam&) {
                              if (!p || !DataPool::instance || !GameMain::instance) return;
                              const std::string& user = GameMain::instance->userName;
                              // The saved password comes from the credential store only.
-                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, SavedAccount::SavedPassword(user),
-                                                                     DataPool::instance->GetServerTime())));
+                             const std::string password = SavedAccount::SavedPassword(user).value_or("");
+                             p->StartTask(p->StartZhuXiao(ZhuXiaoUrl(user, password, DataPool::instance->GetServerTime())));
                          }),
                          kZhuXiaoPause, EventParam(), plat::ObjRef(gameObject()));
 }

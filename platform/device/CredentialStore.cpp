@@ -67,12 +67,12 @@ bool CredentialStore::MoveToKeyring(std::string_view userName, std::string_view 
     return true;
 }
 
-std::string CredentialStore::GetPassword(std::string_view userName) const {
+std::optional<std::string> CredentialStore::GetPassword(std::string_view userName) const {
     // An entry leaves the file only once the keyring holds it, so one still there is newer than
     // whatever the keyring has: written while no keyring answered, or when it refused it.
     std::string inFile = file_->Get(userName);
     if (!inFile.empty() || !keyring_) return inFile;
-    return keyring_->Lookup(scope_, userName).value_or("");
+    return keyring_->Lookup(scope_, userName);
 }
 
 bool CredentialStore::SetPassword(std::string_view userName, std::string_view password) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ public:
     CredentialStore(const Folders& folders, SecretKeyring* keyring, std::string_view fileName = kFileName);
     ~CredentialStore();
 
-    // Empty when no password is saved for the user.
-    std::string GetPassword(std::string_view userName) const;
+    // "" when no password is saved for the user; nullopt when the desktop keyring did not answer
+    // (locked, or its daemon gone), so a saved password may be there but cannot be read now.
+    std::optional<std::string> GetPassword(std::string_view userName) const;
     // An empty password forgets the user's entry. False when it could be stored nowhere.
     bool SetPassword(std::string_view userName, std::string_view password);
 

@@ -18,7 +18,9 @@ namespace {
 class LoginSavedAccountTest : public ::testing::Test, public testsupport::ClientGame {
 protected:
     ConfigVo& config() { return game().dataPool->configVo; }
-    std::string Stored(const std::string& user) { return plat::CredentialStore(folders()).GetPassword(user); }
+    std::string Stored(const std::string& user) {
+        return plat::CredentialStore(folders()).GetPassword(user).value_or("");
+    }
 };
 
 TEST_F(LoginSavedAccountTest, SaveKeepsThePasswordOutOfTheFileAndLoadFindsItInTheStore) {

@@ -10,7 +10,9 @@
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "platform/device/CredentialStore.h"
+#include "platform/device/SecretKeyring.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/widgets/UIInput.h"
 #include "startup/UpdateBundleTool.h"
 #include "support/LogCapture.h"
 #include "ui/panels/ConfirmPanel.h"
@@ -226,6 +228,52 @@ TEST_F(BootTest, SavedAccountWithoutPasswordLinksTheGameServerOneSecondLater) {
     const auto first = nlohmann::json::parse(sb_.GameRequests().front());
     EXPECT_EQ(first["request"]["pktId"], 0);
     EXPECT_EQ(first["request"]["userName"], "bob");
+}
+
+namespace {
+// A desktop keyring that stopped answering (locked, or its daemon gone): every call fails.
+class SilentKeyring : public plat::SecretKeyring {
+public:
+    SilentKeyring() { plat::SecretKeyring::Install(this); }
+    ~SilentKeyring() override { plat::SecretKeyring::Install(nullptr); }
+    std::optional<std::string> Lookup(std::string_view, std::string_view) override { return std::nullopt; }
+    bool Store(std::string_view, std::string_view, std::string_view) override { return false; }
+    bool Remove(std::string_view, std::string_view) override {
+        ++removes;
+        return false;
+    }
+    int removes = 0;
+};
+} // namespace
+
+// "Could not be read" is not "none saved": the start says why, asks for the password in the
+// sign-in form with the name filled in, and reaches no server before it is typed.
+TEST_F(BootTest, SavedPasswordTheKeyringCannotReadIsAskedForBeforeAnyLink) {
+    SilentKeyring keyring;
+    SaveAccount("carol||1");
+    ASSERT_NE(BootToNotices(), nullptr);
+    ASSERT_TRUE(Shown("btnStart"));
+    ASSERT_TRUE(driver_.Click("UIRoot/Center/SystemGongGaoPanel/Window/btnClose"));
+    Advance(1);
+    ASSERT_TRUE(driver_.Click(std::string(kPanel) + "btnStart"));
+    EXPECT_EQ(login_->tips, std::vector<std::string>{FirstPanel::kKeyringSilentTip});
+    ASSERT_TRUE(IsOpen(int(PANEL_ID::LoginPanel)));
+    EXPECT_FALSE(Shown("btnStart"));
+    constexpr const char* kForm = "UIRoot/Center/LoginPanel/Window/";
+    auto* name = runtime().FindByPath(std::string(kForm) + "roleName")->GetComponent<plat::UIInput>();
+    auto* password = runtime().FindByPath(std::string(kForm) + "passWord")->GetComponent<plat::UIInput>();
+    EXPECT_EQ(name->value(), "carol");
+    EXPECT_EQ(password->value(), "");
+    Advance(3);
+    EXPECT_TRUE(sb_.GameRequests().empty());
+    EXPECT_TRUE(login_->signIns.empty());
+    EXPECT_EQ(game().loginName, "");
+
+    ASSERT_TRUE(driver_.Type(std::string(kForm) + "passWord", "typed-pw")) << driver_.lastError();
+    ASSERT_TRUE(driver_.Click(std::string(kForm) + "BtnLogin")) << driver_.lastError();
+    EXPECT_EQ(login_->signIns, (std::vector<SignIn>{{"carol", "typed-pw", "login"}}));
+    EXPECT_FALSE(login_->quickLogin); // the server panel follows, as at a first sign-in
+    EXPECT_EQ(keyring.removes, 0);
 }
 
 TEST_F(BootTest, AccountFileWithoutPasswordTakesTheOneSavedForTheUser) {

@@ -157,3 +157,19 @@ TEST(DeviceCredentialStore, FileEntriesMoveIntoTheKeyringOnlyOnceReadBack) {
         EXPECT_EQ(FileText(file).find("pass1234"), std::string::npos);  // moved once the keyring works
     }
 }
+
+// "The keyring did not answer" is told apart from "nothing saved": a caller that took the one for
+// the other would go on without the password the keyring still holds.
+TEST(DeviceCredentialStore, AKeyringThatCannotAnswerIsNotANoPasswordAnswer) {
+    testsupport::TempDir tmp;
+    plat::Folders folders(tmp.path() / "shipped", tmp.path() / "data");
+    FakeKeyring keyring;
+    plat::CredentialStore store(folders, &keyring);
+    ASSERT_TRUE(store.SetPassword("alice", "s3cret-pw"));
+    EXPECT_EQ(store.GetPassword("nobody"), "");
+    keyring.fault = FakeKeyring::Fault::CannotRead;
+    EXPECT_EQ(store.GetPassword("alice"), std::nullopt);
+    EXPECT_EQ(store.GetPassword("nobody"), std::nullopt);
+    keyring.fault = FakeKeyring::Fault::None;
+    EXPECT_EQ(store.GetPassword("alice"), "s3cret-pw");
+}
