@@ -1,6 +1,8 @@
 #include "platform/device/SecretServiceKeyring.h"
 
+#include "platform/device/KeyringAttribute.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Utf.h"
 
 #include <cstdlib>
 #include <string>
@@ -38,7 +40,11 @@ const SecretSchema* Schema() {
     static const SecretSchema schema = {
         "client.SavedPassword",
         SECRET_SCHEMA_DONT_MATCH_NAME,
-        {{"scope", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"user", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}},
+        {{"scope", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {"user", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {"scopeHex", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {"userHex", SECRET_SCHEMA_ATTRIBUTE_STRING},
+         {nullptr, {}}},
         0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     return &schema;
 }
@@ -80,9 +86,21 @@ std::string Take(GError*& error) {
     return text;
 }
 
-// The entry's two attributes (the table keeps copies of the texts).
-GHashTable* Attributes(const std::string& scope, const std::string& user) {
-    return secret_attributes_build(Schema(), "scope", scope.c_str(), "user", user.c_str(), nullptr);
+// The entry's two attributes (the table keeps copies of the texts); texts that are not valid
+// UTF-8 are hex-encoded under attributes of their own (KeyringAttribute).
+GHashTable* Attributes(std::string_view scope, std::string_view user) {
+    const KeyringAttribute where = KeyringAttribute::Of("scope", scope), who = KeyringAttribute::Of("user", user);
+    return secret_attributes_build(Schema(), where.name.c_str(), where.value.c_str(), who.name.c_str(),
+                                   who.value.c_str(), nullptr);
+}
+
+// What the desktop's keyring manager lists: the readable name, bytes that are not UTF-8 (and a
+// NUL, which would cut the text) shown as U+FFFD.
+std::string Label(std::string_view user) {
+    std::string name = Utf::Sanitize(user);
+    for (size_t at = name.find('\0'); at != std::string::npos; at = name.find('\0', at))
+        name.replace(at, 1, "\xEF\xBF\xBD");
+    return "Saved game password (" + name + ")";
 }
 } // namespace
 
@@ -145,7 +163,7 @@ std::unique_ptr<SecretServiceKeyring> SecretServiceKeyring::Open(std::chrono::mi
 }
 
 std::optional<std::string> SecretServiceKeyring::Lookup(std::string_view scope, std::string_view userName) {
-    GHashTable* attributes = Attributes(std::string(scope), std::string(userName));
+    GHashTable* attributes = Attributes(scope, userName);
     GError* error = nullptr;
     SecretValue* found = nullptr;
     {
@@ -165,12 +183,10 @@ std::optional<std::string> SecretServiceKeyring::Lookup(std::string_view scope, 
 }
 
 bool SecretServiceKeyring::Store(std::string_view scope, std::string_view userName, std::string_view password) {
-    const std::string user(userName);
-    GHashTable* attributes = Attributes(std::string(scope), user);
+    GHashTable* attributes = Attributes(scope, userName);
     SecretValue* value = secret_value_new(std::string(password).c_str(), -1, "text/plain");
-    // The label is what the desktop's keyring manager lists; it names the account, as the
-    // player's own keyring may.
-    const std::string label = "Saved game password (" + user + ")";
+    // The label names the account, as the player's own keyring may.
+    const std::string label = Label(userName);
     GError* error = nullptr;
     gboolean stored = FALSE;
     {
@@ -185,7 +201,7 @@ bool SecretServiceKeyring::Store(std::string_view scope, std::string_view userNa
 }
 
 bool SecretServiceKeyring::Remove(std::string_view scope, std::string_view userName) {
-    GHashTable* attributes = Attributes(std::string(scope), std::string(userName));
+    GHashTable* attributes = Attributes(scope, userName);
     GError* error = nullptr;
     {
         Deadline deadline(impl_->timeout);

@@ -2,6 +2,7 @@
 
 #include "platform/device/CredentialStore.h"
 #include "platform/device/Folders.h"
+#include "platform/device/KeyringAttribute.h"
 #include "platform/device/SecretServiceKeyring.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
@@ -208,4 +209,43 @@ TEST(DeviceSecretServiceKeyring, KeepsAndForgetsPasswordsInARealKeyringDaemon) {
     EXPECT_TRUE(again.SetPassword("player1", ""));
     EXPECT_EQ(again.GetPassword("player1"), "");
     EXPECT_EQ(keyring->Lookup("elsewhere", "player1"), std::string());
+
+    // A name of bytes that are not UTF-8 is kept, found and forgotten in the keyring itself
+    // without a word from GLib, and never meets the entry of the plain name its hex digits spell.
+    const std::string odd = "pl\xffyer", spelled = "706cff796572";
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(again.SetPassword(odd, "odd-pw"));
+    EXPECT_TRUE(again.SetPassword(spelled, "plain-pw"));
+    EXPECT_EQ(keyring->Lookup("elsewhere", odd), std::string());
+    EXPECT_EQ(again.GetPassword(odd), "odd-pw");
+    std::ifstream kept(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).find("odd-pw"), std::string::npos);
+    EXPECT_TRUE(again.SetPassword(odd, ""));
+    EXPECT_EQ(again.GetPassword(odd), "");
+    EXPECT_EQ(again.GetPassword(spelled), "plain-pw");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The Secret Service takes valid UTF-8 without NUL only. Such names stay as they are, under the
+// attribute earlier builds stored them with; any other goes hex-encoded under one of its own.
+TEST(DeviceSecretServiceKeyring, AttributesHoldNamesOfAnyBytes) {
+    const struct {
+        std::string text;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"player1", "user", "player1"},
+        {"勇者\xEF\xBF\xBD", "user", "勇者\xEF\xBF\xBD"},  // a real U+FFFD is text
+        {"", "user", ""},
+        {"pl\xffyer", "userHex", "706cff796572"},
+        {std::string("a\0b", 3), "userHex", "610062"},  // a NUL would cut the name short
+        {"\xED\xA0\x80", "userHex", "eda080"},          // an encoded surrogate
+        {"\xC0\xAF", "userHex", "c0af"},                // an overlong "/"
+        {"\xE5\x8B", "userHex", "e58b"},                // a character cut short
+    };
+    for (const auto& c : cases) {
+        const plat::KeyringAttribute a = plat::KeyringAttribute::Of("user", c.text);
+        EXPECT_EQ(a.name, c.name) << c.value;
+        EXPECT_EQ(a.value, c.value);
+    }
 }
