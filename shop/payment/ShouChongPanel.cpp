@@ -12,11 +12,6 @@
 #include "ui/rewards/RewardHooks.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace {
-constexpr const char* kRewards[] = {"5|4000008|10", "5|4000005|10", "5|4300025|1",
-                                    "3|0|500",      "1|0|300000",   "8|80500009|1"};
-}
-
 void ShouChongPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("btnChongZhi", btnChongZhi);

@@ -16,6 +16,9 @@ class ShouChongPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ShouChongPanel)
     static constexpr int kHeroRow = 80500009; // the reward hero its detail button shows
+    // The reward of the first payment, one icon each.
+    static constexpr const char* kRewards[] = {"5|4000008|10", "5|4000005|10", "5|4300025|1",
+                                               "3|0|500",      "1|0|300000",   "8|80500009|1"};
 
     void Fields(plat::FieldVisitor& v) override;
     void ShowView(const EventParam& = {});

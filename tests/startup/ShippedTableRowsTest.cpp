@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "shop/payment/ShouChongPanel.h"
 #include "startup/config/StaticBoxShowPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEnemyPool.h"
+#include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticHeroTuJianPool.h"
+#include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
@@ -20,7 +25,9 @@
 #include "startup/config/StaticGuanKaPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
 #include "startup/config/StaticTargetRewardPool.h"
+#include "startup/config/StaticXinShouJingYanPool.h"
 #include "startup/config/TableCodec.h"
+#include "ui/rewards/DropItem.h"
 
 namespace {
 
@@ -46,6 +53,16 @@ std::vector<Table> ShippedTables() {
         tables.push_back(std::move(t));
     }
     return tables;
+}
+
+// Every shipped table loaded into its pool, as the client loads them.
+std::unique_ptr<StaticDataPool> ShippedPool() {
+    auto root = std::make_unique<StaticDataPool>(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
+    std::vector<std::string> urls;
+    std::vector<void*> pools;
+    root->CreateData(urls, pools);
+    for (size_t i = 0; i < urls.size(); ++i) root->LoadTable(urls[i], pools[i]);
+    return root;
 }
 
 size_t CellCount(const std::string& line) {
@@ -77,11 +94,8 @@ TEST(ShippedTableRows, EveryRowHasItsHeadersColumnCount) {
 // "通关1-1后解锁" and a stage reward names stage 1-1: every level that a lock, a stage reward or a
 // stage story names has its own rows.
 TEST(ShippedTableRows, EveryLevelThatTheGatesAndRewardsNameHasItsRows) {
-    StaticDataPool root(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
-    std::vector<std::string> urls;
-    std::vector<void*> pools;
-    root.CreateData(urls, pools);
-    for (size_t i = 0; i < urls.size(); ++i) root.LoadTable(urls[i], pools[i]);
+    const auto loaded = ShippedPool();
+    const StaticDataPool& root = *loaded;
     ASSERT_TRUE(root.staticGameLevelPool && root.staticSystemOpenPool && root.staticTargetRewardPool && root.staticGuanKaPool);
     const auto& levels = root.staticGameLevelPool->datapool;
     auto expectLevel = [&](const char* table, int32_t level) {
@@ -98,11 +112,8 @@ TEST(ShippedTableRows, EveryLevelThatTheGatesAndRewardsNameHasItsRows) {
 // named 1001 to 1003); an awakening row whose skin, task or skill the tables lack draws the
 // awakening screens without the figure, the task or the skill.
 TEST(ShippedTableRows, EveryHeroThatTheTablesNameHasItsRows) {
-    StaticDataPool root(StaticDataPool::BuiltinTextSource(std::string(CLIENT_SOURCE_DIR) + "/res"));
-    std::vector<std::string> urls;
-    std::vector<void*> pools;
-    root.CreateData(urls, pools);
-    for (size_t i = 0; i < urls.size(); ++i) root.LoadTable(urls[i], pools[i]);
+    const auto loaded = ShippedPool();
+    const StaticDataPool& root = *loaded;
     ASSERT_TRUE(root.staticHeroPool && root.staticSpecialFuBenPool && root.staticJueXingPool && root.staticPiFuPool &&
                 root.staticHeroTuJianPool && root.staticBoxShowPool && root.staticEnemyPool && root.staticSkillPool &&
                 root.staticShenQiTaskPool);
@@ -130,5 +141,43 @@ TEST(ShippedTableRows, EveryHeroThatTheTablesNameHasItsRows) {
             << "hero " << row.heroId << " awakens through task " << row.taskId << ", which Config/ShenQiTask lacks";
         EXPECT_TRUE(root.staticSkillPool->GetStaticDataVo(row.skillId))
             << "hero " << row.heroId << " awakens with skill " << row.skillId << ", which Config/Skill lacks";
+    }
+}
+
+// A reward icon takes its name from the tables: an item, a piece of equipment or a hero they
+// lack, or a type that has no label (stamina, 2), shows a nameless icon. Every new player meets
+// the first-recharge reward and the newbie level rewards.
+TEST(ShippedTableRows, TheFirstRechargeAndNewbieRewardsNameWhatTheyGive) {
+    const auto loaded = ShippedPool();
+    const StaticDataPool& root = *loaded;
+    ASSERT_TRUE(root.staticItemPool && root.staticEquipPool && root.staticHeroPool && root.staticXinShouJingYanPool);
+    auto named = [&](const std::string& piece) {
+        std::vector<std::string_view> f;
+        TableCodec::Split(piece, '|', f);
+        const int type = f.empty() ? 0 : std::atoi(std::string(f[0]).c_str());
+        const int id = f.size() > 1 ? std::atoi(std::string(f[1]).c_str()) : 0;
+        switch (type) {
+        case 5: {
+            const StaticItemVo* row = root.staticItemPool->GetStaticDataVo(id);
+            return row && !row->name.empty();
+        }
+        case 6: {
+            const StaticEquipVo* row = root.staticEquipPool->GetStaticDataVo(id);
+            return row && !row->name.empty();
+        }
+        case 8: {
+            const StaticHeroVo* row = root.staticHeroPool->GetStaticDataVo(id);
+            return row && !row->heroName.empty();
+        }
+        default: return !DropItem::PublicIconName(type, 0).empty();
+        }
+    };
+    for (const char* piece : ShouChongPanel::kRewards) EXPECT_TRUE(named(piece)) << "first recharge: " << piece;
+    ASSERT_FALSE(root.staticXinShouJingYanPool->datapool.empty());
+    for (const auto& row : root.staticXinShouJingYanPool->datapool) {
+        std::vector<std::string_view> pieces;
+        TableCodec::Split(row.reward, '#', pieces);
+        for (std::string_view piece : pieces)
+            EXPECT_TRUE(named(std::string(piece))) << "newbie level " << row.level << ": " << piece;
     }
 }
