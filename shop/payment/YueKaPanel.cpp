@@ -115,6 +115,11 @@ void YueKaPanel::ShowView(const EventParam&) {
     ScreenKit::Show(btnYiJianLingQu, claim);
     ScreenKit::Show(lingQuPt, claim);
     ScreenKit::Show(btnYiLingQu, !claim);
+    // The mark in place of the claim says why there is none: claimed today, or no card held.
+    bool held = false;
+    for (int id : {1, 2, 3}) held = held || (Shows(id) && PayModel::Active(EndOf(*m, id)));
+    if (plat::UILabel* mark = btnYiLingQu.Get() ? btnYiLingQu->GetComponent<plat::UILabel>() : nullptr)
+        mark->SetText(held ? kClaimedToday : kNoCard);
     ScreenKit::Clickable(btnYiJianLingQu.Get(), true);
 }
 

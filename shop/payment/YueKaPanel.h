@@ -16,6 +16,8 @@ class Widget;
 class YueKaPanel : public BasePanel {
 public:
     PLAT_COMPONENT(YueKaPanel)
+    static constexpr const char* kClaimedToday = "今日已领取";
+    static constexpr const char* kNoCard = "尚未签订契约";
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int nowType);

@@ -84,4 +84,28 @@ TEST_F(CardPanelTest, AnEndedCardOffersNoClaimAndAnActivePermanentCardNoPurchase
     EXPECT_TRUE(IsOpen(PANEL_ID::ChongZhiMethodPanel));
 }
 
+// The mark shown in place of the claim tells "claimed today" only to a player holding a shown
+// card; one without (never bought, ended, or only another card) is told they hold none.
+TEST_F(CardPanelTest, TheMarkSaysClaimedTodayOnlyToACardHolder) {
+    const int64_t on = kNow + 5 * kDay;
+    const struct {
+        json state;
+        int type;
+        const char* mark;
+    } cases[] = {{json::object(), 0, "尚未签订契约"},
+                 {{{"yuekaEndTime", kNow - 1}}, 1, "尚未签订契约"},
+                 {{{"jikaEndTime", on}, {"jikaGet", true}}, 1, "尚未签订契约"},
+                 {{{"jikaEndTime", on}, {"jikaGet", true}}, 0, "今日已领取"},
+                 {{{"zskaEndTime", on}, {"zskaGet", true}}, 3, "今日已领取"}};
+    for (const auto& c : cases) {
+        ReceiveState(c.state);
+        YueKaPanel* p = Cards(c.type);
+        ASSERT_TRUE(p);
+        ASSERT_TRUE(Shown(p->btnYiLingQu.Get())) << c.state;
+        EXPECT_EQ(p->btnYiLingQu->GetComponent<plat::UILabel>()->text(), c.mark) << c.state << " type " << c.type;
+        ui->Destroy(PANEL_ID::QiYuePanel);
+        Frame();
+    }
+}
+
 } // namespace
