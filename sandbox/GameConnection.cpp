@@ -101,6 +101,9 @@ void GameConnection::Run(const GameScript::Rule* rule, std::size_t from, std::sh
         if (ended_ || stopped_) return;
         const auto& step = rule->steps[i];
         switch (step.kind) {
+        case Kind::SendOnce:
+            if (!shared_.TakeOnce(step)) break;
+            [[fallthrough]];
         case Kind::Send: {
             json message = *step.message;
             PlaceholderValues values;

@@ -16,12 +16,12 @@ bool ParseStep(const json& in, GameScript::Step& step, std::string& why) {
     const auto only = in.begin();
     const std::string& name = only.key();
     const json& value = only.value();
-    if (name == "send") {
+    if (name == "send" || name == "sendOnce") {
         if (!value.is_object()) {
-            why = "\"send\" takes a message object";
+            why = "\"" + name + "\" takes a message object";
             return false;
         }
-        step.kind = Kind::Send;
+        step.kind = name == "send" ? Kind::Send : Kind::SendOnce;
         step.message = std::make_shared<const json>(value);
     } else if (name == "sendText") {
         if (!value.is_string()) {

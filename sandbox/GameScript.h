@@ -12,9 +12,9 @@ namespace sandbox {
 class GameScript {
 public:
     struct Step {
-        enum class Kind { Send, SendText, Wait, Close, Drop, Stop };
+        enum class Kind { Send, SendOnce, SendText, Wait, Close, Drop, Stop };
         Kind kind = Kind::Send;
-        std::shared_ptr<const nlohmann::json> message; // Send: the message before placeholders
+        std::shared_ptr<const nlohmann::json> message; // Send, SendOnce: the message before placeholders
         std::string text;                              // SendText
         double seconds = 0;                            // Wait
         int closeCode = 1000;                          // Close

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 namespace sandbox {
@@ -33,6 +34,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         script_ = std::move(script);
         uses_.clear();
+        sentOnce_.clear();
     }
     // Counts one use of a rule with a limited number of answers; false once they are used up.
     bool TakeRuleUse(const GameScript::Rule& rule) {
@@ -42,6 +44,11 @@ public:
         if (used >= rule.times) return false;
         ++used;
         return true;
+    }
+    // True the first time a sendOnce step runs in any connection of the current script.
+    bool TakeOnce(const GameScript::Step& step) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return sentOnce_.insert(&step).second;
     }
     std::int64_t NextCounter(const std::string& name) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -82,6 +89,7 @@ private:
     std::shared_ptr<const GameScript> script_;
     std::map<std::string, std::int64_t> counters_;
     std::map<const GameScript::Rule*, int> uses_; // of the current script's limited rules
+    std::set<const GameScript::Step*> sentOnce_;  // the current script's sendOnce steps that ran
     int connections_ = 0;
     const std::int64_t startMs_;
     GameDrops drops_;

@@ -56,7 +56,8 @@ json Rules(const json& doc, const fs::path& file) {
     return *rules;
 }
 
-// Replaces every {"sendFiles": DIR} step of the rules by the messages of DIR's files.
+// Replaces every {"sendFiles": DIR} step of the rules by the messages of DIR's files: a send step
+// each, or the file's own {"sendOnce": MESSAGE} step for a message a server delivers only once.
 void ExpandSendFiles(json& rules, const fs::path& game, const fs::path& origin) {
     for (auto& rule : rules) {
         if (!rule.is_object() || !rule.contains("do") || !rule["do"].is_array()) continue;
@@ -76,7 +77,8 @@ void ExpandSendFiles(json& rules, const fs::path& game, const fs::path& origin) 
                     throw Failure{file.string() + ": needs a \"messages\" list"};
                 for (auto& message : *messages) {
                     if (!message.is_object()) throw Failure{file.string() + ": a message is an object"};
-                    steps.push_back({{"send", std::move(message)}});
+                    const bool once = message.size() == 1 && message.contains("sendOnce");
+                    steps.push_back(once ? std::move(message) : json{{"send", std::move(message)}});
                 }
             }
         }

@@ -305,6 +305,21 @@ TEST(GameServerTest, LimitedRuleAnswersItsFirstRequestsOnlyAndReqCopiesRequestFi
     EXPECT_EQ(pds, (std::vector<int>{1, 2, 2, 2}));
 }
 
+// "sendOnce" sends its message the first time the step runs in any connection only, as a server
+// delivers a private message waiting for the player once; the rest of the rule runs every time.
+TEST(GameServerTest, SendOnceStepSendsItsMessageAtItsFirstRunOnly) {
+    auto sb = StartSandbox(R"({"rules": [{"on": 2, "do": [{"sendOnce": {"pd": 1}}, {"send": {"pd": 2}}]}]})");
+    std::vector<int> pds;
+    for (int conn = 0; conn < 2; ++conn) {
+        TestWsClient ws;
+        ASSERT_TRUE(ws.Connect(sb->GamePort()));
+        ASSERT_TRUE(ws.Send(R"({"pktId":2})"));
+        if (conn == 0) pds.push_back(Pd(ws.Read().text));
+        pds.push_back(Pd(ws.Read().text));
+    }
+    EXPECT_EQ(pds, (std::vector<int>{1, 2, 2}));
+}
+
 TEST(GameServerTest, MalformedRequestsAreLoggedAndTheServerKeepsServing) {
     testsupport::LogCapture log;
     auto sb = StartSandbox();

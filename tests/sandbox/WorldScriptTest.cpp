@@ -31,7 +31,7 @@ TEST_F(WorldScriptTest, PlayerRulesThenSharedRulesWithFolderMessagesInNameOrder)
     Write("game/p.json", R"({"rules": [
         {"on": 0, "do": [{"send": {"pd": 1}}]},
         {"on": 2, "do": [{"sendFiles": "start"}, {"send": {"pd": 1139}}]}]})");
-    Write("game/start/20-b.json", R"({"messages": [{"pd": 20}, {"pd": 21}]})");
+    Write("game/start/20-b.json", R"({"messages": [{"pd": 20}, {"sendOnce": {"pd": 21}}]})");
     Write("game/start/10-a.json", R"({"messages": [{"pd": 10}]})");
     Write("game/start/notes.txt", "not a message file");
     Write("game/rules/50-feature.json", R"({"rules": [{"on": 33, "do": [{"sendFiles": "start"}]}]})");
@@ -44,11 +44,13 @@ TEST_F(WorldScriptTest, PlayerRulesThenSharedRulesWithFolderMessagesInNameOrder)
     ASSERT_EQ(rules.size(), 3u);
     auto pds = [](const json& rule) {
         std::vector<int> out;
-        for (const auto& step : rule["do"]) out.push_back(step["send"]["pd"].get<int>());
+        for (const auto& step : rule["do"])
+            out.push_back((step.contains("send") ? step["send"] : step["sendOnce"])["pd"].get<int>());
         return out;
     };
     EXPECT_EQ(pds(rules[0]), (std::vector<int>{1}));
     EXPECT_EQ(pds(rules[1]), (std::vector<int>{10, 20, 21, 1139}));
+    EXPECT_TRUE(rules[1]["do"][2].contains("sendOnce")); // a file's once-only message keeps its step
     EXPECT_EQ(rules[2]["on"], 33);
     EXPECT_EQ(pds(rules[2]), (std::vector<int>{10, 20, 21}));
 }
