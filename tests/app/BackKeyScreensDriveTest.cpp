@@ -126,12 +126,15 @@ TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPres
          {{"click UIRoot/Center/WeiMianZhanChengHaoUpgradePanel/Window/btnClose", "key back\n"}},
          "shot planewar-titles.png", Back("WeiMianZhanChengHaoPanel") + Back("WeiMianZhanBaoMingPanel") + kQuitAsked},
         // The result's back submits the run, as its leave button does; the box's back opens the
-        // next box due, as its leave button does; the run goes on.
+        // next box due, as its leave button does; the run goes on. The guide's step after the
+        // first run stays over the main panel, and back passes it to the main panel, which leaves.
         {"the aeroplane game's box and sign-in", "returning", "feiji-results.drive",
          {{"click UIRoot/Center/FeiJiBattleResultPanel/slideClip/GroupContainer/btnLevel", "key back\n"},
           {"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
           {"click UIRoot/Center/FeiJiQianDaoPanel/Window/btnClose", "key back\n"}},
-         "", ""},
+         "waitgone UIRoot/Center/FeiJiQianDaoPanel 5",
+         "waitfor UIRoot/Center/FeiJiGuidePanel/anchor 0.3\nwait 0.5\n" + Back("FeiJiMainPanel") +
+             "waitgone UIRoot/Center/FeiJiGuidePanel 0.3\n" + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }

@@ -119,16 +119,22 @@ TEST_F(UiTest, BackKeyClosesOnlyATopPanelWithAnActiveCloseBackground) {
 }
 
 // The prizes and the unlocked icons fly over the screen for a while after it changed: a press
-// then is the player's answer to the screen, not to the flight, which goes on.
-TEST_F(UiTest, BackKeyPassesOverTheFlyInsToTheScreenInView) {
+// then is the player's answer to the screen, not to the flight, which goes on; so over an
+// overlay that says the key passes it (a guide's shade, a short notice).
+TEST_F(UiTest, BackKeyPassesOverTheFlyInsAndTheOverlaysThatLetItToTheScreenInView) {
     const struct {
         int flyIn;
         bool closeBg;
-    } cases[] = {{3014, false}, {3014, true}, {3013, false}};
+        bool passesOver;
+    } cases[] = {{3014, false, false}, {3014, true, false}, {3013, false, false}, {1006, false, true}, {1006, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flyIn);
         AddPanel(59, false);
         AddPanel(c.flyIn, false, c.closeBg);
+        if (c.passesOver) {
+            std::string& text = files[PathOf(c.flyIn)];
+            text.insert(text.find(R"("tweens")"), R"("backPassesOver": true, )");
+        }
         ui->Create(PANEL_ID::SetPanel);
         ui->Create(static_cast<PANEL_ID>(c.flyIn));
         EXPECT_TRUE(ui->DestroyTopPanel());

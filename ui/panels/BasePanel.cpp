@@ -31,6 +31,7 @@ void BasePanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnCloseBg", btnCloseBg);
     v.Field("closeBgs", closeBgs);
     v.Field("backTaps", backTaps);
+    v.Field("backPassesOver", backPassesOver);
     v.Field("openTp", openTp);
     v.Field("setPosObj", setPosObj);
     v.Field("childPanels", childPanels);

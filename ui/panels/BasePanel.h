@@ -94,6 +94,9 @@ public:
     plat::Ref<plat::GameObject> btnCloseBg;
     std::vector<plat::Ref<plat::GameObject>> closeBgs;
     std::vector<BackTap> backTaps;
+    // An overlay that belongs to the screen under it or goes by itself (a guide's shade, a short
+    // celebration): the back key passes over it to that screen.
+    bool backPassesOver = false;
     plat::Ref<plat::TweenPosition> openTp;
     plat::Ref<plat::GameObject> setPosObj;
     std::vector<plat::Ref<plat::UIPanel>> childPanels;
