@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,8 @@ std::string Compose(const Route& r, std::string& fault) {
     return kept;
 }
 
-void Play(const Route& r) {
+// `check` looks at the sandbox's logs once the client has run.
+void Play(const Route& r, const std::function<void(SandboxClient&)>& check = {}) {
     std::string fault;
     const std::string drive = Compose(r, fault);
     ASSERT_TRUE(fault.empty()) << r.name << ": " << fault;
@@ -80,6 +82,7 @@ void Play(const Route& r) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult result = road.Run(drive);
     EXPECT_EQ(result.exitCode, 0) << r.name << "\n" << result.output << road.Log();
+    if (check) check(road);
 }
 
 TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
@@ -137,6 +140,28 @@ TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPres
              "waitgone UIRoot/Center/FeiJiGuidePanel 0.3\n" + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
+}
+
+// Back during an aeroplane run, the finger on the stage, pauses it as lifting the finger does;
+// back on the pause ends the run as a crash does: its result comes, and its back submits the
+// distance flown.
+TEST(BackKeyScreensDriveTest, TheAeroplaneRunPausesOnBackAndEndsWithItsResult) {
+    const std::string stage = "UIRoot/Center/FeiJiBattlePanel/";
+    const std::string pause = "UIRoot/Center/FeiJiPausePanel";
+    const std::string result = "UIRoot/Center/FeiJiBattleResultPanel";
+    Play({"the aeroplane run", "returning", "feiji-results.drive", {}, "waitgone " + stage + "imgStart 5",
+          // Flying, the finger down: paused, the mini-game and the rocket still there.
+          "wait 3\nkey back\nwaitfor " + pause + " 5\nwaitfor UIRoot/Center/FeiJiMainPanel/top/btnClose 0.3\n"
+          "waitgone UIRoot/Center/ConfirmPanel 0.3\nwaitgone " + stage + "map/huoJianBaoZhaContainer/huojianbaozha 0.3\n"
+          "wait 1\nrelease\nwait 0.5\n"
+          // The pause's back: the crash, then the result, whose back submits the run.
+          "key back\nwaitgone " + pause + " 5\nwaitfor " + result + "/slideClip/GroupContainer/btnLevel 10\nwait 2\n"
+          "key back\nwaitgone " + result + " 10\nwait 0.5\n"},
+         [](SandboxClient& road) {
+             const std::vector<nlohmann::json> runs = road.RequestsOf(2009);
+             ASSERT_EQ(runs.size(), 1u);
+             EXPECT_GT(runs[0].value("distance", 0), 0) << runs[0].dump();
+         });
 }
 
 // Results and questions whose one way out is an OK, a claim or a confirm: back does what that
