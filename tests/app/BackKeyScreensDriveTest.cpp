@@ -96,6 +96,7 @@ TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
                                 " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/ZhanChangBattlePanel 5\nwait 0.5\n" +
                                 idle;
     const std::string hubGone = "waitgone UIRoot/Center/ZhanChangBattlePanel 5\n";
+    const std::string draftAsks = "key back\nwaitfor " + prompt + " 5\nwaitfor UIRoot/Center/ZhanChangChuShiPanel 0.3\nwait 0.5\n";
     const std::string buffs = "UIRoot/Center/ZhanChangBattlePanel/buff/";
     const Route routes[] = {
         {"the battlefield's entry", "battlefield", "battlefield-run.drive", {}, "shot battlefield-entry.png",
@@ -105,9 +106,11 @@ TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
          "click " + buffs + "btnBuff1\nwaitfor " + buffs + "groupBuff1 5\nclick " + buffs + "btnBuff2\nwaitfor " + buffs +
              "groupBuff2 5\n" + BackPopup("ZhanChangBattlePanel/buff/groupBuff1", "ZhanChangBattlePanel/buff/groupBuff2") +
              BackPopup("ZhanChangBattlePanel/buff/groupBuff2", "ZhanChangBattlePanel/btnLeave") + hubDown},
-        // Leaving the draft leaves the run's hub with it, as its leave button does.
+        // The draft asks before it is left, as the hub does; leaving from its prompt leaves the
+        // draft and the hub.
         {"the draft", "battlefield-draft", "battlefield-events.drive", {}, "shot battlefield-draft.png",
-         Back("ZhanChangChuShiPanel") + hubGone + idle},
+         draftAsks + Back("ZhanChangBattleLeavePanel") + "waitfor UIRoot/Center/ZhanChangChuShiPanel/Window/btnChoose 0.3\n" +
+             draftAsks + "click " + prompt + "\nwaitgone UIRoot/Center/ZhanChangChuShiPanel 5\n" + hubGone + idle},
         // The result popups close with their offer, as their close buttons do; the run goes on.
         {"the recruit and blessing results", "battlefield-draft", "battlefield-events.drive",
          {{"click UIRoot/Center/ZhanChangZhaoMuResultPanel/Window/btnClose", "key back\n"},
