@@ -257,6 +257,11 @@ TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
         {"the home in decoration", "home", "home-decoration.drive", {}, "shot home-deco-menu.png",
          BackPopup("JiaYuanPanel/scrollView/softClip/zhuangBan/stage", "JiaYuanPanel/groupNormal/btnZhuangBan") +
              Back("JiaYuanPanel") + kQuitAsked},
+        {"the two-faced boss's preview", "returning", "main-hub.drive", {}, "use main-screen",
+         "open 348\nwaitfor UIRoot/Center/ShuangMianBossPanel/Window/btnYuLan 10\nwait 1\nclick UIRoot/Center/ShuangMianBossPanel/Window/btnYuLan\n"
+         "waitfor UIRoot/Center/ShuangMianBossPanel/Window/groupYuLan 5\n" +
+             BackPopup("ShuangMianBossPanel/Window/groupYuLan", "ShuangMianBossPanel/Window/btnYuLan") + Back("ShuangMianBossPanel") +
+             kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }
