@@ -262,6 +262,19 @@ TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
          "waitfor UIRoot/Center/ShuangMianBossPanel/Window/groupYuLan 5\n" +
              BackPopup("ShuangMianBossPanel/Window/groupYuLan", "ShuangMianBossPanel/Window/btnYuLan") + Back("ShuangMianBossPanel") +
              kQuitAsked},
+        // The word collection's info scales in and out, and stays active while scaled out.
+        {"the word collection's info", "returning", "wordcollect.drive", {}, "click UIRoot/Center/JiZiPanel/Window/btnInfo2",
+         "wait 1\nkey back\nwait 0.5\nwaitfor UIRoot/Center/JiZiPanel/Window/btnInfo2 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\n" +
+             Back("JiZiPanel") + kQuitAsked},
+        {"the wax trial's explanation", "reborn", "waxdungeon.drive", {},
+         "expect UIRoot/Center/LaXiangFuBenPanel/Window/scroller/LaXiangFuBenBar/btnChallenge/txtName 初级考验",
+         "click UIRoot/Center/LaXiangFuBenPanel/Window/btnInfo\nwaitfor UIRoot/Center/LaXiangFuBenPanel/Window/groupInfo/tip 5\n" +
+             BackPopup("LaXiangFuBenPanel/Window/groupInfo", "LaXiangFuBenPanel/Window/btnInfo") + Back("LaXiangFuBenPanel") +
+             Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the big chat's channel chooser", "returning", "chat-strip.drive", {},
+         "click UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/input/btnChannel",
+         "waitfor UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/chatChannel/list/Anchor/0:\\sChatChannelBar 5\n" +
+             BackPopup("ChatMaxPanel/chatPn/ChatPanel/chatChannel", "ChatMaxPanel/btnClose") + Back("ChatMaxPanel") + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }

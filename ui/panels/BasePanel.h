@@ -73,7 +73,8 @@ public:
     int AddDepth(int addNum);
     int GetMaxDepth() const;
     // The back key's turn before the close background: taps the first of `backTaps` that is
-    // shown, as a finger would; false when none is.
+    // shown (active and not scaled to nothing, as a popup that scales in and out), as a finger
+    // would; false when none is.
     bool TapBack();
     bool UseTween() const;
     void SetPosition(plat::Vec3 worldPosition);
