@@ -31,6 +31,12 @@ std::string BackPopup(const std::string& popup, const std::string& screen) {
            " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
 }
 
+// Back on a pop-up that goes by itself a moment after it came: it goes at once, and alone.
+std::string BackSelfClosing(const std::string& popup, const std::string& screen) {
+    return "key back\nwaitgone UIRoot/Center/" + popup + " 0.5\nwaitfor UIRoot/Center/" + screen +
+           " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
+}
+
 // Back on a battlefield hub opens its leave prompt, as its leave button does; the prompt's own
 // leave button then leaves the run.
 std::string LeaveHub(const std::string& hub) {
@@ -275,6 +281,26 @@ TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
          "click UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/input/btnChannel",
          "waitfor UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/chatChannel/list/Anchor/0:\\sChatChannelBar 5\n" +
              BackPopup("ChatMaxPanel/chatPn/ChatPanel/chatChannel", "ChatMaxPanel/btnClose") + Back("ChatMaxPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The pop-ups that close by themselves after a moment close at once on back, alone: the power
+// rise after a skill upgrade over the skill screen, and the set pop-up of a one-click equip over
+// the equipment overview that opened with it.
+TEST(BackKeyScreensDriveTest, APopupOverAScreenClosesAloneOnBack) {
+    const std::string skills = "UIRoot/Center/HERO_JINENG_Panel/W/";
+    const std::string equipTab = "UIRoot/Center/HeroPanel/bottom/tsTab/HeroPanelEquipComponent/Buttons/";
+    const Route routes[] = {
+        {"the power rise after a skill upgrade", "returning", "hero-skills.drive",
+         {{"click " + skills + "zhudongSkill/btnUp",
+           "click " + skills + "zhudongSkill/btnUp\nwaitfor UIRoot/Center/LevelUpAnimPanel/groupZhanLi 5\n" +
+               BackSelfClosing("LevelUpAnimPanel", "HERO_JINENG_Panel/W/btnClose")}},
+         "waittext " + skills + "zhudongSkill/txtLevel 5 Lv.2", Back("HERO_JINENG_Panel") + kQuitAsked},
+        {"the set pop-up of a one-click equip", "returning", "hero-skills.drive", {}, "click " + equipTab + "btnYiJianXieXia",
+         "wait 2\nclick " + equipTab + "btnYiJianEquip\nwaitfor UIRoot/Center/TaoZhuangTipPanel/Window 5\n"
+         "waitfor UIRoot/Center/HeroEquipInfoPanel/W/btnLeave 5\n" +
+             BackSelfClosing("TaoZhuangTipPanel", "HeroEquipInfoPanel/W/btnLeave") + Back("HeroEquipInfoPanel") + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }
