@@ -232,7 +232,11 @@ void FeiJiMainPanel::UpdateRedPoint(const EventParam&) {
     ScreenKit::Show(chengjiuPt, localStorage::getItem("chengjiuTipNum") != std::to_string(ChengJiuReached()));
 }
 
-void FeiJiMainPanel::ClickCloseBg(plat::GameObject*) { OnBtnClick(btnClose.Get()); }
+void FeiJiMainPanel::ClickCloseBg(plat::GameObject*) {
+    // Back during a run pauses it; the close button's tap still leaves at once.
+    if (FeiJiBattlePanel* run = FeiJiBattlePanel::instance; run && run->TakeBack()) return;
+    OnBtnClick(btnClose.Get());
+}
 
 void FeiJiMainPanel::OnBtnClick(plat::GameObject* control) {
     if (FeiJiAudioManager* audio = FeiJiAudioManager::instance) audio->PlayYinXiao("", "anniu", true);

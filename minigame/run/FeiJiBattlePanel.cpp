@@ -252,6 +252,12 @@ void FeiJiBattlePanel::OnTouchEnd(bool showTask) {
     BottomFlame(false);
 }
 
+bool FeiJiBattlePanel::TakeBack() {
+    if (!gameStart) return false;
+    if (!gameEnd) OnTouchEnd(true);
+    return true;
+}
+
 void FeiJiBattlePanel::BottomFlame(bool on) {
     if (FeiJiRocket* r = rocket.Get())
         if (plat::GameObject* flame = r->btmEftContainer.Get()) flame->SetActive(on);

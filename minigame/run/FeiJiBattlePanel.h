@@ -52,6 +52,10 @@ public:
     void OnTouchBegin();
     void OnTouchMove(plat::Vec2 delta);
     void OnTouchEnd(bool showTask);
+    // The back key over the mini-game while a run is under way: pauses it as a lifted finger
+    // does, with the pause panel, and holds while a crashed run waits for its result, so that
+    // no press throws a run away. False when no run is under way.
+    bool TakeBack();
     void OnFrame();
     void AddSpeedEx(int32_t a, int32_t s, float t);
     void ResetSpeedEx();

@@ -6,6 +6,7 @@
 #include "minigame/FeiJiUi.h"
 #include "minigame/data/FeiJiDataPool.h"
 #include "minigame/data/FeiJiTaskTool.h"
+#include "minigame/run/FeiJiBattlePanel.h"
 
 void FeiJiPausePanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -22,6 +23,12 @@ void FeiJiPausePanel::Start() {
 void FeiJiPausePanel::OnDestroyed() {
     listeners_.RemoveAll();
     BasePanel::OnDestroyed();
+}
+
+void FeiJiPausePanel::ClickCloseBg(plat::GameObject* goObj) {
+    FeiJiBattlePanel* run = FeiJiBattlePanel::instance;
+    if (run && run->gameStart && !run->gameEnd) run->GameEnd();
+    else BasePanel::ClickCloseBg(goObj);
 }
 
 int FeiJiPausePanel::SortTask(const FeiJiTaskVo& task1, const FeiJiTaskVo& task2) {

@@ -10,7 +10,7 @@ struct FeiJiTaskVo;
 
 // The daily tasks not yet claimed, shown while the finger is off the screen during a run
 // (1924), so that a finished one can be claimed without leaving the run. The run opens and
-// closes it.
+// closes it; a touch resumes the run, and the back key ends it with its result.
 class FeiJiPausePanel : public BasePanel {
 public:
     PLAT_COMPONENT(FeiJiPausePanel)
@@ -18,6 +18,9 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void ShowView(const EventParam& = {});
+    // The back key (the template's close background has no collider, so only the key reaches
+    // it): the run ends as a crash ends it, its distance reported through the result panel.
+    void ClickCloseBg(plat::GameObject* goObj) override;
     static int SortTask(const FeiJiTaskVo& task1, const FeiJiTaskVo& task2);
     // The rows in list order: sorted, claimed and unknown tasks left out.
     static std::vector<std::shared_ptr<FeiJiTaskVo>> ListedTasks();

@@ -35,6 +35,7 @@
 #include "social/friend/FriendPacket.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/BasePanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/BindTap.h"
@@ -125,6 +126,10 @@ void ChatPanel::Layout() {
 void ChatPanel::Start() {
     ChatLog::Ensure();
     Layout();
+    // The strip is put into its screen at run time, so the screen's template cannot name the
+    // channel chooser: the strip tells the screen that back closes the chooser first.
+    if (BasePanel* screen = gameObject()->GetComponentInParent<BasePanel>(); screen && chatChannel && btnChannel)
+        screen->backTaps.insert(screen->backTaps.begin(), BackTap{plat::Ref<plat::GameObject>(chatChannel->gameObject()), btnChannel});
     plat::Ref<ChatPanel> self(this);
     for (plat::GameObject* b : {btnChannel.Get(), btnSend.Get(), groupTip.Get(), btnBiaoQing.Get()})
         if (b)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,12 @@ std::string Back(const std::string& panel) {
 // Back on a popup open inside a screen: the popup closes and the screen stays, one a press.
 std::string BackPopup(const std::string& popup, const std::string& screen) {
     return "wait 0.5\nkey back\nwaitgone UIRoot/Center/" + popup + " 5\nwaitfor UIRoot/Center/" + screen +
+           " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
+}
+
+// Back on a pop-up that goes by itself a moment after it came: it goes at once, and alone.
+std::string BackSelfClosing(const std::string& popup, const std::string& screen) {
+    return "key back\nwaitgone UIRoot/Center/" + popup + " 0.5\nwaitfor UIRoot/Center/" + screen +
            " 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\nwait 0.5\n";
 }
 
@@ -69,7 +76,8 @@ std::string Compose(const Route& r, std::string& fault) {
     return kept;
 }
 
-void Play(const Route& r) {
+// `check` looks at the sandbox's logs once the client has run.
+void Play(const Route& r, const std::function<void(SandboxClient&)>& check = {}) {
     std::string fault;
     const std::string drive = Compose(r, fault);
     ASSERT_TRUE(fault.empty()) << r.name << ": " << fault;
@@ -80,6 +88,7 @@ void Play(const Route& r) {
     ASSERT_TRUE(road.Start()) << road.error();
     const ProcessResult result = road.Run(drive);
     EXPECT_EQ(result.exitCode, 0) << r.name << "\n" << result.output << road.Log();
+    if (check) check(road);
 }
 
 TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
@@ -93,6 +102,7 @@ TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
                                 " 5\nwait 0.5\nclick " + prompt + "\nwaitgone UIRoot/Center/ZhanChangBattlePanel 5\nwait 0.5\n" +
                                 idle;
     const std::string hubGone = "waitgone UIRoot/Center/ZhanChangBattlePanel 5\n";
+    const std::string draftAsks = "key back\nwaitfor " + prompt + " 5\nwaitfor UIRoot/Center/ZhanChangChuShiPanel 0.3\nwait 0.5\n";
     const std::string buffs = "UIRoot/Center/ZhanChangBattlePanel/buff/";
     const Route routes[] = {
         {"the battlefield's entry", "battlefield", "battlefield-run.drive", {}, "shot battlefield-entry.png",
@@ -102,9 +112,11 @@ TEST(BackKeyScreensDriveTest, TheBattlefieldsScreensCloseOneAPress) {
          "click " + buffs + "btnBuff1\nwaitfor " + buffs + "groupBuff1 5\nclick " + buffs + "btnBuff2\nwaitfor " + buffs +
              "groupBuff2 5\n" + BackPopup("ZhanChangBattlePanel/buff/groupBuff1", "ZhanChangBattlePanel/buff/groupBuff2") +
              BackPopup("ZhanChangBattlePanel/buff/groupBuff2", "ZhanChangBattlePanel/btnLeave") + hubDown},
-        // Leaving the draft leaves the run's hub with it, as its leave button does.
+        // The draft asks before it is left, as the hub does; leaving from its prompt leaves the
+        // draft and the hub.
         {"the draft", "battlefield-draft", "battlefield-events.drive", {}, "shot battlefield-draft.png",
-         Back("ZhanChangChuShiPanel") + hubGone + idle},
+         draftAsks + Back("ZhanChangBattleLeavePanel") + "waitfor UIRoot/Center/ZhanChangChuShiPanel/Window/btnChoose 0.3\n" +
+             draftAsks + "click " + prompt + "\nwaitgone UIRoot/Center/ZhanChangChuShiPanel 5\n" + hubGone + idle},
         // The result popups close with their offer, as their close buttons do; the run goes on.
         {"the recruit and blessing results", "battlefield-draft", "battlefield-events.drive",
          {{"click UIRoot/Center/ZhanChangZhaoMuResultPanel/Window/btnClose", "key back\n"},
@@ -126,14 +138,39 @@ TEST(BackKeyScreensDriveTest, TheMazeThePlaneWarAndTheAeroplaneGameCloseOneAPres
          {{"click UIRoot/Center/WeiMianZhanChengHaoUpgradePanel/Window/btnClose", "key back\n"}},
          "shot planewar-titles.png", Back("WeiMianZhanChengHaoPanel") + Back("WeiMianZhanBaoMingPanel") + kQuitAsked},
         // The result's back submits the run, as its leave button does; the box's back opens the
-        // next box due, as its leave button does; the run goes on.
+        // next box due, as its leave button does; the run goes on. The guide's step after the
+        // first run stays over the main panel, and back passes it to the main panel, which leaves.
         {"the aeroplane game's box and sign-in", "returning", "feiji-results.drive",
          {{"click UIRoot/Center/FeiJiBattleResultPanel/slideClip/GroupContainer/btnLevel", "key back\n"},
           {"click UIRoot/Center/FeiJiBoxPanel/Window/btnLeave", "key back\n"},
           {"click UIRoot/Center/FeiJiQianDaoPanel/Window/btnClose", "key back\n"}},
-         "", ""},
+         "waitgone UIRoot/Center/FeiJiQianDaoPanel 5",
+         "waitfor UIRoot/Center/FeiJiGuidePanel/anchor 0.3\nwait 0.5\n" + Back("FeiJiMainPanel") +
+             "waitgone UIRoot/Center/FeiJiGuidePanel 0.3\n" + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
+}
+
+// Back during an aeroplane run, the finger on the stage, pauses it as lifting the finger does;
+// back on the pause ends the run as a crash does: its result comes, and its back submits the
+// distance flown.
+TEST(BackKeyScreensDriveTest, TheAeroplaneRunPausesOnBackAndEndsWithItsResult) {
+    const std::string stage = "UIRoot/Center/FeiJiBattlePanel/";
+    const std::string pause = "UIRoot/Center/FeiJiPausePanel";
+    const std::string result = "UIRoot/Center/FeiJiBattleResultPanel";
+    Play({"the aeroplane run", "returning", "feiji-results.drive", {}, "waitgone " + stage + "imgStart 5",
+          // Flying, the finger down: paused, the mini-game and the rocket still there.
+          "wait 3\nkey back\nwaitfor " + pause + " 5\nwaitfor UIRoot/Center/FeiJiMainPanel/top/btnClose 0.3\n"
+          "waitgone UIRoot/Center/ConfirmPanel 0.3\nwaitgone " + stage + "map/huoJianBaoZhaContainer/huojianbaozha 0.3\n"
+          "wait 1\nrelease\nwait 0.5\n"
+          // The pause's back: the crash, then the result, whose back submits the run.
+          "key back\nwaitgone " + pause + " 5\nwaitfor " + result + "/slideClip/GroupContainer/btnLevel 10\nwait 2\n"
+          "key back\nwaitgone " + result + " 10\nwait 0.5\n"},
+         [](SandboxClient& road) {
+             const std::vector<nlohmann::json> runs = road.RequestsOf(2009);
+             ASSERT_EQ(runs.size(), 1u);
+             EXPECT_GT(runs[0].value("distance", 0), 0) << runs[0].dump();
+         });
 }
 
 // Results and questions whose one way out is an OK, a claim or a confirm: back does what that
@@ -226,6 +263,44 @@ TEST(BackKeyScreensDriveTest, APopupInsideAScreenClosesBeforeTheScreen) {
         {"the home in decoration", "home", "home-decoration.drive", {}, "shot home-deco-menu.png",
          BackPopup("JiaYuanPanel/scrollView/softClip/zhuangBan/stage", "JiaYuanPanel/groupNormal/btnZhuangBan") +
              Back("JiaYuanPanel") + kQuitAsked},
+        {"the two-faced boss's preview", "returning", "main-hub.drive", {}, "use main-screen",
+         "open 348\nwaitfor UIRoot/Center/ShuangMianBossPanel/Window/btnYuLan 10\nwait 1\nclick UIRoot/Center/ShuangMianBossPanel/Window/btnYuLan\n"
+         "waitfor UIRoot/Center/ShuangMianBossPanel/Window/groupYuLan 5\n" +
+             BackPopup("ShuangMianBossPanel/Window/groupYuLan", "ShuangMianBossPanel/Window/btnYuLan") + Back("ShuangMianBossPanel") +
+             kQuitAsked},
+        // The word collection's info scales in and out, and stays active while scaled out.
+        {"the word collection's info", "returning", "wordcollect.drive", {}, "click UIRoot/Center/JiZiPanel/Window/btnInfo2",
+         "wait 1\nkey back\nwait 0.5\nwaitfor UIRoot/Center/JiZiPanel/Window/btnInfo2 0.3\nwaitgone UIRoot/Center/ConfirmPanel 0.3\n" +
+             Back("JiZiPanel") + kQuitAsked},
+        {"the wax trial's explanation", "reborn", "waxdungeon.drive", {},
+         "expect UIRoot/Center/LaXiangFuBenPanel/Window/scroller/LaXiangFuBenBar/btnChallenge/txtName 初级考验",
+         "click UIRoot/Center/LaXiangFuBenPanel/Window/btnInfo\nwaitfor UIRoot/Center/LaXiangFuBenPanel/Window/groupInfo/tip 5\n" +
+             BackPopup("LaXiangFuBenPanel/Window/groupInfo", "LaXiangFuBenPanel/Window/btnInfo") + Back("LaXiangFuBenPanel") +
+             Back("LaXiangGuanPanel") + kQuitAsked},
+        {"the big chat's channel chooser", "returning", "chat-strip.drive", {},
+         "click UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/input/btnChannel",
+         "waitfor UIRoot/Center/ChatMaxPanel/chatPn/ChatPanel/chatChannel/list/Anchor/0:\\sChatChannelBar 5\n" +
+             BackPopup("ChatMaxPanel/chatPn/ChatPanel/chatChannel", "ChatMaxPanel/btnClose") + Back("ChatMaxPanel") + kQuitAsked},
+    };
+    for (const Route& r : routes) Play(r);
+}
+
+// The pop-ups that close by themselves after a moment close at once on back, alone: the power
+// rise after a skill upgrade over the skill screen, and the set pop-up of a one-click equip over
+// the equipment overview that opened with it.
+TEST(BackKeyScreensDriveTest, APopupOverAScreenClosesAloneOnBack) {
+    const std::string skills = "UIRoot/Center/HERO_JINENG_Panel/W/";
+    const std::string equipTab = "UIRoot/Center/HeroPanel/bottom/tsTab/HeroPanelEquipComponent/Buttons/";
+    const Route routes[] = {
+        {"the power rise after a skill upgrade", "returning", "hero-skills.drive",
+         {{"click " + skills + "zhudongSkill/btnUp",
+           "click " + skills + "zhudongSkill/btnUp\nwaitfor UIRoot/Center/LevelUpAnimPanel/groupZhanLi 5\n" +
+               BackSelfClosing("LevelUpAnimPanel", "HERO_JINENG_Panel/W/btnClose")}},
+         "waittext " + skills + "zhudongSkill/txtLevel 5 Lv.2", Back("HERO_JINENG_Panel") + kQuitAsked},
+        {"the set pop-up of a one-click equip", "returning", "hero-skills.drive", {}, "click " + equipTab + "btnYiJianXieXia",
+         "wait 2\nclick " + equipTab + "btnYiJianEquip\nwaitfor UIRoot/Center/TaoZhuangTipPanel/Window 5\n"
+         "waitfor UIRoot/Center/HeroEquipInfoPanel/W/btnLeave 5\n" +
+             BackSelfClosing("TaoZhuangTipPanel", "HeroEquipInfoPanel/W/btnLeave") + Back("HeroEquipInfoPanel") + kQuitAsked},
     };
     for (const Route& r : routes) Play(r);
 }

@@ -119,16 +119,22 @@ TEST_F(UiTest, BackKeyClosesOnlyATopPanelWithAnActiveCloseBackground) {
 }
 
 // The prizes and the unlocked icons fly over the screen for a while after it changed: a press
-// then is the player's answer to the screen, not to the flight, which goes on.
-TEST_F(UiTest, BackKeyPassesOverTheFlyInsToTheScreenInView) {
+// then is the player's answer to the screen, not to the flight, which goes on; so over an
+// overlay that says the key passes it (a guide's shade, a short notice).
+TEST_F(UiTest, BackKeyPassesOverTheFlyInsAndTheOverlaysThatLetItToTheScreenInView) {
     const struct {
         int flyIn;
         bool closeBg;
-    } cases[] = {{3014, false}, {3014, true}, {3013, false}};
+        bool passesOver;
+    } cases[] = {{3014, false, false}, {3014, true, false}, {3013, false, false}, {1006, false, true}, {1006, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flyIn);
         AddPanel(59, false);
         AddPanel(c.flyIn, false, c.closeBg);
+        if (c.passesOver) {
+            std::string& text = files[PathOf(c.flyIn)];
+            text.insert(text.find(R"("tweens")"), R"("backPassesOver": true, )");
+        }
         ui->Create(PANEL_ID::SetPanel);
         ui->Create(static_cast<PANEL_ID>(c.flyIn));
         EXPECT_TRUE(ui->DestroyTopPanel());
@@ -140,14 +146,18 @@ TEST_F(UiTest, BackKeyPassesOverTheFlyInsToTheScreenInView) {
     }
 }
 
-// A screen's popup closes on back before the screen, one a press, through the popup's own close;
-// a screen whose leave button asks first has back tap it; then the close background closes it.
+// A screen's popup closes on back before the screen, one a press, through the popup's own close
+// (a popup that scales in and out counts as shown only while scaled up); a screen whose leave
+// button asks first has back tap it; then the close background closes it.
 TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
     files[PathOf(59)] = R"({ "format": 1, "root": { "name": "SetPanel", "layer": 20, "components": [
         { "type": "UIPanel", "depth": 0 },
         { "type": "BasePanel", "panelIdString": "SetPanel", "btnCloseBg": "Bg",
-          "backTaps": [ { "when": "List", "tap": "Toggle" }, { "when": "Chat", "tap": "Chat/Close" }, { "when": "Leave" } ] } ],
+          "backTaps": [ { "when": "Info", "tap": "Info/Shut" }, { "when": "List", "tap": "Toggle" },
+                        { "when": "Chat", "tap": "Chat/Close" }, { "when": "Leave" } ] } ],
         "children": [
+          { "name": "Info", "children": [
+            { "name": "Shut", "layer": 20, "components": [ { "type": "BoxCollider", "size": [80, 80, 0] } ] } ] },
           { "name": "Bg", "layer": 20, "components": [ { "type": "BoxCollider", "size": [1280, 720, 0] } ] },
           { "name": "Toggle", "layer": 20, "components": [ { "type": "BoxCollider", "size": [80, 80, 0] } ] },
           { "name": "List", "active": false },
@@ -158,7 +168,12 @@ TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
     ASSERT_NE(go, nullptr);
     plat::GameObject* list = go->Find("List");
     plat::GameObject* chat = go->Find("Chat");
+    plat::GameObject* info = go->Find("Info");
     std::vector<std::string> taps;
+    plat::UIEventListener::Get(go->Find("Info/Shut"))->onClick = [&](plat::GameObject*) {
+        taps.push_back("Shut");
+        info->SetLocalScale({0, 0, 1});
+    };
     plat::UIEventListener::Get(go->Find("Leave"))->onClick = [&taps](plat::GameObject*) { taps.push_back("Leave"); };
     plat::UIEventListener::Get(go->Find("Toggle"))->onClick = [&](plat::GameObject*) {
         taps.push_back("Toggle");
@@ -171,7 +186,7 @@ TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
     list->SetActive(true);
 
     std::vector<std::string> expected;
-    for (const char* next : {"Toggle", "Close", "Leave", "Leave"}) {
+    for (const char* next : {"Shut", "Toggle", "Close", "Leave", "Leave"}) {
         expected.push_back(next);
         EXPECT_TRUE(ui->DestroyTopPanel());
         EXPECT_EQ(taps, expected);
@@ -181,7 +196,7 @@ TEST_F(UiTest, BackKeyTapsTheShownPopupsCloseThenTheLeaveButtonBeforeClosing) {
     go->Find("Leave")->SetActive(false);
     EXPECT_TRUE(ui->DestroyTopPanel());
     EXPECT_FALSE(ui->HadOpenPanel(59));
-    EXPECT_EQ(taps.size(), 4u);
+    EXPECT_EQ(taps.size(), 5u);
 }
 
 TEST_F(UiTest, ClearMainUpPanelKeepsTheHubTheFlyInsAndTheKeptPage) {

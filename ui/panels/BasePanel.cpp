@@ -31,6 +31,7 @@ void BasePanel::Fields(plat::FieldVisitor& v) {
     v.Field("btnCloseBg", btnCloseBg);
     v.Field("closeBgs", closeBgs);
     v.Field("backTaps", backTaps);
+    v.Field("backPassesOver", backPassesOver);
     v.Field("openTp", openTp);
     v.Field("setPosObj", setPosObj);
     v.Field("childPanels", childPanels);
@@ -93,12 +94,23 @@ void BasePanel::ClickCloseBg(plat::GameObject* /*goObj*/) {
     if (ui && ui->GetPanelByIntId(intPanelId) == gameObject()) ui->DestroyInt(intPanelId);
 }
 
+namespace {
+bool Shown(const plat::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    for (; go; go = go->parent()) {
+        const plat::Vec3 s = go->localScale();
+        if (s.x == 0 || s.y == 0) return false;
+    }
+    return true;
+}
+} // namespace
+
 bool BasePanel::TapBack() {
     for (const BackTap& entry : backTaps) {
         plat::GameObject* when = entry.when.Get();
-        if (!when || !when->activeInHierarchy()) continue;
+        if (!Shown(when)) continue;
         plat::GameObject* tap = entry.tap ? entry.tap.Get() : when;
-        if (!tap || !tap->activeInHierarchy()) continue;
+        if (!Shown(tap)) continue;
         plat::UICamera::Tap(tap);
         return true;
     }

@@ -73,7 +73,8 @@ public:
     int AddDepth(int addNum);
     int GetMaxDepth() const;
     // The back key's turn before the close background: taps the first of `backTaps` that is
-    // shown, as a finger would; false when none is.
+    // shown (active and not scaled to nothing, as a popup that scales in and out), as a finger
+    // would; false when none is.
     bool TapBack();
     bool UseTween() const;
     void SetPosition(plat::Vec3 worldPosition);
@@ -94,6 +95,9 @@ public:
     plat::Ref<plat::GameObject> btnCloseBg;
     std::vector<plat::Ref<plat::GameObject>> closeBgs;
     std::vector<BackTap> backTaps;
+    // An overlay that belongs to the screen under it or goes by itself (a guide's shade, a short
+    // celebration): the back key passes over it to that screen.
+    bool backPassesOver = false;
     plat::Ref<plat::TweenPosition> openTp;
     plat::Ref<plat::GameObject> setPosObj;
     std::vector<plat::Ref<plat::UIPanel>> childPanels;

@@ -235,10 +235,11 @@ bool UIManager::DestroyTopPanel() {
         auto& list = layerObjs[layer];
         list.erase(std::remove_if(list.begin(), list.end(), [](const plat::Ref<BasePanel>& p) { return !p; }), list.end());
         // The fly-ins carry prizes and unlocked icons over whatever is in view for a while after it
-        // changed, and close by themselves: a press in that time is meant for the screen in view.
+        // changed, and close by themselves: a press in that time is meant for the screen in view,
+        // as it is over the overlays that say so.
         std::vector<plat::Ref<BasePanel>> screens;
         for (const auto& p : list)
-            if (!IsFlyIn(p->intPanelId)) screens.push_back(p);
+            if (!IsFlyIn(p->intPanelId) && !p->backPassesOver) screens.push_back(p);
         if (screens.empty()) continue;
         BasePanel* top = CheckTopPanel(screens);
         if (!top) return false;

@@ -57,7 +57,8 @@ public:
     virtual void DestroyInt(int panelId);
     void ClearMainUpPanel(PANEL_ID keepPanel = PANEL_ID::NONE);
     // The back key: closes the top panel through its close background (or taps its back button,
-    // BasePanel::TapBack); false when it has none. The fly-ins are passed over.
+    // BasePanel::TapBack); false when it has none. The fly-ins and the overlays that let the key
+    // pass (BasePanel::backPassesOver) are passed over.
     bool DestroyTopPanel() override;
     // The two layers of flying prizes and icons, which no page switch or back press closes.
     static bool IsFlyIn(int panelId);

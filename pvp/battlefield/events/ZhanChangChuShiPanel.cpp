@@ -139,7 +139,7 @@ void ZhanChangChuShiPanel::ChangeSelect() {
     ZhanChangDraftSteps::ShowDetails(*nowHero, txtName, txtDuty, imgType, imgZhongZu);
 }
 
-void ZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnLeave.Get()); }
+void ZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { ScreenKit::Open(T::kLeave); }
 
 void ZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;

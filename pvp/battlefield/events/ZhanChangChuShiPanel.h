@@ -35,7 +35,8 @@ public:
     void ShowView(const EventParam& = {});
     void OnSelectHero(int index);
     void BtnClick(plat::GameObject* btn);
-    // The back key presses the close button: it does what a tap on that button does.
+    // The back key leaves as the run hub's back does, through the leave prompt; a tap on the
+    // leave button leaves at once.
     void ClickCloseBg(plat::GameObject* goObj) override;
     void SendPktLateTime(const EventParam& = {});
     void TheShowTweenPlay(const EventParam& = {});

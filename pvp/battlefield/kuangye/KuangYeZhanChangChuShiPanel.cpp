@@ -96,7 +96,7 @@ void KuangYeZhanChangChuShiPanel::ShowView(const EventParam&) {
 
 void KuangYeZhanChangChuShiPanel::OnSelectHero(int id) { templateId = id; }
 
-void KuangYeZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { BtnClick(btnLeave.Get()); }
+void KuangYeZhanChangChuShiPanel::ClickCloseBg(plat::GameObject*) { ScreenKit::Open(T::kLeave); }
 
 void KuangYeZhanChangChuShiPanel::BtnClick(plat::GameObject* btn) {
     if (!btn) return;

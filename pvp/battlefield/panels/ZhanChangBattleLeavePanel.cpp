@@ -17,6 +17,7 @@ void ZhanChangBattleLeavePanelT<T>::Start() {
 
 template <class T>
 void ZhanChangBattleLeavePanelT<T>::BtnClick(plat::GameObject*) {
+    ScreenKit::Close(T::kChuShi);
     ScreenKit::Close(T::kHub);
     ScreenKit::Close(panelId);
 }

@@ -3,7 +3,8 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "ui/panels/BasePanel.h"
 
-// Asks before the run hub closes; the run stays where it is on the server.
+// Asks before the run hub closes; the run stays where it is on the server. Asked from the draft
+// (its back key), leaving closes the draft with the hub.
 template <class T>
 class ZhanChangBattleLeavePanelT : public BasePanel {
 public:
