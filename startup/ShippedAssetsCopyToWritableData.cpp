@@ -90,8 +90,14 @@ plat::Task ShippedAssetsCopyToWritableData::LoadOne() {
 }
 
 void ShippedAssetsCopyToWritableData::Finished() {
+    // The batch is the copier's own: its result never comes once the copier is gone.
+    if (!copyingVersion_.empty() && written_) written_->SyncInBackground([this](bool onDisk) { Settled(onDisk); });
+    else Settled(true);
+}
+
+void ShippedAssetsCopyToWritableData::Settled(bool onDisk) {
     if (!copyingVersion_.empty()) {
-        if (!written_ || written_->Sync()) {
+        if (onDisk) {
             localStorage::setItem("streamVersion", copyingVersion_);
             localStorage::setItem("maxVersion", copyingVersion_);
         } else {

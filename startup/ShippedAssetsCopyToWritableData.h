@@ -42,7 +42,9 @@ public:
 
 private:
     void ListCopied();
+    // Puts the copies on disk, off the main thread, before Settled records them.
     void Finished();
+    void Settled(bool onDisk);
     plat::FileBatch& Written(const plat::Folders& folders);
 
     // The content version to record once the whole copy is done; empty when none is running.

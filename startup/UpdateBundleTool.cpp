@@ -191,19 +191,29 @@ void UpdateBundleTool::StartLoad() {
         return;
     }
     urlIndex += 1;
-    // The retry list's bundles come first: once they are all written they may leave it.
-    if (loadIndex == newFileIndex && !writtenRetryPaths_.empty()) SettleWritten();
+    // The retry list's bundles come first: once they are all on disk they may leave it (with
+    // nothing after them, the sync at the end does that).
+    if (loadIndex == newFileIndex && !writtenRetryPaths_.empty() && size_t(loadIndex) < needLoad.size()) {
+        SettleWritten([this](bool) { LoadNext(); });
+        return;
+    }
+    LoadNext();
+}
+
+void UpdateBundleTool::LoadNext() {
     RaiseProgress(1, size_t(loadIndex), needLoad.size());
     if (size_t(loadIndex) >= needLoad.size()) {
-        if (SettleWritten()) {
-            maxVersion = InstalledAfterRun();
-            localStorage::setItem("maxVersion", maxVersion);
-            plat::Log::Info("maxVersion:" + maxVersion + "   load complate");
-        } else {
-            plat::Log::Error("bundles not on disk, the installed version stays " + installedAtCheck_ +
-                             ": the next start fetches them again");
-        }
-        UpdateFinish();
+        SettleWritten([this](bool onDisk) {
+            if (onDisk) {
+                maxVersion = InstalledAfterRun();
+                localStorage::setItem("maxVersion", maxVersion);
+                plat::Log::Info("maxVersion:" + maxVersion + "   load complate");
+            } else {
+                plat::Log::Error("bundles not on disk, the installed version stays " + installedAtCheck_ +
+                                 ": the next start fetches them again");
+            }
+            UpdateFinish();
+        });
         return;
     }
     StartTask(LoadOne2(BundleLoadUrl + UrlPath(needLoad[loadIndex]), needLoad[loadIndex]));
@@ -337,11 +347,20 @@ bool UpdateBundleTool::WriteBundle(const std::string& relative, const std::strin
     return folders->WriteFile(relative, bytes, *written_);
 }
 
-bool UpdateBundleTool::SettleWritten() {
-    if (written_ && !written_->Sync()) return false;
-    for (const std::string& path : writtenRetryPaths_) RemoveRetryPath(path);
-    writtenRetryPaths_.clear();
-    return true;
+void UpdateBundleTool::SettleWritten(std::function<void(bool onDisk)> then) {
+    auto settled = [this, then = std::move(then)](bool onDisk) {
+        if (onDisk) {
+            for (const std::string& path : writtenRetryPaths_) RemoveRetryPath(path);
+            writtenRetryPaths_.clear();
+        }
+        then(onDisk);
+    };
+    if (!written_) {
+        settled(true);
+        return;
+    }
+    // The batch is the updater's own: its result never comes once the updater is gone.
+    written_->SyncInBackground(std::move(settled));
 }
 
 std::string UpdateBundleTool::RetryKey() const {

@@ -2,6 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,9 +62,12 @@ private:
     void RunScriptPatches();
     // The version to record as installed: never one at or above a list that failed to arrive.
     std::string InstalledAfterRun() const;
+    // The bundle at loadIndex, or the end of the run once all are written.
+    void LoadNext();
     bool WriteBundle(const std::string& relative, const std::string& bytes);
-    // Puts the bundles written so far on disk, then takes those of the retry list off it.
-    bool SettleWritten();
+    // Puts the bundles written so far on disk, off the main thread; once they are, takes those
+    // of the retry list off it. `then` learns whether they are (never once the updater is gone).
+    void SettleWritten(std::function<void(bool onDisk)> then);
 
     std::string installedAtCheck_;
     std::vector<std::string> okListVersions_;

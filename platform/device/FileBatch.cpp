@@ -2,13 +2,16 @@
 
 #include "platform/device/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/MainQueue.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace plat {
 
@@ -24,9 +27,49 @@ bool SyncPath(const fs::path& path, int flags) {
     return ok;
 }
 
+bool SyncEachFile(const fs::path& folder, const std::vector<fs::path>& written) {
+    bool ok = true;
+    std::set<fs::path> folders{folder};
+    for (const fs::path& path : written) {
+        if (!SyncPath(path, O_RDONLY)) ok = false;
+        // The new names, and the new folders' names in theirs, up to the batch's folder.
+        for (fs::path up = path.parent_path(); !up.empty() && up != folder && up != up.parent_path();
+             up = up.parent_path())
+            folders.insert(up);
+    }
+    for (const fs::path& f : folders)
+        if (!SyncPath(f, O_RDONLY | O_DIRECTORY)) ok = false;
+    return ok;
+}
+
+// What the worker found; logged on the main thread, where the log's readers are.
+struct Outcome {
+    bool ok = false;
+    int wholeSystemError = 0; // errno of a syncfs that failed, 0 when it worked
+};
+
+Outcome SyncAll(const fs::path& folder, const std::vector<fs::path>& written) {
+    Outcome out;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    out.ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (!out.ok) out.wholeSystemError = errno;
+    if (fd >= 0) ::close(fd);
+    // A file system that cannot be synced as a whole still syncs file by file.
+    if (!out.ok) out.ok = SyncEachFile(folder, written);
+    return out;
+}
+
 } // namespace
 
-FileBatch::FileBatch(fs::path folder) : folder_(std::move(folder)) {}
+struct FileBatch::Worker {
+    std::thread thread;
+};
+
+FileBatch::FileBatch(fs::path folder) : folder_(std::move(folder)), worker_(std::make_unique<Worker>()) {}
+
+FileBatch::~FileBatch() {
+    if (worker_->thread.joinable()) worker_->thread.join();
+}
 
 bool FileBatch::Write(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
@@ -41,40 +84,35 @@ bool FileBatch::Write(const fs::path& path, std::string_view bytes) {
     return true;
 }
 
-bool FileBatch::Sync() {
-    if (!dirty_) return true;
-    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    const int err = errno;
-    if (fd >= 0) ::close(fd);
-    // A file system that cannot be synced as a whole still syncs file by file.
-    if (!ok) {
-        Log::Error("Cannot sync the file system of " + folder_.string() + ": " + std::strerror(err) +
-                   "; syncing each file");
-        ok = SyncEachFile();
+void FileBatch::SyncInBackground(std::function<void(bool onDisk)> done) {
+    // The last sync's thread has posted its result and is ending, or has ended.
+    if (worker_->thread.joinable()) worker_->thread.join();
+    std::weak_ptr<char> alive = alive_;
+    if (!dirty_) {
+        MainQueue::Instance().Post([alive, done = std::move(done)] {
+            if (!alive.expired()) done(true);
+        });
+        return;
     }
-    if (!ok) {
-        Log::Error("Files written under " + folder_.string() + " may not be on disk");
-        return false;
-    }
-    written_.clear();
+    // Taken out now, so that what is written while the sync runs counts into the next one.
+    std::vector<fs::path> files = std::exchange(written_, {});
     dirty_ = false;
-    return true;
-}
-
-bool FileBatch::SyncEachFile() {
-    bool ok = true;
-    std::set<fs::path> folders{folder_};
-    for (const fs::path& path : written_) {
-        if (!SyncPath(path, O_RDONLY)) ok = false;
-        // The new names, and the new folders' names in theirs, up to the batch's folder.
-        for (fs::path up = path.parent_path(); !up.empty() && up != folder_ && up != up.parent_path();
-             up = up.parent_path())
-            folders.insert(up);
-    }
-    for (const fs::path& folder : folders)
-        if (!SyncPath(folder, O_RDONLY | O_DIRECTORY)) ok = false;
-    return ok;
+    worker_->thread = std::thread([this, alive, folder = folder_, files = std::move(files), done = std::move(done)]() mutable {
+        const Outcome outcome = SyncAll(folder, files);
+        MainQueue::Instance().Post([this, alive, outcome, folder, files = std::move(files), done = std::move(done)]() mutable {
+            if (alive.expired()) return;
+            if (outcome.wholeSystemError != 0)
+                Log::Error("Cannot sync the file system of " + folder.string() + ": " +
+                           std::strerror(outcome.wholeSystemError) + "; synced each file");
+            if (!outcome.ok) {
+                Log::Error("Files written under " + folder.string() + " may not be on disk");
+                // Still not durable: the next sync tries them again.
+                written_.insert(written_.begin(), files.begin(), files.end());
+                dirty_ = true;
+            }
+            done(outcome.ok);
+        });
+    });
 }
 
 } // namespace plat

@@ -29,7 +29,7 @@ public:
 
     // Replaces the whole file atomically (data folder only; parent folders are created).
     bool WriteFile(std::string_view relative, std::string_view bytes) const;
-    // The same, its flush to disk left to `batch` (FileBatch::Sync).
+    // The same, its flush to disk left to `batch` (FileBatch::SyncInBackground).
     bool WriteFile(std::string_view relative, std::string_view bytes, FileBatch& batch) const;
     // The file's bytes, or nullopt when it is missing or unreadable.
     std::optional<std::string> ReadFile(std::string_view relative, Root root = Root::Data) const;

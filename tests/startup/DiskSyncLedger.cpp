@@ -1,5 +1,7 @@
 #include "DiskSyncLedger.h"
 
+#include "SyncHold.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,7 @@ extern "C" int rename(const char* from, const char* to) __THROW {
 
 extern "C" int fsync(int fd) {
     static const auto real = Real<int (*)(int)>("fsync");
+    if (SyncHold::Fails(false)) return -1;
     const int rc = real(fd);
     std::lock_guard lock(mutex);
     if (rc == 0) Flushed(fd);
@@ -84,6 +87,7 @@ extern "C" int fsync(int fd) {
 
 extern "C" int fdatasync(int fd) {
     static const auto real = Real<int (*)(int)>("fdatasync");
+    if (SyncHold::Fails(false)) return -1;
     const int rc = real(fd);
     std::lock_guard lock(mutex);
     if (rc == 0) Flushed(fd);
@@ -92,6 +96,7 @@ extern "C" int fdatasync(int fd) {
 
 extern "C" int syncfs(int fd) __THROW {
     static const auto real = Real<int (*)(int)>("syncfs");
+    if (SyncHold::Fails(true)) return -1;
     const int rc = real(fd);
     std::lock_guard lock(mutex);
     if (rc == 0 && ledger) {

@@ -9,7 +9,7 @@
 // the flushes and keep the files whose bytes or whose name no flush has made durable yet. A
 // file counts as durable once its bytes were flushed (before or after its rename) and its
 // folder was flushed after the rename, or once a whole file system was synced. One ledger at a
-// time; the wrappers only forward while none is installed.
+// time; the wrappers only forward while none is installed (and no SyncHold holds them).
 class DiskSyncLedger {
 public:
     explicit DiskSyncLedger(std::filesystem::path watched);

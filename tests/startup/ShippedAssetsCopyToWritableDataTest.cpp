@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DiskSyncLedger.h"
+#include "SyncHold.h"
 #include "support/StartupGame.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
@@ -91,6 +92,25 @@ TEST_F(ShippedAssetsCopyToWritableDataTest, CopiesReachTheDiskTogetherBeforeTheV
     EXPECT_EQ(ledger.NotDurable(), std::set<fs::path>{});
     // Four files, one flush for all of them.
     EXPECT_LE(ledger.Syncs(), 1);
+}
+
+TEST_F(ShippedAssetsCopyToWritableDataTest, FramesGoOnWhileTheCopiesSyncAndAFailedSyncRecordsNoCopy) {
+    SyncHold slowDisk;
+    ASSERT_FALSE(Start());
+    ASSERT_TRUE(game.RunUntil([&] { return slowDisk.Holding() || slowDisk.OnFrameThread() > 0 || completions > 0; }, 3000, 0.0));
+    ASSERT_EQ(slowDisk.OnFrameThread(), 0) << "the frames stood still for the sync";
+    for (int i = 0; i < 30; ++i) game.Frame();
+    EXPECT_TRUE(slowDisk.Holding());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(localStorage::getItem("streamVersion"), "");
+
+    testsupport::LogCapture log;
+    slowDisk.Release(/*fail=*/true);
+    ASSERT_TRUE(game.RunUntil([this] { return completions > 0; }, 3000, 0.0));
+    // The start goes on, and the next one copies again.
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(localStorage::getItem("streamVersion"), "");
+    EXPECT_TRUE(log.Contains("copied bundles not on disk"));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "DiskSyncLedger.h"
+#include "SyncHold.h"
 #include "support/StartupGame.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -16,10 +18,12 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/script/ScriptEnv.h"
+#include "platform/widgets/UISprite.h"
 #include "sandbox/Sandbox.h"
 #include "startup/BundleResManager.h"
 #include "startup/UrlTool.h"
 #include "support/LogCapture.h"
+#include "ui/widgets/RateBar.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +230,49 @@ TEST_F(UpdateBundleToolTest, BundlesReachTheDiskTogetherBeforeTheStoreRecordsThe
     EXPECT_EQ(ledger.NotDurable(), std::set<fs::path>{});
     // Ten bundles, and no flush of their own each: one for the retry list's, one at the end.
     EXPECT_LE(ledger.Syncs(), 2);
+}
+
+TEST_F(UpdateBundleToolTest, FramesGoOnWhileTheBundlesSyncAndOnlyASyncThatWorkedRecordsTheVersion) {
+    Put("versiontable.txt", "version160.txt");
+    Put("version160.txt", "a.ab\nb.ab\n");
+    Put("VersionBundle/a.ab", "bundle a");
+    Put("VersionBundle/b.ab", "bundle b");
+    // The loading bar of the boot screen, fed as it feeds it.
+    plat::GameObject* barObject = game.runtime().Create("Rate");
+    auto* bar = barObject->AddComponent<RateBar>();
+    bar->bar = game.runtime().Create("bar", barObject)->AddComponent<plat::UISprite>();
+    EventCenter::instance->AddListener(GameEventTypeDefine::UPDATE_PROGRESS,
+                                       CallBackFunctionWithObject::Keyed(this, 3, [bar](const EventParam& p) {
+                                           int kind = 0, now = 0, all = 0;
+                                           std::sscanf(std::any_cast<std::string>(p).c_str(), "%d#%d#%d", &kind, &now, &all);
+                                           bar->UpdateView(now, all);
+                                       }));
+
+    for (const bool diskFails : {false, true}) {
+        SCOPED_TRACE(diskFails ? "the disk reports a failure" : "the disk reports success");
+        localStorage::setItem("maxVersion", "version150");
+        bar->UpdateViewNow(0, 1);
+        log.Clear();
+        SyncHold slowDisk;
+        StartRun();
+        ASSERT_TRUE(game.RunUntil([&] { return slowDisk.Holding() || slowDisk.OnFrameThread() > 0 || finished > 0; }));
+        ASSERT_EQ(slowDisk.OnFrameThread(), 0) << "the frames stood still for the sync";
+        ASSERT_TRUE(slowDisk.Holding());
+        for (int i = 0; i < 30; ++i) game.Frame();
+        // Half a second of frames: the bar has filled, and the sync is still out.
+        EXPECT_EQ(progress.back(), "1#2#2");
+        EXPECT_EQ(bar->bar->width(), bar->width);
+        EXPECT_TRUE(slowDisk.Holding());
+        EXPECT_EQ(Pref("maxVersion"), "version150");
+        EXPECT_EQ(finished, 0);
+
+        slowDisk.Release(diskFails);
+        ASSERT_TRUE(RunToFinish());
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(Pref("maxVersion"), diskFails ? "version150" : "version160");
+        EXPECT_EQ(log.Contains("bundles not on disk, the installed version stays version150"), diskFails);
+        EXPECT_EQ(log.Contains("maxVersion:version160"), !diskFails);
+    }
 }
 
 TEST_F(UpdateBundleToolTest, ErrorRepliesRetryTenTimesThenAskThePlayer) {
