@@ -128,8 +128,8 @@ void BattleHeroCell::KeepNameReadable() {
     const plat::GameObject* above = go->parent();
     const float s = above ? above->LossyScale().y : 1;
     // A replay drawn smaller than the full battle (the campaign page draws one at a third) keeps
-    // the name at the full battle's size, its gap to the feet scaled with the figure, and only as
-    // wide as its text, so that it reaches no further than the plate's own width would.
+    // the name at the full battle's size, its gap to the feet scaled with the figure, and its box
+    // no wider than its text, so that it does not reach over the next column.
     const float grow = s > 0 && s < 1 ? 1 / s : 1;
     go->SetLocalScale({grow, grow, 1});
     const plat::Vec3 p = go->localPosition();
