@@ -162,12 +162,7 @@ TEST_F(CampaignFixture, TheFiguresStandBetweenTheIncomeStripAndTheUnlockBar) {
         expectOnTheField(shown);
     }
 
-    nlohmann::json record = Record(1, 1);
-    nlohmann::json six = nlohmann::json::array();
-    for (int slot = 0; slot < 6; ++slot)
-        six.push_back({{"a", slot}, {"b", 10001 + slot % 3}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}});
-    record["battleLog"]["attackers"] = six;
-    record["battleLog"]["defencers"] = six;
+    const nlohmann::json record = SixASide();
     // The fight as it starts, the plates shown (they show a frame after the figures, and this
     // record of no rounds ends at once).
     std::vector<std::pair<std::string, plat::Rect>> fight;
@@ -276,21 +271,15 @@ TEST_F(CampaignPageFiguresTest, TheFiguresStandClearOfThePagesControls) {
     ASSERT_NE(map, nullptr);
     {
         SCOPED_TRACE("the wave arrived");
-        FieldParts walk = PartsOf(map->group1.Get());
+        const FieldParts walk = PartsOf(map->group1.Get());
         EXPECT_EQ(walk.figures.size(), 3u) << "the line-up";
         const FieldParts wave = PartsOf(map->group2.Get());
         EXPECT_GE(wave.figures.size(), 1u) << "the wave";
-        walk.widgets.insert(walk.widgets.end(), wave.widgets.begin(), wave.widgets.end());
         expectClear(walk);
         expectClear(wave);
     }
 
-    nlohmann::json record = Record(1, 1);
-    nlohmann::json six = nlohmann::json::array();
-    for (int slot = 0; slot < 6; ++slot)
-        six.push_back({{"a", slot}, {"b", 10001 + slot % 3}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}});
-    record["battleLog"]["attackers"] = six;
-    record["battleLog"]["defencers"] = six;
+    const nlohmann::json record = SixASide();
     FieldParts camp1, camp2;
     std::vector<std::pair<std::string, float>> names;
     std::vector<float> digitHeights;
