@@ -1,6 +1,7 @@
 #include "battle/replay/BattleHeroCell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/TextMeasurer.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
@@ -115,6 +117,27 @@ void BattleHeroCell::Create(const BattleHero& obj, int rq, plat::GameObject* nLa
     }
 }
 
+void BattleHeroCell::KeepNameReadable() {
+    plat::UILabel* name = txtName.Get();
+    if (!name) return;
+    plat::GameObject* go = name->gameObject();
+    if (!nameRest_) nameRest_ = NameRest{go->localPosition().y, name->width()};
+    const float half = float(name->height()) / 2;
+    // The gap between the feet and the name's top, at the full battle's size.
+    const float gap = -nameRest_->y - half;
+    const plat::GameObject* above = go->parent();
+    const float s = above ? above->LossyScale().y : 1;
+    // A replay drawn smaller than the full battle (the campaign page draws one at a third) keeps
+    // the name at the full battle's size, its gap to the feet scaled with the figure, and its box
+    // no wider than its text, so that it does not reach over the next column.
+    const float grow = s > 0 && s < 1 ? 1 / s : 1;
+    go->SetLocalScale({grow, grow, 1});
+    const plat::Vec3 p = go->localPosition();
+    go->SetLocalPosition({p.x, -(gap + half * grow), p.z});
+    const int text = int(std::ceil(plat::TextMeasurer::LineWidth(name->text(), name->fontSize(), name->spacingX()))) + 2;
+    name->SetWidth(grow > 1 ? std::min(nameRest_->width, text) : nameRest_->width);
+}
+
 void BattleHeroCell::ActivatePanels(const EventParam&) {
     if (plat::UIPanel* p = hpPanel.Get()) p->gameObject()->SetActive(true);
     if (plat::GameObject* e = eftPanel.Get()) e->SetActive(true);
@@ -160,6 +183,7 @@ void BattleHeroCell::Show() {
         listening_ = true;
     }
     if (plat::UILabel* name = txtName.Get()) name->SetText(row ? row->heroName : std::string());
+    KeepNameReadable();
     UpdateBar();
     Idle();
     if (showTiBuEft) {
@@ -338,7 +362,12 @@ void BattleHeroCell::ShowChangeHpEft(const EventParam& param) {
     const int32_t value = Clamp32(data->datas[1]);
     plat::GameObject* layer = numLayer.Get();
     const plat::Vec3 at = gameObject()->localPosition();
-    auto make = [&](const char* url) { return layer ? Tools::CreateSceneObject(url, layer, at, {1, 1, 1}) : nullptr; };
+    // A replay drawn smaller than the full battle (the campaign page's, at a third) shows its
+    // numbers at no less than half their full size, as tall as the names.
+    constexpr float kLeastNumberScale = 0.5f;
+    const float drawn = layer ? layer->LossyScale().y : 1;
+    const float k = drawn > 0 && drawn < kLeastNumberScale ? kLeastNumberScale / drawn : 1;
+    auto make = [&](const char* url) { return layer ? Tools::CreateSceneObject(url, layer, at, {k, k, 1}) : nullptr; };
     switch (kind) {
     case LogHero::HPCHANGE_Normal:
     case LogHero::HPCHANGE_FENTAN:

@@ -108,6 +108,14 @@ private:
     void RaiseBossHp(int64_t value) const;
     void ActivatePanels(const EventParam& obj = {});
     void Effect(const char* name);
+    void KeepNameReadable();
 
     bool listening_ = false;
+    // The name's place under the feet and its width as the template sets them, before any
+    // resizing.
+    struct NameRest {
+        float y;
+        int width;
+    };
+    std::optional<NameRest> nameRest_;
 };

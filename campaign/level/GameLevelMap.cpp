@@ -81,6 +81,17 @@ int GameLevelMap::SlotRenderQ(int slot) {
     return slot >= 0 && slot < kSlots ? kQ[slot] : 0;
 }
 
+std::optional<plat::Vec3> GameLevelMap::FightPoint(int camp, int slot) const {
+    const auto& anchors = camp == 1 ? pos1Rects : pos2Rects;
+    const plat::GameObject* group = (camp == 1 ? group1 : group2).Get();
+    const plat::GameObject* line = group1.Get();
+    const plat::GameObject* anchor = slot >= 0 && size_t(slot) < anchors.size() ? anchors[size_t(slot)].Get() : nullptr;
+    if ((camp != 1 && camp != 2) || !group || !line || !anchor) return std::nullopt;
+    const plat::Vec3 a = anchor->localPosition(), s = group->localScale();
+    const plat::Vec3 at = camp == 1 ? group->localPosition() : plat::Vec3{line->localPosition().x + float(wid), 0, 0};
+    return gameObject()->TransformPoint({at.x + a.x * s.x, at.y + a.y * s.y, at.z});
+}
+
 void GameLevelMap::OnCreated() {
     Listen(true);
     if (FrameCenterManager* f = FrameCenterManager::instance)

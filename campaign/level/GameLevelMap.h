@@ -49,6 +49,10 @@ public:
     bool Arrived() const { return !mv && bl; }
 
     static int SlotRenderQ(int slot);
+    // Where the walk stands a slot's figure of camp 1 (the line-up) or 2 (the wave, at its arrival
+    // point) when the wave has arrived, in world space; none for a slot without an anchor. The
+    // page's replay stands its figures there, so a fight starts where the walk stopped.
+    std::optional<plat::Vec3> FightPoint(int camp, int slot) const;
 
     std::vector<StaticGameLevelVo> staticGameLevelVos;
     plat::Ref<MapMoveComponent> map0, map1, map2;

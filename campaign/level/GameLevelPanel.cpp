@@ -447,6 +447,7 @@ void GameLevelPanel::BattleData(const EventParam&) {
         return;
     }
     view->SetRanderQ(parent);
+    FitReplay(*view);
     queue.erase(it);
     if (FubenModel* f = Fuben()) f->TakeBattleModel(record);
     // A repeated record was replayed before; its end mark would stop this replay at its end.
@@ -455,6 +456,40 @@ void GameLevelPanel::BattleData(const EventParam&) {
     view->SetBattleModel(record);
     if (pool->lianXuTiaoZhanTime >= 0 && numLianXu) numLianXu->SetText(std::to_string(pool->lianXuTiaoZhanTime));
     if (std::any_of(queue.begin(), queue.end(), taken)) RetryBattleData();
+}
+
+void GameLevelPanel::FitReplay(BattlePanel& view) const {
+    const GameLevelMap* m = map.Get();
+    if (!m) return;
+    // Each figure stands where the walk stopped it; the side-wide effects play round the middle of
+    // their side.
+    const auto place = [m](int camp, const std::vector<plat::Ref<plat::GameObject>>& markers, plat::GameObject* middle) {
+        plat::Vec3 sum{};
+        int n = 0;
+        for (size_t slot = 0; slot < markers.size(); ++slot)
+            if (const std::optional<plat::Vec3> at = m->FightPoint(camp, int(slot))) {
+                if (plat::GameObject* marker = markers[slot].Get()) marker->SetWorldPosition(*at);
+                sum = {sum.x + at->x, sum.y + at->y, sum.z + at->z};
+                ++n;
+            }
+        if (middle && n > 0) middle->SetWorldPosition({sum.x / float(n), sum.y / float(n), sum.z / float(n)});
+    };
+    place(1, view.pos1Rects, view.camp1Eft.Get());
+    place(2, view.pos2Rects, view.camp2Eft.Get());
+    // Drawn at the walk's scale, the replay's panels would clip to a third of the full battle's
+    // screen: they clip to the map's field instead.
+    const plat::UIPanel* field = m->gameObject()->GetComponent<plat::UIPanel>();
+    if (!field || !field->hasClipping()) return;
+    const plat::Rect r = field->WorldClipRect();
+    for (plat::UIPanel* p : view.gameObject()->GetComponentsInChildren<plat::UIPanel>(true)) {
+        if (!p->hasClipping()) continue;
+        const plat::GameObject* go = p->gameObject();
+        const plat::Vec3 c = go->InverseTransformPoint({r.center().x, r.center().y, 0});
+        const plat::Vec3 s = go->LossyScale();
+        if (s.x <= 0 || s.y <= 0) continue;
+        const plat::Vec2 offset = p->clipOffset();
+        p->SetBaseClipRegion({c.x - offset.x, c.y - offset.y, r.width / s.x, r.height / s.y});
+    }
 }
 
 void GameLevelPanel::StartMove(const EventParam& obj) {

@@ -85,5 +85,7 @@ private:
     void ApplyNotch(float height);
     static bool FullScreenBusy();
     void RetryBattleData();
+    // The replay of the page takes the walk's formation and figure size and the map's field.
+    void FitReplay(BattlePanel& view) const;
     bool listening_ = false;
 };

@@ -77,6 +77,7 @@ void HeroPanelEquipComponent::Fields(plat::FieldVisitor& v) {
     v.Field("tabScrollView", tabScrollView);
     v.Field("tsSelect", tsSelect);
     v.Field("topPanel", topPanel);
+    v.Field("wardrobePanel", wardrobePanel);
     v.Field("scrollerPosTs", scrollerPosTs);
     v.Field("editPanel", editPanel);
     v.Field("btnEquipInfo", btnEquipInfo);
@@ -101,6 +102,7 @@ void HeroPanelEquipComponent::Create(std::shared_ptr<HeroVo> hero, int depth) {
     if (EndlessScrollView* l = equipScrollView.Get(); l && l->panel) l->panel->SetDepth(depth + 101);
     if (EndlessScrollView* l = tabScrollView.Get(); l && l->panel) l->panel->SetDepth(depth + 102);
     if (plat::UIPanel* p = topPanel.Get()) p->SetDepth(depth + 103);
+    if (plat::UIPanel* p = wardrobePanel.Get()) p->SetDepth(depth + 104);
     ifShowFly = false;
     nowHero = std::move(hero);
     UpdateEquip();
@@ -426,16 +428,27 @@ void HeroPanelEquipComponent::OnEditCall(const std::string& name) {
     ScreenKit::Show(btnEquipSaveNew, false);
 }
 
-void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam&) {
-    // The overview covers the tab below the figure: the wardrobe pair moves up between the two
-    // blocks of body slots, above the overview's top edge.
+void HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen(const EventParam& obj) {
+    // The overview covers the tab below the figure: the wardrobe pair moves into the overview's
+    // title row, left of its title, and is drawn and tapped above the overview while it is open
+    // (above the figure it would float outside the window).
+    const plat::ObjRef* from = std::any_cast<plat::ObjRef>(&obj);
+    auto* overview = from ? dynamic_cast<plat::Component*>(from->Get()) : nullptr;
+    if (plat::UIPanel* own = wardrobePanel.Get(); own && overview) {
+        int above = own->depth();
+        for (const plat::UIPanel* p : overview->gameObject()->GetComponentsInChildren<plat::UIPanel>(true))
+            above = std::max(above, p->depth() + 1);
+        own->SetDepth(above);
+    }
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
-        {&btnEquipConfig, {-50, 509, 0}}, {&btnEquipSave, {50, 509, 0}}, {&btnEquipSaveNew, {50, 509, 0}}};
+        {&btnEquipConfig, {-222, 426, 0}}, {&btnEquipSave, {-118, 426, 0}}, {&btnEquipSaveNew, {-118, 426, 0}}};
     for (const auto& [b, p] : to)
         if (plat::GameObject* go = b->Get()) plat::TweenPosition::Begin(go, kButtonMoveSeconds, p);
 }
 
 void HeroPanelEquipComponent::OnHeroEquipInfoPanelClose(const EventParam&) {
+    if (plat::UIPanel* own = wardrobePanel.Get())
+        if (const plat::UIPanel* top = topPanel.Get()) own->SetDepth(top->depth() + 1);
     const std::pair<plat::Ref<plat::GameObject>*, plat::Vec3> to[] = {
         {&btnEquipConfig, {-290, 253, 0}}, {&btnEquipSave, {-174, 253, 0}}, {&btnEquipSaveNew, {-174, 253, 0}}};
     for (const auto& [b, p] : to)

@@ -66,6 +66,9 @@ public:
     plat::Ref<EndlessScrollView> equipScrollView, tabScrollView;
     plat::Ref<plat::GameObject> tsSelect, scrollerPosTs, editPanel;
     plat::Ref<plat::UIPanel> topPanel;
+    // The wardrobe pair's own layer, just above the body slots, raised above the overview while
+    // the pair sits in its title row.
+    plat::Ref<plat::UIPanel> wardrobePanel;
     plat::Ref<plat::GameObject> btnEquipInfo, btnEquipSave, btnEquipSaveNew, btnEquipConfig, btnYiJianShengJi,
         btnYiJianEquip, btnYiJianXieXia, zhuangbeiPt;
     plat::Ref<plat::UILabel> equipConfigTip;

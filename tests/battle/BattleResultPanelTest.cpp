@@ -94,8 +94,9 @@ TEST(BattleDropListTest, MergesByTypeOrByIdAndSkipsBadEntries) {
     EXPECT_TRUE(BattleDropList::Parse("", false).entries.empty());
 }
 
-// Rows of four at (300, -120 k); the frame, bottom group and list follow the row count; an empty
-// drop shows the player's head under "玩家".
+// Rows of four at (300, -120 k); the frame, bottom group and list follow the row count, every icon
+// and its texts below the "获得奖励" title and inside the frame, above the bottom buttons; an
+// empty drop shows the player's head under "玩家".
 TEST_F(BattleResultPanelTest, RewardRowsAndFrameFollowTheDrop) {
     struct Case {
         std::string drop;
@@ -118,6 +119,14 @@ TEST_F(BattleResultPanelTest, RewardRowsAndFrameFollowTheDrop) {
         EXPECT_EQ(p->groupBtm->localPosition().y, c.bottom);
         EXPECT_EQ(p->rewardGroup->height(), int(c.rows) * 110);
         EXPECT_EQ(driver.LabelText(Path("txtDropTitle")), "获得奖励");
+        const plat::Rect title = p->txtDropTitle->WorldRect(), frame = p->imgZhanDouShengLi->WorldRect();
+        const plat::Rect buttons = p->btnInfo->GetComponent<plat::Widget>()->WorldRect();
+        for (const auto& bar : p->bars)
+            for (const plat::Widget* w : bar->gameObject()->GetComponentsInChildren<plat::Widget>(false)) {
+                const plat::Rect r = w->WorldRect();
+                EXPECT_LE(r.yMax(), title.y) << w->gameObject()->Path();
+                EXPECT_GE(r.y, std::max(frame.y, buttons.yMax())) << w->gameObject()->Path();
+            }
         ui->DestroyInt(2001);
         Frame(kStep);
     }

@@ -84,6 +84,32 @@ TEST_F(TiBuPanelTest, DrawersOpenAndCloseOnlyThroughTheButtonThatFits) {
     EXPECT_FALSE(t->boxClose0->enabled());
 }
 
+// An open drawer's 收起 stays clear of its side's rebirth badge, name, level and 替补 button, on
+// both sides.
+TEST_F(TiBuPanelTest, AnOpenDrawersCloseButtonCoversNothingOfItsSide) {
+    TiBuPanel* t = Show(11, 0, 2, 1);
+    ASSERT_NE(t, nullptr);
+    t->OnClick(t->btnOpen0.Get());
+    t->OnClick(t->btnOpen1.Get());
+    Run(0.5);
+    struct Side {
+        plat::GameObject* close;
+        HeroStarComponent* badge;
+        std::vector<const plat::Widget*> parts;
+    } sides[] = {{t->btnClose0.Get(), t->heroStar0.Get(),
+                  {t->txtName0.Get(), t->txtLevel1.Get(), t->btnOpen0->GetComponent<plat::Widget>()}},
+                 {t->btnClose1.Get(), t->heroStar1.Get(),
+                  {t->txtName1.Get(), t->txtLevel2.Get(), t->btnOpen1->GetComponent<plat::Widget>()}}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.close->name());
+        ASSERT_TRUE(side.badge->tex) << "a reborn side shows its badge";
+        std::vector<const plat::Widget*> covered = side.parts;
+        covered.push_back(side.badge->tex.Get());
+        const plat::Rect button = side.close->GetComponent<plat::Widget>()->WorldRect();
+        for (const plat::Widget* w : covered) EXPECT_FALSE(button.Overlaps(w->WorldRect())) << w->gameObject()->Path();
+    }
+}
+
 TEST_F(TiBuPanelTest, TheCampWarHidesTheDrawersAndOtherTypesHideThePanel) {
     TiBuPanel* t = Show(15);
     EXPECT_FALSE(t->btnOpen0->activeSelf());

@@ -11,6 +11,7 @@
 #include "campaign/boss/ShuangMianBossRankingPanel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/localStorage.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/Widget.h"
@@ -251,6 +252,23 @@ TEST_F(BossPanelTest, TheCountdownCoversNothing) {
     ASSERT_TRUE(b);
     for (plat::GameObject* tag : {b->imgStateMoMian.Get(), b->imgStateWuMian.Get()}) tag->SetActive(true);
     EXPECT_EQ(OverCountdown(b->gameObject()->Find("Window"), *b->txtTime), std::vector<std::string>{});
+}
+
+// The phase preview opens over the boss figure: the figure stands behind every part of it, its
+// two immunity lines included.
+TEST_F(BossPanelTest, TheTwoFacedBossPreviewShowsOverTheBossFigure) {
+    auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
+    ASSERT_TRUE(p);
+    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", 1}});
+    Receive(Me(1130, 3, 0));
+    ASSERT_GT(p->groupHero->childCount(), 0u) << "the boss figure";
+    p->ClickBtn(p->btnYuLan.Get());
+    Frame(1);
+    ASSERT_TRUE(p->groupYuLan->activeInHierarchy());
+    const auto parts = p->groupYuLan->GetComponentsInChildren<plat::Widget>(false);
+    ASSERT_GE(parts.size(), 5u);
+    for (const plat::Widget* w : parts)
+        EXPECT_FALSE(plat::DrawnOver(runtime(), *p->groupHero, *w)) << w->gameObject()->Path();
 }
 
 TEST_F(BossPanelTest, TwoFacedBossAsksOncePerAccountServerEventAndPhase) {

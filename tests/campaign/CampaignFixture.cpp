@@ -120,6 +120,16 @@ json CampaignFixture::Record(int type, int operate, int win) {
     return {{"pd", 1011}, {"a", type}, {"b", 0}, {"c", win}, {"d", ""}, {"star", 0}, {"operate", operate}, {"battleLog", log}};
 }
 
+json CampaignFixture::SixASide() {
+    json record = Record(1, 1);
+    json six = json::array();
+    for (int slot = 0; slot < 6; ++slot)
+        six.push_back({{"a", slot}, {"b", 10001 + slot % 3}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}});
+    record["battleLog"]["attackers"] = six;
+    record["battleLog"]["defencers"] = six;
+    return record;
+}
+
 GameLevelPanel* CampaignFixture::OpenScreen() {
     plat::GameObject* go = cache.Instantiate(runtime(), "UI/GameLevelPanel/GameLevelPanel", center);
     Frame();

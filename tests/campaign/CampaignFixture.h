@@ -29,6 +29,8 @@ protected:
     void PushLineUp(const std::vector<int>& slots);
     // A campaign record of no rounds: its replay ends as soon as it starts.
     static nlohmann::json Record(int type, int operate, int win = 1);
+    // The same idle fight of six a side (heroes 10001 to 10003 in turn).
+    static nlohmann::json SixASide();
     // The campaign screen from its template, started.
     GameLevelPanel* OpenScreen();
     GameLevelMap* Map();

@@ -1,17 +1,24 @@
 #include "CampaignFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "battle/record/LogHero.h"
 #include "battle/replay/BattleHeroCell.h"
 #include "battle/replay/BattlePanel.h"
 #include "campaign/level/GameLevelBtnFit.h"
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "campaign/story/StoryViewer.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonPlayer.h"
+#include "platform/render/DrawOrder.h"
 #include "platform/render/RenderBox.h"
+#include "platform/runtime/NamedAssets.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -155,12 +162,7 @@ TEST_F(CampaignFixture, TheFiguresStandBetweenTheIncomeStripAndTheUnlockBar) {
         expectOnTheField(shown);
     }
 
-    nlohmann::json record = Record(1, 1);
-    nlohmann::json six = nlohmann::json::array();
-    for (int slot = 0; slot < 6; ++slot)
-        six.push_back({{"a", slot}, {"b", 10001 + slot % 3}, {"c", 100}, {"boss", false}, {"d", 0}, {"e", 0}, {"f", 100}, {"s", 100}, {"p", 0}});
-    record["battleLog"]["attackers"] = six;
-    record["battleLog"]["defencers"] = six;
+    const nlohmann::json record = SixASide();
     // The fight as it starts, the plates shown (they show a frame after the figures, and this
     // record of no rounds ends at once).
     std::vector<std::pair<std::string, plat::Rect>> fight;
@@ -178,4 +180,138 @@ TEST_F(CampaignFixture, TheFiguresStandBetweenTheIncomeStripAndTheUnlockBar) {
     for (const auto& [path, r] : fight) figures += path.find("Spine") != std::string::npos;
     EXPECT_EQ(figures, 12u);
     expectOnTheField(fight);
+}
+
+namespace {
+
+// What the page draws of a group of figures: each figure's box in the order the backends draw
+// them (later over earlier), and every widget of the group shown.
+struct FieldParts {
+    std::vector<std::pair<std::string, plat::Rect>> figures, widgets;
+};
+FieldParts PartsOf(const plat::GameObject* root) {
+    FieldParts out;
+    for (plat::RenderBox* b : plat::CollectRenderBoxes(*root))
+        if (auto* s = dynamic_cast<plat::SkeletonPlayer*>(b); s && !plat::IsEffectBox(*s))
+            out.figures.emplace_back(s->gameObject()->Path(), plat::FigureBounds(*s, *s->gameObject()));
+    for (const plat::Widget* w : root->GetComponentsInChildren<plat::Widget>())
+        if (const plat::Rect r = ShownRect(*w); r.width > 0) out.widgets.emplace_back(w->gameObject()->Path(), r);
+    return out;
+}
+
+// The same page with the shipped figures of the heroes, at the size the host loads them.
+class CampaignPageFiguresTest : public CampaignPageLayoutTest {
+protected:
+    void SetUp() override {
+        const char* path = "SpineHeros/hero.skel.json";
+        std::ifstream in(std::filesystem::path(CLIENT_SOURCE_DIR) / "res" / path);
+        std::stringstream text;
+        text << in.rdbuf();
+        figure = plat::SkeletonData::Parse(text.str(), 1, path);
+        ASSERT_NE(figure, nullptr);
+        plat::NamedAssets<plat::SkeletonData>::Put(path, figure);
+        for (StaticHeroVo& h : tables.staticHeroPool->datapool) h.icon = "hero_" + std::to_string(h.templeteId);
+        CampaignPageLayoutTest::SetUp();
+    }
+    ~CampaignPageFiguresTest() override { plat::NamedAssets<plat::SkeletonData>::Clear(); }
+    std::shared_ptr<plat::SkeletonData> figure; // the assets table holds it only while it lives
+};
+
+} // namespace
+
+// The figures of the page, as the wave arrives and as its fight of six a side starts, stand clear
+// of every control and text around the field (the round buttons with every one shown, the chapter
+// plate, the weakening and experience badges, the folding column, the stage target, the next
+// unlock, the compare button, the income strip, the main screen's folded button strip at the
+// left edge); no figure hides the upper half of one drawn before it, so a column reads as
+// figures, not a pile; the fight's names and numbers read at 18 units or more (10 px in a
+// 405 x 720 window). The stage target's reward icon is drawn over its card.
+TEST_F(CampaignPageFiguresTest, TheFiguresStandClearOfThePagesControls) {
+    for (const char* b : {"hud/btnsView/container/btnEmail", "hud/btnsView/container/btnYaoJi", "hud/btnsView/btnExpBuff", "hud/groupGuide"})
+        page->Find(b)->SetActive(true);
+    ASSERT_TRUE(WalkToArrival());
+    Frame();
+    std::vector<std::pair<std::string, plat::Rect>> controls;
+    for (const char* c : {"hud/btnsView/container/btnBattleSpeed", "hud/btnsView/container/btnShiFaLv100",
+                          "hud/btnsView/container/btnEmail", "hud/btnsView/container/btnYaoJi", "hud/btnsView/btnKaTuBuff",
+                          "hud/btnsView/btnExpBuff", "storyViewer/StoryViewer/groupGuanQiaName",
+                          "hud/btnsView/fitClip/btnFit/btnActive15", "hud/btnsView/fitClip/btnFit/groupBtns/btnOpen",
+                          "hud/jianTouClip/groupJianTou/slide/targetReward", "hud/groupGuide", "hud/btnArtCompare",
+                          "hud/notchfield/incomeBg"}) {
+        controls.emplace_back(c, At(c));
+        EXPECT_GT(controls.back().second.width, 0) << c << " is shown";
+    }
+    controls.emplace_back("the main screen's button strip", plat::Rect{-360, -640, 70, 1280});
+
+    // The stage target's icon over its card.
+    std::map<const plat::Widget*, size_t> drawnAt;
+    plat::VisitDrawOrder(runtime(), [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect&) {
+        drawnAt.emplace(&w, drawnAt.size());
+    });
+    const plat::Widget* card = page->Find("hud/jianTouClip/groupJianTou/slide/targetReward")->GetComponent<plat::Widget>();
+    const auto icon = page->Find("hud/jianTouClip/groupJianTou/slide/targetReward/dropItem")->GetComponentsInChildren<plat::Widget>();
+    ASSERT_TRUE(drawnAt.count(card));
+    for (const plat::Widget* w : icon) {
+        if (!drawnAt.count(w)) continue;
+        EXPECT_GT(drawnAt[w], drawnAt[card]) << w->gameObject()->Path();
+    }
+
+    const auto expectClear = [&](const FieldParts& parts) {
+        for (const auto* list : {&parts.figures, &parts.widgets})
+            for (const auto& [path, r] : *list)
+                for (const auto& [control, c] : controls) EXPECT_FALSE(Overlap(r, c)) << path << " / " << control;
+        for (size_t i = 0; i < parts.figures.size(); ++i) {
+            const plat::Rect& f = parts.figures[i].second;
+            const plat::Rect upper{f.x, f.y + f.height / 2, f.width, f.height / 2};
+            for (size_t j = i + 1; j < parts.figures.size(); ++j)
+                EXPECT_FALSE(Overlap(upper, parts.figures[j].second)) << parts.figures[j].first << " over " << parts.figures[i].first;
+        }
+    };
+    GameLevelMap* map = Map();
+    ASSERT_NE(map, nullptr);
+    {
+        SCOPED_TRACE("the wave arrived");
+        const FieldParts walk = PartsOf(map->group1.Get());
+        EXPECT_EQ(walk.figures.size(), 3u) << "the line-up";
+        const FieldParts wave = PartsOf(map->group2.Get());
+        EXPECT_GE(wave.figures.size(), 1u) << "the wave";
+        expectClear(walk);
+        expectClear(wave);
+    }
+
+    const nlohmann::json record = SixASide();
+    FieldParts camp1, camp2;
+    std::vector<std::pair<std::string, float>> names;
+    std::vector<float> digitHeights;
+    BattlePanel::onStep = [&](const std::string&) {
+        plat::GameObject* camps = page->Find("battlePanelTs/BattlePanel/pnCamp");
+        if (!camps || !camp1.figures.empty()) return;
+        for (BattleHeroCell* cell : camps->GetComponentsInChildren<BattleHeroCell>()) {
+            if (plat::UIPanel* plate = cell->hpPanel.Get()) plate->gameObject()->SetActive(true);
+            if (plat::UILabel* name = cell->txtName.Get())
+                names.emplace_back(name->gameObject()->Path(), float(name->finalFontSize()) * name->gameObject()->LossyScale().y);
+        }
+        camp1 = PartsOf(camps->Find("pnCamp1"));
+        camp2 = PartsOf(camps->Find("pnCamp2"));
+        // A hit's number, as tall as the names.
+        BattleHeroCell* hit = camps->GetComponentInChildren<BattleHeroCell>();
+        ASSERT_NE(hit, nullptr);
+        hit->ShowChangeHpEft(EventParam(TimeListData{{LogHero::HPCHANGE_Normal, 1500}}));
+        plat::GameObject* number = page->Find("battlePanelTs/BattlePanel/numLayer/HpCutDown");
+        ASSERT_NE(number, nullptr);
+        for (const plat::Widget* digit : number->GetComponentsInChildren<plat::Widget>())
+            digitHeights.push_back(float(digit->height()) * digit->gameObject()->LossyScale().y);
+    };
+    Push(record);
+    Frame();
+    BattlePanel::onStep = {};
+    SCOPED_TRACE("the fight starts");
+    EXPECT_EQ(camp1.figures.size(), 6u);
+    EXPECT_EQ(camp2.figures.size(), 6u);
+    expectClear(camp1);
+    expectClear(camp2);
+    ASSERT_EQ(names.size(), 12u);
+    for (const auto& [path, height] : names) EXPECT_GE(height, 18) << path;
+    ASSERT_FALSE(digitHeights.empty());
+    for (float height : digitHeights) EXPECT_GE(height, 18);
 }

@@ -411,20 +411,44 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
     const plat::UICamera* camera = plat::UICamera::Find(runtime());
     ASSERT_NE(camera, nullptr);
 
-    const auto check = [&](const std::string& when, const std::vector<plat::Rect>& coveredBy) {
+    // A window over the tab: its rectangle and the depth it is drawn at.
+    struct Cover {
+        plat::Rect rect;
+        int depth;
+    };
+    const auto check = [&](const std::string& when, const std::vector<Cover>& coveredBy) {
         SCOPED_TRACE(when);
-        std::vector<std::pair<std::string, plat::Rect>> parts;
-        for (const auto& c : tab->equips) parts.emplace_back(c->gameObject()->name(), shown(c->gameObject()));
+        struct Part {
+            std::string name;
+            plat::Rect rect;
+            int depth; // of the panel drawing it
+        };
+        const auto depthOf = [](const plat::GameObject* go) { return go->GetComponent<plat::Widget>()->panel()->depth(); };
+        std::vector<Part> parts;
+        for (const auto& c : tab->equips) parts.push_back({c->gameObject()->name(), shown(c->gameObject()), depthOf(c->gameObject())});
         for (auto* b : {&tab->btnEquipInfo, &tab->btnEquipSave, &tab->btnEquipSaveNew, &tab->btnEquipConfig, &tab->btnYiJianShengJi,
                         &tab->btnYiJianEquip, &tab->btnYiJianXieXia})
-            if ((*b)->activeInHierarchy()) parts.emplace_back((*b)->name(), shown(b->Get()));
-        parts.emplace_back("bag list", tab->equipScrollView->panel->WorldClipRect());
-        parts.emplace_back("slot filter", tab->tabScrollView->panel->WorldClipRect());
+            if ((*b)->activeInHierarchy()) parts.push_back({(*b)->name(), shown(b->Get()), depthOf(b->Get())});
+        parts.push_back({"bag list", tab->equipScrollView->panel->WorldClipRect(), tab->equipScrollView->panel->depth()});
+        parts.push_back({"slot filter", tab->tabScrollView->panel->WorldClipRect(), tab->tabScrollView->panel->depth()});
+        // Under a window drawn above it: partly (it takes no touch there) or wholly (nothing of it
+        // shows, so nothing can lie over it).
+        const auto under = [&](const Part& p, bool wholly) {
+            return std::any_of(coveredBy.begin(), coveredBy.end(), [&](const Cover& c) {
+                const plat::Rect& o = c.rect;
+                return c.depth > p.depth &&
+                       (wholly ? o.x <= p.rect.x && p.rect.xMax() <= o.xMax() && o.y <= p.rect.y && p.rect.yMax() <= o.yMax()
+                               : o.Overlaps(p.rect));
+            });
+        };
         for (size_t i = 0; i < parts.size(); ++i) {
-            const auto& [name, r] = parts[i];
-            EXPECT_TRUE(r.x >= -360 && r.xMax() <= 360 && r.y >= bottomBarTop && r.yMax() <= plate.yMax()) << name;
-            for (size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(r.Overlaps(parts[j].second)) << name << " / " << parts[j].first;
-            for (const auto& [other, o] : screenParts) EXPECT_FALSE(r.Overlaps(o)) << name << " / " << other;
+            const Part& a = parts[i];
+            EXPECT_TRUE(a.rect.x >= -360 && a.rect.xMax() <= 360 && a.rect.y >= bottomBarTop && a.rect.yMax() <= plate.yMax()) << a.name;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (under(a, true) || under(parts[j], true)) continue;
+                EXPECT_FALSE(a.rect.Overlaps(parts[j].rect)) << a.name << " / " << parts[j].name;
+            }
+            for (const auto& [other, o] : screenParts) EXPECT_FALSE(a.rect.Overlaps(o)) << a.name << " / " << other;
         }
         // Every widget of the tab is drawn within those bounds, the bag rows and filter entries
         // cut to their lists.
@@ -438,16 +462,16 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
         EXPECT_LE(tab->equipScrollView->panel->WorldClipRect().yMax(), tabButtons.y);
         EXPECT_LE(shown(tab->btnYiJianXieXia.Get()).yMax(), tabButtons.y);
         // Nothing steals the touch: neither the hero strip's drag area nor the overview.
-        for (const auto& [name, part] : parts) {
-            const plat::Rect r = part; // clang 14 lambdas cannot capture a structured binding
-            const bool hidden = std::any_of(coveredBy.begin(), coveredBy.end(), [&](const plat::Rect& o) { return o.Overlaps(r); });
-            if (hidden || name == "bag list" || name == "slot filter") continue;
-            const plat::GameObject* hit = camera->HitTest(r.center());
-            EXPECT_TRUE(hit && hit->name() == name) << name << " is under " << (hit ? hit->Path() : "nothing");
+        for (const Part& p : parts) {
+            if (under(p, false) || p.name == "bag list" || p.name == "slot filter") continue;
+            const plat::GameObject* hit = camera->HitTest(p.rect.center());
+            EXPECT_TRUE(hit && hit->name() == p.name) << p.name << " is under " << (hit ? hit->Path() : "nothing");
         }
     };
 
-    // Open: the wardrobe pair moves over 0.2 s and then stays reachable above the overview.
+    // Open: the wardrobe pair moves over 0.2 s into the overview's title row, left of the title:
+    // inside the window, clear of its title, close button and page tabs, drawn above it and the
+    // topmost thing under a finger.
     const plat::Vec3 start = tab->btnEquipConfig->localPosition();
     Frame(0.1);
     EXPECT_NE(tab->btnEquipConfig->localPosition().y, start.y) << "under way";
@@ -456,11 +480,16 @@ TEST_F(HeroEquipTabTest, TabFitsTheHeroScreenWithTheOverviewOpenAndClosed) {
     EXPECT_NE(tab->btnEquipConfig->localPosition().y, halfway) << "not there at once";
     Frame(0.1);
     const plat::Rect window = shown(overview->Find("W/Bg"));
+    const int windowDepth = overview->Find("W/Bg")->GetComponent<plat::Widget>()->panel()->depth();
     for (auto* b : {&tab->btnEquipConfig, &tab->btnEquipSaveNew}) {
-        EXPECT_FALSE(shown(b->Get()).Overlaps(window)) << (*b)->name();
-        EXPECT_EQ(camera->HitTest(shown(b->Get()).center()), b->Get()) << (*b)->name();
+        const plat::Rect r = shown(b->Get());
+        EXPECT_TRUE(window.x <= r.x && r.xMax() <= window.xMax() && window.y <= r.y && r.yMax() <= window.yMax()) << (*b)->name();
+        for (const char* part : {"W/title", "W/btnLeave", "W/Tabs/tab0", "W/Tabs/tab1"})
+            EXPECT_FALSE(r.Overlaps(shown(overview->Find(part)))) << (*b)->name() << " / " << part;
+        EXPECT_GT((*b)->GetComponent<plat::Widget>()->panel()->depth(), windowDepth) << (*b)->name();
+        EXPECT_EQ(camera->HitTest(r.center()), b->Get()) << (*b)->name();
     }
-    check("overview open", {window});
+    check("overview open", {{window, windowDepth}});
     ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
     Frame();
     ASSERT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
