@@ -50,8 +50,8 @@ protected:
 
 } // namespace
 
-// The layers with an entry, as the build lists them from CMakeLists.txt.
-const std::vector<std::string> kLayersWithEntry = {
+// The folders with an entry, as the build lists them from CMakeLists.txt.
+const std::vector<std::string> kFoldersWithEntry = {
 #define CLIENT_FEATURE(folder, Name) #folder,
 #include "ClientFeatureList.inc"
 #undef CLIENT_FEATURE
@@ -60,17 +60,22 @@ const std::vector<std::string> kLayersWithEntry = {
 TEST_F(FeatureListTest, EveryFolderWithAnEntryRegistersOnceInTheLayersOrderAndTheWholeListRunsWithTheCheckOn) {
     std::vector<std::string> names;
     for (const FeatureEntry& f : ClientFeatureList()) names.push_back(f.name);
-    EXPECT_EQ(names, kLayersWithEntry);
+    EXPECT_EQ(names, kFoldersWithEntry);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    // An entry in a folder that the layers leave out would be neither built nor run.
-    for (const auto& folder : std::filesystem::directory_iterator(CLIENT_SOURCE_DIR)) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-            const std::string name = file.path().filename().string();
-            if (name.size() > 11 && name.ends_with("Feature.cpp")) {
-                EXPECT_NE(std::find(names.begin(), names.end(), folder.path().filename().string()), names.end()) << name;
-            }
+    // An entry in a folder that the layers leave out, or deeper than one folder inside a layer,
+    // would be neither listed nor run.
+    namespace fs = std::filesystem;
+    const fs::path root = CLIENT_SOURCE_DIR;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const bool buildFolder = it.depth() == 0 && fs::exists(it->path() / "CMakeCache.txt");
+        if (it->is_directory() && (buildFolder || it->path().filename().string().starts_with(".") || it.depth() > 2)) {
+            it.disable_recursion_pending();
+            continue;
         }
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file() || name.size() <= 11 || !name.ends_with("Feature.cpp")) continue;
+        const std::string folder = fs::relative(it->path().parent_path(), root).generic_string();
+        EXPECT_NE(std::find(names.begin(), names.end(), folder), names.end()) << folder << "/" << name;
     }
     UIManager::hooks = {};
     EXPECT_NO_THROW(RegisterClientFeatures());

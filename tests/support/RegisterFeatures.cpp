@@ -14,4 +14,14 @@ void RegisterFeatures(const std::vector<FeatureEntry>& features, DataPool* made)
     if (made && !fresh.empty()) RunDataPoolRegistrations(*made, fresh);
 }
 
+std::vector<FeatureEntry> Join(std::initializer_list<std::vector<FeatureEntry>> lists) {
+    std::vector<FeatureEntry> all;
+    for (const std::vector<FeatureEntry>& list : lists) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+void RegisterComponents(const std::vector<FeatureEntry>& features) {
+    for (const FeatureEntry& f : features) f.reg(FeaturePhase::Components);
+}
+
 } // namespace testsupport
