@@ -47,4 +47,10 @@ struct BattleResultHooks {
     // ("ShowInfo", "Create", "CreateGuanKa").
     Hook<void(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>
         fillPanel;
+
+    // What a feature fills of the result screens: true when it took the screen.
+    using Fill = std::function<bool(PANEL_ID id, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args)>;
+    // Puts `fill` in front of fillPanel: a screen it does not take goes on to what another
+    // feature put there first.
+    void AddFill(Fill fill);
 };

@@ -23,16 +23,13 @@ void RoundResultPanel::HeroHead(const plat::Ref<plat::UITexture>& tex, int32_t t
 }
 
 void RoundResultPanel::FillFromBattle(PANEL_ID id) {
-    auto& slot = BattlePanel::resultHooks.fillPanel;
-    slot = [id, other = slot.Current()](PANEL_ID opened, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args) {
+    BattlePanel::resultHooks.AddFill([id](PANEL_ID opened, plat::GameObject* panel, const std::string& call, const BattleResultArgs& args) {
         auto* popup = opened == id && panel ? panel->GetComponent<RoundResultPanel>() : nullptr;
-        if (!popup) {
-            if (other) other(opened, panel, call, args);
-            return;
-        }
+        if (!popup) return false;
         if (call == "ShowInfo") popup->ShowInfo(args.role);
         else if (call == "Create") popup->Create(args.record, args.round);
-    };
+        return true;
+    });
 }
 
 void RoundResultPanel::Fields(plat::FieldVisitor& v) {
