@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientLayers.h"
 #include "battle/BattleFeature.h"
 #include "core/UIDataModel.h"
 #include "core/FeatureRegistry.h"
@@ -17,7 +18,6 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void Register() {
     RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
     RegisterBattleFeature(FeaturePhase::Components);
     RegisterHeroFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
 }
 
 struct HubScene : PanelScene {

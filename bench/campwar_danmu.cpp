@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientLayers.h"
 #include "platform/runtime/Log.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuManager.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuView.h"
@@ -17,7 +18,6 @@
 
 #include "PanelScene.h"
 #include "core/FeatureRegistry.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ double Median(std::vector<double> v) {
 
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
-    PanelScene scene([] { RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}}); });
+    PanelScene scene([] { RunFeatureRegistrations(ClientLayer::pvp()); });
     scene.pool->Init();
     scene.pool->zhenYingModel = scene.pool->factories.zhenYingModel();
     plat::GameObject* root = scene.rt.Create("UIRoot");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "ClientLayers.h"
 #include "battle/BattleFeature.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -20,7 +21,6 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Register() {
     RunFeatureRegistrations({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
     RegisterBattleFeature(FeaturePhase::Components);
     RegisterHeroFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
 }
 
 struct PickScene : PanelScene {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientLayers.h"
 #include "AllocationCounter.h"
 #include "battle/BattleFeature.h"
 #include "core/FeatureRegistry.h"
@@ -20,7 +21,6 @@
 #include "PanelScene.h"
 #include "BenchMain.h"
 #include "herocraft/HeroCraftFeature.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void Register() {
     RegisterBattleFeature(FeaturePhase::Components);
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
 }
 
 nlohmann::json Ids(int first) {

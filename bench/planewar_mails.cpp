@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "ClientLayers.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
@@ -19,14 +20,13 @@
 #include "PanelScene.h"
 #include "BenchMain.h"
 #include "herocraft/HeroCraftFeature.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
 }
 
 std::string Mails() {

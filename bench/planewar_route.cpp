@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ClientLayers.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "platform/json/JsonParse.h"
@@ -17,7 +18,6 @@
 
 #include "RouteTiming.h"
 #include "core/FeatureRegistry.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::string State() {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
     DataPool pool;
     pool.weiMianZhanModel = pool.factories.weiMianZhanModel ? pool.factories.weiMianZhanModel() : nullptr;
     if (!pool.weiMianZhanModel) {

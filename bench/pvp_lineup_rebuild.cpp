@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ClientLayers.h"
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
@@ -32,7 +33,6 @@
 #include "BenchMain.h"
 #include "PanelScene.h"
 #include "herocraft/HeroCraftFeature.h"
-#include "pvp/PvpFeature.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int TemplateOf(int i) { return 10001 + (i * 37) % kRows; }
 void RegisterScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"pvp", &RegisterPvpFeature}});
+    RunFeatureRegistrations(ClientLayer::pvp());
 }
 
 struct World {

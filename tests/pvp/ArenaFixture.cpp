@@ -10,7 +10,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
@@ -24,7 +23,7 @@ namespace {
 void RegisterArenaScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
-    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
+    testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace
 

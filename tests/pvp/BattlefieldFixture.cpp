@@ -1,11 +1,8 @@
 #include "BattlefieldFixture.h"
 
-#include "battle/BattleFeature.h"
 #include "core/FeatureRegistry.h"
-#include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/battlefield/model/KuangYeZhanChangModel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -19,7 +16,7 @@
 namespace {
 void Register() {
     testsupport::RegisterFeatures(
-        {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"pvp", &RegisterPvpFeature}});
+        testsupport::Join({ClientLayer::hero(), ClientLayer::battle(), ClientLayer::pvp()}));
 }
 } // namespace
 

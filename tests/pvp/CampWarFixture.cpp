@@ -13,10 +13,7 @@
 #include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
-#include "shop/ShopFeature.h"
-#include "social/SocialFeature.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
@@ -36,7 +33,7 @@ void RegisterCampWarScene() {
     // the camp shop's cells and its pd 1052 belong to the general shop; the live board holds the
     // chat strip
     testsupport::RegisterFeatures(
-        {{"shop", &RegisterShopFeature}, {"social", &RegisterSocialFeature}, {"pvp", &RegisterPvpFeature}});
+        testsupport::Join({ClientLayer::shop(), ClientLayer::social(), ClientLayer::pvp()}));
 }
 } // namespace
 

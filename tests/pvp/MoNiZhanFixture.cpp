@@ -1,6 +1,5 @@
 #include "MoNiZhanFixture.h"
 
-#include "battle/BattleFeature.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
@@ -10,10 +9,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
-#include "social/SocialFeature.h"
 #include "startup/config/StaticEnemyPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
@@ -28,7 +25,7 @@ void RegisterMoNiZhanScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     // the social feature for the chat window's strip
     testsupport::RegisterFeatures(
-        {{"battle", &RegisterBattleFeature}, {"social", &RegisterSocialFeature}, {"pvp", &RegisterPvpFeature}});
+        testsupport::Join({ClientLayer::battle(), ClientLayer::social(), ClientLayer::pvp()}));
 }
 
 plat::NullAudioBackend& Audio() {

@@ -13,7 +13,6 @@
 #include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJueXingPool.h"
@@ -27,7 +26,7 @@ namespace {
 void RegisterPlaneWarScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
+    testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace
 

@@ -23,7 +23,6 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCell.h"
 #include "pvp/arena/lineup/XueZhanBuZhenCellIcon.h"
 #include "pvp/arena/lineup/XueZhanBuZhenPanel.h"
@@ -47,7 +46,7 @@ using Panel = XueZhanBuZhenPanel;
 void RegisterScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
+    testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 
 // The editor on the shipped templates with heroes 1 (the main hero) to 12 and a line-up of

@@ -8,7 +8,6 @@
 #include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
@@ -24,7 +23,7 @@ namespace {
 void RegisterXueZhanScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     RegisterHeroCraftFeature(FeaturePhase::Components); // the screen's line-up slots
-    testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
+    testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace
 

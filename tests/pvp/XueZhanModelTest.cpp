@@ -11,7 +11,7 @@
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/model/XueZhanPacket.h"
 #include "pvp/arena/model/XueZhanQuanMingPacket.h"
-#include "pvp/arena/model/ZhenYingEmailPacket.h"
+#include "pvp/campwar/model/ZhenYingEmailPacket.h"
 #include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
 
 namespace {

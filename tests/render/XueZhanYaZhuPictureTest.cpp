@@ -4,7 +4,6 @@
 #include "PictureScene.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
-#include "pvp/PvpFeature.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -19,7 +18,7 @@ class XueZhanYaZhuPictureTest : public PictureScene {
 protected:
     XueZhanYaZhuPictureTest() {
         RegisterHeroFeature(FeaturePhase::Components);
-        testsupport::RegisterFeatures({{"pvp", &RegisterPvpFeature}});
+        testsupport::RegisterFeatures(ClientLayer::pvp());
         model.xueZhanType = 1;
         model.winIds = {"r1", "r1", "r1"};
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();

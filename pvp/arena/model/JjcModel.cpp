@@ -6,7 +6,9 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
+#include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRead.h"
+#include "ui/widgets/ScreenKit.h"
 
 void JjcModel::Update(const nlohmann::json& msg) {
     roleList.clear();
@@ -41,3 +43,8 @@ bool JjcModel::Beaten(const std::string& roleId) const {
 }
 
 JjcModel* JjcModel::Current() { return DataPool::instance ? DataPool::instance->jjcModel.get() : nullptr; }
+
+void JjcModel::SendStart() {
+    JjcPacket pkt(JjcPacket::JJC_DATA);
+    ScreenKit::Send(pkt);
+}

@@ -31,4 +31,6 @@ public:
 
     // The current player's model; none without player data.
     static JjcModel* Current();
+    // A session's start request: the arena's state.
+    static void SendStart();
 };

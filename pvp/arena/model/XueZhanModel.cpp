@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonGet.h"
+#include "pvp/arena/model/XueZhanBiWuPacket.h"
+#include "pvp/arena/model/XueZhanEmailPacket.h"
+#include "pvp/arena/model/XueZhanQuanMingPacket.h"
 #include "pvp/arena/model/XueZhanRead.h"
+#include "ui/widgets/ScreenKit.h"
 
 XueZhanModel::XueZhanModel() : biwu2(std::make_shared<XueZhanBiWuVo>()) {}
 
@@ -98,4 +102,21 @@ int32_t XueZhanModel::GetLastWinNum(const std::string& roleId) const {
     int32_t run = 0;
     for (auto it = winIds.rbegin(); it != winIds.rend() && *it == roleId && run < 5; ++it) ++run;
     return run;
+}
+
+namespace {
+
+template <class Packet>
+void SendAll(int operate) {
+    Packet pkt;
+    pkt.operate = operate;
+    ScreenKit::Send(pkt);
+}
+
+} // namespace
+
+void XueZhanModel::SendStart() {
+    SendAll<XueZhanEmailPacket>(XueZhanEmailPacket::GETALLDATA);
+    SendAll<XueZhanBiWuPacket>(XueZhanBiWuPacket::GETALLDATA);
+    SendAll<XueZhanQuanMingPacket>(XueZhanQuanMingPacket::GETALLDATA);
 }

@@ -29,6 +29,8 @@ public:
     int32_t GetLastWinNum(const std::string& roleId) const;
     // The bouts of round 4 to 32, or nullptr.
     const Bouts* Round(int32_t round) const;
+    // A session's start request: the support mails, this server's bracket and the all-server one.
+    static void SendStart();
 
     int32_t jifen = 0, winTime = 0, loseTime = 0;
     int32_t battleTime = 10; // battles left today; the race grants 10 before the first message

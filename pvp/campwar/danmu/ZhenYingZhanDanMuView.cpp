@@ -5,6 +5,9 @@
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Log.h"
 #include "pvp/campwar/danmu/ZhenYingZhanDanMuCell.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/widgets/UIPanel.h"
+#include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelLoader.h"
 
 void ZhenYingZhanDanMuView::Fields(plat::FieldVisitor& v) {
@@ -54,4 +57,17 @@ void ZhenYingZhanDanMuView::ShowDanMu(const EventParam& e) {
 
 void ZhenYingZhanDanMuView::OnLeave(int line) {
     if (line >= 0 && size_t(line) < lines.size()) --lines[size_t(line)];
+}
+
+void ZhenYingZhanDanMuView::CreateInBattle(plat::GameObject* holder) {
+    plat::GameObject* view = PanelLoader::Instantiate(kTemplate, holder);
+    // Instantiating puts the view at the holder's centre; the comments enter at the view's
+    // right edge, so the view goes half its width to the right, as on the board.
+    const ZhenYingZhanDanMuView* comments = view ? view->GetComponent<ZhenYingZhanDanMuView>() : nullptr;
+    if (comments && comments->widget) view->SetLocalPosition({float(comments->widget->width()) / 2, 0, 0});
+    const BasePanel* screen = view ? holder->GetComponentInParent<BasePanel>() : nullptr;
+    const int top = screen ? screen->GetMaxDepth() : BasePanel::kNoDepth;
+    if (top == BasePanel::kNoDepth) return;
+    for (plat::UIPanel* p : view->GetComponentsInChildren<plat::UIPanel>(true)) p->SetDepth(top + 1);
+    view->SetLayerRecursively(holder->layer());
 }

@@ -23,6 +23,10 @@ public:
     void OnLeave(int line);
     // The first of the least busy lanes; lane 0 once every lane holds kBusy or more.
     static int ChooseLine(const std::vector<int>& lines);
+    // The comments over a replayed camp-war battle, made in the battle view's holder after the
+    // view took its depths: lifted just above its highest one, still below the next screen
+    // (which starts 50 higher), such as the round result.
+    static void CreateInBattle(plat::GameObject* holder);
 
     plat::Ref<plat::UIWidget> widget;
     float height = 20;

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "pvp/arena/model/ZhenYingEmailPacket.h"
+#include "pvp/campwar/model/ZhenYingEmailPacket.h"
 #include "social/mail/EmailVo.h"
 
 void ZhenYingZhanYaZhuInfoBar::Fields(plat::FieldVisitor& v) {

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
-#include "pvp/arena/model/ZhenYingEmailPacket.h"
+#include "pvp/campwar/model/ZhenYingEmailPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "social/mail/EmailVo.h"

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "core/GameMain.h"
 #include "platform/runtime/Log.h"
+#include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingRead.h"
 #include "social/chat/ChatDefine.h"
 #include "social/chat/ChatModel.h"
@@ -104,4 +106,13 @@ const ZhenYingTaskVo* ZhenYingModel::GetZhenYingTaskVo(int32_t id) const {
     for (const auto& t : taskList)
         if (t->id == id) return t.get();
     return nullptr;
+}
+
+void ZhenYingModel::SendStart() {
+    GameMain* gm = GameMain::instance;
+    if (!gm) return;
+    for (int operate : {ZhenYingBiWuPacket::GETZHENYINGDATA, ZhenYingBiWuPacket::GETALLDATA}) {
+        ZhenYingBiWuPacket pkt(operate);
+        gm->Send(pkt);
+    }
 }

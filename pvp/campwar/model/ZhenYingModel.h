@@ -35,6 +35,8 @@ public:
 
     ZhenYingBiWuVo* GetBiWuVo(int32_t rank) const;
     const ZhenYingTaskVo* GetZhenYingTaskVo(int32_t id) const;
+    // A session's start request: the war's data, then its bouts.
+    static void SendStart();
 
     std::vector<std::shared_ptr<ZhenYingDanMuVo>> danmuList;
     std::vector<std::shared_ptr<ZhenYingLogVo>> logList;

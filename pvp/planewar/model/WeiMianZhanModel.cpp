@@ -5,8 +5,12 @@
 #include <chrono>
 
 #include "core/DataPool.h"
+#include "core/GameMain.h"
 #include "core/MsgReader.h"
 #include "hero/model/HeroVo.h"
+#include "pvp/planewar/model/WeiMianZhanBiWuPacket.h"
+#include "pvp/planewar/model/WeiMianZhanDataPacket.h"
+#include "pvp/planewar/model/WeiMianZhanEmailPacket.h"
 #include "pvp/planewar/model/WeiMianZhanRead.h"
 #include "ui/text/AITool.h"
 
@@ -127,4 +131,17 @@ WeiMianZhanRoleVo* WeiMianZhanModel::GetLogRoleVo(int32_t day, int32_t nandu, in
         return list[size_t(nandu - 1)].get();
     }
     return nullptr;
+}
+
+void WeiMianZhanModel::SendStart() {
+    GameMain* gm = GameMain::instance;
+    if (!gm) return;
+    WeiMianZhanDataPacket state;
+    gm->Send(state);
+    WeiMianZhanBiWuPacket bouts;
+    bouts.operate = WeiMianZhanBiWuPacket::GETALLDATA;
+    gm->Send(bouts);
+    WeiMianZhanEmailPacket mails;
+    mails.operate = WeiMianZhanEmailPacket::GETALLDATA;
+    gm->Send(mails);
 }

@@ -34,6 +34,8 @@ public:
     void UpdateMingRenTang(const nlohmann::json& msg);
     void UpdateIndexTime(const nlohmann::json& msg);
     void UpdateLogs(const nlohmann::json& msg);
+    // A session's start request: the season's state, the bouts and the support mails.
+    static void SendStart();
 
     WeiMianZhanBiWuVo* GetBiWuVo(int32_t rank) const;
     WeiMianZhanRoleVo* GetLogRoleVo(int32_t day, int32_t nandu, int32_t camp) const;
