@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "ClientLayers.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
@@ -34,7 +35,6 @@
 #include "PanelScene.h"
 #include "BenchMain.h"
 #include "core/FeatureRegistry.h"
-#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct CollectionScene : PanelScene {
     CollectionScene()
         : PanelScene(
               [] {
-                  RunFeatureRegistrations({{"herocraft", &RegisterHeroCraftFeature}});
+                  RunFeatureRegistrations(ClientLayer::herocraft());
               }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         pool->heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();

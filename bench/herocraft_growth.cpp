@@ -32,7 +32,7 @@
 #include "BenchMain.h"
 #include "core/FeatureRegistry.h"
 #include "hub/HubFeature.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct GrowthScene : PanelScene {
         : PanelScene(
               [] {
                   RunFeatureRegistrations({{"hub", &RegisterHubFeature}});
-                  RegisterHeroCraftFeature(FeaturePhase::Components);
+                  testsupport::RegisterComponents(ClientLayer::herocraft());
               }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ClientLayers.h"
 #include "AllocationCounter.h"
 #include "battle/BattleFeature.h"
 #include "core/FeatureRegistry.h"
@@ -20,14 +19,14 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
 void Register() {
     RegisterBattleFeature(FeaturePhase::Components);
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     RunFeatureRegistrations(ClientLayer::pvp());
 }
 

@@ -7,7 +7,6 @@
 
 #include <chrono>
 
-#include "ClientLayers.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
@@ -19,13 +18,13 @@
 
 #include "PanelScene.h"
 #include "BenchMain.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     RunFeatureRegistrations(ClientLayer::pvp());
 }
 

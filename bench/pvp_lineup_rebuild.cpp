@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ClientLayers.h"
 #include "core/AssetSource.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
@@ -32,7 +31,7 @@
 #include "ui/panels/UIManager.h"
 #include "BenchMain.h"
 #include "PanelScene.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ int TemplateOf(int i) { return 10001 + (i * 37) % kRows; }
 // The editor's templates hold the hero views and the hero craft's parts, as in its tests.
 void RegisterScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     RunFeatureRegistrations(ClientLayer::pvp());
 }
 

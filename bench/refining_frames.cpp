@@ -12,7 +12,7 @@
 #include "BenchMain.h"
 #include "MainScreenScene.h"
 #include "core/FeatureRegistry.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ constexpr int kFrames = 600;
 struct Scene : MainScreenScene {
     Scene()
         : MainScreenScene([](DataPool& p) {
-              RegisterHeroCraftFeature(FeaturePhase::Components);
+              testsupport::RegisterComponents(ClientLayer::herocraft());
               p.packageModel = MakeOwnedService<PackageModel>();
               p.lianzhiModel = MakeOwnedService<LianZhiModel>();
-              RunDataPoolRegistrations(p, {{"herocraft", &RegisterHeroCraftFeature}});
+              RunDataPoolRegistrations(p, ClientLayer::herocraft());
           }) {
         DataPool& p = *DataPool::instance;
         const int64_t now = p.GetServerTime();

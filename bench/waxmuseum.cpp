@@ -24,8 +24,7 @@
 #include "PanelScene.h"
 #include "BenchMain.h"
 #include "core/FeatureRegistry.h"
-#include "hub/HubFeature.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ struct MuseumScene : PanelScene {
     explicit MuseumScene(int n)
         : PanelScene(
               [] {
-                  RunFeatureRegistrations({{"hub", &RegisterHubFeature}, {"herocraft", &RegisterHeroCraftFeature}});
+                  RunFeatureRegistrations(testsupport::Join({ClientLayer::hub(), ClientLayer::herocraft()}));
               }, true),
           figures(n) {
         pool->laxiangModel = pool->factories.laxiangModel();

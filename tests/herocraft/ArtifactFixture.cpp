@@ -19,13 +19,12 @@
 #include "startup/config/StaticShenQiShuXingPool.h"
 #include "startup/config/StaticShenQiTaskPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(ClientLayer::herocraft());
 }
 } // namespace
 

@@ -13,12 +13,12 @@
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
-#include "herocraft/HeroCraftFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterBonds() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
 }
 } // namespace
 

@@ -13,13 +13,12 @@
 #include "startup/config/StaticHeroTuJianPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticTitlePool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 #include "core/FeatureRegistry.h"
 
 namespace {
 void RegisterCollectionScreens() {
-    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(ClientLayer::herocraft());
 }
 } // namespace
 

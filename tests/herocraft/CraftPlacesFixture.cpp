@@ -14,14 +14,13 @@
 #include "startup/config/StaticLeYuanPool.h"
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "startup/config/TableCells.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
     auto& r = plat::ComponentRegistry::Global();
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(ClientLayer::herocraft());
     r.Register<LianZhiIconTip>(); // the main screen's, which the refining feature feeds
 }
 } // namespace

@@ -17,7 +17,6 @@
 #include "support/HeroRecords.h"
 #include "support/SceneSteps.h"
 #include "support/RegisterFeatures.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "core/FeatureRegistry.h"
 
 std::vector<int32_t> FakeLineUps::GetZhenRong(int sysId) const {
@@ -35,7 +34,7 @@ std::vector<int32_t> FakeLineUps::GetZhuXianHeros() const { return GetZhenRong(0
 namespace {
 void RegisterGrowth() {
     testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}});
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
 }
 } // namespace
 

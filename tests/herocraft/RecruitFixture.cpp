@@ -19,13 +19,12 @@
 #include "startup/config/StaticHeroHeChengPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManagerHooks.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterRecruitScreens() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(ClientLayer::herocraft());
 }
 } // namespace
 

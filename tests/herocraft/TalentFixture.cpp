@@ -22,18 +22,17 @@
 #include "startup/config/StaticTianFuLevelUpPool.h"
 #include "startup/config/StaticTianFuPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(ClientLayer::herocraft());
 }
 } // namespace
 
 TalentTest::TalentTest() : PanelSceneTest({.registerFeature = &Register}) {
-    RegisterHeroCraftFeature(FeaturePhase::Components); // the slots other tests emptied
+    testsupport::RegisterComponents(ClientLayer::herocraft()); // the slots other tests emptied
     DataPool& pool = *game().dataPool;
     pool.tianfuModel = pool.factories.tianfuModel();
     pool.zhuanShenModel = pool.factories.zhuanShenModel();

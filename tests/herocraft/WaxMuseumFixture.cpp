@@ -7,7 +7,6 @@
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -18,12 +17,11 @@
 #include "startup/config/StaticLaXiangRenWuPool.h"
 #include "ui/panels/UIManagerHooks.h"
 #include "support/RegisterFeatures.h"
-#include "herocraft/HeroCraftFeature.h"
 
 namespace {
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}, {"herocraft", &RegisterHeroCraftFeature}});
+    testsupport::RegisterFeatures(testsupport::Join({ClientLayer::hub(), ClientLayer::herocraft()}));
 }
 } // namespace
 

@@ -21,13 +21,12 @@
 #include "startup/config/StaticSkillPool.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterCampWarScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     // the match replays play in the shared battle view
     RegisterBattleFeature(FeaturePhase::Components);
     // the camp shop's cells and its pd 1052 belong to the general shop; the live board holds the

@@ -19,13 +19,12 @@
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterPlaneWarScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace

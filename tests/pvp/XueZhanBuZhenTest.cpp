@@ -35,7 +35,6 @@
 #include "startup/config/StaticSkillPool.h"
 #include "support/PanelSceneTest.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
@@ -45,7 +44,7 @@ using Panel = XueZhanBuZhenPanel;
 
 void RegisterScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::herocraft());
     testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 

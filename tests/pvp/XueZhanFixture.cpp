@@ -16,13 +16,12 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticXueZhanYaZhuPool.h"
-#include "herocraft/HeroCraftFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterXueZhanScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterHeroCraftFeature(FeaturePhase::Components); // the screen's line-up slots
+    testsupport::RegisterComponents(ClientLayer::herocraft()); // the screen's line-up slots
     testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace
