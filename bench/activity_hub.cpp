@@ -20,8 +20,7 @@
 
 #include "PanelScene.h"
 #include "RankBoard.h"
-#include "campaign/CampaignFeature.h"
-#include "shop/ShopFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr int kBurst = 1000, kRounds = 9;
 
 void Register() {
     RegisterHeroFeature(FeaturePhase::Components);
-    RunFeatureRegistrations({{"campaign", &RegisterCampaignFeature}, {"shop", &RegisterShopFeature}});
+    RunFeatureRegistrations(testsupport::Join({ClientLayer::campaign(), ClientLayer::shop()}));
 }
 
 std::vector<std::string> Burst() {

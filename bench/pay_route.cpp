@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ClientLayers.h"
 #include "account/realname/FangChenMiHelper.h"
 #include "platform/runtime/GameObject.h"
 #include "core/DataPool.h"
@@ -20,7 +21,6 @@
 
 #include "RankBoard.h"
 #include "core/FeatureRegistry.h"
-#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void Tables(StaticDataPool& tables) {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
+    RunFeatureRegistrations(ClientLayer::shop());
     StaticDataPool tables{testsupport::NoTables()};
     Tables(tables);
     DataPool pool;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientLayers.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "platform/json/JsonParse.h"
@@ -19,7 +20,6 @@
 #include "RankBoard.h"
 #include "RouteTiming.h"
 #include "core/FeatureRegistry.h"
-#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string Board() {
 int main() {
     plat::Log::SetSink([](bool, std::string_view) {});
     EventCenter bus;
-    RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
+    RunFeatureRegistrations(ClientLayer::shop());
     DataPool pool;
     pool.rankModel = pool.factories.rankModel ? pool.factories.rankModel() : nullptr;
     if (!pool.rankModel) {

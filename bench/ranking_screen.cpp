@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientLayers.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/json/JsonParse.h"
@@ -24,7 +25,6 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
-#include "shop/ShopFeature.h"
 #include "hub/HubFeature.h"
 
 namespace {
@@ -51,7 +51,7 @@ struct RankingScene : PanelScene {
     RankingScene()
         : PanelScene([] {
               RegisterHeroFeature(FeaturePhase::Components);
-              RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
+              RunFeatureRegistrations(ClientLayer::shop());
               RegisterHubFeature(FeaturePhase::Components); // the resource strip the screen's template holds
           }) {
         pool->rankModel = pool->factories.rankModel ? pool->factories.rankModel() : nullptr;

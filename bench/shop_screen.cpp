@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ClientLayers.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/runtime/Log.h"
@@ -21,7 +22,6 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
-#include "shop/ShopFeature.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct ShopScene : PanelScene {
     ShopScene()
         : PanelScene([] {
               RegisterHeroFeature(FeaturePhase::Components);
-              RunFeatureRegistrations({{"shop", &RegisterShopFeature}});
+              RunFeatureRegistrations(ClientLayer::shop());
           }) {
         pool->shopDataVo = pool->factories.shopDataVo ? pool->factories.shopDataVo() : nullptr;
         tables.staticShopPool = std::make_unique<StaticShopPool>();

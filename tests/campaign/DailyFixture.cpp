@@ -12,7 +12,6 @@
 #include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/BuyTimeArgs.h"
-#include "shop/ShopFeature.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -28,7 +27,7 @@ void RegisterDailyScene() {
     RegisterHeroFeature(FeaturePhase::Components);
     testsupport::RegisterFeatures({{"campaign", &RegisterCampaignFeature}});
     // The hub's template carries the task tab's view, which the shop layer defines.
-    RegisterShopFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::shop());
 }
 } // namespace
 

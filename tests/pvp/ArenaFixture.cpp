@@ -13,7 +13,6 @@
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
-#include "shop/ShopFeature.h"
 #include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJjcPool.h"
@@ -22,7 +21,7 @@
 namespace {
 void RegisterArenaScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
+    testsupport::RegisterFeatures(ClientLayer::shop());
     testsupport::RegisterFeatures(ClientLayer::pvp());
 }
 } // namespace

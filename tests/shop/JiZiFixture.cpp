@@ -5,10 +5,10 @@
 #include "hub/bag/PackageModel.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "core/FeatureRegistry.h"
-#include "shop/ShopFeature.h"
 #include "startup/config/StaticActive15Pool.h"
 #include "startup/config/StaticItemPool.h"
 #include "startup/config/StaticJiZiDuiHuanPool.h"
+#include "support/RegisterFeatures.h"
 
 using nlohmann::json;
 
@@ -16,7 +16,7 @@ JiZiTest::JiZiTest() {
     DataPool& pool = *game().dataPool;
     if (!pool.jiziModel) pool.jiziModel = pool.factories.jiziModel();
     if (!pool.packageModel) pool.packageModel = MakeOwnedService<PackageModel>();
-    RegisterShopFeature(FeaturePhase::Components); // the scene empties the panel manager's slots
+    testsupport::RegisterComponents(ClientLayer::shop()); // the scene empties the panel manager's slots
     tables.staticItemPool = std::make_unique<StaticItemPool>();
     tables.staticJiZiTaskPool = std::make_unique<StaticActive15Pool>();
     tables.staticJiZiDuiHuanPool = std::make_unique<StaticJiZiDuiHuanPool>();

@@ -7,7 +7,6 @@
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "shop/ShopFeature.h"
 #include "shop/activity/ActiveXueJingModel.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -16,7 +15,7 @@
 namespace {
 void RegisterShopScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"shop", &RegisterShopFeature}});
+    testsupport::RegisterFeatures(ClientLayer::shop());
 }
 } // namespace
 

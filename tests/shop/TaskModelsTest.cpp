@@ -8,12 +8,12 @@
 #include "shop/achievement/AchievementPacket.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "core/FeatureRegistry.h"
-#include "shop/ShopFeature.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
 #include "ui/panels/UIManager.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(TaskModelsTest, TheTaskStyleAchievementListIsStoredAndResetsItsTip) {
 }
 
 TEST_F(TaskModelsTest, AFinishedStepResultQueuesItsIdForThePopUps) {
-    RegisterShopFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::shop());
     game().dataPool->achId.clear();
     ASSERT_TRUE(UIManager::hooks.addAchId);
     UIManager::hooks.addAchId(10002); // what the result message of request 254 calls
