@@ -19,7 +19,7 @@
 #include "core/FeatureRegistry.h"
 #include "ui/UiFeature.h"
 #include "hub/HubFeature.h"
-#include "campaign/CampaignFeature.h"
+#include "support/RegisterFeatures.h"
 
 struct MainScreenScene : testsupport::ClientGame {
     plat::TemplateCache cache{plat::FolderTemplateSource(bench::ResFolder())};
@@ -31,7 +31,7 @@ struct MainScreenScene : testsupport::ClientGame {
         RegisterUiFeature(FeaturePhase::Components);
         RegisterHubFeature(FeaturePhase::Components);
         // The main screen's battle view holds the campaign screen, as in the client.
-        RegisterCampaignFeature(FeaturePhase::Components);
+        testsupport::RegisterComponents(ClientLayer::campaign());
         PanelLoader::SetCache(&cache);
         hub = HubReads();
         hub.guajiLevel = 1250;

@@ -2,7 +2,6 @@
 
 #include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
-#include "campaign/CampaignFeature.h"
 #include "campaign/boss/BossBattleDamagePanel.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "campaign/boss/BoxInfoPanel.h"
@@ -20,6 +19,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ BattleHero Hero(int tpl, int64_t damage, int64_t recover) {
 void RegisterBossScreens() {
     RegisterBattleFeature(FeaturePhase::Components);
     RegisterHeroFeature(FeaturePhase::Components);
-    RegisterCampaignFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::campaign());
 }
 
 // The campaign's popups on the shared scene, with real tips and confirm dialogs.

@@ -3,18 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/BattleFeature.h"
 #include "battle/replay/BattlePanel.h"
 #include "campaign/level/FubenModel.h"
 #include "campaign/level/GameLevelHooks.h"
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
-#include "campaign/CampaignFeature.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/UIDataModel.h"
 #include "core/FeatureRegistry.h"
-#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "platform/runtime/Random.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -41,7 +38,7 @@ std::unique_ptr<P> Table(std::vector<std::string> lines) {
 
 void RegisterCampaignScene() {
     testsupport::RegisterFeatures(
-        {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"campaign", &RegisterCampaignFeature}});
+        testsupport::Join({ClientLayer::hero(), ClientLayer::battle(), ClientLayer::campaign()}));
 }
 } // namespace
 

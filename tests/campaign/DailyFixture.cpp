@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/CampaignFeature.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
@@ -25,7 +24,7 @@
 namespace {
 void RegisterDailyScene() {
     RegisterHeroFeature(FeaturePhase::Components);
-    testsupport::RegisterFeatures({{"campaign", &RegisterCampaignFeature}});
+    testsupport::RegisterFeatures(ClientLayer::campaign());
     // The hub's template carries the task tab's view, which the shop layer defines.
     testsupport::RegisterComponents(ClientLayer::shop());
 }

@@ -4,7 +4,6 @@
 #include "account/share/TapTapPanel.h"
 #include "battle/BattleFeature.h"
 #include "campaign/guide/GuideManager.h"
-#include "campaign/CampaignFeature.h"
 #include "campaign/story/JuQingDialogPanel.h"
 #include "campaign/story/JuQingGuoGuanView.h"
 #include "core/DataPool.h"
@@ -19,6 +18,7 @@
 #include "support/HeroRecords.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UnlockTables.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 void RegisterGuideScene() {
@@ -37,7 +37,7 @@ GuideFixture::GuideFixture() : PanelSceneTest({.registerFeature = &RegisterGuide
     UIManager::hooks.openSystemModel = []() -> OpenSystemModel* {
         return DataPool::instance ? DataPool::instance->openSystemModel.get() : nullptr;
     };
-    RegisterCampaignFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::campaign());
     GuideManager::guideOpen = true;
     DataPool& pool = *game().dataPool;
     if (!pool.openSystemModel) pool.openSystemModel = MakeOwnedService<OpenSystemModel>();

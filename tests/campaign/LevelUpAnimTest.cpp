@@ -7,7 +7,6 @@
 #include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/LevelUpPacket.h"
-#include "campaign/CampaignFeature.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -31,7 +30,7 @@ using nlohmann::json;
 // The line-up model with its heroes, and the overlays.
 void RegisterLevelUp() {
     testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}});
-    RegisterCampaignFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::campaign());
 }
 
 // The power-rise panel over the line-up model on the shared scene (real tips and dialogs):
@@ -45,7 +44,7 @@ protected:
             R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
         for (int id : {80000001, 10001}) testsupport::AddHeroRow(tables, id, "英雄").shortName = "英雄";
         BuZhenVo::hooks = {};
-        RegisterCampaignFeature(FeaturePhase::Components);
+        testsupport::RegisterComponents(ClientLayer::campaign());
         Frame(0.0);
     }
     ~LevelUpAnimTest() override {

@@ -2,7 +2,6 @@
 // puts them, and where its buttons lead.
 #include "ShopFixture.h"
 
-#include "campaign/CampaignFeature.h"
 #include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
@@ -17,6 +16,7 @@
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/activity/LaoQuVo.h"
 #include "shop/payment/PayModel.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int64_t kNow = 2'000'000'000'000;
 class ActiveTotalPanelTest : public ShopTest {
 public:
     ActiveTotalPanelTest() {
-        RegisterCampaignFeature(FeaturePhase::Components); // the daily panel that holds the hub
+        testsupport::RegisterComponents(ClientLayer::campaign()); // the daily panel that holds the hub
         DataPool& pool = *game().dataPool;
         pool.payModel = pool.factories.payModel();
         pool.active15Model = pool.factories.active15Model();

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "campaign/CampaignFeature.h"
 #include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
@@ -35,6 +34,7 @@
 #include "startup/config/StaticActivePool.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 class RefusedClaimTest : public JiZiTest, public ::testing::WithParamInterface<ClaimCase> {
 public:
     RefusedClaimTest() {
-        RegisterCampaignFeature(FeaturePhase::Components); // the daily hub that holds the task tab
+        testsupport::RegisterComponents(ClientLayer::campaign()); // the daily hub that holds the task tab
         DataPool& pool = *game().dataPool;
         pool.everyDayTaskModel = pool.factories.everyDayTaskModel();
         tables.staticEveryDayTaskPool = std::make_unique<StaticEveryDayTaskPool>();

@@ -2,7 +2,6 @@
 // and what their buttons send or open.
 #include "ShopFixture.h"
 
-#include "campaign/CampaignFeature.h"
 #include "core/FeatureRegistry.h"
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
@@ -19,6 +18,7 @@
 #include "shop/tasks/EverydayTaskPanel.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ using nlohmann::json;
 class TaskPanelTest : public ShopTest {
 protected:
     TaskPanelTest() {
-        RegisterCampaignFeature(FeaturePhase::Components); // the daily hub that holds the tab
+        testsupport::RegisterComponents(ClientLayer::campaign()); // the daily hub that holds the tab
         DataPool& pool = *game().dataPool;
         pool.everyDayTaskModel = pool.factories.everyDayTaskModel();
         tables.staticEveryDayTaskPool = std::make_unique<StaticEveryDayTaskPool>();

@@ -1,0 +1,3 @@
+#include "campaign/level/GameLevelHooks.h"
+
+GameLevelHooks GameLevelHooks::hooks;
