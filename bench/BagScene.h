@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientLayers.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackagePanel.h"
@@ -16,7 +17,6 @@
 
 #include "PanelScene.h"
 #include "core/FeatureRegistry.h"
-#include "hub/HubFeature.h"
 
 constexpr int kBagEntries = 2000;
 constexpr int kBagPieces = 1000;
@@ -25,7 +25,7 @@ struct BagScene : PanelScene {
     PackagePanel* panel = nullptr;
 
     BagScene()
-        : PanelScene([] { RunFeatureRegistrations({{"hub", &RegisterHubFeature}}); }) {
+        : PanelScene([] { RunFeatureRegistrations(ClientLayer::hub()); }) {
         pool->equipModel = MakeOwnedService<EquipModel>();
         tables.staticItemPool = std::make_unique<StaticItemPool>();
         tables.staticEquipPool = std::make_unique<StaticEquipPool>();

@@ -18,7 +18,6 @@
 #include "BenchRes.h"
 #include "core/FeatureRegistry.h"
 #include "ui/UiFeature.h"
-#include "hub/HubFeature.h"
 #include "support/RegisterFeatures.h"
 
 struct MainScreenScene : testsupport::ClientGame {
@@ -29,7 +28,7 @@ struct MainScreenScene : testsupport::ClientGame {
     explicit MainScreenScene(const std::function<void(DataPool&)>& more = {}) {
         plat::RegisterPlatformComponents();
         RegisterUiFeature(FeaturePhase::Components);
-        RegisterHubFeature(FeaturePhase::Components);
+        testsupport::RegisterComponents(ClientLayer::hub());
         // The main screen's battle view holds the campaign screen, as in the client.
         testsupport::RegisterComponents(ClientLayer::campaign());
         PanelLoader::SetCache(&cache);

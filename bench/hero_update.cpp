@@ -30,7 +30,7 @@
 #include "BenchMain.h"
 #include "core/FeatureRegistry.h"
 #include "ui/UiFeature.h"
-#include "hub/HubFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ struct World : testsupport::TestGame {
         plat::RegisterPlatformComponents();
         RegisterUiFeature(FeaturePhase::Components);
         RunFeatureRegistrations({{"hero", &RegisterHeroFeature}});
-        RegisterHubFeature(FeaturePhase::Components); // the resource strip the screen's template holds
+        testsupport::RegisterComponents(ClientLayer::hub()); // the resource strip the screen's template holds
         PanelLoader::SetCache(&cache);
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();
         for (int id = 10001; id <= 10006; ++id) {

@@ -31,7 +31,6 @@
 #include "PanelScene.h"
 #include "BenchMain.h"
 #include "core/FeatureRegistry.h"
-#include "hub/HubFeature.h"
 #include "support/RegisterFeatures.h"
 
 namespace {
@@ -46,7 +45,7 @@ struct GrowthScene : PanelScene {
     GrowthScene()
         : PanelScene(
               [] {
-                  RunFeatureRegistrations({{"hub", &RegisterHubFeature}});
+                  RunFeatureRegistrations(ClientLayer::hub());
                   testsupport::RegisterComponents(ClientLayer::herocraft());
               }, true) {
         pool->heroModel = MakeOwnedService<HeroModel>();

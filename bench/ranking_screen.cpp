@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "ClientLayers.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/json/JsonParse.h"
@@ -25,7 +24,7 @@
 
 #include "PanelScene.h"
 #include "ScreenTiming.h"
-#include "hub/HubFeature.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ struct RankingScene : PanelScene {
         : PanelScene([] {
               RegisterHeroFeature(FeaturePhase::Components);
               RunFeatureRegistrations(ClientLayer::shop());
-              RegisterHubFeature(FeaturePhase::Components); // the resource strip the screen's template holds
+              testsupport::RegisterComponents(ClientLayer::hub()); // the resource strip the screen's template holds
           }) {
         pool->rankModel = pool->factories.rankModel ? pool->factories.rankModel() : nullptr;
         plat::GameObject* root = rt.Create("UIRoot");

@@ -4,11 +4,6 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "account/AccountFeature.h"
-#include "boot/BootFeature.h"
-#include "battle/BattleFeature.h"
-#include "hero/HeroFeature.h"
-#include "hub/HubFeature.h"
 #include "boot/loading/LoadingPanel.h"
 #include "core/CoreComponents.h"
 #include "core/DataPool.h"
@@ -30,7 +25,6 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
 #include "core/FeatureRegistry.h"
-#include "ui/UiFeature.h"
 
 namespace testsupport {
 
@@ -46,12 +40,8 @@ void RegisterEverythingOnce() {
     RegisterCoreComponents(r);
     RegisterStartupComponents(r);
     RegisterStartupServices();
-    RegisterFeatures({{"ui", &RegisterUiFeature},
-                      {"account", &RegisterAccountFeature},
-                      {"boot", &RegisterBootFeature},
-                      {"hero", &RegisterHeroFeature},
-                      {"battle", &RegisterBattleFeature},
-                      {"hub", &RegisterHubFeature}});
+    RegisterFeatures(Join({ClientLayer::ui(), ClientLayer::account(), ClientLayer::boot(), ClientLayer::hero(), ClientLayer::battle(),
+                           ClientLayer::hub()}));
 }
 } // namespace
 

@@ -4,13 +4,11 @@
 #include <fstream>
 
 #include "core/FeatureRegistry.h"
-#include "hero/HeroFeature.h"
 #include "support/RegisterFeatures.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/runtime/NamedAssets.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
-#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -20,7 +18,7 @@
 namespace {
 void RegisterHeroScreens() {
     // The hub for the titles the hero screen shows.
-    testsupport::RegisterFeatures({{"hero", &RegisterHeroFeature}, {"hub", &RegisterHubFeature}});
+    testsupport::RegisterFeatures(testsupport::Join({ClientLayer::hero(), ClientLayer::hub()}));
 }
 } // namespace
 

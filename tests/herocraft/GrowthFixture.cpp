@@ -9,7 +9,6 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/bag/PackageModel.h"
-#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticExpPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -33,7 +32,7 @@ std::vector<int32_t> FakeLineUps::GetZhuXianHeros() const { return GetZhenRong(0
 
 namespace {
 void RegisterGrowth() {
-    testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}});
+    testsupport::RegisterFeatures(ClientLayer::hub());
     testsupport::RegisterComponents(ClientLayer::herocraft());
 }
 } // namespace

@@ -11,7 +11,6 @@
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageModel.h"
 #include "core/FeatureRegistry.h"
-#include "hub/HubFeature.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticItemPool.h"
@@ -21,6 +20,7 @@
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
+#include "support/RegisterFeatures.h"
 
 namespace {
 
@@ -281,7 +281,7 @@ TEST_F(BagDialogTest, TheItemIconOpensTheseDialogsWithoutUse) {
     // The detail panels of other features still reach the filler that was there before.
     std::vector<int> passedOn;
     RewardHooks::hooks.fillDetail = [&](plat::GameObject*, int id, const std::string&) { passedOn.push_back(id); };
-    RegisterHubFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::hub());
     for (int id : {2003, 2005, 2006, 2009}) RewardHooks::hooks.fillDetail(nullptr, id, "6|1|1");
     EXPECT_EQ(passedOn, (std::vector<int>{2005, 2009}));
 }

@@ -4,18 +4,17 @@
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageModel.h"
 #include "core/FeatureRegistry.h"
-#include "hub/HubFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/rewards/RewardHooks.h"
 #include "support/RegisterFeatures.h"
 
-BagTest::BagTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}}); }}) {
+BagTest::BagTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures(ClientLayer::hub()); }}) {
     DataPool& pool = *game().dataPool;
     pool.packageModel = pool.factories.packageModel();
     pool.roleVo.level = 10;
     RewardHooks::hooks = {};
-    RegisterHubFeature(FeaturePhase::Components);
+    testsupport::RegisterComponents(ClientLayer::hub());
     BagHooks::hooks = {};
     BuyPanel::datiboxType = BuyPanel::datiboxNum = 0;
     ui->showTips = true;

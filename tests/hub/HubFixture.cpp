@@ -9,9 +9,6 @@
 #include "hero/model/HeroModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
-#include "battle/BattleFeature.h"
-#include "hero/HeroFeature.h"
-#include "hub/HubFeature.h"
 #include "hub/MainPanelHooks.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -25,7 +22,7 @@ HubTest::HubTest()
     : PanelSceneTest({.registerFeature =
                           [] {
                               testsupport::RegisterFeatures(
-                                  {{"hero", &RegisterHeroFeature}, {"battle", &RegisterBattleFeature}, {"hub", &RegisterHubFeature}});
+                                  testsupport::Join({ClientLayer::hero(), ClientLayer::battle(), ClientLayer::hub()}));
                           },
                       .templatesAsAssets = true,
                       .sceneRoot = false}) {

@@ -7,7 +7,6 @@
 #include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
 #include "hub/reddot/RedPointTool.h"
-#include "hub/HubFeature.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -21,7 +20,7 @@
 #include "ui/text/EquipVo.h"
 #include "support/RegisterFeatures.h"
 
-RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures({{"hub", &RegisterHubFeature}}); }, .sceneRoot = false}) {
+RedPointTest::RedPointTest() : PanelSceneTest({.registerFeature = [] { testsupport::RegisterFeatures(ClientLayer::hub()); }, .sceneRoot = false}) {
     DataPool& p = pool();
     p.heroModel = MakeOwnedService<HeroModel>();
     p.equipModel = MakeOwnedService<EquipModel>();

@@ -1,0 +1,3 @@
+#include "hub/bag/BagHooks.h"
+
+BagHooks BagHooks::hooks;
