@@ -13,8 +13,8 @@ function(client_layer name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# Every library of the client, for executables and test binaries. Listed twice so that a
-# feature that calls a model of a feature above it in the list still links.
+# Every library of the client, for executables and test binaries; each layer brings the layers
+# below it after itself, so no symbol needs a library listed twice.
 function(client_link_all target)
-  target_link_libraries(${target} PRIVATE ${CLIENT_ALL_LIBS} ${CLIENT_ALL_LIBS})
+  target_link_libraries(${target} PRIVATE ${CLIENT_ALL_LIBS})
 endfunction()
