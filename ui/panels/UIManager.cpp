@@ -466,7 +466,7 @@ void UIManager::PlaceWaitingTips() {
     if (!at) return;
     for (int i = 0; i < at->count; ++i) {
         TipsPanel* tip = waitingTips[std::size_t(i)].Get();
-        tip->gameObject()->SetLocalPosition({0, at->top - TipBand::kStep * float(i), 0});
+        tip->gameObject()->SetLocalPosition({at->x, at->top - TipBand::kStep * float(i), 0});
         tip->rise = at->rise;
         tip->gameObject()->SetActive(true);
         risingTips.emplace_back(tip);
