@@ -46,3 +46,34 @@ TEST_F(HeroTabTest, GuideTipsCoverNoText) {
         }
     }
 }
+
+// The skill screen's upgrade tips point at the first row's upgrade-to-limit button and cover no
+// button or text of the rows, the second skill's row shown below it.
+TEST_F(HeroTabTest, SkillUpgradeTipsCoverNoButtonOfTheRows) {
+    for (const char* path : {"UI/SkillPanel/HeroSkillPanel", "UI/SkillPanel/HeroSkillPanelEx"}) {
+        SCOPED_TRACE(path);
+        plat::GameObject* screen = Instantiate(path);
+        ASSERT_NE(screen, nullptr);
+        const auto rect = [screen](const std::string& p) {
+            plat::GameObject* go = screen->Find(p);
+            return go ? go->GetComponent<plat::Widget>()->WorldRect() : plat::Rect{};
+        };
+        std::vector<std::string> kept;
+        for (const std::string row : {"W/zhudongSkill/", "W/juexingSkill/"})
+            for (const char* part : {"btnUp", "btnYiJian", "btnLock", "txtName", "txtLevel", "txtJueXing", "txtDesc"})
+                kept.push_back(row + part);
+        const plat::Rect target = rect("W/zhudongSkill/btnYiJian");
+        for (int id : {96, 101, 103, 105, 107}) {
+            const std::string tip = "W/guideTip" + std::to_string(id);
+            // The arrow is the tip's own picture or a child of its own.
+            const plat::Rect arrow = rect(screen->Find(tip + "/arrow") ? tip + "/arrow" : tip), words = rect(tip + "/txtDesc");
+            ASSERT_GT(arrow.width, 0) << tip;
+            EXPECT_TRUE(arrow.center().y > target.y && arrow.center().y < target.yMax()) << tip;
+            EXPECT_LE(target.x - arrow.xMax(), 10) << tip << " points at the button from its left";
+            for (const std::string& k : kept) {
+                EXPECT_FALSE(arrow.Overlaps(rect(k))) << tip << "'s arrow over " << k;
+                EXPECT_FALSE(words.Overlaps(rect(k))) << tip << "'s words over " << k;
+            }
+        }
+    }
+}
