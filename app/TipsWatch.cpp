@@ -15,8 +15,7 @@ void TipsWatch::OnRender(plat::Runtime& rt) {
         for (const auto& child : parent->children())
             if (TipsPanel* tip = child->GetComponent<TipsPanel>(); tip && child->activeInHierarchy() && !child->IsDestroying())
                 if (tip->spBg && tip->txtDesc) shown.push_back(tip);
-    const auto isTip = [](const plat::GameObject& go) { return go.GetComponent<TipsPanel>() != nullptr; };
-    std::vector<TipBand::Kept> now = TipBand::InView(rt, isTip);
+    std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
     const std::vector<TipBand::Kept> still = TipBand::Still(now, before_);
     before_ = std::move(now);
     std::map<std::string, int> running;

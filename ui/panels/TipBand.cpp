@@ -23,6 +23,9 @@ constexpr float kFaint = 0.05f;
 // A tip keeps this far from a text or control at its side, and from the screen's edge.
 constexpr float kMargin = 4;
 constexpr float kEdge = 8;
+// A picture no larger than this is read as what it shows (an icon, a badge, a card, a box, a
+// building, a bar); larger ones are the ground that texts and controls stand on.
+constexpr float kPictureArea = kScreenW * kScreenH / 12;
 
 bool Empty(const plat::Rect& r) { return r.width <= 0 || r.height <= 0; }
 
@@ -57,22 +60,28 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
         plat::Rect rect;
         const plat::GameObject* object = nullptr;
         bool keepClear = false; // a text or a control
+        bool picture = false;   // a sprite or texture no larger than an icon, a card or a building
         bool hides = false;     // an opaque picture
     };
     std::vector<Drawn> drawn;
     std::vector<const plat::GameObject*> controls;
     plat::VisitDrawOrder(rt, [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect& world) {
         const plat::GameObject& go = *w.gameObject();
-        if (Skipped(go, skip) || w.FinalAlpha() < kFaint) return;
+        // A group faded out shows nothing and takes no tap that a player could aim at.
+        if (Skipped(go, skip) || (w.panel() && w.panel()->FinalAlpha() < kFaint)) return;
         const plat::Rect shown = Shown(go, world);
         if (Empty(shown)) return;
-        auto* label = dynamic_cast<plat::UILabel*>(&w);
-        if (label) {
-            if (!label->printedText().empty()) drawn.push_back({shown, &go, true, false});
-        } else {
-            drawn.push_back({shown, &go, false, w.FinalAlpha() >= kOpaque});
+        if (w.FinalAlpha() >= kFaint) {
+            if (auto* label = dynamic_cast<plat::UILabel*>(&w)) {
+                if (!label->printedText().empty()) drawn.push_back({shown, &go, true, false, false});
+            } else {
+                // Judged whole: a sliver of a large picture left by a clip is still ground.
+                const bool small = world.width * world.height <= kPictureArea;
+                drawn.push_back({shown, &go, false, small, w.FinalAlpha() >= kOpaque});
+            }
         }
-        // The object that takes the tap is kept clear where it is, once.
+        // The object that takes the tap is kept clear where it is, once, however see-through its
+        // own widget: a clear hit area over an icon or a card is what the player taps.
         const plat::BoxCollider* box = go.GetComponent<plat::BoxCollider>();
         if (!box || !box->enabled() || std::find(controls.begin(), controls.end(), &go) != controls.end()) return;
         controls.push_back(&go);
@@ -80,15 +89,19 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
         box->WorldBounds(mn, mx);
         const plat::Rect hit = Shown(go, {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y});
         if (Empty(hit) || hit.width * hit.height > kScreenW * kScreenH / 4) return;
-        drawn.push_back({hit, &go, true, false});
+        drawn.push_back({hit, &go, true, false, false});
     });
     std::vector<Kept> out;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        if (!drawn[i].keepClear) continue;
+        const Drawn& d = drawn[i];
+        if (!d.keepClear && !d.picture) continue;
+        // Hidden whole by an opaque picture drawn later, unless that picture is its own face (a
+        // card's back, a button's picture).
         bool hidden = false;
         for (std::size_t j = i + 1; j < drawn.size() && !hidden; ++j)
-            hidden = drawn[j].hides && ContainsRect(drawn[j].rect, drawn[i].rect);
-        if (!hidden) out.push_back({drawn[i].rect, drawn[i].object});
+            hidden = drawn[j].hides && drawn[j].object != d.object && !drawn[j].object->IsChildOf(d.object) &&
+                     ContainsRect(drawn[j].rect, d.rect);
+        if (!hidden) out.push_back({d.rect, d.object});
     }
     return out;
 }
@@ -106,13 +119,14 @@ std::vector<TipBand::Kept> TipBand::Still(const std::vector<Kept>& now, const st
     return out;
 }
 
-std::optional<TipBand::Placement> TipBand::Find(const std::vector<Kept>& blocked, float width, float height, int count) {
-    if (count < 1) return std::nullopt;
-    // The free stretches of the middle column, bottom to top.
-    const float half = width / 2 + kMargin;
+namespace {
+
+// The free stretches, bottom to top, of the column `width` wide around `x`.
+std::vector<std::pair<float, float>> FreeStretches(const std::vector<TipBand::Kept>& blocked, float x, float width) {
+    const float left = x - width / 2 - kMargin, right = x + width / 2 + kMargin;
     std::vector<std::pair<float, float>> taken;
-    for (const Kept& k : blocked)
-        if (k.rect.x < half && k.rect.xMax() > -half) taken.emplace_back(k.rect.y - kMargin, k.rect.yMax() + kMargin);
+    for (const TipBand::Kept& k : blocked)
+        if (k.rect.x < right && k.rect.xMax() > left) taken.emplace_back(k.rect.y - kMargin, k.rect.yMax() + kMargin);
     std::sort(taken.begin(), taken.end());
     std::vector<std::pair<float, float>> free;
     float from = -kScreenH / 2 + kEdge;
@@ -121,29 +135,57 @@ std::optional<TipBand::Placement> TipBand::Find(const std::vector<Kept>& blocked
         from = std::max(from, hi);
     }
     if (from < kScreenH / 2 - kEdge) free.emplace_back(from, kScreenH / 2 - kEdge);
+    return free;
+}
+
+// Where a column of tips `width` wide may stand: the middle first, then beside each text or
+// control, nearest the middle first, inside the screen.
+std::vector<float> Columns(const std::vector<TipBand::Kept>& blocked, float width) {
+    const float limit = kScreenW / 2 - kEdge - width / 2;
+    std::vector<float> xs{0};
+    if (limit <= 0) return xs;
+    for (const TipBand::Kept& k : blocked)
+        for (const float x : {k.rect.xMax() + kMargin + width / 2, k.rect.x - kMargin - width / 2})
+            if (std::fabs(x) <= limit) xs.push_back(x);
+    std::sort(xs.begin() + 1, xs.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b) || (std::fabs(a) == std::fabs(b) && a < b); });
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+} // namespace
+
+std::optional<TipBand::Placement> TipBand::Find(const std::vector<Kept>& blocked, float width, float height, int count,
+                                                float minRise) {
+    if (count < 1) return std::nullopt;
+    std::vector<std::pair<float, std::vector<std::pair<float, float>>>> columns;
+    for (const float x : Columns(blocked, width)) columns.emplace_back(x, FreeStretches(blocked, x, width));
 
     for (int n = count; n >= 1; --n) {
         const float stack = height + kStep * float(n - 1); // the group before it rises
         std::optional<Placement> best;
-        float bestDistance = std::numeric_limits<float>::max();
-        // Full rise: the band nearest the first shared slot, and there the start nearest it.
-        for (const auto& [lo, hi] : free) {
-            const float minTop = lo + kStep * float(n - 1) + height / 2;
-            const float maxTop = hi - kRise - height / 2;
-            if (maxTop < minTop) continue;
-            const float top = std::clamp(kPreferTop, minTop, maxTop);
-            if (std::fabs(top - kPreferTop) < bestDistance) {
-                bestDistance = std::fabs(top - kPreferTop);
-                best = Placement{top, kRise, n};
+        // Full rise: in the column nearest the middle that allows it, in the band nearest the
+        // first shared slot, and there the start nearest it.
+        for (const auto& [x, free] : columns) {
+            float bestDistance = std::numeric_limits<float>::max();
+            for (const auto& [lo, hi] : free) {
+                const float minTop = lo + kStep * float(n - 1) + height / 2;
+                const float maxTop = hi - kRise - height / 2;
+                if (maxTop < minTop) continue;
+                const float top = std::clamp(kPreferTop, minTop, maxTop);
+                if (std::fabs(top - kPreferTop) < bestDistance) {
+                    bestDistance = std::fabs(top - kPreferTop);
+                    best = Placement{top, kRise, n, x};
+                }
             }
+            if (best) return best;
         }
-        if (best) return best;
-        // Else the longest rise a band allows.
-        for (const auto& [lo, hi] : free) {
-            const float rise = hi - lo - stack;
-            if (rise >= kMinRise && (!best || rise > best->rise))
-                best = Placement{lo + kStep * float(n - 1) + height / 2, rise, n};
-        }
+        // Else the longest rise a band allows, nearest the middle of equals.
+        for (const auto& [x, free] : columns)
+            for (const auto& [lo, hi] : free) {
+                const float rise = hi - lo - stack;
+                if (rise >= minRise && (!best || rise > best->rise))
+                    best = Placement{lo + kStep * float(n - 1) + height / 2, rise, n, x};
+            }
         if (best) return best;
     }
     return std::nullopt;

@@ -25,9 +25,16 @@ public:
     // How far it rises; a reward tip placed in a short band rises less.
     float rise = 150;
 
+    // Shown at `at` (under the manager's centre), from where it rises by `rise`.
+    void PlaceAt(const plat::Vec3& at, float riseBy);
+    // Where it is and where its rise still takes it, in world space.
+    plat::Rect Path() const;
+
 protected:
     void OnDestroyed() override;
 
 private:
     void DestroySelf(const EventParam&);
+
+    float startY_ = 0;
 };

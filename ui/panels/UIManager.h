@@ -84,6 +84,12 @@ public:
                                const CallBackFunctionWithObject& Cancel, const EventParam& paramCancel,
                                const std::string& strTitle, const std::string& strOK,
                                const std::string& strCancel) override;
+    // A tip that answers a tap (a message, a refusal, what a claim brought): it rises as soon as
+    // the panels are at rest, in a band of the screen in view clear of its texts, controls and
+    // pictures (TipBand) and of the other answers still rising, where unasked tips make way for
+    // it, or once such a band clears; on a screen with no band it rises less, or stands, in a
+    // strip that holds it, and on a screen with no room at all it rises at once in the shared
+    // slots, 50 apart from 200 down. A text or control coming to stand under it takes it back.
     virtual void CreateTipsPanel(const std::string& desc);
     // Tips that arrive unasked (the rewards of a fight, an idle wave or a result message): they
     // wait while a panel opens or closes or the screen in view leaves them no room, then rise
@@ -92,6 +98,11 @@ public:
     // kMaxWaitingTips wait; more push out the oldest.
     void CreateRewardTips(const std::vector<std::string>& lines);
     static constexpr std::size_t kMaxWaitingTips = 6;
+    // What floating tips pass over, never keep clear of: tips, a panel closed and on its way out,
+    // and the fly-ins.
+    static bool TipPassesOver(const plat::GameObject& go);
+    // The name a closed panel takes for its closing animation.
+    static constexpr const char* kClosedName = "noneedpanel";
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
     void AddRelinkPanel() override;
@@ -141,6 +152,11 @@ private:
     void ShowPaoMaDeng();
     void PlaceWaitingTips();
     plat::Ref<TipsPanel> NewWaitingTip(const std::string& desc);
+    void PlaceInSharedSlot(TipsPanel& tip);
+    // The tips of `rising` over any of `cover` (where they are, or their whole way on) go back to
+    // the front of `waiting`.
+    void TakeBack(std::vector<plat::Ref<TipsPanel>>& rising, std::vector<plat::Ref<TipsPanel>>& waiting,
+                  const std::vector<plat::Rect>& cover, bool wholeWay);
     bool PanelsMoving() const;
     void TipLevelUp();
     void HandleSuccess(const SuccessTipMessage& m);
@@ -152,7 +168,9 @@ private:
     void ForceOutQuit(const EventParam&);
 
     std::vector<std::shared_ptr<UpdateEntry>> updateList;
-    std::vector<plat::Ref<TipsPanel>> waitingTips, risingTips;
+    std::vector<plat::Ref<TipsPanel>> waitingTips, risingTips; // unasked
+    std::vector<plat::Ref<TipsPanel>> askedTips, askedRising;  // answering a tap
+    std::vector<plat::Ref<TipsPanel>> sharedTips;              // answering a tap where no band was
     // The texts and controls in view the frame before, while reward tips wait or rise (compared,
     // never followed).
     std::vector<TipBand::Kept> tipViewBefore;
