@@ -115,6 +115,9 @@ public:
 
 private:
     void Rebuild();
+    // Leaves the list of enabled panels and its object's entry, handing the entry over to
+    // another enabled panel of the object when `handOver`.
+    void Unregister(bool handOver);
 
     int depth_ = 0;
     float alpha_ = 1;
