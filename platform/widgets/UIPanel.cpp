@@ -29,6 +29,7 @@ std::unordered_map<const GameObject*, UIPanel*>& PanelOfObject() {
 }
 uint64_t gPanelOrder = 0;
 uint64_t gWidgetSeq = 0;
+uint64_t gViewGeneration = 0;
 constexpr float kHuge = 1e30f;
 } // namespace
 
@@ -36,6 +37,7 @@ const EnumInfo kClippingEnum{kClippingNames, kClippingValues, 2};
 const EnumInfo kRenderQueueModeEnum{kRqNames, kRqValues, 3};
 
 UIPanel::~UIPanel() {
+    ViewChanged();
     for (Widget* w : widgets_) w->panel_ = nullptr;
     // Its object may be taking its components down: no other panel of it is looked for.
     if (registered_) Unregister(false);
@@ -127,6 +129,7 @@ void UIPanel::AddWidget(Widget* w) {
     w->panelSeq_ = ++gWidgetSeq;
     widgets_.push_back(w);
     changed_ = true;
+    ViewChanged();
 }
 
 void UIPanel::RemoveWidget(Widget* w) {
@@ -135,6 +138,7 @@ void UIPanel::RemoveWidget(Widget* w) {
     auto it = std::find(widgets_.begin(), widgets_.end(), w);
     if (it != widgets_.end()) widgets_.erase(it);
     changed_ = true;
+    ViewChanged();
 }
 
 const std::vector<Widget*>& UIPanel::widgets() {
@@ -230,6 +234,10 @@ void UIPanel::NumberAll(const Runtime& rt) {
     for (UIPanel* p : panels) current = p->NumberRenderQueues(current);
 }
 
+std::uint64_t UIPanel::ViewGeneration() { return gViewGeneration; }
+
+void UIPanel::ViewChanged() { ++gViewGeneration; }
+
 UIPanel* UIPanel::Find(const GameObject* obj) {
     const auto& panels = PanelOfObject();
     for (; obj; obj = obj->parent())
@@ -255,6 +263,7 @@ void UIPanel::Unregister(bool handOver) {
 }
 
 void UIPanel::OnEnabled() {
+    ViewChanged();
     if (!registered_) {
         registered_ = true;
         order_ = ++gPanelOrder;
@@ -270,6 +279,7 @@ void UIPanel::OnEnabled() {
 }
 
 void UIPanel::OnDisabled() {
+    ViewChanged();
     Unregister(true);
     std::vector<Widget*> mine = widgets_;
     for (Widget* w : mine) {

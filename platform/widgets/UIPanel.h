@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,6 +105,12 @@ public:
 
     // The nearest panel at or above the object.
     static UIPanel* Find(const GameObject* obj);
+
+    // Counts the changes of what the panels draw: a widget shown, hidden or moved to another
+    // panel, a panel enabled or disabled, a text or a widget's size changed. What watches the
+    // screen compares it with the count it last saw instead of walking the widgets every frame.
+    static std::uint64_t ViewGeneration();
+    static void ViewChanged();
 
     void OnEnabled() override;
     void OnDisabled() override;
