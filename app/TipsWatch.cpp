@@ -14,7 +14,7 @@ void TipsWatch::OnRender(plat::Runtime& rt) {
     if (parent)
         for (const auto& child : parent->children())
             if (TipsPanel* tip = child->GetComponent<TipsPanel>(); tip && child->activeInHierarchy() && !child->IsDestroying())
-                if (tip->spBg && tip->txtDesc) shown.push_back(tip);
+                if (tip->spBg && tip->txtDesc && !tip->waitedOut) shown.push_back(tip);
     std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
     const std::vector<TipBand::Kept> still = TipBand::Still(now, before_);
     before_ = std::move(now);

@@ -14,6 +14,7 @@
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/TipBand.h"
 #include "ui/panels/TipsPanel.h"
+#include "ui/panels/UIManager.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/rewards/RewardHooks.h"
 
@@ -193,7 +194,7 @@ TEST_F(RewardTipBandTest, RewardTipsWaitForRoomAndGiveWayToWhatComes) {
     for (int wave = 1; wave <= 4; ++wave) {
         pool.tipData.param2 = "1|0|" + std::to_string(wave) + "#14|0|" + std::to_string(wave);
         GetRewardTips::DropItem(false);
-        AdvanceTime(1);
+        AdvanceTime(0.4); // all within their longest wait
     }
     EXPECT_TRUE(Shown().empty());
     runtime().Destroy(screen);
@@ -360,4 +361,57 @@ TEST_F(RewardTipBandTest, TipsWaitForAScreenOpeningWithThem) {
     const std::vector<ShownTip> shown = Shown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(Crosses(shown[0], label->WorldRect()));
+}
+
+// A tip that finds no band on the screen in view does not wait for as long as it stays open: after
+// its longest wait it rises in the shared slots, so that the player learns what it says.
+TEST_F(RewardTipBandTest, ATipThatFindsNoBandShowsAfterItsWait) {
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    Screen(full);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    AdvanceTime(UIManager::kLongestWait - 0.2);
+    EXPECT_TRUE(Shown().empty()) << "shown before its wait";
+    AdvanceTime(0.3);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "获得金币+7100");
+    EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+}
+
+// The screen is walked for a band when what is in view changes, not in every frame that tips
+// wait or rise: a widget shown, a text changed or a panel moved brings a new walk, and the tips
+// go by what it finds.
+TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
+    std::vector<Row> rows;
+    for (float y = -620; y <= 620; y += 40)
+        if (y < -20 || y > 60) rows.push_back({y});
+    plat::GameObject* screen = Screen(rows);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    const auto walksOver = [this](int frames) {
+        const std::uint64_t before = TipBand::walks();
+        for (int i = 0; i < frames; ++i) Step(1.0 / 60);
+        return TipBand::walks() - before;
+    };
+    walksOver(3); // settled
+    EXPECT_EQ(walksOver(60), 0u) << "walked while nothing changed";
+    // A row shown where the tip rises: walked again, and the tip gives way.
+    plat::GameObject* row = runtime().Create("comes", screen);
+    row->SetLocalPosition({0, 20, 0});
+    auto* label = row->AddComponent<plat::UILabel>();
+    label->SetDimensions(400, 30);
+    label->SetText("新");
+    EXPECT_GE(walksOver(2), 1u);
+    EXPECT_TRUE(Shown().empty()) << "the tip stayed over the row shown";
+    EXPECT_LE(walksOver(60), 2u);
+    label->SetText("新的一行");
+    EXPECT_GE(walksOver(2), 1u);
+    // The screen moved away: walked again, and the tip rises where the row stood.
+    screen->SetLocalPosition({0, 2000, 0});
+    EXPECT_GE(walksOver(2), 1u);
+    EXPECT_EQ(Shown().size(), 1u);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/render/DrawOrder.h"
 #include "platform/render/ScreenFit.h"
@@ -39,21 +41,58 @@ plat::Rect Intersect(const plat::Rect& a, const plat::Rect& b) {
     return x1 > x0 && y1 > y0 ? plat::Rect{x0, y0, x1 - x0, y1 - y0} : plat::Rect{};
 }
 
-// Cut to the clip of every clipping panel above it, as the backends draw it.
-plat::Rect Shown(const plat::GameObject& go, plat::Rect r) {
-    for (const plat::GameObject* p = &go; p && !Empty(r); p = p->parent())
-        if (const auto* panel = p->GetComponent<plat::UIPanel>(); panel && panel->hasClipping())
-            r = Intersect(r, panel->WorldClipRect());
-    return Empty(r) ? plat::Rect{} : r;
-}
+// What one walk of the screen learns once for each panel and each object, so that no widget's
+// ancestors are searched again for every widget under them.
+class ViewMemo {
+public:
+    explicit ViewMemo(const std::function<bool(const plat::GameObject&)>& skip) : skip_(skip) {}
 
-bool Skipped(const plat::GameObject& go, const std::function<bool(const plat::GameObject&)>& skip) {
-    for (const plat::GameObject* p = &go; p; p = p->parent())
-        if (skip(*p)) return true;
-    return false;
-}
+    // Where the panel's widgets show (cut to the clip of every clipping panel at or above it, as
+    // the backends draw them) and the panel's alpha times its parents'.
+    struct PanelView {
+        plat::Rect clip;
+        float alpha = 1;
+    };
+    const PanelView& Of(const plat::UIPanel* panel) {
+        if (const auto it = panels_.find(panel); it != panels_.end()) return it->second;
+        const plat::GameObject* up = panel->gameObject()->parent();
+        const plat::UIPanel* parent = up ? plat::UIPanel::Find(up) : nullptr;
+        PanelView v = parent ? Of(parent) : PanelView{{-1e30f, -1e30f, 2e30f, 2e30f}, 1};
+        if (panel->hasClipping()) v.clip = Intersect(v.clip, panel->WorldClipRect());
+        v.alpha *= panel->alpha();
+        return panels_.emplace(panel, v).first->second;
+    }
+
+    // Whether `skip` says so of the object or of any object above it.
+    bool Skipped(const plat::GameObject* go) {
+        chain_.clear();
+        bool skipped = false;
+        for (const plat::GameObject* p = go; p; p = p->parent()) {
+            if (const auto it = skipped_.find(p); it != skipped_.end()) {
+                skipped = it->second;
+                break;
+            }
+            chain_.push_back(p);
+        }
+        for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
+            skipped = skipped || skip_(**it);
+            skipped_.emplace(*it, skipped);
+        }
+        return skipped;
+    }
+
+private:
+    const std::function<bool(const plat::GameObject&)>& skip_;
+    std::unordered_map<const plat::UIPanel*, PanelView> panels_;
+    std::unordered_map<const plat::GameObject*, bool> skipped_;
+    std::vector<const plat::GameObject*> chain_;
+};
+
+plat::Rect Shown(const plat::Rect& clip, const plat::Rect& r) { return Empty(r) ? plat::Rect{} : Intersect(clip, r); }
 
 } // namespace
+
+std::uint64_t TipBand::walks_ = 0;
 
 std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::function<bool(const plat::GameObject&)>& skip) {
     struct Drawn {
@@ -65,19 +104,23 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
     };
     std::vector<Drawn> drawn;
     std::vector<const plat::GameObject*> controls;
-    plat::VisitDrawOrder(rt, [&](plat::UIPanel&, const plat::DrawCall&, plat::Widget& w, const plat::Rect& world) {
+    ViewMemo memo(skip);
+    ++walks_;
+    plat::VisitDrawOrder(rt, [&](plat::UIPanel& panel, const plat::DrawCall&, plat::Widget& w, const plat::Rect& world) {
         const plat::GameObject& go = *w.gameObject();
+        const ViewMemo::PanelView& view = memo.Of(w.panel() ? w.panel() : &panel);
         // A group faded out shows nothing and takes no tap that a player could aim at.
-        if (Skipped(go, skip) || (w.panel() && w.panel()->FinalAlpha() < kFaint)) return;
-        const plat::Rect shown = Shown(go, world);
+        if (view.alpha < kFaint || memo.Skipped(&go)) return;
+        const plat::Rect shown = Shown(view.clip, world);
         if (Empty(shown)) return;
-        if (w.FinalAlpha() >= kFaint) {
+        const float alpha = w.alpha() * view.alpha;
+        if (alpha >= kFaint) {
             if (auto* label = dynamic_cast<plat::UILabel*>(&w)) {
                 if (!label->printedText().empty()) drawn.push_back({shown, &go, true, false, false});
             } else {
                 // Judged whole: a sliver of a large picture left by a clip is still ground.
                 const bool small = world.width * world.height <= kPictureArea;
-                drawn.push_back({shown, &go, false, small, w.FinalAlpha() >= kOpaque});
+                drawn.push_back({shown, &go, false, small, alpha >= kOpaque});
             }
         }
         // The object that takes the tap is kept clear where it is, once, however see-through its
@@ -87,7 +130,7 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
         controls.push_back(&go);
         plat::Vec3 mn, mx;
         box->WorldBounds(mn, mx);
-        const plat::Rect hit = Shown(go, {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y});
+        const plat::Rect hit = Shown(view.clip, {mn.x, mn.y, mx.x - mn.x, mx.y - mn.y});
         if (Empty(hit) || hit.width * hit.height > kScreenW * kScreenH / 4) return;
         drawn.push_back({hit, &go, true, false, false});
     });
@@ -99,8 +142,8 @@ std::vector<TipBand::Kept> TipBand::InView(const plat::Runtime& rt, const std::f
         // card's back, a button's picture).
         bool hidden = false;
         for (std::size_t j = i + 1; j < drawn.size() && !hidden; ++j)
-            hidden = drawn[j].hides && drawn[j].object != d.object && !drawn[j].object->IsChildOf(d.object) &&
-                     ContainsRect(drawn[j].rect, d.rect);
+            hidden = drawn[j].hides && ContainsRect(drawn[j].rect, d.rect) && drawn[j].object != d.object &&
+                     !drawn[j].object->IsChildOf(d.object);
         if (!hidden) out.push_back({d.rect, d.object});
     }
     return out;
@@ -121,16 +164,15 @@ std::vector<TipBand::Kept> TipBand::Still(const std::vector<Kept>& now, const st
 
 namespace {
 
-// The free stretches, bottom to top, of the column `width` wide around `x`.
-std::vector<std::pair<float, float>> FreeStretches(const std::vector<TipBand::Kept>& blocked, float x, float width) {
+// The free stretches, bottom to top, of the column `width` wide around `x`, among `byY` (the
+// kept rects by their lower edge).
+std::vector<std::pair<float, float>> FreeStretches(const std::vector<const plat::Rect*>& byY, float x, float width) {
     const float left = x - width / 2 - kMargin, right = x + width / 2 + kMargin;
-    std::vector<std::pair<float, float>> taken;
-    for (const TipBand::Kept& k : blocked)
-        if (k.rect.x < right && k.rect.xMax() > left) taken.emplace_back(k.rect.y - kMargin, k.rect.yMax() + kMargin);
-    std::sort(taken.begin(), taken.end());
     std::vector<std::pair<float, float>> free;
     float from = -kScreenH / 2 + kEdge;
-    for (const auto& [lo, hi] : taken) {
+    for (const plat::Rect* r : byY) {
+        if (r->x >= right || r->xMax() <= left) continue;
+        const float lo = r->y - kMargin, hi = r->yMax() + kMargin;
         if (lo > from) free.emplace_back(from, std::min(lo, kScreenH / 2 - kEdge));
         from = std::max(from, hi);
     }
@@ -148,7 +190,8 @@ std::vector<float> Columns(const std::vector<TipBand::Kept>& blocked, float widt
         for (const float x : {k.rect.xMax() + kMargin + width / 2, k.rect.x - kMargin - width / 2})
             if (std::fabs(x) <= limit) xs.push_back(x);
     std::sort(xs.begin() + 1, xs.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b) || (std::fabs(a) == std::fabs(b) && a < b); });
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    // Columns less than a unit apart find the same stretches.
+    xs.erase(std::unique(xs.begin(), xs.end(), [](float a, float b) { return std::fabs(a - b) < 1; }), xs.end());
     return xs;
 }
 
@@ -157,34 +200,44 @@ std::vector<float> Columns(const std::vector<TipBand::Kept>& blocked, float widt
 std::optional<TipBand::Placement> TipBand::Find(const std::vector<Kept>& blocked, float width, float height, int count,
                                                 float minRise) {
     if (count < 1) return std::nullopt;
-    std::vector<std::pair<float, std::vector<std::pair<float, float>>>> columns;
-    for (const float x : Columns(blocked, width)) columns.emplace_back(x, FreeStretches(blocked, x, width));
+    // Sorted once, so that each column's stretches are one pass; a column's stretches are
+    // worked out only when a placement asks for them, the middle's first.
+    std::vector<const plat::Rect*> byY;
+    byY.reserve(blocked.size());
+    for (const Kept& k : blocked) byY.push_back(&k.rect);
+    std::sort(byY.begin(), byY.end(), [](const plat::Rect* a, const plat::Rect* b) { return a->y < b->y; });
+    const std::vector<float> xs = Columns(blocked, width);
+    std::vector<std::optional<std::vector<std::pair<float, float>>>> stretches(xs.size());
+    const auto freeAt = [&](std::size_t i) -> const std::vector<std::pair<float, float>>& {
+        if (!stretches[i]) stretches[i] = FreeStretches(byY, xs[i], width);
+        return *stretches[i];
+    };
 
     for (int n = count; n >= 1; --n) {
         const float stack = height + kStep * float(n - 1); // the group before it rises
         std::optional<Placement> best;
         // Full rise: in the column nearest the middle that allows it, in the band nearest the
         // first shared slot, and there the start nearest it.
-        for (const auto& [x, free] : columns) {
+        for (std::size_t i = 0; i < xs.size(); ++i) {
             float bestDistance = std::numeric_limits<float>::max();
-            for (const auto& [lo, hi] : free) {
+            for (const auto& [lo, hi] : freeAt(i)) {
                 const float minTop = lo + kStep * float(n - 1) + height / 2;
                 const float maxTop = hi - kRise - height / 2;
                 if (maxTop < minTop) continue;
                 const float top = std::clamp(kPreferTop, minTop, maxTop);
                 if (std::fabs(top - kPreferTop) < bestDistance) {
                     bestDistance = std::fabs(top - kPreferTop);
-                    best = Placement{top, kRise, n, x};
+                    best = Placement{top, kRise, n, xs[i]};
                 }
             }
             if (best) return best;
         }
         // Else the longest rise a band allows, nearest the middle of equals.
-        for (const auto& [x, free] : columns)
-            for (const auto& [lo, hi] : free) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            for (const auto& [lo, hi] : freeAt(i)) {
                 const float rise = hi - lo - stack;
                 if (rise >= minRise && (!best || rise > best->rise))
-                    best = Placement{lo + kStep * float(n - 1) + height / 2, rise, n, x};
+                    best = Placement{lo + kStep * float(n - 1) + height / 2, rise, n, xs[i]};
             }
         if (best) return best;
     }

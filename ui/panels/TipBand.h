@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // everything under an object `skip` says to.
     static std::vector<Kept> InView(const plat::Runtime& rt,
                                           const std::function<bool(const plat::GameObject&)>& skip);
+    // How many times InView has walked a screen.
+    static std::uint64_t walks() { return walks_; }
 
     // Of `now`, what stands still since `before` (the frame before): what moves (a fighter's
     // plate, a flying number) passes by under a tip like the figure it follows. What came, or
@@ -55,4 +58,7 @@ public:
     // longest rise of at least `minRise`; none when not even one tip fits.
     static std::optional<Placement> Find(const std::vector<Kept>& blocked, float width, float height, int count,
                                          float minRise = kMinRise);
+
+private:
+    static std::uint64_t walks_;
 };

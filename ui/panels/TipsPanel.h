@@ -24,6 +24,10 @@ public:
     float waitTime = 0;
     // How far it rises; a reward tip placed in a short band rises less.
     float rise = 150;
+    // When it began to wait for room (game time, unscaled), and whether it then rose in the
+    // shared slots over the screen, having found no band on it in time.
+    double waitingSince = 0;
+    bool waitedOut = false;
 
     // Shown at `at` (under the manager's centre), from where it rises by `rise`.
     void PlaceAt(const plat::Vec3& at, float riseBy);

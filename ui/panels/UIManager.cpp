@@ -10,6 +10,7 @@
 #include "platform/text/Split.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelArgs.h"
@@ -395,6 +396,7 @@ plat::Ref<TipsPanel> UIManager::NewWaitingTip(const std::string& desc) {
     tip->Create(desc);
     // Held back unstarted: its life and its rise begin when it is placed.
     go->SetActive(false);
+    tip->waitingSince = go->runtime()->clock().unscaledTime;
     return plat::Ref<TipsPanel>(tip);
 }
 
@@ -478,34 +480,115 @@ bool PlaceInBand(std::vector<plat::Ref<TipsPanel>>& tips, std::vector<plat::Ref<
 
 } // namespace
 
+UIManager::PanelMark UIManager::Mark(const plat::UIPanel& panel) {
+    return {&panel, panel.gameObject()->TransformPoint({0, 0, 0}), panel.hasClipping() ? panel.WorldClipRect() : plat::Rect{},
+            panel.alpha()};
+}
+
+bool UIManager::ViewChanged() {
+    const std::uint64_t generation = plat::UIPanel::ViewGeneration();
+    if (generation != viewGeneration) {
+        // Widgets shown or hidden, panels opened or closed: the panels to watch are taken anew,
+        // leaving out the tips', which move all the time they rise.
+        viewGeneration = generation;
+        panelMarks.clear();
+        std::vector<plat::UIPanel*> panels;
+        plat::UIPanel::CollectPanels(*gameObject()->runtime(), panels);
+        for (const plat::UIPanel* p : panels) {
+            bool passedOver = false;
+            for (const plat::GameObject* o = p->gameObject(); o && !passedOver; o = o->parent()) passedOver = TipPassesOver(*o);
+            if (!passedOver) panelMarks.push_back(Mark(*p));
+        }
+        return true;
+    }
+    bool changed = false;
+    for (PanelMark& m : panelMarks) {
+        const PanelMark now = Mark(*m.panel);
+        if (now.at == m.at && now.clip.x == m.clip.x && now.clip.y == m.clip.y && now.clip.width == m.clip.width &&
+            now.clip.height == m.clip.height && now.alpha == m.alpha)
+            continue;
+        m = now;
+        changed = true;
+    }
+    return changed;
+}
+
+bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip) {
+    if (bandCheckedAt != measures) {
+        bandCheckedAt = measures;
+        const plat::UISprite* bg = tip.spBg.Get();
+        bandFree = bg && TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, 0).has_value();
+    }
+    return bandFree;
+}
+
 void UIManager::PlaceWaitingTips() {
     const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
     for (auto* list : {&waitingTips, &risingTips, &askedTips, &askedRising, &sharedTips})
         list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
     if (waitingTips.empty() && risingTips.empty() && askedTips.empty() && askedRising.empty() && sharedTips.empty()) {
         tipViewBefore.clear();
+        tipBlocked.clear();
+        viewGeneration = 0; // measured afresh when tips come again
         return;
     }
+    // The screen is measured when what is in view changes, frame after frame until what stands
+    // still in it stays the same (for kSettleFrames at most), and not again until the next change.
+    if (ViewChanged()) settleFrames = kSettleFrames;
+    bool measured = false;
+    if (settleFrames > 0) {
+        std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
+        std::vector<TipBand::Kept> still = TipBand::Still(now, tipViewBefore);
+        // Settled once what stands still is what stood still the frame before (whatever keeps
+        // moving, a walking figure, stays out).
+        const bool settled = still.size() == tipBlocked.size() && TipBand::Still(still, tipBlocked).size() == still.size();
+        tipBlocked = std::move(still);
+        settleFrames = settled ? 0 : settleFrames - 1;
+        tipViewBefore = std::move(now);
+        measured = true;
+        ++measures;
+    }
     plat::GameObject* parent = center ? center.Get() : gameObject();
-    std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
-    std::vector<TipBand::Kept> blocked = TipBand::Still(now, tipViewBefore);
-    tipViewBefore = std::move(now);
 
-    // A text or control that came to stand under a tip rising in a band (a result showing its
-    // buttons, a bar coming back, a pop-up opening) takes the tip back; it waits for room again,
-    // first in line.
-    std::vector<plat::Rect> shown;
-    for (const TipBand::Kept& k : blocked) shown.push_back(k.rect);
-    TakeBack(risingTips, waitingTips, shown, false);
-    TakeBack(askedRising, askedTips, shown, false);
-
+    if (measured) {
+        // A text or control that came to stand on the way of a tip rising in a band (a result
+        // showing its buttons, a bar coming back, a pop-up opening) takes the tip back; it waits
+        // for room again, first in line. Seen once, as it comes, it is kept clear of the rest of
+        // the tip's way.
+        std::vector<plat::Rect> shown;
+        for (const TipBand::Kept& k : tipBlocked) shown.push_back(k.rect);
+        TakeBack(risingTips, waitingTips, shown, true);
+        TakeBack(askedRising, askedTips, shown, true);
+    }
+    if (waitingTips.empty() && askedTips.empty()) return;
     // Only once the panels have come to rest: a screen opening with the tips (a result, a reward
     // pop-up) is measured where it stops, not on its way in.
-    if ((waitingTips.empty() && askedTips.empty()) || PanelsMoving()) return;
+    const double clock = gameObject()->runtime()->clock().unscaledTime;
+    const auto waitedLong = [clock](const std::vector<plat::Ref<TipsPanel>>& l) {
+        return !l.empty() && clock - l.front()->waitingSince >= kLongestWait;
+    };
+    const bool again = placeAgain;
+    if (!measured && !again && !waitedLong(askedTips) && !waitedLong(waitingTips)) return;
+    placeAgain = PanelsMoving();
+    if (placeAgain) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
     const auto local = [&origin](plat::Rect r) { return plat::Rect{r.x - origin.x, r.y - origin.y, r.width, r.height}; };
+    std::vector<TipBand::Kept> blocked = tipBlocked;
     for (TipBand::Kept& k : blocked) k.rect = local(k.rect);
+
+    // A tip that has waited kLongestWait on a screen with no band for it still shows: it rises in
+    // the shared slots, so that the player learns what it says.
+    for (auto* list : {&askedTips, &waitingTips})
+        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front())) {
+            list->front()->waitedOut = true;
+            PlaceInSharedSlot(*list->front());
+            sharedTips.push_back(list->front());
+            list->erase(list->begin());
+        }
+    // The bands are sought again only when something changed.
+    if ((waitingTips.empty() && askedTips.empty()) || (!measured && !again)) return;
+
     // Tips on their way keep the rest of their way: a group placed now rises clear of them.
     std::vector<TipBand::Kept> taken = blocked;
     for (const auto* list : {&askedRising, &sharedTips})
@@ -516,8 +599,9 @@ void UIManager::PlaceWaitingTips() {
         // the unasked make way for it; on a screen with no band, rising less, or not at all, in a
         // strip that holds it; in the shared slots on a screen with no room at all.
         const auto [width, height] = TipSize(askedTips);
-        const float minRise = TipBand::Find(blocked, width, height, 1) ? TipBand::kMinRise : 0;
-        if (!TipBand::Find(blocked, width, height, 1, minRise)) {
+        const std::optional<TipBand::Placement> any = TipBand::Find(blocked, width, height, 1, 0);
+        const float minRise = any && any->rise >= TipBand::kMinRise ? TipBand::kMinRise : 0;
+        if (!any) {
             for (const auto& t : askedTips) {
                 PlaceInSharedSlot(*t);
                 sharedTips.push_back(t);
@@ -530,8 +614,8 @@ void UIManager::PlaceWaitingTips() {
         }
         return;
     }
-    // The unasked, one group at a time.
-    if (risingTips.empty()) PlaceInBand(waitingTips, risingTips, taken);
+    // The unasked, one group at a time, where the screen has a band.
+    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front())) PlaceInBand(waitingTips, risingTips, taken);
 }
 
 void UIManager::CreatePaoMaDengPanel(const std::string& desc) {
