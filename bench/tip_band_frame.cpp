@@ -1,14 +1,15 @@
 // Real screens' frames while floating tips wait and rise (/1) against the same frames with no
 // tip (/0), in the same run: the bag's items and equipment tabs, the home with its figures and
-// the main screen over the campaign. Every two seconds an idle wave brings two reward tips, and every
-// three seconds a tap brings one more, so that tips always wait, rise and go, and the screen is
-// measured for them again and again. Each frame ends with the headless renderer's
-// pass, as the client's does. The ratio of each pair is printed at the end, with its target.
+// the main screen over the campaign. Every two seconds an idle wave brings two reward tips and
+// every three seconds a tap brings one more, so that tips always wait, rise and go and the screen
+// is measured for them again and again; /2 shows the same tips at once in the shared slots, as
+// before the band, the screen unseen. Each frame ends with the headless renderer's pass, as the
+// client's does. The ratios are printed at the end (CPU time: the machine is shared), with the
+// target.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 
 #include "platform/render/headless/HeadlessRenderer.h"
@@ -16,6 +17,7 @@
 #include "ui/panels/TipBand.h"
 #include "ui/panels/TipsPanel.h"
 
+#include "ArgTimes.h"
 #include "BagScene.h"
 #include "BenchMain.h"
 #include "HomeScene.h"
@@ -76,9 +78,10 @@ BENCHMARK(BM_BagItemsFrameTips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicros
 void BM_BagEquipmentFrameTips(benchmark::State& state) { BagFrames(state, true); }
 BENCHMARK(BM_BagEquipmentFrameTips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void BM_HomeFrameTips(benchmark::State& state) {
-    HomeScene scene;
-    if (!scene.home) return state.SkipWithError("the home screen did not open");
+// A scene of the client's game (the home, the main screen), its panel manager `ui`.
+template <class Scene>
+void SceneFrames(benchmark::State& state, Scene& scene, bool open) {
+    if (!open) return state.SkipWithError("the screen did not open");
     plat::HeadlessRenderer renderer{scene.runtime()};
     int frame = 0;
     const std::uint64_t walks = TipBand::walks();
@@ -87,57 +90,41 @@ void BM_HomeFrameTips(benchmark::State& state) {
         scene.Frame();
     }
     state.counters["walks_per_frame"] = double(TipBand::walks() - walks) / double(frame);
+}
+
+void BM_HomeFrameTips(benchmark::State& state) {
+    HomeScene scene;
+    SceneFrames(state, scene, scene.home != nullptr);
 }
 BENCHMARK(BM_HomeFrameTips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_MainScreenFrameTips(benchmark::State& state) {
     MainScreenScene scene;
-    if (!scene.ui) return state.SkipWithError("the main screen did not open");
-    plat::HeadlessRenderer renderer{scene.runtime()};
-    int frame = 0;
-    const std::uint64_t walks = TipBand::walks();
-    for (auto _ : state) {
-        Tips(state, *scene.ui, frame++);
-        scene.Frame();
-    }
-    state.counters["walks_per_frame"] = double(TipBand::walks() - walks) / double(frame);
+    SceneFrames(state, scene, scene.ui != nullptr);
 }
 BENCHMARK(BM_MainScreenFrameTips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Prints, once every run is in, how much longer each screen's frame takes with tips than
-// without, against the target.
-class RatioReporter : public bench::CheckedReporter {
+// without, against the target, and than with the same tips in the shared slots.
+class RatioReporter : public bench::ArgTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the pair; it comes after the single runs.
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.error_occurred || !(median || (r.run_type == Run::RT_Iteration && r.iterations > 0))) continue;
-            const std::string& name = r.run_name.function_name;
-            auto& times = r.run_name.args == "1" ? tips_ : r.run_name.args == "2" ? slots_ : none_;
-            if (median || !medians_.count(name + r.run_name.args)) times[name] = r.GetAdjustedCPUTime();
-            if (median) medians_.insert(name + r.run_name.args);
-        }
-        CheckedReporter::ReportRuns(runs);
-    }
+    RatioReporter() : ArgTimesReporter(true) {}
     void Finalize() override {
-        for (const auto& [name, none] : none_) {
-            const auto it = tips_.find(name);
-            if (it == tips_.end() || none <= 0) continue;
+        const std::map<std::string, double>& tips = Times("1");
+        const std::map<std::string, double>& slots = Times("2");
+        for (const auto& [name, none] : Times("0")) {
+            const auto it = tips.find(name);
+            if (it == tips.end() || none <= 0) continue;
             const double ratio = it->second / none;
-            const auto slots = slots_.find(name);
-            const double before = slots == slots_.end() ? 0 : slots->second;
+            const auto before = slots.find(name);
+            const double shared = before == slots.end() ? 0 : before->second;
             std::printf("%s: no tips %.1f us, tips waiting and rising %.1f us, ratio %.2fx (target %.1fx: %s); "
                         "the same tips in the shared slots, no band sought, %.1f us (%.2fx)\n",
-                        name.c_str(), none, it->second, ratio, kTarget, ratio <= kTarget ? "met" : "missed", before,
-                        before > 0 ? it->second / before : 0.0);
+                        name.c_str(), none, it->second, ratio, kTarget, ratio <= kTarget ? "met" : "missed", shared,
+                        shared > 0 ? it->second / shared : 0.0);
         }
         CheckedReporter::Finalize();
     }
-
-private:
-    std::map<std::string, double> none_, tips_, slots_;
-    std::set<std::string> medians_;
 };
 
 } // namespace

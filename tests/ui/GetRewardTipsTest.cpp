@@ -380,37 +380,34 @@ TEST_F(RewardTipBandTest, ATipThatFindsNoBandShowsAfterItsWait) {
     EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
 }
 
-// The screen is walked for a band when what is in view changes, not in every frame that tips
-// wait or rise: a widget shown, a text changed or a panel moved brings a new walk, and the tips
-// go by what it finds.
+// A tip waiting for room walks the screen for a band when what is in view changes, not in every
+// frame that it waits: a widget shown, a text changed or a panel moved brings a new walk, and the
+// tip goes by what it finds.
 TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
-    std::vector<Row> rows;
-    for (float y = -620; y <= 620; y += 40)
-        if (y < -20 || y > 60) rows.push_back({y});
-    plat::GameObject* screen = Screen(rows);
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    plat::GameObject* screen = Screen(full);
     pool.tipData.param2 = "1|0|7100";
     GetRewardTips::DropItem(false);
-    Step();
-    ASSERT_EQ(Shown().size(), 1u);
     const auto walksOver = [this](int frames) {
         const std::uint64_t before = TipBand::walks();
         for (int i = 0; i < frames; ++i) Step(1.0 / 60);
         return TipBand::walks() - before;
     };
     walksOver(3); // settled
-    EXPECT_EQ(walksOver(60), 0u) << "walked while nothing changed";
-    // A row shown where the tip rises: walked again, and the tip gives way.
+    EXPECT_EQ(walksOver(30), 0u) << "walked while nothing changed";
+    // A row shown, a text changed: walked again.
     plat::GameObject* row = runtime().Create("comes", screen);
     row->SetLocalPosition({0, 20, 0});
     auto* label = row->AddComponent<plat::UILabel>();
     label->SetDimensions(400, 30);
     label->SetText("新");
     EXPECT_GE(walksOver(2), 1u);
-    EXPECT_TRUE(Shown().empty()) << "the tip stayed over the row shown";
-    EXPECT_LE(walksOver(60), 2u);
+    EXPECT_LE(walksOver(30), 2u);
     label->SetText("新的一行");
     EXPECT_GE(walksOver(2), 1u);
-    // The screen moved away: walked again, and the tip rises where the row stood.
+    EXPECT_TRUE(Shown().empty());
+    // The screen moved away: walked again, and the tip rises where it stood.
     screen->SetLocalPosition({0, 2000, 0});
     EXPECT_GE(walksOver(2), 1u);
     EXPECT_EQ(Shown().size(), 1u);

@@ -535,6 +535,10 @@ void UIManager::PlaceWaitingTips() {
     // The screen is measured when what is in view changes, frame after frame until what stands
     // still in it stays the same (for kSettleFrames at most), and not again until the next change.
     if (ViewChanged()) settleFrames = kSettleFrames;
+    // While a tip rises in a band the screen is measured every frame all the same: what moves,
+    // scales or fades in without a change the panels see (a result's title, a tab sliding in)
+    // must still take the tip back as it comes to stand on its way.
+    if (!risingTips.empty() || !askedRising.empty()) settleFrames = std::max(settleFrames, 1);
     bool measured = false;
     if (settleFrames > 0) {
         std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
