@@ -119,7 +119,7 @@ public:
             const auto before = slots.find(name);
             const double shared = before == slots.end() ? 0 : before->second;
             std::printf("%s: no tips %.1f us, tips waiting and rising %.1f us, ratio %.2fx (target %.1fx: %s); "
-                        "the same tips in the shared slots, no band sought, %.1f us (%.2fx)\n",
+                        "the same tips in the shared slots, no band sought, %.1f us (the band costs %.2fx that)\n",
                         name.c_str(), none, it->second, ratio, kTarget, ratio <= kTarget ? "met" : "missed", shared,
                         shared > 0 ? it->second / shared : 0.0);
         }
