@@ -1,5 +1,6 @@
 #include "platform/widgets/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
@@ -11,9 +12,26 @@ const char* const kStyleNames[] = {"Once", "Loop", "PingPong"};
 const int kStyleValues[] = {0, 1, 2};
 // Factors this close to an end count as there: sums of frame deltas rarely land exactly.
 constexpr double kEndSlack = 1e-6;
+
+std::vector<Tween*>& PlayingList() {
+    static std::vector<Tween*> list;
+    return list;
+}
+
+void Forget(Tween* t) {
+    std::vector<Tween*>& list = PlayingList();
+    if (const auto it = std::find(list.begin(), list.end(), t); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
 } // namespace
 
 const EnumInfo kTweenStyleEnum{kStyleNames, kStyleValues, 3};
+
+Tween::~Tween() { Forget(this); }
+
+const std::vector<Tween*>& Tween::Playing() { return PlayingList(); }
 
 Curve Tween::LinearCurve() { return Curve({{0, 0, 0, 1}, {1, 1, 1, 0}}); }
 
@@ -35,7 +53,13 @@ void Tween::Anchor() {
     if (!started_) requestTime_ = Now();
 }
 
-void Tween::OnEnabled() { Anchor(); }
+void Tween::OnEnabled() {
+    Forget(this);
+    PlayingList().push_back(this);
+    Anchor();
+}
+
+void Tween::OnDisabled() { Forget(this); }
 
 void Tween::Play(bool forward) {
     direction_ = forward ? 1 : -1;

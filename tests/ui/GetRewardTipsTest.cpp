@@ -10,6 +10,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/TipBand.h"
@@ -357,6 +358,37 @@ TEST_F(RewardTipBandTest, TipsWaitForAScreenOpeningWithThem) {
     GetRewardTips::ShowTips("1|0|7100", false);
     Step();
     EXPECT_TRUE(Shown().empty()) << "shown while the screen opens";
+    AdvanceTime(0.5);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Crosses(shown[0], label->WorldRect()));
+}
+
+// A result that pops its own title in after it opened (a tween of its own, not its opening's):
+// the tips wait until the title has come to rest, rather than rising where it grows.
+TEST_F(RewardTipBandTest, TipsWaitForATitleAScreenPopsIn) {
+    AddPanel(2003, /*tween=*/false, /*closeBg=*/false);
+    plat::GameObject* result = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(result, nullptr);
+    plat::GameObject* group = runtime().Create("Group0Container", result->Find("Window"));
+    group->SetLocalScale({0, 0, 0});
+    plat::GameObject* title = runtime().Create("txtTitle", group);
+    title->SetLocalPosition({0, 200, 0});
+    auto* label = title->AddComponent<plat::UILabel>();
+    label->SetDimensions(400, 44);
+    label->SetText("飞行结束");
+    auto* pop = group->AddComponent<plat::TweenScale>();
+    pop->from = {0, 0, 0};
+    pop->to = {1, 1, 1};
+    pop->delay = 0.5f;
+    pop->duration = 0.3f;
+    pop->ResetToBeginning();
+    pop->PlayForward();
+    GetRewardTips::ShowTips("1|0|7100", false);
+    for (int frame = 0; frame < 45; ++frame) {
+        Step(1.0 / 60);
+        ASSERT_TRUE(Shown().empty()) << "shown at frame " << frame << ", while the title pops in";
+    }
     AdvanceTime(0.5);
     const std::vector<ShownTip> shown = Shown();
     ASSERT_EQ(shown.size(), 1u);

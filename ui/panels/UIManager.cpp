@@ -410,17 +410,25 @@ void UIManager::CreateRewardTips(const std::vector<std::string>& lines) {
 }
 
 bool UIManager::PanelsMoving() const {
+    const plat::GameObject* parent = center ? center.Get() : gameObject();
+    if (!parent) return false;
     // A closed panel shows its closing animation under its new name until it goes.
-    if (const plat::GameObject* parent = center ? center.Get() : gameObject())
-        for (const auto& child : parent->children())
-            if (child->name() == kClosedName && !child->IsDestroying() && child->activeInHierarchy()) return true;
-    const auto moving = [](const plat::Tween* t) { return t && t->enabled() && t->style == plat::TweenStyle::Once; };
-    for (const auto& ref : goList) {
-        const BasePanel* p = ref ? ref->GetComponent<BasePanel>() : nullptr;
-        if (!p || !ref->activeInHierarchy()) continue;
-        if (moving(p->openTp.Get())) return true;
-        for (const auto& t : p->tweens)
-            if (moving(t.Get())) return true;
+    for (const auto& child : parent->children())
+        if (child->name() == kClosedName && !child->IsDestroying() && child->activeInHierarchy()) return true;
+    // Any one-off tween of a panel in view: its opening, a result's title popping in, its buttons
+    // sliding up. Those a panel plays itself are not among its opening tweens, and the band
+    // found while they play is not the one they leave. The tips' own and the fly-ins' cross the
+    // screen and hold nothing back.
+    const plat::Runtime* rt = parent->runtime();
+    for (const plat::Tween* t : plat::Tween::Playing()) {
+        const plat::GameObject* go = t->gameObject();
+        if (t->style != plat::TweenStyle::Once || !go || go->runtime() != rt) continue;
+        bool inPanel = false, passesOver = false;
+        for (const plat::GameObject* o = go; o && !passesOver; o = o->parent()) {
+            passesOver = TipPassesOver(*o);
+            inPanel = inPanel || o->GetComponent<BasePanel>();
+        }
+        if (inPanel && !passesOver) return true;
     }
     return false;
 }
@@ -573,8 +581,9 @@ void UIManager::PlaceWaitingTips() {
     };
     const bool again = placeAgain;
     if (!measured && !again && !waitedLong(askedTips) && !waitedLong(waitingTips)) return;
+    // A screen that never stops moving holds them back no longer than kLongestWait.
     placeAgain = PanelsMoving();
-    if (placeAgain) return;
+    if (placeAgain && !waitedLong(askedTips) && !waitedLong(waitingTips)) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
     const auto local = [&origin](plat::Rect r) { return plat::Rect{r.x - origin.x, r.y - origin.y, r.width, r.height}; };
