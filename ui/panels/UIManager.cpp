@@ -423,12 +423,7 @@ bool UIManager::PanelsMoving() const {
     for (const plat::Tween* t : plat::Tween::Playing()) {
         const plat::GameObject* go = t->gameObject();
         if (t->style != plat::TweenStyle::Once || !go || go->runtime() != rt) continue;
-        bool inPanel = false, passesOver = false;
-        for (const plat::GameObject* o = go; o && !passesOver; o = o->parent()) {
-            passesOver = TipPassesOver(*o);
-            inPanel = inPanel || o->GetComponent<BasePanel>();
-        }
-        if (inPanel && !passesOver) return true;
+        if (go->GetComponentInParent<BasePanel>() && !PassedOver(go)) return true;
     }
     return false;
 }
@@ -438,6 +433,12 @@ bool UIManager::TipPassesOver(const plat::GameObject& go) {
     const BasePanel* panel = go.GetComponent<BasePanel>();
     // A closed panel stays in view for its closing animation only; the fly-ins cross the screen.
     return panel && (go.name() == kClosedName || IsFlyIn(panel->intPanelId));
+}
+
+bool UIManager::PassedOver(const plat::GameObject* go) {
+    for (; go; go = go->parent())
+        if (TipPassesOver(*go)) return true;
+    return false;
 }
 
 void UIManager::TakeBack(std::vector<plat::Ref<TipsPanel>>& rising, std::vector<plat::Ref<TipsPanel>>& waiting,
@@ -502,19 +503,14 @@ bool UIManager::ViewChanged() {
         panelMarks.clear();
         std::vector<plat::UIPanel*> panels;
         plat::UIPanel::CollectPanels(*gameObject()->runtime(), panels);
-        for (const plat::UIPanel* p : panels) {
-            bool passedOver = false;
-            for (const plat::GameObject* o = p->gameObject(); o && !passedOver; o = o->parent()) passedOver = TipPassesOver(*o);
-            if (!passedOver) panelMarks.push_back(Mark(*p));
-        }
+        for (const plat::UIPanel* p : panels)
+            if (!PassedOver(p->gameObject())) panelMarks.push_back(Mark(*p));
         return true;
     }
     bool changed = false;
     for (PanelMark& m : panelMarks) {
         const PanelMark now = Mark(*m.panel);
-        if (now.at == m.at && now.clip.x == m.clip.x && now.clip.y == m.clip.y && now.clip.width == m.clip.width &&
-            now.clip.height == m.clip.height && now.alpha == m.alpha)
-            continue;
+        if (now.at == m.at && now.clip == m.clip && now.alpha == m.alpha) continue;
         m = now;
         changed = true;
     }

@@ -110,6 +110,8 @@ public:
     // What floating tips pass over, never keep clear of: tips, a panel closed and on its way out,
     // and the fly-ins.
     static bool TipPassesOver(const plat::GameObject& go);
+    // Whether the object or one above it is passed over by floating tips.
+    static bool PassedOver(const plat::GameObject* go);
     // The name a closed panel takes for its closing animation.
     static constexpr const char* kClosedName = "noneedpanel";
     virtual void CreatePaoMaDengPanel(const std::string& desc);
