@@ -13,9 +13,11 @@ const int kStyleValues[] = {0, 1, 2};
 // Factors this close to an end count as there: sums of frame deltas rarely land exactly.
 constexpr double kEndSlack = 1e-6;
 
+// Never destroyed: objects held by other statics (the template cache) are destroyed at exit,
+// after a list made on first use would be, and their tweens still take themselves off it.
 std::vector<Tween*>& PlayingList() {
-    static std::vector<Tween*> list;
-    return list;
+    static auto* const list = new std::vector<Tween*>;
+    return *list;
 }
 
 void Forget(Tween* t) {

@@ -17,15 +17,17 @@ const char* const kRqNames[] = {"Automatic", "StartAt", "Explicit"};
 const int kRqValues[] = {0, 1, 2};
 
 // Every enabled panel of every runtime; CollectPanels picks one runtime's.
+// This and the map below are never destroyed: panels held by other statics (the template
+// cache) are destroyed at exit, after lists made on first use would be, and still leave them.
 std::vector<UIPanel*>& AllPanels() {
-    static std::vector<UIPanel*> all;
-    return all;
+    static auto* const all = new std::vector<UIPanel*>;
+    return *all;
 }
 // The enabled panel of each object that holds one, so that finding a widget's panel reads one
 // entry per ancestor instead of casting each of its components.
 std::unordered_map<const GameObject*, UIPanel*>& PanelOfObject() {
-    static std::unordered_map<const GameObject*, UIPanel*> panels;
-    return panels;
+    static auto* const panels = new std::unordered_map<const GameObject*, UIPanel*>;
+    return *panels;
 }
 uint64_t gPanelOrder = 0;
 uint64_t gWidgetSeq = 0;
