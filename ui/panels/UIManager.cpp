@@ -576,10 +576,11 @@ void UIManager::PlaceWaitingTips() {
         return !l.empty() && clock - l.front()->waitingSince >= kLongestWait;
     };
     const bool again = placeAgain;
-    if (!measured && !again && !waitedLong(askedTips) && !waitedLong(waitingTips)) return;
+    const bool overdue = waitedLong(askedTips) || waitedLong(waitingTips);
+    if (!measured && !again && !overdue) return;
     // A screen that never stops moving holds them back no longer than kLongestWait.
     placeAgain = PanelsMoving();
-    if (placeAgain && !waitedLong(askedTips) && !waitedLong(waitingTips)) return;
+    if (placeAgain && !overdue) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
     const auto local = [&origin](plat::Rect r) { return plat::Rect{r.x - origin.x, r.y - origin.y, r.width, r.height}; };
