@@ -125,6 +125,15 @@ protected:
         return path.Overlaps(r);
     }
     static plat::Rect RowRect(const Row& r) { return {-float(r.width) / 2, r.y - 15, float(r.width), 30}; }
+    // A screen's title, 400 by 44, 200 above the middle of `under`.
+    plat::UILabel* AddTitle(plat::GameObject* under, const std::string& text) {
+        plat::GameObject* title = runtime().Create("txtTitle", under);
+        title->SetLocalPosition({0, 200, 0});
+        auto* label = title->AddComponent<plat::UILabel>();
+        label->SetDimensions(400, 44);
+        label->SetText(text);
+        return label;
+    }
 };
 
 // Idle waves are fought and results open under any screen: their tips rise where the screen in
@@ -328,11 +337,7 @@ TEST_F(RewardTipBandTest, TipsWaitForAScreenClosing) {
     plat::GameObject* popup = ui->Create(PANEL_ID(2003));
     ASSERT_NE(popup, nullptr);
     popup->GetComponent<BasePanel>()->deleteTime = 0.3f;
-    plat::GameObject* title = runtime().Create("txtTitle", popup->Find("Window"));
-    title->SetLocalPosition({0, 200, 0});
-    auto* label = title->AddComponent<plat::UILabel>();
-    label->SetDimensions(400, 44);
-    label->SetText("恭喜获得");
+    AddTitle(popup->Find("Window"), "恭喜获得");
     AdvanceTime(0.5);
     ui->Destroy(PANEL_ID(2003));
     GetRewardTips::ShowTips("1|0|7100", false);
@@ -350,11 +355,7 @@ TEST_F(RewardTipBandTest, TipsWaitForAScreenOpeningWithThem) {
     AddPanel(2003, /*tween=*/true, /*closeBg=*/false);
     plat::GameObject* popup = ui->Create(PANEL_ID(2003));
     ASSERT_NE(popup, nullptr);
-    plat::GameObject* title = runtime().Create("txtTitle", popup->Find("Window"));
-    title->SetLocalPosition({0, 200, 0});
-    auto* label = title->AddComponent<plat::UILabel>();
-    label->SetDimensions(400, 44);
-    label->SetText("恭喜获得");
+    plat::UILabel* label = AddTitle(popup->Find("Window"), "恭喜获得");
     GetRewardTips::ShowTips("1|0|7100", false);
     Step();
     EXPECT_TRUE(Shown().empty()) << "shown while the screen opens";
@@ -372,11 +373,7 @@ TEST_F(RewardTipBandTest, TipsWaitForATitleAScreenPopsIn) {
     ASSERT_NE(result, nullptr);
     plat::GameObject* group = runtime().Create("Group0Container", result->Find("Window"));
     group->SetLocalScale({0, 0, 0});
-    plat::GameObject* title = runtime().Create("txtTitle", group);
-    title->SetLocalPosition({0, 200, 0});
-    auto* label = title->AddComponent<plat::UILabel>();
-    label->SetDimensions(400, 44);
-    label->SetText("飞行结束");
+    plat::UILabel* label = AddTitle(group, "飞行结束");
     auto* pop = group->AddComponent<plat::TweenScale>();
     pop->from = {0, 0, 0};
     pop->to = {1, 1, 1};
