@@ -466,7 +466,14 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
             if (framed && rt.clock().unscaledTime >= until && std::chrono::steady_clock::now() >= wallUntil) {
                 const std::string after = " after " + FormatSeconds(s.seconds) + " s";
                 if (s.kind == Kind::WaitFor) return fail("waitfor: no object at " + s.path + after);
-                if (s.kind == Kind::WaitGone) return fail("waitgone: " + s.path + " still there" + after);
+                if (s.kind == Kind::WaitGone) {
+                    // What still shows there says which of several alike objects stayed.
+                    std::string texts;
+                    for (plat::GameObject* go : ShownAt(rt, s.path))
+                        for (const plat::UILabel* label : go->GetComponentsInChildren<plat::UILabel>())
+                            if (!label->text().empty()) texts += " " + Quote(label->text());
+                    return fail("waitgone: " + s.path + " still there" + after + (texts.empty() ? "" : ", showing" + texts));
+                }
                 std::string got;
                 for (const std::string& t : printed()) got += (got.empty() ? "" : " and ") + Quote(t);
                 plat::Log::Error(Where(s) + "waittext " + s.path + ": wanted " + Quote(s.text) + ", printed " +

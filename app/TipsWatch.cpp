@@ -14,9 +14,8 @@ void TipsWatch::OnRender(plat::Runtime& rt) {
     if (parent)
         for (const auto& child : parent->children())
             if (TipsPanel* tip = child->GetComponent<TipsPanel>(); tip && child->activeInHierarchy() && !child->IsDestroying())
-                if (tip->spBg && tip->txtDesc) shown.push_back(tip);
-    const auto isTip = [](const plat::GameObject& go) { return go.GetComponent<TipsPanel>() != nullptr; };
-    std::vector<TipBand::Kept> now = TipBand::InView(rt, isTip);
+                if (tip->spBg && tip->txtDesc && !tip->waitedOut) shown.push_back(tip);
+    std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
     const std::vector<TipBand::Kept> still = TipBand::Still(now, before_);
     before_ = std::move(now);
     std::map<std::string, int> running;

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 
 #include "core/DataPool.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UIScrollView.h"
 
+#include "ArgTimes.h"
 #include "BagScene.h"
 #include "BenchMain.h"
 #include "HomeScene.h"
@@ -94,33 +94,18 @@ void BM_BattleReplayFrame(benchmark::State& state) {
 BENCHMARK(BM_BattleReplayFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Prints, once every run is in, how much longer each frame takes from scratch than kept.
-class RatioReporter : public bench::CheckedReporter {
+class RatioReporter : public bench::ArgTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the pair; it comes after the single runs.
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.error_occurred || !(median || (r.run_type == Run::RT_Iteration && r.iterations > 0))) continue;
-            const std::string& name = r.run_name.function_name;
-            auto& times = r.run_name.args == "1" ? kept_ : scratch_;
-            if (median || !medians_.count(name + r.run_name.args)) times[name] = r.GetAdjustedRealTime();
-            if (median) medians_.insert(name + r.run_name.args);
-        }
-        CheckedReporter::ReportRuns(runs);
-    }
     void Finalize() override {
-        for (const auto& [name, kept] : kept_) {
-            const auto it = scratch_.find(name);
-            if (it == scratch_.end() || kept <= 0) continue;
+        const std::map<std::string, double>& scratch = Times("0");
+        for (const auto& [name, kept] : Times("1")) {
+            const auto it = scratch.find(name);
+            if (it == scratch.end() || kept <= 0) continue;
             std::printf("%s: from scratch %.1f us, kept %.1f us, ratio %.2fx\n", name.c_str(), it->second, kept,
                         it->second / kept);
         }
         CheckedReporter::Finalize();
     }
-
-private:
-    std::map<std::string, double> kept_, scratch_;
-    std::set<std::string> medians_;
 };
 
 } // namespace

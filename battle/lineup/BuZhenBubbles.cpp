@@ -29,14 +29,16 @@ int SpeakerSlot(const std::string& line) {
     }
 }
 
+// The bubble stands at its speaker's height, reaching from it towards the middle of the stage;
+// the slots stand 140 apart, the bubbles 240 below the stage.
 struct BubblePlace {
     plat::Vec3 pos, text;
     float xScale;
 };
 bool Place(int slot, BubblePlace& out) {
-    static const BubblePlace k[] = {{{75, 636, 0}, {-279, -7, 0}, -1}, {{75, 435, 0}, {-279, -7, 0}, -1},
-                                    {{75, 235, 0}, {-279, -7, 0}, -1}, {{-90, 636, 0}, {22, -7, 0}, 1},
-                                    {{-90, 435, 0}, {22, -7, 0}, 1},   {{-90, 235, 0}, {22, -7, 0}, 1}};
+    static const BubblePlace k[] = {{{75, 635, 0}, {-279, -7, 0}, -1}, {{75, 495, 0}, {-279, -7, 0}, -1},
+                                    {{75, 355, 0}, {-279, -7, 0}, -1}, {{-90, 635, 0}, {22, -7, 0}, 1},
+                                    {{-90, 495, 0}, {22, -7, 0}, 1},   {{-90, 355, 0}, {22, -7, 0}, 1}};
     if (slot < 0 || slot > 5) return false;
     out = k[slot];
     return true;

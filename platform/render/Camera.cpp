@@ -8,9 +8,11 @@
 
 namespace plat {
 namespace {
+// Never destroyed: a camera held by another static is destroyed at exit, after a list made on
+// first use would be, and still takes itself off it.
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cams;
-    return cams;
+    static auto* const cams = new std::vector<Camera*>;
+    return *cams;
 }
 } // namespace
 

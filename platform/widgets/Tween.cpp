@@ -1,5 +1,6 @@
 #include "platform/widgets/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
@@ -11,9 +12,28 @@ const char* const kStyleNames[] = {"Once", "Loop", "PingPong"};
 const int kStyleValues[] = {0, 1, 2};
 // Factors this close to an end count as there: sums of frame deltas rarely land exactly.
 constexpr double kEndSlack = 1e-6;
+
+// Never destroyed: objects held by other statics (the template cache) are destroyed at exit,
+// after a list made on first use would be, and their tweens still take themselves off it.
+std::vector<Tween*>& PlayingList() {
+    static auto* const list = new std::vector<Tween*>;
+    return *list;
+}
+
+void Forget(Tween* t) {
+    std::vector<Tween*>& list = PlayingList();
+    if (const auto it = std::find(list.begin(), list.end(), t); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
 } // namespace
 
 const EnumInfo kTweenStyleEnum{kStyleNames, kStyleValues, 3};
+
+Tween::~Tween() { Forget(this); }
+
+const std::vector<Tween*>& Tween::Playing() { return PlayingList(); }
 
 Curve Tween::LinearCurve() { return Curve({{0, 0, 0, 1}, {1, 1, 1, 0}}); }
 
@@ -35,7 +55,13 @@ void Tween::Anchor() {
     if (!started_) requestTime_ = Now();
 }
 
-void Tween::OnEnabled() { Anchor(); }
+void Tween::OnEnabled() {
+    Forget(this);
+    PlayingList().push_back(this);
+    Anchor();
+}
+
+void Tween::OnDisabled() { Forget(this); }
 
 void Tween::Play(bool forward) {
     direction_ = forward ? 1 : -1;

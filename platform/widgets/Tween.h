@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Curve.h"
@@ -18,6 +19,7 @@ extern const EnumInfo kTweenStyleEnum;
 class Tween : public Component {
 public:
     PLAT_COMPONENT_BASE(Tween)
+    ~Tween() override;
 
     TweenStyle style = TweenStyle::Once;
     Curve animationCurve = LinearCurve();
@@ -28,6 +30,11 @@ public:
     void Fields(FieldVisitor& v) override;
 
     static Curve LinearCurve();
+
+    // The tweens enabled on objects active in the hierarchy, of every runtime: what is moving,
+    // scaling or fading on screen now, or about to once its delay runs out, for whoever must
+    // wait until a screen comes to rest without walking every object for its tweens.
+    static const std::vector<Tween*>& Playing();
 
     // Where the play stands, 0..1 before the curve.
     float tweenFactor() const { return float(factor_); }
@@ -58,6 +65,7 @@ public:
     virtual void SetCurrentValueToEnd() {}
 
     void OnEnabled() override;
+    void OnDisabled() override;
     void Update() override;
 
 protected:

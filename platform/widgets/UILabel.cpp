@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/widgets/TextMeasurer.h"
+#include "platform/widgets/UIPanel.h"
 
 namespace plat {
 
@@ -64,6 +65,7 @@ void UILabel::SetText(const std::string& t) {
     text_ = t;
     dirty_ = true;
     MarkChanged();
+    UIPanel::ViewChanged();
 }
 
 void UILabel::SetFont(const std::string& f) {

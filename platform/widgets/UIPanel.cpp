@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -16,12 +17,21 @@ const char* const kRqNames[] = {"Automatic", "StartAt", "Explicit"};
 const int kRqValues[] = {0, 1, 2};
 
 // Every enabled panel of every runtime; CollectPanels picks one runtime's.
+// This and the map below are never destroyed: panels held by other statics (the template
+// cache) are destroyed at exit, after lists made on first use would be, and still leave them.
 std::vector<UIPanel*>& AllPanels() {
-    static std::vector<UIPanel*> all;
-    return all;
+    static auto* const all = new std::vector<UIPanel*>;
+    return *all;
+}
+// The enabled panel of each object that holds one, so that finding a widget's panel reads one
+// entry per ancestor instead of casting each of its components.
+std::unordered_map<const GameObject*, UIPanel*>& PanelOfObject() {
+    static auto* const panels = new std::unordered_map<const GameObject*, UIPanel*>;
+    return *panels;
 }
 uint64_t gPanelOrder = 0;
 uint64_t gWidgetSeq = 0;
+uint64_t gViewGeneration = 0;
 constexpr float kHuge = 1e30f;
 } // namespace
 
@@ -29,7 +39,10 @@ const EnumInfo kClippingEnum{kClippingNames, kClippingValues, 2};
 const EnumInfo kRenderQueueModeEnum{kRqNames, kRqValues, 3};
 
 UIPanel::~UIPanel() {
+    ViewChanged();
     for (Widget* w : widgets_) w->panel_ = nullptr;
+    // Its object may be taking its components down: no other panel of it is looked for.
+    if (registered_) Unregister(false);
     auto& all = AllPanels();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
@@ -118,6 +131,7 @@ void UIPanel::AddWidget(Widget* w) {
     w->panelSeq_ = ++gWidgetSeq;
     widgets_.push_back(w);
     changed_ = true;
+    ViewChanged();
 }
 
 void UIPanel::RemoveWidget(Widget* w) {
@@ -126,6 +140,7 @@ void UIPanel::RemoveWidget(Widget* w) {
     auto it = std::find(widgets_.begin(), widgets_.end(), w);
     if (it != widgets_.end()) widgets_.erase(it);
     changed_ = true;
+    ViewChanged();
 }
 
 const std::vector<Widget*>& UIPanel::widgets() {
@@ -221,18 +236,42 @@ void UIPanel::NumberAll(const Runtime& rt) {
     for (UIPanel* p : panels) current = p->NumberRenderQueues(current);
 }
 
+std::uint64_t UIPanel::ViewGeneration() { return gViewGeneration; }
+
+void UIPanel::ViewChanged() { ++gViewGeneration; }
+
 UIPanel* UIPanel::Find(const GameObject* obj) {
+    const auto& panels = PanelOfObject();
     for (; obj; obj = obj->parent())
-        for (auto& c : obj->components())
-            if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p->registered_) return p;
+        if (const auto it = panels.find(obj); it != panels.end()) return it->second;
     return nullptr;
 }
 
+void UIPanel::Unregister(bool handOver) {
+    registered_ = false;
+    auto& all = AllPanels();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    auto& panels = PanelOfObject();
+    const auto it = panels.find(gameObject());
+    if (it == panels.end() || it->second != this) return;
+    panels.erase(it);
+    if (!handOver) return;
+    // Another enabled panel on the same object, if any, draws its widgets now.
+    for (auto& c : gameObject()->components())
+        if (auto* p = dynamic_cast<UIPanel*>(c.get()); p && p != this && p->registered_) {
+            panels.emplace(gameObject(), p);
+            break;
+        }
+}
+
 void UIPanel::OnEnabled() {
+    ViewChanged();
     if (!registered_) {
         registered_ = true;
         order_ = ++gPanelOrder;
         AllPanels().push_back(this);
+        // The first enabled panel of an object is the one its widgets find.
+        PanelOfObject().try_emplace(gameObject(), this);
     }
     // Widgets below that were enabled before this panel (or drawn by a panel further up) move
     // here.
@@ -242,9 +281,8 @@ void UIPanel::OnEnabled() {
 }
 
 void UIPanel::OnDisabled() {
-    registered_ = false;
-    auto& all = AllPanels();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    ViewChanged();
+    Unregister(true);
     std::vector<Widget*> mine = widgets_;
     for (Widget* w : mine) {
         RemoveWidget(w);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,6 +106,12 @@ public:
     // The nearest panel at or above the object.
     static UIPanel* Find(const GameObject* obj);
 
+    // Counts the changes of what the panels draw: a widget shown, hidden or moved to another
+    // panel, a panel enabled or disabled, a text or a widget's size changed. What watches the
+    // screen compares it with the count it last saw instead of walking the widgets every frame.
+    static std::uint64_t ViewGeneration();
+    static void ViewChanged();
+
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -115,6 +122,9 @@ public:
 
 private:
     void Rebuild();
+    // Leaves the list of enabled panels and its object's entry, handing the entry over to
+    // another enabled panel of the object when `handOver`.
+    void Unregister(bool handOver);
 
     int depth_ = 0;
     float alpha_ = 1;

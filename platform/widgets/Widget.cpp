@@ -48,6 +48,7 @@ void Widget::SetDimensions(int w, int h) {
     OnDimensionsChanged();
     ResizeCollider();
     MarkChanged();
+    UIPanel::ViewChanged();
 }
 
 void Widget::SetPivot(Pivot p) {

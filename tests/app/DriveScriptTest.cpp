@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/DriveScript.h"
+#include "support/LogCapture.h"
 #include "support/TestGame.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -142,6 +143,22 @@ TEST(DriveScriptTest, WaitStepsRunFramesUntilTheSceneShowsItOrTimeOut) {
             EXPECT_LE(rt.clock().frameCount, c.framesAtMost);
         }
     }
+}
+
+// Of several alike objects (tips), the one that stayed is told by what it shows.
+TEST(DriveScriptTest, AWaitGoneThatTimesOutTellsWhatStillShows) {
+    plat::Runtime rt;
+    plat::GameObject* root = rt.Create("Root");
+    rt.Create("Desc", rt.Create("Tip", root))->AddComponent<plat::UILabel>()->SetText("获得钻石+10");
+    DriveScript::Host host;
+    host.runtime = &rt;
+    host.frame = [&] { rt.Frame(1.0 / 60); };
+    std::string error;
+    auto script = DriveScript::Parse("waitgone Root/Tip 0.05\n", "drive.txt", error);
+    ASSERT_TRUE(script) << error;
+    testsupport::LogCapture log;
+    EXPECT_EQ(script->Run(host).exitCode, 1);
+    EXPECT_TRUE(log.Contains("waitgone: Root/Tip still there after 0.05 s, showing \"获得钻石+10\"")) << ::testing::PrintToString(log.Errors());
 }
 
 TEST(DriveScriptTest, PathsNameObjectsWithSpacesThroughBackslashS) {

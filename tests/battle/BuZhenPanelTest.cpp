@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "battle/lineup/BuZhenBubbles.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroCell.h"
@@ -17,6 +18,7 @@
 #include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "battle/lineup/ZhenRongTuiJianPanel.h"
 #include "hero/view/HeroLook.h"
+#include "platform/widgets/Widget.h"
 #include "hero/view/NowHeroInfo.h"
 #include "hero/view/HeroIcon.h"
 #include "core/DataPool.h"
@@ -550,5 +552,36 @@ TEST_F(BuZhenPanelTest, RecommendedLineUpPanelOpensByIdWithItsRows) {
             ASSERT_NE(icon->heroVo, nullptr) << icon->gameObject()->name();
             EXPECT_EQ(std::to_string(icon->heroVo->templateId), icon->gameObject()->name());
         }
+    }
+}
+
+// A hero's talk bubble stands at its own slot's height on both line-up screens, over no other
+// slot's number.
+TEST_F(BuZhenPanelTest, TalkBubblesStandBesideTheirSpeaker) {
+    Heroes(6);
+    for (int sys : {0, 1}) {
+        SCOPED_TRACE(sys);
+        BuZhenPanel* p = Open(sys);
+        ASSERT_NE(p, nullptr);
+        plat::GameObject* root = p->gameObject();
+        auto* bubbles = root->GetComponentInChildren<BuZhenBubbles>(true);
+        ASSERT_NE(bubbles, nullptr);
+        const auto rectAt = [root](const std::string& path) {
+            plat::GameObject* go = root->Find(path);
+            return go ? go->GetComponent<plat::Widget>()->WorldRect() : plat::Rect{};
+        };
+        for (int slot = 0; slot < 6; ++slot) {
+            bubbles->StartTalks({{std::to_string(slot) + "|冷吗"}});
+            for (int i = 0; i < 30 && !bubbles->ifUpdate; ++i) Frame();
+            const plat::Rect bubble = bubbles->imgBg->GetComponent<plat::Widget>()->WorldRect();
+            const plat::Rect speaker = rectAt("Stage/slot" + std::to_string(slot));
+            EXPECT_TRUE(bubble.center().y > speaker.y && bubble.center().y < speaker.yMax()) << "slot " << slot;
+            for (int other = 0; other < 6; ++other)
+                EXPECT_FALSE(bubble.Overlaps(rectAt("Stage/slot" + std::to_string(other) + "/txtSlot")))
+                    << "slot " << slot << "'s bubble over slot " << other << "'s number";
+            bubbles->Hide();
+        }
+        ui->Destroy(sys == 0 ? PANEL_ID::BuZhenPanel : PANEL_ID::BuZhenPanel2);
+        Frame();
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/GameObject.h"
@@ -191,6 +192,28 @@ TEST_F(TweenTest, FinishHandlersBoundToAGoneObjectAreSkippedAndMayReplayTheTween
     Frames(2);
     EXPECT_EQ(go->localPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(finished, 2);
+}
+
+// What is playing is what a screen waits on: a tween is in the list while it plays on an
+// active object, and out of it once it ends, its object is hidden or it is gone.
+TEST_F(TweenTest, PlayingListsTheTweensThatPlayOnActiveObjects) {
+    const auto playing = [](const Tween* t) {
+        const auto& list = Tween::Playing();
+        return std::find(list.begin(), list.end(), t) != list.end();
+    };
+    auto* t = PositionTween(0, 0.2f);
+    EXPECT_TRUE(playing(t));
+    Frames(3);
+    EXPECT_FALSE(playing(t)) << "ended";
+    t->PlayForward();
+    EXPECT_TRUE(playing(t));
+    go->SetActive(false);
+    EXPECT_FALSE(playing(t)) << "hidden";
+    go->SetActive(true);
+    EXPECT_TRUE(playing(t));
+    runtime().Destroy(go);
+    Frames(1);
+    EXPECT_FALSE(playing(t)) << "destroyed";
 }
 
 TEST(TweenScript, AScriptReadsATweensCurveAndFields) {

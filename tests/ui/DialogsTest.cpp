@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PaoMaDengPanel.h"
 #include "ui/panels/TipsPanel.h"
@@ -90,8 +91,19 @@ TEST_F(UiTest, ConfirmCallbackThatAsksAgainKeepsTheDialogOpenForTheNewQuestion) 
     EXPECT_FALSE(ui->HadOpenPanel(1054));
 }
 
+// On a screen with no room for a tip anywhere (texts every 40 from top to bottom).
 TEST_F(UiTest, SevenTipsUseTheHeightSlotsAndFreeThemAfterTwoSeconds) {
+    plat::GameObject* screen = runtime().Create("Screen", center);
+    screen->AddComponent<plat::UIPanel>();
+    for (float y = -620; y <= 620; y += 40) {
+        plat::GameObject* row = runtime().Create("row", screen);
+        row->SetLocalPosition({0, y, 0});
+        auto* label = row->AddComponent<plat::UILabel>();
+        label->SetDimensions(720, 30);
+        label->SetText("行");
+    }
     for (int i = 0; i < 7; ++i) ui->CreateTipsPanel("tip" + std::to_string(i));
+    Step();
     std::vector<float> heights;
     for (plat::GameObject* tip : ChildrenNamed(center, "TipsPanel")) heights.push_back(tip->localPosition().y);
     EXPECT_EQ(heights, (std::vector<float>{200, 150, 100, 50, 0, -50, 200}));
@@ -100,13 +112,13 @@ TEST_F(UiTest, SevenTipsUseTheHeightSlotsAndFreeThemAfterTwoSeconds) {
     EXPECT_EQ(tip->txtDesc->text(), "tip0");
     EXPECT_EQ(tip->spBg->width(), int(tip->txtDesc->printedSize().x) + 120);
 
-    Step();
     AdvanceTime(2.0);
     EXPECT_EQ(ui->tipIndex, 0);
     EXPECT_GT(first->localPosition().y, 200.0f); // rising
     AdvanceTime(1.0);                            // past the tip's own life time
     EXPECT_TRUE(ChildrenNamed(center, "TipsPanel").empty());
     ui->CreateTipsPanel("again");
+    Step();
     EXPECT_EQ(ChildrenNamed(center, "TipsPanel").front()->localPosition().y, 200.0f);
 }
 

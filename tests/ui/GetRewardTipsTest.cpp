@@ -10,8 +10,12 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/panels/BasePanel.h"
+#include "ui/panels/TipBand.h"
 #include "ui/panels/TipsPanel.h"
+#include "ui/panels/UIManager.h"
 #include "ui/rewards/GetRewardTips.h"
 #include "ui/rewards/RewardHooks.h"
 
@@ -121,6 +125,15 @@ protected:
         return path.Overlaps(r);
     }
     static plat::Rect RowRect(const Row& r) { return {-float(r.width) / 2, r.y - 15, float(r.width), 30}; }
+    // A screen's title, 400 by 44, 200 above the middle of `under`.
+    plat::UILabel* AddTitle(plat::GameObject* under, const std::string& text) {
+        plat::GameObject* title = runtime().Create("txtTitle", under);
+        title->SetLocalPosition({0, 200, 0});
+        auto* label = title->AddComponent<plat::UILabel>();
+        label->SetDimensions(400, 44);
+        label->SetText(text);
+        return label;
+    }
 };
 
 // Idle waves are fought and results open under any screen: their tips rise where the screen in
@@ -191,7 +204,7 @@ TEST_F(RewardTipBandTest, RewardTipsWaitForRoomAndGiveWayToWhatComes) {
     for (int wave = 1; wave <= 4; ++wave) {
         pool.tipData.param2 = "1|0|" + std::to_string(wave) + "#14|0|" + std::to_string(wave);
         GetRewardTips::DropItem(false);
-        AdvanceTime(1);
+        AdvanceTime(0.4); // all within their longest wait
     }
     EXPECT_TRUE(Shown().empty());
     runtime().Destroy(screen);
@@ -228,4 +241,203 @@ TEST_F(RewardTipBandTest, DropItemTipsTheLastResult) {
     std::vector<std::string> texts;
     for (const ShownTip& t : Shown()) texts.push_back(t.text);
     EXPECT_EQ(texts, (Lines{"获得金币+150", "获得物品:经验药水x1"}));
+}
+
+// What a tap brings (a claim's rewards, a refusal) rises at once, as the panels rest, in a band of
+// the screen clear of its texts and controls; on a screen with no band, in the shared slots.
+TEST_F(RewardTipBandTest, TipsATapBringsRiseInABandElseInTheSharedSlots) {
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<float> tops;
+        bool crossesRows;
+    };
+    const Case cases[] = {
+        {"a title over the first slot, rows under the second", {{230}, {130}, {80, 600}}, {321, 271}, false},
+        {"no band: the shared slots", full, {200, 150}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::GameObject* screen = Screen(c.rows);
+        GetRewardTips::ShowTips("1|0|7100#14|0|1065", false);
+        Step(); // placed
+        Step(); // started
+        std::vector<float> tops;
+        for (const ShownTip& t : Shown()) {
+            tops.push_back(t.from.center().y);
+            if (c.crossesRows) continue;
+            for (const Row& r : c.rows) EXPECT_FALSE(Crosses(t, RowRect(r))) << t.text << " over the row at " << r.y;
+        }
+        EXPECT_EQ(tops, c.tops);
+        runtime().Destroy(screen);
+        AdvanceTime(3);
+        ASSERT_TRUE(Shown().empty());
+    }
+}
+
+// A band with room for one tip at a time: a tip asked while another rises there keeps clear of
+// the rest of its way, and rises once that leaves it room, before the unasked ones.
+TEST_F(RewardTipBandTest, ATipAskedWhileAnotherRisesKeepsClearOfItsWay) {
+    std::vector<Row> rows;
+    for (float y = -620; y <= 620; y += 40)
+        if (y < -20 || y > 60) rows.push_back({y});
+    Screen(rows);
+    ui->CreateTipsPanel("金币不足");
+    Step();
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    ui->CreateTipsPanel("第4天开启");
+    std::vector<std::string> order;
+    for (int frame = 0; frame < 500; ++frame) {
+        Step(1.0 / 60);
+        const std::vector<ShownTip> shown = Shown();
+        for (const ShownTip& t : shown) {
+            if (std::find(order.begin(), order.end(), t.text) == order.end()) order.push_back(t.text);
+            for (const Row& r : rows) ASSERT_FALSE(Crosses(t, RowRect(r))) << t.text << " over the row at " << r.y;
+        }
+        std::vector<TipsPanel*> up;
+        for (const auto& c : center->children())
+            if (TipsPanel* tip = c->GetComponent<TipsPanel>(); tip && c->activeInHierarchy() && !c->IsDestroying()) up.push_back(tip);
+        for (std::size_t i = 0; i < up.size(); ++i)
+            for (std::size_t j = i + 1; j < up.size(); ++j)
+                ASSERT_FALSE(up[i]->spBg->WorldRect().Overlaps(up[j]->spBg->WorldRect()))
+                    << up[i]->txtDesc->text() << " over " << up[j]->txtDesc->text();
+    }
+    EXPECT_EQ(order, (Lines{"金币不足", "第4天开启", "获得金币+7100"}));
+}
+
+// An answer to a tap takes the one band from the unasked tips rising there: they wait and rise
+// again after it.
+TEST_F(RewardTipBandTest, AnAnswerTakesTheBandFromTheUnasked) {
+    std::vector<Row> rows;
+    for (float y = -620; y <= 620; y += 40)
+        if (y < -20 || y > 60) rows.push_back({y});
+    Screen(rows);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    Step();
+    ASSERT_EQ(Shown().size(), 1u);
+    ui->CreateTipsPanel("金币不足");
+    Step();
+    std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "金币不足");
+    for (const Row& r : rows) EXPECT_FALSE(Crosses(shown[0], RowRect(r))) << "over the row at " << r.y;
+    AdvanceTime(3);
+    shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "获得金币+7100");
+}
+
+// A screen closing as the tips come: they wait until it has gone, then rise where it stood.
+TEST_F(RewardTipBandTest, TipsWaitForAScreenClosing) {
+    AddPanel(2003, /*tween=*/true, /*closeBg=*/false);
+    plat::GameObject* popup = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(popup, nullptr);
+    popup->GetComponent<BasePanel>()->deleteTime = 0.3f;
+    AddTitle(popup->Find("Window"), "恭喜获得");
+    AdvanceTime(0.5);
+    ui->Destroy(PANEL_ID(2003));
+    GetRewardTips::ShowTips("1|0|7100", false);
+    Step();
+    EXPECT_TRUE(Shown().empty()) << "shown while the screen closes";
+    AdvanceTime(0.5);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+}
+
+// A screen that opens with the tips (a reward pop-up) is measured where it comes to rest: they
+// wait for it, then keep clear of its title.
+TEST_F(RewardTipBandTest, TipsWaitForAScreenOpeningWithThem) {
+    AddPanel(2003, /*tween=*/true, /*closeBg=*/false);
+    plat::GameObject* popup = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(popup, nullptr);
+    plat::UILabel* label = AddTitle(popup->Find("Window"), "恭喜获得");
+    GetRewardTips::ShowTips("1|0|7100", false);
+    Step();
+    EXPECT_TRUE(Shown().empty()) << "shown while the screen opens";
+    AdvanceTime(0.5);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Crosses(shown[0], label->WorldRect()));
+}
+
+// A result that pops its own title in after it opened (a tween of its own, not its opening's):
+// the tips wait until the title has come to rest, rather than rising where it grows.
+TEST_F(RewardTipBandTest, TipsWaitForATitleAScreenPopsIn) {
+    AddPanel(2003, /*tween=*/false, /*closeBg=*/false);
+    plat::GameObject* result = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(result, nullptr);
+    plat::GameObject* group = runtime().Create("Group0Container", result->Find("Window"));
+    group->SetLocalScale({0, 0, 0});
+    plat::UILabel* label = AddTitle(group, "飞行结束");
+    auto* pop = group->AddComponent<plat::TweenScale>();
+    pop->from = {0, 0, 0};
+    pop->to = {1, 1, 1};
+    pop->delay = 0.5f;
+    pop->duration = 0.3f;
+    pop->ResetToBeginning();
+    pop->PlayForward();
+    GetRewardTips::ShowTips("1|0|7100", false);
+    for (int frame = 0; frame < 45; ++frame) {
+        Step(1.0 / 60);
+        ASSERT_TRUE(Shown().empty()) << "shown at frame " << frame << ", while the title pops in";
+    }
+    AdvanceTime(0.5);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Crosses(shown[0], label->WorldRect()));
+}
+
+// A tip that finds no band on the screen in view does not wait for as long as it stays open: after
+// its longest wait it rises in the shared slots, so that the player learns what it says.
+TEST_F(RewardTipBandTest, ATipThatFindsNoBandShowsAfterItsWait) {
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    Screen(full);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    AdvanceTime(UIManager::kLongestWait - 0.2);
+    EXPECT_TRUE(Shown().empty()) << "shown before its wait";
+    AdvanceTime(0.3);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "获得金币+7100");
+    EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+}
+
+// A tip waiting for room walks the screen for a band when what is in view changes, not in every
+// frame that it waits: a widget shown, a text changed or a panel moved brings a new walk, and the
+// tip goes by what it finds.
+TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
+    std::vector<Row> full;
+    for (float y = -620; y <= 620; y += 40) full.push_back({y});
+    plat::GameObject* screen = Screen(full);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    const auto walksOver = [this](int frames) {
+        const std::uint64_t before = TipBand::walks();
+        for (int i = 0; i < frames; ++i) Step(1.0 / 60);
+        return TipBand::walks() - before;
+    };
+    walksOver(3); // settled
+    EXPECT_EQ(walksOver(30), 0u) << "walked while nothing changed";
+    // A row shown, a text changed: walked again.
+    plat::GameObject* row = runtime().Create("comes", screen);
+    row->SetLocalPosition({0, 20, 0});
+    auto* label = row->AddComponent<plat::UILabel>();
+    label->SetDimensions(400, 30);
+    label->SetText("新");
+    EXPECT_GE(walksOver(2), 1u);
+    EXPECT_LE(walksOver(30), 2u);
+    label->SetText("新的一行");
+    EXPECT_GE(walksOver(2), 1u);
+    EXPECT_TRUE(Shown().empty());
+    // The screen moved away: walked again, and the tip rises where it stood.
+    screen->SetLocalPosition({0, 2000, 0});
+    EXPECT_GE(walksOver(2), 1u);
+    EXPECT_EQ(Shown().size(), 1u);
 }

@@ -1,5 +1,7 @@
 #include "ui/panels/TipsPanel.h"
 
+#include <algorithm>
+
 #include "core/TimeLine.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/TipsId.h"
@@ -20,6 +22,19 @@ void TipsPanel::Create(const std::string& desc) {
 
 std::string TipsPanel::GetTipsString(int id, const std::string& desc) {
     return id == TipsId::SHOP_SUCCESS ? "购买成功" : desc;
+}
+
+void TipsPanel::PlaceAt(const plat::Vec3& at, float riseBy) {
+    gameObject()->SetLocalPosition(at);
+    startY_ = at.y;
+    rise = riseBy;
+    gameObject()->SetActive(true);
+}
+
+plat::Rect TipsPanel::Path() const {
+    plat::Rect r = spBg ? spBg->WorldRect() : plat::Rect{};
+    r.height += std::max(0.0f, startY_ + rise - gameObject()->localPosition().y);
+    return r;
 }
 
 void TipsPanel::Start() {

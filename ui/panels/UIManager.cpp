@@ -10,6 +10,7 @@
 #include "platform/text/Split.h"
 #include "platform/widgets/Tween.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PanelArgs.h"
@@ -180,7 +181,7 @@ void UIManager::DestroyInt(int panelId) {
         return;
     }
     BasePanel* panel = go->GetComponent<BasePanel>();
-    go->SetName("noneedpanel");
+    go->SetName(kClosedName);
     goList.erase(std::find(goList.begin(), goList.end(), plat::Ref<plat::GameObject>(go)));
 
     const int layer = panel->nowLayer;
@@ -371,13 +372,11 @@ void UIManager::PressConfirmCancel() {
 }
 
 void UIManager::CreateTipsPanel(const std::string& desc) {
-    plat::GameObject* go = PanelLoader::Instantiate("UI/PublicPanel/TipsPanel", center ? center.Get() : gameObject());
-    if (!go) {
-        plat::Log::Error("UI: tip not shown: " + desc);
-        return;
-    }
-    go->SetLocalPosition({0, float(200 - 50 * tipIndex), 0});
-    if (TipsPanel* tip = go->GetComponent<TipsPanel>()) tip->Create(desc);
+    if (plat::Ref<TipsPanel> tip = NewWaitingTip(desc)) askedTips.push_back(tip);
+}
+
+void UIManager::PlaceInSharedSlot(TipsPanel& tip) {
+    tip.PlaceAt({0, float(200 - 50 * tipIndex), 0}, TipBand::kRise);
     tipIndex += 1;
     if (tipIndex > 5) tipIndex = 0;
     if (TimeLine* tl = TimeLine::GetInstance())
@@ -397,6 +396,7 @@ plat::Ref<TipsPanel> UIManager::NewWaitingTip(const std::string& desc) {
     tip->Create(desc);
     // Held back unstarted: its life and its rise begin when it is placed.
     go->SetActive(false);
+    tip->waitingSince = go->runtime()->clock().unscaledTime;
     return plat::Ref<TipsPanel>(tip);
 }
 
@@ -410,69 +410,222 @@ void UIManager::CreateRewardTips(const std::vector<std::string>& lines) {
 }
 
 bool UIManager::PanelsMoving() const {
-    const auto moving = [](const plat::Tween* t) { return t && t->enabled() && t->style == plat::TweenStyle::Once; };
-    for (const auto& ref : goList) {
-        const BasePanel* p = ref ? ref->GetComponent<BasePanel>() : nullptr;
-        if (!p || !ref->activeInHierarchy()) continue;
-        if (moving(p->openTp.Get())) return true;
-        for (const auto& t : p->tweens)
-            if (moving(t.Get())) return true;
+    const plat::GameObject* parent = center ? center.Get() : gameObject();
+    if (!parent) return false;
+    // A closed panel shows its closing animation under its new name until it goes.
+    for (const auto& child : parent->children())
+        if (child->name() == kClosedName && !child->IsDestroying() && child->activeInHierarchy()) return true;
+    // Any one-off tween of a panel in view: its opening, a result's title popping in, its buttons
+    // sliding up. Those a panel plays itself are not among its opening tweens, and the band
+    // found while they play is not the one they leave. The tips' own and the fly-ins' cross the
+    // screen and hold nothing back.
+    const plat::Runtime* rt = parent->runtime();
+    for (const plat::Tween* t : plat::Tween::Playing()) {
+        const plat::GameObject* go = t->gameObject();
+        if (t->style != plat::TweenStyle::Once || !go || go->runtime() != rt) continue;
+        if (go->GetComponentInParent<BasePanel>() && !PassedOver(go)) return true;
     }
     return false;
 }
 
-void UIManager::PlaceWaitingTips() {
-    const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
-    waitingTips.erase(std::remove_if(waitingTips.begin(), waitingTips.end(), gone), waitingTips.end());
-    risingTips.erase(std::remove_if(risingTips.begin(), risingTips.end(), gone), risingTips.end());
-    if (waitingTips.empty() && risingTips.empty()) {
-        tipViewBefore.clear();
-        return;
-    }
-    plat::GameObject* parent = center ? center.Get() : gameObject();
-    std::vector<TipBand::Kept> now = TipBand::InView(
-        *gameObject()->runtime(), [](const plat::GameObject& go) { return go.GetComponent<TipsPanel>() != nullptr; });
-    std::vector<TipBand::Kept> blocked = TipBand::Still(now, tipViewBefore);
-    tipViewBefore = std::move(now);
+bool UIManager::TipPassesOver(const plat::GameObject& go) {
+    if (go.GetComponent<TipsPanel>()) return true;
+    const BasePanel* panel = go.GetComponent<BasePanel>();
+    // A closed panel stays in view for its closing animation only; the fly-ins cross the screen.
+    return panel && (go.name() == kClosedName || IsFlyIn(panel->intPanelId));
+}
 
-    // A text or control that came to stand under a rising tip (a result showing its buttons, a
-    // bar coming back) takes the tip back; it waits for room again, first in line.
-    for (auto it = risingTips.begin(); it != risingTips.end();) {
+bool UIManager::PassedOver(const plat::GameObject* go) {
+    for (; go; go = go->parent())
+        if (TipPassesOver(*go)) return true;
+    return false;
+}
+
+void UIManager::TakeBack(std::vector<plat::Ref<TipsPanel>>& rising, std::vector<plat::Ref<TipsPanel>>& waiting,
+                         const std::vector<plat::Rect>& cover, bool wholeWay) {
+    std::vector<plat::Ref<TipsPanel>> back;
+    for (auto it = rising.begin(); it != rising.end();) {
         TipsPanel* tip = it->Get();
-        const plat::Rect bg = tip->spBg ? tip->spBg->WorldRect() : plat::Rect{};
-        const bool covers = std::any_of(blocked.begin(), blocked.end(), [&](const TipBand::Kept& k) { return bg.Overlaps(k.rect); });
-        if (!covers) {
+        const plat::Rect at = wholeWay ? tip->Path() : tip->spBg ? tip->spBg->WorldRect() : plat::Rect{};
+        if (std::none_of(cover.begin(), cover.end(), [&](const plat::Rect& r) { return at.Overlaps(r); })) {
             ++it;
             continue;
         }
         const std::string desc = tip->txtDesc ? tip->txtDesc->text() : std::string();
         tip->gameObject()->runtime()->Destroy(tip->gameObject());
-        it = risingTips.erase(it);
-        if (plat::Ref<TipsPanel> again = NewWaitingTip(desc)) waitingTips.insert(waitingTips.begin(), again);
+        it = rising.erase(it);
+        if (plat::Ref<TipsPanel> again = NewWaitingTip(desc)) back.push_back(again);
     }
+    waiting.insert(waiting.begin(), back.begin(), back.end());
+}
 
-    // One group at a time, and only once the panels have come to rest: a result opening with the
-    // rewards that it shows is measured where it stops, not on its way in.
-    if (waitingTips.empty() || !risingTips.empty() || PanelsMoving()) return;
+namespace {
+
+// The size of the largest of a group of tips.
+std::pair<float, float> TipSize(const std::vector<plat::Ref<TipsPanel>>& tips) {
     float width = 0, height = 0;
-    for (const auto& t : waitingTips)
+    for (const auto& t : tips)
         if (plat::UISprite* bg = t->spBg.Get()) {
             width = std::max(width, float(bg->width()));
             height = std::max(height, float(bg->height()));
         }
+    return {width, height};
+}
+
+// As many of `tips` as fit among `taken`, shown and moved to `rising`; false when none fits.
+bool PlaceInBand(std::vector<plat::Ref<TipsPanel>>& tips, std::vector<plat::Ref<TipsPanel>>& rising,
+                 const std::vector<TipBand::Kept>& taken, float minRise = TipBand::kMinRise) {
+    const auto [width, height] = TipSize(tips);
+    const std::optional<TipBand::Placement> at = TipBand::Find(taken, width, height, int(tips.size()), minRise);
+    if (!at) return false;
+    for (int i = 0; i < at->count; ++i) {
+        TipsPanel* tip = tips[std::size_t(i)].Get();
+        tip->PlaceAt({at->x, at->top - TipBand::kStep * float(i), 0}, at->rise);
+        rising.emplace_back(tip);
+    }
+    tips.erase(tips.begin(), tips.begin() + at->count);
+    return true;
+}
+
+} // namespace
+
+UIManager::PanelMark UIManager::Mark(const plat::UIPanel& panel) {
+    return {&panel, panel.gameObject()->TransformPoint({0, 0, 0}), panel.hasClipping() ? panel.WorldClipRect() : plat::Rect{},
+            panel.alpha()};
+}
+
+bool UIManager::ViewChanged() {
+    const std::uint64_t generation = plat::UIPanel::ViewGeneration();
+    if (generation != viewGeneration) {
+        // Widgets shown or hidden, panels opened or closed: the panels to watch are taken anew,
+        // leaving out the tips', which move all the time they rise.
+        viewGeneration = generation;
+        panelMarks.clear();
+        std::vector<plat::UIPanel*> panels;
+        plat::UIPanel::CollectPanels(*gameObject()->runtime(), panels);
+        for (const plat::UIPanel* p : panels)
+            if (!PassedOver(p->gameObject())) panelMarks.push_back(Mark(*p));
+        return true;
+    }
+    bool changed = false;
+    for (PanelMark& m : panelMarks) {
+        const PanelMark now = Mark(*m.panel);
+        if (now.at == m.at && now.clip == m.clip && now.alpha == m.alpha) continue;
+        m = now;
+        changed = true;
+    }
+    return changed;
+}
+
+bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip) {
+    if (bandCheckedAt != measures) {
+        bandCheckedAt = measures;
+        const plat::UISprite* bg = tip.spBg.Get();
+        bandFree = bg && TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, 0).has_value();
+    }
+    return bandFree;
+}
+
+void UIManager::PlaceWaitingTips() {
+    const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
+    for (auto* list : {&waitingTips, &risingTips, &askedTips, &askedRising, &sharedTips})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    if (waitingTips.empty() && risingTips.empty() && askedTips.empty() && askedRising.empty() && sharedTips.empty()) {
+        tipViewBefore.clear();
+        tipBlocked.clear();
+        viewGeneration = 0; // measured afresh when tips come again
+        return;
+    }
+    // The screen is measured when what is in view changes, frame after frame until what stands
+    // still in it stays the same (for kSettleFrames at most), and not again until the next change.
+    if (ViewChanged()) settleFrames = kSettleFrames;
+    // While a tip rises in a band the screen is measured every frame all the same: what moves,
+    // scales or fades in without a change the panels see (a result's title, a tab sliding in)
+    // must still take the tip back as it comes to stand on its way.
+    if (!risingTips.empty() || !askedRising.empty()) settleFrames = std::max(settleFrames, 1);
+    bool measured = false;
+    if (settleFrames > 0) {
+        std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
+        std::vector<TipBand::Kept> still = TipBand::Still(now, tipViewBefore);
+        // Settled once what stands still is what stood still the frame before (whatever keeps
+        // moving, a walking figure, stays out).
+        const bool settled = still.size() == tipBlocked.size() && TipBand::Still(still, tipBlocked).size() == still.size();
+        tipBlocked = std::move(still);
+        settleFrames = settled ? 0 : settleFrames - 1;
+        tipViewBefore = std::move(now);
+        measured = true;
+        ++measures;
+    }
+    plat::GameObject* parent = center ? center.Get() : gameObject();
+
+    if (measured) {
+        // A text or control that came to stand on the way of a tip rising in a band (a result
+        // showing its buttons, a bar coming back, a pop-up opening) takes the tip back; it waits
+        // for room again, first in line. Seen once, as it comes, it is kept clear of the rest of
+        // the tip's way.
+        std::vector<plat::Rect> shown;
+        for (const TipBand::Kept& k : tipBlocked) shown.push_back(k.rect);
+        TakeBack(risingTips, waitingTips, shown, true);
+        TakeBack(askedRising, askedTips, shown, true);
+    }
+    if (waitingTips.empty() && askedTips.empty()) return;
+    // Only once the panels have come to rest: a screen opening with the tips (a result, a reward
+    // pop-up) is measured where it stops, not on its way in.
+    const double clock = gameObject()->runtime()->clock().unscaledTime;
+    const auto waitedLong = [clock](const std::vector<plat::Ref<TipsPanel>>& l) {
+        return !l.empty() && clock - l.front()->waitingSince >= kLongestWait;
+    };
+    const bool again = placeAgain;
+    const bool overdue = waitedLong(askedTips) || waitedLong(waitingTips);
+    if (!measured && !again && !overdue) return;
+    // A screen that never stops moving holds them back no longer than kLongestWait.
+    placeAgain = PanelsMoving();
+    if (placeAgain && !overdue) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
-    for (TipBand::Kept& k : blocked) k.rect = {k.rect.x - origin.x, k.rect.y - origin.y, k.rect.width, k.rect.height};
-    const std::optional<TipBand::Placement> at = TipBand::Find(blocked, width, height, int(waitingTips.size()));
-    if (!at) return;
-    for (int i = 0; i < at->count; ++i) {
-        TipsPanel* tip = waitingTips[std::size_t(i)].Get();
-        tip->gameObject()->SetLocalPosition({0, at->top - TipBand::kStep * float(i), 0});
-        tip->rise = at->rise;
-        tip->gameObject()->SetActive(true);
-        risingTips.emplace_back(tip);
+    const auto local = [&origin](plat::Rect r) { return plat::Rect{r.x - origin.x, r.y - origin.y, r.width, r.height}; };
+    std::vector<TipBand::Kept> blocked = tipBlocked;
+    for (TipBand::Kept& k : blocked) k.rect = local(k.rect);
+
+    // A tip that has waited kLongestWait on a screen with no band for it still shows: it rises in
+    // the shared slots, so that the player learns what it says.
+    for (auto* list : {&askedTips, &waitingTips})
+        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front())) {
+            list->front()->waitedOut = true;
+            PlaceInSharedSlot(*list->front());
+            sharedTips.push_back(list->front());
+            list->erase(list->begin());
+        }
+    // The bands are sought again only when something changed.
+    if ((waitingTips.empty() && askedTips.empty()) || (!measured && !again)) return;
+
+    // Tips on their way keep the rest of their way: a group placed now rises clear of them.
+    std::vector<TipBand::Kept> taken = blocked;
+    for (const auto* list : {&askedRising, &sharedTips})
+        for (const auto& t : *list) taken.push_back({local(t->Path()), t->gameObject()});
+
+    if (!askedTips.empty()) {
+        // What answers a tap goes first and at once: in a band clear of the other answers, where
+        // the unasked make way for it; on a screen with no band, rising less, or not at all, in a
+        // strip that holds it; in the shared slots on a screen with no room at all.
+        const auto [width, height] = TipSize(askedTips);
+        const std::optional<TipBand::Placement> any = TipBand::Find(blocked, width, height, 1, 0);
+        const float minRise = any && any->rise >= TipBand::kMinRise ? TipBand::kMinRise : 0;
+        if (!any) {
+            for (const auto& t : askedTips) {
+                PlaceInSharedSlot(*t);
+                sharedTips.push_back(t);
+            }
+            askedTips.clear();
+        } else if (PlaceInBand(askedTips, askedRising, taken, minRise)) {
+            std::vector<plat::Rect> answers;
+            for (const auto& t : askedRising) answers.push_back(t->Path());
+            TakeBack(risingTips, waitingTips, answers, true);
+        }
+        return;
     }
-    waitingTips.erase(waitingTips.begin(), waitingTips.begin() + at->count);
+    // The unasked, one group at a time, where the screen has a band.
+    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front())) PlaceInBand(waitingTips, risingTips, taken);
 }
 
 void UIManager::CreatePaoMaDengPanel(const std::string& desc) {

@@ -12,6 +12,9 @@
 #include "ui/panels/TipBand.h"
 #include "ui/panels/UIManagerHooks.h"
 
+namespace plat {
+class UIPanel;
+}
 class BasePanel;
 class PanelArgs;
 class ConfirmPanel;
@@ -84,6 +87,12 @@ public:
                                const CallBackFunctionWithObject& Cancel, const EventParam& paramCancel,
                                const std::string& strTitle, const std::string& strOK,
                                const std::string& strCancel) override;
+    // A tip that answers a tap (a message, a refusal, what a claim brought): it rises as soon as
+    // the panels are at rest, in a band of the screen in view clear of its texts, controls and
+    // pictures (TipBand) and of the other answers still rising, where unasked tips make way for
+    // it, or once such a band clears; on a screen with no band it rises less, or stands, in a
+    // strip that holds it, and on a screen with no room at all it rises at once in the shared
+    // slots, 50 apart from 200 down. A text or control coming to stand under it takes it back.
     virtual void CreateTipsPanel(const std::string& desc);
     // Tips that arrive unasked (the rewards of a fight, an idle wave or a result message): they
     // wait while a panel opens or closes or the screen in view leaves them no room, then rise
@@ -92,6 +101,19 @@ public:
     // kMaxWaitingTips wait; more push out the oldest.
     void CreateRewardTips(const std::vector<std::string>& lines);
     static constexpr std::size_t kMaxWaitingTips = 6;
+    // A tip that has waited this long (seconds of game time) on a screen with no band for it
+    // rises in the shared slots all the same.
+    static constexpr double kLongestWait = 2.0;
+    // After a change in view the screen is measured again each frame until nothing in it moves,
+    // for this many frames at most.
+    static constexpr int kSettleFrames = 30;
+    // What floating tips pass over, never keep clear of: tips, a panel closed and on its way out,
+    // and the fly-ins.
+    static bool TipPassesOver(const plat::GameObject& go);
+    // Whether the object or one above it is passed over by floating tips.
+    static bool PassedOver(const plat::GameObject* go);
+    // The name a closed panel takes for its closing animation.
+    static constexpr const char* kClosedName = "noneedpanel";
     virtual void CreatePaoMaDengPanel(const std::string& desc);
     void RemovePaoMaDeng();
     void AddRelinkPanel() override;
@@ -141,7 +163,26 @@ private:
     void ShowPaoMaDeng();
     void PlaceWaitingTips();
     plat::Ref<TipsPanel> NewWaitingTip(const std::string& desc);
+    void PlaceInSharedSlot(TipsPanel& tip);
+    // The tips of `rising` over any of `cover` (where they are, or their whole way on) go back to
+    // the front of `waiting`.
+    void TakeBack(std::vector<plat::Ref<TipsPanel>>& rising, std::vector<plat::Ref<TipsPanel>>& waiting,
+                  const std::vector<plat::Rect>& cover, bool wholeWay);
     bool PanelsMoving() const;
+    // A panel in view as last seen: where it stands, its clip and its alpha.
+    struct PanelMark {
+        const plat::UIPanel* panel = nullptr;
+        plat::Vec3 at;
+        plat::Rect clip;
+        float alpha = 1;
+    };
+    static PanelMark Mark(const plat::UIPanel& panel);
+    // Whether what is in view changed since the frame before: a widget shown, hidden or moved to
+    // another panel, a text or a size changed, a panel opened, closed, moved, scrolled, resized
+    // or faded (the tips' own panels aside).
+    bool ViewChanged();
+    // Whether the screen as last measured has a band for one tip of this one's size.
+    bool BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip);
     void TipLevelUp();
     void HandleSuccess(const SuccessTipMessage& m);
     void HandleGetReward(const SuccessTipMessage& m);
@@ -152,8 +193,17 @@ private:
     void ForceOutQuit(const EventParam&);
 
     std::vector<std::shared_ptr<UpdateEntry>> updateList;
-    std::vector<plat::Ref<TipsPanel>> waitingTips, risingTips;
-    // The texts and controls in view the frame before, while reward tips wait or rise (compared,
-    // never followed).
+    std::vector<plat::Ref<TipsPanel>> waitingTips, risingTips; // unasked
+    std::vector<plat::Ref<TipsPanel>> askedTips, askedRising;  // answering a tap
+    std::vector<plat::Ref<TipsPanel>> sharedTips;              // answering a tap where no band was
+    // The texts and controls in view at the measure before, while reward tips wait or rise
+    // (compared, never followed).
     std::vector<TipBand::Kept> tipViewBefore;
+    std::vector<TipBand::Kept> tipBlocked; // what stood still in view at the last measure
+    std::vector<PanelMark> panelMarks;
+    std::uint64_t viewGeneration = 0;
+    int settleFrames = 0;
+    int measures = 0, bandCheckedAt = -1;
+    bool bandFree = false;
+    bool placeAgain = false; // panels were moving when tips were to be placed
 };
