@@ -16,6 +16,7 @@
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/BindTap.h"
+#include "ui/widgets/ScreenKit.h"
 
 #include <charconv>
 #include <vector>
@@ -93,11 +94,6 @@ void DestroyChildren(plat::GameObject* go) {
     std::vector<plat::GameObject*> kids;
     for (const auto& c : go->children()) kids.push_back(c.get());
     for (auto* c : kids) go->runtime()->Destroy(c);
-}
-
-template <typename W>
-void ShowWidget(plat::Ref<W>& ref, bool on) {
-    if (W* w = ref.Get()) w->gameObject()->SetActive(on);
 }
 
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
@@ -192,10 +188,10 @@ void DropItem::Show() {
     }
     gameObject()->SetActive(true);
     RestoreTemplateLook();
-    ShowWidget(laxiangkuang, false);
-    ShowWidget(imgColor, false);
-    ShowWidget(txtJie, false);
-    ShowWidget(txtNum, true);
+    ScreenKit::Show(laxiangkuang, false);
+    ScreenKit::Show(imgColor, false);
+    ScreenKit::Show(txtJie, false);
+    ScreenKit::Show(txtNum, true);
     if (plat::UISprite* bg = equipBg.Get()) bg->SetEnabled(true);
 
     const auto f = SplitFields(drop);
@@ -224,7 +220,7 @@ void DropItem::Show() {
             l->SetColor(AITool::GetRareColor(row->color));
         }
         if (GetLaXiangIdList(itemId)) {
-            ShowWidget(laxiangkuang, true);
+            ScreenKit::Show(laxiangkuang, true);
             SetPicture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
         } else {
             SetPicture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
@@ -266,7 +262,7 @@ void DropItem::Show() {
                 }
             }
         }
-        ShowWidget(txtNum, num > 1);
+        ScreenKit::Show(txtNum, num > 1);
         return;
     }
     case ResourceType::DROP_HERO: {
@@ -286,7 +282,7 @@ void DropItem::Show() {
             else if (row->color == 6) audioName = "31_ObtainSSS";
             if (plat::UISprite* bg = equipBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
         }
-        ShowWidget(txtNum, num > 1);
+        ScreenKit::Show(txtNum, num > 1);
         return;
     }
     case ResourceType::DROP_ZHUANGBAN: {
