@@ -3,11 +3,6 @@
 #include <set>
 
 #include "core/Tools.h"
-#include "platform/bundle/Asset.h"
-
-std::string ForgeView::TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
 
 plat::GameObject* ForgeView::Effect(const std::string& path, plat::GameObject* parent, plat::Vec3 pos) {
     static std::set<std::string> missing;

@@ -89,7 +89,7 @@ void JianDingEquipCell::Show(const EventParam&) {
     int stop = -1;
     if (row) {
         ScreenKit::Show(imgTip, true);
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row->icon)));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
         ScreenKit::Text(txtName, row->name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row->color));
         if (plat::UISprite* glow = colorBg.Get()) {
@@ -125,7 +125,7 @@ void JianDingEquipCell::Show(const EventParam&) {
             }
         ScreenKit::Show(kabao, true);
         ScreenKit::Show(imgTip, false);
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
         ScreenKit::Text(txtName, "");
     }
     ScreenKit::Show(btnInfo, false);

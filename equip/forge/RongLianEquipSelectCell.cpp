@@ -74,7 +74,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
         ScreenKit::Show(suo, false);
         ScreenKit::Show(bg, true);
         if (plat::UISprite* frame = bg.Get()) frame->SetSpriteName("img_public_wpkbai");
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
         ScreenKit::Text(txtName, "");
         ScreenKit::Text(txtQiangHua, "");
         ScreenKit::Text(txtLevel, "");
@@ -83,7 +83,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
     ScreenKit::Text(txtQiangHua, "+" + std::to_string(equipVo->strengLevel));
     if (staticEquipVo) {
         const StaticEquipVo& row = *staticEquipVo;
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row.icon)));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row.icon)));
         ScreenKit::Text(txtName, row.name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row.color));
         ScreenKit::Text(txtLevel, "R." + std::to_string(row.zhuangdeng));
@@ -102,7 +102,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
         if (row.zhuanshen != 0) {
             ScreenKit::Show(imgZhuanSheng, true);
             if (plat::UITexture* badge = imgZhuanSheng.Get())
-                badge->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("ZhuanSheng/ZSD" + std::to_string(row.zhuanshen))));
+                badge->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("ZhuanSheng/ZSD" + std::to_string(row.zhuanshen))));
         } else {
             ScreenKit::Show(imgZhuanSheng, false);
         }

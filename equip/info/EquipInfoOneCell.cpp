@@ -47,9 +47,10 @@ const char* ColorFrame(int color) {
     }
 }
 
-std::string TextureName(const std::string& icon) {
-    auto asset = ResourceManager::GetEquipIcon(icon);
-    return asset ? asset->name : icon;
+// The piece's picture, else its bare table name, which the window draws as a placeholder.
+std::string EquipIconOrName(const std::string& icon) {
+    const std::string name = ScreenKit::TextureName(ResourceManager::GetEquipIcon(icon));
+    return name.empty() ? icon : name;
 }
 } // namespace
 
@@ -125,7 +126,7 @@ void EquipInfoOneCell::Show() {
     if (equipVo->fengying && row->zhuangdeng > 0) ratio = std::min(1.0f, float(SealLevel()) / float(row->zhuangdeng));
     if (auto* f = txtFengYing.Get()) f->SetActive(ratio < 1);
 
-    if (auto* t = skillIcon.Get()) t->SetTexture(TextureName(row->icon));
+    if (auto* t = skillIcon.Get()) t->SetTexture(EquipIconOrName(row->icon));
     if (auto* n = txtName.Get()) {
         n->SetText(row->name);
         n->SetColor(AITool::GetHeroNameColor(row->color));

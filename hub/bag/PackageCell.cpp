@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 // Cells redraw on every bag message and scroll: a missing row is named once, not each time.
 void LogMissingOnce(const char* table, int32_t id) {
     static std::set<std::pair<std::string, int32_t>> named;
@@ -80,9 +76,9 @@ void PackageCell::ShowItem(const PackageVo& entry) {
     plat::UITexture* t = icon.Get();
     if (DropItem::GetLaXiangIdList(entry.recordId)) {
         ScreenKit::Show(laxiangKuang, true);
-        if (t) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+        if (t) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
     } else if (t) {
-        t->SetTexture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+        t->SetTexture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(row->icon)));
     }
     if (plat::UISprite* bg = equipBg.Get()) {
         bg->SetSpriteName(AITool::GetColorBg(row->color));
@@ -106,7 +102,7 @@ void PackageCell::ShowEquip(const EquipVo& piece) {
     }
     ScreenKit::Show(txtJie, true);
     ScreenKit::Text(txtJie, "R." + std::to_string(row->zhuangdeng));
-    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
     ScreenKit::Text(txtName, row->name);
     if (plat::UISprite* bg = equipBg.Get()) {
         bg->SetSpriteName(AITool::GetEquipColorBg(*row));
@@ -117,7 +113,7 @@ void PackageCell::ShowEquip(const EquipVo& piece) {
 void PackageCell::ShowEmpty() {
     ScreenKit::Show(equipBg, false);
     ScreenKit::Show(laxiangKuang, false);
-    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetPicRes("kong")));
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
     ScreenKit::Text(txtName, "");
     ScreenKit::Text(txtLevel, "");
     ScreenKit::Show(txtNum, false);

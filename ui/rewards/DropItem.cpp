@@ -43,10 +43,6 @@ std::vector<std::string_view> SplitFields(std::string_view s) {
     }
 }
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 // Public icon and label of the counter types.
 bool PublicIcon(int32_t type, const char*& iconName, const char*& label) {
     switch (type) {
@@ -221,9 +217,9 @@ void DropItem::Show() {
         }
         if (GetLaXiangIdList(itemId)) {
             ScreenKit::Show(laxiangkuang, true);
-            SetPicture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
         } else {
-            SetPicture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(row->icon)));
         }
         if (plat::UISprite* bg = equipBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
         return;
@@ -236,7 +232,7 @@ void DropItem::Show() {
                 l->SetText(row->name);
                 l->SetColor(AITool::GetRareColor(row->color));
             }
-            SetPicture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
             if (plat::UILabel* l = txtJie.Get()) {
                 l->gameObject()->SetActive(true);
                 l->SetText("R." + std::to_string(row->zhuangdeng));
@@ -272,7 +268,7 @@ void DropItem::Show() {
                 l->SetText(row->heroName);
                 l->SetColor(AITool::GetRareColor(row->color));
             }
-            SetPicture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
             if (plat::UISprite* letter = imgColor.Get()) {
                 letter->gameObject()->SetActive(row->templeteId != kMainRoleHero);
                 if (const char* name = HeroLetter(row->color)) letter->SetSpriteName(name);
@@ -290,7 +286,7 @@ void DropItem::Show() {
                                                   ? tables->staticJiaYuanZhuangBanPool->GetStaticDataVo(itemId)
                                                   : nullptr;
         if (row) {
-            SetPicture(TextureName(ResourceManager::GetJiaYuan("ZhuangBan/" + row->icon + "-1")));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetJiaYuan("ZhuangBan/" + row->icon + "-1")));
             if (plat::UITexture* t = icon.Get()) t->SetDimensions(88, 88);
             if (plat::UILabel* l = txtName.Get()) l->SetText(row->desc);
         }
@@ -299,7 +295,7 @@ void DropItem::Show() {
     default: {
         const std::string iconName = PublicIconName(itemType, RewardHooks::Camp());
         if (!iconName.empty()) {
-            SetPicture(TextureName(ResourceManager::GetPublicIcon(iconName)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(iconName)));
             const char* ignored = nullptr;
             const char* label = "称号";
             PublicIcon(itemType, ignored, label);

@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 std::uintptr_t NextKey() {
     static std::atomic<std::uintptr_t> key{1};
     return key++;
@@ -62,6 +58,10 @@ void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string
         l->SetSupportEncoding(false);
         l->SetText(text);
     }
+}
+
+std::string ScreenKit::TextureName(const AssetPtr& asset) {
+    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
 }
 
 void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {
