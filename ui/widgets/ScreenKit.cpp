@@ -97,6 +97,16 @@ void ScreenKit::Stars(const std::vector<plat::Ref<plat::GameObject>>& xxs, int c
         if (plat::GameObject* g = xxs[i].Get()) g->SetActive(int(i) < count);
 }
 
+const std::string& ScreenKit::RoleId() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
+}
+
+const std::string& ScreenKit::RoleName() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
+}
+
 void ScreenKit::Tip(const std::string& text) {
     if (UIManager::instance) UIManager::instance->CreateTipsPanel(text);
 }

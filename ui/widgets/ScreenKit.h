@@ -73,6 +73,10 @@ public:
     static void ColorFrame(const plat::Ref<plat::UISprite>& sprite, int color);
     static void Stars(const std::vector<plat::Ref<plat::GameObject>>& xxs, int count);
 
+    // The player's own role id and name; empty without the player data (a test without a pool).
+    static const std::string& RoleId();
+    static const std::string& RoleName();
+
     static void Tip(const std::string& text);
     // A question with "提示", "确认" and "取消"; `ok` (and `cancel`) run only while `owner` still
     // exists.
