@@ -5,19 +5,14 @@
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
-#include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
 
-namespace {
-constexpr const char* kCodePath = "/FindMobileMiMa";
-}
+PasswordResetPanel::PasswordResetPanel() : SmsCodePanel("/FindMobileMiMa", "find") {}
 
 void PasswordResetPanel::Fields(plat::FieldVisitor& v) {
-    BasePanel::Fields(v);
-    v.Field("inputPhone", inputPhone);
+    SmsCodePanel::Fields(v);
     v.Field("inputCode", inputCode);
     v.Field("inputPassword", inputPassword);
     v.Field("inputConfirm", inputConfirm);
@@ -43,7 +38,7 @@ void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
         if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号格式不正确");
         const int left = SmsCountdown::SecondsLeft();
         if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
-        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        RequestCode(phone);
         return;
     }
     if (name != "btnReg") return;
@@ -52,29 +47,6 @@ void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
     if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     StartTask(SendPkt(AccountCommand::SignedUrl(
         "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormTools::Value(inputCode)}, {"password", password}})));
-}
-
-plat::Task PasswordResetPanel::PasswordResetGetCode1(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    const LoginReply reply(*request);
-    if (!reply.error.empty()) {
-        ScreenKit::Tip(reply.error);
-        co_return;
-    }
-    if (reply.Code() != "find") co_return;
-    codedate = reply.Text("codedata").value_or("");
-    PasswordResetGetCode2();
-}
-
-void PasswordResetPanel::PasswordResetGetCode2() {
-    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
-}
-
-plat::Task PasswordResetPanel::SendPkt(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    OnReply(LoginReply(*request));
 }
 
 void PasswordResetPanel::OnReply(const LoginReply& reply) {

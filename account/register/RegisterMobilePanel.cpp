@@ -5,21 +5,16 @@
 #include "account/register/AccountFormHooks.h"
 #include "account/register/AccountFormTools.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
 
-namespace {
-constexpr const char* kCodePath = "/LoginMobileYanZheng";
-}
+RegisterMobilePanel::RegisterMobilePanel() : SmsCodePanel("/LoginMobileYanZheng", "yanzheng") {}
 
 void RegisterMobilePanel::Fields(plat::FieldVisitor& v) {
-    BasePanel::Fields(v);
-    v.Field("inputPhone", inputPhone);
+    SmsCodePanel::Fields(v);
     v.Field("inputCode", inputCode);
     v.Field("inputPassword", inputPassword);
     v.Field("inputConfirm", inputConfirm);
@@ -44,7 +39,7 @@ void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
         const int left = SmsCountdown::SecondsLeft();
         if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
         if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号输入有误");
-        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        RequestCode(phone);
         return;
     }
     if (name != "btnReg") return;
@@ -58,29 +53,6 @@ void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
     else
         StartTask(SendPkt(
             AccountCommand::SignedUrl("/LoginMobileCheck", {{"MOBILE", phone}, {"CODE", code}, {"password", password}})));
-}
-
-plat::Task RegisterMobilePanel::PasswordResetGetCode1(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    const LoginReply reply(*request);
-    if (!reply.error.empty()) {
-        ScreenKit::Tip(reply.error);
-        co_return;
-    }
-    if (reply.Code() != "yanzheng") co_return;
-    codedate = reply.Text("codedata").value_or("");
-    PasswordResetGetCode2();
-}
-
-void RegisterMobilePanel::PasswordResetGetCode2() {
-    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
-}
-
-plat::Task RegisterMobilePanel::SendPkt(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    OnReply(LoginReply(*request));
 }
 
 void RegisterMobilePanel::OnReply(const LoginReply& reply) {
