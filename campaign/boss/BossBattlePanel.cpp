@@ -3,7 +3,6 @@
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
 #include "campaign/dungeon/DailyActions.h"
-#include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
 #include "core/BossPacket.h"
 #include "core/DataPool.h"
@@ -107,10 +106,7 @@ void BossBattlePanel::Update() {
 }
 
 void BossBattlePanel::UpdateHp() {
-    const int64_t now = BossScreen::Now();
-    if (now - lastUpdate < kRefreshMs) return;
-    SendBoss(2);
-    lastUpdate = now;
+    if (BossScreen::RefreshDue(lastUpdate)) SendBoss(2);
 }
 
 void BossBattlePanel::UpdateMask() {
@@ -158,15 +154,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
             DailyActions::QuestStart("世界boss", "世界boss", "");
         }
     } else if (name == "btnBox") {
-        if (!m) return;
-        if (m->todayReward) {
-            ScreenKit::Tip("今日已领取");
-        } else if (m->todayAttackTimes >= 3) {
-            OnTimeLineFunc();
-        } else if (staticBossBattleVo) {
-            const std::string& low = staticBossBattleVo->rewardLow;
-            BossScreen::OpenBoxPreview(DailyHooks::DoubleSystem(8) ? BossScreen::Doubled(low) : low);
-        }
+        if (m) BossScreen::ClickBox(*m, staticBossBattleVo, true, [this] { OnTimeLineFunc(); });
     }
 }
 
