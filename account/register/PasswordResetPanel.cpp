@@ -3,7 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "account/register/SmsCountdown.h"
 #include "platform/text/Utf.h"
@@ -25,7 +25,7 @@ void PasswordResetPanel::Fields(plat::FieldVisitor& v) {
 void PasswordResetPanel::Start() {
     BindClick(btnYanZhengMa.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
     BindClick(btnReg.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
-    AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
+    AccountFormUi::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
                                 &PasswordResetPanel::InputSelect);
     ScreenKit::Show(txtWarn1, false);
     ScreenKit::Show(txtWarn2, false);
@@ -33,7 +33,7 @@ void PasswordResetPanel::Start() {
 
 void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
     const std::string name = obj ? obj->name() : std::string();
-    const std::string phone = AccountFormTools::Value(inputPhone);
+    const std::string phone = AccountFormUi::Value(inputPhone);
     if (name == "btnYanZhengMa") {
         if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号格式不正确");
         const int left = SmsCountdown::SecondsLeft();
@@ -42,11 +42,11 @@ void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
         return;
     }
     if (name != "btnReg") return;
-    const std::string password = AccountFormTools::Value(inputPassword);
+    const std::string password = AccountFormUi::Value(inputPassword);
     if (password.empty()) return ScreenKit::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
+    if (password != AccountFormUi::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     StartTask(SendPkt(AccountCommand::SignedUrl(
-        "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormTools::Value(inputCode)}, {"password", password}})));
+        "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormUi::Value(inputCode)}, {"password", password}})));
 }
 
 void PasswordResetPanel::OnReply(const LoginReply& reply) {
@@ -75,16 +75,16 @@ void PasswordResetPanel::OnReply(const LoginReply& reply) {
 
 void PasswordResetPanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
-    const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
+    const bool differ = AccountFormUi::Value(inputPassword) != AccountFormUi::Value(inputConfirm);
     if (name == "inputPassword") {
         if (status) {
             ScreenKit::Show(txtWarn1, false);
-            if (AccountFormTools::Value(inputPassword).empty())
-                AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
+            if (AccountFormUi::Value(inputPassword).empty())
+                AccountFormUi::Warn(txtWarn1, "为您的账号设置6~15位的密码");
             return;
         }
-        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
-        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
+        const size_t length = plat::Utf::Utf16Length(AccountFormUi::Value(inputPassword));
+        if (length >= 1 && length <= 5) AccountFormUi::Warn(txtWarn1, "密码长度不足");
         else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (name == "inputConfirm") {

@@ -1,7 +1,7 @@
 #include "account/register/SmsCodePanel.h"
 
 #include "account/login/LoginReply.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "account/register/SmsCodeCommand.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -30,7 +30,7 @@ plat::Task SmsCodePanel::PasswordResetGetCode1(std::string url) {
 }
 
 void SmsCodePanel::PasswordResetGetCode2() {
-    StartTask(SendPkt(SmsCodeCommand::Step2(codePath_, AccountFormTools::Value(inputPhone), codedate)));
+    StartTask(SendPkt(SmsCodeCommand::Step2(codePath_, AccountFormUi::Value(inputPhone), codedate)));
 }
 
 plat::Task SmsCodePanel::SendPkt(std::string url) {

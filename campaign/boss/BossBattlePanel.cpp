@@ -2,8 +2,8 @@
 
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
-#include "campaign/dungeon/DailyActions.h"
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyUi.h"
+#include "campaign/dungeon/DailyRowUi.h"
 #include "core/BossPacket.h"
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
@@ -151,7 +151,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
             ScreenKit::Sound("18_Challenge");
             SendBoss(3);
             ScreenKit::Clickable(obj, false);
-            DailyActions::QuestStart("世界boss", "世界boss", "");
+            DailyUi::QuestStart("世界boss", "世界boss", "");
         }
     } else if (name == "btnBox") {
         if (m) BossScreen::ClickBox(*m, staticBossBattleVo, true, [this] { OnTimeLineFunc(); });

@@ -2,7 +2,7 @@
 
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossScreen.h"
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/DataPool.h"
@@ -144,7 +144,7 @@ void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
         } else {
             SendEvent(3);
             ScreenKit::Sound("18_Challenge");
-            DailyActions::QuestStart("活动boss", "活动boss", "");
+            DailyUi::QuestStart("活动boss", "活动boss", "");
         }
     } else if (name == "btnBox") {
         if (m) BossScreen::ClickBox(*m, staticBossBattleVo, true, [this] { OnTimeLineFunc(); });

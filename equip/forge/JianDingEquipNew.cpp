@@ -8,7 +8,7 @@
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
@@ -110,7 +110,7 @@ void JianDingEquipNew::ShowView(const EventParam&) {
         const char* eft = set || precious ? "Effects/RongLian/NEW/taozhuang"
                           : LianXuJianDing ? "Effects/RongLian/NEW/lianxujianding"
                                            : "Effects/RongLian/NEW/putong";
-        if (DropItem* cell = nowEquip.Get()) ForgeView::Effect(eft, cell->gameObject(), {0, 0, 0});
+        if (DropItem* cell = nowEquip.Get()) ForgeUi::Effect(eft, cell->gameObject(), {0, 0, 0});
     }
     CheckLianXu();
     ScreenKit::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
@@ -164,7 +164,7 @@ void JianDingEquipNew::JianDing(int pos) {
         ScreenKit::Show(btnStop, true);
         if (!nowLianXuEftObj)
             if (JianDingEquipCellNew* c = Cell(pos))
-                nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeView::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
+                nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeUi::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
     } else {
         ScreenKit::Sound("20_JianDingEquipment");
     }

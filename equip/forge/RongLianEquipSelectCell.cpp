@@ -8,7 +8,7 @@
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/model/EquipTableRows.h"
@@ -96,7 +96,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
             }
         } else if (frame) {
             frame->gameObject()->SetActive(false);
-            ForgeView::Effect("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
+            ForgeUi::Effect("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
                                      {50, -50, 0});
         }
         if (row.zhuanshen != 0) {
@@ -127,7 +127,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
 void RongLianEquipSelectCell::ShowEft(const EventParam&) {
     if (!selectbool || !equipVo || !staticEquipVo) return;
     plat::GameObject* parent = bg.Get() ? bg.Get()->gameObject() : gameObject();
-    ForgeView::Effect("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
+    ForgeUi::Effect("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
                              {50, -50, 0});
 }
 

@@ -1,6 +1,6 @@
 #include "equip/info/EquipInfoOneCell.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include <algorithm>
@@ -89,16 +89,16 @@ void EquipInfoOneCell::Create(std::optional<EquipHeroSource::Hero> hero, std::sh
     equipVo = std::move(vo);
     chatShow = chat;
     itemShow = item;
-    level = lv == -1 ? EquipPanelEnv::RoleLevel() : lv;
+    level = lv == -1 ? EquipPanelUi::RoleLevel() : lv;
     Show();
 }
 
 bool EquipInfoOneCell::CountsMember(int32_t templateId) const {
-    return nowHero && EquipPanelEnv::WearsTemplate(*nowHero, templateId);
+    return nowHero && EquipPanelUi::WearsTemplate(*nowHero, templateId);
 }
 
 bool EquipInfoOneCell::ShowsWornMark() const {
-    return nowHero && !chatShow && equipVo && EquipPanelEnv::Wears(*nowHero, equipVo->index);
+    return nowHero && !chatShow && equipVo && EquipPanelUi::Wears(*nowHero, equipVo->index);
 }
 
 void EquipInfoOneCell::ShowRow(int i) {
@@ -113,7 +113,7 @@ void EquipInfoOneCell::Show() {
         if (auto* t = skillIcon.Get()) t->SetTexture("kong");
         return;
     }
-    const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    const StaticEquipVo* row = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (!row) {
         plat::Log::Error("EquipInfoOneCell: no equipment row " + std::to_string(equipVo->equipTemlateId));
         return;

@@ -3,8 +3,8 @@
 #include "core/DataPool.h"
 #include "core/TimeLine.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/ArenaActions.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/ArenaUi.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhu2Cell.h"
 #include "pvp/arena/knockout/XueZhanYaZhu32Cell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
@@ -100,7 +100,7 @@ void XueZhanYaZhuCell::UpdateData(int type) {
         ScreenKit::Show(groupCountDown, true);
         nowXueZhanModel = pool ? pool->xueZhanModel.get() : nullptr;
     }
-    XueZhanLook::FetchAll(nowXueZhanModel);
+    XueZhanUi::FetchAll(nowXueZhanModel);
     HidePages();
 }
 
@@ -145,7 +145,7 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
         if (XueZhanYaZhu32Cell* c = cell32.Get()) c->Create(0, 32, m);
         page(group32, "32强赛");
     }
-    const int64_t now = XueZhanLook::Now();
+    const int64_t now = XueZhanUi::Now();
     tempTime = MyDateTime(FloorDiv(now, 1000), 0);
     startTime = XueZhanYaZhuPanel::getTargetTime(32, 1, now);
     yazhuStartTime = XueZhanYaZhuPanel::getTargetTime(round, 1, now);
@@ -178,7 +178,7 @@ void XueZhanYaZhuCell::ApplyTab() {
 
 void XueZhanYaZhuCell::Update() {
     if (!ifUpdate) return;
-    const int64_t now = XueZhanLook::Now();
+    const int64_t now = XueZhanUi::Now();
     if (now >= startTime) {
         int64_t target = 0;
         const char* caption = nullptr;

@@ -1,4 +1,4 @@
-#include "home/panels/ZhuangBanLook.h"
+#include "home/panels/ZhuangBanUi.h"
 
 #include "home/panels/HomeUi.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"

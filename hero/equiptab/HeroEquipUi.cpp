@@ -1,4 +1,4 @@
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 
 #include <algorithm>
 
@@ -12,29 +12,29 @@
 
 HeroEquipHooks HeroEquipHooks::hooks;
 
-const StaticEquipVo* HeroEquipTools::Row(const EquipVo& piece) {
+const StaticEquipVo* HeroEquipUi::Row(const EquipVo& piece) {
     StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticEquipPool ? t->staticEquipPool->GetStaticDataVo(piece.equipTemlateId) : nullptr;
 }
 
-int HeroEquipTools::WarePos(const EquipVo& piece) {
+int HeroEquipUi::WarePos(const EquipVo& piece) {
     const StaticEquipVo* r = Row(piece);
     return r ? r->warePos : 0;
 }
 
-int HeroEquipTools::WareType(const EquipVo& piece) {
+int HeroEquipUi::WareType(const EquipVo& piece) {
     const StaticEquipVo* r = Row(piece);
     return r ? r->wareType : 0;
 }
 
-std::shared_ptr<EquipVo> HeroEquipTools::WornOfType(const HeroVo& hero, int wareType) {
+std::shared_ptr<EquipVo> HeroEquipUi::WornOfType(const HeroVo& hero, int wareType) {
     auto kind = [](int t) { return t == 9 ? 7 : t; };
     for (const auto& e : hero.equips)
         if (e && kind(WareType(*e)) == kind(wareType)) return e;
     return nullptr;
 }
 
-void HeroEquipTools::OpenPiece(const std::shared_ptr<HeroVo>& hero, const std::shared_ptr<EquipVo>& piece) {
+void HeroEquipUi::OpenPiece(const std::shared_ptr<HeroVo>& hero, const std::shared_ptr<EquipVo>& piece) {
     if (!piece) return;
     if (hero)
         if (auto worn = WornOfType(*hero, WareType(*piece))) {
@@ -46,18 +46,18 @@ void HeroEquipTools::OpenPiece(const std::shared_ptr<HeroVo>& hero, const std::s
     if (HeroEquipHooks::hooks.openInfoOne) HeroEquipHooks::hooks.openInfoOne(hero.get(), piece, false);
 }
 
-int HeroEquipTools::RowCount(size_t n, int perRow) {
+int HeroEquipUi::RowCount(size_t n, int perRow) {
     const int rows = int((n + size_t(perRow) - 1) / size_t(perRow)) + 1;
     return std::max(4, rows);
 }
 
-bool HeroEquipTools::Before(const EquipVo& a, const EquipVo& b) { return AITool::SortEquipLess(a, b); }
+bool HeroEquipUi::Before(const EquipVo& a, const EquipVo& b) { return AITool::SortEquipLess(a, b); }
 
-void HeroEquipTools::Sort(std::vector<std::shared_ptr<EquipVo>>& pieces) {
+void HeroEquipUi::Sort(std::vector<std::shared_ptr<EquipVo>>& pieces) {
     std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a && b && Before(*a, *b); });
 }
 
-void HeroEquipTools::Merge(std::vector<std::shared_ptr<EquipVo>>& all, const std::vector<std::shared_ptr<EquipVo>>& added,
+void HeroEquipUi::Merge(std::vector<std::shared_ptr<EquipVo>>& all, const std::vector<std::shared_ptr<EquipVo>>& added,
                            const std::vector<std::shared_ptr<EquipVo>>& removed) {
     for (const auto& r : removed)
         if (r) all.erase(std::remove_if(all.begin(), all.end(), [&](const auto& e) { return e && e->index == r->index; }), all.end());

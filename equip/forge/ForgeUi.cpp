@@ -1,10 +1,10 @@
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 
 #include <set>
 
 #include "core/Tools.h"
 
-plat::GameObject* ForgeView::Effect(const std::string& path, plat::GameObject* parent, plat::Vec3 pos) {
+plat::GameObject* ForgeUi::Effect(const std::string& path, plat::GameObject* parent, plat::Vec3 pos) {
     static std::set<std::string> missing;
     if (!parent || missing.count(path)) return nullptr;
     plat::GameObject* go = Tools::CreateSceneObject(path, parent, pos, {1, 1, 1});

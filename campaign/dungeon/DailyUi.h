@@ -3,7 +3,7 @@
 
 // What the dungeon and boss screens do around their requests: the reports of a fight's start
 // and of bought attempts, and the reward entry a row shows.
-class DailyActions {
+class DailyUi {
 public:
     // The battle label, the analytics quest start and the channel's quest report.
     static void QuestStart(const std::string& label, const std::string& name, const std::string& param1);

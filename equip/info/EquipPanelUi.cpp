@@ -1,4 +1,4 @@
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
@@ -12,82 +12,82 @@
 #include "startup/config/StaticEquipStrengPool.h"
 #include "ui/text/EquipVo.h"
 
-EquipPanelEnv::Hooks EquipPanelEnv::hooks;
+EquipPanelUi::Hooks EquipPanelUi::hooks;
 
-RoleVo* EquipPanelEnv::Role() { return DataPool::instance ? &DataPool::instance->roleVo : nullptr; }
-int EquipPanelEnv::RoleLevel() { return Role() ? Role()->level : 0; }
-int64_t EquipPanelEnv::Gold() { return Role() ? Role()->gold : 0; }
-int EquipPanelEnv::Rmb() { return Role() ? Role()->rmb : 0; }
-EquipModel* EquipPanelEnv::Model() { return DataPool::instance ? DataPool::instance->equipModel.get() : nullptr; }
-EquipSaveModel* EquipPanelEnv::SaveModel() {
+RoleVo* EquipPanelUi::Role() { return DataPool::instance ? &DataPool::instance->roleVo : nullptr; }
+int EquipPanelUi::RoleLevel() { return Role() ? Role()->level : 0; }
+int64_t EquipPanelUi::Gold() { return Role() ? Role()->gold : 0; }
+int EquipPanelUi::Rmb() { return Role() ? Role()->rmb : 0; }
+EquipModel* EquipPanelUi::Model() { return DataPool::instance ? DataPool::instance->equipModel.get() : nullptr; }
+EquipSaveModel* EquipPanelUi::SaveModel() {
     return DataPool::instance ? DataPool::instance->equipSaveModel.get() : nullptr;
 }
 
-const StaticEquipVo* EquipPanelEnv::Row(int32_t templateId) {
+const StaticEquipVo* EquipPanelUi::Row(int32_t templateId) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticEquipPool ? t->staticEquipPool->GetStaticDataVo(templateId) : nullptr;
 }
 
-const StaticStrengPriceVo* EquipPanelEnv::Price(int32_t level) {
+const StaticStrengPriceVo* EquipPanelUi::Price(int32_t level) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticEquipStrengPool ? t->staticEquipStrengPool->GetStaticDataVo(level) : nullptr;
 }
 
-std::optional<EquipHeroSource::Hero> EquipPanelEnv::Hero(int32_t heroIndex) {
+std::optional<EquipHeroSource::Hero> EquipPanelUi::Hero(int32_t heroIndex) {
     if (!EquipHeroSource::current || heroIndex == 0) return std::nullopt;
     return EquipHeroSource::current->GetHero(heroIndex);
 }
 
-std::shared_ptr<EquipVo> EquipPanelEnv::WornPiece(const EquipHeroSource::Hero& hero, int32_t equipIndex) {
+std::shared_ptr<EquipVo> EquipPanelUi::WornPiece(const EquipHeroSource::Hero& hero, int32_t equipIndex) {
     for (const auto& e : hero.equips)
         if (e && e->index == equipIndex) return e;
     return nullptr;
 }
 
-bool EquipPanelEnv::Wears(const EquipHeroSource::Hero& hero, int32_t equipIndex) {
+bool EquipPanelUi::Wears(const EquipHeroSource::Hero& hero, int32_t equipIndex) {
     return WornPiece(hero, equipIndex) != nullptr;
 }
 
-bool EquipPanelEnv::WearsTemplate(const EquipHeroSource::Hero& hero, int32_t templateId) {
+bool EquipPanelUi::WearsTemplate(const EquipHeroSource::Hero& hero, int32_t templateId) {
     for (const auto& e : hero.equips)
         if (e && e->equipTemlateId == templateId) return true;
     return false;
 }
 
-int32_t EquipPanelEnv::WareHeroIndex(int32_t equipIndex) {
+int32_t EquipPanelUi::WareHeroIndex(int32_t equipIndex) {
     if (!EquipHeroSource::current) return 0;
     for (const auto& h : EquipHeroSource::current->Heroes())
         if (Wears(h, equipIndex)) return h.index;
     return 0;
 }
 
-std::shared_ptr<EquipVo> EquipPanelEnv::SavePiece(const EquipSaveVo& save, int32_t equipIndex) {
+std::shared_ptr<EquipVo> EquipPanelUi::SavePiece(const EquipSaveVo& save, int32_t equipIndex) {
     for (const auto& e : save.equips)
         if (e && e->index == equipIndex) return e;
     return nullptr;
 }
 
-bool EquipPanelEnv::SaveHoldsTemplate(const EquipSaveVo& save, int32_t templateId) {
+bool EquipPanelUi::SaveHoldsTemplate(const EquipSaveVo& save, int32_t templateId) {
     for (const auto& e : save.equips)
         if (e && e->equipTemlateId == templateId) return true;
     return false;
 }
 
-bool EquipPanelEnv::InAnySave(int32_t equipIndex) {
+bool EquipPanelUi::InAnySave(int32_t equipIndex) {
     if (EquipSaveModel* m = SaveModel())
         for (const auto& c : m->cells)
             if (c && SavePiece(*c, equipIndex)) return true;
     return false;
 }
 
-std::shared_ptr<EquipVo> EquipPanelEnv::BagPiece(int32_t equipIndex) {
+std::shared_ptr<EquipVo> EquipPanelUi::BagPiece(int32_t equipIndex) {
     EquipModel* m = Model();
     return m ? m->GetEquip(equipIndex) : nullptr;
 }
 
-bool EquipPanelEnv::Streng9Zhe() { return hooks.equipStreng9Zhe && hooks.equipStreng9Zhe(); }
+bool EquipPanelUi::Streng9Zhe() { return hooks.equipStreng9Zhe && hooks.equipStreng9Zhe(); }
 
-bool EquipPanelEnv::StrengLockGateOpen() {
+bool EquipPanelUi::StrengLockGateOpen() {
     int guaji = 0, zhuanshen = 0;
     if (hooks.guajiLevel) guaji = hooks.guajiLevel();
     else if (DataPool::instance && DataPool::instance->hooks.guajiLevel) guaji = DataPool::instance->hooks.guajiLevel();
@@ -96,7 +96,7 @@ bool EquipPanelEnv::StrengLockGateOpen() {
     return guaji > 1300 || zhuanshen != 0;
 }
 
-bool EquipPanelEnv::IsCampaignReward(int32_t rowId) {
+bool EquipPanelUi::IsCampaignReward(int32_t rowId) {
     std::vector<std::string> drops;
     if (hooks.rewardFuBenDrop) drops = hooks.rewardFuBenDrop();
     else
@@ -112,18 +112,18 @@ bool EquipPanelEnv::IsCampaignReward(int32_t rowId) {
     return false;
 }
 
-void EquipPanelEnv::PlaySound(const std::string& name) {
+void EquipPanelUi::PlaySound(const std::string& name) {
     if (hooks.playSound) return hooks.playSound(name);
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao(name, nullptr, true);
 }
 
-void EquipPanelEnv::ReportCoinTrade(const std::string& trade, const std::string& coinId, int64_t amount,
+void EquipPanelUi::ReportCoinTrade(const std::string& trade, const std::string& coinId, int64_t amount,
                                     int64_t balance) {
     if (hooks.reportCoinTrade) return hooks.reportCoinTrade(trade, coinId, amount, balance);
     if (RedovEdaSDKHelper::Instance) RedovEdaSDKHelper::Instance->ReportCoinTrade(trade, coinId, amount, balance);
 }
 
-void EquipPanelEnv::OnPurchase(const std::string& item, int count, int price) {
+void EquipPanelUi::OnPurchase(const std::string& item, int count, int price) {
     if (hooks.onPurchase) return hooks.onPurchase(item, count, price);
     if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase(item, count, price);
 }

@@ -1,15 +1,15 @@
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyRowUi.h"
 
 #include "platform/widgets/UILabel.h"
 #include "ui/rewards/DropItem.h"
 
-void DailyRowLook::ShowDrop(DropItem* icon, const std::string& entry) {
+void DailyRowUi::ShowDrop(DropItem* icon, const std::string& entry) {
     if (!icon) return;
     icon->gameObject()->SetActive(!entry.empty());
     if (!entry.empty()) icon->Create(entry, false);
 }
 
-void DailyRowLook::PlaceMark(plat::GameObject* mark, DropItem* icon, bool byName, float extra) {
+void DailyRowUi::PlaceMark(plat::GameObject* mark, DropItem* icon, bool byName, float extra) {
     if (!mark || !icon) return;
     plat::UILabel* label = byName ? icon->txtName.Get() : icon->txtNum.Get();
     const plat::Vec3 base = icon->gameObject()->localPosition();

@@ -14,7 +14,7 @@ class HeroVo;
 
 // What both wardrobe screens read alike: the hero bound to a configuration, the name shown for
 // it, and the eight body cells filled from a list of pieces.
-class EquipConfigEnv {
+class EquipConfigUi {
 public:
     static HeroModel* Heroes();
     static std::shared_ptr<HeroVo> BoundHero(int32_t pageIndex);

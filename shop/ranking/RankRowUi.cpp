@@ -1,4 +1,4 @@
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 
 #include "core/DataPool.h"
 #include "hero/model/SimpleHeroVo.h"
@@ -17,19 +17,19 @@
 #include "ui/text/AITool.h"
 #include "ui/panels/UIManager.h"
 
-std::function<std::vector<std::string>()> RankRowLook::squadRoster;
+std::function<std::vector<std::string>()> RankRowUi::squadRoster;
 
 namespace {
 
 bool IsSquadMate(const std::string& name) {
-    if (!RankRowLook::squadRoster) return false;
-    const std::vector<std::string> roster = RankRowLook::squadRoster();
+    if (!RankRowUi::squadRoster) return false;
+    const std::vector<std::string> roster = RankRowUi::squadRoster();
     for (size_t i = 0; i + 1 < roster.size(); ++i)
         if (roster[i] == name) return true;
     return false;
 }
 
-void DrawTeamMark(const RankRowLook::Parts& p, const RankVo& vo) {
+void DrawTeamMark(const RankRowUi::Parts& p, const RankVo& vo) {
     if (!p.objTeamMember) return;
     const DataPool* pool = DataPool::instance;
     const bool other = !pool || vo.roleId != pool->roleVo.roleId;
@@ -43,7 +43,7 @@ void DrawTeamMark(const RankRowLook::Parts& p, const RankVo& vo) {
 
 } // namespace
 
-void RankRowLook::Draw(const Parts& p, const RankVo& vo) {
+void RankRowUi::Draw(const Parts& p, const RankVo& vo) {
     const bool ranked = vo.rank != 0;
     if (p.txtRank) {
         p.txtRank->gameObject()->SetActive(ranked);
@@ -63,7 +63,7 @@ void RankRowLook::Draw(const Parts& p, const RankVo& vo) {
     DrawTeamMark(p, vo);
 }
 
-void RankRowLook::DrawHeroIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroVo>& hero) {
+void RankRowUi::DrawHeroIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroVo>& hero) {
     if (!icon) return;
     if (hero) {
         auto copy = std::make_shared<SimpleHeroVo>(*hero);
@@ -76,14 +76,14 @@ void RankRowLook::DrawHeroIcon(HeroIcon* icon, const std::shared_ptr<SimpleHeroV
     icon->gameObject()->SetActive(true);
 }
 
-void RankRowLook::OpenHeroInfo(const HeroIcon& icon) {
+void RankRowUi::OpenHeroInfo(const HeroIcon& icon) {
     const StaticDataPool* t = StaticDataPool::instance;
     const int id = icon.simpleVo ? icon.simpleVo->templateId : 0;
     const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
     if (hero) HeroIcon::ShowInfo(*hero); // an empty icon opens nothing
 }
 
-void RankRowLook::DrawArenaTier(plat::UITexture* emblem, plat::UILabel* name, plat::UILabel* points, int32_t jifen) {
+void RankRowUi::DrawArenaTier(plat::UITexture* emblem, plat::UILabel* name, plat::UILabel* points, int32_t jifen) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticJjcVo* tier = t && t->staticJjcPool ? t->staticJjcPool->GetStaticDataVo(jifen) : nullptr;
     if (points) points->SetText(std::to_string(jifen));
@@ -96,14 +96,14 @@ void RankRowLook::DrawArenaTier(plat::UITexture* emblem, plat::UILabel* name, pl
     if (name) name->SetText(tier->duanwei);
 }
 
-void RankRowLook::DrawMap(plat::UILabel* map, plat::UILabel* level, int32_t openLevel) {
+void RankRowUi::DrawMap(plat::UILabel* map, plat::UILabel* level, int32_t openLevel) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticGameLevelVo* row = t && t->staticGameLevelPool ? t->staticGameLevelPool->GetStaticDataVo(openLevel) : nullptr;
     if (!row) return;
     if (map) map->SetText(AITool::GetMapName(row->chapterId));
     const std::vector<std::string> parts = plat::Split(row->name, "-");
     if (parts.size() < 3) {
-        plat::Log::Error("RankRowLook: level " + std::to_string(openLevel) + " has no map-level name: " + row->name);
+        plat::Log::Error("RankRowUi: level " + std::to_string(openLevel) + " has no map-level name: " + row->name);
         return;
     }
     if (level) level->SetText(parts[1] + "-" + parts[2]);

@@ -1,7 +1,7 @@
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 
 #include "core/EventCenter.h"
 
-void ArenaActions::Raise(int eventId, const std::any& arg) {
+void ArenaUi::Raise(int eventId, const std::any& arg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(eventId, arg);
 }

@@ -15,7 +15,7 @@ struct StaticTitleVo;
 
 // What the achievement views share: the series of a tab, the title a series grants, its
 // picture, and reward icons.
-namespace AchievementLook {
+namespace AchievementUi {
 using Series = std::vector<const StaticAchievementVo*>;
 
 // The tab's series: rows grouped by `type` in the order the types first appear, steps in file order.
@@ -29,4 +29,4 @@ void SetPicture(const plat::Ref<plat::UITexture>& ref, const std::string& name);
 void FillRewards(const std::vector<plat::Ref<DropItem>>& drops, const std::string& rewards, bool ifBi);
 // Destroys every child (at the end of the frame, as destruction goes).
 void ClearChildren(plat::GameObject* go);
-} // namespace AchievementLook
+} // namespace AchievementUi

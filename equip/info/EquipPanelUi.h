@@ -22,7 +22,7 @@ struct StaticStrengPriceVo;
 // shop, the campaign and the reincarnation stand above equipment, so they fill the hooks at
 // their registration; an empty hook reads as no discount, and campaign progress and
 // reincarnation come from the player-data root's hooks (0 when absent).
-class EquipPanelEnv {
+class EquipPanelUi {
 public:
     struct Hooks {
         Hook<bool()> equipStreng9Zhe;       // the paid strengthen discount holds

@@ -14,7 +14,7 @@ class XueZhanModel;
 
 // What every knockout screen draws alike: head pictures, the winner of a bout, when a round's
 // result may be shown, greyed sides and the lines towards the next round.
-namespace XueZhanLook {
+namespace XueZhanUi {
 int64_t Now();
 // The hero's head picture, or "kong" when the hero table has no such row.
 void Head(plat::UITexture* tex, int32_t templateId);
@@ -43,4 +43,4 @@ void Ask(const XueZhanModel* m, int operate, int32_t index, int32_t round);
 void Replay(const XueZhanModel* m, int32_t index, int32_t round);
 // Asks for the whole bracket the model stands for (271, or 282 for the all-server one).
 void FetchAll(const XueZhanModel* m);
-} // namespace XueZhanLook
+} // namespace XueZhanUi

@@ -2,6 +2,6 @@
 #include <any>
 
 // What the arena screens do to the world outside them beyond the screen kit: bus events.
-namespace ArenaActions {
+namespace ArenaUi {
 void Raise(int eventId, const std::any& arg);
-} // namespace ArenaActions
+} // namespace ArenaUi

@@ -1,4 +1,4 @@
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "startup/config/StaticTitlePool.h"
 #include "ui/rewards/DropItem.h"
 
-namespace AchievementLook {
+namespace AchievementUi {
 
 std::vector<Series> SeriesOf(int32_t tab) {
     const StaticDataPool* t = StaticDataPool::instance;
@@ -35,7 +35,7 @@ void SetPicture(const plat::Ref<plat::UITexture>& ref, const std::string& name) 
     plat::UITexture* tex = ref.Get();
     if (!tex) return;
     if (name.find("..") != std::string::npos || name.find_first_of("/\\") != std::string::npos) {
-        plat::Log::Error("AchievementLook: title picture \"" + name + "\" names another folder; not drawn");
+        plat::Log::Error("AchievementUi: title picture \"" + name + "\" names another folder; not drawn");
         tex->SetTexture("");
         return;
     }
@@ -62,4 +62,4 @@ void ClearChildren(plat::GameObject* go) {
     for (size_t i = go->childCount(); i-- > 0;) go->runtime()->Destroy(go->GetChild(i));
 }
 
-} // namespace AchievementLook
+} // namespace AchievementUi

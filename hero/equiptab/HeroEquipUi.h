@@ -23,7 +23,7 @@ struct HeroEquipHooks {
 };
 
 // Lookups shared by the equipment tab and its panels.
-class HeroEquipTools {
+class HeroEquipUi {
 public:
     static const StaticEquipVo* Row(const EquipVo& piece);
     // The table slot of a piece (warePos), 0 without a row.

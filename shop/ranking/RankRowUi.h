@@ -18,7 +18,7 @@ class SimpleHeroVo;
 
 // What every leaderboard row draws the same way: place or the not-on-board marker, portrait,
 // name as plain text, level, reincarnation badge and the squad-mate mark.
-namespace RankRowLook {
+namespace RankRowUi {
 // The player's squad roster by role name (its last entry is not a mate and is skipped). Filled
 // by the squad feature at registration; empty, no mates are marked.
 extern std::function<std::vector<std::string>()> squadRoster;
@@ -45,4 +45,4 @@ void OpenHeroInfo(const HeroIcon& icon);
 void DrawArenaTier(plat::UITexture* emblem, plat::UILabel* name, plat::UILabel* points, int32_t jifen);
 // The campaign map of a level and its level text without the chapter ("2-5-10" shows "5-10").
 void DrawMap(plat::UILabel* map, plat::UILabel* level, int32_t openLevel);
-} // namespace RankRowLook
+} // namespace RankRowUi

@@ -6,7 +6,7 @@
 class DropItem;
 
 // Small drawing steps the dungeon rows share.
-class DailyRowLook {
+class DailyRowUi {
 public:
     // A reward icon with one entry, or hidden for none.
     static void ShowDrop(DropItem* icon, const std::string& entry);

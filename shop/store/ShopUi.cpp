@@ -1,4 +1,4 @@
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -12,7 +12,7 @@
 #include "ui/panels/PanelLoader.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace ShopLook {
+namespace ShopUi {
 
 namespace {
 const char* SharedCostIcon(int type) {
@@ -114,7 +114,7 @@ void EffectFrame(plat::UISprite* frame, int color, bool centredOrigin) {
     const std::string path = "Effects/zhuansheng/itemBg" + std::to_string(color);
     plat::GameObject* eft = PanelLoader::Instantiate(path, frame->gameObject());
     if (!eft) {
-        plat::Log::Error("ShopLook: no frame effect " + path);
+        plat::Log::Error("ShopUi: no frame effect " + path);
         return;
     }
     eft->SetLocalPosition(centredOrigin ? plat::Vec3{0, 0, 0} : plat::Vec3{50, -50, 0});
@@ -143,4 +143,4 @@ const StaticItemVo* Item(int id) {
 }
 
 
-} // namespace ShopLook
+} // namespace ShopUi

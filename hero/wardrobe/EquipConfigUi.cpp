@@ -1,7 +1,7 @@
-#include "hero/wardrobe/EquipConfigEnv.h"
+#include "hero/wardrobe/EquipConfigUi.h"
 
 #include "core/DataPool.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveVo.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroModel.h"
@@ -12,14 +12,14 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/EquipVo.h"
 
-HeroModel* EquipConfigEnv::Heroes() { return DataPool::instance ? DataPool::instance->heroModel.get() : nullptr; }
+HeroModel* EquipConfigUi::Heroes() { return DataPool::instance ? DataPool::instance->heroModel.get() : nullptr; }
 
-std::shared_ptr<HeroVo> EquipConfigEnv::BoundHero(int32_t pageIndex) {
+std::shared_ptr<HeroVo> EquipConfigUi::BoundHero(int32_t pageIndex) {
     HeroModel* m = Heroes();
     return m && pageIndex != 0 ? m->GetEquipSaveHero(pageIndex) : nullptr;
 }
 
-std::string EquipConfigEnv::WearerName(const HeroVo& hero) {
+std::string EquipConfigUi::WearerName(const HeroVo& hero) {
     HeroModel* m = Heroes();
     auto main = m ? m->GetMainRole() : nullptr;
     if (main && main->index == hero.index && DataPool::instance) return DataPool::instance->roleVo.roleName;
@@ -28,13 +28,13 @@ std::string EquipConfigEnv::WearerName(const HeroVo& hero) {
     return row ? row->heroName : std::string();
 }
 
-std::string EquipConfigEnv::RaceBg(const HeroVo& hero) {
+std::string EquipConfigUi::RaceBg(const HeroVo& hero) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(hero.templateId) : nullptr;
     return HeroZhongZu::GetZhongZuBg(HeroZhongZu::BgRace(hero.templateId, row ? row->zhongzu : 0));
 }
 
-void EquipConfigEnv::FillBody(const std::vector<plat::Ref<EquipConfigBodyCell>>& cells,
+void EquipConfigUi::FillBody(const std::vector<plat::Ref<EquipConfigBodyCell>>& cells,
                               const std::shared_ptr<EquipSaveVo>& save,
                               const std::vector<std::shared_ptr<EquipVo>>& equips, bool showQiangHua) {
     for (const auto& c : cells)
@@ -42,7 +42,7 @@ void EquipConfigEnv::FillBody(const std::vector<plat::Ref<EquipConfigBodyCell>>&
     bool twoHanded = false;
     for (const auto& e : equips) {
         if (!e) continue;
-        const StaticEquipVo* row = EquipPanelEnv::Row(e->equipTemlateId);
+        const StaticEquipVo* row = EquipPanelUi::Row(e->equipTemlateId);
         if (!row) {
             plat::Log::Error("EquipConfig: piece " + std::to_string(e->index) + " has no equipment row " +
                              std::to_string(e->equipTemlateId));

@@ -1,4 +1,4 @@
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -9,13 +9,13 @@
 
 #include <vector>
 
-int64_t SocialActions::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+int64_t SocialUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
-void SocialActions::RaiseCloseMainBtns(plat::GameObject* panel) {
+void SocialUi::RaiseCloseMainBtns(plat::GameObject* panel) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(panel));
 }
 
-void SocialActions::DestroyChildren(plat::GameObject* parent) {
+void SocialUi::DestroyChildren(plat::GameObject* parent) {
     if (!parent || !parent->runtime()) return;
     std::vector<plat::GameObject*> kids;
     for (const auto& c : parent->children()) kids.push_back(c.get());

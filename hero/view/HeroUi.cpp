@@ -1,4 +1,4 @@
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
@@ -11,9 +11,9 @@ const char* const kNameBgs[] = {"img_namebg_bai", "img_namebg_lv", "img_namebg_l
                                 "img_namebg_zi", "img_namebg_cheng", "img_namebg_hong"};
 } // namespace
 
-std::string HeroLook::NameBgSprite(int color) { return color >= 1 && color <= 6 ? kNameBgs[color - 1] : ""; }
+std::string HeroUi::NameBgSprite(int color) { return color >= 1 && color <= 6 ? kNameBgs[color - 1] : ""; }
 
-std::string HeroLook::RoleSprite(int type) {
+std::string HeroUi::RoleSprite(int type) {
     switch (type) {
     case 0: return "quan";
     case 1: return "gongji";
@@ -23,7 +23,7 @@ std::string HeroLook::RoleSprite(int type) {
     }
 }
 
-std::string HeroLook::ZhongZuBg(int race) {
+std::string HeroUi::ZhongZuBg(int race) {
     switch (race) {
     case 1:
     case 7: return "img_cj01";
@@ -36,7 +36,7 @@ std::string HeroLook::ZhongZuBg(int race) {
     }
 }
 
-bool HeroLook::SetSprite(plat::UISprite* sprite, const std::string& name) {
+bool HeroUi::SetSprite(plat::UISprite* sprite, const std::string& name) {
     if (!sprite || name.empty()) return false;
     sprite->SetSpriteName(name);
     sprite->MakePixelPerfect();

@@ -10,7 +10,7 @@ class UISprite;
 
 // The display rules every hero widget shares: name plates by quality grade,
 // role sprites by role type, the race backgrounds, level and rank texts.
-class HeroLook {
+class HeroUi {
 public:
     static constexpr int kMainRoleTemplate = 80000001;
 

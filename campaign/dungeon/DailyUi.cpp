@@ -1,4 +1,4 @@
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 
-void DailyActions::QuestStart(const std::string& label, const std::string& name, const std::string& param1) {
+void DailyUi::QuestStart(const std::string& label, const std::string& name, const std::string& param1) {
     if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->lastBattleLogString = label;
     if (TalkingDataManager::instance) TalkingDataManager::instance->BeginQuest(label);
     if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance) {
@@ -21,13 +21,13 @@ void DailyActions::QuestStart(const std::string& label, const std::string& name,
     }
 }
 
-void DailyActions::ReportPurchase(const std::string& tradeType, int n) {
+void DailyUi::ReportPurchase(const std::string& tradeType, int n) {
     if (TalkingDataManager::instance) TalkingDataManager::instance->OnPurchase(tradeType, n, 50);
     const int64_t balance = DataPool::instance ? DataPool::instance->roleVo.rmb : 0;
     if (RedovEdaSDKHelper* sdk = RedovEdaSDKHelper::Instance) sdk->ReportCoinTrade(tradeType, "3", int64_t(n) * -50, balance);
 }
 
-std::string DailyActions::FirstDrop(const std::string& drops, bool expBonus) {
+std::string DailyUi::FirstDrop(const std::string& drops, bool expBonus) {
     const std::string entry = drops.substr(0, drops.find('#'));
     if (!expBonus) return entry;
     const size_t a = entry.find('|');

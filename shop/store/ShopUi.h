@@ -15,7 +15,7 @@ struct StaticItemVo;
 
 // The looks the shop cell and the purchase dialog share: currency icons, the goods table of
 // currency rewards, the hero grade and stars, the quality frame and its effect.
-namespace ShopLook {
+namespace ShopUi {
 // Public icon of a price; empty keeps the icon shown (the dialog's "unchanged" entries).
 std::string CellCostIcon(int type);
 std::string CellCost0Icon(int type);
@@ -42,4 +42,4 @@ void DestroyChildren(plat::GameObject* go);
 const StaticEquipVo* Equip(int id);
 const StaticHeroVo* Hero(int id);
 const StaticItemVo* Item(int id);
-} // namespace ShopLook
+} // namespace ShopUi

@@ -15,7 +15,7 @@ class StaticDataPool;
 
 // What every red-dot predicate reads, in one place: campaign progress P, reincarnation count R,
 // the role's level, gold, bond points and shards, the server clock, bag counts and tasks.
-class RedPointEnv {
+class RedPointUi {
 public:
     static DataPool* Pool();
     static const StaticDataPool* Tables(); // null before the tables load

@@ -1,4 +1,4 @@
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void AwakenedLook(HeroIcon* icon, int32_t templateId, const std::vector<int32_t>
 }
 } // namespace
 
-namespace XueZhanLook {
+namespace XueZhanUi {
 
 void ShowHero(HeroIcon* icon, int32_t templateId, const std::vector<int32_t>& awakened) {
     if (!icon) return;
@@ -133,4 +133,4 @@ void Replay(const XueZhanModel* m, int32_t index, int32_t round) {
 
 void FetchAll(const XueZhanModel* m) { Ask(m, XueZhanBiWuPacket::GETALLDATA, 0, 0); }
 
-} // namespace XueZhanLook
+} // namespace XueZhanUi

@@ -7,7 +7,7 @@
 #include "platform/widgets/UILabel.h"
 
 // Small steps every registration, guest and password panel shares.
-struct AccountFormTools {
+struct AccountFormUi {
     static std::string Value(const plat::Ref<plat::UIInput>& input) { return input ? input->value() : std::string(); }
     static void Warn(const plat::Ref<plat::UILabel>& label, const std::string& text);
     // Closes, where open, the chooser, the guest panels and the settings panel.
