@@ -1,5 +1,6 @@
 #include "shop/store/ShopUi.h"
 
+#include "core/DataPool.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UISprite.h"
@@ -142,5 +143,6 @@ const StaticItemVo* Item(int id) {
     return t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(id) : nullptr;
 }
 
+int64_t Diamonds() { return DataPool::instance ? DataPool::instance->roleVo.rmb : 0; }
 
 } // namespace ShopUi

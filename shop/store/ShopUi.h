@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct StaticHeroVo;
 struct StaticItemVo;
 
 // The looks the shop cell and the purchase dialog share: currency icons, the goods table of
-// currency rewards, the hero grade and stars, the quality frame and its effect.
+// currency rewards, the hero grade and stars, the quality frame and its effect; and the diamonds
+// held, which the purchase dialogs weigh a price against.
 namespace ShopUi {
 // Public icon of a price; empty keeps the icon shown (the dialog's "unchanged" entries).
 std::string CellCostIcon(int type);
@@ -42,4 +44,6 @@ void DestroyChildren(plat::GameObject* go);
 const StaticEquipVo* Equip(int id);
 const StaticHeroVo* Hero(int id);
 const StaticItemVo* Item(int id);
+// The role's diamonds; 0 without the player data.
+int64_t Diamonds();
 } // namespace ShopUi
