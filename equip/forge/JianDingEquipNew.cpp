@@ -201,29 +201,7 @@ void JianDingEquipNew::LianXuJianDingStop() {
 }
 
 void JianDingEquipNew::Select(int id) {
-    // The same option rules as the card screen, on this screen's own flags.
-    if (id == 0) {
-        if (checkbox.Get() && checkbox.Get()->Selected()) {
-            ScreenKit::Tip("自动鉴定开启");
-            LianXuJianDing = true;
-            if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
-        } else {
-            ScreenKit::Tip("自动鉴定结束");
-            LianXuJianDing = false;
-        }
-    } else if (id == 1) {
-        if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
-            ScreenKit::Tip("鉴定100次关闭");
-        }
-    } else if (id == 2) {
-        const bool ticked = checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected();
-        ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
-        JianDingEquip::LockSets(!ticked);
-    }
+    JianDingEquip::SelectOption(id, {checkbox, checkbox100, checkboxSuoDing, jianDing100Mask, LianXuJianDing, JianDing100});
 }
 
 void JianDingEquipNew::BtnClick(plat::GameObject* btn) {
