@@ -7,6 +7,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
+#include "ui/panels/UIManager.h"
 
 void DailyUi::QuestStart(const std::string& label, const std::string& name, const std::string& param1) {
     if (DataPool::instance && DataPool::instance->uiData) DataPool::instance->uiData->lastBattleLogString = label;
@@ -42,4 +43,9 @@ std::string DailyUi::FirstDrop(const std::string& drops, bool expBonus) {
     const float bonus = float(DailyHooks::LaoQuAddExp()) / 100.f + 1.f;
     const auto grown = int64_t(std::floor(bonus * float(num)));
     return entry.substr(0, b + 1) + std::to_string(grown);
+}
+
+void DailyUi::AskSweep(int attempts, const CallBackFunctionWithObject& ok) {
+    if (attempts < 1) return ScreenKit::Tip("挑战次数不足");
+    if (UIManager::instance) UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？", ok);
 }

@@ -132,22 +132,9 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         const std::string difficulty = std::to_string(vo->level);
         DailyUi::QuestStart(fbName + difficulty, fbName, difficulty);
     } else if (name == "btnSaoDang") {
-        if (time < 1) {
-            ScreenKit::Tip("挑战次数不足");
-            return;
-        }
-        if (UIManager::instance)
-            UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？",
-                                                    RefCallback(this, &EverydayFubenDifficultBar::OnSaoDangConfirm));
+        DailyUi::AskSweep(time, RefCallback(this, &EverydayFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<EverydayFubenDifficultBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (EverydayFubenDifficultBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     }
 }
 

@@ -104,14 +104,7 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
     EndlessScrollerBar::BtnClick(button);
     if (!button) return;
     if (txtTime && button == txtTime->gameObject()) {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<SpecialFuBenBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (SpecialFuBenBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     } else if (button == gameObject()) {
         if (type == 3 && !FubenTeShuModel::Unlocked(3)) {
             ScreenKit::Tip("通关5-200解锁");

@@ -105,22 +105,9 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
     if (!button) return;
     const std::string& name = button->name();
     if (name == "btnSaoDang") {
-        if (time < 1) {
-            ScreenKit::Tip("挑战次数不足");
-            return;
-        }
-        if (UIManager::instance)
-            UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？",
-                                                    RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
+        DailyUi::AskSweep(time, RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<SpecialFubenDifficultBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (SpecialFubenDifficultBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     } else if (name == "btnAttack") {
         if (time < 1) {
             ScreenKit::Tip("挑战次数不足");
