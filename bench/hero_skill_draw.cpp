@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/EventCenter.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/skill/SkillCostTool.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
@@ -76,16 +76,16 @@ int main() {
         e->index = i, e->equipTemlateId = 1000 + int(rng() % 300), e->strengLevel = int(rng() % 10);
         (i < 500 ? base : added).push_back(e);
     }
-    HeroEquipTools::Sort(base);
+    HeroEquipUi::Sort(base);
     const double merge = Time(50, [&] {
         auto all = base;
-        HeroEquipTools::Merge(all, added, {});
+        HeroEquipUi::Merge(all, added, {});
         sink = sink + int64_t(all.size());
     });
     const double rebuild = Time(50, [&] {
         auto all = base;
         all.insert(all.end(), added.begin(), added.end());
-        HeroEquipTools::Sort(all);
+        HeroEquipUi::Sort(all);
         sink = sink + int64_t(all.size());
     });
     std::printf("bag list, 20 new pieces into 500: merge %.1f us, full re-sort %.1f us, ratio %.2f\n", merge * 1e6,

@@ -13,8 +13,9 @@ function(client_layer name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# Every library of the client, for executables and test binaries; each layer brings the layers
-# below it after itself, so no symbol needs a library listed twice.
+# Every library of the client, for executables and test binaries. Each layer links the layers
+# below it, so the link line puts every library after the ones that call it; no layer calls a
+# layer above it (GameLayersTest).
 function(client_link_all target)
   target_link_libraries(${target} PRIVATE ${CLIENT_ALL_LIBS})
 endfunction()

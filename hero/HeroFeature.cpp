@@ -27,7 +27,7 @@
 #include "hero/equiptab/HeroEquipInfoPanel.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
 #include "hero/equiptab/HeroEquipSelectPanel.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/growth/HeroTuJianGuanModel.h"

@@ -11,7 +11,7 @@
 #include "hub/HubReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "social/chat/ChatHooks.h"
 #include "squad/assist/ZhuZhanCell.h"
 #include "squad/assist/ZhuZhanConfirmPanel.h"
@@ -134,7 +134,7 @@ void RegisterSquadFeature(FeaturePhase phase) {
         };
         ChatHooks::hooks.requestSquadIn = [](int32_t squadId, const std::string& name) { ZuDuiJoinLink::RequestIn(squadId, name); };
         // The rankings mark the player's squad mates by name.
-        RankRowLook::squadRoster = [] {
+        RankRowUi::squadRoster = [] {
             std::vector<std::string> names;
             if (const ZuDuiModel* m = ZuDuiModel::Current())
                 for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles) names.push_back(r.name);

@@ -3,21 +3,16 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
-#include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
 
-namespace {
-constexpr const char* kCodePath = "/FindMobileMiMa";
-}
+PasswordResetPanel::PasswordResetPanel() : SmsCodePanel("/FindMobileMiMa", "find") {}
 
 void PasswordResetPanel::Fields(plat::FieldVisitor& v) {
-    BasePanel::Fields(v);
-    v.Field("inputPhone", inputPhone);
+    SmsCodePanel::Fields(v);
     v.Field("inputCode", inputCode);
     v.Field("inputPassword", inputPassword);
     v.Field("inputConfirm", inputConfirm);
@@ -30,7 +25,7 @@ void PasswordResetPanel::Fields(plat::FieldVisitor& v) {
 void PasswordResetPanel::Start() {
     BindClick(btnYanZhengMa.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
     BindClick(btnReg.Get(), "BtnClick", &PasswordResetPanel::BtnClick);
-    AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
+    AccountFormUi::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm},
                                 &PasswordResetPanel::InputSelect);
     ScreenKit::Show(txtWarn1, false);
     ScreenKit::Show(txtWarn2, false);
@@ -38,43 +33,20 @@ void PasswordResetPanel::Start() {
 
 void PasswordResetPanel::BtnClick(plat::GameObject* obj) {
     const std::string name = obj ? obj->name() : std::string();
-    const std::string phone = AccountFormTools::Value(inputPhone);
+    const std::string phone = AccountFormUi::Value(inputPhone);
     if (name == "btnYanZhengMa") {
         if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号格式不正确");
         const int left = SmsCountdown::SecondsLeft();
         if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
-        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        RequestCode(phone);
         return;
     }
     if (name != "btnReg") return;
-    const std::string password = AccountFormTools::Value(inputPassword);
+    const std::string password = AccountFormUi::Value(inputPassword);
     if (password.empty()) return ScreenKit::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
+    if (password != AccountFormUi::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     StartTask(SendPkt(AccountCommand::SignedUrl(
-        "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormTools::Value(inputCode)}, {"password", password}})));
-}
-
-plat::Task PasswordResetPanel::PasswordResetGetCode1(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    const LoginReply reply(*request);
-    if (!reply.error.empty()) {
-        ScreenKit::Tip(reply.error);
-        co_return;
-    }
-    if (reply.Code() != "find") co_return;
-    codedate = reply.Text("codedata").value_or("");
-    PasswordResetGetCode2();
-}
-
-void PasswordResetPanel::PasswordResetGetCode2() {
-    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
-}
-
-plat::Task PasswordResetPanel::SendPkt(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    OnReply(LoginReply(*request));
+        "/FindMobileCheck", {{"MOBILE", phone}, {"CODE", AccountFormUi::Value(inputCode)}, {"password", password}})));
 }
 
 void PasswordResetPanel::OnReply(const LoginReply& reply) {
@@ -103,16 +75,16 @@ void PasswordResetPanel::OnReply(const LoginReply& reply) {
 
 void PasswordResetPanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
-    const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
+    const bool differ = AccountFormUi::Value(inputPassword) != AccountFormUi::Value(inputConfirm);
     if (name == "inputPassword") {
         if (status) {
             ScreenKit::Show(txtWarn1, false);
-            if (AccountFormTools::Value(inputPassword).empty())
-                AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
+            if (AccountFormUi::Value(inputPassword).empty())
+                AccountFormUi::Warn(txtWarn1, "为您的账号设置6~15位的密码");
             return;
         }
-        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
-        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
+        const size_t length = plat::Utf::Utf16Length(AccountFormUi::Value(inputPassword));
+        if (length >= 1 && length <= 5) AccountFormUi::Warn(txtWarn1, "密码长度不足");
         else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         if (differ) ScreenKit::Show(txtWarn2, true);
     } else if (name == "inputConfirm") {

@@ -1,7 +1,7 @@
 #include "account/register/RegPanel.h"
 
 #include "account/login/LoginManager.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
 
@@ -26,10 +26,10 @@ void RegPanel::BtnClick(plat::GameObject* goObj) {
         return;
     }
     if (name != "btnOK") return;
-    const std::string user = AccountFormTools::Value(txtUserName);
-    const std::string password = AccountFormTools::Value(txtPassword);
+    const std::string user = AccountFormUi::Value(txtUserName);
+    const std::string password = AccountFormUi::Value(txtPassword);
     if (user.empty()) return ScreenKit::Tip("用户名不能为空");
     if (password.empty()) return ScreenKit::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
+    if (password != AccountFormUi::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     if (LoginManager::loginInstance) LoginManager::loginInstance->SendLoginPkt(user, password, "reg");
 }

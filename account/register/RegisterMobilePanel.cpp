@@ -3,23 +3,18 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/register/SmsCodeCommand.h"
 #include "account/register/SmsCountdown.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "platform/net/HttpClient.h"
 #include "platform/text/Utf.h"
 #include "ui/panels/UIManager.h"
 
-namespace {
-constexpr const char* kCodePath = "/LoginMobileYanZheng";
-}
+RegisterMobilePanel::RegisterMobilePanel() : SmsCodePanel("/LoginMobileYanZheng", "yanzheng") {}
 
 void RegisterMobilePanel::Fields(plat::FieldVisitor& v) {
-    BasePanel::Fields(v);
-    v.Field("inputPhone", inputPhone);
+    SmsCodePanel::Fields(v);
     v.Field("inputCode", inputCode);
     v.Field("inputPassword", inputPassword);
     v.Field("inputConfirm", inputConfirm);
@@ -32,55 +27,32 @@ void RegisterMobilePanel::Fields(plat::FieldVisitor& v) {
 void RegisterMobilePanel::Start() {
     BindClick(btnCode.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
     BindClick(btnReg.Get(), "BtnClick", &RegisterMobilePanel::BtnClick);
-    AccountFormTools::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm}, &RegisterMobilePanel::InputSelect);
+    AccountFormUi::BindFocus(this, {inputPhone, inputCode, inputPassword, inputConfirm}, &RegisterMobilePanel::InputSelect);
     ScreenKit::Show(txtWarn1, false);
     ScreenKit::Show(txtWarn2, false);
 }
 
 void RegisterMobilePanel::BtnClick(plat::GameObject* obj) {
     const std::string name = obj ? obj->name() : std::string();
-    const std::string phone = AccountFormTools::Value(inputPhone);
+    const std::string phone = AccountFormUi::Value(inputPhone);
     if (name == "btnCode") {
         const int left = SmsCountdown::SecondsLeft();
         if (left >= 0) return ScreenKit::Tip(std::to_string(left) + "秒后才能再次接收验证码");
         if (plat::Utf::Utf16Length(phone) != 11) return ScreenKit::Tip("手机号输入有误");
-        StartTask(PasswordResetGetCode1(SmsCodeCommand::Step1(kCodePath, phone)));
+        RequestCode(phone);
         return;
     }
     if (name != "btnReg") return;
-    const std::string password = AccountFormTools::Value(inputPassword);
+    const std::string password = AccountFormUi::Value(inputPassword);
     if (password.empty()) return ScreenKit::Tip("密码不能为空");
-    if (password != AccountFormTools::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
-    const std::string code = AccountFormTools::Value(inputCode);
+    if (password != AccountFormUi::Value(inputConfirm)) return ScreenKit::Tip("密码与确认密码不同");
+    const std::string code = AccountFormUi::Value(inputCode);
     if (!nickName.empty())
         StartTask(SendPkt(AccountCommand::SignedUrl(
             "/YouKePhoneCheck", {{"MOBILE", phone}, {"CODE", code}, {"password", password}, {"nickName", nickName}})));
     else
         StartTask(SendPkt(
             AccountCommand::SignedUrl("/LoginMobileCheck", {{"MOBILE", phone}, {"CODE", code}, {"password", password}})));
-}
-
-plat::Task RegisterMobilePanel::PasswordResetGetCode1(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    const LoginReply reply(*request);
-    if (!reply.error.empty()) {
-        ScreenKit::Tip(reply.error);
-        co_return;
-    }
-    if (reply.Code() != "yanzheng") co_return;
-    codedate = reply.Text("codedata").value_or("");
-    PasswordResetGetCode2();
-}
-
-void RegisterMobilePanel::PasswordResetGetCode2() {
-    StartTask(SendPkt(SmsCodeCommand::Step2(kCodePath, AccountFormTools::Value(inputPhone), codedate)));
-}
-
-plat::Task RegisterMobilePanel::SendPkt(std::string url) {
-    auto request = plat::HttpClient::Instance().Get(url);
-    co_await plat::WaitFor(request);
-    OnReply(LoginReply(*request));
 }
 
 void RegisterMobilePanel::OnReply(const LoginReply& reply) {
@@ -108,9 +80,9 @@ void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
     ScreenKit::Tip("注册成功");
     UIManager* ui = UIManager::instance;
     if (ui) {
-        AccountFormTools::CloseRegistrationPanels();
+        AccountFormUi::CloseRegistrationPanels();
         ui->Destroy(PANEL_ID::RegisterMobilePanel);
-        if (!ui->HadOpenPanel(ToInt(PANEL_ID::MainPanel))) AccountFormTools::OpenLoginPanel();
+        if (!ui->HadOpenPanel(ToInt(PANEL_ID::MainPanel))) AccountFormUi::OpenLoginPanel();
     }
     if (GameMain* gm = GameMain::instance) {
         gm->userName = userName;
@@ -126,25 +98,25 @@ void RegisterMobilePanel::OnRegistered(const LoginReply& reply) {
 }
 
 void RegisterMobilePanel::ShowWarn2IfDiffers() {
-    if (AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm))
+    if (AccountFormUi::Value(inputPassword) != AccountFormUi::Value(inputConfirm))
         ScreenKit::Show(txtWarn2, true);
 }
 
 void RegisterMobilePanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
     if (name == "inputPassword") {
-        const std::string password = AccountFormTools::Value(inputPassword);
+        const std::string password = AccountFormUi::Value(inputPassword);
         if (status) {
-            if (password.empty()) AccountFormTools::Warn(txtWarn1, "为您的账号设置6~15位的密码");
+            if (password.empty()) AccountFormUi::Warn(txtWarn1, "为您的账号设置6~15位的密码");
             else ScreenKit::Show(txtWarn1, false);
             return;
         }
         const size_t length = plat::Utf::Utf16Length(password);
-        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不足");
+        if (length >= 1 && length <= 5) AccountFormUi::Warn(txtWarn1, "密码长度不足");
         else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         ShowWarn2IfDiffers();
     } else if (name == "inputConfirm") {
         if (status) ScreenKit::Show(txtWarn2, false);
-        else ScreenKit::Show(txtWarn2, AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm));
+        else ScreenKit::Show(txtWarn2, AccountFormUi::Value(inputPassword) != AccountFormUi::Value(inputConfirm));
     }
 }

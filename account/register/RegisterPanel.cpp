@@ -1,6 +1,6 @@
 #include "account/register/RegisterPanel.h"
 
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "core/DataPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
@@ -30,7 +30,7 @@ void RegisterPanel::BtnClick(plat::GameObject* btn) {
     } else if (name == "btnRegNormal") {
         ScreenKit::Open(PANEL_ID::ZhuCePanel);
     } else if (name == "btnLogin") {
-        AccountFormTools::OpenLoginPanel();
+        AccountFormUi::OpenLoginPanel();
         ui->Destroy(PANEL_ID::RegisterPanel);
     } else if (name == "btnVisitorLogin") {
         ui->CreateConfirmPanel("上一个游客账号将被覆盖，并且无法找回，是否确认？",

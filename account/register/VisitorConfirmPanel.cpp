@@ -3,7 +3,7 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
 #include "account/register/VisitorLoginPanel.h"
@@ -63,7 +63,7 @@ void VisitorConfirmPanel::OnReply(const LoginReply& reply) {
         if (auto* p = go ? go->GetComponent<VisitorLoginPanel>() : nullptr) p->CreateNickName(nickName);
         return;
     }
-    plat::GameObject* login = AccountFormTools::OpenLoginPanel();
+    plat::GameObject* login = AccountFormUi::OpenLoginPanel();
     if (login && AccountFormHooks::Get().changeUserName) AccountFormHooks::Get().changeUserName(login, nickName, passward);
     ui->Destroy(PANEL_ID::VisitorConfirmPanel);
     ui->Destroy(PANEL_ID::NewLoginPanel);

@@ -2,7 +2,7 @@
 
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "core/DataPool.h"
 #include "platform/net/HttpClient.h"
@@ -21,13 +21,13 @@ void ZhuCePanel::Fields(plat::FieldVisitor& v) {
 
 void ZhuCePanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCePanel::BtnClick);
-    AccountFormTools::BindFocus(this, {inputUserName, inputPassword, inputConfirm}, &ZhuCePanel::InputSelect);
+    AccountFormUi::BindFocus(this, {inputUserName, inputPassword, inputConfirm}, &ZhuCePanel::InputSelect);
     ScreenKit::Show(txtWarn1, false);
     ScreenKit::Show(txtWarn2, false);
 }
 
 std::string ZhuCePanel::Check() const {
-    const std::string name = AccountFormTools::Value(inputUserName);
+    const std::string name = AccountFormUi::Value(inputUserName);
     if (name.empty()) return "用户名不能为空";
     bool space = false, hanzi = false, fullWidth = false;
     for (size_t pos = 0; pos < name.size();) {
@@ -39,10 +39,10 @@ std::string ZhuCePanel::Check() const {
     if (space) return "用户名中不能含有空格";
     if (hanzi) return "用户名中不能含有中文";
     if (fullWidth) return "用户名中不能含有标点符号";
-    const std::string password = AccountFormTools::Value(inputPassword);
+    const std::string password = AccountFormUi::Value(inputPassword);
     if (password.empty()) return "密码不能为空";
     if (plat::Utf::Utf16Length(password) < 6) return "密码长度不足";
-    if (password != AccountFormTools::Value(inputConfirm)) return "密码与确认密码不同";
+    if (password != AccountFormUi::Value(inputConfirm)) return "密码与确认密码不同";
     return {};
 }
 
@@ -50,8 +50,8 @@ void ZhuCePanel::BtnClick(plat::GameObject* goObj) {
     if (!goObj || goObj->name() != "btnZhuChe") return;
     const std::string tip = Check();
     if (!tip.empty()) return ScreenKit::Tip(tip);
-    const std::string name = AccountFormTools::Value(inputUserName);
-    const std::string password = AccountFormTools::Value(inputPassword);
+    const std::string name = AccountFormUi::Value(inputUserName);
+    const std::string password = AccountFormUi::Value(inputPassword);
     if (!nickName.empty())
         StartTask(SendPkt(AccountCommand::SignedUrl(
             "/YouKeZhangHaoCheck",
@@ -76,8 +76,8 @@ void ZhuCePanel::OnReply(const LoginReply& reply) {
     ScreenKit::Tip("注册成功");
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(PANEL_ID::ZhuCePanel);
-        AccountFormTools::CloseRegistrationPanels();
-        AccountFormTools::OpenLoginPanel();
+        AccountFormUi::CloseRegistrationPanels();
+        AccountFormUi::OpenLoginPanel();
     }
     if (DataPool* pool = DataPool::instance) {
         pool->configVo.userName = reply.Text("userName").value_or("");
@@ -87,11 +87,11 @@ void ZhuCePanel::OnReply(const LoginReply& reply) {
 
 void ZhuCePanel::InputSelect(plat::GameObject* obj, bool status) {
     const std::string name = obj ? obj->name() : std::string();
-    const bool differ = AccountFormTools::Value(inputPassword) != AccountFormTools::Value(inputConfirm);
+    const bool differ = AccountFormUi::Value(inputPassword) != AccountFormUi::Value(inputConfirm);
     if (name == "inputPassword") {
         if (status) return ScreenKit::Show(txtWarn1, false);
-        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(inputPassword));
-        if (length >= 1 && length <= 5) AccountFormTools::Warn(txtWarn1, "密码长度不能少于六位");
+        const size_t length = plat::Utf::Utf16Length(AccountFormUi::Value(inputPassword));
+        if (length >= 1 && length <= 5) AccountFormUi::Warn(txtWarn1, "密码长度不能少于六位");
         else if (length >= 6) ScreenKit::Show(txtWarn1, false);
         ScreenKit::Show(txtWarn2, differ);
     } else if (name == "inputConfirm") {

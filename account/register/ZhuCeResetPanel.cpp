@@ -2,7 +2,7 @@
 
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
-#include "account/register/AccountFormTools.h"
+#include "account/register/AccountFormUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -22,16 +22,16 @@ void ZhuCeResetPanel::Fields(plat::FieldVisitor& v) {
 
 void ZhuCeResetPanel::Start() {
     BindClick(btnZhuChe.Get(), "BtnClick", &ZhuCeResetPanel::BtnClick);
-    AccountFormTools::BindFocus(this, {txtOld, txtPassWord, txtPasswordConfirm}, &ZhuCeResetPanel::InputSelect);
+    AccountFormUi::BindFocus(this, {txtOld, txtPassWord, txtPasswordConfirm}, &ZhuCeResetPanel::InputSelect);
     ScreenKit::Show(txtWarn1, false);
     ScreenKit::Show(txtWarn2, false);
 }
 
 void ZhuCeResetPanel::BtnClick(plat::GameObject*) {
-    const std::string fresh = AccountFormTools::Value(txtPassWord);
+    const std::string fresh = AccountFormUi::Value(txtPassWord);
     if (fresh.empty()) return ScreenKit::Tip("新密码不能为空");
     if (plat::Utf::Utf16Length(fresh) < 6) return ScreenKit::Tip("密码长度不足");
-    if (fresh != AccountFormTools::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
+    if (fresh != AccountFormUi::Value(txtPasswordConfirm)) return ScreenKit::Tip("密码与确认密码不同");
     const std::string userName = GameMain::instance ? GameMain::instance->userName : std::string();
     DataPool* pool = DataPool::instance;
     if (userName.empty() || !pool) return;
@@ -40,7 +40,7 @@ void ZhuCeResetPanel::BtnClick(plat::GameObject*) {
     const std::string digest = pool->GetLoginKey(pool->defaultKey, std::stoll(keyTime), "", "");
     const std::string sign = digest.size() >= 7 ? digest.substr(1, 6) : std::string();
     StartTask(SendPkt(AccountCommand::UnsignedUrl("/ChangePassWord", {{"nickName", userName},
-                                                                      {"password", AccountFormTools::Value(txtOld)},
+                                                                      {"password", AccountFormUi::Value(txtOld)},
                                                                       {"password2", fresh},
                                                                       {"sign", sign},
                                                                       {"keyTime", keyTime}})));
@@ -70,11 +70,11 @@ void ZhuCeResetPanel::OnReply(const LoginReply& reply) {
 
 void ZhuCeResetPanel::InputSelect(plat::GameObject* obj, bool status) {
     if (status || !obj) return;
-    const bool differ = AccountFormTools::Value(txtPassWord) != AccountFormTools::Value(txtPasswordConfirm);
+    const bool differ = AccountFormUi::Value(txtPassWord) != AccountFormUi::Value(txtPasswordConfirm);
     if (obj->name() == "txtPassWord") {
-        const size_t length = plat::Utf::Utf16Length(AccountFormTools::Value(txtPassWord));
+        const size_t length = plat::Utf::Utf16Length(AccountFormUi::Value(txtPassWord));
         if (length >= 1 && length <= 5) {
-            AccountFormTools::Warn(txtWarn1, "密码长度不能小于六位");
+            AccountFormUi::Warn(txtWarn1, "密码长度不能小于六位");
         } else if (length >= 6 && txtWarn1) {
             txtWarn1->SetText("");
             ScreenKit::Show(txtWarn1, false);

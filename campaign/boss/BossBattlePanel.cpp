@@ -2,9 +2,8 @@
 
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossScreen.h"
-#include "campaign/dungeon/DailyActions.h"
-#include "campaign/dungeon/DailyHooks.h"
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyUi.h"
+#include "campaign/dungeon/DailyRowUi.h"
 #include "core/BossPacket.h"
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
@@ -107,10 +106,7 @@ void BossBattlePanel::Update() {
 }
 
 void BossBattlePanel::UpdateHp() {
-    const int64_t now = BossScreen::Now();
-    if (now - lastUpdate < kRefreshMs) return;
-    SendBoss(2);
-    lastUpdate = now;
+    if (BossScreen::RefreshDue(lastUpdate)) SendBoss(2);
 }
 
 void BossBattlePanel::UpdateMask() {
@@ -155,18 +151,10 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
             ScreenKit::Sound("18_Challenge");
             SendBoss(3);
             ScreenKit::Clickable(obj, false);
-            DailyActions::QuestStart("世界boss", "世界boss", "");
+            DailyUi::QuestStart("世界boss", "世界boss", "");
         }
     } else if (name == "btnBox") {
-        if (!m) return;
-        if (m->todayReward) {
-            ScreenKit::Tip("今日已领取");
-        } else if (m->todayAttackTimes >= 3) {
-            OnTimeLineFunc();
-        } else if (staticBossBattleVo) {
-            const std::string& low = staticBossBattleVo->rewardLow;
-            BossScreen::OpenBoxPreview(DailyHooks::DoubleSystem(8) ? BossScreen::Doubled(low) : low);
-        }
+        if (m) BossScreen::ClickBox(*m, staticBossBattleVo, true, [this] { OnTimeLineFunc(); });
     }
 }
 

@@ -19,7 +19,6 @@ class BossBattlePanel : public BasePanel {
 public:
     PLAT_COMPONENT(BossBattlePanel)
 
-    static constexpr int64_t kRefreshMs = 30001;
     static constexpr int64_t kMaskMs = 600000;
 
     void Fields(plat::FieldVisitor& v) override;

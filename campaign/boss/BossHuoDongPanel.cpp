@@ -2,7 +2,7 @@
 
 #include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossScreen.h"
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/BossHuoDongPacket.h"
 #include "core/DataPool.h"
@@ -106,10 +106,7 @@ void BossHuoDongPanel::Update() {
 }
 
 void BossHuoDongPanel::UpdateHp() {
-    const int64_t now = BossScreen::Now();
-    if (now - lastUpdate < kRefreshMs) return;
-    SendEvent(2);
-    lastUpdate = now;
+    if (BossScreen::RefreshDue(lastUpdate)) SendEvent(2);
 }
 
 void BossHuoDongPanel::UpdateTime() {
@@ -147,18 +144,10 @@ void BossHuoDongPanel::ClickBtn(plat::GameObject* obj) {
         } else {
             SendEvent(3);
             ScreenKit::Sound("18_Challenge");
-            DailyActions::QuestStart("活动boss", "活动boss", "");
+            DailyUi::QuestStart("活动boss", "活动boss", "");
         }
     } else if (name == "btnBox") {
-        if (!m) return;
-        if (m->todayReward) {
-            ScreenKit::Tip("今日已领取");
-        } else if (m->todayAttackTimes >= 3) {
-            OnTimeLineFunc();
-        } else if (staticBossBattleVo) {
-            const std::string& low = staticBossBattleVo->rewardLow;
-            BossScreen::OpenBoxPreview(DailyHooks::DoubleSystem(8) ? BossScreen::Doubled(low) : low);
-        }
+        if (m) BossScreen::ClickBox(*m, staticBossBattleVo, true, [this] { OnTimeLineFunc(); });
     }
 }
 

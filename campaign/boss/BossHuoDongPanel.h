@@ -19,8 +19,6 @@ class BossHuoDongPanel : public BasePanel {
 public:
     PLAT_COMPONENT(BossHuoDongPanel)
 
-    static constexpr int64_t kRefreshMs = 30001;
-
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 

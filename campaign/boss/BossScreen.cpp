@@ -11,6 +11,7 @@
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UISprite.h"
+#include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelLoader.h"
@@ -62,6 +63,17 @@ std::string BossScreen::Doubled(const std::string& rewards) {
         out += entry.substr(0, b + 1) + std::to_string(count * 2) + "#";
     }
     return out;
+}
+
+void BossScreen::ClickBox(const BossMeInfo& me, const StaticBossBattleVo* row, bool doubles,
+                          const std::function<void()>& claim) {
+    if (me.todayReward) {
+        ScreenKit::Tip("今日已领取");
+    } else if (me.todayAttackTimes >= 3) {
+        claim();
+    } else if (row) {
+        OpenBoxPreview(doubles && DailyHooks::DoubleSystem(8) ? Doubled(row->rewardLow) : row->rewardLow);
+    }
 }
 
 void BossScreen::ShowBox(const BossMeInfo& me, plat::UISprite* imgBox, plat::GameObject* eftTrans) {
@@ -123,3 +135,10 @@ SpineHeroView* BossScreen::MakeView(plat::GameObject* parent, int32_t templateId
 }
 
 int64_t BossScreen::Now() { return DailyHooks::ServerTime(); }
+
+bool BossScreen::RefreshDue(int64_t& lastUpdate) {
+    const int64_t now = Now();
+    if (now - lastUpdate < kRefreshMs) return false;
+    lastUpdate = now;
+    return true;
+}

@@ -138,10 +138,7 @@ void ShuangMianBossPanel::Update() {
 }
 
 void ShuangMianBossPanel::UpdateHp() {
-    const int64_t now = BossScreen::Now();
-    if (now - lastUpdate < kRefreshMs) return;
-    SendEvent(ShuangMianBossHuoDongPacket::GET_BOSS_DATA);
-    lastUpdate = now;
+    if (BossScreen::RefreshDue(lastUpdate)) SendEvent(ShuangMianBossHuoDongPacket::GET_BOSS_DATA);
 }
 
 void ShuangMianBossPanel::UpdateTime() {
@@ -169,14 +166,8 @@ void ShuangMianBossPanel::ClickBtn(plat::GameObject* obj) {
         else
             ScreenKit::Show(groupYuLan, false);
     } else if (obj == btnBox.Get()) {
-        if (!m) return;
-        if (m->todayReward) {
-            ScreenKit::Tip("今日已领取");
-        } else if (m->todayAttackTimes >= 3) {
-            OnTimeLineFunc();
-        } else if (staticBossBattleVo) {
-            BossScreen::OpenBoxPreview(staticBossBattleVo->rewardLow);
-        }
+        // The two-faced boss's box shows its rewards as they stand, double rewards or not.
+        if (m) BossScreen::ClickBox(*m, staticBossBattleVo, false, [this] { OnTimeLineFunc(); });
     } else if (obj == btnDamage.Get()) {
         if (m) BossScreen::OpenDamage(*m, "ShuangMianBossPanel");
     } else if (obj == btnRule.Get()) {

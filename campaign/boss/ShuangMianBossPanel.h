@@ -21,8 +21,6 @@ class ShuangMianBossPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ShuangMianBossPanel)
 
-    static constexpr int64_t kRefreshMs = 30001;
-
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
 

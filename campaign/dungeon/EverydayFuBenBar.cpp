@@ -3,6 +3,7 @@
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/DataPool.h"
@@ -120,14 +121,7 @@ void EverydayFuBenBar::ClickBtn(plat::GameObject* button) {
             ScreenKit::Tip("周" + std::to_string(type) + "开启");
         }
     } else if (txtTime && button == txtTime->gameObject()) {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<EverydayFuBenBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (EverydayFuBenBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
 
@@ -9,5 +9,5 @@ void EverydayFuBenPurchase(int type, int n) {
         FuBenHuoDongPacket pkt(FuBenHuoDongPacket::Operate_Buy, type);
         ScreenKit::Send(pkt);
     }
-    DailyActions::ReportPurchase("每日副本购买次数", n);
+    DailyUi::ReportPurchase("每日副本购买次数", n);
 }

@@ -1,8 +1,8 @@
 #include "campaign/dungeon/EverydayFubenDifficultBar.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyRowUi.h"
 #include "campaign/dungeon/EverydayFuBenPurchase.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
@@ -82,13 +82,13 @@ void EverydayFubenDifficultBar::Show(const EventParam&) {
     level = m ? m->GetLevelByType(fubenType) : 0;
     time = m ? m->GetTimeByType(fubenType) : 0;
     ScreenKit::Text(txtTime, std::to_string(time) + "/3");
-    vo = DailyRowLook::NextRow(Pool(), fubenType, level);
+    vo = DailyRowUi::NextRow(Pool(), fubenType, level);
     if (!vo) {
         plat::Log::Error("EverydayFubenDifficultBar: Config/FuBen has no row of type " + std::to_string(fubenType) +
                          " at level " + std::to_string(level) + " or " + std::to_string(level + 1));
         ScreenKit::Text(txtNanDu, "难度" + std::to_string(level + 1));
         ScreenKit::Show(groupLast, false);
-        DailyRowLook::ShowDrop(iconDrop.Get(), "");
+        DailyRowUi::ShowDrop(iconDrop.Get(), "");
         ScreenKit::Show(shuangbei0, false);
         ScreenKit::Show(shuangbei1, false);
         return;
@@ -98,9 +98,9 @@ void EverydayFubenDifficultBar::Show(const EventParam&) {
     ScreenKit::Show(groupLast, last != nullptr);
     if (last) {
         ScreenKit::Text(txtNanDuLast, "难度" + std::to_string(last->level));
-        DailyRowLook::ShowDrop(iconDropLast.Get(), DailyActions::FirstDrop(last->firstDrop, true));
+        DailyRowUi::ShowDrop(iconDropLast.Get(), DailyUi::FirstDrop(last->firstDrop, true));
     }
-    DailyRowLook::ShowDrop(iconDrop.Get(), DailyActions::FirstDrop(vo->firstDrop, true));
+    DailyRowUi::ShowDrop(iconDrop.Get(), DailyUi::FirstDrop(vo->firstDrop, true));
     if (fubenType == 5) {
         HerbPicture(iconDrop.Get());
         HerbPicture(iconDropLast.Get());
@@ -109,8 +109,8 @@ void EverydayFubenDifficultBar::Show(const EventParam&) {
     ScreenKit::Show(shuangbei0, twice);
     ScreenKit::Show(shuangbei1, twice);
     if (twice) {
-        DailyRowLook::PlaceMark(shuangbei0.Get(), iconDrop.Get(), false, 0);
-        DailyRowLook::PlaceMark(shuangbei1.Get(), iconDropLast.Get(), false, 0);
+        DailyRowUi::PlaceMark(shuangbei0.Get(), iconDrop.Get(), false, 0);
+        DailyRowUi::PlaceMark(shuangbei1.Get(), iconDropLast.Get(), false, 0);
     }
 }
 
@@ -130,24 +130,11 @@ void EverydayFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         ScreenKit::Clickable(button, false);
         const std::string fbName = LanguageTool::GetFuBenName(fubenType, 0);
         const std::string difficulty = std::to_string(vo->level);
-        DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);
+        DailyUi::QuestStart(fbName + difficulty, fbName, difficulty);
     } else if (name == "btnSaoDang") {
-        if (time < 1) {
-            ScreenKit::Tip("挑战次数不足");
-            return;
-        }
-        if (UIManager::instance)
-            UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？",
-                                                    RefCallback(this, &EverydayFubenDifficultBar::OnSaoDangConfirm));
+        DailyUi::AskSweep(time, RefCallback(this, &EverydayFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<EverydayFubenDifficultBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (EverydayFubenDifficultBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "battle/lineup/BuZhenArgs.h"
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyRowUi.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "campaign/dungeon/SpecialFuBenInfoPanel.h"
 #include "campaign/dungeon/SpecialFuBenPurchase.h"
@@ -83,14 +83,14 @@ void SpecialFuBenBar::Show(const EventParam&) {
     buyTime = m ? m->getBuyTimesByType(type) : 0;
     ScreenKit::Text(txtTime, std::to_string(m ? m->getTimesByType(type) : 0) + "/3");
     // The row previews at most the reward after difficulty 10.
-    staticFuBenVo = DailyRowLook::NextRow(Pool(), type, std::min(level, 10));
+    staticFuBenVo = DailyRowUi::NextRow(Pool(), type, std::min(level, 10));
     if (type >= 1 && type <= 3) {
         const Look& look = kLooks[type - 1];
         ScreenKit::Text(txtFuBenName, look.name);
         ScreenKit::Text(imgXianZhi, look.rule);
         if (plat::UISprite* s = bg.Get()) s->SetSpriteName(look.sprite);
     }
-    DailyRowLook::ShowDrop(dropItem.Get(), staticFuBenVo ? DailyActions::FirstDrop(staticFuBenVo->firstDrop, false) : "");
+    DailyRowUi::ShowDrop(dropItem.Get(), staticFuBenVo ? DailyUi::FirstDrop(staticFuBenVo->firstDrop, false) : "");
     ScreenKit::Show(btnInfo, true);
     if (plat::UILabel* l = txtTime.Get()) l->gameObject()->SetActive(true);
     if (plat::UILabel* l = imgXianZhi.Get()) l->gameObject()->SetActive(true);
@@ -104,14 +104,7 @@ void SpecialFuBenBar::BtnClick(plat::GameObject* button) {
     EndlessScrollerBar::BtnClick(button);
     if (!button) return;
     if (txtTime && button == txtTime->gameObject()) {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<SpecialFuBenBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (SpecialFuBenBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     } else if (button == gameObject()) {
         if (type == 3 && !FubenTeShuModel::Unlocked(3)) {
             ScreenKit::Tip("通关5-200解锁");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
 
@@ -11,5 +11,5 @@ void SpecialFuBenPurchase(int type, int n) {
         FuBenTeShuPacket pkt(FuBenTeShuPacket::Operate_Buy, type);
         ScreenKit::Send(pkt);
     }
-    DailyActions::ReportPurchase("特殊副本" + std::to_string(type) + "购买次数", n);
+    DailyUi::ReportPurchase("特殊副本" + std::to_string(type) + "购买次数", n);
 }

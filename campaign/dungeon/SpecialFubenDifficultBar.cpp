@@ -1,8 +1,8 @@
 #include "campaign/dungeon/SpecialFubenDifficultBar.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
-#include "campaign/dungeon/DailyRowLook.h"
+#include "campaign/dungeon/DailyRowUi.h"
 #include "campaign/dungeon/FuBenTeShuPacket.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "campaign/dungeon/SpecialFuBenPurchase.h"
@@ -36,7 +36,7 @@ void IconRule(DropItem* icon, plat::GameObject* mark, const std::string& entry) 
         if (item) name->SetText("经验卡");
     }
     if (plat::UILabel* num = icon->txtNum.Get()) num->gameObject()->SetActive(!item);
-    DailyRowLook::PlaceMark(mark, icon, item, 31);
+    DailyRowUi::PlaceMark(mark, icon, item, 31);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void SpecialFubenDifficultBar::Show(const EventParam&) {
     buyTime = m ? m->getBuyTimesByType(fubenType) : 0;
     level = m ? m->getLevelByType(fubenType) : 0;
     time = m ? m->getTimesByType(fubenType) : 0;
-    vo = DailyRowLook::NextRow(Pool(), fubenType, level);
+    vo = DailyRowUi::NextRow(Pool(), fubenType, level);
     if (!vo)
         plat::Log::Error("SpecialFubenDifficultBar: Config/TeShuFuBen has no row of type " + std::to_string(fubenType) +
                          " at level " + std::to_string(level) + " or " + std::to_string(level + 1));
@@ -89,12 +89,12 @@ void SpecialFubenDifficultBar::Show(const EventParam&) {
     ScreenKit::Show(groupLast, last != nullptr);
     if (last) {
         ScreenKit::Text(txtNanDuLast, "难度" + std::to_string(last->level));
-        const std::string entry = DailyActions::FirstDrop(last->firstDrop, false);
-        DailyRowLook::ShowDrop(iconDropLast.Get(), entry);
+        const std::string entry = DailyUi::FirstDrop(last->firstDrop, false);
+        DailyRowUi::ShowDrop(iconDropLast.Get(), entry);
         IconRule(iconDropLast.Get(), shuangbei1.Get(), entry);
     }
-    const std::string entry = vo ? DailyActions::FirstDrop(vo->firstDrop, false) : std::string();
-    DailyRowLook::ShowDrop(iconDrop.Get(), entry);
+    const std::string entry = vo ? DailyUi::FirstDrop(vo->firstDrop, false) : std::string();
+    DailyRowUi::ShowDrop(iconDrop.Get(), entry);
     IconRule(iconDrop.Get(), shuangbei0.Get(), entry);
     const bool twice = DailyHooks::DoubleSystem(1);
     ScreenKit::Show(shuangbei0, twice);
@@ -105,22 +105,9 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
     if (!button) return;
     const std::string& name = button->name();
     if (name == "btnSaoDang") {
-        if (time < 1) {
-            ScreenKit::Tip("挑战次数不足");
-            return;
-        }
-        if (UIManager::instance)
-            UIManager::instance->CreateConfirmPanel("是否消耗1次挑战次数扫荡1次最高通关副本？",
-                                                    RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
+        DailyUi::AskSweep(time, RefCallback(this, &SpecialFubenDifficultBar::OnSaoDangConfirm));
     } else if (name == "txtTime") {
-        if (buyTime > 2) {
-            ScreenKit::Tip("购买次数不足");
-            return;
-        }
-        plat::Ref<SpecialFubenDifficultBar> self(this);
-        DailyHooks::OpenBuyTime(3 - buyTime, [self](int n) {
-            if (SpecialFubenDifficultBar* bar = self.Get()) bar->OnBuyConfirm(n);
-        });
+        DailyUi::OfferAttempts(this, buyTime);
     } else if (name == "btnAttack") {
         if (time < 1) {
             ScreenKit::Tip("挑战次数不足");
@@ -137,7 +124,7 @@ void SpecialFubenDifficultBar::ClickBtn(plat::GameObject* button) {
         ScreenKit::Clickable(button, false);
         const std::string fbName = LanguageTool::GetTeShuFuBenName(fubenType, 0);
         const std::string difficulty = std::to_string(vo->level);
-        DailyActions::QuestStart(fbName + difficulty, fbName, difficulty);
+        DailyUi::QuestStart(fbName + difficulty, fbName, difficulty);
     }
 }
 

@@ -34,7 +34,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
@@ -82,7 +82,7 @@ void RegisterLevelFeature(FeaturePhase phase) {
         BattlePanel::resultHooks.recordsTaken = [] { return GameLevelPanel::instance != nullptr; };
         // The forge's set lists and the refining buttons leave out the campaign's reward pieces.
         ForgeHooks::hooks.rewardFuBenDrop = [] { return GameLevelPanel::rewardFuBenDrop; };
-        EquipPanelEnv::hooks.rewardFuBenDrop = ForgeHooks::hooks.rewardFuBenDrop;
+        EquipPanelUi::hooks.rewardFuBenDrop = ForgeHooks::hooks.rewardFuBenDrop;
 
         // The level-up and power-rise overlays, and the line-up model's calls into panel 211.
         registry.Register<LevelUpAnimPanel>();

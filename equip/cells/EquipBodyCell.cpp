@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipInfoOnePanel.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
@@ -78,7 +78,7 @@ void EquipBodyCell::Show() {
     if (const std::string label = AITool::GetBodyWareSprite(pos); !label.empty())
         if (auto* w = txtWare.Get()) w->SetSpriteName(label);
     const std::string prefix = AITool::GetBodyFramePrefix(pos);
-    staticEquipVo = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
+    staticEquipVo = equipVo ? EquipPanelUi::Row(equipVo->equipTemlateId) : nullptr;
     if (equipVo && staticEquipVo) {
         const StaticEquipVo& row = *staticEquipVo;
         if (auto* t = skillIcon.Get()) t->gameObject()->SetActive(true);
@@ -96,7 +96,7 @@ void EquipBodyCell::Show() {
             lastEquipSourse = row.icon;
         }
         lastIndex = equipVo->index;
-        ifEquipInConfig = EquipPanelEnv::InAnySave(equipVo->index);
+        ifEquipInConfig = EquipPanelUi::InAnySave(equipVo->index);
         lastEquipSourse = row.icon;
         if (auto* t = skillIcon.Get()) t->SetTexture(IconTexture(row.icon));
         if (auto* w = txtWare.Get()) w->gameObject()->SetActive(false);
@@ -150,12 +150,12 @@ void EquipBodyCell::Show() {
 void EquipBodyCell::UpdateRedPoint() {
     plat::GameObject* dot = redPoint.Get();
     if (!dot) return;
-    dot->SetActive(equipVo && EquipStrengCost::BodyDot(*equipVo, EquipPanelEnv::RoleLevel(), EquipPanelEnv::Gold()));
+    dot->SetActive(equipVo && EquipStrengCost::BodyDot(*equipVo, EquipPanelUi::RoleLevel(), EquipPanelUi::Gold()));
 }
 
 void EquipBodyCell::ShowEft(const EventParam&) {
     // The main role's level caps strengthening; it is the role's level.
-    if (!equipVo || equipVo->strengSuo || equipVo->strengLevel >= EquipPanelEnv::RoleLevel()) return;
+    if (!equipVo || equipVo->strengSuo || equipVo->strengLevel >= EquipPanelUi::RoleLevel()) return;
     if (plat::GameObject* eft = PanelLoader::Instantiate("Effects/jinengSJ/shengjitexiao", gameObject())) {
         eft->SetLocalPosition({0, 0, 0});
         eft->SetLocalScale({1, 1, 1});

@@ -1,6 +1,6 @@
 #include "equip/cells/EquipCell.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
@@ -56,7 +56,7 @@ void EquipCell::Show() {
     }
     ScreenKit::Show(groupNew, equipVo->newEquip);
     ScreenKit::Show(imgSuo, equipVo->suo);
-    staticEquipVo = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    staticEquipVo = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (!staticEquipVo) return;
     const StaticEquipVo& row = *staticEquipVo;
     if (auto* t = skillIcon.Get()) {
@@ -72,7 +72,7 @@ void EquipCell::Show() {
         l->gameObject()->SetActive(true);
         l->SetText("R." + std::to_string(row.zhuangdeng));
     }
-    fly = EquipPanelEnv::WareHeroIndex(equipVo->index) != 0;
+    fly = EquipPanelUi::WareHeroIndex(equipVo->index) != 0;
     if (auto* frame = bg.Get()) {
         frame->gameObject()->SetActive(true);
         if (row.color < 8) {

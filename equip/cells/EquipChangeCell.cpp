@@ -2,7 +2,7 @@
 
 #include "core/TimeLine.h"
 #include "equip/info/EquipInfoOnePanel.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/bundle/Asset.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UIEventListener.h"
@@ -39,7 +39,7 @@ void EquipChangeCell::Create(std::shared_ptr<EquipVo> vo, CallBackFunctionWithOb
 }
 
 void EquipChangeCell::Show() {
-    const StaticEquipVo* row = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
+    const StaticEquipVo* row = equipVo ? EquipPanelUi::Row(equipVo->equipTemlateId) : nullptr;
     if (!row) {
         if (auto* z = imgZhuanSheng.Get()) z->gameObject()->SetActive(false);
         if (auto* b = bg.Get()) b->gameObject()->SetActive(false);

@@ -122,32 +122,31 @@ void JianDingEquip::AddCheckBox() {
 }
 
 void JianDingEquip::Select(int id) {
+    SelectOption(id, {checkbox, checkbox100, checkboxSuoDing, jianDing100Mask, LianXuJianDing, JianDing100});
+}
+
+void JianDingEquip::SelectOption(int id, const Options& o) {
     if (id == 0) {
-        const bool on = checkbox.Get() && checkbox.Get()->Selected();
-        if (on) {
+        if (o.checkbox.Get() && o.checkbox.Get()->Selected()) {
             ScreenKit::Tip("自动鉴定开启");
-            LianXuJianDing = true;
-            if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
+            o.LianXuJianDing = true;
+            if (SelfCheckBox* b = o.checkbox100.Get()) b->SetSelected(false);
+            o.JianDing100 = false;
+            ScreenKit::Show(o.jianDing100Mask, true);
         } else {
             ScreenKit::Tip("自动鉴定结束");
-            LianXuJianDing = false;
+            o.LianXuJianDing = false;
         }
     } else if (id == 1) {
-        if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
+        if (!(o.checkbox100.Get() && o.checkbox100.Get()->Selected())) {
+            o.JianDing100 = false;
+            ScreenKit::Show(o.jianDing100Mask, true);
             ScreenKit::Tip("鉴定100次关闭");
         }
     } else if (id == 2) {
-        if (checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected()) {
-            ScreenKit::Tip("背包套装解锁");
-            TaozhuangRongLianSuo(false);
-        } else {
-            ScreenKit::Tip("背包套装上锁");
-            TaozhuangRongLianSuo(true);
-        }
+        const bool ticked = o.checkboxSuoDing.Get() && o.checkboxSuoDing.Get()->Selected();
+        ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
+        LockSets(!ticked);
     }
 }
 

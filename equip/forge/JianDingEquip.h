@@ -38,6 +38,18 @@ public:
     void LianXuJianDingStop(const EventParam& obj);
     void GuideClick(const EventParam& obj);
     void TaozhuangRongLianSuo(bool ifSuo) { LockSets(ifSuo); }
+    // A screen's own option boxes and flags: each appraisal screen keeps its own.
+    struct Options {
+        const plat::Ref<SelfCheckBox>& checkbox;        // continuous appraisal
+        const plat::Ref<SelfCheckBox>& checkbox100;     // a hundred at once
+        const plat::Ref<SelfCheckBox>& checkboxSuoDing; // the bag's set lock
+        const plat::Ref<plat::GameObject>& jianDing100Mask;
+        bool& LianXuJianDing;
+        bool& JianDing100;
+    };
+    // The options' rules for a tick of option `id` (0, 1, 2 as above): continuous appraisal
+    // turns the hundred off; the set lock locks or unlocks the bag's set pieces.
+    static void SelectOption(int id, const Options& o);
     // Locking takes the bag's unlocked set pieces, unlocking the locked ones, in requests of 100.
     static void LockSets(bool ifSuo);
     JianDingEquipCell* Cell(int pos) const;

@@ -9,7 +9,7 @@
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
@@ -89,7 +89,7 @@ void JianDingEquipCell::Show(const EventParam&) {
     int stop = -1;
     if (row) {
         ScreenKit::Show(imgTip, true);
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row->icon)));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
         ScreenKit::Text(txtName, row->name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row->color));
         if (plat::UISprite* glow = colorBg.Get()) {
@@ -106,7 +106,7 @@ void JianDingEquipCell::Show(const EventParam&) {
         if (!ifAnim) {
             ScreenKit::Show(kabao, false);
         } else if (owner && owner->lastEftPos == wareType) {
-            if (!eft.empty()) ForgeView::Effect("Effects/EquipJianDing/" + eft, gameObject(), {0, 0, 0});
+            if (!eft.empty()) ForgeUi::Effect("Effects/EquipJianDing/" + eft, gameObject(), {0, 0, 0});
             plat::Ref<plat::GameObject> back = kabao;
             if (!tws.empty() && tws[0])
                 tws[0]->SetOnFinished([back] { ScreenKit::Show(back, false); }, plat::ObjRef(gameObject()));
@@ -125,7 +125,7 @@ void JianDingEquipCell::Show(const EventParam&) {
             }
         ScreenKit::Show(kabao, true);
         ScreenKit::Show(imgTip, false);
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
         ScreenKit::Text(txtName, "");
     }
     ScreenKit::Show(btnInfo, false);

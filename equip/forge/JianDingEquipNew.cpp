@@ -8,7 +8,7 @@
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/JianDingEquip.h"
@@ -110,7 +110,7 @@ void JianDingEquipNew::ShowView(const EventParam&) {
         const char* eft = set || precious ? "Effects/RongLian/NEW/taozhuang"
                           : LianXuJianDing ? "Effects/RongLian/NEW/lianxujianding"
                                            : "Effects/RongLian/NEW/putong";
-        if (DropItem* cell = nowEquip.Get()) ForgeView::Effect(eft, cell->gameObject(), {0, 0, 0});
+        if (DropItem* cell = nowEquip.Get()) ForgeUi::Effect(eft, cell->gameObject(), {0, 0, 0});
     }
     CheckLianXu();
     ScreenKit::Show(btnChaKan, nowEquipVo != nullptr && nowLianXu == kNoPos);
@@ -164,7 +164,7 @@ void JianDingEquipNew::JianDing(int pos) {
         ScreenKit::Show(btnStop, true);
         if (!nowLianXuEftObj)
             if (JianDingEquipCellNew* c = Cell(pos))
-                nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeView::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
+                nowLianXuEftObj = plat::Ref<plat::GameObject>(ForgeUi::Effect("Effects/RongLian/NEW/xuanzhong", c->gameObject(), {0, 0, 0}));
     } else {
         ScreenKit::Sound("20_JianDingEquipment");
     }
@@ -201,29 +201,7 @@ void JianDingEquipNew::LianXuJianDingStop() {
 }
 
 void JianDingEquipNew::Select(int id) {
-    // The same option rules as the card screen, on this screen's own flags.
-    if (id == 0) {
-        if (checkbox.Get() && checkbox.Get()->Selected()) {
-            ScreenKit::Tip("自动鉴定开启");
-            LianXuJianDing = true;
-            if (SelfCheckBox* b = checkbox100.Get()) b->SetSelected(false);
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
-        } else {
-            ScreenKit::Tip("自动鉴定结束");
-            LianXuJianDing = false;
-        }
-    } else if (id == 1) {
-        if (!(checkbox100.Get() && checkbox100.Get()->Selected())) {
-            JianDing100 = false;
-            ScreenKit::Show(jianDing100Mask, true);
-            ScreenKit::Tip("鉴定100次关闭");
-        }
-    } else if (id == 2) {
-        const bool ticked = checkboxSuoDing.Get() && checkboxSuoDing.Get()->Selected();
-        ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
-        JianDingEquip::LockSets(!ticked);
-    }
+    JianDingEquip::SelectOption(id, {checkbox, checkbox100, checkboxSuoDing, jianDing100Mask, LianXuJianDing, JianDing100});
 }
 
 void JianDingEquipNew::BtnClick(plat::GameObject* btn) {

@@ -8,7 +8,7 @@
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/forge/ForgeView.h"
+#include "equip/forge/ForgeUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/model/EquipTableRows.h"
@@ -74,7 +74,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
         ScreenKit::Show(suo, false);
         ScreenKit::Show(bg, true);
         if (plat::UISprite* frame = bg.Get()) frame->SetSpriteName("img_public_wpkbai");
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("kong")));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
         ScreenKit::Text(txtName, "");
         ScreenKit::Text(txtQiangHua, "");
         ScreenKit::Text(txtLevel, "");
@@ -83,7 +83,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
     ScreenKit::Text(txtQiangHua, "+" + std::to_string(equipVo->strengLevel));
     if (staticEquipVo) {
         const StaticEquipVo& row = *staticEquipVo;
-        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ForgeView::TextureName(ResourceManager::GetEquipIcon(row.icon)));
+        if (plat::UITexture* icon = skillIcon.Get()) icon->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row.icon)));
         ScreenKit::Text(txtName, row.name);
         if (plat::UILabel* name = txtName.Get()) name->SetColor(AITool::GetRareColor(row.color));
         ScreenKit::Text(txtLevel, "R." + std::to_string(row.zhuangdeng));
@@ -96,13 +96,13 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
             }
         } else if (frame) {
             frame->gameObject()->SetActive(false);
-            ForgeView::Effect("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
+            ForgeUi::Effect("Effects/zhuansheng/itemBg" + std::to_string(row.color), frame->gameObject(),
                                      {50, -50, 0});
         }
         if (row.zhuanshen != 0) {
             ScreenKit::Show(imgZhuanSheng, true);
             if (plat::UITexture* badge = imgZhuanSheng.Get())
-                badge->SetTexture(ForgeView::TextureName(ResourceManager::GetPicRes("ZhuanSheng/ZSD" + std::to_string(row.zhuanshen))));
+                badge->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("ZhuanSheng/ZSD" + std::to_string(row.zhuanshen))));
         } else {
             ScreenKit::Show(imgZhuanSheng, false);
         }
@@ -127,7 +127,7 @@ void RongLianEquipSelectCell::Show(const EventParam&) {
 void RongLianEquipSelectCell::ShowEft(const EventParam&) {
     if (!selectbool || !equipVo || !staticEquipVo) return;
     plat::GameObject* parent = bg.Get() ? bg.Get()->gameObject() : gameObject();
-    ForgeView::Effect("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
+    ForgeUi::Effect("Effects/RongLian/ZhuangBei_RongLian_" + std::to_string(staticEquipVo->color), parent,
                              {50, -50, 0});
 }
 

@@ -1,6 +1,6 @@
 #include "equip/info/EquipConfigInfoOneCell.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveVo.h"
 #include "ui/text/EquipVo.h"
 
@@ -11,16 +11,16 @@ void EquipConfigInfoOneCell::Create(std::shared_ptr<EquipSaveVo> save, std::shar
     equipVo = std::move(vo);
     chatShow = chat;
     itemShow = item;
-    level = EquipPanelEnv::RoleLevel();
+    level = EquipPanelUi::RoleLevel();
     Show();
 }
 
 bool EquipConfigInfoOneCell::CountsMember(int32_t templateId) const {
-    return nowSave && EquipPanelEnv::SaveHoldsTemplate(*nowSave, templateId);
+    return nowSave && EquipPanelUi::SaveHoldsTemplate(*nowSave, templateId);
 }
 
 bool EquipConfigInfoOneCell::ShowsWornMark() const {
-    return nowSave && !chatShow && equipVo && EquipPanelEnv::SavePiece(*nowSave, equipVo->index);
+    return nowSave && !chatShow && equipVo && EquipPanelUi::SavePiece(*nowSave, equipVo->index);
 }
 
-int EquipConfigInfoOneCell::SealLevel() const { return EquipPanelEnv::RoleLevel(); }
+int EquipConfigInfoOneCell::SealLevel() const { return EquipPanelUi::RoleLevel(); }

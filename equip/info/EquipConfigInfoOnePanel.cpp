@@ -4,7 +4,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "ui/panels/PanelArgs.h"
@@ -27,7 +27,7 @@ void EquipConfigInfoOnePanel::Create(std::shared_ptr<EquipSaveVo> save, std::sha
     pieceGone = false;
     ShowView();
     // Set once here: the configuration changes only through the wardrobe editor.
-    const bool holds = nowSaveVo && equipVo && EquipPanelEnv::SavePiece(*nowSaveVo, equipVo->index);
+    const bool holds = nowSaveVo && equipVo && EquipPanelUi::SavePiece(*nowSaveVo, equipVo->index);
     if (auto* b = btnXieXia.Get()) b->SetActive(nowSaveVo && holds);
     if (auto* b = btnZb.Get()) b->SetActive(nowSaveVo && !holds);
 }
@@ -36,16 +36,16 @@ std::shared_ptr<EquipVo> EquipConfigInfoOnePanel::Refetch() const {
     if (!equipVo) return nullptr;
     std::shared_ptr<EquipSaveVo> save = nowSaveVo;
     if (save)
-        if (EquipSaveModel* m = EquipPanelEnv::SaveModel())
+        if (EquipSaveModel* m = EquipPanelUi::SaveModel())
             if (auto now = m->GetActive(save->index)) save = now;
     if (save)
-        if (auto p = EquipPanelEnv::SavePiece(*save, equipVo->index)) return p;
-    return EquipPanelEnv::BagPiece(equipVo->index);
+        if (auto p = EquipPanelUi::SavePiece(*save, equipVo->index)) return p;
+    return EquipPanelUi::BagPiece(equipVo->index);
 }
 
 void EquipConfigInfoOnePanel::SetRequestHeroes() {
-    side.strengHeroIndex = equipVo ? EquipPanelEnv::WareHeroIndex(equipVo->index) : 0;
-    const bool holds = nowSaveVo && equipVo && EquipPanelEnv::SavePiece(*nowSaveVo, equipVo->index);
+    side.strengHeroIndex = equipVo ? EquipPanelUi::WareHeroIndex(equipVo->index) : 0;
+    const bool holds = nowSaveVo && equipVo && EquipPanelUi::SavePiece(*nowSaveVo, equipVo->index);
     side.lockHeroIndex = holds ? nowSaveVo->index : 0;
     side.sounds = false;
     side.lockButtons = false;

@@ -4,7 +4,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
 #include "equip/info/EquipConfigInfoTwoArgs.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -34,9 +34,9 @@ void EquipConfigInfoTwoPanel::Create(std::shared_ptr<EquipSaveVo> save, std::sha
 
 std::shared_ptr<EquipVo> EquipConfigInfoTwoPanel::RefetchWare() {
     if (!nowSave || !wareEquip) return nullptr;
-    if (EquipSaveModel* m = EquipPanelEnv::SaveModel())
+    if (EquipSaveModel* m = EquipPanelUi::SaveModel())
         if (auto now = m->GetActive(nowSave->index)) nowSave = now;
-    return EquipPanelEnv::SavePiece(*nowSave, wareEquip->index);
+    return EquipPanelUi::SavePiece(*nowSave, wareEquip->index);
 }
 
 void EquipConfigInfoTwoPanel::DrawCells() {
@@ -45,9 +45,9 @@ void EquipConfigInfoTwoPanel::DrawCells() {
 }
 
 void EquipConfigInfoTwoPanel::SetRequestHeroes() {
-    side1.strengHeroIndex = wareEquip ? EquipPanelEnv::WareHeroIndex(wareEquip->index) : 0;
-    side2.strengHeroIndex = packageEquip ? EquipPanelEnv::WareHeroIndex(packageEquip->index) : 0;
-    const bool holds = nowSave && wareEquip && EquipPanelEnv::SavePiece(*nowSave, wareEquip->index);
+    side1.strengHeroIndex = wareEquip ? EquipPanelUi::WareHeroIndex(wareEquip->index) : 0;
+    side2.strengHeroIndex = packageEquip ? EquipPanelUi::WareHeroIndex(packageEquip->index) : 0;
+    const bool holds = nowSave && wareEquip && EquipPanelUi::SavePiece(*nowSave, wareEquip->index);
     side1.lockHeroIndex = holds ? nowSave->index : 0;
     side2.lockHeroIndex = 0;
     side1.sounds = side2.sounds = false;

@@ -1,6 +1,6 @@
 #include "equip/info/EquipInfoOneCell.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include <algorithm>
@@ -47,9 +47,10 @@ const char* ColorFrame(int color) {
     }
 }
 
-std::string TextureName(const std::string& icon) {
-    auto asset = ResourceManager::GetEquipIcon(icon);
-    return asset ? asset->name : icon;
+// The piece's picture, else its bare table name, which the window draws as a placeholder.
+std::string EquipIconOrName(const std::string& icon) {
+    const std::string name = ScreenKit::TextureName(ResourceManager::GetEquipIcon(icon));
+    return name.empty() ? icon : name;
 }
 } // namespace
 
@@ -88,16 +89,16 @@ void EquipInfoOneCell::Create(std::optional<EquipHeroSource::Hero> hero, std::sh
     equipVo = std::move(vo);
     chatShow = chat;
     itemShow = item;
-    level = lv == -1 ? EquipPanelEnv::RoleLevel() : lv;
+    level = lv == -1 ? EquipPanelUi::RoleLevel() : lv;
     Show();
 }
 
 bool EquipInfoOneCell::CountsMember(int32_t templateId) const {
-    return nowHero && EquipPanelEnv::WearsTemplate(*nowHero, templateId);
+    return nowHero && EquipPanelUi::WearsTemplate(*nowHero, templateId);
 }
 
 bool EquipInfoOneCell::ShowsWornMark() const {
-    return nowHero && !chatShow && equipVo && EquipPanelEnv::Wears(*nowHero, equipVo->index);
+    return nowHero && !chatShow && equipVo && EquipPanelUi::Wears(*nowHero, equipVo->index);
 }
 
 void EquipInfoOneCell::ShowRow(int i) {
@@ -112,7 +113,7 @@ void EquipInfoOneCell::Show() {
         if (auto* t = skillIcon.Get()) t->SetTexture("kong");
         return;
     }
-    const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    const StaticEquipVo* row = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (!row) {
         plat::Log::Error("EquipInfoOneCell: no equipment row " + std::to_string(equipVo->equipTemlateId));
         return;
@@ -125,7 +126,7 @@ void EquipInfoOneCell::Show() {
     if (equipVo->fengying && row->zhuangdeng > 0) ratio = std::min(1.0f, float(SealLevel()) / float(row->zhuangdeng));
     if (auto* f = txtFengYing.Get()) f->SetActive(ratio < 1);
 
-    if (auto* t = skillIcon.Get()) t->SetTexture(TextureName(row->icon));
+    if (auto* t = skillIcon.Get()) t->SetTexture(EquipIconOrName(row->icon));
     if (auto* n = txtName.Get()) {
         n->SetText(row->name);
         n->SetColor(AITool::GetHeroNameColor(row->color));

@@ -6,7 +6,7 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipInfoOneArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -45,7 +45,7 @@ void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::s
 }
 
 bool EquipInfoOnePanel::OpenForBagPiece(int32_t equipIndex) {
-    auto vo = EquipPanelEnv::BagPiece(equipIndex);
+    auto vo = EquipPanelUi::BagPiece(equipIndex);
     UIManager* ui = UIManager::instance;
     if (!vo || !ui) {
         plat::Log::Error("EquipInfo: no bag piece " + std::to_string(equipIndex));
@@ -85,7 +85,7 @@ void EquipInfoOnePanel::Update() {
 }
 
 int EquipInfoOnePanel::WearerIndex() const {
-    return nowHero && equipVo && EquipPanelEnv::Wears(*nowHero, equipVo->index) ? nowHero->index : 0;
+    return nowHero && equipVo && EquipPanelUi::Wears(*nowHero, equipVo->index) ? nowHero->index : 0;
 }
 
 void EquipInfoOnePanel::SetRequestHeroes() {
@@ -99,7 +99,7 @@ void EquipInfoOnePanel::DrawCell() {
 }
 
 void EquipInfoOnePanel::DrawWear() {
-    const bool wears = nowHero && EquipPanelEnv::Wears(*nowHero, equipVo->index);
+    const bool wears = nowHero && EquipPanelUi::Wears(*nowHero, equipVo->index);
     if (auto* b = btnXieXia.Get()) b->SetActive(nowHero && wears);
     if (auto* b = btnZb.Get()) b->SetActive(nowHero && !wears);
 }
@@ -123,17 +123,17 @@ std::shared_ptr<EquipVo> EquipInfoOnePanel::Refetch() const {
     if (!equipVo) return nullptr;
     if (nowHero) {
         // The hero's current record: a state message may have replaced the worn pieces.
-        std::optional<EquipHeroSource::Hero> hero = EquipPanelEnv::Hero(nowHero->index);
+        std::optional<EquipHeroSource::Hero> hero = EquipPanelUi::Hero(nowHero->index);
         if (!hero) hero = nowHero;
-        if (auto worn = EquipPanelEnv::WornPiece(*hero, equipVo->index)) return worn;
+        if (auto worn = EquipPanelUi::WornPiece(*hero, equipVo->index)) return worn;
     }
-    return EquipPanelEnv::BagPiece(equipVo->index);
+    return EquipPanelUi::BagPiece(equipVo->index);
 }
 
 void EquipInfoOnePanel::UpdateEquip(const EventParam&) {
     if (!equipVo) return;
     if (nowHero)
-        if (auto hero = EquipPanelEnv::Hero(nowHero->index)) nowHero = std::move(hero);
+        if (auto hero = EquipPanelUi::Hero(nowHero->index)) nowHero = std::move(hero);
     auto found = Refetch();
     if (!found) {
         if (!pieceGone) plat::Log::Info("EquipInfo: piece " + std::to_string(equipVo->index) + " is gone; drawing kept");
@@ -165,8 +165,8 @@ void EquipInfoOnePanel::Wear() {
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = nowHero->index;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::PlaySound("8_YiJianEquip");
-    const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    EquipPanelUi::PlaySound("8_YiJianEquip");
+    const StaticEquipVo* row = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (UIManager* ui = UIManager::instance) ui->Destroy(PANEL_ID::EquipInfoOnePanel);
     EventCenter* ev = EventCenter::instance;
     if (ev) ev->CallEvent(GameEventTypeDefine::ClickEquipItem, EventParam(2));

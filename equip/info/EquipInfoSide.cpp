@@ -4,7 +4,7 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/model/EquipJianDingPacket.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/EquipStrengCost.h"
 #include "equip/model/EquipStrengPacket.h"
@@ -61,8 +61,8 @@ std::vector<plat::GameObject*> EquipInfoSide::Buttons(bool withXiLian) const {
 void EquipInfoSide::Draw() {
     if (!equipVo) return;
     const EquipVo& vo = *equipVo;
-    const StaticEquipVo* row = EquipPanelEnv::Row(vo.equipTemlateId);
-    const bool refinable = row && row->color > 4 && !EquipPanelEnv::IsCampaignReward(row->id);
+    const StaticEquipVo* row = EquipPanelUi::Row(vo.equipTemlateId);
+    const bool refinable = row && row->color > 4 && !EquipPanelUi::IsCampaignReward(row->id);
     // A chosen line the piece cannot have counts as none chosen.
     bool chosen = vo.xilianIndex != 0;
     if (chosen && (vo.xilianIndex < 1 || vo.xilianIndex > 4 || size_t(vo.xilianIndex) >= vo.attributes.size())) {
@@ -73,16 +73,16 @@ void EquipInfoSide::Draw() {
     ScreenKit::Show(btnXiLianZhong, refinable && chosen);
     ScreenKit::Show(btnXiLian, refinable && !chosen);
 
-    const bool discount = EquipPanelEnv::Streng9Zhe();
+    const bool discount = EquipPanelUi::Streng9Zhe();
     ScreenKit::Show(groupSale, discount);
     if (auto* l = txtNeedGold.Get()) l->SetText(EquipStrengCost::OnePriceText(vo, discount));
-    const int roleLevel = EquipPanelEnv::RoleLevel();
+    const int roleLevel = EquipPanelUi::RoleLevel();
     if (auto* l = txtNeedGoldYiJian.Get())
-        l->SetText(AITool::ZipNumber(EquipStrengCost::LimitPreview(vo, roleLevel, EquipPanelEnv::Gold(), discount)));
+        l->SetText(AITool::ZipNumber(EquipStrengCost::LimitPreview(vo, roleLevel, EquipPanelUi::Gold(), discount)));
 
     ScreenKit::Show(btnLockOff, lockButtons && vo.suo);
     ScreenKit::Show(btnLock, lockButtons && !vo.suo);
-    ScreenKit::Show(redpoint, EquipStrengCost::PanelDot(vo, roleLevel, EquipPanelEnv::Gold()));
+    ScreenKit::Show(redpoint, EquipStrengCost::PanelDot(vo, roleLevel, EquipPanelUi::Gold()));
     DrawGate();
     ScreenKit::Show(btnQiangHuaLockOff, lockButtons && vo.strengSuo);
     ScreenKit::Show(btnQiangHuaLock, lockButtons && !vo.strengSuo);
@@ -91,7 +91,7 @@ void EquipInfoSide::Draw() {
 }
 
 void EquipInfoSide::DrawGate() {
-    const bool open = EquipPanelEnv::StrengLockGateOpen();
+    const bool open = EquipPanelUi::StrengLockGateOpen();
     AITool::SetImgGrey(btnQiangHuaLock.Get(), !open);
     if (auto* l = txtQiangHuaLock.Get())
         l->SetColor(open ? plat::Color::FromBytes(96, 178, 131) : plat::Color(0.5f, 0.5f, 0.5f));
@@ -124,41 +124,41 @@ void EquipInfoSide::StrengOne(EquipInfoOneCell* cell) {
     int64_t price = 0;
     if (!EquipStrengCost::NextPrice(vo, price))
         return plat::Log::Error("EquipInfo: no strengthen price for level " + std::to_string(vo.strengLevel + 1));
-    const int64_t charged = EquipStrengCost::Discounted(price, EquipPanelEnv::Streng9Zhe());
-    const int64_t gold = EquipPanelEnv::Gold();
+    const int64_t charged = EquipStrengCost::Discounted(price, EquipPanelUi::Streng9Zhe());
+    const int64_t gold = EquipPanelUi::Gold();
     if (charged > gold) return ScreenKit::Tip("金币不足");
-    if (vo.strengLevel >= EquipPanelEnv::RoleLevel()) return ScreenKit::Tip("装备强化等级不能超过角色等级");
-    if (sounds) EquipPanelEnv::PlaySound("39_EquipmentStrengthen");
+    if (vo.strengLevel >= EquipPanelUi::RoleLevel()) return ScreenKit::Tip("装备强化等级不能超过角色等级");
+    if (sounds) EquipPanelUi::PlaySound("39_EquipmentStrengthen");
     StrengEffect(cell);
     EquipStrengPacket pkt;
     pkt.equipIndex = vo.index;
     pkt.heroIndex = strengHeroIndex;
     pkt.level = 1;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::ReportCoinTrade("强化装备", "1", -charged, gold);
+    EquipPanelUi::ReportCoinTrade("强化装备", "1", -charged, gold);
 }
 
 void EquipInfoSide::StrengLimit(EquipInfoOneCell* cell) {
     if (!equipVo) return plat::Log::Error("EquipInfo: strengthen of a piece that is gone");
     const EquipVo& vo = *equipVo;
     if (vo.strengSuo) return;
-    const int roleLevel = EquipPanelEnv::RoleLevel();
+    const int roleLevel = EquipPanelUi::RoleLevel();
     if (vo.strengLevel >= roleLevel) return ScreenKit::Tip("装备强化等级不能超过角色等级");
-    const int64_t gold = EquipPanelEnv::Gold();
-    const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, gold, EquipPanelEnv::Streng9Zhe());
-    if (sounds) EquipPanelEnv::PlaySound("10_YiJianStrengthen");
+    const int64_t gold = EquipPanelUi::Gold();
+    const auto limit = EquipStrengCost::ToLimit(vo, roleLevel, gold, EquipPanelUi::Streng9Zhe());
+    if (sounds) EquipPanelUi::PlaySound("10_YiJianStrengthen");
     StrengEffect(cell);
     EquipStrengPacket pkt;
     pkt.equipIndex = vo.index;
     pkt.heroIndex = strengHeroIndex;
     pkt.level = limit.levels;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::ReportCoinTrade("强化装备", "1", -limit.charged, gold);
+    EquipPanelUi::ReportCoinTrade("强化装备", "1", -limit.charged, gold);
 }
 
 void EquipInfoSide::ToggleStrengSuo() {
     if (!equipVo) return plat::Log::Error("EquipInfo: strengthen lock of a piece that is gone");
-    if (!EquipPanelEnv::StrengLockGateOpen()) return ScreenKit::Tip("通关7-100解锁装备强化锁");
+    if (!EquipPanelUi::StrengLockGateOpen()) return ScreenKit::Tip("通关7-100解锁装备强化锁");
     ScreenKit::Tip(equipVo->strengSuo ? "装备强化已解锁" : "装备强化已上锁");
     EquipStrengSuoPacket pkt;
     pkt.equipIndex = equipVo->index;
@@ -173,7 +173,7 @@ void EquipInfoSide::ToggleLock(bool appraisalStep) {
         if (EquipJianDingModel* jd = DataPool::instance->equipJianDingModel.get())
             for (const auto& w : jd->items) {
                 if (!w || w->index != equipVo->index) continue;
-                const StaticEquipVo* row = EquipPanelEnv::Row(w->equipTemlateId);
+                const StaticEquipVo* row = EquipPanelUi::Row(w->equipTemlateId);
                 EquipJianDingPacket pkt;
                 pkt.operate = EquipJianDingPacket::LingQu;
                 pkt.wareType = row ? (row->wareType == 9 ? 7 : row->wareType) : 0;

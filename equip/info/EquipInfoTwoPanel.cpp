@@ -7,7 +7,7 @@
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipInfoTwoArgs.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -83,7 +83,7 @@ void EquipInfoTwoPanel::Update() {
 }
 
 void EquipInfoTwoPanel::SetRequestHeroes() {
-    const int hero = nowHero && wareEquip && EquipPanelEnv::Wears(*nowHero, wareEquip->index) ? nowHero->index : 0;
+    const int hero = nowHero && wareEquip && EquipPanelUi::Wears(*nowHero, wareEquip->index) ? nowHero->index : 0;
     side1.strengHeroIndex = side1.lockHeroIndex = hero;
     side2.strengHeroIndex = side2.lockHeroIndex = 0;
     side1.sounds = side2.sounds = false;
@@ -107,8 +107,8 @@ void EquipInfoTwoPanel::ShowView() {
 
 std::shared_ptr<EquipVo> EquipInfoTwoPanel::RefetchWare() {
     if (!nowHero || !wareEquip) return nullptr;
-    if (auto hero = EquipPanelEnv::Hero(nowHero->index)) nowHero = std::move(hero);
-    return EquipPanelEnv::WornPiece(*nowHero, wareEquip->index);
+    if (auto hero = EquipPanelUi::Hero(nowHero->index)) nowHero = std::move(hero);
+    return EquipPanelUi::WornPiece(*nowHero, wareEquip->index);
 }
 
 void EquipInfoTwoPanel::UpdateEquip(const EventParam&) {
@@ -119,7 +119,7 @@ void EquipInfoTwoPanel::UpdateEquip(const EventParam&) {
     } else if (wareEquip) {
         wareGone = true;
     }
-    if (auto p = packageEquip ? EquipPanelEnv::BagPiece(packageEquip->index) : nullptr) {
+    if (auto p = packageEquip ? EquipPanelUi::BagPiece(packageEquip->index) : nullptr) {
         packageEquip = std::move(p);
         packageGone = false;
     } else if (packageEquip) {
@@ -166,8 +166,8 @@ void EquipInfoTwoPanel::Replace() {
     pkt.equipIndex = packageEquip->index;
     pkt.heroIndex = nowHero->index;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::PlaySound("40_EquipmentReplacement");
-    const StaticEquipVo* row = EquipPanelEnv::Row(packageEquip->equipTemlateId);
+    EquipPanelUi::PlaySound("40_EquipmentReplacement");
+    const StaticEquipVo* row = EquipPanelUi::Row(packageEquip->equipTemlateId);
     if (UIManager* ui = UIManager::instance) {
         ui->Destroy(panelId);
         ui->Destroy(PANEL_ID::HeroEquipSelectPanel);

@@ -1,12 +1,12 @@
 #include "equip/info/EquipStrengCost.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "startup/config/StaticEquipStrengPool.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 
 bool EquipStrengCost::NextPrice(const EquipVo& vo, int64_t& price) {
-    const StaticStrengPriceVo* row = EquipPanelEnv::Price(vo.strengLevel + 1);
+    const StaticStrengPriceVo* row = EquipPanelUi::Price(vo.strengLevel + 1);
     price = row ? row->needGold : 0;
     return row != nullptr;
 }
@@ -22,7 +22,7 @@ EquipStrengCost::Limit EquipStrengCost::ToLimit(const EquipVo& vo, int roleLevel
     const int n = roleLevel - vo.strengLevel;
     int64_t total = 0;
     for (int k = 1; k <= n; ++k) {
-        if (const StaticStrengPriceVo* row = EquipPanelEnv::Price(vo.strengLevel + k)) total += row->needGold;
+        if (const StaticStrengPriceVo* row = EquipPanelUi::Price(vo.strengLevel + k)) total += row->needGold;
         const int64_t charged = Discounted(total, discount);
         if (charged > gold) break;
         out.levels = k;
@@ -35,7 +35,7 @@ int64_t EquipStrengCost::LimitPreview(const EquipVo& vo, int roleLevel, int64_t 
     const int n = roleLevel - vo.strengLevel;
     int64_t total = 0;
     for (int k = 1; k <= n; ++k) {
-        const StaticStrengPriceVo* row = EquipPanelEnv::Price(vo.strengLevel + k);
+        const StaticStrengPriceVo* row = EquipPanelUi::Price(vo.strengLevel + k);
         if (!row) continue;
         total += row->needGold;
         if (total > gold) break;

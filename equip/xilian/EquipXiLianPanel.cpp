@@ -2,7 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/model/EquipModel.h"
 #include "equip/model/EquipXiLianPacket.h"
@@ -55,12 +55,12 @@ std::vector<plat::GameObject*> EquipXiLianPanel::ChooseButtons() const {
 void EquipXiLianPanel::Create(std::shared_ptr<EquipVo> vo, int hero) {
     equipVo = std::move(vo);
     heroIndex = hero;
-    nowHero = EquipPanelEnv::Hero(hero);
+    nowHero = EquipPanelUi::Hero(hero);
     Show({});
 }
 
 bool EquipXiLianPanel::OpenForBagPiece(int32_t equipIndex) {
-    auto vo = EquipPanelEnv::BagPiece(equipIndex);
+    auto vo = EquipPanelUi::BagPiece(equipIndex);
     UIManager* ui = UIManager::instance;
     if (!vo || !ui) {
         plat::Log::Error("EquipXiLian: no bag piece " + std::to_string(equipIndex));
@@ -114,12 +114,12 @@ void EquipXiLianPanel::Show(const EventParam&) {
     if (!equipVo) return;
     // The current record: on the hero when the hero still wears it, else in the bag.
     if (nowHero)
-        if (auto h = EquipPanelEnv::Hero(nowHero->index)) nowHero = std::move(h);
+        if (auto h = EquipPanelUi::Hero(nowHero->index)) nowHero = std::move(h);
     std::shared_ptr<EquipVo> now;
-    if (nowHero) now = EquipPanelEnv::WornPiece(*nowHero, equipVo->index);
+    if (nowHero) now = EquipPanelUi::WornPiece(*nowHero, equipVo->index);
     if (now) heroIndex = nowHero->index;
     else {
-        now = EquipPanelEnv::BagPiece(equipVo->index);
+        now = EquipPanelUi::BagPiece(equipVo->index);
         heroIndex = 0;
     }
     if (!now) {
@@ -131,7 +131,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
     pieceGone = false;
     equipVo = now;
 
-    const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    const StaticEquipVo* row = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (row) {
         if (auto* bg = iconBg.Get()) {
             bg->SetSpriteName(AITool::GetEquipColorBg(*row));
@@ -145,7 +145,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
         ScreenKit::Text(txtName, row->name);
     }
     ScreenKit::Text(txtStrengLevel, "Lv." + std::to_string(equipVo->strengLevel));
-    EquipModel* model = EquipPanelEnv::Model();
+    EquipModel* model = EquipPanelUi::Model();
     const int today = model ? model->xilianTimes : 0;
     ScreenKit::Text(txtTodayTime, std::to_string(today));
     ScreenKit::Text(txtTodayOneTime, std::to_string(equipVo->xilianTimes) + "/5");
@@ -171,7 +171,7 @@ void EquipXiLianPanel::Show(const EventParam&) {
         for (plat::GameObject* b : buttons) ScreenKit::Clickable(b, true);
     }
 
-    staticStrengPriceVo = EquipPanelEnv::Price(today + 1);
+    staticStrengPriceVo = EquipPanelUi::Price(today + 1);
     ScreenKit::Text(txtPriceXiLian, staticStrengPriceVo ? std::to_string(staticStrengPriceVo->xilianRmb) : "MAX");
     ScreenKit::Text(txtPriceReset, "1000");
 
@@ -238,16 +238,16 @@ void EquipXiLianPanel::Refine() {
     if (equipVo->xilianTimes >= kMaxTimes) return ScreenKit::Tip("当前装备洗炼次数不足");
     if (!staticStrengPriceVo) return;
     const int price = staticStrengPriceVo->xilianRmb;
-    if (EquipPanelEnv::Rmb() < price) return ScreenKit::Tip("钻石不足");
-    EquipPanelEnv::PlaySound("30_EquipXiLian");
+    if (EquipPanelUi::Rmb() < price) return ScreenKit::Tip("钻石不足");
+    EquipPanelUi::PlaySound("30_EquipXiLian");
     EquipXiLianPacket pkt;
     pkt.equipIndex = equipVo->index;
     pkt.heroIndex = heroIndex;
     pkt.operate = EquipXiLianPacket::OPERATE_XILIAN;
     pkt.xilianIndex = 0;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::OnPurchase("洗练装备", 1, price);
-    EquipPanelEnv::ReportCoinTrade("洗练装备", "3", -price, EquipPanelEnv::Rmb());
+    EquipPanelUi::OnPurchase("洗练装备", 1, price);
+    EquipPanelUi::ReportCoinTrade("洗练装备", "3", -price, EquipPanelUi::Rmb());
     // Half a second without a second request: the sweep plays on the chosen line meanwhile.
     ScreenKit::Clickable(btnXiLian.Get() ? btnXiLian.Get()->gameObject() : nullptr, false);
     if (TimeLine* tl = TimeLine::GetInstance())
@@ -257,7 +257,7 @@ void EquipXiLianPanel::Refine() {
 
 void EquipXiLianPanel::Reset() {
     if (ChosenLine() == 0) return ScreenKit::Tip("请先选择需要洗炼的词条");
-    if (EquipPanelEnv::Rmb() < kResetPrice) return ScreenKit::Tip("钻石不足");
+    if (EquipPanelUi::Rmb() < kResetPrice) return ScreenKit::Tip("钻石不足");
     if (UIManager* ui = UIManager::instance)
         ui->CreateConfirmPanel("重新选择后将重置回初始属性！\n是否消耗1000钻石重置并重新选择洗炼属性？",
                                CallBackFunctionWithObject(this, &EquipXiLianPanel::OnReset));
@@ -271,8 +271,8 @@ void EquipXiLianPanel::OnReset(const EventParam&) {
     pkt.operate = EquipXiLianPacket::OPERATE_RESET_INDEX;
     pkt.xilianIndex = 0;
     ScreenKit::Send(pkt);
-    EquipPanelEnv::OnPurchase("洗练重置", 1, kResetPrice);
-    EquipPanelEnv::ReportCoinTrade("洗练装备", "3", -kResetPrice, EquipPanelEnv::Rmb());
+    EquipPanelUi::OnPurchase("洗练重置", 1, kResetPrice);
+    EquipPanelUi::ReportCoinTrade("洗练装备", "3", -kResetPrice, EquipPanelUi::Rmb());
 }
 
 void EquipXiLianPanel::OnBtnEnable(const EventParam&) {

@@ -12,7 +12,6 @@
 #include "expedition/exploration/TanSuoChoice.h"
 #include "expedition/exploration/TanSuoModel.h"
 #include "expedition/exploration/TanSuoPacket.h"
-#include "expedition/maze/MazeUi.h"
 #include "hero/model/HeroModel.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
@@ -140,7 +139,7 @@ void TanSuoBar::FrameTime(int64_t now) {
     if (frame == shown_) return;
     shown_ = frame;
     ScreenKit::Show(btnStart, state == kHome && open);
-    if (state == kHome && open) MazeUi::Touch(btnStart.Get(), true);
+    if (state == kHome && open) ScreenKit::Clickable(btnStart.Get(), true);
     ScreenKit::Show(btnGet, state == kReady);
     ScreenKit::Show(btnGetNow, state == kAway);
     ScreenKit::Show(txtTime, state != kHome);
@@ -193,7 +192,7 @@ void TanSuoBar::StartOne() {
         ScreenKit::Tip("请至少选择一个伙伴");
         return;
     }
-    MazeUi::Touch(btnStart.Get(), false);
+    ScreenKit::Clickable(btnStart.Get(), false);
     TanSuoPacket pkt;
     pkt.id = groupId;
     pkt.operate = TanSuoPacket::START;

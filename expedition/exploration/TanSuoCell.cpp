@@ -13,7 +13,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/panels/UIManager.h"
@@ -50,8 +50,8 @@ void TanSuoCell::Create(int32_t group, HeroVo* hero) {
         i->CreateRankIcon(look);
     }
     if (!hero) return;
-    ScreenKit::Text(txtJie, HeroLook::RankText(hero->pinjie));
-    ScreenKit::Text(txtLevel, HeroLook::LevelText(hero->level));
+    ScreenKit::Text(txtJie, HeroUi::RankText(hero->pinjie));
+    ScreenKit::Text(txtLevel, HeroUi::LevelText(hero->level));
 }
 
 void TanSuoCell::UpdatePt() {

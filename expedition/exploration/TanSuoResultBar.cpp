@@ -7,7 +7,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/config/StaticDataPool.h"
@@ -61,7 +61,7 @@ void TanSuoResultBar::Create(const HeroVo* hero, int32_t gained) {
         i->HideInfo();
     }
     const int32_t level = hero->level;
-    ScreenKit::Text(txtLevel, HeroLook::LevelText(level));
+    ScreenKit::Text(txtLevel, HeroUi::LevelText(level));
     ScreenKit::Show(objUp, false);
     const int64_t e = hero->exp, n = hero->nextExp, g = gained;
     if (e - g >= 0) {

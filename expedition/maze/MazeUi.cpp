@@ -6,7 +6,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "expedition/maze/YuanZhengModel.h"
-#include "platform/runtime/BoxCollider.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -59,10 +58,6 @@ bool MazeUi::IsOpen(PANEL_ID id) { return UIManager::instance && UIManager::inst
 
 void MazeUi::Grey(plat::GameObject* go, bool on) {
     if (go) AITool::SetImgGrey(go, on);
-}
-
-void MazeUi::Touch(plat::GameObject* go, bool on) {
-    if (plat::BoxCollider* box = go ? go->GetComponent<plat::BoxCollider>() : nullptr) box->SetEnabled(on);
 }
 
 void MazeUi::Sprite(const plat::Ref<plat::UISprite>& s, const std::string& name) {

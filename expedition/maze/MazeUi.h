@@ -35,8 +35,6 @@ public:
 
     static bool IsOpen(PANEL_ID id);
     static void Grey(plat::GameObject* go, bool on);
-    // Turns the object's touch area on or off.
-    static void Touch(plat::GameObject* go, bool on);
     static void Sprite(const plat::Ref<plat::UISprite>& s, const std::string& name);
     // An effect's picture, under "yuanzhengBuff/".
     static void BuffPicture(const plat::Ref<plat::UITexture>& t, const std::string& icon);

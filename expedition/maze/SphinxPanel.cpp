@@ -23,7 +23,7 @@ void SphinxPanel::Start() {
 }
 
 void SphinxPanel::Answers(bool on) {
-    for (auto* b : {&btnAnswer0, &btnAnswer1, &btnAnswer2}) MazeUi::Touch(b->Get(), on);
+    for (auto* b : {&btnAnswer0, &btnAnswer1, &btnAnswer2}) ScreenKit::Clickable(b->Get(), on);
 }
 
 void SphinxPanel::Draw() {

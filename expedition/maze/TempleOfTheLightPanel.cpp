@@ -59,7 +59,7 @@ void TempleOfTheLightPanel::BtnClick(plat::GameObject* go) {
         if (!p) return;
         for (size_t i = 0; i < p->buffs.size(); ++i)
             if (YuanZhengBuffIcon* icon = p->buffs[i].Get(); icon && int(i) != pick) MazeUi::Grey(icon->gameObject(), true);
-        for (auto* b : {&p->btnChoose0, &p->btnChoose1, &p->btnChoose2}) MazeUi::Touch(b->Get(), false);
+        for (auto* b : {&p->btnChoose0, &p->btnChoose1, &p->btnChoose2}) ScreenKit::Clickable(b->Get(), false);
         p->ShowEft(size_t(pick) < p->buffs.size() ? p->buffs[size_t(pick)].Get() : nullptr, pick);
     });
 }

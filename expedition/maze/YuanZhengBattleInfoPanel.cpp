@@ -43,7 +43,7 @@ void YuanZhengBattleInfoPanel::Start() {
 }
 
 void YuanZhengBattleInfoPanel::Draw() {
-    MazeUi::Touch(btnStart.Get(), true);
+    ScreenKit::Clickable(btnStart.Get(), true);
     const YuanZhengModel* m = MazeUi::Model();
     const YuanZhengEventVo* e = eventVo();
     if (!m || !e) return;
@@ -99,7 +99,7 @@ void YuanZhengBattleInfoPanel::Draw() {
 void YuanZhengBattleInfoPanel::Fight() {
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_BATTLE);
     ScreenKit::Send(pkt);
-    MazeUi::Touch(btnStart.Get(), false);
+    ScreenKit::Clickable(btnStart.Get(), false);
 }
 
 void YuanZhengBattleInfoPanel::BtnClick(plat::GameObject* go) {
@@ -128,7 +128,7 @@ void YuanZhengBattleInfoPanel::BtnClick(plat::GameObject* go) {
             YuanZhengPacket pkt(YuanZhengPacket::OPERATE_BATTLE_GETREWARD);
             ScreenKit::Send(pkt);
             // The panel stays until the reward arrives; the reward panel closes it.
-            if (auto* p = ref.Get()) MazeUi::Touch(p->btnCloseBg.Get(), false);
+            if (auto* p = ref.Get()) ScreenKit::Clickable(p->btnCloseBg.Get(), false);
         });
     } else if (n == "btnDamage") {
         if (m->battleNum < 1) return ScreenKit::Tip("战斗一次之后可以查看战损报告");

@@ -6,7 +6,7 @@
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
@@ -64,9 +64,9 @@ void YuanZhengBuZhenHeroInfo::Create(const std::shared_ptr<HeroVo>& hero) {
         }
         if (row) {
             // Types and qualities outside the tables keep the sprites as they were.
-            HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(row->type));
+            HeroUi::SetSprite(imgType.Get(), HeroUi::RoleSprite(row->type));
             ScreenKit::ColorLetter(imgColor, row->color);
-            Backdrop(imgColorBg, HeroLook::NameBgSprite(row->color));
+            Backdrop(imgColorBg, HeroUi::NameBgSprite(row->color));
             static const char* const kBuZhenBgs[] = {"buzhen_hui", "buzhen_lv", "buzhen_lan",
                                                      "buzhen_zi", "buzhen_cheng", "buzhen_hong"};
             if (row->color >= 1 && row->color <= 6) Backdrop(imgColorBgBuZhen, kBuZhenBgs[row->color - 1]);

@@ -102,7 +102,7 @@ void YuanZhengEventCell::Show() {
     const StaticYuanZhengEventVo* row = eventVo ? MazeUi::EventRow(eventVo->evtId) : nullptr;
     ChangeEftSizeBuyLine();
     gameObject()->SetLocalScale({1, 1, 1});
-    MazeUi::Touch(gameObject(), false);
+    ScreenKit::Clickable(gameObject(), false);
     ScreenKit::Show(btnChoose, false);
     canSelect = false;
     if (!m || !lineVo || !row) {
@@ -120,14 +120,14 @@ void YuanZhengEventCell::Show() {
         Label(false);
     } else if (lineVo->selectPos != 0) {
         const bool picked = lineVo->selectPos == pos;
-        MazeUi::Touch(gameObject(), picked);
+        ScreenKit::Clickable(gameObject(), picked);
         SetGrey(!picked);
         ScreenKit::Show(groupEft, picked);
         Label(picked);
         if (picked) gameObject()->SetLocalScale({1.05f, 1.05f, 1});
     } else {
         ScreenKit::Show(groupEft, false);
-        MazeUi::Touch(gameObject(), true);
+        ScreenKit::Clickable(gameObject(), true);
         bool inReach = true;
         if (const YuanZhengLineVo* before = m->GetLine(line - 1)) {
             const auto [lo, hi] = MazeUi::Reach(before->selectPos);
@@ -161,7 +161,7 @@ void YuanZhengEventCell::BtnClick(plat::GameObject*) {
     pkt.pos = pos;
     ScreenKit::Send(pkt);
     waitPick_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengEventCell::OpenPanel));
-    MazeUi::Touch(gameObject(), false);
+    ScreenKit::Clickable(gameObject(), false);
 }
 
 void YuanZhengEventCell::Choose(const EventParam& arg) {

@@ -11,7 +11,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/UIDataModel.h"
-#include "expedition/maze/MazeUi.h"
 #include "expedition/tower/WuJingModel.h"
 #include "expedition/tower/WuJingPacket.h"
 #include "ui/widgets/ScreenKit.h"
@@ -118,7 +117,7 @@ void WuJinPanel::Draw(const EventParam&) {
 
     ScreenKit::Text(txtSaoDang, "可扫荡至" + std::to_string(level) + "关");
     const bool canSweep = level != 0 && m->saodangTime > 0;
-    MazeUi::Touch(btnSaoDang.Get(), canSweep);
+    ScreenKit::Clickable(btnSaoDang.Get(), canSweep);
     if (plat::GameObject* b = btnSaoDang.Get())
         if (auto* s = b->GetComponent<plat::UISprite>()) s->SetColor(canSweep ? plat::Color(1, 1, 1, 1) : plat::Color(0, 0, 0, 1));
     ScreenKit::Show(saodangPt, canSweep);

@@ -1,7 +1,7 @@
 #include "hero/equiptab/HeroEquipBar.h"
 
 #include "hero/equiptab/HeroEquipCell.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/equiptab/HeroPanelEquipComponent.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/BindTap.h"
@@ -66,5 +66,5 @@ void HeroEquipBar::ClickCell(int i) {
     c->piece->newEquip = false;
     ScreenKit::Show(c->newMark, false);
     HeroPanelEquipComponent* tab = nowHeroPanel.Get();
-    HeroEquipTools::OpenPiece(tab ? tab->nowHero : nullptr, c->piece);
+    HeroEquipUi::OpenPiece(tab ? tab->nowHero : nullptr, c->piece);
 }

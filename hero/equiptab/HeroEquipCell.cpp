@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/equiptab/HeroEquipSelectPanel.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -25,7 +25,7 @@ void HeroEquipCell::Fields(plat::FieldVisitor& v) {
 void HeroEquipCell::Create(std::shared_ptr<EquipVo> p, std::shared_ptr<HeroVo> h, bool) {
     piece = std::move(p);
     hero = std::move(h);
-    const StaticEquipVo* row = piece ? HeroEquipTools::Row(*piece) : nullptr;
+    const StaticEquipVo* row = piece ? HeroEquipUi::Row(*piece) : nullptr;
     if (plat::UITexture* t = icon.Get()) {
         t->SetTexture(row ? "PicRes/equipIcon/" + row->icon : std::string());
         t->gameObject()->SetActive(row != nullptr);
@@ -44,7 +44,7 @@ void HeroEquipCell::Lock(bool on) {
 }
 
 void HeroEquipCell::ClickSlot() {
-    if (piece) return HeroEquipTools::OpenPiece(hero, piece);
+    if (piece) return HeroEquipUi::OpenPiece(hero, piece);
     if (locked) return ScreenKit::Tip("您已装备了双手武器，不可装备副手");
     plat::GameObject* go = ScreenKit::Open(PANEL_ID::HeroEquipSelectPanel);
     if (auto* p = go ? go->GetComponent<HeroEquipSelectPanel>() : nullptr) p->Create(pos, hero, gameObject()->WorldPosition());

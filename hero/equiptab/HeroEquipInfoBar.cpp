@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/equiptab/HeroEquipSelectPanel.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UILabel.h"
@@ -34,7 +34,7 @@ void HeroEquipInfoBar::Create(const std::any& data) {
     wareType = d->slot;
     const bool locked = wareType == 8 && d->twoHanded;
     ScreenKit::Show(suo, locked);
-    staticEquipVo = equipVo ? HeroEquipTools::Row(*equipVo) : nullptr;
+    staticEquipVo = equipVo ? HeroEquipUi::Row(*equipVo) : nullptr;
     if (!equipVo) {
         static const char* const sprites[] = {"img_buwei_toukui", "img_buwei_yifu",   "img_buwei_jianjia", "img_buwei_xiezi",
                                               "img_buwei_xianglian", "img_buwei_jiezhi", "img_buwei_wuqi",    "img_buwei_fushou"};

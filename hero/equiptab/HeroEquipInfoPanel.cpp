@@ -10,7 +10,7 @@
 #include "hero/attr/HeroShuXing.h"
 #include "hero/equiptab/HeroEquipInfoArgs.h"
 #include "hero/equiptab/HeroEquipInfoBar.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/ScreenKit.h"
@@ -126,7 +126,7 @@ void HeroEquipInfoPanel::ShowEquipView() {
     bool twoHanded = false;
     for (const auto& e : equips) {
         if (!e) continue;
-        const int t = HeroEquipTools::WareType(*e);
+        const int t = HeroEquipUi::WareType(*e);
         if (t == 9) twoHanded = true;
         const int entry = t == 9 ? 6 : t - 1;
         if (entry >= 0 && entry < 8) useEquips[size_t(entry)] = e;

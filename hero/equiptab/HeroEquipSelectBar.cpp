@@ -1,7 +1,7 @@
 #include "hero/equiptab/HeroEquipSelectBar.h"
 
 #include "hero/equiptab/HeroEquipCell.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
@@ -39,5 +39,5 @@ void HeroEquipSelectBar::ClickCell(int i) {
     if (!c || !c->piece) return;
     c->piece->newEquip = false;
     ScreenKit::Show(c->newMark, false);
-    HeroEquipTools::OpenPiece(nowHero, c->piece);
+    HeroEquipUi::OpenPiece(nowHero, c->piece);
 }

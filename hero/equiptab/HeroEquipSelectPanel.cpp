@@ -5,7 +5,7 @@
 #include "equip/model/EquipModel.h"
 #include "equip/cells/HeroEquipSelectArgs.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/model/HeroModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIPanel.h"
@@ -69,10 +69,10 @@ void HeroEquipSelectPanel::ShowView() {
     DataPool* pool = DataPool::instance;
     if (!list) return;
     EquipList pieces = pool && pool->equipModel ? pool->equipModel->GetEquipByPos(pos) : EquipList{};
-    HeroEquipTools::Sort(pieces);
+    HeroEquipUi::Sort(pieces);
     const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
     list->Remove();
-    const int rows = HeroEquipTools::RowCount(pieces.size(), 4);
+    const int rows = HeroEquipUi::RowCount(pieces.size(), 4);
     for (int r = 0; r < rows; ++r) {
         HeroEquipSelectBar::Data d;
         d.hero = nowHero;

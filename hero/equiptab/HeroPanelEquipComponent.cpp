@@ -23,7 +23,7 @@
 #include "hero/equiptab/HeroEquipBar.h"
 #include "hero/equiptab/HeroEquipCell.h"
 #include "hero/equiptab/HeroEquipInfoPanel.h"
-#include "hero/equiptab/HeroEquipTools.h"
+#include "hero/equiptab/HeroEquipUi.h"
 #include "hero/equiptab/HeroPanelEquipPosBar.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroGuideTips.h"
@@ -177,11 +177,11 @@ void HeroPanelEquipComponent::FlySavedPieces(const std::vector<std::shared_ptr<E
     // The pieces the save takes off the hero fly from the save button into the bag's first rows.
     int n = 0;
     for (const auto& piece : stored) {
-        const StaticEquipVo* row = piece ? HeroEquipTools::Row(*piece) : nullptr;
+        const StaticEquipVo* row = piece ? HeroEquipUi::Row(*piece) : nullptr;
         if (!row) continue;
         const EquipVo* worn = nullptr;
         for (const auto& e : nowHero->equips)
-            if (const StaticEquipVo* r = e ? HeroEquipTools::Row(*e) : nullptr; r && r->warePos == row->warePos) {
+            if (const StaticEquipVo* r = e ? HeroEquipUi::Row(*e) : nullptr; r && r->warePos == row->warePos) {
                 worn = e.get();
                 break;
             }
@@ -214,7 +214,7 @@ void HeroPanelEquipComponent::ShowTaoZhuangTip(const EventParam& obj) {
     std::vector<const StaticEquipVo*> worn;
     for (auto& ref : equips) {
         const HeroEquipCell* cell = ref.Get();
-        const StaticEquipVo* row = cell && cell->piece ? HeroEquipTools::Row(*cell->piece) : nullptr;
+        const StaticEquipVo* row = cell && cell->piece ? HeroEquipUi::Row(*cell->piece) : nullptr;
         if (!cell || !cell->piece) continue;
         ++n;
         const bool inSet = row && row->taozhuangId == best->taozhuangId;
@@ -270,7 +270,7 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
         if (!c) continue;
         std::shared_ptr<EquipVo> worn;
         for (const auto& e : h.equips)
-            if (e && HeroEquipTools::WarePos(*e) == c->pos) {
+            if (e && HeroEquipUi::WarePos(*e) == c->pos) {
                 worn = e;
                 break;
             }
@@ -279,7 +279,7 @@ void HeroPanelEquipComponent::UpdateEquip(const EventParam&) {
     ifShowFly = true;
     if (equips.size() >= 8) {
         const HeroEquipCell* weapon = equips[0].Get();
-        const bool twoHanded = weapon && weapon->piece && HeroEquipTools::WareType(*weapon->piece) == 9;
+        const bool twoHanded = weapon && weapon->piece && HeroEquipUi::WareType(*weapon->piece) == 9;
         if (HeroEquipCell* off = equips[7].Get()) off->Lock(twoHanded);
     }
     if (h.savePageIndex != 0) {
@@ -519,7 +519,7 @@ std::vector<std::shared_ptr<EquipVo>> HeroPanelEquipComponent::GetEquipByPos(con
                                                                              int warePos) {
     std::vector<std::shared_ptr<EquipVo>> out;
     for (const auto& e : all)
-        if (e && HeroEquipTools::WarePos(*e) == warePos) out.push_back(e);
+        if (e && HeroEquipUi::WarePos(*e) == warePos) out.push_back(e);
     return out;
 }
 
@@ -529,16 +529,16 @@ void HeroPanelEquipComponent::UpdatePackage(const EventParam& evt) {
     if (evt.has_value() && (!change || change->size() != 3)) return; // another screen's payload
     if (allEquips.empty()) {
         if (const EquipModel* bag = Bag()) allEquips = bag->items;
-        HeroEquipTools::Sort(allEquips);
+        HeroEquipUi::Sort(allEquips);
     } else if (change) {
-        HeroEquipTools::Merge(allEquips, (*change)[0], (*change)[1]);
+        HeroEquipUi::Merge(allEquips, (*change)[0], (*change)[1]);
     }
     const auto shown = nowSortPos == -1 ? allEquips : GetEquipByPos(allEquips, nowSortPos);
     EndlessScrollView* list = equipScrollView.Get();
     if (!list) return;
     const plat::Vec2 offset = list->panel ? list->panel->clipOffset() : plat::Vec2{};
     list->Remove();
-    const int rows = HeroEquipTools::RowCount(shown.size(), 5);
+    const int rows = HeroEquipUi::RowCount(shown.size(), 5);
     for (int r = 0; r < rows; ++r) {
         HeroEquipBar::Data d;
         d.tab = plat::Ref<HeroPanelEquipComponent>(this);

@@ -25,7 +25,7 @@
 #include "hero/screen/HeroRedPoints.h"
 #include "hero/screen/HeroTitleHooks.h"
 #include "hero/screen/HeroViewBar.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -232,9 +232,9 @@ void HeroPanel::ShowStatic() {
         txtName->SetColor(AITool::GetHeroNameColor(staticHero->color));
     }
     ScreenKit::ColorLetter(imgColor, staticHero->color);
-    HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
-    const int race = staticHero->templeteId == HeroLook::kMainRoleTemplate ? 0 : staticHero->zhongzu;
-    if (imgBg) imgBg->SetTexture("BigPic/" + HeroLook::ZhongZuBg(race));
+    HeroUi::SetSprite(imgNameBg.Get(), HeroUi::NameBgSprite(staticHero->color));
+    const int race = staticHero->templeteId == HeroUi::kMainRoleTemplate ? 0 : staticHero->zhongzu;
+    if (imgBg) imgBg->SetTexture("BigPic/" + HeroUi::ZhongZuBg(race));
 }
 
 void HeroPanel::ShowHero() {
@@ -272,7 +272,7 @@ void HeroPanel::ShowHero() {
             lastPiFu = hero->pifuId;
         }
         if (!hero->isMainRole) {
-            if (txtJie) txtJie->SetText(HeroLook::RankText(hero->pinjie));
+            if (txtJie) txtJie->SetText(HeroUi::RankText(hero->pinjie));
             for (size_t i = 0; i < xxs.size(); ++i)
                 if (plat::UISprite* s = xxs[i].Get())
                     s->SetColor(hero->star >= int(i) + 1 ? plat::Color::White() : plat::Color::Black());

@@ -48,10 +48,6 @@ P* Opened(plat::GameObject* go) {
     return go ? go->GetComponent<P>() : nullptr;
 }
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 std::shared_ptr<HeroVo> FetchHero(int index) {
     DataPool* pool = DataPool::instance;
     return pool && pool->heroModel ? pool->heroModel->GetHero(index) : nullptr;
@@ -299,8 +295,8 @@ void HeroPanelShuXingComponent::ShowStatic() {
             continue;
         }
         const char* suffix = skill->chufaType == 0 ? (row.type == 2 ? "_1" : row.type == 3 ? "_3" : "") : "";
-        std::string tex = TextureName(ResourceManager::GetSkillIcon(skill->icon + suffix));
-        if (tex.empty()) tex = TextureName(ResourceManager::GetSkillIcon(skill->icon));
+        std::string tex = ScreenKit::TextureName(ResourceManager::GetSkillIcon(skill->icon + suffix));
+        if (tex.empty()) tex = ScreenKit::TextureName(ResourceManager::GetSkillIcon(skill->icon));
         // Without a picture the name still tells the window what to draw in its place.
         if (tex.empty()) tex = "PicRes/skillIcon/" + skill->icon;
         if (icon) icon->SetTexture(tex);

@@ -30,10 +30,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 int FirstEmpty(const std::vector<int32_t>& slots) {
@@ -139,8 +135,8 @@ void HeroSkillBar::Show() {
     }
     if (*jxKind) suffix.clear();
     if (plat::UITexture* icon = imgIcon.Get()) {
-        std::string tex = TextureName(ResourceManager::GetSkillIcon(row->icon + suffix));
-        if (tex.empty()) tex = TextureName(ResourceManager::GetSkillIcon(row->icon));
+        std::string tex = ScreenKit::TextureName(ResourceManager::GetSkillIcon(row->icon + suffix));
+        if (tex.empty()) tex = ScreenKit::TextureName(ResourceManager::GetSkillIcon(row->icon));
         if (tex.empty()) tex = "PicRes/skillIcon/" + row->icon; // the window names what is missing
         icon->SetTexture(tex);
         AITool::SetImgGrey(icon->gameObject(), !s.open);

@@ -3,7 +3,7 @@
 #include "hero/info/HeroInfoPanel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/model/SimpleHeroVo.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -103,13 +103,13 @@ void HeroIcon::Show() {
     if (simpleVo) {
         templateId = simpleVo->templateId;
         ScreenKit::Show(txtLevel, false);
-        if (txtJie) txtJie->SetText(HeroLook::RankText(simpleVo->pinjie));
+        if (txtJie) txtJie->SetText(HeroUi::RankText(simpleVo->pinjie));
         ShowStars(simpleVo->star);
     } else {
         templateId = heroVo->templateId;
         ShowStars(heroVo->star);
-        if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
-        if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+        if (txtLevel) txtLevel->SetText(HeroUi::LevelText(heroVo->level));
+        if (txtJie) txtJie->SetText(HeroUi::RankText(heroVo->pinjie));
         const StaticDataPool* t = Tables();
         if (heroVo->pifuId != 0 && t && t->staticPiFuPool)
             if (const StaticPiFuVo* skin = t->staticPiFuPool->GetStaticDataVo(heroVo->pifuId, templateId))
@@ -128,7 +128,7 @@ void HeroIcon::Show() {
     if (icon) icon->SetTexture("PicRes/heroIcon/" + (skinHero ? skinHero->icon : staticHero->icon));
     ScreenKit::ColorLetter(imgColor, staticHero->color);
     if (iconBg) iconBg->SetSpriteName(AITool::GetColorBg(staticHero->color));
-    if (staticHero->templeteId == HeroLook::kMainRoleTemplate) ScreenKit::Show(imgColor, false);
+    if (staticHero->templeteId == HeroUi::kMainRoleTemplate) ScreenKit::Show(imgColor, false);
     if (imgType) {
         ScreenKit::Show(imgType, true);
         imgType->SetSpriteName(AITool::GetHeroTypeIcon(staticHero->type));
@@ -138,7 +138,7 @@ void HeroIcon::Show() {
 
 void HeroIcon::Click(plat::GameObject*) {
     // An icon that never showed a hero, and the main role, open nothing.
-    if (!staticHero || staticHero->templeteId == HeroLook::kMainRoleTemplate) return;
+    if (!staticHero || staticHero->templeteId == HeroUi::kMainRoleTemplate) return;
     ShowInfo(*staticHero);
 }
 

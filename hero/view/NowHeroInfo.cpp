@@ -4,7 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -67,12 +67,12 @@ void NowHeroInfo::Show() {
 
     HeroPlate::EnsureFigure(heroView, heroViewParent.Get(), heroVo->templateId, heroVo->pifuId, renderQ);
     HeroPlate::ShowStars(xx, 0);
-    if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
-    if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+    if (txtLevel) txtLevel->SetText(HeroUi::LevelText(heroVo->level));
+    if (txtJie) txtJie->SetText(HeroUi::RankText(heroVo->pinjie));
     if (staticHero) {
-        HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
+        HeroUi::SetSprite(imgNameBg.Get(), HeroUi::NameBgSprite(staticHero->color));
         ScreenKit::ColorLetter(imgColor, staticHero->color);
-        if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
+        if (imgType) HeroUi::SetSprite(imgType.Get(), HeroUi::RoleSprite(staticHero->type));
     }
     if (heroVo->isMainRole) {
         if (txtName) {

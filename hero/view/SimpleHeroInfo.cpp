@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "hero/model/SimpleHeroVo.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -39,14 +39,14 @@ void SimpleHeroInfo::Show() {
     if (!heroVo) return;
     HeroPlate::EnsureFigure(heroView, heroViewParent.Get(), heroVo->templateId, heroVo->pifuId, renderQ);
     HeroPlate::ShowStars(xx, 0);
-    if (txtLevel) txtLevel->SetText(HeroLook::LevelText(heroVo->level));
-    if (txtJie) txtJie->SetText(HeroLook::RankText(heroVo->pinjie));
+    if (txtLevel) txtLevel->SetText(HeroUi::LevelText(heroVo->level));
+    if (txtJie) txtJie->SetText(HeroUi::RankText(heroVo->pinjie));
     if (staticHero) {
-        HeroLook::SetSprite(imgNameBg.Get(), HeroLook::NameBgSprite(staticHero->color));
+        HeroUi::SetSprite(imgNameBg.Get(), HeroUi::NameBgSprite(staticHero->color));
         ScreenKit::ColorLetter(imgColor, staticHero->color);
-        if (imgType) HeroLook::SetSprite(imgType.Get(), HeroLook::RoleSprite(staticHero->type));
+        if (imgType) HeroUi::SetSprite(imgType.Get(), HeroUi::RoleSprite(staticHero->type));
     }
-    if (heroVo->templateId == HeroLook::kMainRoleTemplate) {
+    if (heroVo->templateId == HeroUi::kMainRoleTemplate) {
         if (txtName) {
             txtName->SetText(DataPool::instance ? DataPool::instance->roleVo.roleName : std::string());
             txtName->SetColor(AITool::GetHeroNameColor(0));

@@ -3,14 +3,14 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSavePacket.h"
 #include "equip/save/EquipSaveUsePacket.h"
 #include "equip/save/EquipSaveVo.h"
 #include "hero/model/HeroVo.h"
 #include "hero/wardrobe/EquipConfigBodyCell.h"
-#include "hero/wardrobe/EquipConfigEnv.h"
+#include "hero/wardrobe/EquipConfigUi.h"
 #include "hero/wardrobe/EquipConfigInfoPanel.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -54,10 +54,10 @@ void EquipConfigBar::Create(const std::any& data) {
 void EquipConfigBar::Show() {
     if (!saveVo) return;
     if (auto* l = txtName.Get()) l->SetText(saveVo->pageName);
-    auto bound = EquipConfigEnv::BoundHero(saveVo->index);
+    auto bound = EquipConfigUi::BoundHero(saveVo->index);
     if (auto* g = imgChuanDaiZhong.Get()) g->SetActive(bound && nowHero && bound->index == nowHero->index);
-    if (auto* l = txtNowWare.Get()) l->SetText(bound ? EquipConfigEnv::WearerName(*bound) : std::string());
-    EquipConfigEnv::FillBody(equips, saveVo, saveVo->equips, false);
+    if (auto* l = txtNowWare.Get()) l->SetText(bound ? EquipConfigUi::WearerName(*bound) : std::string());
+    EquipConfigUi::FillBody(equips, saveVo, saveVo->equips, false);
 }
 
 void EquipConfigBar::BtnClick(plat::GameObject* goObj) {
@@ -78,7 +78,7 @@ void EquipConfigBar::BtnClick(plat::GameObject* goObj) {
             DataPool::instance->equipSaveModel->ChangeIndex(name == "btnUp", saveVo->index);
         if (EventCenter::instance) EventCenter::instance->CallEvent(EquipSaveModel::kPd, EventParam());
     } else if (name == "btnConfig") {
-        EquipPanelEnv::PlaySound("9_EquipTiHuan");
+        EquipPanelUi::PlaySound("9_EquipTiHuan");
         plat::GameObject* go = ScreenKit::Open(PANEL_ID::EquipConfigInfoPanel);
         if (auto* p = go ? go->GetComponent<EquipConfigInfoPanel>() : nullptr) p->Create(saveVo);
     } else if (name == "groupName") {

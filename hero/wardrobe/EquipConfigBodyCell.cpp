@@ -1,7 +1,7 @@
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 
 #include "equip/info/EquipConfigInfoOneArgs.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
 #include "startup/ResourceManager.h"
@@ -54,7 +54,7 @@ void EquipConfigBodyCell::Show() {
     case 1: case 6: colorStr = "img_zuo2_"; break;
     default: break;
     }
-    staticEquipVo = equipVo ? EquipPanelEnv::Row(equipVo->equipTemlateId) : nullptr;
+    staticEquipVo = equipVo ? EquipPanelUi::Row(equipVo->equipTemlateId) : nullptr;
     if (!equipVo || !staticEquipVo) {
         if (auto* z = imgZhuanSheng.Get()) z->gameObject()->SetActive(false);
         if (auto* b = bg.Get()) {

@@ -5,9 +5,9 @@
 #include "equip/cells/EquipCell.h"
 #include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipConfigInfoTwoArgs.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveVo.h"
-#include "hero/wardrobe/EquipConfigEnv.h"
+#include "hero/wardrobe/EquipConfigUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticEquipPool.h"
@@ -59,7 +59,7 @@ void EquipConfigEquipBar::ClickBtn(plat::GameObject* go) {
     if (!piece || !ui) return;
     piece->newEquip = false;
     if (auto* n = cell->groupNew.Get()) n->SetActive(false);
-    const StaticEquipVo* row = EquipPanelEnv::Row(piece->equipTemlateId);
+    const StaticEquipVo* row = EquipPanelUi::Row(piece->equipTemlateId);
     // Compared against the working copy: the server's copy may still hold a piece the edit took
     // off, and the compare's take-off would wear it again.
     std::shared_ptr<EquipVo> worn = row && nowTemp ? nowTemp->GetEquip(row->wareType) : nullptr;

@@ -1,6 +1,6 @@
 #include "hero/wardrobe/EquipConfigEquipCell.h"
 
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "startup/ResourceManager.h"
@@ -34,7 +34,7 @@ void EquipConfigEquipCell::Show() {
     }
     if (auto* g = groupNew.Get()) g->SetActive(equipVo->newEquip);
     if (auto* g = imgSuo.Get()) g->SetActive(equipVo->suo);
-    const StaticEquipVo* row = EquipPanelEnv::Row(equipVo->equipTemlateId);
+    const StaticEquipVo* row = EquipPanelUi::Row(equipVo->equipTemlateId);
     if (!row) {
         plat::Log::Error("equip " + std::to_string(equipVo->equipTemlateId) + " 不存在");
         return;

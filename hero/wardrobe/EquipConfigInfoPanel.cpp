@@ -11,7 +11,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSavePacket.h"
@@ -19,7 +19,7 @@
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
 #include "hero/wardrobe/EquipConfigBodyCell.h"
-#include "hero/wardrobe/EquipConfigEnv.h"
+#include "hero/wardrobe/EquipConfigUi.h"
 #include "hero/wardrobe/EquipConfigEquipBar.h"
 #include "hero/wardrobe/EquipConfigPosBar.h"
 #include "hero/wardrobe/EquipNameEditPanel.h"
@@ -158,7 +158,7 @@ void EquipConfigInfoPanel::Show(const EventParam&) {
 
 void EquipConfigInfoPanel::ShowHero() {
     if (!saveVo) return;
-    auto hero = EquipConfigEnv::BoundHero(saveVo->index);
+    auto hero = EquipConfigUi::BoundHero(saveVo->index);
     plat::GameObject* holder = groupHero.Get();
     if (heroView.Get() && (!hero || heroView.Get()->heroId != hero->templateId || heroView.Get()->pifuId != hero->pifuId)) {
         if (plat::Runtime* rt = heroView.Get()->gameObject()->runtime()) rt->Destroy(heroView.Get()->gameObject());
@@ -180,9 +180,9 @@ void EquipConfigInfoPanel::ShowHero() {
                 heroView = plat::Ref<SpineHeroView>(v);
             }
         }
-    if (auto* l = txtNowWare.Get()) l->SetText(EquipConfigEnv::WearerName(*hero));
+    if (auto* l = txtNowWare.Get()) l->SetText(EquipConfigUi::WearerName(*hero));
     if (auto* t = bg.Get()) {
-        const std::string name = EquipConfigEnv::RaceBg(*hero);
+        const std::string name = EquipConfigUi::RaceBg(*hero);
         auto a = ResourceManager::GetBigPic(name);
         t->SetTexture(a ? a->name : "BigPic/" + name);
     }
@@ -190,7 +190,7 @@ void EquipConfigInfoPanel::ShowHero() {
 
 void EquipConfigInfoPanel::Toggle(const std::shared_ptr<EquipVo>& p) {
     if (!p || !tempVo) return;
-    const StaticEquipVo* s = EquipPanelEnv::Row(p->equipTemlateId);
+    const StaticEquipVo* s = EquipPanelUi::Row(p->equipTemlateId);
     if (!s) {
         plat::Log::Error("EquipConfigInfoPanel: piece " + std::to_string(p->index) + " has no equipment row");
         return;
@@ -210,7 +210,7 @@ void EquipConfigInfoPanel::Toggle(const std::shared_ptr<EquipVo>& p) {
             tempPackage.push_back(q);
             return;
         }
-        const StaticEquipVo* r = q ? EquipPanelEnv::Row(q->equipTemlateId) : nullptr;
+        const StaticEquipVo* r = q ? EquipPanelUi::Row(q->equipTemlateId) : nullptr;
         if (!r) continue;
         const bool twoOverOff = s->wareType == 9 && r->wareType == 8;
         const bool handOverTwo = (s->wareType == 7 || s->wareType == 8) && r->wareType == 9;
@@ -237,10 +237,10 @@ void EquipConfigInfoPanel::UpdateBody(const EventParam& obj) {
     if (auto* p = std::any_cast<std::shared_ptr<EquipVo>>(&obj); p && *p) Toggle(*p);
     liliang = minjie = zhili = tizhi = shengming = wugong = wufang = sudu = fagong = fafang = renxing = shifalv =
         kangbaolv = baojilv = 0;
-    EquipConfigEnv::FillBody(equips, tempVo, tempVo->equips, true);
+    EquipConfigUi::FillBody(equips, tempVo, tempVo->equips, true);
     std::vector<std::pair<int32_t, int>> sets; // in order of first appearance
     for (const auto& e : tempVo->equips) {
-        const StaticEquipVo* row = e ? EquipPanelEnv::Row(e->equipTemlateId) : nullptr;
+        const StaticEquipVo* row = e ? EquipPanelUi::Row(e->equipTemlateId) : nullptr;
         if (!row || row->warePos < 1 || row->warePos > 8) continue; // logged by FillBody
         ChangeAdd(e->attributes, true, e->strengLevel);
         if (row->taozhuangId == 0) continue;
@@ -309,7 +309,7 @@ void EquipConfigInfoPanel::ShowTotals() {
 std::vector<std::shared_ptr<EquipVo>> EquipConfigInfoPanel::GetEquipByPos(const Pieces& allEquips, int warePos) {
     Pieces out;
     for (const auto& e : allEquips) {
-        const StaticEquipVo* row = e ? EquipPanelEnv::Row(e->equipTemlateId) : nullptr;
+        const StaticEquipVo* row = e ? EquipPanelUi::Row(e->equipTemlateId) : nullptr;
         if (row && row->warePos == warePos) out.push_back(e);
     }
     return out;

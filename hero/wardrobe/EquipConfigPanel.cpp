@@ -11,7 +11,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/view/NowHeroInfo.h"
 #include "hero/wardrobe/EquipConfigBar.h"
-#include "hero/wardrobe/EquipConfigEnv.h"
+#include "hero/wardrobe/EquipConfigUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/runtime/Log.h"
@@ -71,7 +71,7 @@ void EquipConfigPanel::Remove() {
 }
 
 bool EquipConfigPanel::OpenForMainRole() {
-    HeroModel* m = EquipConfigEnv::Heroes();
+    HeroModel* m = EquipConfigUi::Heroes();
     auto role = m ? m->GetMainRole() : nullptr;
     UIManager* ui = UIManager::instance;
     if (!role || !ui) {
@@ -96,7 +96,7 @@ void EquipConfigPanel::Create(std::shared_ptr<HeroVo> hero) {
 }
 
 void EquipConfigPanel::UpdateHero(int index) {
-    HeroModel* m = EquipConfigEnv::Heroes();
+    HeroModel* m = EquipConfigUi::Heroes();
     if (auto h = m ? m->GetHero(index) : nullptr) nowHero = h;
     Show(EventParam());
 }
@@ -124,7 +124,7 @@ void EquipConfigPanel::Show(const EventParam&) {
     if (!nowHero) return;
     if (auto* info = nowHeroInfo.Get()) info->Create(nowHero);
     if (auto* t = imgBgType.Get()) {
-        const std::string name = EquipConfigEnv::RaceBg(*nowHero);
+        const std::string name = EquipConfigUi::RaceBg(*nowHero);
         auto a = ResourceManager::GetBigPic(name);
         t->SetTexture(a ? a->name : "BigPic/" + name);
     }

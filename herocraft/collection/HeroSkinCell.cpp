@@ -26,8 +26,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) { return asset ? asset->name : std::string(); }
-
 const StaticChongZhiVo* Product(int32_t id) {
     const StaticDataPool* t = CollectionData::Tables();
     return t && t->staticChongZhiPool ? t->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
@@ -115,7 +113,7 @@ void HeroSkinCell::ShowChat() {
         return;
     }
     if (plat::UITexture* img = imgTitleHe.Get()) {
-        img->SetTexture(TextureName(ResourceManager::GetChengJiu(title->icon + "1")));
+        img->SetTexture(ScreenKit::TextureName(ResourceManager::GetChengJiu(title->icon + "1")));
         // At its own size first: the name is placed after the picture's width.
         plat::TextureSizes::MakePixelPerfect(*img);
         if (plat::UILabel* name = txtHeName.Get()) {

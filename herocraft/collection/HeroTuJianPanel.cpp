@@ -36,10 +36,6 @@ plat::Vec2 Offset(const EndlessScrollView* list) {
     return p ? p->clipOffset() : plat::Vec2{};
 }
 
-void ShowList(const plat::Ref<EndlessScrollView>& list, bool on) {
-    if (EndlessScrollView* l = list.Get()) l->gameObject()->SetActive(on);
-}
-
 SelectBtn* TabButton(const SelectGroup* g, int index) {
     if (!g) return nullptr;
     for (const auto& ref : g->selects)
@@ -151,10 +147,10 @@ void HeroTuJianPanel::OnSelectDisable(int index) {
 void HeroTuJianPanel::ShowView() {
     Dispatch("ShowView", [&] {
         ScreenKit::Show(groupZhongZu, false);
-        ShowList(tujianScroller, nowType == 1);
-        ShowList(myScroller, nowType == 2 || nowType == 4);
-        ShowList(pifuScroller, nowType == 3);
-        ShowList(enemyScroller, nowType == 5);
+        ScreenKit::Show(tujianScroller, nowType == 1);
+        ScreenKit::Show(myScroller, nowType == 2 || nowType == 4);
+        ScreenKit::Show(pifuScroller, nowType == 3);
+        ScreenKit::Show(enemyScroller, nowType == 5);
         ScreenKit::Show(groupInfo, nowType == 2);
         ScreenKit::Show(groupInfoGaoJi, nowType == 4);
         switch (nowType) {

@@ -20,7 +20,7 @@
 #include "herocraft/recruit/ZhaoMuReward100Cell.h"
 #include "herocraft/recruit/ZhaoMuReward100Panel.h"
 #include "herocraft/recruit/ZhaoMuRewardTenPanel.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -62,7 +62,7 @@ void RegisterRecruitFeature(FeaturePhase phase) {
             if (!p.choujiangVo) return;
             p.choujiangVo->Update(m);
             // The recruitment red dot reads the free flag of the last message.
-            RedPointEnv::Reads().zhaoHuanTip = std::make_shared<bool>(p.choujiangVo->tip);
+            RedPointUi::Reads().zhaoHuanTip = std::make_shared<bool>(p.choujiangVo->tip);
         });
         // The battle's result ends the hold a boss battle set; the replay's end releases it.
         pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT,

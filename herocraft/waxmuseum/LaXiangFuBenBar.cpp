@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/RoleVo.h"
@@ -157,5 +157,5 @@ void LaXiangFuBenBar::BtnNanDu(plat::GameObject* go) {
     clicked = true;
     // Named by the level of this tap (the label still shows the one chosen before).
     const std::string label = GetDesc(fubenType) + "难度" + std::to_string(a);
-    DailyActions::QuestStart(label, "蜡像副本", label);
+    DailyUi::QuestStart(label, "蜡像副本", label);
 }

@@ -1,6 +1,6 @@
 #include "herocraft/waxmuseum/LaXiangFuBenPanel.h"
 
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "core/DataPool.h"
@@ -146,7 +146,7 @@ void LaXiangFuBenPanel::OnBuyConfirm(int n, bool withSound) {
         LaXiangFuBenPacket pkt(LaXiangFuBenPacket::OPERATE_BUY);
         ScreenKit::Send(pkt);
     }
-    DailyActions::ReportPurchase("蜡像副本购买次数", n);
+    DailyUi::ReportPurchase("蜡像副本购买次数", n);
 }
 
 void LaXiangFuBenPanel::SendFight(int tier, int level) {

@@ -31,16 +31,6 @@ std::string EscapeMarkup(const std::string& text) {
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
-const std::string& RoleId() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
-}
-
-const std::string& RoleName() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
-}
-
 std::string Clock(int64_t ms) {
     const int64_t s = ms / 1000;
     return std::to_string(s / 3600) + ":" + AITool::SetNumTo2Lenth(int(s % 3600 / 60)) + ":" + AITool::SetNumTo2Lenth(int(s % 60));

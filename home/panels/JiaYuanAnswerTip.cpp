@@ -26,7 +26,7 @@ std::vector<std::unique_ptr<Wait>>& Waits() {
 void Arrived(Wait* wait, const EventParam& param) {
     const auto* msg = std::any_cast<const nlohmann::json*>(&param);
     std::string roleId;
-    if (!msg || !*msg || !plat::GetString(**msg, "roleId", roleId) || roleId != HomeUi::RoleId()) return;
+    if (!msg || !*msg || !plat::GetString(**msg, "roleId", roleId) || roleId != ScreenKit::RoleId()) return;
     auto& waits = Waits();
     for (auto it = waits.begin(); it != waits.end(); ++it) {
         if (it->get() != wait) continue;

@@ -61,7 +61,7 @@ void JiaYuanBuyConfirmPanel::BuyConfirm(const EventParam& message) {
     // message, or one still without a street, is not the answer.
     const auto* msg = std::any_cast<const nlohmann::json*>(&message);
     std::string roleId;
-    if (!msg || !*msg || !plat::GetString(**msg, "roleId", roleId) || roleId != HomeUi::RoleId()) return;
+    if (!msg || !*msg || !plat::GetString(**msg, "roleId", roleId) || roleId != ScreenKit::RoleId()) return;
     const JiaYuanModel* own = JiaYuanModel::Own();
     if (!own || own->jieIndex == 0) return;
     listeners_.RemoveAll();

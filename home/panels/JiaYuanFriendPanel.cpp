@@ -56,7 +56,7 @@ void JiaYuanFriendPanel::BtnClick(plat::GameObject* btn) {
         ScreenKit::Close(PANEL_ID::JiaYuanFriendPanel);
     } else if (btn == btnSearch.Get()) {
         const std::string name = inputName.Get() ? inputName.Get()->value() : std::string();
-        if (name.empty() || name == HomeUi::RoleName()) return;
+        if (name.empty() || name == ScreenKit::RoleName()) return;
         SendVisitPkt(name);
     }
 }

@@ -8,7 +8,7 @@
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
 #include "home/panels/JiaYuanShopBuyPanel.h"
-#include "home/panels/ZhuangBanLook.h"
+#include "home/panels/ZhuangBanUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PANEL_ID.h"

@@ -68,7 +68,7 @@ void JiaYuanStreetCell::BtnClick(plat::GameObject*) {
     plat::Ref<JiaYuanStreetCell> self(this);
     if (jieQuRoleVo) {
         const std::string name = jieQuRoleVo->roleName;
-        if (name == HomeUi::RoleName()) return ScreenKit::Close(PANEL_ID::JiaYuanStreetPanel);
+        if (name == ScreenKit::RoleName()) return ScreenKit::Close(PANEL_ID::JiaYuanStreetPanel);
         ScreenKit::Confirm("确定要拜访" + name + "的家园吗", plat::ObjRef(gameObject()), [name] { JiaYuanVisit::Visit(name); });
     } else if (!hasHome) {
         plat::GameObject* dialog = ScreenKit::Open(PANEL_ID::JiaYuanBuyConfirmPanel);

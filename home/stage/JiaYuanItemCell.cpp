@@ -6,7 +6,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/panels/HomeUi.h"
-#include "home/panels/ZhuangBanLook.h"
+#include "home/panels/ZhuangBanUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/widgets/BindTap.h"

@@ -169,7 +169,7 @@ void JiaYuanZhuangBanStage::OnDestroyed() {
 
 bool JiaYuanZhuangBanStage::OwnHome() const {
     const JiaYuanModel* m = NowModel();
-    return m && m->roleName == HomeUi::RoleName();
+    return m && m->roleName == ScreenKit::RoleName();
 }
 
 JiaYuanMovableCell* JiaYuanZhuangBanStage::MakeCell(const StaticJiaYuanZhuangBanVo* row, const JiaJuVo& vo, plat::Vec3 at) {

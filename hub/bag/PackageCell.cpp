@@ -19,15 +19,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
-template <typename W>
-void ShowWidget(const plat::Ref<W>& ref, bool on) {
-    if (W* w = ref.Get()) w->gameObject()->SetActive(on);
-}
-
 // Cells redraw on every bag message and scroll: a missing row is named once, not each time.
 void LogMissingOnce(const char* table, int32_t id) {
     static std::set<std::pair<std::string, int32_t>> named;
@@ -59,7 +50,7 @@ void PackageCell::Create(const std::shared_ptr<EquipVo>& equip, const std::share
 }
 
 void PackageCell::Show() {
-    ShowWidget(equipBg, true);
+    ScreenKit::Show(equipBg, true);
     if (plat::UITexture* t = icon.Get()) t->SetColor(plat::Color(1, 1, 1, 1));
     if (packageVo) ShowItem(*packageVo);
     else if (equipVo) ShowEquip(*equipVo);
@@ -67,11 +58,11 @@ void PackageCell::Show() {
 }
 
 void PackageCell::ShowItem(const PackageVo& entry) {
-    ShowWidget(txtNum, true);
+    ScreenKit::Show(txtNum, true);
     ScreenKit::Text(txtNum, std::to_string(entry.num));
-    ShowWidget(txtLevel, false);
-    ShowWidget(txtJie, false);
-    ShowWidget(laxiangKuang, false);
+    ScreenKit::Show(txtLevel, false);
+    ScreenKit::Show(txtJie, false);
+    ScreenKit::Show(laxiangKuang, false);
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticItemVo* row =
         tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(entry.recordId) : nullptr;
@@ -84,10 +75,10 @@ void PackageCell::ShowItem(const PackageVo& entry) {
     ScreenKit::Text(txtName, row->name);
     plat::UITexture* t = icon.Get();
     if (DropItem::GetLaXiangIdList(entry.recordId)) {
-        ShowWidget(laxiangKuang, true);
-        if (t) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+        ScreenKit::Show(laxiangKuang, true);
+        if (t) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
     } else if (t) {
-        t->SetTexture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+        t->SetTexture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(row->icon)));
     }
     if (plat::UISprite* bg = equipBg.Get()) {
         bg->SetSpriteName(AITool::GetColorBg(row->color));
@@ -96,22 +87,22 @@ void PackageCell::ShowItem(const PackageVo& entry) {
 }
 
 void PackageCell::ShowEquip(const EquipVo& piece) {
-    ShowWidget(laxiangKuang, false);
-    ShowWidget(txtNum, false);
+    ScreenKit::Show(laxiangKuang, false);
+    ScreenKit::Show(txtNum, false);
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticEquipVo* row =
         tables && tables->staticEquipPool ? tables->staticEquipPool->GetStaticDataVo(piece.equipTemlateId) : nullptr;
-    ShowWidget(txtLevel, true);
+    ScreenKit::Show(txtLevel, true);
     ScreenKit::Text(txtLevel, "+" + std::to_string(piece.strengLevel));
     if (!row) {
         LogMissingOnce("Config/Equip", piece.equipTemlateId);
-        ShowWidget(txtJie, false);
+        ScreenKit::Show(txtJie, false);
         ScreenKit::Text(txtName, "");
         return;
     }
-    ShowWidget(txtJie, true);
+    ScreenKit::Show(txtJie, true);
     ScreenKit::Text(txtJie, "R." + std::to_string(row->zhuangdeng));
-    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
     ScreenKit::Text(txtName, row->name);
     if (plat::UISprite* bg = equipBg.Get()) {
         bg->SetSpriteName(AITool::GetEquipColorBg(*row));
@@ -120,14 +111,14 @@ void PackageCell::ShowEquip(const EquipVo& piece) {
 }
 
 void PackageCell::ShowEmpty() {
-    ShowWidget(equipBg, false);
-    ShowWidget(laxiangKuang, false);
-    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetPicRes("kong")));
+    ScreenKit::Show(equipBg, false);
+    ScreenKit::Show(laxiangKuang, false);
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetPicRes("kong")));
     ScreenKit::Text(txtName, "");
     ScreenKit::Text(txtLevel, "");
-    ShowWidget(txtNum, false);
-    ShowWidget(txtLevel, false);
-    ShowWidget(txtJie, false);
+    ScreenKit::Show(txtNum, false);
+    ScreenKit::Show(txtLevel, false);
+    ScreenKit::Show(txtJie, false);
 }
 
 void PackageCell::BtnClick(plat::GameObject*) {

@@ -9,7 +9,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "hub/reddot/RedPointFeeds.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/script/PatchHooks.h"
@@ -55,7 +55,7 @@ const int* Ids() {
 }
 
 std::shared_ptr<HeroVo> MainRole() {
-    HeroModel* heroes = RedPointEnv::Heroes();
+    HeroModel* heroes = RedPointUi::Heroes();
     return heroes ? heroes->GetMainRole() : nullptr;
 }
 
@@ -64,7 +64,7 @@ std::shared_ptr<HeroVo> MainRole() {
 template <class F>
 void WalkLineUp(F&& visit) {
     HeroLineUps* lineUps = HeroLineUps::current;
-    HeroModel* heroes = RedPointEnv::Heroes();
+    HeroModel* heroes = RedPointUi::Heroes();
     if (!lineUps || !heroes) return;
     for (int32_t entry : lineUps->GetZhenRong(0)) {
         if (entry <= 0) continue;
@@ -190,12 +190,12 @@ void RedPointManager::OnShenQi(Arg) {
     UpdateHuoBanShenQiPt();
 }
 void RedPointManager::OnMainShenQi(Arg) {
-    blMainShenQi = RedPointTool::ShenQi(RedPointEnv::kMainRoleTemplate);
+    blMainShenQi = RedPointTool::ShenQi(RedPointUi::kMainRoleTemplate);
     UpdateHuoBanShenQiPt();
 }
 void RedPointManager::OnShenQiTask(Arg) {
     blShenQi = RedPointTool::ShenQi();
-    blMainShenQi = RedPointTool::ShenQi(RedPointEnv::kMainRoleTemplate);
+    blMainShenQi = RedPointTool::ShenQi(RedPointUi::kMainRoleTemplate);
     UpdateHuoBanShenQiPt();
 }
 void RedPointManager::OnRoleHeroInfo(Arg) {
@@ -309,7 +309,7 @@ void RedPointManager::UpdateHuoBanShenQiPt() {
 }
 void RedPointManager::UpdateHuoBanJiBanPt() {
     blHeroJiBan = false;
-    const StaticDataPool* t = RedPointEnv::Tables();
+    const StaticDataPool* t = RedPointUi::Tables();
     WalkLineUp([&](bool isMain, const std::shared_ptr<HeroVo>& hero) {
         if (isMain) return true;
         const StaticHeroVo* row = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(hero->templateId) : nullptr;
@@ -332,7 +332,7 @@ void RedPointManager::UpdateHuoBanShengXingShengJiePt() {
 }
 void RedPointManager::UpdateHuoBanZhuanSheng6Pt() {
     blHeroZhuanSheng6 = false;
-    if (RedPointEnv::R() < 6) return;
+    if (RedPointUi::R() < 6) return;
     WalkLineUp([&](bool isMain, const std::shared_ptr<HeroVo>& hero) {
         if (isMain) return true;
         if (RedPointTool::SkillZhuanJing(*hero)) {

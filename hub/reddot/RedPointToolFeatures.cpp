@@ -7,7 +7,7 @@
 #include "hero/growth/HeroTuJianVo.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/bag/PackageVo.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "platform/script/PatchHooks.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -25,7 +25,7 @@
 #include "startup/config/StaticXinYangShenXiangPool.h"
 #include "startup/config/StaticZhuanShenPool.h"
 
-using E = RedPointEnv;
+using E = RedPointUi;
 using R = HubReads;
 
 namespace {

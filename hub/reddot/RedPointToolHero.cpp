@@ -8,7 +8,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "startup/config/StaticDataPool.h"
@@ -23,7 +23,7 @@
 #include "startup/config/StaticZhuZhanPool.h"
 #include "startup/config/StaticZhuanSheng6Pool.h"
 
-using E = RedPointEnv;
+using E = RedPointUi;
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/localStorage.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "platform/script/PatchHooks.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticShopPool.h"
 #include "startup/config/StaticZhenYingZhanTaskPool.h"
 
-using E = RedPointEnv;
+using E = RedPointUi;
 using R = HubReads;
 
 namespace {

@@ -22,13 +22,6 @@
 
 using namespace FeiJiUi;
 
-namespace {
-const std::string& OwnRoleId() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
-}
-} // namespace
-
 void FeiJiBattleResultPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
     v.Field("Group0Container", Group0Container);
@@ -71,7 +64,7 @@ const FeiJiRankRoleVo* FeiJiBattleResultPanel::Farther(float distance) {
     if (!pool) return nullptr;
     const auto& list = pool->rankDataModel.list;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (*it && (*it)->roleId != OwnRoleId() && (*it)->distance > distance) return it->get();
+        if (*it && (*it)->roleId != ScreenKit::RoleId() && (*it)->distance > distance) return it->get();
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 #include "shop/achievement/AchievementPanel.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "shop/activity/ActivityUi.h"
@@ -55,11 +55,11 @@ void AchievementCell::Show(const EventParam&) {
         fill->SetFillAmount(achList.empty() ? 0.0f : float(reached) / float(achList.size()));
     }
     ScreenKit::Text(txtProgress, std::to_string(reached) + "/" + std::to_string(achList.size()));
-    staticTitleVo = AchievementLook::TitleOf(*staticAchievementVo);
-    if (staticTitleVo) AchievementLook::SetPicture(imgIcon, staticTitleVo->icon);
+    staticTitleVo = AchievementUi::TitleOf(*staticAchievementVo);
+    if (staticTitleVo) AchievementUi::SetPicture(imgIcon, staticTitleVo->icon);
     if (plat::UITexture* icon = imgIcon.Get()) icon->gameObject()->SetActive(staticTitleVo != nullptr);
     ScreenKit::Show(btnPreview, staticTitleVo != nullptr);
-    AchievementLook::FillRewards(drops, staticAchievementVo->reward, true);
+    AchievementUi::FillRewards(drops, staticAchievementVo->reward, true);
 }
 
 void AchievementCell::BtnClick(plat::GameObject* button) {

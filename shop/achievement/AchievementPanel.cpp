@@ -8,7 +8,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "shop/achievement/AchievementCell.h"
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "shop/activity/ActivityUi.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -72,7 +72,7 @@ void AchievementPanel::ShowAchievement(const EventParam& param) {
     const auto* row = std::any_cast<const StaticAchievementVo*>(&param);
     NowVo = row ? *row : nullptr;
     if (const char* title = TabTitle(nowTab)) ScreenKit::Text(txtAchTitle, title);
-    const std::vector<AchievementLook::Series> series = AchievementLook::SeriesOf(nowTab);
+    const std::vector<AchievementUi::Series> series = AchievementUi::SeriesOf(nowTab);
     const ChengJiuModel* m = ChengJiuModel::Current();
     size_t completed = 0;
     if (EndlessScrollView* list = scroller.Get()) {
@@ -81,7 +81,7 @@ void AchievementPanel::ShowAchievement(const EventParam& param) {
         const plat::Vec2 offset = clip ? clip->clipOffset() : plat::Vec2{};
         list->Remove();
         for (size_t i = 0; i < series.size(); ++i) {
-            const AchievementLook::Series& steps = series[i];
+            const AchievementUi::Series& steps = series[i];
             const StaticAchievementVo* last = steps.back();
             if (m && m->Reached(*last)) ++completed;
             list->AddChild(kCellTemplate, AchievementCell::Pair{last, steps});

@@ -8,7 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 #include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "startup/ResourceManager.h"
@@ -84,7 +84,7 @@ void AchievementPreviewPanel::ShowView() {
         plat::UITexture* tex = titleIcon.Get();
         if (tex && SafeName(icon)) {
             tex->SetTexture("");
-            AchievementLook::ClearChildren(tex->gameObject());
+            AchievementUi::ClearChildren(tex->gameObject());
             plat::GameObject* go = PanelLoader::Instantiate(kBadgeFolder + icon + "1", tex->gameObject());
             if (auto* c = go ? go->GetComponent<TitleLevelUpComponent>() : nullptr) {
                 go->SetLocalScale({1, 1, 1});
@@ -95,7 +95,7 @@ void AchievementPreviewPanel::ShowView() {
             }
         }
     }
-    if (!badge) AchievementLook::SetPicture(titleIcon, icon + "1");
+    if (!badge) AchievementUi::SetPicture(titleIcon, icon + "1");
 
     Frame(imgBarZX, zx);
     Frame(imgBarYX, yx);

@@ -9,7 +9,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -96,7 +96,7 @@ void AchievementProgressCell::ShowView() {
 
     items.clear();
     if (plat::Widget* group = rewardGroup.Get()) {
-        AchievementLook::ClearChildren(group->gameObject());
+        AchievementUi::ClearChildren(group->gameObject());
         std::vector<plat::Widget*> icons;
         int i = 0;
         for (const std::string& r : plat::Split(row->reward, "#")) {
@@ -145,10 +145,10 @@ void AchievementProgressCell::ShowView() {
         FitBg(txtNextAchievement, titleBg2, kTitleReached);
     }
 
-    const StaticTitleVo* title = AchievementLook::TitleOf(*last);
+    const StaticTitleVo* title = AchievementUi::TitleOf(*last);
     if (!title) return;
     ShowAttributes(*title, attIcons, attValues);
-    AchievementLook::SetPicture(imgIcon, title->icon);
+    AchievementUi::SetPicture(imgIcon, title->icon);
 }
 
 void AchievementProgressCell::ShowAttributes(const StaticTitleVo& title, const std::vector<plat::Ref<plat::UISprite>>& icons,

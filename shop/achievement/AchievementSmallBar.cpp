@@ -2,7 +2,7 @@
 
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/achievement/AchievementLook.h"
+#include "shop/achievement/AchievementUi.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "ui/rewards/DropItem.h"
@@ -38,5 +38,5 @@ void AchievementSmallBar::Show(const EventParam&) {
     ScreenKit::Text(txtDesc, step->desc + "（" + std::to_string(num) + " / " + std::to_string(step->targetNum) + "）");
     ScreenKit::Show(imgWanCheng, vo && vo->num >= step->targetNum);
     if (vo) tempNum = vo->num;
-    AchievementLook::FillRewards(drops, step->reward, false);
+    AchievementUi::FillRewards(drops, step->reward, false);
 }

@@ -8,7 +8,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/payment/CheckPaymentConfirmPanel.h"
@@ -61,7 +61,7 @@ void RegisterPaymentFeature(FeaturePhase phase) {
             const PayModel* m = PayUi::Model();
             return m ? m->zskaEndTime : int64_t(0);
         };
-        EquipPanelEnv::hooks.equipStreng9Zhe = [] {
+        EquipPanelUi::hooks.equipStreng9Zhe = [] {
             const PayModel* m = PayUi::Model();
             return m && m->EquipStreng9Zhe();
         };

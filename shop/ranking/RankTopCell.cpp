@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankTopInfoPanel.h"
 #include "shop/ranking/RankVo.h"
 #include "shop/ranking/RankingBossBar.h"
@@ -64,7 +64,7 @@ void RankTopCell::Show() {
         txtName->SetText(vo.roleName);
     }
     ScreenKit::Text(txtLv, "Lv." + std::to_string(vo.level));
-    RankRowLook::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
+    RankRowUi::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
     ScreenKit::Text(txtZhanLi, std::to_string(vo.mainRoleZhanli));
     ScreenKit::Text(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
     // Here the labels say what they show: the current damage and the total.
@@ -72,7 +72,7 @@ void RankTopCell::Show() {
     ScreenKit::Text(allDamage, RankingBossBar::ZipNum(vo.bossTotalDamage));
     for (size_t i = 0; i < xxs.size(); ++i) ScreenKit::Show(xxs[i], int64_t(i) < vo.zhuanshen);
     ShowFigure();
-    RankRowLook::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
+    RankRowUi::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
 }
 
 int RankTopCell::FigureDepth() const {

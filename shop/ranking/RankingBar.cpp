@@ -9,7 +9,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankVo.h"
 #include "shop/ranking/RankingPanel.h"
 #include "startup/ResourceManager.h"
@@ -107,9 +107,9 @@ void RankingBar::Show() {
         if (txtZhanLi) txtZhanLi->gameObject()->SetActive(l.zhanli);
         ScreenKit::Show(groupPVP, l.pvp);
     }
-    RankRowLook::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
+    RankRowUi::DrawArenaTier(imgRank.Get(), imgRankName.Get(), txtPVPJiFen.Get(), vo.jjJifen);
     ScreenKit::Text(txtWuJinLevel, std::to_string(vo.wujingLevel) + "关");
-    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
+    RankRowUi::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       vo);
     ScreenKit::Text(txtZhanLi, std::to_string(vo.mainRoleZhanli));
@@ -117,7 +117,7 @@ void RankingBar::Show() {
     for (size_t s = 0; s < 3 && s < vo.zhuDongSkills.size(); ++s) ShowSkill(s, vo.zhuDongSkills[s]);
     for (size_t s = 3; s < 5 && s - 3 < vo.beiDongSkills.size(); ++s) ShowSkill(s, vo.beiDongSkills[s - 3]);
 
-    RankRowLook::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
+    RankRowUi::DrawMap(txtMap.Get(), txtMapLevel.Get(), vo.openLevel);
 }
 
 void RankingBar::ShowSkill(size_t slot, int32_t skillId) {
@@ -146,9 +146,9 @@ void RankingBar::FillLineUp() {
         for (const auto& hero : rankVo->heros) {
             if (next >= heroIcons.size()) break;
             if (hero && hero->templateId == kMainRoleTemplate) continue;
-            RankRowLook::DrawHeroIcon(heroIcons[next++].Get(), hero);
+            RankRowUi::DrawHeroIcon(heroIcons[next++].Get(), hero);
         }
-    for (; next < heroIcons.size(); ++next) RankRowLook::DrawHeroIcon(heroIcons[next].Get(), nullptr);
+    for (; next < heroIcons.size(); ++next) RankRowUi::DrawHeroIcon(heroIcons[next].Get(), nullptr);
 }
 
 void RankingBar::BtnClick(plat::GameObject* obj) {
@@ -156,7 +156,7 @@ void RankingBar::BtnClick(plat::GameObject* obj) {
     if (!obj) return;
     for (const auto& ref : heroIcons)
         if (HeroIcon* icon = ref.Get(); icon && icon->gameObject() == obj) {
-            RankRowLook::OpenHeroInfo(*icon);
+            RankRowUi::OpenHeroInfo(*icon);
             return;
         }
     plat::GameObject* popup = btnInfo.Get();

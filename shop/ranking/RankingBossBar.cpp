@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankModel.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 
 void RankingBossBar::Fields(plat::FieldVisitor& v) {
     EndlessScrollerBar::Fields(v);
@@ -40,7 +40,7 @@ void RankingBossBar::Show() {
     if (!rankVo) return;
     if (nowDamage) nowDamage->SetText(ZipNum(rankVo->bossTotalDamage));
     if (allDamage) allDamage->SetText(ZipNum(rankVo->bossNowDamage));
-    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
+    RankRowUi::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       *rankVo);
     const DataPool* pool = DataPool::instance;

@@ -9,7 +9,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankVo.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/BindTap.h"
@@ -65,7 +65,7 @@ void RankingXueZhanBar::Create(const std::any& data) {
 void RankingXueZhanBar::Show() {
     PATCH_HOOK("RankingXueZhanBar.Show", this);
     if (!rankVo) return;
-    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
+    RankRowUi::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       *rankVo);
     ScreenKit::Text(txtZhanLi, std::to_string(rankVo->jifen));
@@ -73,11 +73,11 @@ void RankingXueZhanBar::Show() {
     for (const auto& hero : rankVo->heros) {
         if (next >= heroIcons.size()) break;
         if (hero && hero->templateId == kMainRoleTemplate) continue;
-        RankRowLook::DrawHeroIcon(heroIcons[next++].Get(), hero);
+        RankRowUi::DrawHeroIcon(heroIcons[next++].Get(), hero);
     }
-    for (; next < heroIcons.size(); ++next) RankRowLook::DrawHeroIcon(heroIcons[next].Get(), nullptr);
+    for (; next < heroIcons.size(); ++next) RankRowUi::DrawHeroIcon(heroIcons[next].Get(), nullptr);
     for (size_t k = 0; k < heroIconTiBus.size(); ++k)
-        RankRowLook::DrawHeroIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
+        RankRowUi::DrawHeroIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
     const bool shown = LineUpsShown(DataPool::instance ? DataPool::instance->GetServerTime() : 0);
     ScreenKit::Show(heroGroup, shown);
     ScreenKit::Show(imgWenHao, !shown);
@@ -90,7 +90,7 @@ void RankingXueZhanBar::BtnClick(plat::GameObject* obj) {
         for (const auto& ref : *icons) {
             HeroIcon* icon = ref.Get();
             if (!icon || icon->gameObject() != obj) continue;
-            RankRowLook::OpenHeroInfo(*icon);
+            RankRowUi::OpenHeroInfo(*icon);
             return;
         }
     if (obj == gameObject()) {

@@ -5,7 +5,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyInfoPacket.h"
 #include "shop/store/BuyVo.h"
-#include "shop/store/ShopActions.h"
+#include "shop/store/ShopUi.h"
 #include "startup/config/StaticBuyGoldPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
@@ -63,7 +63,7 @@ void BuyGoldPanel::ClickBuy(plat::GameObject*) {
     const int32_t n = BoughtToday();
     const StaticBuyGoldVo* row = n < kDayLimit ? Row(n + 1) : nullptr;
     if (!row) return ScreenKit::Tip("购买次数不足");
-    if (ShopActions::Diamonds() < row->rmb) return ScreenKit::Tip("钻石不足");
+    if (ShopUi::Diamonds() < row->rmb) return ScreenKit::Tip("钻石不足");
     if (UIManager::instance)
         UIManager::instance->CreateConfirmPanel("是否确定购买金币？", CallBackFunctionWithObject(&SendBuyGold), {}, {}, {},
                                                 "提示", "确认", "取消");

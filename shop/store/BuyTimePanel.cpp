@@ -4,7 +4,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyTimeCount.h"
-#include "shop/store/ShopActions.h"
+#include "shop/store/ShopUi.h"
 #include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
@@ -73,7 +73,7 @@ void BuyTimePanel::BtnClick(plat::GameObject* obj) {
 
 void BuyTimePanel::OK(plat::GameObject*) {
     if (_OK && nowTime >= 1) {
-        if (Total() <= ShopActions::Diamonds()) _OK(EventParam(nowTime));
+        if (Total() <= ShopUi::Diamonds()) _OK(EventParam(nowTime));
         else ScreenKit::Tip("钻石不足");
     }
     Close();

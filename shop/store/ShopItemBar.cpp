@@ -4,7 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopItemCell.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPanel.h"
 #include "startup/config/StaticEquipPool.h"
 
@@ -45,7 +45,7 @@ void ShopItemBar::Show() {
     }
     const StaticShopVo& first = data.front();
     if (first.itemType == ResourceType::DROP_EQUIP) {
-        if (const StaticEquipVo* e = ShopLook::Equip(first.itemId)) title->SetText("Lv." + std::to_string(e->zhuangdeng));
+        if (const StaticEquipVo* e = ShopUi::Equip(first.itemId)) title->SetText("Lv." + std::to_string(e->zhuangdeng));
     } else if (first.itemType == ResourceType::DROP_HERO) {
         title->SetText("伙伴");
     } else {

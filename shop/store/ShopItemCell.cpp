@@ -9,7 +9,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPacket.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
@@ -59,9 +59,9 @@ void ShopItemCell::Show() {
     if (plat::UILabel* l = txtNum.Get()) l->SetText(std::to_string(remaining));
     AITool::SetImgGrey(gameObject(), remaining == 0);
     ScreenKit::Show(heroGroup, false);
-    ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::CellCostIcon(row.costType));
-    ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::CellCost0Icon(row.costType2));
-    if (plat::UISprite* bg = equipBg.Get()) ShopLook::DestroyChildren(bg->gameObject());
+    ShopUi::SetPublicIcon(imgCostIcon, costIconName, ShopUi::CellCostIcon(row.costType));
+    ShopUi::SetPublicIcon(imgCostIcon0, cost0IconName, ShopUi::CellCost0Icon(row.costType2));
+    if (plat::UISprite* bg = equipBg.Get()) ShopUi::DestroyChildren(bg->gameObject());
     ShowGoods(row);
 
     const ShopPrice price = StandardPrice(row);
@@ -82,10 +82,10 @@ void ShopItemCell::ShowGoods(const StaticShopVo& row) {
     if (frame) frame->SetEnabled(true);
     switch (row.itemType) {
     case ResourceType::DROP_HERO:
-        if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
-            ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
+        if (const StaticHeroVo* hero = ShopUi::Hero(row.itemId)) {
+            ShopUi::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
-            ShopLook::SetHeroIcon(icon, iconName, hero->icon);
+            ShopUi::SetHeroIcon(icon, iconName, hero->icon);
             if (name) {
                 name->SetText(hero->heroName);
                 name->SetColor(AITool::GetRareColor(hero->color));
@@ -94,14 +94,14 @@ void ShopItemCell::ShowGoods(const StaticShopVo& row) {
         }
         break;
     case ResourceType::DROP_EQUIP:
-        if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
+        if (const StaticEquipVo* equip = ShopUi::Equip(row.itemId)) {
             staticEquip = equip;
             if (name) {
                 name->gameObject()->SetActive(true);
                 name->SetText(equip->name);
                 name->SetColor(AITool::GetRareColor(equip->color));
             }
-            ShopLook::SetEquipIcon(icon, iconName, equip->icon);
+            ShopUi::SetEquipIcon(icon, iconName, equip->icon);
             if (plat::UILabel* r = txtRare.Get()) {
                 r->gameObject()->SetActive(true);
                 r->SetText("R." + std::to_string(equip->zhuangdeng));
@@ -109,7 +109,7 @@ void ShopItemCell::ShowGoods(const StaticShopVo& row) {
             if (equip->color < 8) {
                 if (frame) frame->SetSpriteName(AITool::GetColorBg(equip->color));
             } else {
-                ShopLook::EffectFrame(frame, equip->color, true);
+                ShopUi::EffectFrame(frame, equip->color, true);
             }
             return;
         }
@@ -117,18 +117,18 @@ void ShopItemCell::ShowGoods(const StaticShopVo& row) {
     default: {
         if (name) name->SetColor(plat::Color(1, 1, 1, 1));
         std::string goodsIcon, goodsName;
-        if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
-            ShopLook::SetPublicIcon(icon, iconName, goodsIcon);
+        if (ShopUi::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
+            ShopUi::SetPublicIcon(icon, iconName, goodsIcon);
             if (name) name->SetText(goodsName);
         } else if (row.itemType == ResourceType::DROP_COMMONITEM) {
-            if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
-                ShopLook::SetPublicIcon(icon, iconName, item->icon);
+            if (const StaticItemVo* item = ShopUi::Item(row.itemId)) {
+                ShopUi::SetPublicIcon(icon, iconName, item->icon);
                 if (name) name->SetText(item->name);
                 if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
                 return;
             }
         } else {
-            ShopLook::SetPublicIcon(icon, iconName, "kong");
+            ShopUi::SetPublicIcon(icon, iconName, "kong");
         }
         if (row.itemType != ResourceType::DROP_COMMONITEM && frame)
             frame->SetSpriteName(AITool::GetColorBg(ResourceType::GetResourceRare(row.itemType)));
@@ -139,7 +139,7 @@ void ShopItemCell::ShowGoods(const StaticShopVo& row) {
     // The row names goods the tables lack: the prices still show.
     plat::Log::Error("ShopItemCell: row " + std::to_string(row.recordId) + " names goods " + std::to_string(row.itemType) +
                      "|" + std::to_string(row.itemId) + " that no table has");
-    ShopLook::SetPublicIcon(icon, iconName, "kong");
+    ShopUi::SetPublicIcon(icon, iconName, "kong");
 }
 
 void ShopItemCell::ClickBtn(plat::GameObject* obj) {

@@ -8,7 +8,7 @@
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPanel.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/text/AITool.h"
@@ -93,7 +93,7 @@ int ShopItemCell::Remaining(const StaticShopVo& row) {
 
 bool ShopItemCell::SingleCurrency(const StaticShopVo& row) {
     if (row.itemType != 6 || ShopPanel::NowType != ShopPanel::P_TAOZHUANG) return false;
-    const StaticEquipVo* equip = ShopLook::Equip(row.itemId);
+    const StaticEquipVo* equip = ShopUi::Equip(row.itemId);
     const int level = DataPool::instance ? DataPool::instance->roleVo.level : 0;
     return equip && level >= equip->zhuangdeng;
 }

@@ -11,7 +11,7 @@
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopItemInfoArgs.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
 #include "startup/config/StaticEquipPool.h"
@@ -77,16 +77,16 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
     if (frame) frame->SetEnabled(true);
     std::string goodsIcon, goodsName;
     if (row.itemType == ResourceType::DROP_COMMONITEM) {
-        if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
-            ShopLook::SetPublicIcon(icon, iconName, item->icon);
+        if (const StaticItemVo* item = ShopUi::Item(row.itemId)) {
+            ShopUi::SetPublicIcon(icon, iconName, item->icon);
             ScreenKit::Text(txtName, item->name);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
             color = item->color;
         } else {
-            ShopLook::SetPublicIcon(icon, iconName, "kong");
+            ShopUi::SetPublicIcon(icon, iconName, "kong");
         }
-    } else if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
-        ShopLook::SetPublicIcon(icon, iconName, goodsIcon);
+    } else if (ShopUi::CurrencyGoods(row.itemType, goodsIcon, goodsName)) {
+        ShopUi::SetPublicIcon(icon, iconName, goodsIcon);
         ScreenKit::Text(txtName, goodsName);
     }
     if (row.itemType != ResourceType::DROP_COMMONITEM && row.itemType != ResourceType::DROP_EQUIP &&
@@ -96,21 +96,21 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
     }
     if (row.itemType == ResourceType::DROP_HERO) {
         ScreenKit::Show(btnInfo, true);
-        if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
-            ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
-            ShopLook::SetHeroIcon(icon, iconName, hero->icon);
+        if (const StaticHeroVo* hero = ShopUi::Hero(row.itemId)) {
+            ShopUi::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
+            ShopUi::SetHeroIcon(icon, iconName, hero->icon);
             ScreenKit::Text(txtName, hero->heroName);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
             color = hero->color;
         } else {
-            ShopLook::SetPublicIcon(icon, iconName, "kong");
+            ShopUi::SetPublicIcon(icon, iconName, "kong");
         }
     }
     if (row.itemType == ResourceType::DROP_EQUIP) {
         ScreenKit::Show(btnInfo, true);
-        if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
+        if (const StaticEquipVo* equip = ShopUi::Equip(row.itemId)) {
             staticEquip = equip;
-            ShopLook::SetEquipIcon(icon, iconName, equip->icon);
+            ShopUi::SetEquipIcon(icon, iconName, equip->icon);
             ScreenKit::Text(txtName, equip->name);
             if (plat::UILabel* r = txtRare.Get()) {
                 r->gameObject()->SetActive(true);
@@ -120,10 +120,10 @@ int ShopItemInfo::ShowGoods(const StaticShopVo& row) {
             if (equip->color < 8) {
                 if (frame) frame->SetSpriteName(AITool::GetEquipColorBg(*equip));
             } else if (frame) {
-                ShopLook::EffectFrame(frame, equip->color, frame->pivot() == plat::Pivot::Center);
+                ShopUi::EffectFrame(frame, equip->color, frame->pivot() == plat::Pivot::Center);
             }
         } else {
-            ShopLook::SetPublicIcon(icon, iconName, "kong");
+            ShopUi::SetPublicIcon(icon, iconName, "kong");
         }
     }
     return color;
@@ -141,11 +141,11 @@ void ShopItemInfo::Show(const EventParam&) {
     ScreenKit::Text(txtInfo, row.desc);
     ScreenKit::Text(txtBuyTime, std::to_string(remaining) + "/" + std::to_string(row.maxNum));
     ScreenKit::Show(heroGroup, false);
-    ShopLook::SetPublicIcon(imgCostIcon, costIconName, ShopLook::DialogCostIcon(row.costType));
-    ShopLook::SetPublicIcon(imgCostIcon0, cost0IconName, ShopLook::DialogCost0Icon(row.costType2));
+    ShopUi::SetPublicIcon(imgCostIcon, costIconName, ShopUi::DialogCostIcon(row.costType));
+    ShopUi::SetPublicIcon(imgCostIcon0, cost0IconName, ShopUi::DialogCost0Icon(row.costType2));
     ScreenKit::Show(txtRare, false);
     ScreenKit::Show(btnInfo, false);
-    if (plat::UISprite* bg = itemBg.Get()) ShopLook::DestroyChildren(bg->gameObject());
+    if (plat::UISprite* bg = itemBg.Get()) ShopUi::DestroyChildren(bg->gameObject());
     staticEquip = nullptr;
 
     const int color = ShowGoods(row);
@@ -197,7 +197,7 @@ void ShopItemInfo::BtnClick(plat::GameObject* obj) {
         // with the piece as any reward icon would.
         const bool equip = row.itemType == ResourceType::DROP_EQUIP;
         if (!ui || (!equip && row.itemType != ResourceType::DROP_HERO)) return;
-        if (equip && !ShopLook::Equip(row.itemId)) return;
+        if (equip && !ShopUi::Equip(row.itemId)) return;
         const PANEL_ID id = equip ? PANEL_ID::EquipInfoPanel : PANEL_ID::HeroInfoPanel;
         plat::GameObject* panel = ScreenKit::Open(id);
         if (panel && RewardHooks::hooks.fillDetail)

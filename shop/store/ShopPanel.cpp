@@ -14,7 +14,7 @@
 #include "shop/store/ShopArgs.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
 #include "shop/store/ShopTuJianPanel.h"
@@ -51,7 +51,7 @@ void ByLevel(const std::vector<int32_t>& ids, size_t from, std::vector<std::vect
     for (size_t i = from; i < ids.size(); ++i) {
         const StaticShopVo* row = Row(ids[i]);
         if (!row || row->itemType != ResourceType::DROP_EQUIP) continue;
-        const StaticEquipVo* equip = ShopLook::Equip(row->itemId);
+        const StaticEquipVo* equip = ShopUi::Equip(row->itemId);
         if (!equip) continue;
         if (!group.empty() && equip->zhuangdeng != level) {
             Chunk(group, rows);

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopTuJianCell.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "startup/config/StaticDataPool.h"
@@ -25,13 +25,13 @@ void ShopTuJianBar::Create(const std::any& d) {
 void ShopTuJianBar::Show() {
     if (data.equipIds.empty()) return;
     const StaticDataPool* t = StaticDataPool::instance;
-    const StaticEquipVo* first = ShopLook::Equip(data.equipIds.front());
+    const StaticEquipVo* first = ShopUi::Equip(data.equipIds.front());
     const StaticEquipTaoZhuangVo* suit =
         first && t && t->staticEquipTaoZhuangPool ? t->staticEquipTaoZhuangPool->GetStaticDataVo(first->taozhuangId) : nullptr;
     if (plat::UILabel* l = title.Get(); l && suit) l->SetText(suit->taozhuangName);
     plat::GameObject* parent = group.Get();
     if (!parent) return;
-    ShopLook::DestroyChildren(parent);
+    ShopUi::DestroyChildren(parent);
     const size_t n = data.equipIds.size();
     // The template fits three or four pieces centred; other counts start at the left edge.
     float x = n == 3 ? 110.0f : n == 4 ? 55.0f : 0.0f;

@@ -6,7 +6,7 @@
 #include "core/TimeLine.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIPanel.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
@@ -77,7 +77,7 @@ void ShopTuJianCell::BtnClick(plat::GameObject*) { OpenTip(); }
 void ShopTuJianCell::OpenTip() const {
     const int32_t id = EquipId();
     UIManager* ui = UIManager::instance;
-    if (!ui || !ShopLook::Equip(id)) return;
+    if (!ui || !ShopUi::Equip(id)) return;
     // The tip belongs to the equipment screens: opened by id and filled as a reward icon's is.
     plat::GameObject* panel = ScreenKit::Open(PANEL_ID::EquipInfoPanel);
     if (panel && RewardHooks::hooks.fillDetail) RewardHooks::hooks.fillDetail(panel, ToInt(PANEL_ID::EquipInfoPanel), str);

@@ -6,7 +6,7 @@
 #include "core/ResourceType.h"
 #include "equip/forge/ShopTuJianArgs.h"
 #include "platform/widgets/UILabel.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "shop/store/ShopPanel.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -76,7 +76,7 @@ std::vector<std::vector<int32_t>> ShopTuJianPanel::Groups(int shopType, int minL
     if (t && t->staticShopPool)
         for (const StaticShopVo* row : t->staticShopPool->GetStaticDataVoByType(shopType)) {
             if (row->itemType != ResourceType::DROP_EQUIP) continue;
-            const StaticEquipVo* e = ShopLook::Equip(row->itemId);
+            const StaticEquipVo* e = ShopUi::Equip(row->itemId);
             if (e && e->zhuangdeng >= minLevel && e->zhuangdeng <= maxLevel) pieces.push_back(e);
         }
     // Stable: pieces that compare equal keep the file's order.

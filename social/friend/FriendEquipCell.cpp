@@ -10,13 +10,6 @@
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/ScreenKit.h"
 
-namespace {
-template <class W>
-void Shown(const plat::Ref<W>& w, bool on) {
-    if (W* x = w.Get()) x->gameObject()->SetActive(on);
-}
-} // namespace
-
 void FriendEquipCell::Fields(plat::FieldVisitor& v) {
     Component::Fields(v);
     v.Field("skillIcon", skillIcon);
@@ -52,10 +45,10 @@ void FriendEquipCell::Show() {
         const AssetPtr icon = ResourceManager::GetEquipIcon(row.icon);
         t->SetTexture(icon ? icon->name : row.icon);
     }
-    Shown(skillIcon, true);
+    ScreenKit::Show(skillIcon, true);
     ScreenKit::Text(txtZhuangDeng, "R." + std::to_string(row.zhuangdeng));
-    Shown(txtZhuangDeng, true);
-    Shown(imgWare, false);
+    ScreenKit::Show(txtZhuangDeng, true);
+    ScreenKit::Show(imgWare, false);
     ScreenKit::Text(txtName, row.name);
     ScreenKit::Text(txtLevel, "+" + std::to_string(equipVo->strengLevel));
     if (plat::UISprite* frame = bg.Get()) {
@@ -67,7 +60,7 @@ void FriendEquipCell::Show() {
         ResourceManager::StartLoadResource(badge);
         if (plat::UITexture* z = imgZhuanSheng.Get()) z->SetTexture(badge);
     }
-    Shown(imgZhuanSheng, row.zhuanshen != 0);
+    ScreenKit::Show(imgZhuanSheng, row.zhuanshen != 0);
 }
 
 void FriendEquipCell::ShowEmpty(const std::string& prefix) {
@@ -76,10 +69,10 @@ void FriendEquipCell::ShowEmpty(const std::string& prefix) {
         frame->MakePixelPerfect();
     }
     staticEquipVo = nullptr;
-    Shown(imgZhuanSheng, false);
-    Shown(skillIcon, false);
-    Shown(txtZhuangDeng, false);
+    ScreenKit::Show(imgZhuanSheng, false);
+    ScreenKit::Show(skillIcon, false);
+    ScreenKit::Show(txtZhuangDeng, false);
     ScreenKit::Text(txtName, "");
     ScreenKit::Text(txtLevel, "");
-    Shown(imgWare, true);
+    ScreenKit::Show(imgWare, true);
 }

@@ -97,7 +97,7 @@ void FriendInfoPanel::Start() {
 void FriendInfoPanel::ShowView() {
     const OtherRoleInfo* other = OtherRole();
     ScreenKit::Literal(txtName0, other ? other->roleName : std::string());
-    ScreenKit::Literal(txtName1, FriendUi::RoleName());
+    ScreenKit::Literal(txtName1, ScreenKit::RoleName());
     // A player without heroes, or a line-up without any, leaves that side empty.
     nowHeroVo0 = nullptr;
     if (other && nowHeroPos0 >= 0 && size_t(nowHeroPos0) < other->heros.size()) nowHeroVo0 = other->heros[size_t(nowHeroPos0)];
@@ -203,5 +203,5 @@ void FriendInfoPanel::EquipClick(int type, plat::GameObject* btn) {
     const int myLevel = DataPool::instance ? DataPool::instance->roleVo.level : 0;
     plat::GameObject* go = ScreenKit::Open(PANEL_ID::FriendEquipComparePanel);
     if (auto* cmp = go ? go->GetComponent<FriendEquipComparePanel>() : nullptr)
-        cmp->Create(role ? role->roleName : std::string(), FriendUi::RoleName(), other, mine, role ? role->level : 0, myLevel);
+        cmp->Create(role ? role->roleName : std::string(), ScreenKit::RoleName(), other, mine, role ? role->level : 0, myLevel);
 }

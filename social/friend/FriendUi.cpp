@@ -24,17 +24,7 @@ void FriendUi::Raise(int id, const std::any& arg) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(id, arg);
 }
 
-const std::string& FriendUi::RoleId() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
-}
-
-const std::string& FriendUi::RoleName() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
-}
-
-std::string FriendUi::BeiZhuKey(const std::string& friendId) { return "friendBeiZhu" + RoleId() + friendId; }
+std::string FriendUi::BeiZhuKey(const std::string& friendId) { return "friendBeiZhu" + ScreenKit::RoleId() + friendId; }
 
 std::string FriendUi::BeiZhu(const std::string& friendId) { return localStorage::getItem(BeiZhuKey(friendId)); }
 

@@ -15,8 +15,6 @@ public:
     static void Tint(plat::GameObject* obj, bool white);
     static void SendFriend(int operate, const std::string& roleId);
     static void Raise(int id, const std::any& arg = {});
-    static const std::string& RoleId();
-    static const std::string& RoleName();
     // The remark the device keeps for a friend of this player.
     static std::string BeiZhuKey(const std::string& friendId);
     static std::string BeiZhu(const std::string& friendId);

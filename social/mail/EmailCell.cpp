@@ -2,7 +2,7 @@
 
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "social/mail/EmailInfoPanel.h"
 #include "social/mail/EmailVo.h"
 #include "ui/widgets/ScreenKit.h"

@@ -4,7 +4,7 @@
 #include "platform/text/Split.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "social/mail/EmailCell.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
@@ -52,7 +52,7 @@ void EmailInfoPanel::OnDestroyed() {
 void EmailInfoPanel::ShowView(const EventParam&) {
     Dispatch("ShowView", [&] {
         if (!emailVo) return;
-        if (plat::Widget* group = rewardGroup.Get()) SocialActions::DestroyChildren(group->gameObject());
+        if (plat::Widget* group = rewardGroup.Get()) SocialUi::DestroyChildren(group->gameObject());
         emailVo->read = true;
         ScreenKit::Literal(txtTitle, emailVo->title);
         ScreenKit::Literal(txtSendName, emailVo->sendName);

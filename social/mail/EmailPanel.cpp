@@ -6,7 +6,7 @@
 
 #include "core/DataPool.h"
 #include "platform/widgets/UIPanel.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/mail/EmailModel.h"
 #include "social/mail/EmailPacket.h"
@@ -43,7 +43,7 @@ void EmailPanel::Start() {
 }
 
 void EmailPanel::OnDestroyed() {
-    SocialActions::RaiseCloseMainBtns(gameObject());
+    SocialUi::RaiseCloseMainBtns(gameObject());
     listeners_.RemoveAll();
     BasePanel::OnDestroyed();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyTimeCount.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "ui/widgets/ScreenKit.h"
 
 std::string BuyDaTiTimePanel::PutCaoYao(int32_t id) {

@@ -5,7 +5,7 @@
 #include "core/DataPool.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "social/quiz/ChatDaTiModel.h"
 #include "social/quiz/ChatDaTiPacket.h"
 #include "ui/panels/UIManager.h"

@@ -5,7 +5,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "social/quiz/DaTiBox.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"
@@ -95,13 +95,13 @@ void DaTiPanel::Start() {
 
 void DaTiPanel::OnDestroyed() {
     listeners_.RemoveAll();
-    SocialActions::RaiseCloseMainBtns(gameObject());
+    SocialUi::RaiseCloseMainBtns(gameObject());
     BasePanel::OnDestroyed();
 }
 
 bool DaTiPanel::CloseOutsideWindow() {
     const DaTiModel* m = Model();
-    if (m && m->InWindow(SocialActions::Now())) return false;
+    if (m && m->InWindow(SocialUi::Now())) return false;
     ifFrame = false;
     ScreenKit::Close(PANEL_ID::DaTiPanel);
     return true;
@@ -145,7 +145,7 @@ void DaTiPanel::ShowView(const EventParam&) {
 void DaTiPanel::Update() {
     const DaTiModel* m = Model();
     if (!ifFrame || !m) return;
-    ScreenKit::Text(txtTimeCount, DaTiModel::TimeText(SocialActions::Now() - m->answerStartime, DaTiModel::kHourScreen));
+    ScreenKit::Text(txtTimeCount, DaTiModel::TimeText(SocialUi::Now() - m->answerStartime, DaTiModel::kHourScreen));
 }
 
 void DaTiPanel::BtnClick(plat::GameObject* btn) {
@@ -180,6 +180,6 @@ void DaTiPanel::Answer(int which, plat::GameObject* btn) {
     if (!m || (collider && !collider->enabled())) return;
     DaTiPacket pkt(DaTiPacket::OPERATE_END_ANSWER, which);
     ScreenKit::Send(pkt);
-    if (DataPool::instance) DataPool::instance->datiTime = SocialActions::Now() - m->answerStartime;
+    if (DataPool::instance) DataPool::instance->datiTime = SocialUi::Now() - m->answerStartime;
     if (collider) collider->SetEnabled(false);
 }

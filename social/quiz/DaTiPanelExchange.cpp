@@ -8,7 +8,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
-#include "social/SocialActions.h"
+#include "social/SocialUi.h"
 #include "social/quiz/BuyDaTiTimePanel.h"
 #include "social/quiz/DaTiModel.h"
 #include "social/quiz/DaTiPacket.h"

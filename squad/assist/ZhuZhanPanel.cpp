@@ -107,7 +107,7 @@ void ZhuZhanPanel::Show(const EventParam&) {
     const StaticHeroVo* hero = SquadUi::HeroRow(templateId);
     ScreenKit::ColorLetter(imgColor, hero ? hero->color : 0);
     const bool mainRole = templateId == ZhuZhanVo::kMainRoleTemplate;
-    ScreenKit::Literal(txtName, mainRole ? SquadUi::RoleName() : hero ? hero->heroName : std::string());
+    ScreenKit::Literal(txtName, mainRole ? ScreenKit::RoleName() : hero ? hero->heroName : std::string());
     // An ordinary main hero stands in the skin its awakening gives it.
     const StaticPiFuVo* skin = mainRole ? nullptr : HeroTables::JueXingSkin(templateId);
     AddSpineAnim(templateId, skin ? skin->pifuId : 0);

@@ -35,16 +35,6 @@ std::string SquadUi::Date(int64_t ms, const std::string& between, bool pad) {
            two(clock.minutes().count());
 }
 
-const std::string& SquadUi::RoleId() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
-}
-
-const std::string& SquadUi::RoleName() {
-    static const std::string none;
-    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
-}
-
 int64_t SquadUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
 const StaticHeroVo* SquadUi::HeroRow(int32_t templateId) {

@@ -19,9 +19,6 @@ public:
     static void SendChat(int32_t chanel, const std::string& msg, const std::string& target);
     // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.
     static std::string Date(int64_t ms, const std::string& between, bool pad);
-    // The player's own role id and name.
-    static const std::string& RoleId();
-    static const std::string& RoleName();
     static int64_t Now();
     // The hero table's row of a template; none when the table lacks it.
     static const StaticHeroVo* HeroRow(int32_t templateId);

@@ -26,7 +26,7 @@ void ZuDuiGongGaoPanel::Start() {
 
 bool ZuDuiGongGaoPanel::Leader() const {
     const ZuDuiModel* m = ZuDuiModel::Current();
-    return m && m->junTuanInfoVo.leaderId == SquadUi::RoleId();
+    return m && m->junTuanInfoVo.leaderId == ScreenKit::RoleId();
 }
 
 // The input takes touches and shows only while editing; the notice label shows otherwise.
@@ -43,7 +43,7 @@ void ZuDuiGongGaoPanel::Show() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const std::string& desc = m->junTuanInfoVo.desc;
-    localStorage::setItem(SquadUi::RoleName() + ZuDuiTeamPanel::kNoticeKey, desc);
+    localStorage::setItem(ScreenKit::RoleName() + ZuDuiTeamPanel::kNoticeKey, desc);
     ScreenKit::Literal(txtGongGao, desc);
     ScreenKit::Show(btnEdit, Leader());
     ScreenKit::Show(btnSave, false);

@@ -51,8 +51,8 @@ void ZuDuiSubListPanel::Start() {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
-    leader_ = squad.leaderId == SquadUi::RoleId();
-    manager_ = squad.IsGuanLi(SquadUi::RoleId());
+    leader_ = squad.leaderId == ScreenKit::RoleId();
+    manager_ = squad.IsGuanLi(ScreenKit::RoleId());
     const bool memberIsManager = squad.IsGuanLi(roleVo.roleId);
     ScreenKit::Show(btnRangWei, leader_);
     ScreenKit::Show(btnRenMing, leader_ && !memberIsManager);

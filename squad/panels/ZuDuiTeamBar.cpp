@@ -43,7 +43,7 @@ void ZuDuiTeamBar::Create(const std::any& data) {
 }
 
 void ZuDuiTeamBar::BtnClick(plat::GameObject*) {
-    if (roleVo.name == SquadUi::RoleName()) return;
+    if (roleVo.name == ScreenKit::RoleName()) return;
     plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZuDuiSubListPanel);
     auto* menu = go ? go->GetComponent<ZuDuiSubListPanel>() : nullptr;
     if (!menu) return;

@@ -99,15 +99,15 @@ void ZuDuiTeamPanel::Show(const EventParam&) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
-    ScreenKit::Show(gonggaoPt, localStorage::getItem(SquadUi::RoleName() + kNoticeKey) != squad.desc);
+    ScreenKit::Show(gonggaoPt, localStorage::getItem(ScreenKit::RoleName() + kNoticeKey) != squad.desc);
     const ZuDuiRoleVo* leader = squad.GetLeader();
     ScreenKit::Literal(txtName, squad.name);
     ScreenKit::Literal(txtLeader, leader ? leader->name : std::string());
     ScreenKit::Text(txtNum, std::to_string(squad.roles.size()) + "/30");
     ScreenKit::Text(txtDamage, std::to_string(squad.totalDamage));
     // The hub tells the leader by name; the member menu by id.
-    const bool isLeader = leader && leader->name == SquadUi::RoleName();
-    const bool isManager = !isLeader && squad.IsGuanLi(SquadUi::RoleId());
+    const bool isLeader = leader && leader->name == ScreenKit::RoleName();
+    const bool isManager = !isLeader && squad.IsGuanLi(ScreenKit::RoleId());
     ScreenKit::Show(tabApply, isLeader || isManager);
     ScreenKit::Show(btnInvite, isLeader || isManager);
     ScreenKit::Show(btnRename, isLeader);

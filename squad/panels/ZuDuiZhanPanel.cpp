@@ -130,7 +130,7 @@ void ZuDuiZhanPanel::UpdatePt(const EventParam&) {
     if (!m || !m->InSquad()) return;
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
     const ZuDuiRoleVo* leader = squad.GetLeader();
-    ScreenKit::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == SquadUi::RoleName());
+    ScreenKit::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == ScreenKit::RoleName());
     ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
 }
 

@@ -116,7 +116,7 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
     }
     int32_t own = 0;
     for (const ZuDuiRoleVo& r : m->junTuanInfoVo.roles)
-        if (r.name == SquadUi::RoleName()) {
+        if (r.name == ScreenKit::RoleName()) {
             own = std::min(r.roleDamage, kDamageCap);
             break;
         }

@@ -10,7 +10,7 @@
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/ActiveTotalHooks.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "squad/model/ZuDuiModel.h"
 #include "startup/config/ConfigGameState.h"
 #include "support/HeroRecords.h"
@@ -60,13 +60,13 @@ TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesT
 // The rankings mark squad mates from the squad's roster; the achievement list shows the
 // title-bound achievements of owned titles.
 TEST_F(HostHooksTest, SquadMatesAndOwnedTitlesReachTheRankingsAndTheAchievements) {
-    ASSERT_TRUE(RankRowLook::squadRoster);
-    EXPECT_TRUE(RankRowLook::squadRoster().empty());
+    ASSERT_TRUE(RankRowUi::squadRoster);
+    EXPECT_TRUE(RankRowUi::squadRoster().empty());
     auto& roles = game().dataPool->zuDuiModel->junTuanInfoVo.roles;
     roles.resize(2);
     roles[0].name = "队友";
     roles[1].name = "我";
-    EXPECT_EQ(RankRowLook::squadRoster(), (std::vector<std::string>{"队友", "我"}));
+    EXPECT_EQ(RankRowUi::squadRoster(), (std::vector<std::string>{"队友", "我"}));
 
     EXPECT_FALSE(ConfigGameState::OwnsChengHao(100035));
     game().dataPool->chenghaoModel->chIds = {100035};

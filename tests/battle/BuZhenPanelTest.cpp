@@ -17,7 +17,7 @@
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "battle/lineup/ZhenRongTuiJianPanel.h"
-#include "hero/view/HeroLook.h"
+#include "hero/view/HeroUi.h"
 #include "platform/widgets/Widget.h"
 #include "hero/view/NowHeroInfo.h"
 #include "hero/view/HeroIcon.h"
@@ -515,7 +515,7 @@ TEST_F(BuZhenCardFlagsTest, PlacingModeShowsTheHerosDetailsAndAssistMarkers) {
     ASSERT_NE(panel->nowSelectHero, nullptr);
     ASSERT_NE(panel->nowSelectHero->heroVo, nullptr);
     EXPECT_EQ(panel->nowSelectHero->heroVo->index, 3);
-    EXPECT_EQ(panel->nowSelectHero->txtLevel->text(), HeroLook::LevelText(27));
+    EXPECT_EQ(panel->nowSelectHero->txtLevel->text(), HeroUi::LevelText(27));
     EXPECT_EQ(panel->txtSelectName->text(), "英雄10006");
     EXPECT_TRUE(panel->groupZhuZhan->activeSelf());
     EXPECT_EQ(panel->imgZhuZhan[0]->spriteName(), "buzhen_zzcheng");

@@ -6,7 +6,7 @@
 #include "campaign/boss/BossScreen.h"
 #include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossHuoDongPacket.h"
-#include "campaign/dungeon/DailyActions.h"
+#include "campaign/dungeon/DailyUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FuBenHuoDongPacket.h"
@@ -193,10 +193,10 @@ TEST(BossScreenText, FiguresAndRewardStrings) {
 }
 
 TEST_F(DungeonModelTest, ExperienceRewardsGrowByTheReturningBonus) {
-    EXPECT_EQ(DailyActions::FirstDrop("14|0|1000#1|0|5", true), "14|0|1000");
+    EXPECT_EQ(DailyUi::FirstDrop("14|0|1000#1|0|5", true), "14|0|1000");
     DailyHooks::hooks.laoquAddExp = [] { return 10; };
-    EXPECT_EQ(DailyActions::FirstDrop("14|0|1000#1|0|5", true), "14|0|1100");
-    EXPECT_EQ(DailyActions::FirstDrop("1|0|1000", true), "1|0|1000");
-    EXPECT_EQ(DailyActions::FirstDrop("14|0|1000", false), "14|0|1000");
-    EXPECT_EQ(DailyActions::FirstDrop("14|0|x", true), "14|0|x");
+    EXPECT_EQ(DailyUi::FirstDrop("14|0|1000#1|0|5", true), "14|0|1100");
+    EXPECT_EQ(DailyUi::FirstDrop("1|0|1000", true), "1|0|1000");
+    EXPECT_EQ(DailyUi::FirstDrop("14|0|1000", false), "14|0|1000");
+    EXPECT_EQ(DailyUi::FirstDrop("14|0|x", true), "14|0|x");
 }

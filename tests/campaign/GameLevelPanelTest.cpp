@@ -9,7 +9,7 @@
 #include "campaign/level/GameLevelPanel.h"
 #include "core/DataPool.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "platform/widgets/UILabel.h"
 
 using nlohmann::json;
@@ -201,13 +201,13 @@ TEST_F(GameLevelPanelTest, TheEquipmentScreensReadTheRewardPiecesTheCampaignScre
     ASSERT_EQ(drops.size(), 8u);
     EXPECT_EQ(drops.front(), "6|10000010|1");
     EXPECT_EQ(drops.back(), "6|10000017|1");
-    EXPECT_TRUE(EquipPanelEnv::IsCampaignReward(10000017));
+    EXPECT_TRUE(EquipPanelUi::IsCampaignReward(10000017));
 
     const std::vector<std::string> kept = GameLevelPanel::rewardFuBenDrop;
     GameLevelPanel::rewardFuBenDrop = {"6|701|1"};
     EXPECT_EQ(ForgeHooks::RewardFuBenDrop(), std::vector<std::string>{"6|701|1"});
-    EXPECT_TRUE(EquipPanelEnv::IsCampaignReward(701));
-    EXPECT_FALSE(EquipPanelEnv::IsCampaignReward(10000010));
+    EXPECT_TRUE(EquipPanelUi::IsCampaignReward(701));
+    EXPECT_FALSE(EquipPanelUi::IsCampaignReward(10000010));
     GameLevelPanel::rewardFuBenDrop = kept;
 }
 

@@ -4,7 +4,7 @@
 #include "core/GameMain.h"
 #include "core/FeatureRegistry.h"
 #include "equip/EquipFeature.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
@@ -33,15 +33,15 @@ EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &Registe
     pool.roleVo.gold = 1000000;
     pool.roleVo.rmb = 10000;
     EquipHeroSource::current = &heroes;
-    EquipPanelEnv::hooks = {};
-    EquipPanelEnv::hooks.equipStreng9Zhe = [this] { return discount; };
-    EquipPanelEnv::hooks.guajiLevel = [this] { return guajiLevel; };
-    EquipPanelEnv::hooks.zhuanshen = [] { return 0; };
-    EquipPanelEnv::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
-    EquipPanelEnv::hooks.reportCoinTrade = [this](const std::string& t, const std::string& c, int64_t a, int64_t b) {
+    EquipPanelUi::hooks = {};
+    EquipPanelUi::hooks.equipStreng9Zhe = [this] { return discount; };
+    EquipPanelUi::hooks.guajiLevel = [this] { return guajiLevel; };
+    EquipPanelUi::hooks.zhuanshen = [] { return 0; };
+    EquipPanelUi::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
+    EquipPanelUi::hooks.reportCoinTrade = [this](const std::string& t, const std::string& c, int64_t a, int64_t b) {
         reports.push_back({t, c, a, b});
     };
-    EquipPanelEnv::hooks.onPurchase = [](const std::string&, int, int) {};
+    EquipPanelUi::hooks.onPurchase = [](const std::string&, int, int) {};
 
     Frame(0.0);
     ConnectSession(0.0);
@@ -50,7 +50,7 @@ EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &Registe
 EquipPanelsTest::~EquipPanelsTest() {
     EndSceneRoot();
     EquipHeroSource::current = nullptr;
-    EquipPanelEnv::hooks = {};
+    EquipPanelUi::hooks = {};
 }
 
 StaticEquipVo& EquipPanelsTest::AddRow(int id, int color, int wareType, int taozhuangId) {

@@ -4,7 +4,7 @@
 #include "core/GameMain.h"
 #include "core/FeatureRegistry.h"
 #include "equip/EquipFeature.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "equip/model/EquipModel.h"
 #include "equip/save/EquipSaveModel.h"
 #include "hero/HeroFeature.h"
@@ -31,8 +31,8 @@ EquipConfigTest::EquipConfigTest() {
     pool.equipModel = MakeOwnedService<EquipModel>();
     pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
     EquipHeroSource::current = &wearers;
-    EquipPanelEnv::hooks = {};
-    EquipPanelEnv::hooks.playSound = [](const std::string&) {};
+    EquipPanelUi::hooks = {};
+    EquipPanelUi::hooks.playSound = [](const std::string&) {};
     HeroLineUps::current = &lineUp;
 }
 
@@ -41,7 +41,7 @@ EquipConfigTest::~EquipConfigTest() {
     Frame();
     HeroLineUps::current = nullptr;
     EquipHeroSource::current = nullptr;
-    EquipPanelEnv::hooks = {};
+    EquipPanelUi::hooks = {};
 }
 
 StaticEquipVo& EquipConfigTest::Row(int id, int wareType, int taozhuangId) {

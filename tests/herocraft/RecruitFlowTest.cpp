@@ -13,7 +13,7 @@
 #include "herocraft/recruit/RewardTenCell.h"
 #include "herocraft/recruit/ZHaoMuRewardPanel.h"
 #include "herocraft/recruit/ZhaoMuPanel.h"
-#include "hub/reddot/RedPointEnv.h"
+#include "hub/reddot/RedPointUi.h"
 #include "platform/runtime/Random.h"
 #include "herocraft/recruit/ZhaoMuReward100Panel.h"
 #include "herocraft/recruit/ZhaoMuRewardTenPanel.h"
@@ -246,13 +246,13 @@ TEST_F(HundredTest, FewerThanTenResultsListWhatArrived) {
 TEST_F(RecruitFlowTest, TheStateMessageSetsTheFreeFlagForTheRedDot) {
     Receive(R"({"pd":1035,"tenRmbExp":0,"oneRmbTime":1})");
     EXPECT_TRUE(state().tip);
-    ASSERT_TRUE(RedPointEnv::Reads().zhaoHuanTip);
-    EXPECT_TRUE(*RedPointEnv::Reads().zhaoHuanTip);
+    ASSERT_TRUE(RedPointUi::Reads().zhaoHuanTip);
+    EXPECT_TRUE(*RedPointUi::Reads().zhaoHuanTip);
     Receive(R"({"pd":1035,"tenRmbExp":"x","oneRmbTime":1})"); // rejected whole
     Receive(R"({"pd":1035,"tenRmbExp":2,"oneRmbTime":4102444800000})");
     EXPECT_FALSE(state().tip);
     EXPECT_EQ(state().tenRmbExp, 2);
-    RedPointEnv::Reads().zhaoHuanTip.reset();
+    RedPointUi::Reads().zhaoHuanTip.reset();
 }
 
 TEST_F(RecruitFlowTest, TheSingleRevealComesFromTheSharedRandomSource) {

@@ -185,3 +185,20 @@ TEST_F(SkinPanelTest, TheChatPreviewPlacesTheNameAfterTheTitleAtItsOwnWidth) {
     EXPECT_EQ(page->txtHeName->text(), "玩家");
     plat::TextureSizes::Clear();
 }
+
+// A title table cell naming something that is no picture (here a text of the same name) leaves
+// the title without a picture rather than handing the widget a name it cannot draw.
+TEST_F(SkinPanelTest, ATitleNamingAnAssetOfAnotherKindShowsNoPicture) {
+    StaticTitleVo& title = tables.staticTitlePool->datapool.emplace_back();
+    title.id = 100001;
+    title.icon = "ch_77";
+    tables.staticPiFuPool->datapool[0].chenghaoId = title.id;
+    testsupport::WriteBundle(dataDir() / "AssetBundle/picres/chengjiu/ch_771.ab", {{"ch_771", plat::AssetKind::Text, "ch_771"}});
+    AddHero(5, 20001);
+    HeroSkinPanel* p = OpenSkins(heroes().GetHero(5));
+    ASSERT_TRUE(p);
+    HeroSkinCell* page = Page(p, 1);
+    ASSERT_TRUE(page && page->imgTitleHe);
+    EXPECT_EQ(page->imgTitleHe->texture(), "");
+    plat::TextureSizes::Clear();
+}

@@ -7,7 +7,7 @@
 #include "account/sdk/TalkingDataManager.h"
 #include "core/AudioManager.h"
 #include "core/localStorage.h"
-#include "equip/info/EquipPanelEnv.h"
+#include "equip/info/EquipPanelUi.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/HubReads.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -137,7 +137,7 @@ TEST_F(PayModelTest, PurchaseCountsAndTheCardDiscountsAroundTheirEnds) {
             EXPECT_EQ(pay().Shop9Zhe(), on && c.shop) << c.key << " " << end - kNow;
             EXPECT_EQ(pay().EquipStreng9Zhe(), on && c.streng) << c.key;
             EXPECT_EQ(pay().ShiLian9Zhe(), on && c.shiLian) << c.key;
-            EXPECT_EQ(EquipPanelEnv::hooks.equipStreng9Zhe(), on && c.streng);
+            EXPECT_EQ(EquipPanelUi::hooks.equipStreng9Zhe(), on && c.streng);
             EXPECT_EQ(RecruitReads::ShiLian9Zhe(), on && c.shiLian);
         }
     }

@@ -8,7 +8,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/ranking/RankModel.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingPanel.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -30,7 +30,7 @@ protected:
         game().dataPool->roleVo.roleName = "我";
     }
     ~RankingBarTest() override {
-        RankRowLook::squadRoster = {};
+        RankRowUi::squadRoster = {};
         RankingPanel::nowRankType = 0;
     }
 
@@ -201,7 +201,7 @@ TEST_F(RankingBarTest, LineUpPopupLeavesOutTheMainRole) {
 }
 
 TEST_F(RankingBarTest, SquadMarkForMatesButNotTheLastEntryNorThePlayer) {
-    RankRowLook::squadRoster = [] { return std::vector<std::string>{"甲", "我", "乙"}; };
+    RankRowUi::squadRoster = [] { return std::vector<std::string>{"甲", "我", "乙"}; };
     const struct {
         const char* roleId;
         const char* name;

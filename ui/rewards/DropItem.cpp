@@ -16,6 +16,7 @@
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/BindTap.h"
+#include "ui/widgets/ScreenKit.h"
 
 #include <charconv>
 #include <vector>
@@ -40,10 +41,6 @@ std::vector<std::string_view> SplitFields(std::string_view s) {
         if (bar == std::string_view::npos) return out;
         start = bar + 1;
     }
-}
-
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
 }
 
 // Public icon and label of the counter types.
@@ -93,11 +90,6 @@ void DestroyChildren(plat::GameObject* go) {
     std::vector<plat::GameObject*> kids;
     for (const auto& c : go->children()) kids.push_back(c.get());
     for (auto* c : kids) go->runtime()->Destroy(c);
-}
-
-template <typename W>
-void ShowWidget(plat::Ref<W>& ref, bool on) {
-    if (W* w = ref.Get()) w->gameObject()->SetActive(on);
 }
 
 const StaticDataPool* Tables() { return StaticDataPool::instance; }
@@ -192,10 +184,10 @@ void DropItem::Show() {
     }
     gameObject()->SetActive(true);
     RestoreTemplateLook();
-    ShowWidget(laxiangkuang, false);
-    ShowWidget(imgColor, false);
-    ShowWidget(txtJie, false);
-    ShowWidget(txtNum, true);
+    ScreenKit::Show(laxiangkuang, false);
+    ScreenKit::Show(imgColor, false);
+    ScreenKit::Show(txtJie, false);
+    ScreenKit::Show(txtNum, true);
     if (plat::UISprite* bg = equipBg.Get()) bg->SetEnabled(true);
 
     const auto f = SplitFields(drop);
@@ -224,10 +216,10 @@ void DropItem::Show() {
             l->SetColor(AITool::GetRareColor(row->color));
         }
         if (GetLaXiangIdList(itemId)) {
-            ShowWidget(laxiangkuang, true);
-            SetPicture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+            ScreenKit::Show(laxiangkuang, true);
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
         } else {
-            SetPicture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(row->icon)));
         }
         if (plat::UISprite* bg = equipBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
         return;
@@ -240,7 +232,7 @@ void DropItem::Show() {
                 l->SetText(row->name);
                 l->SetColor(AITool::GetRareColor(row->color));
             }
-            SetPicture(TextureName(ResourceManager::GetEquipIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetEquipIcon(row->icon)));
             if (plat::UILabel* l = txtJie.Get()) {
                 l->gameObject()->SetActive(true);
                 l->SetText("R." + std::to_string(row->zhuangdeng));
@@ -266,7 +258,7 @@ void DropItem::Show() {
                 }
             }
         }
-        ShowWidget(txtNum, num > 1);
+        ScreenKit::Show(txtNum, num > 1);
         return;
     }
     case ResourceType::DROP_HERO: {
@@ -276,7 +268,7 @@ void DropItem::Show() {
                 l->SetText(row->heroName);
                 l->SetColor(AITool::GetRareColor(row->color));
             }
-            SetPicture(TextureName(ResourceManager::GetHeroIcon(row->icon)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetHeroIcon(row->icon)));
             if (plat::UISprite* letter = imgColor.Get()) {
                 letter->gameObject()->SetActive(row->templeteId != kMainRoleHero);
                 if (const char* name = HeroLetter(row->color)) letter->SetSpriteName(name);
@@ -286,7 +278,7 @@ void DropItem::Show() {
             else if (row->color == 6) audioName = "31_ObtainSSS";
             if (plat::UISprite* bg = equipBg.Get()) bg->SetSpriteName(AITool::GetColorBg(row->color));
         }
-        ShowWidget(txtNum, num > 1);
+        ScreenKit::Show(txtNum, num > 1);
         return;
     }
     case ResourceType::DROP_ZHUANGBAN: {
@@ -294,7 +286,7 @@ void DropItem::Show() {
                                                   ? tables->staticJiaYuanZhuangBanPool->GetStaticDataVo(itemId)
                                                   : nullptr;
         if (row) {
-            SetPicture(TextureName(ResourceManager::GetJiaYuan("ZhuangBan/" + row->icon + "-1")));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetJiaYuan("ZhuangBan/" + row->icon + "-1")));
             if (plat::UITexture* t = icon.Get()) t->SetDimensions(88, 88);
             if (plat::UILabel* l = txtName.Get()) l->SetText(row->desc);
         }
@@ -303,7 +295,7 @@ void DropItem::Show() {
     default: {
         const std::string iconName = PublicIconName(itemType, RewardHooks::Camp());
         if (!iconName.empty()) {
-            SetPicture(TextureName(ResourceManager::GetPublicIcon(iconName)));
+            SetPicture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(iconName)));
             const char* ignored = nullptr;
             const char* label = "称号";
             PublicIcon(itemType, ignored, label);

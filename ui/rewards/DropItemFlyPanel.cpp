@@ -75,8 +75,8 @@ void DropItemFlyPanel::ShowFly(const std::string& drop, plat::Vec3 startPosition
         ZuanShiEffect* eft = go ? go->GetComponent<ZuanShiEffect>() : nullptr;
         if (eft && target) eft->Create(start, target->localPosition(), {});
     } else {
-        // Bottom-bar targets need the main screen's bar, which this client has not got: those
-        // pieces fly only when the feature supplies the point.
+        // Bottom-bar targets are the main screen's bar buttons, whose points the hub supplies;
+        // while no bar is up (a screen opened before the main screen) those pieces do not fly.
         plat::GameObject* to = nullptr;
         if (type == 5) to = tsItem.Get();
         plat::Vec3 toPos{};

@@ -16,10 +16,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 std::uintptr_t NextKey() {
     static std::atomic<std::uintptr_t> key{1};
     return key++;
@@ -64,6 +60,10 @@ void ScreenKit::Literal(const plat::Ref<plat::UILabel>& label, const std::string
     }
 }
 
+std::string ScreenKit::TextureName(const AssetPtr& asset) {
+    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
+}
+
 void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name) {
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
 }
@@ -95,6 +95,16 @@ void ScreenKit::ColorFrame(const plat::Ref<plat::UISprite>& sprite, int color) {
 void ScreenKit::Stars(const std::vector<plat::Ref<plat::GameObject>>& xxs, int count) {
     for (size_t i = 0; i < xxs.size(); ++i)
         if (plat::GameObject* g = xxs[i].Get()) g->SetActive(int(i) < count);
+}
+
+const std::string& ScreenKit::RoleId() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleId : none;
+}
+
+const std::string& ScreenKit::RoleName() {
+    static const std::string none;
+    return DataPool::instance ? DataPool::instance->roleVo.roleName : none;
 }
 
 void ScreenKit::Tip(const std::string& text) {

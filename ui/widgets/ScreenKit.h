@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelArgs.h"
 
+namespace plat {
+struct Asset;
+} // namespace plat
 class BasePacket;
 
 // The small steps every screen, card and row repeats: opening and closing screens, showing and
@@ -58,6 +62,9 @@ public:
     // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
     // not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);
+    // The texture a loaded picture names: empty for none and for an asset of another kind (a
+    // template or a text that a table cell names by mistake), which no widget can draw.
+    static std::string TextureName(const std::shared_ptr<const plat::Asset>& asset);
     static void HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
     static void PublicIcon(const plat::Ref<plat::UITexture>& icon, const std::string& name);
     static void Kong(const plat::Ref<plat::UITexture>& icon);
@@ -65,6 +72,10 @@ public:
     static void ColorLetter(const plat::Ref<plat::UISprite>& sprite, int color);
     static void ColorFrame(const plat::Ref<plat::UISprite>& sprite, int color);
     static void Stars(const std::vector<plat::Ref<plat::GameObject>>& xxs, int count);
+
+    // The player's own role id and name; empty without the player data (a test without a pool).
+    static const std::string& RoleId();
+    static const std::string& RoleName();
 
     static void Tip(const std::string& text);
     // A question with "提示", "确认" and "取消"; `ok` (and `cancel`) run only while `owner` still

@@ -3,7 +3,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhuMiniCell.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
@@ -23,17 +23,17 @@ void XueZhanYaZhu2Cell::ShowView(XueZhanModel* model) {
         name->SetColor({1, 1, 1, 1});
         name->SetSupportEncoding(false);
     }
-    const int winner = final ? XueZhanLook::Winner(*final) : 0;
-    if (winner != 0 && XueZhanLook::Revealed(2, XueZhanLook::Now())) {
+    const int winner = final ? XueZhanUi::Winner(*final) : 0;
+    if (winner != 0 && XueZhanUi::Revealed(2, XueZhanUi::Now())) {
         if (plat::UISprite* bg = imgBg1.Get()) bg->SetSpriteName("xuezhanKuang1");
         if (name) {
             name->SetColor({1, 1, 0, 1});
             name->SetText(winner == 1 ? final->roleName1 : final->roleName2);
         }
-        XueZhanLook::Head(icon1.Get(), winner == 1 ? final->templateId1 : final->templateId2);
+        XueZhanUi::Head(icon1.Get(), winner == 1 ? final->templateId1 : final->templateId2);
         return;
     }
     if (plat::UISprite* bg = imgBg1.Get()) bg->SetSpriteName("xuezhanKuang0");
-    XueZhanLook::Kong(icon1.Get());
+    XueZhanUi::Kong(icon1.Get());
     if (name) name->SetText("？？？");
 }

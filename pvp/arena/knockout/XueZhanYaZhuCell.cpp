@@ -3,8 +3,8 @@
 #include "core/DataPool.h"
 #include "core/TimeLine.h"
 #include "platform/widgets/UILabel.h"
-#include "pvp/arena/ArenaActions.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/ArenaUi.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhu2Cell.h"
 #include "pvp/arena/knockout/XueZhanYaZhu32Cell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
@@ -24,11 +24,6 @@ namespace {
 constexpr int kPdEmail = 1102;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-template <class T>
-void Shown(const plat::Ref<T>& ref, bool on) {
-    if (T* c = ref.Get()) c->gameObject()->SetActive(on);
-}
 
 } // namespace
 
@@ -85,9 +80,9 @@ void XueZhanYaZhuCell::OnDestroyed() {
 
 void XueZhanYaZhuCell::HidePages() {
     for (const auto& g : {groupView, group32, group16, group8, group4, group2}) ScreenKit::Show(g, false);
-    Shown(cell32, false);
-    Shown(cell4, false);
-    Shown(cell2, false);
+    ScreenKit::Show(cell32, false);
+    ScreenKit::Show(cell4, false);
+    ScreenKit::Show(cell2, false);
 }
 
 void XueZhanYaZhuCell::UpdateData(int type) {
@@ -101,11 +96,11 @@ void XueZhanYaZhuCell::UpdateData(int type) {
         ScreenKit::Show(groupCountDown, false);
         nowXueZhanModel = pool ? pool->xuezhanQuanMingModel.get() : nullptr;
     } else {
-        Shown(txtLevel, false);
+        ScreenKit::Show(txtLevel, false);
         ScreenKit::Show(groupCountDown, true);
         nowXueZhanModel = pool ? pool->xueZhanModel.get() : nullptr;
     }
-    XueZhanLook::FetchAll(nowXueZhanModel);
+    XueZhanUi::FetchAll(nowXueZhanModel);
     HidePages();
 }
 
@@ -119,25 +114,25 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
         ScreenKit::Text(txtTitle, title);
     };
     if (m && m->biwu2 && m->biwu2->index != 0) {
-        Shown(cell2, true);
+        ScreenKit::Show(cell2, true);
         if (XueZhanYaZhu2Cell* c = cell2.Get()) c->ShowView(m);
         page(group2, "决赛");
         nowSelect = 6;
         round = 2;
     } else if (m && !m->biwu4.empty()) {
-        Shown(cell4, true);
+        ScreenKit::Show(cell4, true);
         if (XueZhanYaZhu4Cell* c = cell4.Get()) c->ShowView(m);
         page(group4, "4强赛");
         nowSelect = 6;
         round = 4;
     } else if (m && !m->biwu8.empty()) {
-        Shown(cell32, true);
+        ScreenKit::Show(cell32, true);
         if (XueZhanYaZhu32Cell* c = cell32.Get()) c->Create(0, 8, m);
         page(group8, "8强赛");
         nowSelect = 6;
         round = 8;
     } else if (m && !m->biwu16.empty()) {
-        Shown(cell32, true);
+        ScreenKit::Show(cell32, true);
         if (XueZhanYaZhu32Cell* c = cell32.Get()) c->Create(0, 16, m);
         page(group16, "16强赛");
         if (firstInit) {
@@ -146,11 +141,11 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
         }
         round = 16;
     } else if (m && !m->biwu32.empty()) {
-        Shown(cell32, true);
+        ScreenKit::Show(cell32, true);
         if (XueZhanYaZhu32Cell* c = cell32.Get()) c->Create(0, 32, m);
         page(group32, "32强赛");
     }
-    const int64_t now = XueZhanLook::Now();
+    const int64_t now = XueZhanUi::Now();
     tempTime = MyDateTime(FloorDiv(now, 1000), 0);
     startTime = XueZhanYaZhuPanel::getTargetTime(32, 1, now);
     yazhuStartTime = XueZhanYaZhuPanel::getTargetTime(round, 1, now);
@@ -172,9 +167,9 @@ void XueZhanYaZhuCell::TabChange(int value) {
 
 void XueZhanYaZhuCell::ApplyTab() {
     if (nowSelect < 0 || nowSelect > 5) return;
-    Shown(cell32, true);
-    Shown(cell4, false);
-    Shown(cell2, false);
+    ScreenKit::Show(cell32, true);
+    ScreenKit::Show(cell4, false);
+    ScreenKit::Show(cell2, false);
     if (XueZhanYaZhu32Cell* c = cell32.Get()) {
         if (nowSelect <= 3) c->Create(nowSelect, 32, nowXueZhanModel);
         else c->Create(nowSelect - 4, 16, nowXueZhanModel);
@@ -183,7 +178,7 @@ void XueZhanYaZhuCell::ApplyTab() {
 
 void XueZhanYaZhuCell::Update() {
     if (!ifUpdate) return;
-    const int64_t now = XueZhanLook::Now();
+    const int64_t now = XueZhanUi::Now();
     if (now >= startTime) {
         int64_t target = 0;
         const char* caption = nullptr;

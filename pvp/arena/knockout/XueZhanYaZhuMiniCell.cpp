@@ -6,8 +6,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/ArenaUi.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
@@ -18,7 +18,7 @@
 namespace {
 
 void Lines(const std::vector<plat::Ref<plat::GameObject>>& lines, bool white) {
-    for (const auto& l : lines) XueZhanLook::Line(l.Get(), white);
+    for (const auto& l : lines) XueZhanUi::Line(l.Get(), white);
 }
 
 } // namespace
@@ -71,40 +71,40 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
         ScreenKit::Clickable(btnZhiChi, false);
         ScreenKit::Clickable(btnVedio, false);
         HideButtons();
-        XueZhanLook::Grey(group0.Get(), true);
-        XueZhanLook::Grey(group1.Get(), true);
-        XueZhanLook::Kong(icon0.Get());
-        XueZhanLook::Kong(icon1.Get());
+        XueZhanUi::Grey(group0.Get(), true);
+        XueZhanUi::Grey(group1.Get(), true);
+        XueZhanUi::Kong(icon0.Get());
+        XueZhanUi::Kong(icon1.Get());
         ScreenKit::Literal(txtName0, "？？？");
         ScreenKit::Literal(txtName1, "？？？");
         for (const auto& g : {groupBuff0, groupBuff1, imgMe0, imgMe1, lunkong0, lunkong1}) ScreenKit::Show(g, false);
     } else {
         ScreenKit::Clickable(btnZhiChi, true);
         ScreenKit::Clickable(btnVedio, true);
-        XueZhanLook::Head(icon0.Get(), b->templateId1);
-        XueZhanLook::Head(icon1.Get(), b->templateId2);
+        XueZhanUi::Head(icon0.Get(), b->templateId1);
+        XueZhanUi::Head(icon1.Get(), b->templateId2);
         ScreenKit::Literal(txtName0, b->roleName1);
         ScreenKit::Literal(txtName1, b->roleName2);
-        XueZhanLook::Grey(group0.Get(), false);
-        XueZhanLook::Grey(group1.Get(), false);
+        XueZhanUi::Grey(group0.Get(), false);
+        XueZhanUi::Grey(group1.Get(), false);
         Buttons(true, false);
         Lines(lineUp, false);
         Lines(lineDown, false);
         if (plat::GameObject* go = btnZhiChi.Get())
             if (auto* s = go->GetComponent<plat::UISprite>()) s->SetSpriteName(b->ya1 != 0 || b->ya2 != 0 ? "dianzan02" : "dianzan01");
-        const int winner = XueZhanLook::Winner(*b);
+        const int winner = XueZhanUi::Winner(*b);
         if (winner != 0) {
             Buttons(false, true);
-            if (XueZhanLook::Revealed(rank, XueZhanLook::Now())) {
-                XueZhanLook::Grey((winner == 1 ? group1 : group0).Get(), true);
+            if (XueZhanUi::Revealed(rank, XueZhanUi::Now())) {
+                XueZhanUi::Grey((winner == 1 ? group1 : group0).Get(), true);
                 Lines(winner == 1 ? lineUp : lineDown, true);
             }
         }
         const std::string& me = DataPool::instance ? DataPool::instance->roleVo.roleId : std::string();
         ScreenKit::Show(imgMe0, !b->roleId1.empty() && b->roleId1 == me);
         ScreenKit::Show(imgMe1, !b->roleId2.empty() && b->roleId2 == me);
-        XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), model, b->roleId1);
-        XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), model, b->roleId2);
+        XueZhanUi::Handicap(groupBuff0.Get(), txtBuff0.Get(), model, b->roleId1);
+        XueZhanUi::Handicap(groupBuff1.Get(), txtBuff1.Get(), model, b->roleId2);
         ScreenKit::Show(group0, !b->roleId1.empty());
         ScreenKit::Show(lunkong0, b->roleId1.empty());
         ScreenKit::Show(group1, !b->roleId2.empty());
@@ -123,15 +123,15 @@ void XueZhanYaZhuMiniCell::RedPoint() {
     plat::GameObject* zhiChi = btnZhiChi.Get();
     if (!zhiChi || !zhiChi->activeSelf() || !nowXueZhanModel) return;
     if (auto* s = zhiChi->GetComponent<plat::UISprite>(); s && s->spriteName() == "xuezhanyidianzan") return;
-    const int64_t now = XueZhanLook::Now();
-    if (XueZhanLook::BetOpen(rank, now) && !XueZhanLook::StakedInLatestRound(*nowXueZhanModel, now)) ScreenKit::Show(redpoint, true);
+    const int64_t now = XueZhanUi::Now();
+    if (XueZhanUi::BetOpen(rank, now) && !XueZhanUi::StakedInLatestRound(*nowXueZhanModel, now)) ScreenKit::Show(redpoint, true);
 }
 
 void XueZhanYaZhuMiniCell::BtnClick(plat::GameObject* obj) {
     if (!obj || !xuezhanVo) return;
     const std::string& name = obj->name();
     if (name == "btnVedio") {
-        XueZhanLook::Replay(nowXueZhanModel, xuezhanVo->index, rank);
+        XueZhanUi::Replay(nowXueZhanModel, xuezhanVo->index, rank);
     } else if (name == "btnZhiChi") {
         plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* popup = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) popup->Create(xuezhanVo, rank, nowXueZhanModel);

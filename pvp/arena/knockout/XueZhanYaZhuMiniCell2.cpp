@@ -2,7 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 
 void XueZhanYaZhuMiniCell2::Fields(plat::FieldVisitor& v) {
@@ -19,19 +19,19 @@ void XueZhanYaZhuMiniCell2::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t ro
     rank = round;
     const XueZhanBiWuVo* b = xuezhanVo.get();
     if (!b) {
-        XueZhanLook::Kong(icon0.Get());
-        XueZhanLook::Kong(icon1.Get());
+        XueZhanUi::Kong(icon0.Get());
+        XueZhanUi::Kong(icon1.Get());
         return;
     }
-    XueZhanLook::Head(icon0.Get(), b->templateId1);
-    XueZhanLook::Head(icon1.Get(), b->templateId2);
+    XueZhanUi::Head(icon0.Get(), b->templateId1);
+    XueZhanUi::Head(icon1.Get(), b->templateId2);
     for (const auto* lines : {&lineUp, &lineDown})
-        for (const auto& l : *lines) XueZhanLook::Line(l.Get(), false);
-    const int winner = XueZhanLook::Winner(*b);
+        for (const auto& l : *lines) XueZhanUi::Line(l.Get(), false);
+    const int winner = XueZhanUi::Winner(*b);
     if (winner == 0) return;
-    const bool shown = XueZhanLook::FightsRevealed(rank, XueZhanLook::Now());
-    XueZhanLook::Grey(group0.Get(), shown && winner == 2);
-    XueZhanLook::Grey(group1.Get(), shown && winner == 1);
+    const bool shown = XueZhanUi::FightsRevealed(rank, XueZhanUi::Now());
+    XueZhanUi::Grey(group0.Get(), shown && winner == 2);
+    XueZhanUi::Grey(group1.Get(), shown && winner == 1);
     if (shown)
-        for (const auto& l : winner == 1 ? lineUp : lineDown) XueZhanLook::Line(l.Get(), true);
+        for (const auto& l : winner == 1 ? lineUp : lineDown) XueZhanUi::Line(l.Get(), true);
 }

@@ -10,7 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/knockout/XueZhanBetReport.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/model/XueZhanBiWuPacket.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
@@ -56,7 +56,7 @@ const StaticHeroVo* Hero(int32_t templateId) {
 }
 
 void ShowMain(const std::vector<plat::Ref<HeroIcon>>& icons, const std::vector<int32_t>& ids, const std::vector<int32_t>& jx) {
-    for (size_t k = 0; k < icons.size() && k < ids.size(); ++k) XueZhanLook::ShowHero(icons[k].Get(), ids[k], jx);
+    for (size_t k = 0; k < icons.size() && k < ids.size(); ++k) XueZhanUi::ShowHero(icons[k].Get(), ids[k], jx);
 }
 
 // Front-row substitutes first, then the back row, packed into the icons with their row tag.
@@ -67,7 +67,7 @@ void ShowSubs(const std::vector<plat::Ref<HeroIcon>>& icons, const std::vector<p
         for (int32_t id : ids) {
             if (id == 0) continue;
             if (next >= icons.size()) return;
-            XueZhanLook::ShowHero(icons[next].Get(), id, jx);
+            XueZhanUi::ShowHero(icons[next].Get(), id, jx);
             if (next < tags.size())
                 if (plat::UISprite* s = tags[next].Get()) s->SetSpriteName(tag);
             ++next;
@@ -162,7 +162,7 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round,
         staticYaZhuVo = t && t->staticXueZhanYaZhuPool ? t->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr;
         if (staticYaZhuVo) OfferStakes(*staticYaZhuVo, lastChoose);
         const int32_t index = xuezhanVo ? xuezhanVo->index : 0;
-        XueZhanLook::Ask(nowXueZhanModel, XueZhanBiWuPacket::GETONEDATA, index, rank);
+        XueZhanUi::Ask(nowXueZhanModel, XueZhanBiWuPacket::GETONEDATA, index, rank);
     });
 }
 
@@ -174,8 +174,8 @@ void XueZhanYaZhuPanel::Show(const EventParam&) {
             if (HeroStarComponent* star = heroStar2.Get()) star->Create(vo->zhuanshen2);
             const int32_t w1 = nowXueZhanModel ? nowXueZhanModel->GetLastWinNum(vo->roleId1) : 0;
             const int32_t w2 = nowXueZhanModel ? nowXueZhanModel->GetLastWinNum(vo->roleId2) : 0;
-            XueZhanLook::Handicap(groupBuff0.Get(), txtBuff0.Get(), nowXueZhanModel, vo->roleId1);
-            XueZhanLook::Handicap(groupBuff1.Get(), txtBuff1.Get(), nowXueZhanModel, vo->roleId2);
+            XueZhanUi::Handicap(groupBuff0.Get(), txtBuff0.Get(), nowXueZhanModel, vo->roleId1);
+            XueZhanUi::Handicap(groupBuff1.Get(), txtBuff1.Get(), nowXueZhanModel, vo->roleId2);
 
             StartCountDown(getTargetTime(rank, 1), getTargetTime(rank, 2));
             ScreenKit::Show(group, true);

@@ -3,8 +3,8 @@
 #include "core/MyDateTime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/ArenaUi.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhuMiniCell.h"
 #include "pvp/arena/knockout/XueZhanYaZhuPanel.h"
 #include "pvp/arena/knockout/XueZhanZongLanSmallPanel.h"
@@ -56,14 +56,14 @@ void XueZhanZongLanPanel::OnDestroyed() {
 
 void XueZhanZongLanPanel::Create(XueZhanModel* model) {
     nowXueZhanModel = model;
-    XueZhanLook::FetchAll(model);
+    XueZhanUi::FetchAll(model);
 }
 
 void XueZhanZongLanPanel::Show(const EventParam&) {
     Dispatch("Show(EventParam)", [&] {
         XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
-        const int64_t now = XueZhanLook::Now();
+        const int64_t now = XueZhanUi::Now();
         if (plat::UILabel* t = imgTitle.Get()) {
             t->gameObject()->SetActive(!m->biwu32.empty());
             t->SetText(SeasonTitle(now));
@@ -75,8 +75,8 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
         Fill(cells3, &m->biwu4, 4, m);
         XueZhanYaZhuMiniCell* fin = cellsChampion.Get();
         if (fin) fin->Create(m->biwu2, 2, m);
-        const int winner = m->biwu2 ? XueZhanLook::Winner(*m->biwu2) : 0;
-        if (fin && winner != 0 && XueZhanLook::Revealed(2, now)) {
+        const int winner = m->biwu2 ? XueZhanUi::Winner(*m->biwu2) : 0;
+        if (fin && winner != 0 && XueZhanUi::Revealed(2, now)) {
             const plat::UITexture* pic = (winner == 1 ? fin->icon0 : fin->icon1).Get();
             const plat::UILabel* name = (winner == 1 ? fin->txtName0 : fin->txtName1).Get();
             if (plat::UITexture* head = championHead.Get(); head && pic) head->SetTexture(pic->texture());
@@ -86,7 +86,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
             }
             return;
         }
-        XueZhanLook::Kong(championHead.Get());
+        XueZhanUi::Kong(championHead.Get());
         ScreenKit::Text(championName, "？？？");
     });
 }
@@ -99,7 +99,7 @@ void XueZhanZongLanPanel::BtnClick(plat::GameObject* obj) {
         plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanZongLanSmallPanel);
         if (auto* p = go ? go->GetComponent<XueZhanZongLanSmallPanel>() : nullptr) p->Create(nowXueZhanModel);
     } else if (name == "btnVedio" && final) {
-        XueZhanLook::Replay(nowXueZhanModel, final->index, 2);
+        XueZhanUi::Replay(nowXueZhanModel, final->index, 2);
     } else if (name == "btnZhiChi" && final) {
         plat::GameObject* go = ScreenKit::Open(PANEL_ID::XueZhanYaZhuPanel);
         if (auto* p = go ? go->GetComponent<XueZhanYaZhuPanel>() : nullptr) p->Create(final, 2, nowXueZhanModel);

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/knockout/XueZhanYaZhuMiniCell2.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
@@ -43,7 +43,7 @@ void XueZhanZongLanSmallPanel::OnDestroyed() {
 
 void XueZhanZongLanSmallPanel::Create(XueZhanModel* model) {
     nowXueZhanModel = model;
-    XueZhanLook::FetchAll(model);
+    XueZhanUi::FetchAll(model);
 }
 
 void XueZhanZongLanSmallPanel::Show(const EventParam&) {
@@ -57,22 +57,22 @@ void XueZhanZongLanSmallPanel::Show(const EventParam&) {
         const XueZhanBiWuVo* fin = m->biwu2.get();
         if (plat::UILabel* l = championName.Get()) l->SetSupportEncoding(false);
         if (!fin) {
-            XueZhanLook::Kong(icon0.Get());
-            XueZhanLook::Kong(icon1.Get());
-            XueZhanLook::Kong(championHead.Get());
+            XueZhanUi::Kong(icon0.Get());
+            XueZhanUi::Kong(icon1.Get());
+            XueZhanUi::Kong(championHead.Get());
             ScreenKit::Text(championName, "？？？");
             return;
         }
-        XueZhanLook::Head(icon0.Get(), fin->templateId1);
-        XueZhanLook::Head(icon1.Get(), fin->templateId2);
-        const int winner = XueZhanLook::Winner(*fin);
-        if (winner != 0 && XueZhanLook::Revealed(2, XueZhanLook::Now())) {
+        XueZhanUi::Head(icon0.Get(), fin->templateId1);
+        XueZhanUi::Head(icon1.Get(), fin->templateId2);
+        const int winner = XueZhanUi::Winner(*fin);
+        if (winner != 0 && XueZhanUi::Revealed(2, XueZhanUi::Now())) {
             const plat::UITexture* pic = (winner == 1 ? icon0 : icon1).Get();
             if (plat::UITexture* head = championHead.Get(); head && pic) head->SetTexture(pic->texture());
             ScreenKit::Text(championName, winner == 1 ? fin->roleName1 : fin->roleName2);
             return;
         }
-        XueZhanLook::Kong(championHead.Get());
+        XueZhanUi::Kong(championHead.Get());
         ScreenKit::Text(championName, "？？？");
     });
 }

@@ -10,7 +10,7 @@
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/panels/ArenaTier.h"
@@ -104,12 +104,12 @@ void PVPChallengeBar::Challenge() {
         return;
     }
     ScreenKit::Sound("18_Challenge");
-    ArenaActions::Raise(GameEventTypeDefine::PVPStart, plat::ObjRef(gameObject()));
+    ArenaUi::Raise(GameEventTypeDefine::PVPStart, plat::ObjRef(gameObject()));
     SetChallengeEnabled(false);
     JjcPacket pkt(JjcPacket::JJC_BATTLE, jjcVo->roleId);
     ScreenKit::Send(pkt);
     pool->lastPVPJifen = pool->roleVo.jjJifen;
-    ArenaActions::Raise(GameEventTypeDefine::ClickEquipItem, 29);
+    ArenaUi::Raise(GameEventTypeDefine::ClickEquipItem, 29);
     PVPPanel::lastJiFen = pool->roleVo.jjJifen;
     const std::string label = "竞技场";
     if (pool->uiData) pool->uiData->lastBattleLogString = label;

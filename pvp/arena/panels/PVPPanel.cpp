@@ -14,7 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"

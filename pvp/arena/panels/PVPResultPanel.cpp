@@ -5,7 +5,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
@@ -67,7 +67,7 @@ void PVPResultPanel::BtnClick(plat::GameObject* obj) {
     if (name == "btnGet" || name == "btnOK") {
         ScreenKit::Close(PANEL_ID::PVPResultPanel);
         ScreenKit::Close(PANEL_ID::BattlePanel2);
-        ArenaActions::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
+        ArenaUi::Raise(GameEventTypeDefine::PVPResultPanelClose, {});
     } else if (name == "btnInfo") {
         ScreenKit::Open(BossBattleDamageArgs{role});
     }

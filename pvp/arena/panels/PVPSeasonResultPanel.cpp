@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/Widget.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/model/JjcPacket.h"
 #include "pvp/arena/model/JjcRewards.h"

@@ -11,8 +11,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/ArenaUi.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
 #include "ui/text/AITool.h"
@@ -174,8 +174,8 @@ void XueZhanResultPanel::Show() {
             if (plat::UILabel* label = l->Get()) label->SetSupportEncoding(false);
         ScreenKit::Text(txtName1, rec->attacker.roleName);
         ScreenKit::Text(txtName2, rec->defencer.roleName);
-        XueZhanLook::Head(icon1.Get(), rec->attacker.templateId);
-        XueZhanLook::Head(icon2.Get(), rec->defencer.templateId);
+        XueZhanUi::Head(icon1.Get(), rec->attacker.templateId);
+        XueZhanUi::Head(icon2.Get(), rec->defencer.templateId);
 
         const XueZhanModel* m = pool->xueZhanModel.get();
         const int32_t jifen = m ? m->jifen : 0;
@@ -214,7 +214,7 @@ void XueZhanResultPanel::OnDestroyed() {
     if (!raised_) {
         raised_ = true;
         ScreenKit::Close(PANEL_ID::BattlePanel2);
-        ArenaActions::Raise(GameEventTypeDefine::XueZhanAutoBattle, plat::ObjRef(gameObject()));
+        ArenaUi::Raise(GameEventTypeDefine::XueZhanAutoBattle, plat::ObjRef(gameObject()));
     }
     BasePanel::OnDestroyed();
 }

@@ -2,9 +2,9 @@
 
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/GameObject.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 
 void XueZhanRulePanel::OnDestroyed() {
-    ArenaActions::Raise(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
+    ArenaUi::Raise(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
 }

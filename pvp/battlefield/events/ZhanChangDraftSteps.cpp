@@ -24,7 +24,7 @@ namespace ZhanChangDraftSteps {
 void SetSlotsEnabled(SelectGroup* g, bool on) {
     if (!g) return;
     for (auto& b : g->selects)
-        if (SelectBtn* btn = b.Get()) ZhanChangUi::SetClickable(btn->gameObject(), on);
+        if (SelectBtn* btn = b.Get()) ScreenKit::Clickable(btn->gameObject(), on);
     g->SetSelectEnabled(on);
 }
 

@@ -164,7 +164,7 @@ void KuangYeZhanChangPanel::StartRun() {
     KuangYeZhanChangPacket pkt;
     pkt.operate = ZhanChangState::START;
     ScreenKit::Send(pkt);
-    ZhanChangUi::SetClickable(btnGo.Get(), false);
+    ScreenKit::Clickable(btnGo.Get(), false);
     waitStart_ = true;
 }
 

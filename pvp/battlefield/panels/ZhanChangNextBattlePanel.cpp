@@ -10,8 +10,6 @@
 #include "pvp/battlefield/panels/ZhanChangUi.h"
 #include "ui/widgets/ScreenKit.h"
 
-using ZhanChangUi::SetClickable;
-
 template <class T, bool M>
 void ZhanChangNextBattlePanelT<T, M>::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -43,10 +41,10 @@ void ZhanChangNextBattlePanelT<T, M>::Start() {
 template <class T, bool M>
 void ZhanChangNextBattlePanelT<T, M>::SetChoices(bool on) {
     choosing = on;
-    SetClickable(btnZhaoMu.Get(), on);
+    ScreenKit::Clickable(btnZhaoMu.Get(), on);
     if (!M) {
-        SetClickable(btnJueXing.Get(), on);
-        SetClickable(btnZhuFu.Get(), on);
+        ScreenKit::Clickable(btnJueXing.Get(), on);
+        ScreenKit::Clickable(btnZhuFu.Get(), on);
     }
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 ZhanChangModel* Model() { return ZhanChangTraits::GetModel(); }
-using ZhanChangUi::SetClickable;
 } // namespace
 
 void ZhanChangPanel::Fields(plat::FieldVisitor& v) {
@@ -131,8 +130,8 @@ void ZhanChangPanel::StartRun(int operate) {
     ZhanChangPacket pkt;
     pkt.operate = operate;
     ScreenKit::Send(pkt);
-    SetClickable(btnGo.Get(), false);
-    SetClickable(btnLianXi.Get(), false);
+    ScreenKit::Clickable(btnGo.Get(), false);
+    ScreenKit::Clickable(btnLianXi.Get(), false);
     waitStart = true;
 }
 

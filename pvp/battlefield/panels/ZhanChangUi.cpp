@@ -6,7 +6,6 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
-#include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/model/ZhanChangRecords.h"
@@ -64,10 +63,6 @@ void Refill(EndlessScrollView* list, const char* bar, std::vector<std::any> rows
     for (std::any& row : rows) list->AddChild(bar, std::move(row));
     list->Init();
     list->MoveToOffset(offset);
-}
-
-void SetClickable(plat::GameObject* go, bool on) {
-    if (auto* box = go ? go->GetComponent<plat::BoxCollider>() : nullptr) box->SetEnabled(on);
 }
 
 Gems ShowGems(const std::vector<int32_t>& progressList, const std::vector<bool>& winLoseList,

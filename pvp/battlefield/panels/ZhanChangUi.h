@@ -32,7 +32,6 @@ std::string HeroIcon(const StaticHeroPool* pool, const ZhanChangHeroVo& hero);
 int32_t JueXingSkin(int32_t templateId);
 // The shortest text that reads back as the same float ("0.3", "20", "15").
 std::string ShortFloat(float v);
-void SetClickable(plat::GameObject* go, bool on);
 // A list emptied and filled with one row of `bar` per entry, back at the scroll offset it had.
 void Refill(EndlessScrollView* list, const char* bar, std::vector<std::any> rows);
 // The component C on the object a bus event (PnClose, a slot's tap) was raised with.

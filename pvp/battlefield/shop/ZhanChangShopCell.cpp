@@ -13,7 +13,7 @@
 #include "shop/payment/PayModel.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemInfoArgs.h"
-#include "shop/store/ShopLook.h"
+#include "shop/store/ShopUi.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -94,7 +94,7 @@ void ZhanChangShopCell::Show() {
     if (txtNumLimit) txtNumLimit->SetColor(grey ? kGrey : colorTxtNum);
     if (txtCost) txtCost->SetColor(grey ? kGrey : colorTxtCost);
 
-    ShopLook::SetPublicIcon(imgCostIcon, costIconName_, ShopLook::CellCostIcon(row.costType));
+    ShopUi::SetPublicIcon(imgCostIcon, costIconName_, ShopUi::CellCostIcon(row.costType));
     ShowGoods(row);
     if (txtName && grey) txtName->SetColor(kGrey);
     else if (txtName && row.itemType != ResourceType::DROP_HERO && row.itemType != ResourceType::DROP_EQUIP)
@@ -108,34 +108,34 @@ void ZhanChangShopCell::ShowGoods(const StaticShopVo& row) {
     plat::UILabel* name = txtName.Get();
     plat::UISprite* frame = equipBg.Get();
     if (row.itemType == ResourceType::DROP_HERO) {
-        if (const StaticHeroVo* hero = ShopLook::Hero(row.itemId)) {
-            ShopLook::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
+        if (const StaticHeroVo* hero = ShopUi::Hero(row.itemId)) {
+            ShopUi::ShowHeroGrade(heroGroup, xx, colorImage, *hero);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(hero->color));
-            ShopLook::SetHeroIcon(icon, iconName_, hero->icon);
+            ShopUi::SetHeroIcon(icon, iconName_, hero->icon);
             ScreenKit::Text(txtName, hero->heroName);
             if (name) name->SetColor(AITool::GetRareColor(hero->color));
         }
     } else if (row.itemType == ResourceType::DROP_EQUIP) {
-        if (const StaticEquipVo* equip = ShopLook::Equip(row.itemId)) {
+        if (const StaticEquipVo* equip = ShopUi::Equip(row.itemId)) {
             staticEquip = equip;
             ScreenKit::Text(txtName, equip->name);
             if (name) name->SetColor(AITool::GetRareColor(equip->color));
-            ShopLook::SetEquipIcon(icon, iconName_, equip->icon);
+            ShopUi::SetEquipIcon(icon, iconName_, equip->icon);
             ScreenKit::Show(txtRare, true);
             ScreenKit::Text(txtRare, "R." + std::to_string(equip->zhuangdeng));
             if (frame) frame->SetSpriteName(AITool::GetColorBg(equip->color));
         }
     } else if (row.itemType == ResourceType::DROP_COMMONITEM) {
-        if (const StaticItemVo* item = ShopLook::Item(row.itemId)) {
-            ShopLook::SetPublicIcon(icon, iconName_, item->icon);
+        if (const StaticItemVo* item = ShopUi::Item(row.itemId)) {
+            ShopUi::SetPublicIcon(icon, iconName_, item->icon);
             ScreenKit::Text(txtName, item->name);
             if (frame) frame->SetSpriteName(AITool::GetColorBg(item->color));
         }
     } else {
         std::string goodsIcon, goodsName;
-        if (ShopLook::CurrencyGoods(row.itemType, goodsIcon, goodsName)) ScreenKit::Text(txtName, goodsName);
+        if (ShopUi::CurrencyGoods(row.itemType, goodsIcon, goodsName)) ScreenKit::Text(txtName, goodsName);
         else goodsIcon = "kong";
-        ShopLook::SetPublicIcon(icon, iconName_, goodsIcon);
+        ShopUi::SetPublicIcon(icon, iconName_, goodsIcon);
         if (frame) frame->SetSpriteName(AITool::GetColorBg(ResourceType::GetResourceRare(row.itemType)));
     }
 }

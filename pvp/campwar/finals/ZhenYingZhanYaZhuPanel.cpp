@@ -5,7 +5,7 @@
 #include "hero/view/HeroStarComponent.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
-#include "pvp/arena/knockout/XueZhanLook.h"
+#include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/campwar/finals/ZhenYingZhanJueZhanMainPanel.h"
 #include "pvp/campwar/model/ZhenYingBiWuPacket.h"
 #include "pvp/campwar/model/ZhenYingModel.h"
@@ -18,7 +18,7 @@ namespace {
 const char* kTrade = "阵营战押注";
 
 void Squad(const std::vector<plat::Ref<HeroIcon>>& icons, const std::vector<int32_t>& ids, const std::vector<int32_t>& awakened) {
-    for (size_t k = 0; k < icons.size(); ++k) XueZhanLook::ShowHero(icons[k].Get(), k < ids.size() ? ids[k] : 0, awakened);
+    for (size_t k = 0; k < icons.size(); ++k) XueZhanUi::ShowHero(icons[k].Get(), k < ids.size() ? ids[k] : 0, awakened);
 }
 } // namespace
 

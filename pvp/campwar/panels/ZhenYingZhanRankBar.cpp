@@ -5,7 +5,7 @@
 #include "hero/view/HeroStarComponent.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankVo.h"
 
 void ZhenYingZhanRankBar::Fields(plat::FieldVisitor& v) {
@@ -50,13 +50,13 @@ void ZhenYingZhanRankBar::Create(const std::any& data) {
     rankVo = vo ? *vo : nullptr;
     if (!rankVo) return;
     ScreenKit::Text(txtZhanLi, std::to_string(rankVo->jifen));
-    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(), nullptr},
+    RankRowUi::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(), nullptr},
                       *rankVo);
     const RankVo::Heroes* squads[] = {&rankVo->duiwu1, &rankVo->duiwu2, &rankVo->duiwu3};
     const std::vector<plat::Ref<HeroIcon>>* icons[] = {&heroIcons, &heroIcon1, &heroIcon2};
     for (int k = 0; k < 3; ++k)
         for (size_t i = 0; i < icons[k]->size(); ++i)
-            RankRowLook::DrawHeroIcon((*icons[k])[i].Get(), i < squads[k]->size() ? (*squads[k])[i] : nullptr);
+            RankRowUi::DrawHeroIcon((*icons[k])[i].Get(), i < squads[k]->size() ? (*squads[k])[i] : nullptr);
 }
 
 void ZhenYingZhanRankBar::BtnClick(plat::GameObject* btn) {
@@ -64,7 +64,7 @@ void ZhenYingZhanRankBar::BtnClick(plat::GameObject* btn) {
     if (!btn) return;
     if (btn == btnInfo.Get()) return ScreenKit::Show(btnInfo, false);
     if (btn == gameObject()) return ScreenKit::Show(btnInfo, true);
-    if (const HeroIcon* icon = btn->GetComponent<HeroIcon>()) RankRowLook::OpenHeroInfo(*icon);
+    if (const HeroIcon* icon = btn->GetComponent<HeroIcon>()) RankRowUi::OpenHeroInfo(*icon);
 }
 
 void ZhenYingZhanRankBar::ScrollerBarClick(const EventParam& obj) {

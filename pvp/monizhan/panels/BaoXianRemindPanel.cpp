@@ -2,7 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"

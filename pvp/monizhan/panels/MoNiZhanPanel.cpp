@@ -22,7 +22,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/model/MoNiZhanPacket.h"
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
@@ -182,7 +182,7 @@ void MoNiZhanPanel::ShowChat() {
 
 void MoNiZhanPanel::OnDestroyed() {
     listeners_.RemoveAll();
-    ArenaActions::Raise(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(gameObject()));
+    ArenaUi::Raise(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
 }
 

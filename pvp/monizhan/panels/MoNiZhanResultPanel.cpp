@@ -2,7 +2,7 @@
 
 #include "battle/record/BattleModel.h"
 #include "core/GameEventTypeDefine.h"
-#include "pvp/arena/ArenaActions.h"
+#include "pvp/arena/ArenaUi.h"
 #include "ui/widgets/ScreenKit.h"
 
 void MoNiZhanResultPanel::Fields(plat::FieldVisitor& v) {
@@ -48,6 +48,6 @@ void MoNiZhanResultPanel::BtnClick(plat::GameObject* btn) {
 }
 
 void MoNiZhanResultPanel::OnDestroyed() {
-    ArenaActions::Raise(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
+    ArenaUi::Raise(GameEventTypeDefine::PnClose, plat::ObjRef(gameObject()));
     BasePanel::OnDestroyed();
 }

@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 const StaticSkillVo* Skill(int32_t id) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticSkillPool ? t->staticSkillPool->GetStaticDataVo(id) : nullptr;
@@ -35,7 +31,7 @@ void ShowSkill(int32_t id, int level, const plat::Ref<plat::UITexture>& icon, co
     const StaticSkillVo* s = Skill(id);
     if (!s) return;
     ScreenKit::Text(name, s->skillName);
-    if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetSkillIcon(s->icon)));
+    if (plat::UITexture* t = icon.Get()) t->SetTexture(ScreenKit::TextureName(ResourceManager::GetSkillIcon(s->icon)));
     ScreenKit::Text(desc, SkillDefine::GetSkillDesc(*s, level, 0));
 }
 

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/ScreenKit.h"
 #include "hero/view/HeroStarComponent.h"
-#include "shop/ranking/RankRowLook.h"
+#include "shop/ranking/RankRowUi.h"
 #include "shop/ranking/RankVo.h"
 
 void WeiMianZhanRankingBar::Fields(plat::FieldVisitor& v) {
@@ -25,7 +25,7 @@ void WeiMianZhanRankingBar::Create(const std::any& data) {
     if (!rankVo) return;
     ScreenKit::Text(txtJiFen, std::to_string(rankVo->jifen));
     ScreenKit::Show(imgRank, false);
-    RankRowLook::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
+    RankRowUi::Draw({iconHead.Get(), txtRank.Get(), txtWeiShangBang.Get(), txtLv.Get(), txtName.Get(), heroStar.Get(),
                        objTeamMember.Get()},
                       *rankVo);
 }

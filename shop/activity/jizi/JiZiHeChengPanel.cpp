@@ -25,10 +25,6 @@ const plat::Color kEnough{0.294f, 1.0f, 0.525f};
 const plat::Color kShort{1, 0, 0};
 const plat::Vec3 kIconCorner{50, -50, 0};
 
-std::string TextureName(const AssetPtr& asset) {
-    return asset && asset->kind == plat::AssetKind::Texture ? asset->name : std::string();
-}
-
 // The item id of a reward entry "type|id|count", or 0 when it does not read.
 int32_t ResultItem(const std::string& entry) {
     const size_t a = entry.find('|');
@@ -142,7 +138,7 @@ void JiZiHeChengPanel::ShowResult(const EventParam&) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticItemVo* row = t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(id) : nullptr;
     if (plat::UITexture* img = imgResult.Get(); img && row)
-        img->SetTexture(TextureName(ResourceManager::GetPublicIcon(row->icon)));
+        img->SetTexture(ScreenKit::TextureName(ResourceManager::GetPublicIcon(row->icon)));
     if (plat::TweenScale* s = ts.Get()) s->PlayForward();
     tsItemEft = {};
     for (size_t k = 0; k < 4 && k < items.size(); ++k)

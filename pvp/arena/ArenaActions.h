@@ -1,7 +1,0 @@
-#pragma once
-#include <any>
-
-// What the arena screens do to the world outside them beyond the screen kit: bus events.
-namespace ArenaActions {
-void Raise(int eventId, const std::any& arg);
-} // namespace ArenaActions
