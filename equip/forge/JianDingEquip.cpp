@@ -146,7 +146,7 @@ void JianDingEquip::SelectOption(int id, const Options& o) {
     } else if (id == 2) {
         const bool ticked = o.checkboxSuoDing.Get() && o.checkboxSuoDing.Get()->Selected();
         ScreenKit::Tip(ticked ? "背包套装解锁" : "背包套装上锁");
-        LockSets(!ticked);
+        TaozhuangRongLianSuo(!ticked);
     }
 }
 
@@ -192,7 +192,7 @@ void JianDingEquip::GuideClick(const EventParam& obj) {
     if (tip) tip->ClickTip();
 }
 
-void JianDingEquip::LockSets(bool ifSuo) {
+void JianDingEquip::TaozhuangRongLianSuo(bool ifSuo) {
     const EquipModel* model = DataPool::instance ? DataPool::instance->equipModel.get() : nullptr;
     if (!model) return;
     std::vector<int32_t> indexes;

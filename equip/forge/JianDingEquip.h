@@ -37,7 +37,6 @@ public:
     void LianXuJianDingStart(const EventParam& obj);
     void LianXuJianDingStop(const EventParam& obj);
     void GuideClick(const EventParam& obj);
-    void TaozhuangRongLianSuo(bool ifSuo) { LockSets(ifSuo); }
     // A screen's own option boxes and flags: each appraisal screen keeps its own.
     struct Options {
         const plat::Ref<SelfCheckBox>& checkbox;        // continuous appraisal
@@ -51,7 +50,7 @@ public:
     // turns the hundred off; the set lock locks or unlocks the bag's set pieces.
     static void SelectOption(int id, const Options& o);
     // Locking takes the bag's unlocked set pieces, unlocking the locked ones, in requests of 100.
-    static void LockSets(bool ifSuo);
+    static void TaozhuangRongLianSuo(bool ifSuo);
     JianDingEquipCell* Cell(int pos) const;
 
     plat::Ref<JianDingEquipCell> cell1, cell2, cell3, cell4, cell5, cell6, cell7, cell8;
