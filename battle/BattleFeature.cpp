@@ -168,8 +168,7 @@ void RegisterBattleFeature(FeaturePhase phase) {
             return record;
         };
         pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT, [](DataPool&, const nlohmann::json&) { OpenQueuedBattle(); });
-        // The line-up model. It registers after the heroes, so its power runs after their update
-        // and its line-up route replaces their stand-in's.
+        // The line-up model. It registers after the heroes, so its power runs after their update.
         pool.factories.buzhenVo = [] { return MakeOwnedService<BuZhenVo>(); };
         pool.SetRoute(Opcodes::RESPONSE_BUZHEN, [](DataPool& p, const nlohmann::json& m) {
             if (!p.buzhenVo) return;

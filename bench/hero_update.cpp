@@ -13,7 +13,6 @@
 #include "core/EventCenter.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
-#include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
 #include "platform/device/Folders.h"
@@ -79,7 +78,7 @@ struct World : testsupport::TestGame {
         BundleResManager::Init(&folders);
         plat::RegisterPlatformComponents();
         RegisterUiFeature(FeaturePhase::Components);
-        RunFeatureRegistrations({{"hero", &RegisterHeroFeature}});
+        RunFeatureRegistrations(testsupport::Join({ClientLayer::hero(), ClientLayer::battle()})); // the line-ups' reader
         testsupport::RegisterComponents(ClientLayer::hub()); // the resource strip the screen's template holds
         PanelLoader::SetCache(&cache);
         tables.staticHeroPool = std::make_unique<StaticHeroPool>();

@@ -37,7 +37,7 @@
 #include "hero/info/HeroLiHuiPanel.h"
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/model/HeroEquipSource.h"
-#include "hero/model/HeroLineUpsStandIn.h"
+#include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanel.h"
@@ -150,10 +150,8 @@ void RegisterHeroFeature(FeaturePhase phase) {
     switch (phase) {
     case FeaturePhase::Components: {
         plat::ComponentRegistry& registry = plat::ComponentRegistry::Global();
-        // The equipment code's view of the heroes and, until the line-up registers its own, the
-        // line-ups' stand-in.
+        // The equipment code's view of the heroes.
         if (!EquipHeroSource::current) EquipHeroSource::current = &HeroEquipSource::Instance();
-        if (!HeroLineUps::current) HeroLineUps::current = &HeroLineUpsStandIn::Instance();
         // The forge's appraisal window follows the main role's level.
         ForgeHooks::hooks.mainRoleLevel = []() -> std::optional<int> {
             const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
@@ -241,11 +239,7 @@ void RegisterHeroFeature(FeaturePhase phase) {
     }
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
-        pool.factories.heroModel = [] {
-            // The stand-in's line-ups belong to the player data as much as the heroes do.
-            if (HeroLineUps::current == &HeroLineUpsStandIn::Instance()) HeroLineUpsStandIn::Instance().Reset();
-            return MakeOwnedService<HeroModel>();
-        };
+        pool.factories.heroModel = [] { return MakeOwnedService<HeroModel>(); };
         pool.factories.heroTuJianGuanModel = [] { return MakeOwnedService<HeroTuJianGuanModel>(); };
         pool.factories.skillZhuanJingModel = [] { return MakeOwnedService<SkillZhuanJingModel>(); };
 
@@ -262,13 +256,6 @@ void RegisterHeroFeature(FeaturePhase phase) {
         pool.SetRoute(SkillZhuanJingModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
             if (p.skillZhuanJingModel) p.skillZhuanJingModel->Update(msg);
         });
-        // The line-ups' stand-in takes their message until the line-up's own route replaces this one.
-        if (!pool.HasRoute(Opcodes::RESPONSE_BUZHEN))
-            pool.SetRoute(Opcodes::RESPONSE_BUZHEN, [](DataPool& p, const nlohmann::json& m) {
-                if (HeroLineUps::current != &HeroLineUpsStandIn::Instance()) return;
-                HeroLineUpsStandIn::Instance().Update(m);
-                if (p.heroModel) p.heroModel->updateNoShangZhen = true;
-            });
         break;
     }
     }

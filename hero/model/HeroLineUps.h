@@ -5,9 +5,8 @@
 #include <vector>
 
 // What the hero model reads of the line-ups, without depending on the line-up feature (which
-// stands above it): that feature's BuZhenVo sets `current` at registration; a client without it
-// has the hero feature's stand-in read pd 1047. Without any (`current` null) no hero stands in a
-// line-up.
+// stands above it): that feature sets `current` at registration, answered from its BuZhenVo.
+// Without it (`current` null) no hero stands in a line-up.
 class HeroLineUps {
 public:
     virtual ~HeroLineUps() = default;

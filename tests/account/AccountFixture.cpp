@@ -41,7 +41,6 @@ AccountTest::AccountTest()
     testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}}, game().dataPool.get());
     PanelLoader::SetCache(&cache);
     testsupport::ResetLoader(&folders());
-    UIManager::hooks = {};
     runtime().input().SetScreenSize(720, 1280);
     driver.EnsureCamera();
     plat::GameObject* root = runtime().Create("UIRoot");

@@ -34,13 +34,11 @@ protected:
         Frame();
         session().ClearRequests();
         game().dataPool->roleVo.guideId = 5;
-        savedHooks = CreateRolePanelHooks::hooks;
         game().evt->AddListener(GameEventTypeDefine::GuideEvent,
                                 CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++guideEvents; }));
         panel = Open<CreateRolePanel>(PANEL_ID::CreateRolePanel);
     }
     ~CreateRoleTest() override {
-        CreateRolePanelHooks::hooks = savedHooks;
         ADManager::Instance().enable = false;
     }
 
@@ -73,7 +71,6 @@ protected:
     }
 
     CreateRolePanel* panel = nullptr;
-    CreateRolePanelHooks savedHooks;
     int guideEvents = 0;
 };
 

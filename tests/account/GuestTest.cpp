@@ -25,9 +25,7 @@ protected:
         Reply("/YouKeReg", R"({"code":"YouKeReg","state":"success","userName":"ten12345678vk","passWord":"gpw"})");
         GameSettings::Instance().Set("openIdPassword", "\"135790\"");
     }
-    ~GuestTest() override { AccountFormHooks::Get() = savedHooks; }
 
-    AccountFormHooks savedHooks = AccountFormHooks::Get(); // as the registration filled them
     int saves = 0;
     std::string filled;
 };

@@ -27,7 +27,6 @@ LoginFixture::LoginFixture()
     testsupport::RegisterFeatures({{"account", &RegisterAccountFeature}}, game().dataPool.get());
     plat::ComponentRegistry::Global().Register<RecordingLoginManager>();
     PanelLoader::SetCache(&cache);
-    UIManager::hooks = {};
 
     std::filesystem::create_directories(content.path() / "qvtDravikIOSOffical");
     WriteNotice("0\r\n");

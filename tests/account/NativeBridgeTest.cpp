@@ -15,6 +15,8 @@ using Ev = GameEventTypeDefine;
 
 class NativeBridgeTest : public SdkFixture {
 protected:
+    // A test names its own service contact; the sign-in tests of the binary read the shipped one.
+    ~NativeBridgeTest() override { GameSettings::Instance().Load(GameSettings::DefaultFile()); }
     void Callback(const std::string& text) { native().Inject("GameMain", "GetMobileMessage", text); }
 };
 

@@ -21,9 +21,7 @@ protected:
         panel = Open<PasswordResetPanel>(PANEL_ID::PasswordResetPanel);
         panel->inputPhone->SetValue("13800000000");
     }
-    ~PasswordResetTest() override { AccountFormHooks::Get() = savedHooks; }
 
-    AccountFormHooks savedHooks = AccountFormHooks::Get(); // as the registration filled them
     PasswordResetPanel* panel = nullptr;
     plat::GameObject* filledPanel = nullptr;
     std::string filled;

@@ -40,13 +40,11 @@ protected:
                                              "14,190,1900,0,c,cz_3,1,0,,z"});
         FangChenMiHelper::hooks.payRecords = [this] { return pays; };
     }
-    ~RealNameTest() override { FangChenMiHelper::hooks = savedHooks; }
 
     std::string ConfirmText() const {
         return ui->nowConfirmPanel ? ui->nowConfirmPanel->txtDesc->text() : std::string();
     }
 
-    FangChenMiHelper::Hooks savedHooks = FangChenMiHelper::hooks; // as the registration filled them
     FangChenMiHelper* helper = nullptr;
     std::vector<std::pair<int32_t, int64_t>> pays;
 };

@@ -31,13 +31,11 @@ protected:
         Reply("/LoginMobileYanZheng", R"({"code":"yanzheng","state":"success","codedata":"tok123"})");
     }
     ~RegisterTest() override {
-        AccountFormHooks::Get() = savedHooks;
         ADManager::Instance().enable = false;
     }
 
     std::string Sign(const std::string& text) { return game().dataPool->GetKey(text).substr(1, 6); }
 
-    AccountFormHooks savedHooks = AccountFormHooks::Get(); // as the registration filled them
     int saves = 0;
     plat::GameObject* currentLogin = nullptr;
 };

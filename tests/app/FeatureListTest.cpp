@@ -18,6 +18,7 @@
 #include "equip/forge/ForgeHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "shop/store/ShopHooks.h"
+#include "support/HookReset.h"
 #include "support/LogCapture.h"
 #include "ui/panels/UIManager.h"
 
@@ -43,7 +44,7 @@ std::vector<FeatureEntry> WithProbe(bool first) {
 class FeatureListTest : public ::testing::Test {
 protected:
     ~FeatureListTest() override {
-        UIManager::hooks = {};
+        testsupport::ResetHooks();
         probePhase.reset();
     }
 };

@@ -254,7 +254,6 @@ protected:
     ~ReplaySoundTest() override {
         runtime().Destroy(audio);
         Frame(0.0);
-        BattleReplayHooks::hooks = {};
         plat::AudioBackend::Install(nullptr);
         plat::NamedAssets<plat::AudioClip>::Clear();
     }

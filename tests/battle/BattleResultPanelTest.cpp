@@ -44,7 +44,6 @@ protected:
         pool().SetServerTime(1797746400000);
         pool().hooks.guajiLevel = [this] { return level; };
         pool().hooks.zhuanshen = [] { return 0; };
-        BattlePanel::resultHooks = {};
         BattlePanel::resultHooks.wuJinAttackTime = [this] { return attackTime; };
         files["UI/BattlePanel/BattlePanel2"] =
             R"({"format":1,"root":{"name":"BattlePanel2","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"BattlePanel2","useTween":false}]}})";
@@ -52,7 +51,6 @@ protected:
                                                lianXu.push_back(std::any_cast<bool>(p));
                                            }));
     }
-    ~BattleResultPanelTest() override { BattlePanel::resultHooks = {}; }
 
     DataPool& pool() { return *game().dataPool; }
     BattleResultPanel* Open(bool win, int type, const std::string& drop) {

@@ -46,7 +46,6 @@ protected:
                                   {"UI/JuQingPanel/JuQingGuoGuanView", "JuQingGuoGuanView"},
                                   {"UI/JuQingPanel/JuQingDialogPanel/JuQingDialogPanel", "JuQingDialogPanel"}})
             files[path] = Stub(name);
-        BattlePanel::resultHooks = {};
         BattlePanel::resultHooks.fillPanel = [this](PANEL_ID id, plat::GameObject* panel, const std::string& call,
                                                     const BattleResultArgs& args) {
             fills.push_back(std::to_string(ToInt(id)) + " " + call + " " + std::to_string(args.role.size()));
@@ -71,7 +70,6 @@ protected:
                                                mapStart.push_back(t ? *t : -1);
                                            }));
     }
-    ~BattleRoutingTest() override { BattlePanel::resultHooks = {}; }
 
     DataPool& pool() { return *game().dataPool; }
 

@@ -34,14 +34,12 @@ BuZhenTest::BuZhenTest() : PanelSceneTest({.registerFeature = &RegisterLineUp, .
     add(81000043, 6, 1, 0);
     game().dataPool->roleVo.roleId = "10001";
     game().dataPool->roleVo.roleName = "玩家";
-    BuZhenVo::hooks = {};
     Frame(0.0);
     ConnectSession(0.0);
 }
 
 BuZhenTest::~BuZhenTest() {
     EndSceneRoot();
-    BuZhenVo::hooks = {};
 }
 
 nlohmann::json BuZhenTest::Hero(int index, int templateId, const nlohmann::json& extra) {

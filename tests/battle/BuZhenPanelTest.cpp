@@ -38,11 +38,9 @@ using nlohmann::json;
 class BuZhenPanelTest : public BuZhenTest {
 protected:
     BuZhenPanelTest() {
-        BuZhenPanelHooks::hooks = {};
         BuZhenPanelHooks::hooks.playSound = [this](const std::string& s) { sounds.push_back(s); };
         BuZhenPanelHooks::hooks.guajiLevel = [this] { return guaji; };
     }
-    ~BuZhenPanelTest() override { BuZhenPanelHooks::hooks = {}; }
 
     // Heroes 1 (main role), 2..n+1 of templates 10001.. (n idle or placed by the line-up).
     void Heroes(int n) {
@@ -388,7 +386,6 @@ protected:
         PushLineUp({1, 2, 0, 0, 0, 0});
         panel = Open();
     }
-    ~BuZhenCardFlagsTest() override { BuZhenReads::hooks = {}; }
     // A full draw, as for a hero newly placed.
     void Redraw(BuZhenInfoCell* card) {
         std::shared_ptr<HeroVo> h = card->nowHero;

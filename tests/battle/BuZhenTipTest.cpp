@@ -25,7 +25,6 @@ using nlohmann::json;
 class BuZhenTipTest : public BuZhenTest {
 protected:
     BuZhenTipTest() {
-        BuZhenPanelHooks::hooks = {};
         BuZhenPanelHooks::hooks.guajiLevel = [this] { return guaji; };
         game().dataPool->hooks.guajiLevel = [this] { return guaji; };
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return allowed.count(t.id) > 0; };
@@ -38,11 +37,6 @@ protected:
             row.level = 5;
         }
         if (!game().dataPool->openSystemModel) game().dataPool->openSystemModel = MakeOwnedService<OpenSystemModel>();
-    }
-    ~BuZhenTipTest() override {
-        BuZhenPanelHooks::hooks = {};
-        GuideTipPanel::checkRule = nullptr;
-        GuideTipPanel::sendTip = nullptr;
     }
 
     OpenSystemModel& Open() { return *game().dataPool->openSystemModel; }

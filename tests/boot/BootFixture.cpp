@@ -92,7 +92,6 @@ BootTest::BootTest()
     GameSettings::Instance().Set("loginUrlReview", Quoted(sb_.AccountUrl()));
     testsupport::ResetLoader(&folders());
     PanelLoader::SetCache(&cache_);
-    UIManager::hooks = {};
     plat::NamedAssets<plat::SkeletonData>::SetLoader([](const std::string& path) -> std::shared_ptr<plat::SkeletonData> {
         std::ifstream in(kRes / path);
         if (!in) return nullptr;

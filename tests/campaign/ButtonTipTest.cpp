@@ -33,7 +33,6 @@ protected:
         tabIcon = runtime().Create("tab3", ui->center.Get());
         tabIcon->SetLocalPosition({100, -560, 0});
     }
-    ~ButtonTipTest() override { GuideIconFlyPanelHooks::hooks.tabIcon = nullptr; }
 
     OpenSystemModel& Model() { return *game().dataPool->openSystemModel; }
     GuideTipPanel* Tip(int id) { return GuideTipPanel::At(anchor, id); }

@@ -44,7 +44,6 @@ void RegisterCampaignScene() {
 
 CampaignFixture::CampaignFixture() : PanelSceneTest({.registerFeature = &RegisterCampaignScene, .templatesAsAssets = true}) {
     ui->answerConfirms = false;
-    GameLevelHooks::hooks = {};
     tables.staticGameLevelPool = std::make_unique<StaticGameLevelPool>();
     tables.staticGameLevelPool->tableName = "Config/GameLevel";
     AddLevel("1,1,1,100,10001|1,0|0,0|0,0|0,0|0,0|0,map01,林地-1-1,d,1|0|1,1|0|500#14|0|80,x,null,x,0");
@@ -84,7 +83,6 @@ CampaignFixture::CampaignFixture() : PanelSceneTest({.registerFeature = &Registe
 
 CampaignFixture::~CampaignFixture() {
     EndSceneRoot();
-    GameLevelHooks::hooks = {};
     BattlePanel::timeScale = 2;
 }
 

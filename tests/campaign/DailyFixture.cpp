@@ -40,7 +40,6 @@ DailyTest::DailyTest()
     pool.shuangMianBossHuoDongModel = pool.factories.shuangMianBossHuoDongModel();
     pool.hooks.guajiLevel = [this] { return idle; };
     pool.hooks.zhuanshen = [this] { return rebirth; };
-    DailyHooks::hooks = {};
     // The shop's buy dialog, kept as what it is opened with.
     ArgsStub(ToInt(PANEL_ID::BuyTimePanel), false);
     testsupport::ArgsStubPanel::onArgs = [this](int panelId, const PanelArgs& args) {
@@ -61,7 +60,7 @@ DailyTest::DailyTest()
     ConnectSession();
 }
 
-DailyTest::~DailyTest() { DailyHooks::hooks = {}; }
+DailyTest::~DailyTest() = default;
 
 void DailyTest::Push1079(int week, std::function<void(nlohmann::json&)> edit) {
     nlohmann::json m = {{"pd", 1079}, {"week", week}};

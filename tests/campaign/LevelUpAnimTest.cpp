@@ -43,13 +43,11 @@ protected:
         files["UI/HeroPanel/TaoZhuangTipPanel"] =
             R"({"format":1,"root":{"name":"TaoZhuangTipPanel","components":[{"type":"UIPanel"},{"type":"BasePanel","panelIdString":"TaoZhuangTipPanel","useTween":false}]}})";
         for (int id : {80000001, 10001}) testsupport::AddHeroRow(tables, id, "英雄").shortName = "英雄";
-        BuZhenVo::hooks = {};
         testsupport::RegisterComponents(ClientLayer::campaign());
         Frame(0.0);
     }
     ~LevelUpAnimTest() override {
         EndSceneRoot();
-        BuZhenVo::hooks = {};
     }
 
     static json Hero(int index, int tpl, int zhanli) { return testsupport::HeroRecord(index, tpl, {{"zhanli", zhanli}}); }

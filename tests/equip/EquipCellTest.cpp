@@ -26,7 +26,6 @@ protected:
         AddStubPanel(-99);
         EquipBodyCell::hooks.fly = [this](EquipBodyCell&, const std::string& texture) { flights.push_back(texture); };
     }
-    ~EquipCellTest() override { EquipBodyCell::hooks = {}; }
     EquipBodyCell* BodyCell(int pos) {
         plat::GameObject* go = runtime().Create("Slot" + std::to_string(pos));
         plat::GameObject* icon = runtime().Create("icon", go);

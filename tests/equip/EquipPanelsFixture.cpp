@@ -33,7 +33,6 @@ EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &Registe
     pool.roleVo.gold = 1000000;
     pool.roleVo.rmb = 10000;
     EquipHeroSource::current = &heroes;
-    EquipPanelUi::hooks = {};
     EquipPanelUi::hooks.equipStreng9Zhe = [this] { return discount; };
     EquipPanelUi::hooks.guajiLevel = [this] { return guajiLevel; };
     EquipPanelUi::hooks.zhuanshen = [] { return 0; };
@@ -49,8 +48,6 @@ EquipPanelsTest::EquipPanelsTest() : PanelSceneTest({.registerFeature = &Registe
 
 EquipPanelsTest::~EquipPanelsTest() {
     EndSceneRoot();
-    EquipHeroSource::current = nullptr;
-    EquipPanelUi::hooks = {};
 }
 
 StaticEquipVo& EquipPanelsTest::AddRow(int id, int color, int wareType, int taozhuangId) {

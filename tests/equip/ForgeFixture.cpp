@@ -40,7 +40,6 @@ ForgeTest::ForgeTest() : PanelSceneTest({.registerFeature = &RegisterForge}) {
     ConfigGameState::Get().zhuanshen = [this] { return zhuanshen; };
     pool.roleVo.roleId = "10001";
     pool.roleVo.level = 10;
-    ForgeHooks::hooks = {};
     ForgeHooks::hooks.openEquipInfo = [this](const std::shared_ptr<EquipVo>& piece, bool) { detailOpened.push_back(piece); };
     RongLianEquip::ShowEquip = true;
     testsupport::MakeTables(tables.staticEquipPool, tables.staticEquipTaoZhuangPool, tables.staticEquipJianDingPool);
@@ -48,7 +47,6 @@ ForgeTest::ForgeTest() : PanelSceneTest({.registerFeature = &RegisterForge}) {
 }
 
 ForgeTest::~ForgeTest() {
-    ForgeHooks::hooks = {};
     ConfigGameState::Get().zhuanshen = nullptr;
     RongLianEquip::ShowEquip = true;
 }

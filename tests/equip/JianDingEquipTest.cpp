@@ -248,7 +248,6 @@ protected:
         guaji = 100;
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return !Pressed(t.id); };
     }
-    ~JianDingGuideTest() override { GuideTipPanel::checkRule = nullptr; }
     bool Pressed(int id) {
         const auto& seen = game().dataPool->openSystemModel->openBtns;
         return std::count(seen.begin(), seen.end(), id) > 0;

@@ -30,7 +30,6 @@ protected:
                                                tipRows.push_back(std::any_cast<std::vector<const StaticEquipVo*>>(a));
                                            }));
     }
-    ~YiJianEquipTest() override { EquipHeroSource::current = nullptr; }
 
     void Template(int32_t id, int32_t wareType, int32_t set = 0) {
         StaticEquipVo& r = tables.staticEquipPool->datapool.emplace_back();

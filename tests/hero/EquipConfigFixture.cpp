@@ -31,7 +31,6 @@ EquipConfigTest::EquipConfigTest() {
     pool.equipModel = MakeOwnedService<EquipModel>();
     pool.equipSaveModel = MakeOwnedService<EquipSaveModel>();
     EquipHeroSource::current = &wearers;
-    EquipPanelUi::hooks = {};
     EquipPanelUi::hooks.playSound = [](const std::string&) {};
     HeroLineUps::current = &lineUp;
 }
@@ -39,9 +38,6 @@ EquipConfigTest::EquipConfigTest() {
 EquipConfigTest::~EquipConfigTest() {
     runtime().Destroy(ui->gameObject());
     Frame();
-    HeroLineUps::current = nullptr;
-    EquipHeroSource::current = nullptr;
-    EquipPanelUi::hooks = {};
 }
 
 StaticEquipVo& EquipConfigTest::Row(int id, int wareType, int taozhuangId) {

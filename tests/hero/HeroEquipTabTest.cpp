@@ -579,7 +579,6 @@ protected:
         mainRole->isMainRole = true;
         localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "true"); // the overview stays shut
     }
-    ~HeroEquipTabTipTest() override { GuideTipPanel::checkRule = nullptr; }
     std::vector<int32_t>& OpenBtns() { return game().dataPool->openSystemModel->openBtns; }
     bool Seen(int id) { return std::count(OpenBtns().begin(), OpenBtns().end(), id) > 0; }
     static std::set<int> ShownTips(HeroPanelEquipComponent* tab) {

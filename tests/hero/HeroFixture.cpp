@@ -17,8 +17,8 @@
 
 namespace {
 void RegisterHeroScreens() {
-    // The hub for the titles the hero screen shows.
-    testsupport::RegisterFeatures(testsupport::Join({ClientLayer::hero(), ClientLayer::hub()}));
+    // The line-ups' reader, and the hub for the titles the hero screen shows.
+    testsupport::RegisterFeatures(testsupport::Join({ClientLayer::hero(), ClientLayer::battle(), ClientLayer::hub()}));
 }
 } // namespace
 

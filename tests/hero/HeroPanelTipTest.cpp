@@ -30,7 +30,6 @@ protected:
         }
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return allowed.count(t.id) > 0; };
     }
-    ~HeroPanelTipTest() override { GuideTipPanel::checkRule = nullptr; }
     HeroPanel* Open(int heroIndex) {
         plat::GameObject* go = ui->Create(PANEL_ID::HeroPanel);
         HeroPanel* p = go ? go->GetComponent<HeroPanel>() : nullptr;

@@ -30,7 +30,6 @@ HeroSkillTest::HeroSkillTest() {
 
 HeroSkillTest::~HeroSkillTest() {
     SkillSpendReport::Disarm();
-    HeroLineUps::current = nullptr;
 }
 
 StaticZhuanSheng6Vo& HeroSkillTest::AddZhuanSheng6(int heroId, int costId, long long costJiBan, float add) {

@@ -52,7 +52,6 @@ protected:
         }
         GuideTipPanel::checkRule = [this](const GuideTipPanel& t) { return !Seen(t.id); };
     }
-    ~HeroSkillTipTest() override { GuideTipPanel::checkRule = nullptr; }
     std::vector<int32_t>& OpenBtns() { return game().dataPool->openSystemModel->openBtns; }
     bool Seen(int id) { return std::count(OpenBtns().begin(), OpenBtns().end(), id) > 0; }
     static bool Shown(plat::GameObject* screen, int id) {

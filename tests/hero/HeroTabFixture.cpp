@@ -46,7 +46,6 @@ HeroTabTest::HeroTabTest() : PanelSceneTest({.registerFeature = &RegisterHeroTab
         text << in.rdbuf();
         return plat::SkeletonData::Parse(text.str(), 1, path);
     });
-    HeroAttrHooks::hooks = {};
     HeroAttrHooks::hooks.isJueXing = [this](int id) {
         return std::find(awakened.begin(), awakened.end(), id) != awakened.end();
     };
@@ -61,7 +60,6 @@ HeroTabTest::HeroTabTest() : PanelSceneTest({.registerFeature = &RegisterHeroTab
 }
 
 HeroTabTest::~HeroTabTest() {
-    HeroAttrHooks::hooks = {};
     AssetSource::Install({});
     plat::NamedAssets<plat::SkeletonData>::Clear();
     plat::ArmatureFactory::Instance().Clear();

@@ -34,7 +34,6 @@ ArtifactTest::ArtifactTest() : PanelSceneTest({.registerFeature = &Register}) {
     pool.jueXingModel = pool.factories.jueXingModel();
     pool.zhuanShenModel = pool.factories.zhuanShenModel();
     pool.heroModel = MakeOwnedService<HeroModel>();
-    ShenQiHooks::hooks = {};
     ShenQiSpendReport::Clear();
     testsupport::MakeTables(tables.staticShenQiPool, tables.staticShenQiLevelPool, tables.staticShenQiCostExpPool,
                             tables.staticShenQiShuXingPool, tables.staticShenQiTaskPool, tables.staticHeroPool,
@@ -46,7 +45,6 @@ ArtifactTest::ArtifactTest() : PanelSceneTest({.registerFeature = &Register}) {
 }
 
 ArtifactTest::~ArtifactTest() {
-    ShenQiHooks::hooks = {};
     ShenQiSpendReport::Clear();
 }
 

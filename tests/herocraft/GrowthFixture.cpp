@@ -42,16 +42,12 @@ GrowthTest::GrowthTest() : PanelSceneTest({.registerFeature = &RegisterGrowth, .
     pool.packageModel = pool.factories.packageModel();
     pool.heroModel = MakeOwnedService<HeroModel>();
     pool.roleVo.level = 100;
-    HeroCraftHooks::hooks = {};
     HeroLineUps::current = &lineUps;
     testsupport::MakeTables(tables.staticItemPool, tables.staticHeroPool, tables.staticExpPool);
     ConnectSession();
 }
 
-GrowthTest::~GrowthTest() {
-    HeroLineUps::current = nullptr;
-    HeroCraftHooks::hooks = {};
-}
+GrowthTest::~GrowthTest() = default;
 
 void GrowthTest::PlaceInHalls(const std::vector<int32_t>& heroIndexes) {
     auto& halls = game().dataPool->heroTuJianGuanModel = MakeOwnedService<HeroTuJianGuanModel>();

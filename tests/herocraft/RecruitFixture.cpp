@@ -36,7 +36,6 @@ RecruitTest::RecruitTest() {
     pool.laxiangModel = pool.factories.laxiangModel();
     pool.SetServerTime(kNow);
     pool.roleVo.rmb = 100000;
-    RecruitReads::reads = {};
     HeroFirstGetManager::Instance().Destroy();
     HeroFirstGetManager::Instance().Start();
     UIManager::hooks.facts = [this] {
@@ -62,7 +61,6 @@ RecruitTest::RecruitTest() {
 
 RecruitTest::~RecruitTest() {
     HeroFirstGetManager::Instance().Destroy();
-    RecruitReads::reads = {};
 }
 
 ChouJiangCellVo& RecruitTest::state() { return *game().dataPool->choujiangVo; }

@@ -19,7 +19,6 @@ protected:
         HeroVo& h = AddHero(2, 10060, 5, 1);
         h.pinjie = 5;
     }
-    ~SplitTest() override { HeroAttrHooks::hooks = {}; }
     ChaiJiePanel* OpenSplit() {
         auto* p = Open<ChaiJiePanel>(PANEL_ID::ChaiJiePanel);
         EXPECT_TRUE(p);

@@ -45,7 +45,6 @@ TalentTest::TalentTest() : PanelSceneTest({.registerFeature = &Register}) {
     mainRole = role.get();
     pool.roleVo.rmb = 10000;
     SetLevel(150);
-    RebirthHooks::hooks = {};
     tables.staticTianFuPool = std::make_unique<StaticTianFuPool>();
     tables.staticTianFuLevelUpPool = std::make_unique<StaticTianFuLevelUpPool>();
     tables.staticTianFuDianPool = std::make_unique<StaticTianFuDianPool>();
@@ -56,7 +55,7 @@ TalentTest::TalentTest() : PanelSceneTest({.registerFeature = &Register}) {
     ConnectSession();
 }
 
-TalentTest::~TalentTest() { RebirthHooks::hooks = {}; }
+TalentTest::~TalentTest() = default;
 
 TianFuModel& TalentTest::talents() { return *game().dataPool->tianfuModel; }
 ZhuanShenModel& TalentTest::rebirth() { return *game().dataPool->zhuanShenModel; }

@@ -20,7 +20,6 @@ protected:
             JiaYuanVisit::Visit(name, owner);
         };
     }
-    ~JiaYuanVisitTest() override { FriendHooks::hooks = {}; }
 
     ChatSubListPanel* MenuVisits() {
         auto* menu = Open<ChatSubListPanel>(PANEL_ID::ChatSubListPanel);

@@ -13,19 +13,14 @@ BagTest::BagTest() : PanelSceneTest({.registerFeature = [] { testsupport::Regist
     DataPool& pool = *game().dataPool;
     pool.packageModel = pool.factories.packageModel();
     pool.roleVo.level = 10;
-    RewardHooks::hooks = {};
     testsupport::RegisterComponents(ClientLayer::hub());
-    BagHooks::hooks = {};
     BuyPanel::datiboxType = BuyPanel::datiboxNum = 0;
     ui->showTips = true;
     tables.staticItemPool = std::make_unique<StaticItemPool>();
     ConnectSession();
 }
 
-BagTest::~BagTest() {
-    BagHooks::hooks = {};
-    RewardHooks::hooks = {};
-}
+BagTest::~BagTest() = default;
 
 PackageModel& BagTest::bag() { return *game().dataPool->packageModel; }
 

@@ -28,8 +28,6 @@ HubTest::HubTest()
                       .sceneRoot = false}) {
     hub = HubReads();
     *RedPointManager::Instance() = RedPointManager();
-    GuideTipPanel::checkRule = nullptr;
-    MainPanelHooks::hooks = {};
     DataPool& p = pool();
     p.equipModel = MakeOwnedService<EquipModel>();
     p.equipJianDingModel = MakeOwnedService<EquipJianDingModel>();
@@ -58,8 +56,6 @@ HubTest::~HubTest() {
     if (root && rootRef.Alive()) runtime().Destroy(root);
     Frame();
     hub = HubReads();
-    GuideTipPanel::checkRule = nullptr;
-    MainPanelHooks::hooks = {};
     *RedPointManager::Instance() = RedPointManager();
 }
 

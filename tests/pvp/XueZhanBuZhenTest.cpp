@@ -67,9 +67,7 @@ protected:
         StubPanel(ToInt(PANEL_ID::XueZhanJJCPanel));
         ArgsStub(ToInt(PANEL_ID::HeroPanel));
         ConnectSession();
-        PvpBuZhenHooks::hooks = {};
     }
-    ~XueZhanBuZhenTest() override { PvpBuZhenHooks::hooks = {}; }
 
     std::shared_ptr<HeroVo> Own(int32_t index, int32_t templateId = 0, int32_t star = 0, int32_t color = 0) {
         if (templateId == 0) return game().dataPool->heroModel->GetHero(index);

@@ -36,7 +36,6 @@ public:
         pool.active15Model->startTime = 0;
         for (int id : {1122, 1123, 1135, 149, 306, 171}) StubPanel(id, false);
     }
-    ~ActiveTotalPanelTest() override { ActiveTotalHooks::hooks = {}; }
 
     void LaoQu(int times) {
         LaoQuVo& v = *game().dataPool->laoquVo;

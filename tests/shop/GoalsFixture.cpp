@@ -62,7 +62,6 @@ GoalsTest::GoalsTest() {
 
 GoalsTest::~GoalsTest() {
     testsupport::ArgsStubPanel::onArgs = {};
-    RewardHooks::hooks.fillDetail = {};
 }
 
 Active7Model& GoalsTest::a7() { return *game().dataPool->active7Model; }

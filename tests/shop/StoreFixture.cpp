@@ -38,7 +38,6 @@ StoreTest::StoreTest() {
 StoreTest::~StoreTest() {
     ShopSpendReport::sink = {};
     ShopSpendReport::Clear();
-    ShopHooks::hooks = {};
     ShopPanel::NowType = ShopPanel::P_JINBI;
 }
 

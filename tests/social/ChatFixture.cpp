@@ -50,7 +50,6 @@ ChatTest::ChatTest() : PanelSceneTest({.registerFeature = &RegisterChatScene, .o
 ChatTest::~ChatTest() {
     if (::testing::Test::HasFailure())
         for (const std::string& e : log.Errors()) std::cerr << "log: " << e << "\n";
-    ChatHooks::hooks = {};
     ChatPanel::nowChatType = 1;
     ChatPanel::nowChatRole.clear();
     ChatPanel::lastReadPrivateMsg = 0;

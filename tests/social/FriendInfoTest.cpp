@@ -62,7 +62,6 @@ protected:
         other().roleName = "Amy";
         other().level = 40;
     }
-    ~FriendInfo() override { HeroLineUps::current = nullptr; }
 
     OtherRoleInfo& other() { return *game().dataPool->otherRoleInfo; }
     void Own(std::vector<std::shared_ptr<HeroVo>> heroes, std::vector<int32_t> slots) {

@@ -6,12 +6,14 @@
 #include "core/MobileMessageTool.h"
 #include "core/localStorage.h"
 #include "platform/runtime/GameObject.h"
+#include "support/HookReset.h"
 
 namespace testsupport {
 
 ClientGame::ClientGame(Net net)
     : folders_(std::filesystem::path(CLIENT_SOURCE_DIR) / "res", dataDir()),
       session_(net == Net::Fake ? std::make_unique<FakeSession>() : nullptr) {
+    ResetHooks();
     localStorage::Install(&folders_);
     MobileMessageTool::SetBridge(&native());
     if (net == Net::None) return;
@@ -27,7 +29,9 @@ ClientGame::~ClientGame() {
     // The client's own order: the whole world goes, in the runtime's order, while the fakes it
     // talks to and the services installed for it still exist, so the destroy steps that save
     // find the store here as they do in the client. What the test itself listened for goes
-    // first: its listeners capture the test's members and locals, which are gone by now.
+    // first: its listeners capture the test's members and locals, which are gone by now, and so
+    // do the slots it set.
+    ResetHooks();
     if (game_ && game_->evt) {
         game_->evt->dicArray.Clear();
         game_->evt->dicArrayWithId.Clear();

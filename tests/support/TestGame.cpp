@@ -3,6 +3,8 @@
 #include <atomic>
 #include <random>
 
+#include "support/HookReset.h"
+
 namespace testsupport {
 
 TempDir::TempDir() {
@@ -24,7 +26,7 @@ TestGame::TestGame() : runtime_(std::make_unique<plat::Runtime>()) {
     });
 }
 
-TestGame::~TestGame() = default;
+TestGame::~TestGame() { ResetHooks(); }
 
 void TestGame::Frame(double dt) { runtime_->Frame(dt); }
 

@@ -49,7 +49,6 @@ protected:
         item_->txtName.Get()->SetText("名字");
         go->SetActive(true);
     }
-    ~DropItemTest() override { RewardHooks::hooks = {}; }
 
     bool NumShown() const { return item_->txtNum.Get()->gameObject()->activeSelf(); }
     std::string Num() const { return item_->txtNum.Get()->text(); }

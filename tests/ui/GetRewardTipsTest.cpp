@@ -46,7 +46,6 @@ protected:
         deco.id = 7;
         deco.desc = "木椅";
     }
-    ~RewardTipsTest() override { RewardHooks::hooks = {}; }
     StaticDataPool tables{[](const std::string&) { return std::nullopt; }};
     DataPool pool;
 };

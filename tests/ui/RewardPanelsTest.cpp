@@ -34,7 +34,6 @@ protected:
     }
     ~RewardPanelsTest() override {
         GetRewardPanel::ClearQueue();
-        RewardHooks::hooks = {};
     }
     GetRewardPanel* Full() {
         plat::GameObject* go = ui->GetPanelById(PANEL_ID::GetRewardPanel);

@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticGameLevelPool.h"
+#include "support/HookReset.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
 #include "ui/UiFeature.h"
@@ -28,7 +29,7 @@ TEST(UiRegistration, OpenSystemModelLivesInThePlayerDataAndReachesTheManager) {
         EXPECT_EQ(facts.zhuanshen, 0); // no campaign yet: nothing reached
         EXPECT_EQ(UIManager::hooks.levelName(1), ""); // no tables loaded
     }
-    UIManager::hooks = {};
+    testsupport::ResetHooks();
 }
 
 // A lock names the level's stage; a level the tables lack gets no name (the manager logs it and
@@ -42,5 +43,5 @@ TEST(UiRegistration, LevelNamesComeOnlyFromTheLevelsOwnRows) {
     EXPECT_EQ(UIManager::hooks.levelName(71), "荒原-1-71");
     EXPECT_EQ(UIManager::hooks.levelName(1), "林地-1-1");
     EXPECT_EQ(UIManager::hooks.levelName(800), "");
-    UIManager::hooks = {};
+    testsupport::ResetHooks();
 }
