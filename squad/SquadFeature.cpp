@@ -6,6 +6,7 @@
 #include "battle/lineup/BuZhenReads.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/artifact/ShenQiHooks.h"
 #include "hub/HubReads.h"
@@ -198,7 +199,7 @@ void RegisterSquadFeature(FeaturePhase phase) {
         pool.SetRoute(ZuDuiModel::kListPd, [](DataPool& p, const nlohmann::json& m) {
             if (p.zuDuiModel) p.zuDuiModel->UpdateJtList(m);
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) {
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) {
             if (p.tipData.successType == kGroupResult) ZuDuiCoinReport::OnGroupResult(p.tipData.param1);
         });
 

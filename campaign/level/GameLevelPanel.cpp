@@ -54,7 +54,6 @@ namespace {
 constexpr const char* kReplayTemplate = "UI/BattlePanel/BattlePanel";
 constexpr const char* kRoundBanner = "Effects/Round/Round";
 constexpr const char* kLevelUpTemplate = "UI/GameLevelPanel/LevelUpAnimPanel";
-constexpr int kResultPd = 1004;
 constexpr float kRetry = 1.0f;
 
 FubenModel* Fuben() { return DataPool::instance ? DataPool::instance->fubenModel.get() : nullptr; }
@@ -106,7 +105,7 @@ const Listener kListeners[] = {
     {GameEventTypeDefine::ChangeLianXuState, &GameLevelPanel::ChangeLianXuState},
     {GameEventTypeDefine::OnNotichChange, &GameLevelPanel::OnNotichChange},
     {GameEventTypeDefine::MainDownTipActive, &GameLevelPanel::OnMainDownTipActive},
-    {kResultPd, &GameLevelPanel::OnResult},
+    {Opcodes::RESPONSE_SUCCESS_PACKAGE, &GameLevelPanel::OnResult},
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "herocraft/artifact/ShenQiTaskMainPanel.h"
 
+#include "core/Opcodes.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -29,7 +30,7 @@ void ShenQiTaskMainPanel::Start() {
     listeners_.Add(ShenQiModel::kMainPd, RefCallback(this, &ShenQiTaskMainPanel::OnShenQiJiHuo));
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
     listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
-    listeners_.Add(1004, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
     Show(EventParam());
     ShowRoleInfo();
 }

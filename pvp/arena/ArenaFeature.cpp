@@ -10,6 +10,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -167,7 +168,7 @@ void RegisterArenaFeature(FeaturePhase phase) {
             p.xueZhanEmail->Update(msg);
             CopyXueZhanMailsToHub(*p.xueZhanEmail);
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { XueZhanBetReport::OnResult(p.tipData.requestId); });
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) { XueZhanBetReport::OnResult(p.tipData.requestId); });
         // After the ranked arena, once the blood arena is open.
         pool.AddStartRequest({.place = 40, .gate = [](const StartProgress& p) { return p.Past(400); }, .send = &XueZhanModel::SendStart});
         break;

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/cells/NormalEquipSelectPanel.h"
 #include "equip/forge/EquipChangePanel.h"
 #include "equip/forge/ForgeHooks.h"
@@ -117,7 +118,7 @@ TEST_F(EquipChangeTest, TheLockedTargetSurvivesAnExchangeAndOnlyTheReceivedPiece
     EXPECT_EQ(sent[0]["equipIndex2"], 7);
 
     // A refusal (pd 1004) and an unrelated bag change: no reward, the choices stay.
-    Receive({{"pd", 1004}, {"a", 0}, {"b", 273}, {"c", ""}, {"d", 0}});
+    Receive({{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 273}, {"c", ""}, {"d", 0}});
     Bag({Piece(20, 604)});
     EXPECT_FALSE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(panel->equipChoose1, 1);

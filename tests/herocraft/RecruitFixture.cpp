@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
@@ -70,7 +71,7 @@ HeroHeChengModel& RecruitTest::hall() { return *game().dataPool->heroHeChengMode
 LaXiangModel& RecruitTest::figures() { return *game().dataPool->laxiangModel; }
 
 void RecruitTest::Result(int param1, const std::string& param2, int requestId, int successType) {
-    Receive(nlohmann::json{{"pd", 1004}, {"a", successType}, {"b", param1}, {"c", param2}, {"d", requestId}}.dump());
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", successType}, {"b", param1}, {"c", param2}, {"d", requestId}}.dump());
 }
 
 void RecruitTest::NewFigures(const std::vector<int32_t>& ids) {

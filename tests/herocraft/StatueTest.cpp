@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CraftPlacesFixture.h"
+#include "core/Opcodes.h"
 #include "herocraft/statue/XinYangShenXiangModel.h"
 #include "herocraft/statue/XinYangShenXiangPacket.h"
 #include "herocraft/statue/XinYangShenXiangPanel.h"
@@ -108,7 +109,7 @@ TEST_F(StatueTest, CapsThenBalanceThenTheRequestWithItsTipOnTheAnswer) {
     EXPECT_EQ(Sent(329)[0]["id"], 4); // the row of tier 13 level 1
     EXPECT_EQ(LastTip(), "金币不足");
     // A refusal answers: no success tip, even when a later message raises the level.
-    Receive(nlohmann::json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 329}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 329}});
     ReceiveStatue(true, {3, 2});
     EXPECT_NE(LastTip(), "升级成功");
     Click(Up("objLevelUp/btnLevelUpZuanShi"));

@@ -2,6 +2,7 @@
 
 #include "WaxMuseumFixture.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangCell.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangPanel.h"
@@ -33,7 +34,7 @@ protected:
                   {{"pos", 3}, {"reward", "30|0|200"}, {"itemNum", itemNum3}, {"maxNum", 3}}}}};
     }
     static json Result(int type, int param1, const std::string& param2, int request = 263) {
-        return {{"pd", 1004}, {"a", type}, {"b", param1}, {"c", param2}, {"d", request}};
+        return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", type}, {"b", param1}, {"c", param2}, {"d", request}};
     }
     LaXiangChouJiangPanel* OpenLottery() {
         auto* p = Open<LaXiangChouJiangPanel>(PANEL_ID::LaXiangChouJiangPanel);

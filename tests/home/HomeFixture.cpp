@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -128,5 +129,5 @@ nlohmann::json HomeTest::Other(const nlohmann::json& edit) {
 }
 
 nlohmann::json HomeTest::Result(int type, int param1) {
-    return {{"pd", 1004}, {"a", type}, {"b", param1}, {"c", ""}, {"d", 290}};
+    return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", type}, {"b", param1}, {"c", ""}, {"d", 290}};
 }

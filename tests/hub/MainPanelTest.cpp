@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
@@ -299,11 +300,11 @@ TEST_F(MainPanelTest, PaymentOverlayHidesOnEveryEndOfTheHandOver) {
     StartScene();
     plat::GameObject* cover = Find("payRect");
     const int back = main()->gameObject()->GetComponent<plat::UIPanel>()->depth() + 50;
-    for (int event : {GameEventTypeDefine::PaySuccess, GameEventTypeDefine::PayFail, 1004}) {
+    for (int event : {GameEventTypeDefine::PaySuccess, GameEventTypeDefine::PayFail, Opcodes::RESPONSE_SUCCESS_PACKAGE}) {
         SCOPED_TRACE(event);
         cover->SetActive(true);
         cover->GetComponent<plat::UIPanel>()->SetDepth(30000);
-        if (event == 1004) Raise(1004); // a refusal of any request
+        if (event == Opcodes::RESPONSE_SUCCESS_PACKAGE) Raise(Opcodes::RESPONSE_SUCCESS_PACKAGE); // a refusal of any request
         else EventCenter::instance->CallEvent(event, {});
         EXPECT_FALSE(cover->activeSelf());
         EXPECT_EQ(cover->GetComponent<plat::UIPanel>()->depth(), back);

@@ -3,6 +3,7 @@
 
 #include "CampWarFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -178,7 +179,7 @@ TEST_F(CampWarShopTest, ARefreshNeedsTheDiamondsAndReportsOnlyWhenTaken) {
     game().dataPool->roleVo.rmb = 100;
     Click(Find(W("btnShuaXin")));
     ui->PressOK();
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
     Stock({}, {9010});
     EXPECT_EQ(reports.size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -174,7 +175,7 @@ TEST_F(MoNiZhanTest, TheRemindersPurchaseStartsTheMatchOnlyOnceTheUsesShow) {
     Click(remind->btnSure.Get());
     EXPECT_FALSE(IsOpen(PANEL_ID::BaoXianRemindPanel));
     EXPECT_EQ(MoNiSent(), (Reqs{{2, 0, 0}}));
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 296}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 296}});
     Receive(supported);
     EXPECT_TRUE(MoNiSent().empty()) << "a refused purchase starts nothing";
     EXPECT_FALSE(p->isStartBattle);

@@ -5,6 +5,7 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/MobileMessageTool.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/planewar/finals/WeiMianZhanEmailRewardPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
@@ -147,7 +148,7 @@ TEST_F(PlaneWarBetTest, AConfirmedBetIsToldAndReportedOnlyOnceTheBoutShowsTheSta
         EXPECT_EQ(bets[0]["rmb"], 20);
         EXPECT_EQ(bets[0]["roleId"], "b");
         EXPECT_TRUE(ui->tips.empty()) << "nothing is told before the server answers";
-        if (refused) Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 301}});
+        if (refused) Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 301}});
         json taken = Bout(26);
         taken["ya2"] = 20;
         Receive(Bouts({taken}, 2));
@@ -208,7 +209,7 @@ TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup
     ASSERT_EQ(Sent(300).size(), 1u);
     EXPECT_EQ(Sent(300)[0]["operate"], 2);
     EXPECT_EQ(Sent(300)[0]["id"], 2);
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", "3|0|50#1|15|2#3|0|70"}, {"d", 300}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 0}, {"c", "3|0|50#1|15|2#3|0|70"}, {"d", 300}});
     Frame();
     plat::GameObject* popup = ui->GetPanelById(PANEL_ID::WeiMianZhanEmailRewardPanel);
     ASSERT_TRUE(popup);

@@ -8,6 +8,7 @@
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "shop/activity/Active15Panel.h"
 #include "shop/activity/Active7Panel.h"
@@ -182,7 +183,7 @@ public:
     }
 
     // A refusal as the server sends it: a public tip answering the request.
-    static json Refusal(int pktId) { return {{"pd", 1004}, {"a", 27}, {"b", 0}, {"c", "领取失败"}, {"d", pktId}}; }
+    static json Refusal(int pktId) { return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 27}, {"b", 0}, {"c", "领取失败"}, {"d", pktId}}; }
 
 private:
     // The requests a screen sends as it opens are forgotten first.
@@ -224,7 +225,7 @@ TEST_P(RefusedClaimTest, TheButtonTakesAPressAgainOnlyAfterItsRequestIsRefused) 
     ASSERT_FALSE(Pressable(button)) << "the press waits for the answer";
 
     Receive(Refusal(c.pktId == 16 ? 17 : 16)); // another request's refusal
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 9}, {"c", "3|0|10"}, {"d", 244}}); // another request's reward
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 9}, {"c", "3|0|10"}, {"d", 244}}); // another request's reward
     EXPECT_FALSE(Pressable(button)) << "an answer to another request";
 
     Receive(Refusal(c.pktId));

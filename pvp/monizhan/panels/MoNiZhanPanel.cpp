@@ -9,6 +9,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
 #include "hero/info/HeroDetailsArgs.h"
@@ -144,7 +145,7 @@ void MoNiZhanPanel::Start() {
     listeners_.Add(kPdBattle, RefCallback(this, &MoNiZhanPanel::OnBattle));
     listeners_.Add(MoNiZhanModel::kPd, RefCallback(this, &MoNiZhanPanel::OnModel));
     listeners_.Add(G::PnClose, RefCallback(this, &MoNiZhanPanel::OnPanelClose));
-    listeners_.Add(1004, RefCallback(this, &MoNiZhanPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &MoNiZhanPanel::OnResult));
     ScreenKit::Show(btnSkip, false);
     ShowChat();
     ShowView();
