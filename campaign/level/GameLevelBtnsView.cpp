@@ -16,6 +16,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
@@ -32,7 +33,7 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kRolePd = 1001, kMailPd = 1050, kLianZhiPd = 1075, kActive15Pd = 1082, kPayPd = 1054;
+constexpr int kMailPd = 1050, kLianZhiPd = 1075, kActive15Pd = 1082, kPayPd = 1054;
 constexpr int64_t kActive15Span = 1555200000; // 18 days
 
 FubenModel* Fuben() { return DataPool::instance ? DataPool::instance->fubenModel.get() : nullptr; }
@@ -52,7 +53,7 @@ struct Listener {
     void (GameLevelBtnsView::*fn)(const EventParam&);
 };
 const Listener kListeners[] = {
-    {kRolePd, &GameLevelBtnsView::OnRoleInfo},
+    {Opcodes::RESPONSE_ROLE_INFO, &GameLevelBtnsView::OnRoleInfo},
     {kMailPd, &GameLevelBtnsView::OnEmail},
     {kLianZhiPd, &GameLevelBtnsView::OnLianZhi},
     {GameEventTypeDefine::UpdateLianZhiTip, &GameLevelBtnsView::OnLianZhi},

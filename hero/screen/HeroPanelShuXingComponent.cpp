@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingInfoPanel.h"
@@ -113,7 +114,7 @@ void HeroPanelShuXingComponent::Listen() {
     EventCenter* ev = EventCenter::instance;
     if (listening_ || !ev) return;
     listening_ = true;
-    ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
+    ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
     ev->AddListener(1105, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
     ev->AddListener(1127, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
     ev->AddListener(1108, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));
@@ -121,7 +122,7 @@ void HeroPanelShuXingComponent::Listen() {
 
 void HeroPanelShuXingComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
         ev->RemoveListener(1105, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
         ev->RemoveListener(1127, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
         ev->RemoveListener(1108, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));

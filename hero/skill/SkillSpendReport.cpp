@@ -25,8 +25,8 @@ void OnRefused(const EventParam& p);
 
 void Unhook() {
     if (pending.bus && pending.bus == EventCenter::instance) {
-        pending.bus->RemoveListener(1025, CallBackFunctionWithObject(&OnHeroes));
-        pending.bus->RemoveListener(1001, CallBackFunctionWithObject(&OnRole));
+        pending.bus->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&OnHeroes));
+        pending.bus->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(&OnRole));
         pending.bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(&OnRefused));
     }
     pending = {};
@@ -61,8 +61,8 @@ void SkillSpendReport::Arm(int requestId, int64_t goldBefore) {
     EventCenter* bus = EventCenter::instance;
     if (!bus) return;
     pending = {true, false, requestId, goldBefore, bus};
-    bus->AddListener(1025, CallBackFunctionWithObject(&OnHeroes));
-    bus->AddListener(1001, CallBackFunctionWithObject(&OnRole));
+    bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&OnHeroes));
+    bus->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(&OnRole));
     bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(&OnRefused));
 }
 

@@ -41,7 +41,7 @@ void ShenQiTaskPanel::Start() {
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &ShenQiTaskPanel::BtnClick);
     listeners_.Add(ShenQiModel::kPd, RefCallback(this, &ShenQiTaskPanel::OnShenQiJiHuo));
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
-    listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
     ShowRoleInfo();
 }

@@ -66,7 +66,7 @@ void XinYangShenXiangPanel::Start() {
     for (const auto* b : {&btnLeft, &btnRight, &btnActive, &btnLevelUpJinBi, &btnLevelUpZuanShi, &btnLevelUpCaoYao})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &XinYangShenXiangPanel::BtnClick);
     listeners_.Add(XinYangShenXiangModel::kPd, RefCallback(this, &XinYangShenXiangPanel::OnResult));
-    listeners_.Add(1001, RefCallback(this, &XinYangShenXiangPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &XinYangShenXiangPanel::ShowView));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &XinYangShenXiangPanel::OnRefusal));
     ShowView();
 }

@@ -128,7 +128,7 @@ void RegisterArenaFeature(FeaturePhase phase) {
             p.jjcModel->Update(m);
             CopyToHub(*p.jjcModel);
         });
-        pool.AddRoute(1001, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
+        pool.AddRoute(Opcodes::RESPONSE_ROLE_INFO, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
         // Right after the event bosses' state.
         pool.AddStartRequest({.place = 30, .send = &JjcModel::SendStart});
         // The blood arena.

@@ -17,6 +17,7 @@
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "battle/lineup/ZhenRongTuiJianPanel.h"
+#include "core/Opcodes.h"
 #include "hero/view/HeroLook.h"
 #include "platform/widgets/Widget.h"
 #include "hero/view/NowHeroInfo.h"
@@ -434,7 +435,7 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     EXPECT_TRUE(card->blZhuangBeiStrength);
     EXPECT_TRUE(Dot(1));
     on = {"jiBan"};
-    Raise(1001); // role: only the bond flag
+    Raise(Opcodes::RESPONSE_ROLE_INFO); // role: only the bond flag
     EXPECT_TRUE(card->blJiBan);
     EXPECT_TRUE(card->blZhuangBeiStrength);
     on = {"zhuZhan"};
@@ -443,7 +444,7 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     // The bag changes the pill flag; the dot shows it at its next redraw.
     on = {"danYao"};
     Raise(1007);
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     Raise(1113);
     EXPECT_FALSE(Dot(1));
     Raise(1003);

@@ -6,6 +6,7 @@
 #include "campaign/level/SaoDangPacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "startup/config/StaticGameLevelPool.h"
 
 using nlohmann::json;
@@ -80,7 +81,7 @@ TEST_F(FubenModelTest, OnlyTheIdleAndBossFightsSkipTheWaitingIndicator) {
 // The next idle wave of the same level and line-up replays the cached record: operate 7, the
 // record queued again and pd 1011 raised; anything else sends operate 1.
 TEST_F(FubenModelTest, RepeatRuleReplaysTheLastIdleFightUntilLevelOrLineUpChanges) {
-    EventCenter::instance->AddListener(1011, CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++raised; }));
+    EventCenter::instance->AddListener(Opcodes::RESPONSE_BATTLE_RESULT, CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++raised; }));
     PushFuben(57);
     PushLineUp({12, 0, 5, 0, 0, 9});
     IdleFight();
@@ -110,7 +111,7 @@ TEST_F(FubenModelTest, RepeatRuleReplaysTheLastIdleFightUntilLevelOrLineUpChange
     fuben().SendGuaJi(Wave(58));
     EXPECT_EQ(Sent(5, 1).size(), 1u);
     EXPECT_TRUE(Sent(5, 7).empty());
-    EventCenter::instance->RemoveListener(1011, CallBackFunctionWithObject::Keyed(this, 1, {}));
+    EventCenter::instance->RemoveListener(Opcodes::RESPONSE_BATTLE_RESULT, CallBackFunctionWithObject::Keyed(this, 1, {}));
 }
 
 TEST_F(FubenModelTest, ABossRecordNeverEntersTheCache) {

@@ -12,6 +12,7 @@
 #include "core/EventCenter.h"
 #include "core/FeatureRegistry.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "support/ClientGame.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
@@ -97,7 +98,7 @@ TEST_F(DataPoolTest, DrainRoutesInOrderEachFollowedByItsEventAndSkipsWhatCannotB
 }
 
 TEST_F(DataPoolTest, CreateRoleReplyRenamesOnlyWhenOk) {
-    Listen(1002, [this](const nlohmann::json&) { return pool().roleVo.roleName; });
+    Listen(Opcodes::RESPONSE_CREATE_ROLE, [this](const nlohmann::json&) { return pool().roleVo.roleName; });
     session().Inject(R"({"pd":1002,"ok":false,"roleName":"no","templateId":3})");
     session().Inject(R"({"pd":1002,"ok":true,"roleName":"Ana","templateId":9})");
     Frame();
@@ -151,7 +152,7 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
         JjcPacket pkt(JjcPacket::JJC_DATA);
         game().Send(pkt);
     }});
-    Listen(1139, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
+    Listen(Opcodes::RESPONSE_STARTPACKET_END, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
 
     // pktId, operate (0 when the request has none). The battlefield's own requests are its
     // feature's to send (tests/pvp).

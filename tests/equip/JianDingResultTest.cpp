@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/forge/EquipRongLianPanel.h"
 #include "equip/forge/JianDingResultBar.h"
 #include "equip/forge/JianDingResultPanel.h"
@@ -65,7 +66,7 @@ TEST_F(JianDingResultTest, TheGainedValueCountsTheAppraisalsTheServerMade) {
     RongLian(10000);
     JianDingResultPanel* panel = OpenResult();
     RongLian(1500);
-    EventCenter::instance->CallEvent(1001, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_ROLE_INFO, {});
     EXPECT_EQ(panel->txtRongLian->text(), "500");
 }
 

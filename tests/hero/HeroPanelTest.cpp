@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
@@ -144,12 +145,12 @@ TEST_F(HeroPanelTest, ShownHeroRemovedClosesTheScreen) {
     HeroPanel* p = Open(3);
     ASSERT_TRUE(p);
     log.Clear();
-    Push({{"pd", 1053}, {"indexs", {2}}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {2}}});
     EXPECT_EQ(Strip(p), (std::vector<int>{2, 3, 4})); // same template: the strip stays as built
     EXPECT_NE(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
     Click(p->btnRight.Get());
     EXPECT_EQ(p->nowHeroIndex, 4);
-    Push({{"pd", 1053}, {"indexs", {4}}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {4}}});
     EXPECT_EQ(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
     EXPECT_TRUE(log.Contains("hero 4 is no longer owned"));
     EXPECT_EQ(pool->uiData->nowTipHero, nullptr);

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "hub/MainBtnState.h"
 #include "hub/MainPanel.h"
@@ -228,7 +229,7 @@ TEST_F(MainCityViewTest, DotsFollowTheirFlagsOnlyInTheCityView) {
     RedPointManager& d = *RedPointManager::Instance();
     d.blXinYangShenXiang = true;
     d.blZuDuiZhanTask = true;
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_FALSE(Find(kMap + "btnXinYangShenXiang/xinyangshenxiangPt")->activeSelf());
     EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainPanel, 2);
     EXPECT_TRUE(Find(kMap + "btnXinYangShenXiang/xinyangshenxiangPt")->activeSelf());

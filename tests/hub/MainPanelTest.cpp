@@ -110,7 +110,7 @@ TEST_F(MainPanelTest, EquipmentOverflowOpensQuickSmeltingFromFiveHundredPieces) 
     StartScene();
     EXPECT_FALSE(ui->Asked(395));
     FillBag(500);
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_TRUE(ui->Asked(395));
 }
 
@@ -137,11 +137,11 @@ TEST_F(MainPanelTest, HeroOverflowIsNotAskedWhileRecruitmentIsOpen) {
     ui->confirms.clear();
     ASSERT_NE(ui->Create(PANEL_ID::ZhaoMuPanel), nullptr);
     Step();
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_TRUE(ui->confirms.empty());
     ui->Destroy(PANEL_ID::ZhaoMuPanel);
     AdvanceTime(1.0);
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ConfirmTexts(), std::vector<std::string>{"伙伴超过500个，请前往分解?"});
     // OK goes to the dismantling screen.
     StubPanel(1055, false);
@@ -153,10 +153,10 @@ TEST_F(MainPanelTest, APromptClosedWithoutAnAnswerDoesNotHoldUpTheNext) {
     FillHeroes(500);
     StartScene();
     ASSERT_EQ(ui->confirms.size(), 1u);
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ui->confirms.size(), 1u); // the same prompt is on screen
     ui->confirmOpen = false;            // closed by a view switch
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ui->confirms.size(), 2u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScree
     EXPECT_TRUE(ui->Asked(175));
     EXPECT_NE(std::find(ui->closed.begin(), ui->closed.end(), 175), ui->closed.end());
     ui->asked.clear();
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     Raise(1008);
     EXPECT_FALSE(ui->Asked(175));
 }

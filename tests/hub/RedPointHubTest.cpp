@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "support/LogCapture.h"
@@ -90,11 +91,11 @@ TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomput
         bool* seen;
         void On(const std::any&) { *seen = RedPointManager::Instance()->blHeroZhuangBeiStrength; }
     } screen{&seen};
-    EventCenter::instance->AddListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
+    EventCenter::instance->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&screen, &Screen::On));
     pool().roleVo.gold = 100;
-    EventCenter::instance->CallEvent(1025, std::any());
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO, std::any());
     EXPECT_TRUE(seen) << "the line-up aggregate took the main role's fresh flag before the screen ran";
-    EventCenter::instance->RemoveListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
+    EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&screen, &Screen::On));
 }
 
 TEST_F(RedPointTest, AResetClearsEveryFlagAndTheStandIns) {

@@ -19,7 +19,6 @@ class ZhenYingZhanPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ZhenYingZhanPanel)
     static constexpr int kPdRank = 1041;
-    static constexpr int kPdRole = 1001;
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
