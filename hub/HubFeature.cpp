@@ -82,7 +82,7 @@ void RegisterHubFeature(FeaturePhase phase) {
         // campaign's progress and the rebirths from pd 1008 and 1105, after whatever the pool's
         // own routes do; a value of the wrong type is skipped.
         pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) { HubReads::Get() = HubReads(); });
-        pool.AddRoute(1008, [](DataPool& p, const nlohmann::json& msg) {
+        pool.AddRoute(Opcodes::RESPONSE_FUBEN, [](DataPool& p, const nlohmann::json& msg) {
             if (!msg.is_object()) return;
             HubReads& hub = HubReads::Get();
             // The campaign model reads the message; the hub keeps a copy of what it shows.

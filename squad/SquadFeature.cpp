@@ -190,7 +190,7 @@ void RegisterSquadFeature(FeaturePhase phase) {
             p.zuDuiModel->UpdateTask(m);
             CopyZuDui(*p.zuDuiModel);
         });
-        pool.SetRoute(ZuDuiModel::kInfoPd, [](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_GROUP_INFO, [](DataPool& p, const nlohmann::json& m) {
             if (!p.zuDuiModel) return;
             p.zuDuiModel->UpdateJunTuanInfo(m);
             CopyZuDui(*p.zuDuiModel);

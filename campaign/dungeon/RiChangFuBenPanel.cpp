@@ -4,6 +4,7 @@
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/text/Split.h"
@@ -38,8 +39,8 @@ void RiChangFuBenPanel::Fields(plat::FieldVisitor& v) {
 void RiChangFuBenPanel::OnCreated() {
     plat::Component::OnCreated();
     listeners_.Add(FubenTeShuModel::kPd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateSpecialFuBenPt));
-    listeners_.Add(1008, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateFuBenPt));
-    listeners_.Add(1008, CallBackFunctionWithObject(this, &RiChangFuBenPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateFuBenPt));
+    listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::ShowView));
     listeners_.Add(1022, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
     listeners_.Add(1023, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
     listeners_.Add(1012, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));

@@ -33,7 +33,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kMailPd = 1050, kLianZhiPd = 1075, kActive15Pd = 1082, kPayPd = 1054;
 constexpr int64_t kActive15Span = 1555200000; // 18 days
 
 FubenModel* Fuben() { return DataPool::instance ? DataPool::instance->fubenModel.get() : nullptr; }
@@ -54,14 +53,14 @@ struct Listener {
 };
 const Listener kListeners[] = {
     {Opcodes::RESPONSE_ROLE_INFO, &GameLevelBtnsView::OnRoleInfo},
-    {kMailPd, &GameLevelBtnsView::OnEmail},
-    {kLianZhiPd, &GameLevelBtnsView::OnLianZhi},
+    {Opcodes::RESPONSE_EMAIL, &GameLevelBtnsView::OnEmail},
+    {Opcodes::RESPONSE_LIANZHI, &GameLevelBtnsView::OnLianZhi},
     {GameEventTypeDefine::UpdateLianZhiTip, &GameLevelBtnsView::OnLianZhi},
     {GameEventTypeDefine::ShowGongLveBtn, &GameLevelBtnsView::ShowGongLveBtn},
-    {kActive15Pd, &GameLevelBtnsView::SortBtn2},
-    {kPayPd, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_ACTIVE15, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_CHONGZHI, &GameLevelBtnsView::SortBtn2},
     {XingShouJingYanModel::kPd, &GameLevelBtnsView::SortBtn2},
-    {FubenModel::kPd, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_FUBEN, &GameLevelBtnsView::SortBtn2},
     {GameEventTypeDefine::PnClose, &GameLevelBtnsView::PnClose},
 };
 

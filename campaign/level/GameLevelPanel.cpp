@@ -96,7 +96,7 @@ struct Listener {
 const Listener kListeners[] = {
     {Opcodes::RESPONSE_BATTLE_RESULT, &GameLevelPanel::BattleData},
     {GameEventTypeDefine::GameLevelMap_Start, &GameLevelPanel::StartMove},
-    {FubenModel::kPd, &GameLevelPanel::UpdateRoleInfo},
+    {Opcodes::RESPONSE_FUBEN, &GameLevelPanel::UpdateRoleInfo},
     {GameEventTypeDefine::ResetGameLevelMap, &GameLevelPanel::ResetMap},
     {GameEventTypeDefine::ShowNextLevelTitle, &GameLevelPanel::OnNextLevelTitle},
     {GameEventTypeDefine::ShowBattleRound, &GameLevelPanel::ShowRound},

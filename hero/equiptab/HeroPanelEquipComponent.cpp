@@ -124,7 +124,7 @@ void HeroPanelEquipComponent::Begin() {
     if (EventCenter* ev = EventCenter::instance) {
         ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
         ev->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
-        ev->AddListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
         ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
                         CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
@@ -157,7 +157,7 @@ void HeroPanelEquipComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && started_) {
         ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
         ev->RemoveListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
-        ev->RemoveListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
         ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
                            CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelClose,

@@ -92,7 +92,7 @@ void HeroPanelTiShengComponent::Create(std::shared_ptr<HeroVo> hero, const Stati
     }
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
-        ev->AddListener(1008, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
         ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
     }
     ShowView();
@@ -100,7 +100,7 @@ void HeroPanelTiShengComponent::Create(std::shared_ptr<HeroVo> hero, const Stati
 
 void HeroPanelTiShengComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
-        ev->RemoveListener(1008, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
         ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
     }
     listening_ = false;

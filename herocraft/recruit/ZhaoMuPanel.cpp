@@ -118,7 +118,7 @@ void ZhaoMuPanel::Start() {
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_CHOUJIANG, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
         bus->AddListener(1084, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->AddListener(1003, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
+        bus->AddListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
         bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnResult));
         bus->AddListener(1081, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnOpenBtns));
         bus->AddListener(GameEventTypeDefine::ZhaoMu100Start, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnStart100));
@@ -137,7 +137,7 @@ void ZhaoMuPanel::OnDestroyed() {
         EventCenter* bus = EventCenter::instance;
         bus->RemoveListener(Opcodes::RESPONSE_CHOUJIANG, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
         bus->RemoveListener(1084, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->RemoveListener(1003, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
+        bus->RemoveListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
         bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnResult));
         bus->RemoveListener(GameEventTypeDefine::ZhaoMu100Start, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnStart100));
         bus->RemoveListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnGuidePnClose));

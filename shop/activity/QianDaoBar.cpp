@@ -23,7 +23,7 @@ void QianDaoBar::Start() {
         if (!b) continue;
         BindTap(this, b, "ClickBtn", &QianDaoBar::ClickBtn);
     }
-    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &QianDaoBar::Show));
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, CallBackFunctionWithObject(this, &QianDaoBar::Show));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &QianDaoBar::OnResult));
     Show();
 }

@@ -26,7 +26,7 @@ void ShouChongPanel::Fields(plat::FieldVisitor& v) {
 void ShouChongPanel::Start() {
     for (plat::GameObject* b : {btnChongZhi.Get(), btnLingQu.Get(), btnInfo.Get()})
         if (b) BindClick(b, "BtnClick", &ShouChongPanel::BtnClick);
-    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ShouChongPanel::OnResult));
     ShowView();
     if (plat::SkeletonPlayer* a = anim.Get()) a->AddAnimation(0, "Idle", true, 0);

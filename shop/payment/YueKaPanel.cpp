@@ -52,7 +52,7 @@ void YueKaPanel::Start() {
     for (plat::GameObject* b : {Obj(btnQianDing0), Obj(btnQianDing1), Obj(btnQianDing2), btnYiJianLingQu.Get()})
         if (b) BindClick(b, "BtnClick", &YueKaPanel::BtnClick);
     const CallBackFunctionWithObject redraw(this, &YueKaPanel::ShowView);
-    listeners_.Add(PayModel::kPd, redraw);
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, redraw);
     // A purchase that ended without a credit lets the buy buttons take presses again.
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);
     listeners_.Add(GameEventTypeDefine::PnClose, redraw);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kPdBag = 1003;
 
 const DaTiModel* Model() { return DataPool::instance ? DataPool::instance->datiModel.get() : nullptr; }
 
@@ -89,7 +88,7 @@ void DaTiPanel::Start() {
             BindTap(this, icon->gameObject(), "OnPriceIconClick", [k](DaTiPanel& p) { p.BtnClick(p.groupDrops[k].Get()); });
     listeners_.Add(DaTiModel::kPd, RefCallback(this, &DaTiPanel::ShowView));
     listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &DaTiPanel::RefreshExchange));
-    listeners_.Add(kPdBag, RefCallback(this, &DaTiPanel::RefreshExchange));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, RefCallback(this, &DaTiPanel::RefreshExchange));
     if (const DaTiModel* m = Model()) ScreenKit::Text(txtHuoDongTime, HuoDongTime(m->startTime, m->endTime));
     ShowView();
 }

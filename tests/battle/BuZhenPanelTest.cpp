@@ -447,7 +447,7 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     Raise(Opcodes::RESPONSE_ROLE_INFO);
     Raise(1113);
     EXPECT_FALSE(Dot(1));
-    Raise(1003);
+    Raise(Opcodes::RESPONSE_PACKAGE);
     EXPECT_TRUE(card->blDanYao);
     EXPECT_FALSE(Dot(1));
     Raise(1007);

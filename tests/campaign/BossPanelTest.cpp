@@ -10,6 +10,7 @@
 #include "campaign/boss/ShuangMianBossPanel.h"
 #include "campaign/boss/ShuangMianBossRankingPanel.h"
 #include "campaign/dungeon/DailyHooks.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/widgets/UILabel.h"
@@ -157,7 +158,7 @@ TEST_F(BossPanelTest, BossEventCountsDownClosesAndRefusesADefeatedBoss) {
     EXPECT_TRUE(Sent(260).empty());
 
     DailyHooks::hooks.rankAnswer = [] { return DailyRankAnswer{6, 0, {}}; };
-    Receive({{"pd", 1041}});
+    Receive({{"pd", Opcodes::RESPONSE_RANK}});
     EXPECT_EQ(p->txtRank->text(), "未上榜");
 
     Now(kT0 + left);
@@ -195,7 +196,7 @@ TEST_F(BossPanelTest, BossRankingKeepsItsChoiceAndShowsTheLevelBand) {
 
     // Rows show names as typed.
     DailyHooks::hooks.rankAnswer = [] { return DailyRankAnswer{6, 3, {{1, "[FF0000]红", 50, 9000}}}; };
-    Receive({{"pd", 1041}});
+    Receive({{"pd", Opcodes::RESPONSE_RANK}});
     ASSERT_EQ(r->barScroller->datas.size(), 1u);
     Frame();
     auto* row = Row<BossRankingBar>(r->barScroller.Get(), 0);

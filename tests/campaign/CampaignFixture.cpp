@@ -100,7 +100,7 @@ void CampaignFixture::AddLevel(const std::string& line) {
 void CampaignFixture::Push(const json& msg) { pool().UpdateModels(msg.dump()); }
 
 void CampaignFixture::PushFuben(int level, int attackTime, int saodang, int64_t last) {
-    Push({{"pd", 1008}, {"openLevel", level}, {"killJingYingNum", 0}, {"guajiLevel", level}, {"lastGuaJiTime", last},
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", level}, {"killJingYingNum", 0}, {"guajiLevel", level}, {"lastGuaJiTime", last},
           {"saodangNum", saodang}, {"attackTime", attackTime}, {"jianBuff", 5}});
 }
 

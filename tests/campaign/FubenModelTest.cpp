@@ -36,7 +36,7 @@ TEST_F(FubenModelTest, UpdateReadsEveryKeyAndRejectsAMessageMissingOne) {
     EXPECT_EQ(f.jianBuff, 5);
     EXPECT_EQ(f.lastGuaJiTime, 1700000000000);
     // A message without "attackTime" is logged and leaves every field as it was.
-    Push({{"pd", 1008}, {"openLevel", 90}, {"killJingYingNum", 0}, {"guajiLevel", 90}, {"lastGuaJiTime", 1},
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", 90}, {"killJingYingNum", 0}, {"guajiLevel", 90}, {"lastGuaJiTime", 1},
           {"saodangNum", 0}, {"jianBuff", 0}});
     EXPECT_EQ(f.guajiLevel, 57);
     EXPECT_EQ(f.lastGuaJiTime, 1700000000000);
@@ -48,7 +48,7 @@ TEST_F(FubenModelTest, UpdateReadsEveryKeyAndRejectsAMessageMissingOne) {
 TEST_F(FubenModelTest, ServerLevelRowsReplaceTableRowsAndBadRowsAreSkipped) {
     StaticGameLevelVo& boss = tables.staticGameLevelPool->datapool[57][2];
     boss.juqing = "故事";
-    json msg = {{"pd", 1008}, {"openLevel", 57}, {"killJingYingNum", 0}, {"guajiLevel", 57}, {"lastGuaJiTime", 1},
+    json msg = {{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", 57}, {"killJingYingNum", 0}, {"guajiLevel", 57}, {"lastGuaJiTime", 1},
                 {"saodangNum", 0}, {"attackTime", 0}, {"jianBuff", 0},
                 {"levels", {"57,1,1,77,10001|5,0|0,0|0,0|0,0|0,0|0,map02,荒原-1-57,新,1|0|1,1|0|9000#14|0|10,x,null,x,0",
                             "57,1,x,1", 5}}};

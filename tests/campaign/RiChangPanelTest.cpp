@@ -5,6 +5,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RiChangFuBenPanel.h"
 #include "campaign/dungeon/RiChangPanel.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
@@ -59,7 +60,7 @@ TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
     EXPECT_EQ(daily->Find("SprOpen/Label")->GetComponent<plat::UILabel>()->text(), "通关1-21后解锁");
     EXPECT_FALSE(Entry(t, 0)->Find("SprOpen")->activeSelf()); // no unlock row
     idle = 22;
-    Receive({{"pd", 1008}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
+    Receive({{"pd", Opcodes::RESPONSE_FUBEN}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
              {"attackTime", 0}, {"jianBuff", 0}, {"lastGuaJiTime", 0}});
     EXPECT_FALSE(daily->Find("SprOpen")->activeSelf());
 }

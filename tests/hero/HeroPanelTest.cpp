@@ -107,7 +107,7 @@ TEST_F(HeroPanelTest, EquipmentTabOpensAfterStage21) {
     EXPECT_EQ(ui->tips, std::vector<std::string>{"通关1-21开启装备"});
     EXPECT_EQ(p->nowSelectTab, HeroPanel::kTabShuXing);
     guaji = 22;
-    Push({{"pd", 1008}});
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}});
     EXPECT_TRUE(equip->Enable());
 }
 
@@ -226,7 +226,7 @@ TEST_F(HeroPanelTest, TheMainRoleWearsItsTitleAndLevelledTitlesGetTheirBadge) {
         {999, false, "", "", ""},
     };
     for (const Case& c : cases) {
-        Push({{"pd", 1086}, {"nowUseId", c.worn}, {"a", 0}, {"g", 3}, {"a2", 0}, {"g2", 2}});
+        Push({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"nowUseId", c.worn}, {"a", 0}, {"g", 3}, {"a2", 0}, {"g2", 2}});
         Step();
         EXPECT_EQ(img->gameObject()->activeSelf(), c.shown) << c.worn;
         if (!c.shown) continue;
@@ -241,7 +241,7 @@ TEST_F(HeroPanelTest, TheMainRoleWearsItsTitleAndLevelledTitlesGetTheirBadge) {
         EXPECT_EQ(b->gameObject()->localPosition(), plat::Vec3(0, 0, 0)) << c.worn;
     }
 
-    Push({{"pd", 1086}, {"nowUseId", 5}});
+    Push({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"nowUseId", 5}});
     Step();
     Click(img->gameObject());
     EXPECT_TRUE(ui->Asked(int(PANEL_ID::TitlePanel)));

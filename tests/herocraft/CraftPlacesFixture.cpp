@@ -1,6 +1,7 @@
 #include "CraftPlacesFixture.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -102,7 +103,7 @@ void CraftPlacesTest::SetBag(const std::vector<std::pair<int32_t, int32_t>>& ite
     int32_t index = 500;
     for (const auto& [id, num] : items) a.push_back({{"a", ++index}, {"b", id}, {"c", num}});
     // The bag's own route is the hub's; its message still reaches the screens as event 1003.
-    const nlohmann::json msg = {{"pd", 1003}, {"a", a}};
+    const nlohmann::json msg = {{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", a}};
     game().dataPool->packageModel->Update(msg);
     Receive(msg);
 }
@@ -123,7 +124,7 @@ nlohmann::json CraftPlacesTest::Slot(int32_t id, int32_t itemId, int64_t startTi
 }
 
 void CraftPlacesTest::ReceiveSlots(const std::vector<nlohmann::json>& slots) {
-    Receive(nlohmann::json{{"pd", 1075}, {"lianzhis", slots}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_LIANZHI}, {"lianzhis", slots}});
 }
 
 int64_t CraftPlacesTest::Now() { return game().dataPool->GetServerTime(); }

@@ -2,6 +2,7 @@
 
 #include "campaign/level/FubenModel.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -118,7 +119,7 @@ void WaxMuseumTest::SetZhuanShen(int count) {
 }
 
 void WaxMuseumTest::Bag(int32_t itemId, int32_t num) {
-    Receive(nlohmann::json{{"pd", 1003}, {"a", {{{"a", itemId % 1000}, {"b", itemId}, {"c", num}}}}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", {{{"a", itemId % 1000}, {"b", itemId}, {"c", num}}}}});
 }
 
 nlohmann::json WaxMuseumTest::Figure(int32_t id, int32_t jie, int32_t progress, int32_t level, bool open) {

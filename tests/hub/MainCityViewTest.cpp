@@ -235,7 +235,7 @@ TEST_F(MainCityViewTest, DotsFollowTheirFlagsOnlyInTheCityView) {
     EXPECT_TRUE(Find(kMap + "btnXinYangShenXiang/xinyangshenxiangPt")->activeSelf());
     EXPECT_TRUE(Find(kMap + "btnZuDui/zuduiPt")->activeSelf());
     d.blZuDuiZhanTask = false;
-    Raise(1068);
+    Raise(Opcodes::RESPONSE_GROUP_INFO);
     EXPECT_FALSE(Find(kMap + "btnZuDui/zuduiPt")->activeSelf());
 }
 

@@ -167,13 +167,13 @@ TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScree
     StartScene();
     EXPECT_FALSE(ui->Asked(175)); // no idle data yet
     hub.lastGuaJiTime = 5;
-    Raise(1008);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_TRUE(hub.openGuaJi);
     EXPECT_TRUE(ui->Asked(175));
     EXPECT_NE(std::find(ui->closed.begin(), ui->closed.end(), 175), ui->closed.end());
     ui->asked.clear();
     Raise(Opcodes::RESPONSE_ROLE_INFO);
-    Raise(1008);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_FALSE(ui->Asked(175));
 }
 

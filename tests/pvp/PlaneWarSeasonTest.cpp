@@ -5,6 +5,7 @@
 #include "campaign/boss/BoxInfoPanel.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -44,7 +45,7 @@ protected:
     PlaneWarSeasonTest() {
         game().dataPool->rankModel = MakeOwnedService<RankModel>();
         // the shop's route: every board lands in the shared ranking model first
-        game().dataPool->SetRoute(RankModel::kPd, [](DataPool& p, const json& msg) { p.rankModel->Update(msg); });
+        game().dataPool->SetRoute(Opcodes::RESPONSE_RANK, [](DataPool& p, const json& msg) { p.rankModel->Update(msg); });
         game().dataPool->chenghaoModel = MakeOwnedService<ChengHaoModel>();
         plat::ComponentRegistry::Global().Register<TitleLevelUpComponent>();
         plat::ComponentRegistry::Global().Register<BoxInfoPanel>();
@@ -90,7 +91,7 @@ protected:
         return {b->name(), c && c->txtLevel ? c->txtLevel->text() : ""};
     }
     static json Board(const std::vector<json>& rows, const json& me) {
-        return {{"pd", 1041}, {"rankType", 1}, {"roleList", rows}, {"meRank", me}};
+        return {{"pd", Opcodes::RESPONSE_RANK}, {"rankType", 1}, {"roleList", rows}, {"meRank", me}};
     }
     static json Row(int rank, const std::string& name, int jifen) {
         return {{"rank", rank}, {"roleId", "id" + name}, {"templateId", 1}, {"roleName", name}, {"level", 60}, {"jifen", jifen}};

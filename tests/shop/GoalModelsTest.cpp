@@ -4,6 +4,7 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/level/GameLevelHooks.h"
+#include "core/Opcodes.h"
 #include "hero/skill/Active7Vo.h"
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "hub/HubReads.h"
@@ -123,7 +124,7 @@ TEST_F(GoalModelsTest, EachMessageReplacesTheListAndSkipsOnlyTheGoalsThatDoNotRe
     json wrong15 = State15({Goal(15001, 1), json{{"id", 15002}}}, 1);
     Receive(wrong15);
     ASSERT_EQ(a15().cells.size(), 1u);
-    Receive(json{{"pd", 1082}, {"startTime", kStart}, {"nowTime", 0}, {"nowDay", 2}});
+    Receive(json{{"pd", Opcodes::RESPONSE_ACTIVE15}, {"startTime", kStart}, {"nowTime", 0}, {"nowDay", 2}});
     EXPECT_TRUE(a15().cells.empty()); // without a list nothing of the old one stays
 }
 

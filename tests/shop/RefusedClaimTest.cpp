@@ -129,7 +129,7 @@ public:
              }},
             {"SignInDay", 238,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"lastQianDaoDay", 0}, {"lastQianDao", 0}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"lastQianDaoDay", 0}, {"lastQianDao", 0}});
                  auto* p = t.Open<QianDaoPanel>(PANEL_ID::QianDaoPanel);
                  if (!p) return nullptr;
                  for (QianDaoBar* b : p->gameObject()->GetComponentsInChildren<QianDaoBar>(true))
@@ -158,13 +158,13 @@ public:
              }},
             {"FirstRecharge", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"pays", {12}}, {"rewardShouChong", false}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"pays", {12}}, {"rewardShouChong", false}});
                  auto* p = t.Open<ShouChongPanel>(PANEL_ID::ShouChongPanel);
                  return p ? t.Press(p->btnLingQu.Get()) : nullptr;
              }},
             {"CumulativeRecharge", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"rmb", 150}, {"leijiChongReward", json::array()}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"rmb", 150}, {"leijiChongReward", json::array()}});
                  auto* p = t.Open<LeiChongPanel>(PANEL_ID::LeiChongPanel);
                  auto* bar = p ? static_cast<LeiChongBar*>(p->myScroller->GetBar(0)) : nullptr;
                  LeiChongCell* first = bar ? bar->cell0.Get() : nullptr;
@@ -172,7 +172,7 @@ public:
              }},
             {"CardsClaimAll", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"yuekaEndTime", kStart + 5 * kDay}, {"yuekaGet", false}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"yuekaEndTime", kStart + 5 * kDay}, {"yuekaGet", false}});
                  auto* p = t.Open<YueKaPanel>(PANEL_ID::QiYuePanel);
                  if (!p) return nullptr;
                  p->Create(0);

@@ -3,6 +3,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/LaoQuQianDaoBar.h"
 #include "shop/activity/LaoQuQianDaoCell.h"
@@ -19,7 +20,7 @@ using nlohmann::json;
 class SignInTest : public GoalsTest {
 protected:
     void ReceivePay(int lastQianDaoDay, int lastQianDao) {
-        json m = {{"pd", 1054}, {"lastQianDaoDay", lastQianDaoDay}, {"lastQianDao", lastQianDao}};
+        json m = {{"pd", Opcodes::RESPONSE_CHONGZHI}, {"lastQianDaoDay", lastQianDaoDay}, {"lastQianDao", lastQianDao}};
         Receive(m);
     }
     std::vector<QianDaoBar*> Bars(QianDaoPanel* p) {

@@ -118,7 +118,7 @@ TEST_F(SuccessTipTest, KickedOutFromSquadClosesItsScreensAndClearsTheRecord) {
         int* n;
         void On(const EventParam&) { ++*n; }
     } l{&squadLeft};
-    events.AddListener(1068, CallBackFunctionWithObject(&l, &L::On));
+    events.AddListener(Opcodes::RESPONSE_GROUP_INFO, CallBackFunctionWithObject(&l, &L::On));
     ui->Create(PANEL_ID::ZuDuiTeamPanel);
     ui->Create(PANEL_ID::ZuDuiSearchPanel);
     Send(21, 9, "", 0);

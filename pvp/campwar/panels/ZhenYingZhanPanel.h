@@ -18,7 +18,6 @@ struct StaticZhenYingListVo;
 class ZhenYingZhanPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ZhenYingZhanPanel)
-    static constexpr int kPdRank = 1041;
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;
