@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr int kXueZhanEmailPd = 1102;
-
 } // namespace
 
 // The ranked arena and the blood arena with its knockout and line-up.
@@ -163,7 +161,7 @@ void RegisterArenaFeature(FeaturePhase phase) {
         pool.SetRoute(XueZhanModel::kPdQuanMing, [](DataPool& p, const nlohmann::json& msg) {
             if (p.xuezhanQuanMingModel) p.xuezhanQuanMingModel->UpdateBiWu(msg);
         });
-        pool.SetRoute(kXueZhanEmailPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(XueZhanModel::kPdEmail, [](DataPool& p, const nlohmann::json& msg) {
             if (!p.xueZhanEmail) return;
             p.xueZhanEmail->Update(msg);
             CopyXueZhanMailsToHub(*p.xueZhanEmail);

@@ -8,6 +8,7 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hero/model/HeroVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/ranking/RankRowLook.h"
@@ -43,7 +44,7 @@ TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesT
     // The activity hub lists the camp war while its window runs.
     ASSERT_TRUE(ActiveTotalHooks::hooks.zhenYingWindow);
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().end, 0);
-    Receive(json{{"pd", 1121}, {"n", 1'000'000}, {"o", 2'000'000}});
+    Receive(json{{"pd", ZhenYingModel::kPdData}, {"n", 1'000'000}, {"o", 2'000'000}});
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().start, 1'000'000);
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().end, 2'000'000);
 

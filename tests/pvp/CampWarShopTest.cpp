@@ -60,7 +60,7 @@ protected:
 
     // A pd 1052 of the camp stocks, then `edit`.
     void Stock(const std::vector<int>& limited, const std::vector<int>& regular, json edit = json::object()) {
-        json m = {{"pd", 1052}, {"zyYouXianShop", limited}, {"zyShop", regular}, {"zyShuaXin", 20}};
+        json m = {{"pd", ShopDataVo::kPd}, {"zyYouXianShop", limited}, {"zyShop", regular}, {"zyShuaXin", 20}};
         for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
         Receive(m);
     }
@@ -190,7 +190,7 @@ TEST_F(CampWarShopTest, AnEmptyStockStillShowsTheCoins) {
     EXPECT_EQ(Text(W("coins/txtNowZhenYing")), "350") << "before any shop state";
     Stock({8001}, {});
     game().dataPool->roleVo.zhengying = 120;
-    Receive(json{{"pd", 1052}});
+    Receive(json{{"pd", ShopDataVo::kPd}});
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(p->scroller->GetChildNum(), 0);
     EXPECT_EQ(Text(W("coins/txtNowZhenYing")), "120");

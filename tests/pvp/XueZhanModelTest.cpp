@@ -150,7 +150,7 @@ TEST_F(XueZhanModelTest, ScheduleOfTheWeek) {
 
 TEST_F(XueZhanModelTest, MailboxMergesSortsAndDrivesTheDot) {
     auto box = [](int operate, const json& emails, const json& edit = json::object()) {
-        json m = {{"pd", 1102}, {"operate", operate}, {"emails", emails}, {"rmb", 300}};
+        json m = {{"pd", XueZhanModel::kPdEmail}, {"operate", operate}, {"emails", emails}, {"rmb", 300}};
         for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
         return m;
     };
