@@ -1,5 +1,6 @@
 #include "campaign/dungeon/RiChangFuBenPanel.h"
 
+#include "campaign/boss/BossModel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
@@ -41,10 +42,10 @@ void RiChangFuBenPanel::OnCreated() {
     listeners_.Add(FubenTeShuModel::kPd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateSpecialFuBenPt));
     listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateFuBenPt));
     listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::ShowView));
-    listeners_.Add(1022, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
-    listeners_.Add(1023, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
-    listeners_.Add(1012, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));
-    listeners_.Add(1106, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateYuanZhengPanelPt));
+    listeners_.Add(BossModel::kBossPd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
+    listeners_.Add(BossModel::kMePd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
+    listeners_.Add(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateYuanZhengPanelPt));
     for (const auto& ref : fuBenBarTrans)
         if (plat::GameObject* go = ref.Get())
             BindTap(this, go, "btnOnClick", &RiChangFuBenPanel::btnOnClick);

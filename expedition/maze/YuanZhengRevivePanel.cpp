@@ -32,7 +32,7 @@ void YuanZhengRevivePanel::Start() {
     Reviving = false;
     BindClick(btnRevive.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
     BindClick(heroGroup.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &YuanZhengRevivePanel::OnRefused));
     Show(EventParam());
 }

@@ -111,8 +111,8 @@ void HeroPanel::SuperAwake() {
         ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanel::OnFuben));
         ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanel::OnHeroPush));
         ev->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroPanel::OnHeroRemoved));
-        ev->AddListener(1105, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
-        ev->AddListener(1108, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
+        ev->AddListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
+        ev->AddListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
         ev->AddListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
         for (int id : kDotEvents) ev->AddListener(id, CallBackFunctionWithObject(this, &HeroPanel::OnDotEvent));
         ev->AddListener(GameEventTypeDefine::ChangeHeroView, CallBackFunctionWithObject(this, &HeroPanel::OnChangeHeroView));
@@ -141,8 +141,8 @@ void HeroPanel::Remove() {
         ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanel::OnFuben));
         ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanel::OnHeroPush));
         ev->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroPanel::OnHeroRemoved));
-        ev->RemoveListener(1105, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
-        ev->RemoveListener(1108, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
+        ev->RemoveListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
+        ev->RemoveListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
         ev->RemoveListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
         for (int id : kDotEvents) ev->RemoveListener(id, CallBackFunctionWithObject(this, &HeroPanel::OnDotEvent));
         ev->RemoveListener(GameEventTypeDefine::ChangeHeroView, CallBackFunctionWithObject(this, &HeroPanel::OnChangeHeroView));

@@ -57,7 +57,7 @@ void ZhuanShengTaskPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnJiHuo, &btnBoss, &btnLingQu, &btnRule})
         BindClick(b->Get(), "BtnClick", &ZhuanShengTaskPanel::BtnClick);
-    listeners_.Add(ZhuanShenModel::kPd, RefCallback(this, &ZhuanShengTaskPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_ZHUANSHEN, RefCallback(this, &ZhuanShengTaskPanel::Show));
     listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
     Show(EventParam());
 }

@@ -121,7 +121,7 @@ void RegisterArenaFeature(FeaturePhase phase) {
         // The ranked arena.
         pool.factories.jjcModel = [] { return MakeOwnedService<JjcModel>(); };
         JjcBuyReport::Clear();
-        pool.SetRoute(JjcModel::kPd, [](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_JJC_DATA, [](DataPool& p, const nlohmann::json& m) {
             if (!p.jjcModel) return;
             p.jjcModel->Update(m);
             CopyToHub(*p.jjcModel);

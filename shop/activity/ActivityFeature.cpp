@@ -135,9 +135,9 @@ void RegisterActivityFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.activeXueJingModel = [] { return MakeOwnedService<ActiveXueJingModel>(); };
-        pool.SetRoute(ActiveXueJingModel::kPd, ModelRoute(&DataPool::activeXueJingModel));
+        pool.SetRoute(Opcodes::RESPONSE_ACTIVEXUEJING, ModelRoute(&DataPool::activeXueJingModel));
         // The red dots read the mini-game and word-collect windows of the same message.
-        pool.AddRoute(ActiveXueJingModel::kPd, [](DataPool& p, const nlohmann::json&) {
+        pool.AddRoute(Opcodes::RESPONSE_ACTIVEXUEJING, [](DataPool& p, const nlohmann::json&) {
             if (const ActiveXueJingModel* m = p.activeXueJingModel.get()) CopyToHub(*m);
         });
 

@@ -4,6 +4,7 @@
 #include "DailyFixture.h"
 #include "campaign/boss/BossBattlePanel.h"
 #include "campaign/boss/BossHuoDongPanel.h"
+#include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossRankingBar.h"
 #include "campaign/boss/BossRankingPanel.h"
 #include "campaign/boss/BoxInfoPanel.h"
@@ -65,7 +66,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
     ASSERT_EQ(Sent(10).size(), 1u);
     EXPECT_EQ(Sent(10)[0]["operate"], 1);
     Now(kT0);
-    Receive({{"pd", 1022}, {"bossAttackTime", kT0 + 545000}, {"level", 351}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", kT0 + 545000}, {"level", 351}, {"nowHp", 999}});
     Receive(Me(1023, 3, 0));
     EXPECT_EQ(p->txtName->text(), "巨像Lv.350");
     EXPECT_EQ(p->txtPercent->text(), "99%");
@@ -91,7 +92,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
 
     // Cooldown over: the challenge goes out and the button waits for the next redraw.
     session().ClearRequests();
-    Receive({{"pd", 1022}, {"bossAttackTime", kT0 - 1}, {"level", 350}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", kT0 - 1}, {"level", 350}, {"nowHp", 999}});
     EXPECT_FALSE(Shown(p->txtTime->gameObject()));
     Click(p->btnAttack.Get());
     ASSERT_EQ(Sent(10).size(), 1u);
@@ -103,7 +104,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
 TEST_F(BossPanelTest, WorldBossBoxPreviewsDoubledAndClaimsAfterThreeChallenges) {
     auto* p = Open<BossBattlePanel>(PANEL_ID::BossBattlePanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 10}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 10}});
     Receive(Me(1023, 2, 1));
     DailyHooks::hooks.doubleSystem = [](int sys) { return sys == 8; };
     Click(p->btnBox.Get());
@@ -128,12 +129,12 @@ TEST_F(BossPanelTest, WorldBossBoxPreviewsDoubledAndClaimsAfterThreeChallenges) 
 TEST_F(BossPanelTest, AMissingBossRowShowsAnEmptyBar) {
     auto* p = Open<BossBattlePanel>(PANEL_ID::BossBattlePanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 7}, {"nowHp", 10}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 7}, {"nowHp", 10}});
     EXPECT_EQ(p->txtName->text(), "Lv.7");
     EXPECT_EQ(p->txtPercent->text(), "0%");
     EXPECT_FLOAT_EQ(p->bossHpBar->fillAmount(), 0.f);
     // The row is looked up again when the level changes.
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 250}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 250}});
     EXPECT_EQ(p->txtName->text(), "巨像Lv.350");
     EXPECT_EQ(p->txtPercent->text(), "25%");
 }

@@ -139,11 +139,11 @@ TEST_F(DungeonModelTest, RequestsKeepTheirKeyOrder) {
 }
 
 TEST_F(DungeonModelTest, BossPushesFillTheModels) {
-    Receive({{"pd", 1022}, {"bossAttackTime", 5}, {"level", 351}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 5}, {"level", 351}, {"nowHp", 999}});
     BossModel& boss = *game().dataPool->bossModel;
     EXPECT_EQ(boss.level, 350);
     EXPECT_EQ(boss.canAttackTime, -1);
-    const nlohmann::json me = {{"pd", 1023},        {"canAttackTime", 2}, {"buyTimes", 0},
+    const nlohmann::json me = {{"pd", BossModel::kMePd},        {"canAttackTime", 2}, {"buyTimes", 0},
                                {"todayReward", false}, {"totalDamage", 9},   {"todayDamage", 8},
                                {"todayAttackTimes", 1}, {"nowBossDamage", 7}, {"heroIds", {10001, 10002}},
                                {"damages", {5000000000LL, 2}}, {"recovers", {1, 2}}};

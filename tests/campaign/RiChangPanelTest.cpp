@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DailyFixture.h"
+#include "campaign/boss/BossModel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RiChangFuBenPanel.h"
 #include "campaign/dungeon/RiChangPanel.h"
@@ -94,10 +95,10 @@ TEST_F(RiChangPanelTest, DoneMarksAndDotsFollowTheModels) {
     // At idle 170 or below the boss mark keeps its state; above it, the mark is the dot's inverse.
     EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
     boss = false;
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
     EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
     idle = 171;
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
     EXPECT_TRUE(t->sprCompleteArr[2]->activeSelf());
 
     Push1079(3, [](nlohmann::json& m) { m["buyexpTimes"] = 2, m["expTimes"] = 0; });

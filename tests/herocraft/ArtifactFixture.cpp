@@ -1,6 +1,7 @@
 #include "ArtifactFixture.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -149,11 +150,11 @@ void ArtifactTest::ReceiveMain(int32_t nowUseId) {
 }
 
 void ArtifactTest::ReceiveJueXing(int32_t id, int32_t taskId, int32_t num, const std::vector<int32_t>& heros) {
-    Receive(nlohmann::json{{"pd", 1108}, {"task", {{"a", taskId}, {"b", num}, {"c", 0}}}, {"id", id}, {"heros", heros}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_JUEXING}, {"task", {{"a", taskId}, {"b", num}, {"c", 0}}}, {"id", id}, {"heros", heros}});
 }
 
 void ArtifactTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void ArtifactTest::Click(const std::string& path) {

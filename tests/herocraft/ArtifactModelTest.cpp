@@ -4,6 +4,7 @@
 
 #include "ArtifactFixture.h"
 #include "battle/lineup/BuZhenPanelHooks.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
@@ -127,7 +128,7 @@ TEST_F(ArtifactTest, TheAwakeningReadersAgreeAfterAMessage) {
     EXPECT_EQ(reads->tasks[0].num, 3);
 
     // The task record is updated in place; a message without "heros" changes nothing.
-    Receive(json{{"pd", 1108}, {"task", {{"a", 60001}, {"b", 4}}}, {"id", -1}});
+    Receive(json{{"pd", Opcodes::RESPONSE_JUEXING}, {"task", {{"a", 60001}, {"b", 4}}}, {"id", -1}});
     EXPECT_EQ(awaken().task.num, 3);
     EXPECT_EQ(awaken().id, 10002);
     ReceiveJueXing(-1, 60001, 5, {});

@@ -109,7 +109,7 @@ void CraftPlacesTest::SetBag(const std::vector<std::pair<int32_t, int32_t>>& ite
 }
 
 void CraftPlacesTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void CraftPlacesTest::ReceiveStatue(bool active, const std::vector<int32_t>& levels) {

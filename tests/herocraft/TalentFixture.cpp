@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "campaign/level/GameLevelHooks.h"
+#include "core/Opcodes.h"
 #include "equip/forge/ForgeHooks.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -67,7 +68,7 @@ void TalentTest::SetLevel(int level) {
 }
 
 void TalentTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 StaticHeroTianFuVo& TalentTest::AddTalent(int32_t id, int32_t type, const std::string& qianz, int32_t levelUpId,

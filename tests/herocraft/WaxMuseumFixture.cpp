@@ -115,7 +115,7 @@ void WaxMuseumTest::SetRole(int level, int jiban, int64_t gold, int laxiangbi) {
 }
 
 void WaxMuseumTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void WaxMuseumTest::Bag(int32_t itemId, int32_t num) {

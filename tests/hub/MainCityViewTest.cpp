@@ -143,7 +143,7 @@ TEST_F(MainCityViewTest, ButtonsOpenTheirPanelsByNameAndUnknownNamesNothing) {
 TEST_F(MainCityViewTest, AButtonClicksItsTutorialTipBeforeItOpens) {
     GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 15; };
     std::vector<int> raised;
-    EventCenter::instance->AddListener(1081, CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
+    EventCenter::instance->AddListener(OpenSystemModel::kPd, CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
                                            if (const int* id = std::any_cast<int>(&v)) raised.push_back(*id);
                                        }));
     EnterCity();

@@ -4,6 +4,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanelArgs.h"
@@ -135,15 +136,15 @@ TEST_F(MainDownPanelTest, CityDotFollowsItsEntriesAndTheirGates) {
     Raise(1116);
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blJueXing = true;
-    Raise(1105);
+    Raise(Opcodes::RESPONSE_ZHUANSHEN);
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
     EXPECT_TRUE(bar()->zhuChengPT1->activeSelf());
     hub.guajiLevel = 1;
     d.blJueXing = false;
-    Raise(1105); // closed gate: the entry keeps its value
+    Raise(Opcodes::RESPONSE_ZHUANSHEN); // closed gate: the entry keeps its value
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
     hub.guajiLevel = 1000;
-    Raise(1105);
+    Raise(Opcodes::RESPONSE_ZHUANSHEN);
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blZhanChang = true; // no gate at all
     hub.guajiLevel = 1;
@@ -177,7 +178,7 @@ TEST_F(MainDownPanelTest, TheTipFlagLeavesOutTheLateTips) {
     ASSERT_FALSE(flags.empty());
     EXPECT_FALSE(flags.back());
     GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 12; };
-    Raise(1081);
+    Raise(OpenSystemModel::kPd);
     EXPECT_TRUE(flags.back());
 }
 

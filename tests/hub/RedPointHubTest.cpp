@@ -50,7 +50,7 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
     reads().jjc = std::make_shared<HubReads::Jjc>();
     EventCenter& bus = *EventCenter::instance;
     // Before the first end of start nothing is computed.
-    bus.CallEvent(1012, std::any());
+    bus.CallEvent(Opcodes::RESPONSE_JJC_DATA, std::any());
     EXPECT_FALSE(Hub().blJJC);
     Hub().Init();
     EXPECT_TRUE(Hub().blJJC) << "Start computes every flag";
@@ -65,13 +65,13 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
             *seen = RedPointManager::Instance()->blJJC;
         }
     } screen{&runs, &seen};
-    bus.AddListener(1012, CallBackFunctionWithObject(&screen, &Screen::On));
+    bus.AddListener(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(&screen, &Screen::On));
     reads().jjc->todayAttackTimes = 5;
     reads().jjc->todayReward = true;
-    bus.CallEvent(1012, std::any(3)); // an int argument, not a message
+    bus.CallEvent(Opcodes::RESPONSE_JJC_DATA, std::any(3)); // an int argument, not a message
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(seen) << "the screen's listener read the flag the hub had just recomputed";
-    bus.RemoveListener(1012, CallBackFunctionWithObject(&screen, &Screen::On));
+    bus.RemoveListener(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(&screen, &Screen::On));
 }
 
 TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomputed) {

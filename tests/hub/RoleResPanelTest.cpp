@@ -129,7 +129,7 @@ TEST_F(RoleResPanelTest, TheDailyDotSumsTheDailyFlags) {
     Raise(2004);
     EXPECT_TRUE(res()->riChangPt->activeSelf());
     RedPointManager::Instance()->blFeiJi = false;
-    Raise(1033);
+    Raise(Opcodes::RESPONSE_EVERYDAYTASK);
     EXPECT_FALSE(res()->riChangPt->activeSelf());
 }
 

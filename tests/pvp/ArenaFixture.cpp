@@ -105,7 +105,7 @@ nlohmann::json ArenaTest::Opponent(const std::string& id, int32_t jifen, const n
 nlohmann::json ArenaTest::Arena(const nlohmann::json& edit) {
     nlohmann::json third = Opponent("r3", 1200);
     third["zhuanshen"] = 2;
-    nlohmann::json m = {{"pd", 1012},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_JJC_DATA},
                         {"roleList", {Opponent("r1", 1010), Opponent("r2", 990), third}},
                         {"winTime", 8},
                         {"jjcReward", ""},

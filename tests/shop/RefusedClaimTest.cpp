@@ -206,7 +206,7 @@ private:
     EverydayTaskPanel* OpenTasks(const std::vector<std::pair<int, int>>& tasks) {
         json list = json::array();
         for (auto [id, times] : tasks) list.push_back({{"taskId", id}, {"times", times}});
-        Receive(json{{"pd", 1033}, {"task", list}});
+        Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", list}});
         auto* hub = Open<RiChangPanel>(PANEL_ID::RiChangPanel);
         if (!hub) return nullptr;
         hub->radioChangeHandler(2);

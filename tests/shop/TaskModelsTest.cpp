@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/reddot/RedPointTool.h"
 #include "shop/achievement/AchievementModel.h"
 #include "shop/achievement/AchievementPacket.h"
@@ -38,7 +39,7 @@ protected:
     static json Tasks(const std::vector<std::pair<int, int>>& list) {
         json a = json::array();
         for (auto [id, times] : list) a.push_back({{"taskId", id}, {"times", times}});
-        return {{"pd", 1033}, {"task", a}};
+        return {{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", a}};
     }
     static json Step(int id, int num, bool granted) {
         return {{"id", id}, {"num", num}, {"param", 0}, {"hadGetReward", granted}};
@@ -81,10 +82,10 @@ TEST_F(TaskModelsTest, TipAndTheTabDotFollowFinishedTasksThatHaveARow) {
 
 TEST_F(TaskModelsTest, AMalformedListEmptiesTheTasksAndSkipsBadElements) {
     Receive(Tasks({{2, 5}}));
-    Receive(json{{"pd", 1033}, {"task", json::array({7, json{{"taskId", 3}, {"times", 1}}})}});
+    Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", json::array({7, json{{"taskId", 3}, {"times", 1}}})}});
     ASSERT_EQ(tasks().cells.size(), 1u);
     EXPECT_EQ(tasks().cells[0].taskId, 3);
-    Receive(json{{"pd", 1033}});
+    Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}});
     EXPECT_TRUE(tasks().cells.empty());
     EXPECT_FALSE(tasks().tip);
 }

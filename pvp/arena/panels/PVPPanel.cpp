@@ -82,7 +82,7 @@ void PVPPanel::Fields(plat::FieldVisitor& v) {
 void PVPPanel::Start() {
     for (const auto& b : {btnBox, btnBuZhen, btnDuanWei, btnFlesh, btnShop, groupAdd, btnRank})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &PVPPanel::BtnClick);
-    listeners_.Add(JjcModel::kPd, RefCallback(this, &PVPPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_JJC_DATA, RefCallback(this, &PVPPanel::Show));
     listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &PVPPanel::UpdateTime));
     listeners_.Add(Opcodes::RESPONSE_BUZHEN, RefCallback(this, &PVPPanel::ShowZhanLi));
     listeners_.Add(GameEventTypeDefine::ClickEquipItem, RefCallback(this, &PVPPanel::ClickItem));
