@@ -12,6 +12,7 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/ranking/RankRowLook.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "startup/config/ConfigGameState.h"
 #include "support/HeroRecords.h"
@@ -30,7 +31,7 @@ public:
 
 TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesThatReadThem) {
     // Hero 41 is lent out beside hero template 10001; it stands in no hero list.
-    Receive(json{{"pd", 1113},
+    Receive(json{{"pd", ZhuZhanModel::kPd},
                  {"task", {{"a", 7}, {"b", 2}, {"c", 0}}},
                  {"id", -1},
                  {"zuzhanHeros", json::array({{{"a", 10001}, {"b", 0}, {"c", {41, 0, 0, 0}},

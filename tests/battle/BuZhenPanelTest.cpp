@@ -18,6 +18,7 @@
 #include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "battle/lineup/ZhenRongTuiJianPanel.h"
 #include "core/Opcodes.h"
+#include "equip/model/EquipModel.h"
 #include "hero/view/HeroLook.h"
 #include "platform/widgets/Widget.h"
 #include "hero/view/NowHeroInfo.h"
@@ -28,6 +29,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/OpenSystemModel.h"
@@ -431,7 +433,7 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     ASSERT_NE(panel, nullptr);
     BuZhenInfoCell* card = panel->infoCells[1].Get();
     on = {"zhuangBeiStrength"};
-    Raise(1007); // equipment
+    Raise(EquipModel::kPd); // equipment
     EXPECT_TRUE(card->blZhuangBeiStrength);
     EXPECT_TRUE(Dot(1));
     on = {"jiBan"};
@@ -439,18 +441,18 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     EXPECT_TRUE(card->blJiBan);
     EXPECT_TRUE(card->blZhuangBeiStrength);
     on = {"zhuZhan"};
-    Raise(1113); // assist heroes
+    Raise(ZhuZhanModel::kPd); // assist heroes
     EXPECT_TRUE(card->blZhuZhan);
     // The bag changes the pill flag; the dot shows it at its next redraw.
     on = {"danYao"};
-    Raise(1007);
+    Raise(EquipModel::kPd);
     Raise(Opcodes::RESPONSE_ROLE_INFO);
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_FALSE(Dot(1));
     Raise(Opcodes::RESPONSE_PACKAGE);
     EXPECT_TRUE(card->blDanYao);
     EXPECT_FALSE(Dot(1));
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_TRUE(Dot(1));
     // The hero push also redraws the numbers of the card's own record.
     PushHeroes({Hero(2, 10001, {{"level", 33}})});
@@ -491,16 +493,16 @@ TEST_F(BuZhenCardFlagsTest, AssistMarkersFromThreeRebirthsOn) {
     const std::vector<std::string> untouched = names(card->imgZhuZhan);
     int zhuanshen = 2;
     BuZhenPanelHooks::hooks.zhuanshen = [&] { return zhuanshen; };
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_EQ(names(card->imgZhuZhan), untouched);
     EXPECT_FALSE(card->groupZhuZhan->activeSelf());
     zhuanshen = 3;
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_EQ(names(card->imgZhuZhan), (std::vector<std::string>{"buzhen_zzhui", "buzhen_zzhong", "buzhen_zzcheng", "buzhen_zzhui"}));
     EXPECT_TRUE(card->groupZhuZhan->activeSelf());
     // Only empty positions: the group stays hidden.
     record.posHeroIndexs = {0, 0, 0, 0};
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_FALSE(card->groupZhuZhan->activeSelf());
 }
 

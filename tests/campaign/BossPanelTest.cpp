@@ -3,11 +3,13 @@
 
 #include "DailyFixture.h"
 #include "campaign/boss/BossBattlePanel.h"
+#include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossHuoDongPanel.h"
 #include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossRankingBar.h"
 #include "campaign/boss/BossRankingPanel.h"
 #include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossPanel.h"
 #include "campaign/boss/ShuangMianBossRankingPanel.h"
 #include "campaign/dungeon/DailyHooks.h"
@@ -145,7 +147,7 @@ TEST_F(BossPanelTest, BossEventCountsDownClosesAndRefusesADefeatedBoss) {
     EXPECT_EQ(Sent(260).size(), 1u);
     EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{6, 1}}));
     const int64_t left = (86400 + 2 * 3600 + 3 * 60 + 4) * 1000LL;
-    Receive({{"pd", 1089}, {"startTime", kT0 - 1}, {"endTime", kT0 + left}, {"nowHp", 0}, {"initHp", 10000}});
+    Receive({{"pd", BossHuoDongModel::kBossPd}, {"startTime", kT0 - 1}, {"endTime", kT0 + left}, {"nowHp", 0}, {"initHp", 10000}});
     Receive(Me(1090, 2, 1));
     EXPECT_EQ(p->txtName->text(), "魔王");
     EXPECT_EQ(p->txtPercent->text(), "0%");
@@ -221,7 +223,7 @@ TEST_F(BossPanelTest, TwoFacedBossFollowsItsPhase) {
         auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
         ASSERT_TRUE(p);
         Now(kT0);
-        Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", c.day}});
+        Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", c.day}});
         Receive(Me(1130, 3, 0));
         EXPECT_EQ(p->txtName->text(), c.name);
         EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{c.rank, 1}}));
@@ -261,7 +263,7 @@ TEST_F(BossPanelTest, TheCountdownCoversNothing) {
 TEST_F(BossPanelTest, TheTwoFacedBossPreviewShowsOverTheBossFigure) {
     auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", 1}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", 1}});
     Receive(Me(1130, 3, 0));
     ASSERT_GT(p->groupHero->childCount(), 0u) << "the boss figure";
     p->ClickBtn(p->btnYuLan.Get());
@@ -279,10 +281,10 @@ TEST_F(BossPanelTest, TwoFacedBossAsksOncePerAccountServerEventAndPhase) {
     auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
     ASSERT_TRUE(p);
     // No day yet: nothing drawn, nothing asked.
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 0}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 0}});
     EXPECT_FALSE(p->bl);
     EXPECT_TRUE(ranks.empty());
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 2}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 2}});
     Receive(Me(1130, 3, 0));
     session().ClearRequests();
 

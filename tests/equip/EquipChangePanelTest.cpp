@@ -123,7 +123,7 @@ TEST_F(EquipChangeTest, TheLockedTargetSurvivesAnExchangeAndOnlyTheReceivedPiece
     EXPECT_FALSE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(panel->equipChoose1, 1);
 
-    Receive({{"pd", 1007}, {"a", 2}, {"b", {Piece(1, 602), Piece(7, 601)}}});
+    Receive({{"pd", EquipModel::kPd}, {"a", 2}, {"b", {Piece(1, 602), Piece(7, 601)}}});
     Bag({Piece(21, 601)});
     EXPECT_TRUE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(game().dataPool->tipData.param2, "6|601|1");

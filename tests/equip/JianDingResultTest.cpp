@@ -10,6 +10,7 @@
 #include "equip/forge/JianDingTaoZhuangListPanel.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/forge/ForgeHooks.h"
+#include "equip/model/EquipModel.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 
@@ -77,7 +78,7 @@ TEST_F(JianDingResultTest, OnlyAddedPiecesCountAndClosingHandsTheLastChangeToThe
     ASSERT_EQ(list->allEquips.size(), 1u);
     JianDingResultPanel* panel = OpenResult();
 
-    Receive({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 404)}}}); // an update only
+    Receive({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 404)}}}); // an update only
     Frame();
     EXPECT_TRUE(panel->rows.empty());
     EXPECT_TRUE(panel->sendResult.empty());

@@ -119,7 +119,7 @@ nlohmann::json ExpeditionTest::Roster(const std::vector<int>& hps, std::vector<i
         h.push_back(50);
     }
     zhenrong.resize(6, 0);
-    return {{"pd", 1107}, {"a", a}, {"b", b}, {"c", c}, {"d", hps}, {"e", hps}, {"f", hps}, {"g", zhenrong}, {"h", h}, {"zl", 5000}};
+    return {{"pd", YuanZhengModel::kPdBuZhen}, {"a", a}, {"b", b}, {"c", c}, {"d", hps}, {"e", hps}, {"f", hps}, {"g", zhenrong}, {"h", h}, {"zl", 5000}};
 }
 
 void ExpeditionTest::Click(const std::string& path) {

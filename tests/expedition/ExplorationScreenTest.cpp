@@ -44,7 +44,7 @@ protected:
         return {{"a", id}, {"b", start}, {"c", zhanli}, {"d", heroes}};
     }
     void Squads(json als, std::string reward = "", int exp = 0, std::vector<int> heroes = {}) {
-        Receive(json{{"pd", 1091}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}});
+        Receive(json{{"pd", TanSuoModel::kPd}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}});
     }
     void Now(int64_t ms) { game().dataPool->SetServerTime(ms); }
     TanSuoPanel* OpenScreen() {

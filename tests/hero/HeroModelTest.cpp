@@ -171,7 +171,7 @@ TEST_F(HeroModelTest, IdleQueriesLeaveOutLineUpsHallsAndLocks) {
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, false, -1)), (std::vector<int>{1, 2, 3, 4, 5}));
     Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 11}, {"a", ""}, {"c", 6}, {"buzhen", {1, 0, 0, 0, 0, 0}},
           {"arys", {{{"id", 11}, {"poses", {2, 0, 0, 0, 0, 0}}}, {{"id", 7}, {"poses", {4, 0, 0, 0, 0, 0}}}}}});
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({{{"a", 1}, {"b", 6}, {"c", 5}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}}})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({{{"a", 1}, {"b", 6}, {"c", 5}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}}})}});
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, false, -1)), (std::vector<int>{3}));
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, true, -1)), (std::vector<int>{}));
     // Per system: the main-line union for 0, one line-up otherwise; halls always count.
@@ -237,14 +237,14 @@ TEST_F(HeroModelTest, SortsAreStableStrictOrders) {
 
 TEST_F(HeroModelTest, HallsUpdateInPlaceAndFreshDefaultsAreNotStored) {
     const nlohmann::json hall = {{"a", 3}, {"b", 4}, {"c", 11}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 12}};
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({hall})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({hall})}});
     HeroTuJianGuanModel& halls = *pool->heroTuJianGuanModel;
     const auto first = halls.GetHeroTuJianVo(3);
     ASSERT_TRUE(first);
     nlohmann::json moved = hall;
     moved["h"] = 0;
     log.Clear();
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({{{"a", 4}}, moved})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({{{"a", 4}}, moved})}});
     EXPECT_EQ(halls.cells.size(), 1u);
     EXPECT_EQ(halls.GetHeroTuJianVo(3), first);
     EXPECT_FALSE(halls.HadHero(12));

@@ -135,17 +135,17 @@ nlohmann::json ArtifactTest::Vo(int32_t id, const std::vector<std::pair<int, int
 }
 
 void ArtifactTest::ReceiveShenQi(const std::vector<nlohmann::json>& vos) {
-    Receive(nlohmann::json{{"pd", 1095}, {"shenqis", vos}});
+    Receive(nlohmann::json{{"pd", ShenQiModel::kPd}, {"shenqis", vos}});
 }
 
 void ArtifactTest::ReceiveTask(int32_t id, const std::vector<std::pair<int, int>>& rows) {
     nlohmann::json tasks = nlohmann::json::array();
     for (const auto& [a, b] : rows) tasks.push_back({{"a", a}, {"b", b}, {"c", 0}});
-    Receive(nlohmann::json{{"pd", 1096}, {"id", id}, {"tasks", tasks}});
+    Receive(nlohmann::json{{"pd", ShenQiModel::kTaskPd}, {"id", id}, {"tasks", tasks}});
 }
 
 void ArtifactTest::ReceiveMain(int32_t nowUseId) {
-    Receive(nlohmann::json{{"pd", 1103}, {"nowUseId", nowUseId},
+    Receive(nlohmann::json{{"pd", ShenQiModel::kMainPd}, {"nowUseId", nowUseId},
                            {"shenqis", {Vo(1, {}, 1), Vo(2, {}, 2), Vo(3, {}, 3)}}});
 }
 

@@ -6,6 +6,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/refining/LianZhiPanel.h"
+#include "herocraft/statue/XinYangShenXiangModel.h"
 #include "hub/LianZhiIconTip.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -113,7 +114,7 @@ void CraftPlacesTest::SetZhuanShen(int count) {
 }
 
 void CraftPlacesTest::ReceiveStatue(bool active, const std::vector<int32_t>& levels) {
-    nlohmann::json m = {{"pd", 1147}, {"a", active}};
+    nlohmann::json m = {{"pd", XinYangShenXiangModel::kPd}, {"a", active}};
     const char* keys[] = {"b", "c", "d", "e", "f", "g", "h", "i", "j"};
     for (size_t k = 0; k < 9; ++k) m[keys[k]] = k < levels.size() ? levels[k] : 0;
     Receive(m);

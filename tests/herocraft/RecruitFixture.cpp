@@ -78,7 +78,7 @@ void RecruitTest::NewFigures(const std::vector<int32_t>& ids) {
     nlohmann::json list = nlohmann::json::array();
     for (int32_t id : ids)
         list.push_back({{"id", id}, {"jie", 0}, {"progress", 0}, {"level", 1}, {"open", false}, {"star6", false}, {"jie6", false}});
-    Receive(nlohmann::json{{"pd", 1092}, {"laxiangs", list}}.dump());
+    Receive(nlohmann::json{{"pd", LaXiangModel::kPd}, {"laxiangs", list}}.dump());
 }
 
 std::string RecruitTest::Heroes(const std::vector<int32_t>& ids) {

@@ -109,7 +109,7 @@ void TalentTest::AddCosts(int32_t id, int32_t from, int32_t to, int32_t num) {
 
 nlohmann::json TalentTest::TianFu(const std::vector<std::pair<int32_t, int32_t>>& owned, int32_t points,
                                   const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1077}, {"buyTime", 0}, {"hadTianFuDianShu", points}, {"totalTianFuDianShu", points}};
+    nlohmann::json m = {{"pd", TianFuModel::kPd}, {"buyTime", 0}, {"hadTianFuDianShu", points}, {"totalTianFuDianShu", points}};
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, level] : owned) list.push_back({{"a", id}, {"b", level}});
     m["tianfus"] = list;

@@ -27,7 +27,7 @@ protected:
         game().serverVo.serverId = 7;
     }
     static json Board(int itemNum3 = 1) {
-        return {{"pd", 1092},
+        return {{"pd", LaXiangModel::kPd},
                 {"choujiangs",
                  {{{"pos", 1}, {"reward", "1|0|5000"}, {"itemNum", 1}, {"maxNum", 1}},
                   {{"pos", 2}, {"reward", "5|4000037|1"}, {"itemNum", 2}, {"maxNum", 2}},
@@ -149,7 +149,7 @@ TEST_F(WaxLotteryTest, TheGradeLetterReachesTheIdJustPastTheFigureItems) {
     edge.itemId = past;
     tables.staticItemPool->datapool.back().recordId = past;
     const std::string reward = "5|" + std::to_string(past) + "|1";
-    Receive(json{{"pd", 1092}, {"choujiangs", {{{"pos", 1}, {"reward", reward}, {"itemNum", 1}, {"maxNum", 1}}}}});
+    Receive(json{{"pd", LaXiangModel::kPd}, {"choujiangs", {{{"pos", 1}, {"reward", reward}, {"itemNum", 1}, {"maxNum", 1}}}}});
     auto* p = OpenLottery();
     ASSERT_TRUE(p);
     LaXiangChouJiangCell* cell = p->cells[0].Get();

@@ -127,14 +127,14 @@ nlohmann::json WaxMuseumTest::Figure(int32_t id, int32_t jie, int32_t progress, 
 }
 
 nlohmann::json WaxMuseumTest::FuBen(const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1093}, {"tasks", nlohmann::json::array()}, {"difficulty", 2}, {"level", 3},
+    nlohmann::json m = {{"pd", LaXiangModel::kFuBenPd}, {"tasks", nlohmann::json::array()}, {"difficulty", 2}, {"level", 3},
                         {"canAttackTime", 2}, {"buyTime", 0}};
     m.update(extra);
     return m;
 }
 
 void WaxMuseumTest::ReceiveFigures(const std::vector<nlohmann::json>& figures) {
-    Receive(nlohmann::json{{"pd", 1092}, {"laxiangs", figures}});
+    Receive(nlohmann::json{{"pd", LaXiangModel::kPd}, {"laxiangs", figures}});
 }
 
 void WaxMuseumTest::Click(const std::string& path) {

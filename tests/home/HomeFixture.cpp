@@ -106,7 +106,7 @@ bool HomeTest::Active(const plat::Component* panel, const std::string& path) con
 }
 
 nlohmann::json HomeTest::Home(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1116}, {"roleId", "r1"}, {"roleName", "我"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 2}, {"e", 500},
+    nlohmann::json m = {{"pd", JiaYuanModel::kPd}, {"roleId", "r1"}, {"roleName", "我"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 2}, {"e", 500},
                         {"f", {1, 1}}, {"g", {"", ""}}, {"h", {0, 0}}, {"i", 0}, {"j", 1}, {"k", 0},
                         {"l", {{"a", ""}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", "x"}}}, {"m", 1}, {"n", 0}, {"o", 0}, {"p", ""},
                         {"q", "小白"}, {"r", 1}, {"s", 0}, {"t", nlohmann::json::array()}, {"u", nlohmann::json::array()},

@@ -6,11 +6,14 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
 #include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanelArgs.h"
+#include "home/model/JiaYuanModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
 #include "hub/reddot/RedPointManager.h"
+#include "pvp/battlefield/model/ZhanChangModel.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/rewards/DropItemFlyPanel.h"
@@ -121,10 +124,10 @@ TEST_F(MainDownPanelTest, CityAndBattlePagesSwitchTheMainScreensView) {
 TEST_F(MainDownPanelTest, AWaitingTwoHandedAppraisalPieceLightsTheForgeDot) {
     StartScene();
     JianDing(5001, 10);
-    Raise(1072);
+    Raise(EquipJianDingModel::kPd);
     EXPECT_FALSE(bar()->zhaohuanPT->activeSelf());
     JianDing(5002, 9);
-    Raise(1072);
+    Raise(EquipJianDingModel::kPd);
     EXPECT_TRUE(bar()->zhaohuanPT->activeSelf());
 }
 
@@ -133,7 +136,7 @@ TEST_F(MainDownPanelTest, CityDotFollowsItsEntriesAndTheirGates) {
     StartScene();
     RedPointManager& d = *RedPointManager::Instance();
     d.blJiaYuan = true; // the home entry opens above 1450
-    Raise(1116);
+    Raise(JiaYuanModel::kPd);
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blJueXing = true;
     Raise(Opcodes::RESPONSE_ZHUANSHEN);
@@ -148,7 +151,7 @@ TEST_F(MainDownPanelTest, CityDotFollowsItsEntriesAndTheirGates) {
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blZhanChang = true; // no gate at all
     hub.guajiLevel = 1;
-    Raise(1141);
+    Raise(ZhanChangModel::kPd);
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
 }
 
@@ -156,12 +159,12 @@ TEST_F(MainDownPanelTest, HeroesDotNeedsProgressAndTheOwnCharacter) {
     hub.guajiLevel = 18;
     StartScene();
     RedPointManager::Instance()->blMainZhuangBeiStrength = true;
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_FALSE(bar()->juesePT->activeSelf()); // no own character yet
     auto me = std::make_shared<HeroVo>();
     me->isMainRole = true;
     pool().heroModel->cells.push_back(me);
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_TRUE(bar()->juesePT->activeSelf());
 }
 

@@ -11,6 +11,7 @@
 #include "hub/MainPanel.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
+#include "minigame/data/FeiJiDataPool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -126,7 +127,7 @@ TEST_F(RoleResPanelTest, TheDailyDotSumsTheDailyFlags) {
     StartScene();
     EXPECT_FALSE(res()->riChangPt->activeSelf());
     RedPointManager::Instance()->blFeiJi = true;
-    Raise(2004);
+    Raise(FeiJiDataPool::kPd);
     EXPECT_TRUE(res()->riChangPt->activeSelf());
     RedPointManager::Instance()->blFeiJi = false;
     Raise(Opcodes::RESPONSE_EVERYDAYTASK);

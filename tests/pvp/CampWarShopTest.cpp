@@ -7,6 +7,7 @@
 #include "hub/reddot/RedPointTool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanShopItemBar.h"
 #include "pvp/campwar/panels/ZhenYingZhanShopPanel.h"
 #include "shop/store/ShopDataVo.h"
@@ -200,7 +201,7 @@ TEST_F(CampWarShopTest, TheShopDotOnTheLastDayFollowsTheStockAndPurchases) {
     game().dataPool->roleVo.level = 61;
     Now(kStart + 8 * kDay - 3600000);
     Receive(War(9));
-    Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 9}, {"biwuList", json::array()}}); // the dot counts the bouts' day
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 1}, {"day", 9}, {"biwuList", json::array()}}); // the dot counts the bouts' day
     struct Case {
         const char* what;
         std::vector<int> limited, regular, bought;

@@ -88,7 +88,7 @@ MoNiZhanTest::~MoNiZhanTest() {
 MoNiZhanModel& MoNiZhanTest::model() { return *game().dataPool->moNiZhanModel; }
 
 json MoNiZhanTest::State(const json& edit) {
-    json m = {{"pd", 1126},
+    json m = {{"pd", MoNiZhanModel::kPd},
               {"logs", {{{"a", 1}, {"b", false}, {"c", 1}, {"d", 1}, {"e", 100}},
                         {{"a", 2}, {"b", true}, {"c", 1}, {"d", 2}, {"e", 150}},
                         {{"a", 3}, {"b", false}, {"c", 2}, {"d", 2}, {"e", 50}}}},

@@ -17,6 +17,7 @@
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
+#include "social/chat/ChatModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "social/chat/ChatPanel.h"
@@ -270,7 +271,7 @@ TEST_F(MoNiZhanTest, AnEnemyIconOpensItsDetailsAndAnEmptyOneNothing) {
 TEST_F(MoNiZhanTest, TheChatWindowShowsTheChatAboveItsBacking) {
     MoNiZhanPanel* p = OpenScreen();
     ASSERT_TRUE(p);
-    Receive(nlohmann::json{{"pd", 1005}, {"a", "Ann"}, {"b", "谁赢？"}, {"c", 1}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0},
+    Receive(nlohmann::json{{"pd", ChatModel::kPd}, {"a", "Ann"}, {"b", "谁赢？"}, {"c", 1}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0},
                            {"h", nullptr}, {"i", "r-Ann"}});
     Click(p->btnChat.Get());
     AdvanceTime(1);

@@ -11,6 +11,7 @@
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuPanel.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "social/mail/EmailVo.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectBtn.h"
@@ -183,7 +184,7 @@ TEST_F(PlaneWarBetTest, RewardItemsMergeCurrenciesByTypeAndOtherItemsByTypeAndId
 }
 
 TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup) {
-    Receive(json{{"pd", 1132},
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail},
                  {"operate", 1},
                  {"rmb", 300},
                  {"xuejing", 40},
@@ -192,7 +193,7 @@ TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup
     auto* support = Open<WeiMianZhanYaZhuInfoPanel>(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
     ASSERT_TRUE(support);
     EXPECT_EQ(Sent(300).back()["operate"], 4);
-    Receive(json{{"pd", 1132}, {"operate", 1}, {"rmb", 300}, {"xuejing", 40}, {"emails", json::array()}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 1}, {"rmb", 300}, {"xuejing", 40}, {"emails", json::array()}});
     EXPECT_EQ(Listed(support), (std::vector<int>{2, 3, 5})) << "reward to claim, claimed, text only";
     EXPECT_EQ(support->txtAllReward->text(), "300");
     EXPECT_EQ(support->txtXueJingReward->text(), "40");

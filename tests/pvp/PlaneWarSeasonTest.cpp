@@ -145,7 +145,7 @@ TEST_F(PlaneWarSeasonTest, TheHallOfFameAsksForThePastSeasonAndPagesWithinTheSea
     for (const auto& vo : hall->scrollViewHistory->datas)
         offered.push_back(std::any_cast<WeiMianZhanMingRenTangHistoryBar::Args>(vo->data).ind);
     EXPECT_EQ(offered, (std::vector<int32_t>{1, 2, 3, 4}));
-    Receive(json{{"pd", 1137}, {"logs", {{{"a", 4}, {"b", Beijing(2024, 2, 20)}}}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdIndexTime}, {"logs", {{{"a", 4}, {"b", Beijing(2024, 2, 20)}}}}});
     Receive(Record(4, {32}));
     EXPECT_EQ(hall->txtTitle->text(), "第4次位面战");
     EXPECT_EQ(hall->txtTime->text(), "2024年2月");

@@ -130,7 +130,7 @@ TEST_F(GoalModelsTest, EachMessageReplacesTheListAndSkipsOnlyTheGoalsThatDoNotRe
 
 TEST_F(GoalModelsTest, ChallengeBonusReachesEveryScreenThatReadsIt) {
     for (bool on : {false, true}) {
-        Receive(json{{"pd", 1111}, {"a", 3}, {"b", false}, {"c", true}, {"d", on}, {"e", 19}});
+        Receive(json{{"pd", LaoQuVo::kPd}, {"a", 3}, {"b", false}, {"c", true}, {"d", on}, {"e", 19}});
         const int want = on ? 10 : 0;
         EXPECT_EQ(laoqu().addExp, want);
         EXPECT_EQ(DailyHooks::LaoQuAddExp(), want);
@@ -138,7 +138,7 @@ TEST_F(GoalModelsTest, ChallengeBonusReachesEveryScreenThatReadsIt) {
         EXPECT_EQ(GameLevelHooks::hooks.laoQuAddExp(), want);
         EXPECT_EQ(RebirthHooks::LaoQuAddExp(), want);
     }
-    Receive(json{{"pd", 1111}, {"a", "x"}, {"b", true}, {"c", true}, {"d", true}, {"e", 25}});
+    Receive(json{{"pd", LaoQuVo::kPd}, {"a", "x"}, {"b", true}, {"c", true}, {"d", true}, {"e", 25}});
     EXPECT_EQ(laoqu().rewardTimes, 3); // kept
     EXPECT_EQ(laoqu().attackTimes, 25);
 }
@@ -148,7 +148,7 @@ TEST_F(GoalModelsTest, RedDotsAndTheCampaignReadTheEventsAsReceived) {
     Now(kStart + 2 * kDay);
     Receive(State7({Goal(7001, 5), Goal(7002, 1)}));
     Receive(State15({Goal(15001, 5)}, 1, kStart - kDay));
-    Receive(json{{"pd", 1111}, {"a", 2}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
+    Receive(json{{"pd", LaoQuVo::kPd}, {"a", 2}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
     const HubReads& r = HubReads::Get();
     ASSERT_TRUE(r.active7 && r.active15 && r.laoqu);
     EXPECT_EQ(r.active7->endTime, kStart + 7 * kDay);

@@ -104,7 +104,7 @@ json GoalsTest::Goal(int id, int num, bool claimed, int param) {
 }
 
 json GoalsTest::State7(const std::vector<json>& goals, int64_t start) {
-    return {{"pd", 1083}, {"startTime", start}, {"nowDay", 1}, {"endTime", start + 7 * kDay}, {"als", goals}};
+    return {{"pd", Active7Model::kPd}, {"startTime", start}, {"nowDay", 1}, {"endTime", start + 7 * kDay}, {"als", goals}};
 }
 
 json GoalsTest::State15(const std::vector<json>& goals, int nowDay, int64_t start) {

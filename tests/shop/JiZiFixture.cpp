@@ -81,7 +81,7 @@ void JiZiTest::AddTask(int id, int type, int target, const std::string& reward, 
 }
 
 json JiZiTest::State(int day, const std::vector<json>& tasks, std::vector<int> ids, std::vector<int> times) {
-    return {{"pd", 1128}, {"startTime", kStart}, {"c", day}, {"als", tasks}, {"a", ids}, {"b", times}};
+    return {{"pd", JiZiModel::kPd}, {"startTime", kStart}, {"c", day}, {"als", tasks}, {"a", ids}, {"b", times}};
 }
 
 std::string JiZiTest::HintKey() const { return "tester7jiziduihuanTip"; }

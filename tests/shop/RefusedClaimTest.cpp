@@ -17,6 +17,7 @@
 #include "shop/activity/LaoQuQianDaoBar.h"
 #include "shop/activity/LaoQuQianDaoCell.h"
 #include "shop/activity/LaoQuQianDaoPanel.h"
+#include "shop/activity/LaoQuVo.h"
 #include "shop/activity/QianDaoBar.h"
 #include "shop/activity/QianDaoPanel.h"
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
@@ -138,7 +139,7 @@ public:
              }},
             {"ChallengeSignInDay", 284,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1111}, {"a", 0}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
+                 t.Receive(json{{"pd", LaoQuVo::kPd}, {"a", 0}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
                  auto* p = t.Open<LaoQuQianDaoPanel>(PANEL_ID::LaoQuQianDaoPanel);
                  auto* bar = p ? static_cast<LaoQuQianDaoBar*>(p->scroller->GetBar(0)) : nullptr;
                  LaoQuQianDaoCell* day1 = bar ? bar->cell0.Get() : nullptr;

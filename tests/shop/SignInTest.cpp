@@ -8,6 +8,7 @@
 #include "shop/activity/LaoQuQianDaoBar.h"
 #include "shop/activity/LaoQuQianDaoCell.h"
 #include "shop/activity/LaoQuQianDaoPanel.h"
+#include "shop/activity/LaoQuVo.h"
 #include "shop/activity/QianDaoBar.h"
 #include "shop/activity/QianDaoPanel.h"
 #include "shop/payment/PayModel.h"
@@ -35,7 +36,7 @@ protected:
         return out;
     }
     void ReceiveLaoQu(int rewardTimes, bool reward, int attackTimes) {
-        Receive(json{{"pd", 1111}, {"a", rewardTimes}, {"b", reward}, {"c", true}, {"d", false}, {"e", attackTimes}});
+        Receive(json{{"pd", LaoQuVo::kPd}, {"a", rewardTimes}, {"b", reward}, {"c", true}, {"d", false}, {"e", attackTimes}});
     }
     LaoQuQianDaoCell* Cell(LaoQuQianDaoPanel* p, int day) {
         auto* bar = static_cast<LaoQuQianDaoBar*>(p->scroller->GetBar((day - 1) / 3));

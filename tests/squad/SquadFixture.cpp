@@ -113,7 +113,7 @@ nlohmann::json SquadTest::Squad(const nlohmann::json& edit) {
 }
 
 nlohmann::json SquadTest::Adventure(int32_t mapId, const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1067}, {"a", nlohmann::json::array()}, {"b", nlohmann::json::array()}, {"c", mapId}, {"d", 500},
+    nlohmann::json m = {{"pd", ZuDuiModel::kTaskPd}, {"a", nlohmann::json::array()}, {"b", nlohmann::json::array()}, {"c", mapId}, {"d", 500},
                         {"e", nlohmann::json::array()}, {"f", nlohmann::json::array()}, {"g", 0}, {"h", 0}};
     for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
     return m;

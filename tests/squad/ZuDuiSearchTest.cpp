@@ -30,7 +30,7 @@ class ZuDuiSearchTest : public SquadTest {
 protected:
     ZuDuiSearchPanel* OpenList(const json& list) {
         auto* p = Open<ZuDuiSearchPanel>(PANEL_ID::ZuDuiSearchPanel);
-        Receive(json{{"pd", 1069}, {"groupList", list}});
+        Receive(json{{"pd", ZuDuiModel::kListPd}, {"groupList", list}});
         Frame(); // the rows start
         return p;
     }
