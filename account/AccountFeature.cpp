@@ -46,6 +46,7 @@
 #include "core/GameMain.h"
 #include "core/MobileMessageTool.h"
 #include "core/MsgReader.h"
+#include "core/Opcodes.h"
 #include "core/SDKManager.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -238,7 +239,7 @@ void RegisterAccountFeature(FeaturePhase phase) {
         // A message without its flag is turned away, so the panel never reads a half message.
         // An accepted name goes into the role record, which the main screen's intro reads to
         // know the role is named; an answer that leaves out the name or portrait keeps them.
-        pool.SetRoute(CreateRolePanel::kAnswerPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(Opcodes::RESPONSE_CREATE_ROLE, [](DataPool& p, const nlohmann::json& msg) {
             const MsgReader r(msg);
             if (!r.Bool("ok")) return;
             if (std::optional<std::string> name = r.OptString("roleName")) p.roleVo.roleName = std::move(*name);

@@ -141,7 +141,7 @@ void RegisterExpeditionFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.yuanzhengModel = [] { return MakeOwnedService<YuanZhengModel>(); };
-        pool.SetRoute(YuanZhengModel::kPdRun, [](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_YUANZHENG, [](DataPool& p, const nlohmann::json& m) {
             if (!p.yuanzhengModel) return;
             p.yuanzhengModel->UpdateYuanZheng(m);
             CopyToHub(*p.yuanzhengModel);

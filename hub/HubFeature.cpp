@@ -81,8 +81,8 @@ void RegisterHubFeature(FeaturePhase phase) {
         // What the hub reads of the others starts empty at every login. It keeps its copy of the
         // campaign's progress and the rebirths from pd 1008 and 1105, after whatever the pool's
         // own routes do; a value of the wrong type is skipped.
-        pool.AddRoute(1000, [](DataPool&, const nlohmann::json&) { HubReads::Get() = HubReads(); });
-        pool.AddRoute(1008, [](DataPool& p, const nlohmann::json& msg) {
+        pool.AddRoute(Opcodes::RESPONSE_LOGIN_MSG, [](DataPool&, const nlohmann::json&) { HubReads::Get() = HubReads(); });
+        pool.AddRoute(Opcodes::RESPONSE_FUBEN, [](DataPool& p, const nlohmann::json& msg) {
             if (!msg.is_object()) return;
             HubReads& hub = HubReads::Get();
             // The campaign model reads the message; the hub keeps a copy of what it shows.
@@ -98,7 +98,7 @@ void RegisterHubFeature(FeaturePhase phase) {
         pool.AddRoute(BossHuoDongModel::kBossPd, [](DataPool& p, const nlohmann::json&) {
             if (p.bossHuoDongModel) HubReads::Get().bossHuoDongStartTime = p.bossHuoDongModel->startTime;
         });
-        pool.AddRoute(1105, [](DataPool&, const nlohmann::json& msg) {
+        pool.AddRoute(Opcodes::RESPONSE_ZHUANSHEN, [](DataPool&, const nlohmann::json& msg) {
             if (msg.is_object()) Take(msg, "zhuanshen", HubReads::Get().zhuanshen);
         });
         // Without the campaign (a client of the hub alone) the open-system gates read the same

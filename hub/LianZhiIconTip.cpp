@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Runtime.h"
 #include "hub/HubReads.h"
 #include "startup/config/StaticDataPool.h"
@@ -21,7 +22,6 @@ void LianZhiIconTip::Fields(plat::FieldVisitor& v) {
 }
 
 namespace {
-constexpr int kLianZhiPd = 1075;
 
 const StaticItemVo* Item(int32_t id) {
     const StaticDataPool* t = StaticDataPool::instance;
@@ -35,7 +35,7 @@ void LianZhiIconTip::Start() {
         if (plat::GameObject* go = c.Get())
             BindTap(this, go, "BtnClick", &LianZhiIconTip::BtnClick);
     listeners_.Add(GameEventTypeDefine::UpdateLianZhiTip, RefCallback(this, &LianZhiIconTip::ShowView));
-    listeners_.Add(kLianZhiPd, RefCallback(this, &LianZhiIconTip::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_LIANZHI, RefCallback(this, &LianZhiIconTip::ShowView));
     ShowView();
 }
 

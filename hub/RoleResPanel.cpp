@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "hero/view/HeroStarComponent.h"
@@ -63,7 +64,7 @@ void RoleResPanel::Start() {
         if (b) BindTap(this, b, "BtnClick", &RoleResPanel::BtnClick);
     if (headIcon) BindTap(this, headIcon->gameObject(), "BtnClick", &RoleResPanel::BtnClick);
     if (EventCenter* ec = EventCenter::instance) {
-        ec->AddListener(1001, CallBackFunctionWithObject(this, &RoleResPanel::UpdateInfo));
+        ec->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &RoleResPanel::UpdateInfo));
         for (int id : {1077, 1047, 1025}) ec->AddListener(id, CallBackFunctionWithObject(this, &RoleResPanel::UpdateZhanLi));
         ec->AddListener(GameEventTypeDefine::OnNotichChange, CallBackFunctionWithObject(this, &RoleResPanel::OnNotichChange));
         for (int id : RiChangEvents()) ec->AddListener(id, CallBackFunctionWithObject(this, &RoleResPanel::UpdateRiChangPt));
@@ -77,7 +78,7 @@ void RoleResPanel::Start() {
 void RoleResPanel::OnDestroyed() {
     if (listening_ && EventCenter::instance) {
         EventCenter* ec = EventCenter::instance;
-        ec->RemoveListener(1001, CallBackFunctionWithObject(this, &RoleResPanel::UpdateInfo));
+        ec->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &RoleResPanel::UpdateInfo));
         for (int id : {1077, 1047, 1025}) ec->RemoveListener(id, CallBackFunctionWithObject(this, &RoleResPanel::UpdateZhanLi));
         ec->RemoveListener(GameEventTypeDefine::OnNotichChange, CallBackFunctionWithObject(this, &RoleResPanel::OnNotichChange));
         for (int id : RiChangEvents()) ec->RemoveListener(id, CallBackFunctionWithObject(this, &RoleResPanel::UpdateRiChangPt));

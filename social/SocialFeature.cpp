@@ -6,6 +6,7 @@
 #include "campaign/level/ChatMaxPanelHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "equip/info/EquipInfoArgs.h"
 #include "hub/MainPanelHooks.h"
 #include "hub/HubReads.h"
@@ -233,7 +234,7 @@ void RegisterSocialFeature(FeaturePhase phase) {
             CopyEmailTip(*m);
             return m;
         };
-        pool.SetRoute(EmailModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(Opcodes::RESPONSE_EMAIL, [](DataPool& p, const nlohmann::json& msg) {
             if (!p.emailModel) return;
             p.emailModel->Update(msg);
             CopyEmailTip(*p.emailModel);

@@ -6,6 +6,7 @@
 #include "battle/lineup/BuZhenReads.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "herocraft/artifact/ShenQiHooks.h"
 #include "hub/HubReads.h"
@@ -189,7 +190,7 @@ void RegisterSquadFeature(FeaturePhase phase) {
             p.zuDuiModel->UpdateTask(m);
             CopyZuDui(*p.zuDuiModel);
         });
-        pool.SetRoute(ZuDuiModel::kInfoPd, [](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_GROUP_INFO, [](DataPool& p, const nlohmann::json& m) {
             if (!p.zuDuiModel) return;
             p.zuDuiModel->UpdateJunTuanInfo(m);
             CopyZuDui(*p.zuDuiModel);
@@ -198,7 +199,7 @@ void RegisterSquadFeature(FeaturePhase phase) {
         pool.SetRoute(ZuDuiModel::kListPd, [](DataPool& p, const nlohmann::json& m) {
             if (p.zuDuiModel) p.zuDuiModel->UpdateJtList(m);
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) {
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) {
             if (p.tipData.successType == kGroupResult) ZuDuiCoinReport::OnGroupResult(p.tipData.param1);
         });
 

@@ -9,6 +9,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
+#include "core/Opcodes.h"
 #include "core/SDKManager.h"
 #include "platform/text/Utf.h"
 #include "startup/config/StaticDataPool.h"
@@ -36,7 +37,7 @@ void CreateRolePanel::Fields(plat::FieldVisitor& v) {
 
 void CreateRolePanel::Start() {
     if (EventCenter::instance) {
-        EventCenter::instance->AddListener(kAnswerPd, CallBackFunctionWithObject(this, &CreateRolePanel::CreateRole));
+        EventCenter::instance->AddListener(Opcodes::RESPONSE_CREATE_ROLE, CallBackFunctionWithObject(this, &CreateRolePanel::CreateRole));
         listening_ = true;
     }
     BindClick(btnCreate.Get(), "BtnClick", &CreateRolePanel::BtnClick);
@@ -123,7 +124,7 @@ void CreateRolePanel::Report() {
 
 void CreateRolePanel::OnDestroyed() {
     if (listening_ && EventCenter::instance)
-        EventCenter::instance->RemoveListener(kAnswerPd, CallBackFunctionWithObject(this, &CreateRolePanel::CreateRole));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_CREATE_ROLE, CallBackFunctionWithObject(this, &CreateRolePanel::CreateRole));
     listening_ = false;
     // Only a named role moves on: a panel closed some other way leaves the step where it was,
     // so the guide opens the panel again.

@@ -17,7 +17,6 @@ public:
     PLAT_COMPONENT(CreateRolePanel)
 
     static constexpr int kTemplateId = 80000001;
-    static constexpr int kAnswerPd = 1002;
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;

@@ -8,6 +8,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
@@ -57,7 +58,7 @@ void BossHuoDongPanel::Start() {
         if (plat::GameObject* go = b.Get()) BindClick(go, "ClickBtn", &BossHuoDongPanel::ClickBtn);
     listeners_.Add(BossHuoDongModel::kBossPd, CallBackFunctionWithObject(this, &BossHuoDongPanel::Show));
     listeners_.Add(BossHuoDongModel::kMePd, CallBackFunctionWithObject(this, &BossHuoDongPanel::Show));
-    listeners_.Add(1041, CallBackFunctionWithObject(this, &BossHuoDongPanel::ShowRank));
+    listeners_.Add(Opcodes::RESPONSE_RANK, CallBackFunctionWithObject(this, &BossHuoDongPanel::ShowRank));
     SendEvent(1);
     DailyHooks::SendRank(6, 1);
 }

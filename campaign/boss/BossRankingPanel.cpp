@@ -3,6 +3,7 @@
 #include "campaign/boss/BossRankingBar.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/ScreenKit.h"
@@ -26,7 +27,7 @@ void BossRankingPanel::Start() {
     AddRoleResPanel(1);
     for (const auto& b : {btnWorldOn, btnWorldOff})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BossRankingPanel::BtnClick);
-    listeners_.Add(1041, CallBackFunctionWithObject(this, &BossRankingPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, CallBackFunctionWithObject(this, &BossRankingPanel::ShowView));
     ScreenKit::Show(btnWorldOn, true);
     ScreenKit::Show(btnWorldOff, false);
     if (!localStorage::getItem(kWorldKey).empty()) {

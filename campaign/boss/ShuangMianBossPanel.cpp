@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Tween.h"
@@ -81,7 +82,7 @@ void ShuangMianBossPanel::Start() {
         if (plat::GameObject* go = b.Get()) BindClick(go, "ClickBtn", &ShuangMianBossPanel::ClickBtn);
     listeners_.Add(ShuangMianBossHuoDongModel::kBossPd, CallBackFunctionWithObject(this, &ShuangMianBossPanel::Show));
     listeners_.Add(ShuangMianBossHuoDongModel::kMePd, CallBackFunctionWithObject(this, &ShuangMianBossPanel::Show));
-    listeners_.Add(1041, CallBackFunctionWithObject(this, &ShuangMianBossPanel::ShowRank));
+    listeners_.Add(Opcodes::RESPONSE_RANK, CallBackFunctionWithObject(this, &ShuangMianBossPanel::ShowRank));
     SendEvent(ShuangMianBossHuoDongPacket::GET_DATA);
     if (plat::Tween* t = YuLanTween()) t->ResetToBeginning();
 }

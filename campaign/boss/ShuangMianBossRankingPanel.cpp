@@ -5,6 +5,7 @@
 #include "campaign/boss/ShuangMianBossPanel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -20,7 +21,7 @@ void ShuangMianBossRankingPanel::Start() {
     AddRoleResPanel(1);
     for (const auto& b : {btnWuLi, btnFaShu})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &ShuangMianBossRankingPanel::BtnClick);
-    listeners_.Add(1041, CallBackFunctionWithObject(this, &ShuangMianBossRankingPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, CallBackFunctionWithObject(this, &ShuangMianBossRankingPanel::ShowView));
     if (BossRankingBar* me = rankingMe.Get()) me->gameObject()->SetActive(false);
     // The same ranking the event screen's own-rank label shows.
     const ShuangMianBossHuoDongModel* m =

@@ -1,9 +1,11 @@
 #include "campaign/dungeon/RiChangFuBenPanel.h"
 
+#include "campaign/boss/BossModel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/text/Split.h"
@@ -38,12 +40,12 @@ void RiChangFuBenPanel::Fields(plat::FieldVisitor& v) {
 void RiChangFuBenPanel::OnCreated() {
     plat::Component::OnCreated();
     listeners_.Add(FubenTeShuModel::kPd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateSpecialFuBenPt));
-    listeners_.Add(1008, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateFuBenPt));
-    listeners_.Add(1008, CallBackFunctionWithObject(this, &RiChangFuBenPanel::ShowView));
-    listeners_.Add(1022, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
-    listeners_.Add(1023, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
-    listeners_.Add(1012, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));
-    listeners_.Add(1106, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateYuanZhengPanelPt));
+    listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateFuBenPt));
+    listeners_.Add(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &RiChangFuBenPanel::ShowView));
+    listeners_.Add(BossModel::kBossPd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
+    listeners_.Add(BossModel::kMePd, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateWorldBossPt));
+    listeners_.Add(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdatePVPPanelPt));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, CallBackFunctionWithObject(this, &RiChangFuBenPanel::UpdateYuanZhengPanelPt));
     for (const auto& ref : fuBenBarTrans)
         if (plat::GameObject* go = ref.Get())
             BindTap(this, go, "btnOnClick", &RiChangFuBenPanel::btnOnClick);

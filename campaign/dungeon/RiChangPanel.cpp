@@ -2,6 +2,7 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RiChangFuBenPanel.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -27,7 +28,7 @@ void RiChangPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void RiChangPanel::Start() {
-    listeners_.Add(1033, CallBackFunctionWithObject(this, &RiChangPanel::UpdateRenWuPt));
+    listeners_.Add(Opcodes::RESPONSE_EVERYDAYTASK, CallBackFunctionWithObject(this, &RiChangPanel::UpdateRenWuPt));
     for (int pd : {1088, 1008, 1022, 1023, 1012, 1106})
         listeners_.Add(pd, CallBackFunctionWithObject(this, &RiChangPanel::UpdateRiChangPt));
     for (int pd : {1054, 1082, 1109, 1083, 1089, 1090, 1129, 1130, 1111, 1121, 1126, 1128, 1026, 1050, 1143, 1086})

@@ -4,13 +4,13 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/text/Utf.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGuidePool.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
-constexpr int kRolePd = 1001;
 }
 
 void TipGuidePanel::Fields(plat::FieldVisitor& v) {
@@ -22,7 +22,7 @@ void TipGuidePanel::Fields(plat::FieldVisitor& v) {
 void TipGuidePanel::OnCreated() {
     BasePanel::OnCreated();
     if (EventCenter::instance) {
-        EventCenter::instance->AddListener(kRolePd, CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
+        EventCenter::instance->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
         EventCenter::instance->AddListener(GameEventTypeDefine::GuideEvent, CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
         listening_ = true;
     }
@@ -32,7 +32,7 @@ void TipGuidePanel::OnCreated() {
 
 void TipGuidePanel::OnDestroyed() {
     if (listening_ && EventCenter::instance) {
-        EventCenter::instance->RemoveListener(kRolePd, CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
         EventCenter::instance->RemoveListener(GameEventTypeDefine::GuideEvent,
                                               CallBackFunctionWithObject(this, &TipGuidePanel::OnGuide));
     }

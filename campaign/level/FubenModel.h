@@ -13,7 +13,6 @@ struct StaticGameLevelVo;
 // the same level and line-up replays it instead of waiting for the server.
 class FubenModel {
 public:
-    static constexpr int kPd = 1008;
 
     // Every top-level key is required; a missing or mistyped one throws MessageError before any
     // field changes. Server level rows ("levels") go into the level table; a row that does not

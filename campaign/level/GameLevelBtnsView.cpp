@@ -16,6 +16,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
@@ -32,7 +33,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kRolePd = 1001, kMailPd = 1050, kLianZhiPd = 1075, kActive15Pd = 1082, kPayPd = 1054;
 constexpr int64_t kActive15Span = 1555200000; // 18 days
 
 FubenModel* Fuben() { return DataPool::instance ? DataPool::instance->fubenModel.get() : nullptr; }
@@ -52,15 +52,15 @@ struct Listener {
     void (GameLevelBtnsView::*fn)(const EventParam&);
 };
 const Listener kListeners[] = {
-    {kRolePd, &GameLevelBtnsView::OnRoleInfo},
-    {kMailPd, &GameLevelBtnsView::OnEmail},
-    {kLianZhiPd, &GameLevelBtnsView::OnLianZhi},
+    {Opcodes::RESPONSE_ROLE_INFO, &GameLevelBtnsView::OnRoleInfo},
+    {Opcodes::RESPONSE_EMAIL, &GameLevelBtnsView::OnEmail},
+    {Opcodes::RESPONSE_LIANZHI, &GameLevelBtnsView::OnLianZhi},
     {GameEventTypeDefine::UpdateLianZhiTip, &GameLevelBtnsView::OnLianZhi},
     {GameEventTypeDefine::ShowGongLveBtn, &GameLevelBtnsView::ShowGongLveBtn},
-    {kActive15Pd, &GameLevelBtnsView::SortBtn2},
-    {kPayPd, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_ACTIVE15, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_CHONGZHI, &GameLevelBtnsView::SortBtn2},
     {XingShouJingYanModel::kPd, &GameLevelBtnsView::SortBtn2},
-    {FubenModel::kPd, &GameLevelBtnsView::SortBtn2},
+    {Opcodes::RESPONSE_FUBEN, &GameLevelBtnsView::SortBtn2},
     {GameEventTypeDefine::PnClose, &GameLevelBtnsView::PnClose},
 };
 

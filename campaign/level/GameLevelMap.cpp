@@ -16,6 +16,7 @@
 #include "core/FrameCenterManager.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
@@ -25,9 +26,6 @@
 #include "startup/config/StaticDataPool.h"
 
 namespace {
-constexpr int kHeroesPd = 1025;
-constexpr int kLineUpPd = 1047;
-constexpr int kStartEndPd = 1139;
 
 StaticGameLevelPool* Levels() {
     StaticDataPool* t = StaticDataPool::instance;
@@ -50,12 +48,12 @@ struct Listener {
     void (GameLevelMap::*fn)(const EventParam&);
 };
 const Listener kListeners[] = {
-    {kStartEndPd, &GameLevelMap::OnStartPacketEnd},
+    {Opcodes::RESPONSE_STARTPACKET_END, &GameLevelMap::OnStartPacketEnd},
     {GameEventTypeDefine::ShowNextLevelTitle, &GameLevelMap::ShowView},
     {GameEventTypeDefine::GameLevelMap_Start, &GameLevelMap::StartMove},
     {GameEventTypeDefine::GameLevelMap_Stop, &GameLevelMap::StopMove},
-    {kHeroesPd, &GameLevelMap::UpdateMeView},
-    {kLineUpPd, &GameLevelMap::UpdateMeView},
+    {Opcodes::RESPONSE_ROLE_HERO_INFO, &GameLevelMap::UpdateMeView},
+    {Opcodes::RESPONSE_BUZHEN, &GameLevelMap::UpdateMeView},
     {GameEventTypeDefine::ResetGameLevelMap, &GameLevelMap::ResetMap},
     {GameEventTypeDefine::BattleSpeedChange, &GameLevelMap::ChangeMapSpeed},
 };

@@ -54,7 +54,6 @@ namespace {
 constexpr const char* kReplayTemplate = "UI/BattlePanel/BattlePanel";
 constexpr const char* kRoundBanner = "Effects/Round/Round";
 constexpr const char* kLevelUpTemplate = "UI/GameLevelPanel/LevelUpAnimPanel";
-constexpr int kResultPd = 1004;
 constexpr float kRetry = 1.0f;
 
 FubenModel* Fuben() { return DataPool::instance ? DataPool::instance->fubenModel.get() : nullptr; }
@@ -97,7 +96,7 @@ struct Listener {
 const Listener kListeners[] = {
     {Opcodes::RESPONSE_BATTLE_RESULT, &GameLevelPanel::BattleData},
     {GameEventTypeDefine::GameLevelMap_Start, &GameLevelPanel::StartMove},
-    {FubenModel::kPd, &GameLevelPanel::UpdateRoleInfo},
+    {Opcodes::RESPONSE_FUBEN, &GameLevelPanel::UpdateRoleInfo},
     {GameEventTypeDefine::ResetGameLevelMap, &GameLevelPanel::ResetMap},
     {GameEventTypeDefine::ShowNextLevelTitle, &GameLevelPanel::OnNextLevelTitle},
     {GameEventTypeDefine::ShowBattleRound, &GameLevelPanel::ShowRound},
@@ -106,7 +105,7 @@ const Listener kListeners[] = {
     {GameEventTypeDefine::ChangeLianXuState, &GameLevelPanel::ChangeLianXuState},
     {GameEventTypeDefine::OnNotichChange, &GameLevelPanel::OnNotichChange},
     {GameEventTypeDefine::MainDownTipActive, &GameLevelPanel::OnMainDownTipActive},
-    {kResultPd, &GameLevelPanel::OnResult},
+    {Opcodes::RESPONSE_SUCCESS_PACKAGE, &GameLevelPanel::OnResult},
 };
 } // namespace
 

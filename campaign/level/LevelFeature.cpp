@@ -33,6 +33,7 @@
 #include "campaign/level/ZhanLiUpAnim.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/info/EquipPanelUi.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -115,7 +116,7 @@ void RegisterLevelFeature(FeaturePhase phase) {
         // dots' copy of the newbie rewards) run after the model.
         pool.factories.fubenModel = [] { return MakeOwnedService<FubenModel>(); };
         pool.factories.xingshouJingYanModel = [] { return MakeOwnedService<XingShouJingYanModel>(); };
-        pool.SetRoute(FubenModel::kPd, [then = pool.RouteOf(FubenModel::kPd)](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(Opcodes::RESPONSE_FUBEN, [then = pool.RouteOf(Opcodes::RESPONSE_FUBEN)](DataPool& p, const nlohmann::json& msg) {
             if (p.fubenModel) p.fubenModel->Update(msg);
             if (then) (*then)(p, msg);
         });

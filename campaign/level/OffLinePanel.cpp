@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/script/PatchHooks.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kResultPd = 1004;
 
 bool ToLong(const std::string& s, int64_t& out) {
     try {
@@ -80,7 +80,7 @@ void OffLinePanel::Fields(plat::FieldVisitor& v) {
 void OffLinePanel::Start() {
     if (obj) obj->SetActive(false);
     if (EventCenter* ec = EventCenter::instance) {
-        ec->AddListener(kResultPd, CallBackFunctionWithObject(this, &OffLinePanel::ShowView));
+        ec->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &OffLinePanel::ShowView));
         listening_ = true;
     }
     FuBenPacket pkt(0, FuBenPacket::Operate_LIXIAN, 0);
@@ -89,7 +89,7 @@ void OffLinePanel::Start() {
 
 void OffLinePanel::OnDestroyed() {
     if (listening_ && EventCenter::instance)
-        EventCenter::instance->RemoveListener(kResultPd, CallBackFunctionWithObject(this, &OffLinePanel::ShowView));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &OffLinePanel::ShowView));
     listening_ = false;
     BasePanel::OnDestroyed();
 }

@@ -7,12 +7,12 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/text/AITool.h"
 
 namespace {
-constexpr int kResultPd = 1004;
 }
 
 void QuickBattlePanel::Fields(plat::FieldVisitor& v) {
@@ -29,7 +29,7 @@ void QuickBattlePanel::Fields(plat::FieldVisitor& v) {
 void QuickBattlePanel::Start() {
     if (obj) obj->SetActive(false);
     if (EventCenter* ec = EventCenter::instance) {
-        ec->AddListener(kResultPd, CallBackFunctionWithObject(this, &QuickBattlePanel::ShowView));
+        ec->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &QuickBattlePanel::ShowView));
         listening_ = true;
     }
     FuBenPacket pkt(0, ifJiaSuQuan ? FuBenPacket::Operate_USEDAOJU : FuBenPacket::Operate_SAODANG, 0);
@@ -38,7 +38,7 @@ void QuickBattlePanel::Start() {
 
 void QuickBattlePanel::OnDestroyed() {
     if (listening_ && EventCenter::instance)
-        EventCenter::instance->RemoveListener(kResultPd, CallBackFunctionWithObject(this, &QuickBattlePanel::ShowView));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &QuickBattlePanel::ShowView));
     listening_ = false;
     BasePanel::OnDestroyed();
 }

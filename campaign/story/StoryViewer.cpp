@@ -3,6 +3,7 @@
 #include "campaign/story/StoryProgress.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UILabel.h"
@@ -49,11 +50,11 @@ void StoryViewer::Listen(bool on) {
     if (on) {
         ec->AddListener(GameEventTypeDefine::ShowGuanQiaMiaoShu, desc);
         ec->AddListener(GameEventTypeDefine::ShowGuanQia, title);
-        ec->AddListener(kProgressPd, progress);
+        ec->AddListener(Opcodes::RESPONSE_FUBEN, progress);
     } else {
         ec->RemoveListener(GameEventTypeDefine::ShowGuanQiaMiaoShu, desc);
         ec->RemoveListener(GameEventTypeDefine::ShowGuanQia, title);
-        ec->RemoveListener(kProgressPd, progress);
+        ec->RemoveListener(Opcodes::RESPONSE_FUBEN, progress);
     }
     listening_ = on;
 }

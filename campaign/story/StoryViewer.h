@@ -17,7 +17,6 @@ public:
     PLAT_COMPONENT(StoryViewer)
 
     static constexpr const char* kTemplate = "UI/JuQingPanel/StoryViewer";
-    static constexpr int kProgressPd = 1008;
 
     void Fields(plat::FieldVisitor& v) override;
 

@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/forge/JianDingResultBar.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/TweenController.h"
 
 namespace {
-constexpr int kPd1001 = 1001;
 }
 
 void JianDingResultPanel::Fields(plat::FieldVisitor& v) {
@@ -31,7 +31,7 @@ void JianDingResultPanel::Start() {
     lastRongLianZhi = ForgeHooks::RongLian();
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &JianDingResultPanel::ShowView));
-        bus->AddListener(kPd1001, CallBackFunctionWithObject(this, &JianDingResultPanel::ShowRongLian));
+        bus->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &JianDingResultPanel::ShowRongLian));
         listening_ = true;
     }
     if (TweenController* t = tc.Get()) t->ResetToBeginning();
@@ -42,7 +42,7 @@ void JianDingResultPanel::OnDestroyed() {
     if (listening_ && EventCenter::instance) {
         EventCenter::instance->RemoveListener(GameEventTypeDefine::EquipPackageUpdate,
                                               CallBackFunctionWithObject(this, &JianDingResultPanel::ShowView));
-        EventCenter::instance->RemoveListener(kPd1001, CallBackFunctionWithObject(this, &JianDingResultPanel::ShowRongLian));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &JianDingResultPanel::ShowRongLian));
     }
     RongLianEquip::ShowEquip = true;
     if (!sendResult.empty() && EventCenter::instance)

@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
@@ -31,7 +32,6 @@ bool RongLianEquip::ShowEquip = true;
 
 namespace {
 
-constexpr int kPd1001 = 1001;
 
 EquipModel* Model() { return DataPool::instance ? DataPool::instance->equipModel.get() : nullptr; }
 
@@ -99,7 +99,7 @@ void RongLianEquip::Start() {
         if (SelfCheckBox* box = ref.Get()) box->callback = CallBackFunctionWithInt(this, &RongLianEquip::OnSelect);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &RongLianEquip::ShowView));
-        bus->AddListener(kPd1001, CallBackFunctionWithObject(this, &RongLianEquip::UpdateInfo));
+        bus->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &RongLianEquip::UpdateInfo));
         listening_ = true;
     }
     for (const auto* ref : {&btnRongLian, &btnOpen, &btnClose, &btnSort})
@@ -113,7 +113,7 @@ void RongLianEquip::OnDestroyed() {
     if (listening_ && EventCenter::instance) {
         EventCenter::instance->RemoveListener(GameEventTypeDefine::EquipPackageUpdate,
                                               CallBackFunctionWithObject(this, &RongLianEquip::ShowView));
-        EventCenter::instance->RemoveListener(kPd1001, CallBackFunctionWithObject(this, &RongLianEquip::UpdateInfo));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(this, &RongLianEquip::UpdateInfo));
     }
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(plat::ObjRef(gameObject()));
 }

@@ -1,5 +1,6 @@
 #include "expedition/maze/SphinxPanel.h"
 
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
@@ -19,7 +20,7 @@ void SphinxPanel::Fields(plat::FieldVisitor& v) {
 void SphinxPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnAnswer0, &btnAnswer1, &btnAnswer2}) BindClick(b->Get(), "BtnClick", &SphinxPanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &SphinxPanel::Redraw));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &SphinxPanel::Redraw));
 }
 
 void SphinxPanel::Answers(bool on) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengBuffIcon.h"
 #include "expedition/maze/YuanZhengModel.h"
@@ -21,8 +22,8 @@ void TempleOfTheLightPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnBuff, &btnChoose0, &btnChoose1, &btnChoose2})
         BindClick(b->Get(), "BtnClick", &TempleOfTheLightPanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &TempleOfTheLightPanel::OnResponse));
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &TempleOfTheLightPanel::Redraw));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &TempleOfTheLightPanel::OnResponse));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &TempleOfTheLightPanel::Redraw));
     OnResponse();
 }
 

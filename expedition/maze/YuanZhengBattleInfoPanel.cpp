@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengModel.h"
@@ -32,7 +33,7 @@ void YuanZhengBattleInfoPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnStart, &btnContinue, &btnGet, &btnReset, &btnDamage, &btnBuZhen, &btnBuff, &btnInfo, &groupInfo})
         BindClick(b->Get(), "BtnClick", &YuanZhengBattleInfoPanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengBattleInfoPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengBattleInfoPanel::Show));
     listeners_.Add(YuanZhengModel::kPdBuZhen, RefCallback(this, &YuanZhengBattleInfoPanel::Show));
     if (plat::TweenScale* t = twInfo.Get()) {
         t->ResetToBeginning();

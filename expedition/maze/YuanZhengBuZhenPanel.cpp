@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
 #include "expedition/maze/MazeUi.h"
@@ -28,7 +29,6 @@
 
 namespace {
 constexpr int32_t kSpecial = 81000043;
-constexpr int kHeroRemoved = 1053;
 
 int Cmp(int a, int b) { return a < b ? -1 : a > b ? 1 : 0; }
 
@@ -77,7 +77,7 @@ void YuanZhengBuZhenPanel::Start() {
     listeners_.Add(GameEventTypeDefine::XueZhanBuZhenCellIcon, RefCallback(this, &YuanZhengBuZhenPanel::OnTakeOff));
     listeners_.Add(GameEventTypeDefine::XueZhanBuZhenUpdate, RefCallback(this, &YuanZhengBuZhenPanel::Redraw));
     listeners_.Add(YuanZhengModel::kPdBuZhen, RefCallback(this, &YuanZhengBuZhenPanel::LoadFromModel));
-    listeners_.Add(kHeroRemoved, RefCallback(this, &YuanZhengBuZhenPanel::OnHeroesRemoved));
+    listeners_.Add(Opcodes::RESPONSE_HERO_REMOVE, RefCallback(this, &YuanZhengBuZhenPanel::OnHeroesRemoved));
     for (auto& e : shangzhenEft) ScreenKit::Show(e, false);
     LoadFromModel();
     if (EndlessScrollView* tabs = tabScroller.Get()) {

@@ -1,5 +1,6 @@
 #include "expedition/maze/YuanZhengDamageInfoPanel.h"
 
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengHeroSimpleCell.h"
 #include "expedition/maze/YuanZhengModel.h"
@@ -23,7 +24,7 @@ void YuanZhengDamageInfoPanel::Start() {
     BasePanel::Start();
     BindClick(imgChoose.Get(), "BtnClick", &YuanZhengDamageInfoPanel::BtnClick);
     BindClick(imgChoose0.Get(), "BtnClick", &YuanZhengDamageInfoPanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengDamageInfoPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengDamageInfoPanel::Show));
     Show({});
 }
 

@@ -1,5 +1,6 @@
 #include "expedition/maze/YuanZhengEventBar.h"
 
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengEventCell.h"
 #include "expedition/maze/YuanZhengModel.h"
@@ -9,7 +10,7 @@ void YuanZhengEventBar::Fields(plat::FieldVisitor& v) { v.Field("cells", cells);
 void YuanZhengEventBar::Start() {
     if (started_) return;
     started_ = true;
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengEventBar::Show));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengEventBar::Show));
 }
 
 void YuanZhengEventBar::Create(int32_t l) {

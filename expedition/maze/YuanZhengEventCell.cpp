@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/MazeUi.h"
@@ -160,7 +161,7 @@ void YuanZhengEventCell::BtnClick(plat::GameObject*) {
     YuanZhengPacket pkt(YuanZhengPacket::OPERATE_SELECT_POS);
     pkt.pos = pos;
     ScreenKit::Send(pkt);
-    waitPick_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengEventCell::OpenPanel));
+    waitPick_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengEventCell::OpenPanel));
     ScreenKit::Clickable(gameObject(), false);
 }
 

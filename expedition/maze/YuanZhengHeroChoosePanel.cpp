@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengBuZhenPacket.h"
@@ -22,7 +23,6 @@
 
 namespace {
 constexpr int32_t kExpHero = 81000043;
-constexpr int kHeroRemoved = 1053;
 
 UIDataModel* Ui() { return DataPool::instance ? DataPool::instance->uiData.get() : nullptr; }
 HeroModel* Heroes() { return DataPool::instance ? DataPool::instance->heroModel.get() : nullptr; }
@@ -56,7 +56,7 @@ void YuanZhengHeroChoosePanel::Start() {
     BindClick(btnShengJi.Get(), "BtnClick", &YuanZhengHeroChoosePanel::BtnClick);
     BindClick(btnXuanZe.Get(), "BtnClick", &YuanZhengHeroChoosePanel::BtnClick);
     listeners_.Add(GameEventTypeDefine::ShengJiSelectHero, RefCallback(this, &YuanZhengHeroChoosePanel::ShowTop));
-    listeners_.Add(kHeroRemoved, RefCallback(this, &YuanZhengHeroChoosePanel::OnHeroesRemoved));
+    listeners_.Add(Opcodes::RESPONSE_HERO_REMOVE, RefCallback(this, &YuanZhengHeroChoosePanel::OnHeroesRemoved));
     UIDataModel* ui = Ui();
     if (!ui) return;
     ui->shengjiSelectHeros.clear();

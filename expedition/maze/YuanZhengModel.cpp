@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/MsgReader.h"
+#include "core/Opcodes.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 
@@ -59,7 +60,7 @@ std::optional<YuanZhengLineVo> ReadLine(const nlohmann::json& e) {
             }
             v.evtList.push_back(std::move(*read));
         } else {
-            Skip(YuanZhengModel::kPdRun, "an event", ev);
+            Skip(Opcodes::RESPONSE_YUANZHENG, "an event", ev);
         }
     }
     return v;
@@ -94,7 +95,7 @@ void YuanZhengModel::UpdateYuanZheng(const nlohmann::json& msg) {
     for (const nlohmann::json& l : lines) {
         std::optional<YuanZhengLineVo> read = ReadLine(l);
         if (!read) {
-            Skip(kPdRun, "a line", l);
+            Skip(Opcodes::RESPONSE_YUANZHENG, "a line", l);
             continue;
         }
         auto at = lineAt_.find(read->line);
@@ -111,7 +112,7 @@ void YuanZhengModel::UpdateYuanZheng(const nlohmann::json& msg) {
         if (x.is_object() && plat::GetInt32(x, "a", v.eftId) && plat::GetInt32(x, "b", v.canBuShu) && plat::GetInt32(x, "c", v.num))
             next.push_back(v);
         else
-            Skip(kPdRun, "an effect", x);
+            Skip(Opcodes::RESPONSE_YUANZHENG, "an effect", x);
     }
     eftList = std::move(next);
     battleNum = h;

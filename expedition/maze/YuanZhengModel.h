@@ -41,7 +41,6 @@ struct YuanZhengEftVo {
 // The expedition maze: the run (pd 1106) and the roster with its line-up (pd 1107).
 class YuanZhengModel {
 public:
-    static constexpr int kPdRun = 1106;
     static constexpr int kPdBuZhen = 1107;
     static constexpr int32_t kReviveEft = 101012;
     static constexpr size_t kMaxEvents = 5;

@@ -5,6 +5,7 @@
 #include "campaign/level/FubenModel.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "campaign/boss/BoxInfoArgs.h"
 #include "expedition/maze/MazeUi.h"
@@ -104,7 +105,7 @@ void YuanZhengPanel::Start() {
         BindClick(b->Get(), "BtnClick", &YuanZhengPanel::BtnClick);
     BindClick(btnBack0.Get(), "ClickCloseBg", &YuanZhengPanel::ClickCloseBg);
     listeners_.Add(YuanZhengModel::kPdBuZhen, RefCallback(this, &YuanZhengPanel::Show));
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengPanel::Show));
     listeners_.Add(GameEventTypeDefine::YuanZhengEventBarUpdate, RefCallback(this, &YuanZhengPanel::UpdateEventBar));
     if (const YuanZhengModel* m = MazeUi::Model())
         for (const YuanZhengEftVo& e : m->eftList)

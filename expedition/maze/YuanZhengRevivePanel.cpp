@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
@@ -31,8 +32,8 @@ void YuanZhengRevivePanel::Start() {
     Reviving = false;
     BindClick(btnRevive.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
     BindClick(heroGroup.Get(), "BtnClick", &YuanZhengRevivePanel::BtnClick);
-    listeners_.Add(YuanZhengModel::kPdRun, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
-    listeners_.Add(1004, RefCallback(this, &YuanZhengRevivePanel::OnRefused));
+    listeners_.Add(Opcodes::RESPONSE_YUANZHENG, RefCallback(this, &YuanZhengRevivePanel::OnRevive));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &YuanZhengRevivePanel::OnRefused));
     Show(EventParam());
 }
 

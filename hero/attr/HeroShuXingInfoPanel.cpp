@@ -5,6 +5,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingDescPanel.h"
@@ -102,14 +103,14 @@ void HeroShuXingInfoPanel::Start() {
     for (auto* l : {&LabTiZhi, &LabMingJie, &LabLiLiang, &LabZhiLi, &LabRenXing})
         if (l->Get()) bind(l->Get()->gameObject());
     if (EventCenter* ev = EventCenter::instance) {
-        ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroShuXingInfoPanel::OnHeroes));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroShuXingInfoPanel::OnHeroes));
         listening_ = true;
     }
 }
 
 void HeroShuXingInfoPanel::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_)
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroShuXingInfoPanel::OnHeroes));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroShuXingInfoPanel::OnHeroes));
     listening_ = false;
     CloseDesc(); // destroyed without closing (a scene change)
     BasePanel::OnDestroyed();

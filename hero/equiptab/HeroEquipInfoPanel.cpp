@@ -5,6 +5,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
@@ -59,7 +60,7 @@ void HeroEquipInfoPanel::Start() {
         ev->CallEvent(GameEventTypeDefine::HeroEquipInfoPanelOpen, EventParam(plat::ObjRef(this)));
         if (!listening_) {
             listening_ = true;
-            ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
+            ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
         }
     }
     if (plat::GameObject* b = btnLeave.Get()) BindClick(b, "Leave", &HeroEquipInfoPanel::Leave);
@@ -81,7 +82,7 @@ void HeroEquipInfoPanel::OnDestroyed() {
         if (plat::GameObject* go = r.Get()) go->runtime()->Destroy(go);
     suitRows.clear();
     if (EventCenter* ev = EventCenter::instance) {
-        if (listening_) ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
+        if (listening_) ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroEquipInfoPanel::ShowView));
         ev->CallEvent(GameEventTypeDefine::HeroEquipInfoPanelClose, EventParam(plat::ObjRef(this)));
     }
     listening_ = false;

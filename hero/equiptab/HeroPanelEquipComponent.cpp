@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "equip/model/EquipModel.h"
@@ -121,9 +122,9 @@ void HeroPanelEquipComponent::Begin() {
     for (auto& cell : equips)
         if (HeroEquipCell* c = cell.Get()) BindTap(this, c->gameObject(), "ClickSlot", [c] { c->ClickSlot(); });
     if (EventCenter* ev = EventCenter::instance) {
-        ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
         ev->AddListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
-        ev->AddListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
         ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
                         CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->AddListener(GameEventTypeDefine::HeroEquipInfoPanelClose,
@@ -154,9 +155,9 @@ void HeroPanelEquipComponent::ShowGuideTip() {
 
 void HeroPanelEquipComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && started_) {
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::ShowView));
         ev->RemoveListener(GameEventTypeDefine::EquipPackageUpdate, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdatePackage));
-        ev->RemoveListener(1008, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
+        ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelEquipComponent::UpdateFuBen));
         ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelOpen,
                            CallBackFunctionWithObject(this, &HeroPanelEquipComponent::OnHeroEquipInfoPanelOpen));
         ev->RemoveListener(GameEventTypeDefine::HeroEquipInfoPanelClose,

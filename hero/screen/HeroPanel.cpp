@@ -52,7 +52,6 @@ namespace {
 
 // Events that only move red dots.
 constexpr int kDotEvents[] = {1003, 1007, 1077, 1095, 1096, 1103, 1113, 287, 288, 1146};
-constexpr int kTitleEvent = 1086;
 
 HeroModel* Heroes() { return DataPool::instance ? DataPool::instance->heroModel.get() : nullptr; }
 int GuaJiLevel() {
@@ -112,9 +111,9 @@ void HeroPanel::SuperAwake() {
         ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanel::OnFuben));
         ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanel::OnHeroPush));
         ev->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroPanel::OnHeroRemoved));
-        ev->AddListener(1105, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
-        ev->AddListener(1108, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
-        ev->AddListener(kTitleEvent, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
+        ev->AddListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
+        ev->AddListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
+        ev->AddListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
         for (int id : kDotEvents) ev->AddListener(id, CallBackFunctionWithObject(this, &HeroPanel::OnDotEvent));
         ev->AddListener(GameEventTypeDefine::ChangeHeroView, CallBackFunctionWithObject(this, &HeroPanel::OnChangeHeroView));
         listening_ = true;
@@ -142,9 +141,9 @@ void HeroPanel::Remove() {
         ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanel::OnFuben));
         ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanel::OnHeroPush));
         ev->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroPanel::OnHeroRemoved));
-        ev->RemoveListener(1105, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
-        ev->RemoveListener(1108, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
-        ev->RemoveListener(kTitleEvent, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
+        ev->RemoveListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanel::OnZhuanShen));
+        ev->RemoveListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanel::OnJueXing));
+        ev->RemoveListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &HeroPanel::OnTitle));
         for (int id : kDotEvents) ev->RemoveListener(id, CallBackFunctionWithObject(this, &HeroPanel::OnDotEvent));
         ev->RemoveListener(GameEventTypeDefine::ChangeHeroView, CallBackFunctionWithObject(this, &HeroPanel::OnChangeHeroView));
     }

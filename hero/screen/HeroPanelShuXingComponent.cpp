@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingInfoPanel.h"
@@ -20,6 +21,7 @@
 #include "hero/screen/HeroGuideTips.h"
 #include "hero/skill/SkillCostPacket.h"
 #include "hero/screen/HeroSkinArgs.h"
+#include "hero/skill/SkillZhuanJingModel.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
@@ -109,18 +111,18 @@ void HeroPanelShuXingComponent::Listen() {
     EventCenter* ev = EventCenter::instance;
     if (listening_ || !ev) return;
     listening_ = true;
-    ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
-    ev->AddListener(1105, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
-    ev->AddListener(1127, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
-    ev->AddListener(1108, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));
+    ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
+    ev->AddListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
+    ev->AddListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
+    ev->AddListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));
 }
 
 void HeroPanelShuXingComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
-        ev->RemoveListener(1105, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
-        ev->RemoveListener(1127, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
-        ev->RemoveListener(1108, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnHeroes));
+        ev->RemoveListener(Opcodes::RESPONSE_ZHUANSHEN, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
+        ev->RemoveListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnZhuanJing));
+        ev->RemoveListener(Opcodes::RESPONSE_JUEXING, CallBackFunctionWithObject(this, &HeroPanelShuXingComponent::OnJueXing));
     }
     listening_ = false;
     Component::OnDestroyed();

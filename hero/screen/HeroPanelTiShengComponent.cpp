@@ -6,6 +6,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/model/HeroModel.h"
@@ -91,16 +92,16 @@ void HeroPanelTiShengComponent::Create(std::shared_ptr<HeroVo> hero, const Stati
     }
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
-        ev->AddListener(1008, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
-        ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->AddListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
     }
     ShowView();
 }
 
 void HeroPanelTiShengComponent::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
-        ev->RemoveListener(1008, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->RemoveListener(Opcodes::RESPONSE_FUBEN, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroPanelTiShengComponent::OnRedraw));
     }
     listening_ = false;
     Component::OnDestroyed();

@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
@@ -69,7 +70,7 @@ void HeroSkillPanel::Start() {
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &HeroSkillPanel::BtnClick);
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
-        ev->AddListener(1025, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
         ev->AddListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroSkillPanel::OnZhuanJing));
         ev->AddListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &HeroSkillPanel::OnGuideStep));
     }
@@ -80,7 +81,7 @@ void HeroSkillPanel::Start() {
 
 void HeroSkillPanel::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &HeroSkillPanel::OnHeroes));
         ev->RemoveListener(SkillZhuanJingModel::kPd, CallBackFunctionWithObject(this, &HeroSkillPanel::OnZhuanJing));
         ev->RemoveListener(GameEventTypeDefine::ClickEquipItem, CallBackFunctionWithObject(this, &HeroSkillPanel::OnGuideStep));
     }

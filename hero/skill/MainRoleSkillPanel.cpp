@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/model/HeroModel.h"
 #include "hero/skill/MainRoleSkill.h"
@@ -54,13 +55,13 @@ void MainRoleSkillPanel::Start() {
     ChangePage(1);
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         listening_ = true;
-        ev->AddListener(1025, CallBackFunctionWithObject(this, &MainRoleSkillPanel::OnHeroes));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &MainRoleSkillPanel::OnHeroes));
     }
 }
 
 void MainRoleSkillPanel::OnDestroyed() {
     if (EventCenter* ev = EventCenter::instance; ev && listening_)
-        ev->RemoveListener(1025, CallBackFunctionWithObject(this, &MainRoleSkillPanel::OnHeroes));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &MainRoleSkillPanel::OnHeroes));
     listening_ = false;
     BasePanel::OnDestroyed();
 }

@@ -5,6 +5,7 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/CallBack.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hero/skill/SkillCostTool.h"
 
 namespace {
@@ -24,9 +25,9 @@ void OnRefused(const EventParam& p);
 
 void Unhook() {
     if (pending.bus && pending.bus == EventCenter::instance) {
-        pending.bus->RemoveListener(1025, CallBackFunctionWithObject(&OnHeroes));
-        pending.bus->RemoveListener(1001, CallBackFunctionWithObject(&OnRole));
-        pending.bus->RemoveListener(1004, CallBackFunctionWithObject(&OnRefused));
+        pending.bus->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&OnHeroes));
+        pending.bus->RemoveListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(&OnRole));
+        pending.bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(&OnRefused));
     }
     pending = {};
 }
@@ -60,9 +61,9 @@ void SkillSpendReport::Arm(int requestId, int64_t goldBefore) {
     EventCenter* bus = EventCenter::instance;
     if (!bus) return;
     pending = {true, false, requestId, goldBefore, bus};
-    bus->AddListener(1025, CallBackFunctionWithObject(&OnHeroes));
-    bus->AddListener(1001, CallBackFunctionWithObject(&OnRole));
-    bus->AddListener(1004, CallBackFunctionWithObject(&OnRefused));
+    bus->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&OnHeroes));
+    bus->AddListener(Opcodes::RESPONSE_ROLE_INFO, CallBackFunctionWithObject(&OnRole));
+    bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(&OnRefused));
 }
 
 void SkillSpendReport::Disarm() { Unhook(); }

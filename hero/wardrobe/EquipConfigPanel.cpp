@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/save/EquipSaveIndexsPacket.h"
 #include "equip/save/EquipSaveModel.h"
 #include "hero/model/HeroLineUps.h"
@@ -21,7 +22,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kHeroPd = 1025;
 
 EquipSaveModel* Saves() { return DataPool::instance ? DataPool::instance->equipSaveModel.get() : nullptr; }
 
@@ -44,7 +44,7 @@ void EquipConfigPanel::Start() {
         if (b) BindClick(b, "ClickBtn", &EquipConfigPanel::ClickBtn);
     if (EventCenter* ev = EventCenter::instance; ev && !listening_) {
         ev->AddListener(EquipSaveModel::kPd, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
-        ev->AddListener(kHeroPd, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
+        ev->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
         listening_ = true;
     }
     if (EquipSaveModel* m = Saves())
@@ -65,7 +65,7 @@ void EquipConfigPanel::Remove() {
     }
     if (EventCenter* ev = EventCenter::instance; ev && listening_) {
         ev->RemoveListener(EquipSaveModel::kPd, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
-        ev->RemoveListener(kHeroPd, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
+        ev->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(this, &EquipConfigPanel::Show));
     }
     listening_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
 #include "herocraft/artifact/ShenQiHeroCell.h"
@@ -61,7 +62,7 @@ void RegisterArtifactFeature(FeaturePhase phase) {
         RouteShenQi(pool, ShenQiModel::kPd, &ShenQiModel::Update, true);
         RouteShenQi(pool, ShenQiModel::kTaskPd, &ShenQiModel::UpdateTask, false);
         RouteShenQi(pool, ShenQiModel::kMainPd, &ShenQiModel::UpdateMainShenQi, true);
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { ShenQiSpendReport::OnResult(p.tipData.requestId); });
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) { ShenQiSpendReport::OnResult(p.tipData.requestId); });
         break;
     }
     }

@@ -2,6 +2,7 @@
 
 #include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -21,7 +22,7 @@ void ShenQiConfirmPanel::Start() {
     for (auto* b : {&btnOK, &btnCancel})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &ShenQiConfirmPanel::BtnClick);
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback(this, &ShenQiConfirmPanel::OnTask));
-    listeners_.Add(1004, RefCallback(this, &ShenQiConfirmPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &ShenQiConfirmPanel::OnResult));
 }
 
 // A refused start answers with pd 1004 alone: OK works again.

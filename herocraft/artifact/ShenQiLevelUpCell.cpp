@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/RoleVo.h"
 #include "hero/skill/SkillUi.h"
 #include "herocraft/artifact/ShenQiModel.h"
@@ -70,7 +71,7 @@ void ShenQiLevelUpCell::Start() {
     plat::Component::Start();
     for (auto* b : {&btnLevelUp, &btnLevelUpTen, &btnFlesh})
         if (plat::GameObject* go = b->Get()) BindTap(this, go, "BtnClick", &ShenQiLevelUpCell::BtnClick);
-    listeners_.Add(1004, RefCallback(this, &ShenQiLevelUpCell::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &ShenQiLevelUpCell::OnResult));
 }
 
 void ShenQiLevelUpCell::Create(int32_t sqId, int32_t position) {

@@ -1,5 +1,6 @@
 #include "herocraft/artifact/ShenQiTaskMainPanel.h"
 
+#include "core/Opcodes.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -28,8 +29,8 @@ void ShenQiTaskMainPanel::Start() {
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &ShenQiTaskMainPanel::BtnClick);
     listeners_.Add(ShenQiModel::kMainPd, RefCallback(this, &ShenQiTaskMainPanel::OnShenQiJiHuo));
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
-    listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
-    listeners_.Add(1004, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
     Show(EventParam());
     ShowRoleInfo();
 }

@@ -1,5 +1,6 @@
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 
+#include "core/Opcodes.h"
 #include "hero/info/HeroTypeInfoArgs.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
@@ -40,8 +41,8 @@ void ShenQiTaskPanel::Start() {
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &ShenQiTaskPanel::BtnClick);
     listeners_.Add(ShenQiModel::kPd, RefCallback(this, &ShenQiTaskPanel::OnShenQiJiHuo));
     listeners_.Add(ShenQiModel::kTaskPd, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::Show));
-    listeners_.Add(1001, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
-    listeners_.Add(1004, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::ShowRoleInfo));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback<ShenQiTaskScreen>(this, &ShenQiTaskScreen::OnResult));
     ShowRoleInfo();
 }
 

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/awaken/JueXingHeroBar.h"
 #include "herocraft/awaken/JueXingHeroCell.h"
@@ -44,8 +45,8 @@ void RegisterAwakenFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.jueXingModel = [] { return MakeOwnedService<JueXingModel>(); };
-        pool.SetRoute(JueXingModel::kPd, ModelRoute(&DataPool::jueXingModel, &JueXingModel::Update,
-                                                    &CopyToHub, pool.RouteOf(JueXingModel::kPd)));
+        pool.SetRoute(Opcodes::RESPONSE_JUEXING, ModelRoute(&DataPool::jueXingModel, &JueXingModel::Update,
+                                                    &CopyToHub, pool.RouteOf(Opcodes::RESPONSE_JUEXING)));
         break;
     }
     }

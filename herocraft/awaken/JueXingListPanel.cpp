@@ -1,5 +1,6 @@
 #include "herocraft/awaken/JueXingListPanel.h"
 
+#include "core/Opcodes.h"
 #include "herocraft/awaken/JueXingHeroBar.h"
 #include "herocraft/awaken/JueXingListBar.h"
 #include "herocraft/awaken/JueXingModel.h"
@@ -25,7 +26,7 @@ void JueXingListPanel::Start() {
     BasePanel::Start();
     Layout(307, bgSprite.Get());
     HookTabs();
-    listeners_.Add(JueXingModel::kPd, RefCallback(this, &JueXingListPanel::Redraw));
+    listeners_.Add(Opcodes::RESPONSE_JUEXING, RefCallback(this, &JueXingListPanel::Redraw));
     Show(EventParam());
     ShowPosBar();
 }

@@ -10,7 +10,6 @@
 // templates. The server owns it; the screens and other features read it.
 class JueXingModel {
 public:
-    static constexpr int kPd = 1108;
 
     Active7Vo task;
     int32_t id = -1; // template whose task runs, -1 none

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/DataPool.h"
 #include "hero/info/HeroZhongZu.h"
@@ -50,7 +51,7 @@ void JueXingPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnJueXing, &btnStart, &btnGo, &btnFangQi})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &JueXingPanel::BtnClick);
-    listeners_.Add(JueXingModel::kPd, RefCallback(this, &JueXingPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_JUEXING, RefCallback(this, &JueXingPanel::Show));
 }
 
 void JueXingPanel::OnArgs(const PanelArgs& args) {

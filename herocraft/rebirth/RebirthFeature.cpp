@@ -3,6 +3,7 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/rebirth/ZhuanShenExpTipPanel.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/rebirth/ZhuanShengAttributePanel.h"
@@ -38,7 +39,7 @@ void RegisterRebirthFeature(FeaturePhase phase) {
         // The reincarnation count every lower layer reads.
         pool.factories.zhuanShenModel = [] { return MakeOwnedService<ZhuanShenModel>(); };
         // The model takes the message first; the hub's copy of the count is the model's.
-        pool.SetRoute(ZhuanShenModel::kPd, [then = pool.RouteOf(ZhuanShenModel::kPd)](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_ZHUANSHEN, [then = pool.RouteOf(Opcodes::RESPONSE_ZHUANSHEN)](DataPool& p, const nlohmann::json& m) {
             if (!p.zhuanShenModel) return;
             p.zhuanShenModel->Update(m);
             if (then) (*then)(p, m);

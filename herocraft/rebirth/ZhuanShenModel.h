@@ -11,7 +11,6 @@
 // the client as an unlock gate; this model is its one owner.
 class ZhuanShenModel {
 public:
-    static constexpr int kPd = 1105;
 
     std::vector<Active7Vo> tasks;
     std::vector<Active7Vo> lqTasks;

@@ -4,6 +4,7 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
@@ -56,8 +57,8 @@ void ZhuanShengTaskPanel::Start() {
     BasePanel::Start();
     for (auto* b : {&btnJiHuo, &btnBoss, &btnLingQu, &btnRule})
         BindClick(b->Get(), "BtnClick", &ZhuanShengTaskPanel::BtnClick);
-    listeners_.Add(ZhuanShenModel::kPd, RefCallback(this, &ZhuanShengTaskPanel::Show));
-    listeners_.Add(1004, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_ZHUANSHEN, RefCallback(this, &ZhuanShengTaskPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &ZhuanShengTaskPanel::OnResult));
     Show(EventParam());
 }
 

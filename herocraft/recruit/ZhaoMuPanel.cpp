@@ -117,10 +117,10 @@ void ZhaoMuPanel::Start() {
         BindClick(b->Get(), "BtnClick", &ZhaoMuPanel::BtnClick);
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(Opcodes::RESPONSE_CHOUJIANG, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->AddListener(1084, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->AddListener(1003, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
+        bus->AddListener(Opcodes::RESPONSE_ACTIVEXUEJING, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
+        bus->AddListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
         bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnResult));
-        bus->AddListener(1081, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnOpenBtns));
+        bus->AddListener(OpenSystemModel::kPd, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnOpenBtns));
         bus->AddListener(GameEventTypeDefine::ZhaoMu100Start, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnStart100));
     }
     ShowPrices();
@@ -136,13 +136,13 @@ void ZhaoMuPanel::OnDestroyed() {
     if (started_ && EventCenter::instance) {
         EventCenter* bus = EventCenter::instance;
         bus->RemoveListener(Opcodes::RESPONSE_CHOUJIANG, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->RemoveListener(1084, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
-        bus->RemoveListener(1003, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
+        bus->RemoveListener(Opcodes::RESPONSE_ACTIVEXUEJING, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowPrices));
+        bus->RemoveListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::ShowItems));
         bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnResult));
         bus->RemoveListener(GameEventTypeDefine::ZhaoMu100Start, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnStart100));
         bus->RemoveListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnGuidePnClose));
-        bus->CallEvent(1081, EventParam(1));
-        bus->RemoveListener(1081, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnOpenBtns));
+        bus->CallEvent(OpenSystemModel::kPd, EventParam(1));
+        bus->RemoveListener(OpenSystemModel::kPd, CallBackFunctionWithObject(this, &ZhaoMuPanel::OnOpenBtns));
     }
     if (TimeLine* tl = TimeLine::GetInstance()) tl->RemoveTimeEventByOwner(plat::ObjRef(gameObject()));
     HeroFirstGetManager& pops = HeroFirstGetManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiModel.h"
 #include "herocraft/refining/LianZhiPacket.h"
@@ -22,7 +23,7 @@ void LianZhiItemInfo::Fields(plat::FieldVisitor& v) {
 void LianZhiItemInfo::Start() {
     BasePanel::Start();
     if (plat::GameObject* b = btnLianZhi.Get()) BindClick(b, "BtnClick", &LianZhiItemInfo::BtnClick);
-    listeners_.Add(LianZhiModel::kPd, RefCallback(this, &LianZhiItemInfo::Show));
+    listeners_.Add(Opcodes::RESPONSE_LIANZHI, RefCallback(this, &LianZhiItemInfo::Show));
 }
 
 void LianZhiItemInfo::OnDestroyed() {

@@ -9,7 +9,6 @@
 // The refining slots (pd 1075), replaced whole by every message.
 class LianZhiModel {
 public:
-    static constexpr int kPd = 1075;
 
     std::vector<LianZhiVo> cells;
 

@@ -1,6 +1,7 @@
 #include "herocraft/refining/LianZhiPanel.h"
 
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/refining/LianZhiItem.h"
@@ -37,8 +38,8 @@ void LianZhiPanel::Start() {
         box->SetSelected(YiJianSelect);
         box->callback = CallBackFunctionWithInt(this, &LianZhiPanel::OnCheckBox);
     }
-    listeners_.Add(PackageModel::kPd, RefCallback(this, &LianZhiPanel::ShowView));
-    listeners_.Add(LianZhiModel::kPd, RefCallback(this, &LianZhiPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, RefCallback(this, &LianZhiPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_LIANZHI, RefCallback(this, &LianZhiPanel::ShowView));
     if (plat::GameObject* b = btnYiJian.Get()) BindClick(b, "BtnClick", &LianZhiPanel::BtnClick);
     ShowView();
 }

@@ -1,6 +1,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "herocraft/refining/LianZhiHubCopy.h"
 #include "herocraft/refining/LianZhiItem.h"
 #include "herocraft/refining/LianZhiItemBar.h"
@@ -25,8 +26,8 @@ void RegisterRefiningFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.lianzhiModel = [] { return MakeOwnedService<LianZhiModel>(); };
-        pool.SetRoute(LianZhiModel::kPd, ModelRoute(&DataPool::lianzhiModel, &LianZhiModel::Update,
-                                                    &CopyToHub, pool.RouteOf(LianZhiModel::kPd)));
+        pool.SetRoute(Opcodes::RESPONSE_LIANZHI, ModelRoute(&DataPool::lianzhiModel, &LianZhiModel::Update,
+                                                    &CopyToHub, pool.RouteOf(Opcodes::RESPONSE_LIANZHI)));
         break;
     }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/RoleVo.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
@@ -65,8 +66,8 @@ void XinYangShenXiangPanel::Start() {
     for (const auto* b : {&btnLeft, &btnRight, &btnActive, &btnLevelUpJinBi, &btnLevelUpZuanShi, &btnLevelUpCaoYao})
         if (plat::GameObject* go = b->Get()) BindClick(go, "BtnClick", &XinYangShenXiangPanel::BtnClick);
     listeners_.Add(XinYangShenXiangModel::kPd, RefCallback(this, &XinYangShenXiangPanel::OnResult));
-    listeners_.Add(1001, RefCallback(this, &XinYangShenXiangPanel::ShowView));
-    listeners_.Add(1004, RefCallback(this, &XinYangShenXiangPanel::OnRefusal));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &XinYangShenXiangPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &XinYangShenXiangPanel::OnRefusal));
     ShowView();
 }
 

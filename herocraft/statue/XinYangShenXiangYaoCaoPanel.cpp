@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/bag/PackageModel.h"
@@ -23,7 +24,7 @@ void XinYangShenXiangYaoCaoPanel::Start() {
     for (const auto& d : drops)
         if (DropItem* item = d.Get())
             BindTap(this, item->gameObject(), "BtnClick", &XinYangShenXiangYaoCaoPanel::BtnClick);
-    listeners_.Add(PackageModel::kPd, RefCallback(this, &XinYangShenXiangYaoCaoPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, RefCallback(this, &XinYangShenXiangYaoCaoPanel::ShowView));
 }
 
 void XinYangShenXiangYaoCaoPanel::OnDestroyed() {

@@ -117,7 +117,7 @@ void HeroHeChengPanel::Start() {
         bus->AddListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowView));
         bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &HeroHeChengPanel::OnResult));
         bus->AddListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject(this, &HeroHeChengPanel::OnPnClose));
-        bus->AddListener(1003, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowItem));
+        bus->AddListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowItem));
     }
 }
 
@@ -130,7 +130,7 @@ void HeroHeChengPanel::OnDestroyed() {
         bus->RemoveListener(Opcodes::RESPONSE_HERO_REMOVE, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowView));
         bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &HeroHeChengPanel::OnResult));
         bus->RemoveListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject(this, &HeroHeChengPanel::OnPnClose));
-        bus->RemoveListener(1003, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowItem));
+        bus->RemoveListener(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &HeroHeChengPanel::ShowItem));
     }
     BasePanel::OnDestroyed();
 }

@@ -3,6 +3,7 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "equip/forge/ForgeHooks.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/recruit/RecruitReads.h"
@@ -63,7 +64,7 @@ void RegisterTalentFeature(FeaturePhase phase) {
             TianFuSpendReport::OnTianFu();
             if (then) (*then)(p, m);
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { TianFuSpendReport::OnResult(p.tipData.requestId); });
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) { TianFuSpendReport::OnResult(p.tipData.requestId); });
         break;
     }
     }

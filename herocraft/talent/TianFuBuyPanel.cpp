@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/talent/TianFuModel.h"
 #include "herocraft/talent/TianFuPacket.h"
@@ -27,7 +28,7 @@ void TianFuBuyPanel::Fields(plat::FieldVisitor& v) {
 void TianFuBuyPanel::Start() {
     BasePanel::Start();
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &TianFuBuyPanel::SuccessBuy));
-    listeners_.Add(1004, RefCallback(this, &TianFuBuyPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &TianFuBuyPanel::OnResult));
     BindClick(btnBuy.Get(), "ClickBuy", &TianFuBuyPanel::ClickBuy);
     ShowView();
 }

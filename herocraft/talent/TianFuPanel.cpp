@@ -53,7 +53,7 @@ void TianFuPanel::Start() {
     BindClick(btnBuy.Get(), "BtnClick", &TianFuPanel::BtnClick);
     BindClick(btnReset.Get(), "BtnClick", &TianFuPanel::BtnClick);
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &TianFuPanel::ShowView));
-    listeners_.Add(1081, RefCallback(this, &TianFuPanel::OnGuideTip));
+    listeners_.Add(OpenSystemModel::kPd, RefCallback(this, &TianFuPanel::OnGuideTip));
     listeners_.Add(GameEventTypeDefine::ClickEquipItem, RefCallback(this, &TianFuPanel::OnClickTianFu));
     if (SelectGroup* g = selectGroup.Get()) {
         plat::Ref<TianFuPanel> self(this);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "hero/skill/SkillUi.h"
 #include "ui/widgets/BindTap.h"
@@ -99,7 +100,7 @@ void TianFuShuXingCell::Start() {
             BindTap(this, go, "BtnClick", &TianFuShuXingCell::BtnClick);
         }
     listeners_.Add(TianFuModel::kPd, RefCallback(this, &TianFuShuXingCell::OnTianFu));
-    listeners_.Add(1004, RefCallback(this, &TianFuShuXingCell::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &TianFuShuXingCell::OnResult));
     ShowView();
     nowTianFuDian = TianFuTables::Points();
 }

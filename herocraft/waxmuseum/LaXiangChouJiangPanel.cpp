@@ -3,6 +3,7 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/RoleVo.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
@@ -67,7 +68,7 @@ void LaXiangChouJiangPanel::Start() {
     for (plat::GameObject* go : {btnReset.Get(), btnOne.Get(), groupYiJiHuo.Get()})
         if (go) BindClick(go, "ClickBtn", &LaXiangChouJiangPanel::ClickBtn);
     ScreenKit::Show(groupYiJiHuo, false);
-    listeners_.Add(1004, RefCallback(this, &LaXiangChouJiangPanel::ShowEft));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &LaXiangChouJiangPanel::ShowEft));
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangChouJiangPanel::Show));
     Show(EventParam());
     if (LaXiangTables::ZhuanShen() < 1) {

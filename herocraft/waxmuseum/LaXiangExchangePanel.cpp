@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/RoleVo.h"
 #include "core/UIDataModel.h"
 #include "ui/widgets/ScreenKit.h"
@@ -70,7 +71,7 @@ void LaXiangExchangePanel::Start() {
     for (size_t i = 0; i < std::size(buttons); ++i)
         if (plat::GameObject* go = buttons[i].first->Get()) BindClick(go, names[i], buttons[i].second);
     listeners_.Add(GameEventTypeDefine::NormalSelectItem, RefCallback(this, &P::SelectItem));
-    listeners_.Add(1004, RefCallback(this, &P::SuccessPackage));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &P::SuccessPackage));
     ShowView();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/Opcodes.h"
 #include "core/RoleVo.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangBar.h"
@@ -49,7 +50,7 @@ void LaXiangGuanPanel::Start() {
     for (auto* b : {&btnChouJiang, &btnKaoYan, &btnRenWu, &btnClose, &btnClose2})
         if (plat::GameObject* go = b->Get()) BindClick(go, "ClickBtn", &LaXiangGuanPanel::ClickBtn);
     listeners_.Add(LaXiangModel::kPd, RefCallback(this, &LaXiangGuanPanel::Refresh));
-    listeners_.Add(1004, RefCallback(this, &LaXiangGuanPanel::Refresh));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &LaXiangGuanPanel::Refresh));
     listeners_.Add(LaXiangModel::kFuBenPd, RefCallback(this, &LaXiangGuanPanel::UpdatePt));
     Refresh();
     ScreenKit::Show(btnS2, false);

@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/waxmuseum/LaXiangBar.h"
 #include "herocraft/waxmuseum/LaXiangCell.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangCell.h"
@@ -73,7 +74,7 @@ void RegisterWaxMuseumFeature(FeaturePhase phase) {
         LaXiangSpendReport::Clear();
         RouteLaXiang(pool, LaXiangModel::kPd, &LaXiangModel::UpdateLaXiang, true);
         RouteLaXiang(pool, LaXiangModel::kFuBenPd, &LaXiangModel::UpdateFuBen, false);
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { LaXiangSpendReport::OnResult(p.tipData.requestId); });
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) { LaXiangSpendReport::OnResult(p.tipData.requestId); });
         break;
     }
     }

@@ -1,6 +1,7 @@
 #include "home/house/JiaYuanHousePanel.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/HomeUi.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kRoleVoPd = 1001;
 constexpr int kStageHouse = 1;
 } // namespace
 
@@ -50,7 +50,7 @@ void JiaYuanHousePanel::Start() {
     for (auto* b : {&btnInfo, &btnRuZhu, &btnShop, &btnLevelUp, &btnZhuangBan})
         if (b->Get()) BindClick(b->Get(), "BtnClick", &JiaYuanHousePanel::BtnClick);
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanHousePanel::ShowView));
-    listeners_.Add(kRoleVoPd, RefCallback(this, &JiaYuanHousePanel::UpdateRole));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &JiaYuanHousePanel::UpdateRole));
     UpdateRole();
     // Opened without a type (from the bag or the picker's way back): the own house.
     if (!created_) Create(0);

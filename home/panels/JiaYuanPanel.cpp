@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "hero/view/SpineHeroView.h"
@@ -39,7 +40,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kRoleVoPd = 1001;
 constexpr float kIdleDelay = 0.3f;
 // The figure's label and view draw above the yard's pieces.
 constexpr int kFigureLabelDepth = 2697, kFigureDepth = 2696;
@@ -153,7 +153,7 @@ void JiaYuanPanel::Start() {
         if (cell.Get()) BindClick(cell.Get(), "BtnClick", &JiaYuanPanel::BtnClick);
     // The visited screen follows its home too: a like shows once the server has counted it.
     listeners_.Add(JiaYuanModel::kPd, RefCallback(this, &JiaYuanPanel::ShowView));
-    listeners_.Add(kRoleVoPd, RefCallback(this, &JiaYuanPanel::UpdateRoleVo));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &JiaYuanPanel::UpdateRoleVo));
     for (auto* list : {&tsNongTian, &tsZhuWu, &tsChongWu})
         for (const auto& t : *list)
             if (t.Get()) t.Get()->ResetToBeginning();

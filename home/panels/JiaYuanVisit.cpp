@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "home/model/JiaYuanModel.h"
 #include "home/model/JiaYuanPacket.h"
 #include "home/panels/JiaYuanPanel.h"
@@ -17,7 +18,6 @@ uint64_t JiaYuanVisit::waitArrivals_ = 0;
 plat::Ref<plat::GameObject> JiaYuanVisit::owner_;
 
 namespace {
-constexpr int kResultPd = 1004;
 constexpr int kStreetResult = 26;
 constexpr int kNoSuchHome = 4;
 // Free-function callbacks compare equal to themselves, so adding twice keeps one listener.
@@ -41,7 +41,7 @@ void JiaYuanVisit::Visit(const std::string& cwName, const plat::Ref<plat::GameOb
     waiting_ = true;
     if (EventCenter* bus = EventCenter::instance) {
         bus->AddListener(JiaYuanModel::kPd, HomeListener());
-        bus->AddListener(kResultPd, ResultListener());
+        bus->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, ResultListener());
     }
 }
 
@@ -50,7 +50,7 @@ void JiaYuanVisit::Stop() {
     owner_ = {};
     if (EventCenter* bus = EventCenter::instance) {
         bus->RemoveListener(JiaYuanModel::kPd, HomeListener());
-        bus->RemoveListener(kResultPd, ResultListener());
+        bus->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, ResultListener());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "campaign/level/GameLevelHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hub/bag/BuyBoxInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageBar.h"
@@ -87,7 +88,7 @@ void RegisterBagFeature(FeaturePhase phase) {
         DataPool& pool = FeatureDataPool();
         // The bag's model. It is remade by every reset, so the route finds it anew each time.
         pool.factories.packageModel = [] { return MakeOwnedService<PackageModel>(); };
-        pool.SetRoute(PackageModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(Opcodes::RESPONSE_PACKAGE, [](DataPool& p, const nlohmann::json& msg) {
             if (p.packageModel) p.packageModel->Update(msg);
         });
         break;

@@ -5,14 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/Opcodes.h"
 #include "hub/bag/PackageVo.h"
 
 // The client's mirror of the bag. The server sends deltas (pd 1003); entries keep the order in
 // which they first arrived. Every feature that asks "does the player own this item" reads it.
 class PackageModel {
 public:
-    static constexpr int kPd = Opcodes::RESPONSE_PACKAGE;
 
     std::vector<std::shared_ptr<PackageVo>> items;
     // Something in the bag can be used at the role's level (the bag button's red dot).

@@ -10,7 +10,6 @@
 // here ever drops an owned id.
 class ChengHaoModel {
 public:
-    static constexpr int kPd = 1086;
 
     std::vector<int32_t> chIds; // in order of arrival
     int32_t nowUseId = 0;       // 0: none worn

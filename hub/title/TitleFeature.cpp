@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/screen/HeroTitleHooks.h"
 #include "hub/HubReads.h"
 #include "hub/title/ChengHaoModel.h"
@@ -45,7 +46,7 @@ void RegisterTitleFeature(FeaturePhase phase) {
         DataPool& pool = FeatureDataPool();
         // The titles' model, remade by every reset as well.
         pool.factories.chenghaoModel = [] { return MakeOwnedService<ChengHaoModel>(); };
-        pool.SetRoute(ChengHaoModel::kPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(Opcodes::RESPONSE_CHENGHAO, [](DataPool& p, const nlohmann::json& msg) {
             if (!p.chenghaoModel) return;
             p.chenghaoModel->Update(msg);
             // The main screen's prompts and the battlefield's red dot read the titles owned.

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hub/title/ChengHaoModel.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticDataPool.h"
@@ -16,7 +17,7 @@ void TitlePanel::Fields(plat::FieldVisitor& v) {
 
 void TitlePanel::Start() {
     if (EventCenter* bus = EventCenter::instance) {
-        bus->AddListener(ChengHaoModel::kPd, CallBackFunctionWithObject(this, &TitlePanel::ShowTitle));
+        bus->AddListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &TitlePanel::ShowTitle));
         listening_ = true;
     }
     ShowTitle(EventParam());
@@ -24,7 +25,7 @@ void TitlePanel::Start() {
 
 void TitlePanel::OnDestroyed() {
     if (listening_ && EventCenter::instance)
-        EventCenter::instance->RemoveListener(ChengHaoModel::kPd, CallBackFunctionWithObject(this, &TitlePanel::ShowTitle));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_CHENGHAO, CallBackFunctionWithObject(this, &TitlePanel::ShowTitle));
     BasePanel::OnDestroyed();
 }
 

@@ -10,6 +10,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -46,8 +47,6 @@
 #include "pvp/arena/panels/XueZhanRulePanel.h"
 
 namespace {
-
-constexpr int kXueZhanEmailPd = 1102;
 
 } // namespace
 
@@ -122,12 +121,12 @@ void RegisterArenaFeature(FeaturePhase phase) {
         // The ranked arena.
         pool.factories.jjcModel = [] { return MakeOwnedService<JjcModel>(); };
         JjcBuyReport::Clear();
-        pool.SetRoute(JjcModel::kPd, [](DataPool& p, const nlohmann::json& m) {
+        pool.SetRoute(Opcodes::RESPONSE_JJC_DATA, [](DataPool& p, const nlohmann::json& m) {
             if (!p.jjcModel) return;
             p.jjcModel->Update(m);
             CopyToHub(*p.jjcModel);
         });
-        pool.AddRoute(1001, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
+        pool.AddRoute(Opcodes::RESPONSE_ROLE_INFO, [](DataPool& p, const nlohmann::json&) { JjcBuyReport::OnRole(p.roleVo.buyJjcTimes); });
         // Right after the event bosses' state.
         pool.AddStartRequest({.place = 30, .send = &JjcModel::SendStart});
         // The blood arena.
@@ -162,12 +161,12 @@ void RegisterArenaFeature(FeaturePhase phase) {
         pool.SetRoute(XueZhanModel::kPdQuanMing, [](DataPool& p, const nlohmann::json& msg) {
             if (p.xuezhanQuanMingModel) p.xuezhanQuanMingModel->UpdateBiWu(msg);
         });
-        pool.SetRoute(kXueZhanEmailPd, [](DataPool& p, const nlohmann::json& msg) {
+        pool.SetRoute(XueZhanModel::kPdEmail, [](DataPool& p, const nlohmann::json& msg) {
             if (!p.xueZhanEmail) return;
             p.xueZhanEmail->Update(msg);
             CopyXueZhanMailsToHub(*p.xueZhanEmail);
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) { XueZhanBetReport::OnResult(p.tipData.requestId); });
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) { XueZhanBetReport::OnResult(p.tipData.requestId); });
         // After the ranked arena, once the blood arena is open.
         pool.AddStartRequest({.place = 40, .gate = [](const StartProgress& p) { return p.Past(400); }, .send = &XueZhanModel::SendStart});
         break;

@@ -5,6 +5,7 @@
 #include "battle/replay/BattlePanel.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -233,7 +234,7 @@ void RegisterBattlefieldFeature(FeaturePhase phase) {
             p.kuangYeZhanChangModel->Update(m);
             CopyToHub(*p.kuangYeZhanChangModel);
         });
-        pool.AddRoute(1011, &DropOrphanRecords);
+        pool.AddRoute(Opcodes::RESPONSE_BATTLE_RESULT, &DropOrphanRecords);
         pool.AddStartRequest({.place = 70, .send = [&pool] { ZhanChangModel::SendStart(pool); }}); // after the plane war; it gates itself
         break;
     }

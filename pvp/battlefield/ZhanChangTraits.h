@@ -24,7 +24,7 @@ struct ZhanChangTraits {
     using BuZhenPacket = ZhanChangBuZhenPacket;
     using Packet = ZhanChangPacket;
     static constexpr bool kEventCopy = false;
-    static constexpr int kPd = 1141;
+    static constexpr int kPd = Model::kPd;
     static constexpr int kBattleType = 20;
     static constexpr int kEvtClick = GameEventTypeDefine::BuZhenClick;
     static constexpr int kEvtShangZhen = GameEventTypeDefine::BuZhenShangZhen;
@@ -77,7 +77,7 @@ struct KuangYeZhanChangTraits {
     using BuZhenPacket = KuangYeZhanChangBuZhenPacket;
     using Packet = KuangYeZhanChangPacket;
     static constexpr bool kEventCopy = true;
-    static constexpr int kPd = 1143;
+    static constexpr int kPd = Model::kPd;
     static constexpr int kBattleType = 21;
     static constexpr int kEvtClick = GameEventTypeDefine::ZhanChangBuZhenClick;
     static constexpr int kEvtShangZhen = GameEventTypeDefine::ZhanChangBuZhenShangZhen;

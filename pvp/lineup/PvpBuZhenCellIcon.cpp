@@ -2,13 +2,13 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/growth/ShengJiSelectHero.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/GameObject.h"
 
 namespace {
-constexpr int kPdBuZhen = 1047;
 } // namespace
 
 void PvpBuZhenCellIcon::Fields(plat::FieldVisitor& v) {
@@ -21,7 +21,7 @@ void PvpBuZhenCellIcon::OnItemStart() {
     if (ShengJiSelectHero* icon = heroIcon.Get())
         if (auto* box = icon->gameObject()->GetComponent<plat::BoxCollider>()) box->SetEnabled(false);
     initPos = gameObject()->localPosition();
-    if (EventCenter::instance) EventCenter::instance->AddListener(kPdBuZhen, CallBackFunctionWithObject(this, &PvpBuZhenCellIcon::UpdateBuZhen));
+    if (EventCenter::instance) EventCenter::instance->AddListener(Opcodes::RESPONSE_BUZHEN, CallBackFunctionWithObject(this, &PvpBuZhenCellIcon::UpdateBuZhen));
     widgets.clear();
     for (plat::Widget* w : gameObject()->GetComponentsInChildren<plat::Widget>(true)) widgets.emplace_back(w);
     started_ = true;
@@ -31,7 +31,7 @@ void PvpBuZhenCellIcon::OnItemStart() {
 
 void PvpBuZhenCellIcon::OnDestroyed() {
     if (started_ && EventCenter::instance)
-        EventCenter::instance->RemoveListener(kPdBuZhen, CallBackFunctionWithObject(this, &PvpBuZhenCellIcon::UpdateBuZhen));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_BUZHEN, CallBackFunctionWithObject(this, &PvpBuZhenCellIcon::UpdateBuZhen));
     UIDragDropItem::OnDestroyed();
 }
 

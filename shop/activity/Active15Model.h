@@ -10,7 +10,6 @@
 // open on days 1 to 15 as the server counts them.
 class Active15Model {
 public:
-    static constexpr int kPd = 1082;
     static constexpr int64_t kShowMs = 1555200000; // 18 days
     static constexpr int32_t kLastDay = 15;
 

@@ -1,6 +1,7 @@
 #include "shop/activity/Active15Panel.h"
 
 #include "core/MyDateTime.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UISprite.h"
 #include "shop/activity/Active15Bar.h"
 #include "shop/activity/Active15Model.h"
@@ -22,7 +23,7 @@ void Active15Panel::Fields(plat::FieldVisitor& v) {
     v.Field("selfProgressBar", selfProgressBar);
 }
 
-int Active15Panel::Pd() const { return Active15Model::kPd; }
+int Active15Panel::Pd() const { return Opcodes::RESPONSE_ACTIVE15; }
 
 void Active15Panel::SendState() {
     Active15Packet pkt(0, Active15Packet::OPERATE_STATE);

@@ -1,5 +1,6 @@
 #include "shop/activity/ActiveBox.h"
 
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
@@ -22,7 +23,7 @@ void ActiveBox::Fields(plat::FieldVisitor& v) {
 
 void ActiveBox::Start() {
     BindTap(this, gameObject(), "Click", &ActiveBox::Click);
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveBox::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ActiveBox::OnResult));
 }
 
 void ActiveBox::Create(const StaticActive15Vo* row) {

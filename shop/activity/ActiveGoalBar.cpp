@@ -1,5 +1,6 @@
 #include "shop/activity/ActiveGoalBar.h"
 
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
 #include "platform/widgets/UILabel.h"
@@ -30,7 +31,7 @@ void ActiveGoalBar::Start() {
     if (plat::GameObject* b = btnLingQu.Get()) {
         BindTap(this, b, "BtnClick", &ActiveGoalBar::BtnClick);
     }
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &ActiveGoalBar::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ActiveGoalBar::OnResult));
 }
 
 void ActiveGoalBar::Create(const std::any& data) {

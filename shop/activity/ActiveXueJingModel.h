@@ -12,7 +12,6 @@
 // that takes over its operations gets it as a handle.
 class ActiveXueJingModel : public plat::Object {
 public:
-    static constexpr int kPd = 1084;
 
     // What the first message of a fresh model starts beyond this folder: the word-collect
     // event's state request (filled by that event's registration; empty, nothing).

@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/HubReads.h"
@@ -134,9 +135,9 @@ void RegisterActivityFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.activeXueJingModel = [] { return MakeOwnedService<ActiveXueJingModel>(); };
-        pool.SetRoute(ActiveXueJingModel::kPd, ModelRoute(&DataPool::activeXueJingModel));
+        pool.SetRoute(Opcodes::RESPONSE_ACTIVEXUEJING, ModelRoute(&DataPool::activeXueJingModel));
         // The red dots read the mini-game and word-collect windows of the same message.
-        pool.AddRoute(ActiveXueJingModel::kPd, [](DataPool& p, const nlohmann::json&) {
+        pool.AddRoute(Opcodes::RESPONSE_ACTIVEXUEJING, [](DataPool& p, const nlohmann::json&) {
             if (const ActiveXueJingModel* m = p.activeXueJingModel.get()) CopyToHub(*m);
         });
 
@@ -145,7 +146,7 @@ void RegisterActivityFeature(FeaturePhase phase) {
         pool.factories.active15Model = [] { return MakeOwnedService<Active15Model>(); };
         pool.factories.laoquVo = [] { return MakeOwnedService<LaoQuVo>(); };
         pool.SetRoute(Active7Model::kPd, ModelRoute(&DataPool::active7Model, &Active7Model::Update, &CopyToHub));
-        pool.SetRoute(Active15Model::kPd, ModelRoute(&DataPool::active15Model, &Active15Model::Update, &CopyToHub));
+        pool.SetRoute(Opcodes::RESPONSE_ACTIVE15, ModelRoute(&DataPool::active15Model, &Active15Model::Update, &CopyToHub));
         pool.SetRoute(LaoQuVo::kPd, ModelRoute(&DataPool::laoquVo, &LaoQuVo::Update, &CopyToHub));
 
         // The word-collect event.

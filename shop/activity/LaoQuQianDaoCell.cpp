@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
@@ -29,7 +30,7 @@ void LaoQuQianDaoCell::Start() {
         if (!b) continue;
         BindTap(this, b, "BtnClick", &LaoQuQianDaoCell::BtnClick);
     }
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &LaoQuQianDaoCell::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &LaoQuQianDaoCell::OnResult));
 }
 
 void LaoQuQianDaoCell::Create(const StaticLaoQuQianDaoVo* row) {

@@ -1,5 +1,6 @@
 #include "shop/activity/QianDaoBar.h"
 
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/activity/ZhouQianDaoPacket.h"
@@ -22,8 +23,8 @@ void QianDaoBar::Start() {
         if (!b) continue;
         BindTap(this, b, "ClickBtn", &QianDaoBar::ClickBtn);
     }
-    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &QianDaoBar::Show));
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &QianDaoBar::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, CallBackFunctionWithObject(this, &QianDaoBar::Show));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &QianDaoBar::OnResult));
     Show();
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/MobileMessageTool.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIEventListener.h"
@@ -41,7 +42,7 @@ void ChongZhiPanel::Start() {
             };
         }
     const CallBackFunctionWithObject redraw(this, &ChongZhiPanel::ShowView);
-    listeners_.Add(PayModel::kPd, redraw);
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, redraw);
     // A payment that ended without a credit (failed, or its method panel closed) lets the
     // products take presses again.
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);

@@ -3,6 +3,7 @@
 #include "account/share/ShouChongPacket.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
 #include "platform/widgets/UILabel.h"
@@ -42,7 +43,7 @@ void LeiChongCell::Start() {
     if (plat::GameObject* b = btnLingqu.Get()) {
         BindTap(this, b, "BtnClick", &LeiChongCell::BtnClick);
     }
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &LeiChongCell::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &LeiChongCell::OnResult));
 }
 
 void LeiChongCell::Create(const StaticActiveVo* row) {

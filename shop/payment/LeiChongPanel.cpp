@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/payment/PayModel.h"
@@ -16,7 +17,7 @@ void LeiChongPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void LeiChongPanel::Start() {
-    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &LeiChongPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, CallBackFunctionWithObject(this, &LeiChongPanel::ShowView));
     listeners_.Add(GameEventTypeDefine::UpdateLeiChong, CallBackFunctionWithObject(this, &LeiChongPanel::UpdateLeichong));
     ShowView();
 }

@@ -13,7 +13,6 @@
 // An object, so that a script that takes over its update gets it as a handle.
 class PayModel : public plat::Object {
 public:
-    static constexpr int kPd = 1054;
 
     // A key missing or of the wrong type keeps its old value and is logged; "payTimes" absent or
     // null keeps the old times. The claim sets of the growth plan, single recharge, spending and

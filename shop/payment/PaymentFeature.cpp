@@ -8,6 +8,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "equip/info/EquipPanelUi.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -79,7 +80,7 @@ void RegisterPaymentFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.payModel = [] { return MakeOwnedService<PayModel>(); };
-        pool.SetRoute(PayModel::kPd, ModelRoute(&DataPool::payModel, &PayModel::Update, &CopyToHub));
+        pool.SetRoute(Opcodes::RESPONSE_CHONGZHI, ModelRoute(&DataPool::payModel, &PayModel::Update, &CopyToHub));
         break;
     }
     }

@@ -3,6 +3,7 @@
 #include "account/share/ShouChongPacket.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/anim/SkeletonPlayer.h"
 #include "platform/script/PatchHooks.h"
 #include "shop/payment/PayModel.h"
@@ -25,8 +26,8 @@ void ShouChongPanel::Fields(plat::FieldVisitor& v) {
 void ShouChongPanel::Start() {
     for (plat::GameObject* b : {btnChongZhi.Get(), btnLingQu.Get(), btnInfo.Get()})
         if (b) BindClick(b, "BtnClick", &ShouChongPanel::BtnClick);
-    listeners_.Add(PayModel::kPd, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &ShouChongPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, CallBackFunctionWithObject(this, &ShouChongPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &ShouChongPanel::OnResult));
     ShowView();
     if (plat::SkeletonPlayer* a = anim.Get()) a->AddAnimation(0, "Idle", true, 0);
 }

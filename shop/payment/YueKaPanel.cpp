@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "hub/YueKaArgs.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
@@ -51,11 +52,11 @@ void YueKaPanel::Start() {
     for (plat::GameObject* b : {Obj(btnQianDing0), Obj(btnQianDing1), Obj(btnQianDing2), btnYiJianLingQu.Get()})
         if (b) BindClick(b, "BtnClick", &YueKaPanel::BtnClick);
     const CallBackFunctionWithObject redraw(this, &YueKaPanel::ShowView);
-    listeners_.Add(PayModel::kPd, redraw);
+    listeners_.Add(Opcodes::RESPONSE_CHONGZHI, redraw);
     // A purchase that ended without a credit lets the buy buttons take presses again.
     listeners_.Add(GameEventTypeDefine::PayFail, redraw);
     listeners_.Add(GameEventTypeDefine::PnClose, redraw);
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &YueKaPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &YueKaPanel::OnResult));
     ShowView();
 }
 

@@ -11,7 +11,6 @@
 // message replacing the player's row, the kind and the rows as a whole.
 class RankModel {
 public:
-    static constexpr int kPd = 1041;
 
     // A message without a "meRank" object or a "roleList" array is logged and changes nothing;
     // a row that is not an object is logged and skipped.

@@ -4,6 +4,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
@@ -57,7 +58,7 @@ void RegisterRankingFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.rankModel = [] { return MakeOwnedService<RankModel>(); };
-        pool.SetRoute(RankModel::kPd, ModelRoute(&DataPool::rankModel));
+        pool.SetRoute(Opcodes::RESPONSE_RANK, ModelRoute(&DataPool::rankModel));
         break;
     }
     }

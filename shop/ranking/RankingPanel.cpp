@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "platform/runtime/Log.h"
 #include "shop/ranking/RankModel.h"
@@ -63,7 +64,7 @@ void RankingPanel::Start() {
     }
     for (const auto& b : {btnWorldOn, btnWorldOff})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &RankingPanel::BtnClick);
-    listeners_.Add(RankModel::kPd, CallBackFunctionWithObject(this, &RankingPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, CallBackFunctionWithObject(this, &RankingPanel::ShowView));
     HideOwnRows();
     // An opener that switched the tab already asked for that tab's board: one request per opening.
     if (!asked_) ChangeRank(nowType);

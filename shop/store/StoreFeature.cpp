@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/store/BuyGoldPanel.h"
 #include "shop/store/BuyTimePanel.h"
@@ -50,7 +51,7 @@ void RegisterStoreFeature(FeaturePhase phase) {
             CopyToHub(*p.shopDataVo);
             ShopSpendReport::OnShopData();
         });
-        pool.AddRoute(1004, [](DataPool& p, const nlohmann::json&) {
+        pool.AddRoute(Opcodes::RESPONSE_SUCCESS_PACKAGE, [](DataPool& p, const nlohmann::json&) {
             ShopSpendReport::OnResult(p.tipData.requestId, p.tipData.successType);
         });
         break;

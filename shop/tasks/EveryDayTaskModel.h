@@ -12,7 +12,6 @@ class StaticEveryDayTaskPool;
 // (1001 to 1004). A claimed task or chest is simply absent from the next message.
 class EveryDayTaskModel {
 public:
-    static constexpr int kPd = 1033;
     static constexpr int32_t kLastTaskId = 199;
     static constexpr int32_t kFirstChest = 1001;
     static constexpr int32_t kLastChest = 1004;

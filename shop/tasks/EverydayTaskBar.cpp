@@ -2,6 +2,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/text/Split.h"
@@ -41,7 +42,7 @@ void EverydayTaskBar::Start() {
         if (plat::GameObject* go = b->Get())
             BindTap(this, go, "BtnClick", &EverydayTaskBar::BtnClick);
     }
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBar::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &EverydayTaskBar::OnResult));
 }
 
 void EverydayTaskBar::Create(const std::any& data) {

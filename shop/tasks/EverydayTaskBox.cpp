@@ -1,6 +1,7 @@
 #include "shop/tasks/EverydayTaskBox.h"
 
 #include "campaign/boss/BoxInfoArgs.h"
+#include "core/Opcodes.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
@@ -17,7 +18,7 @@ void EverydayTaskBox::Fields(plat::FieldVisitor& v) {
 
 void EverydayTaskBox::Start() {
     BindTap(this, gameObject(), "BtnClick", &EverydayTaskBox::BtnClick);
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &EverydayTaskBox::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &EverydayTaskBox::OnResult));
 }
 
 void EverydayTaskBox::Create(const StaticEveryDayTaskVo* row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UIPanel.h"
@@ -30,7 +31,7 @@ void EverydayTaskPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void EverydayTaskPanel::Start() {
-    listeners_.Add(EveryDayTaskModel::kPd, CallBackFunctionWithObject(this, &EverydayTaskPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_EVERYDAYTASK, CallBackFunctionWithObject(this, &EverydayTaskPanel::ShowView));
     ShowView();
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/ModelRoute.h"
+#include "core/Opcodes.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shop/tasks/EveryDayTaskHubCopy.h"
 #include "shop/tasks/EveryDayTaskModel.h"
@@ -23,7 +24,7 @@ void RegisterTasksFeature(FeaturePhase phase) {
     case FeaturePhase::DataPool: {
         DataPool& pool = FeatureDataPool();
         pool.factories.everyDayTaskModel = [] { return MakeOwnedService<EveryDayTaskModel>(); };
-        pool.SetRoute(EveryDayTaskModel::kPd, ModelRoute(&DataPool::everyDayTaskModel, &EveryDayTaskModel::Update, &CopyToHub));
+        pool.SetRoute(Opcodes::RESPONSE_EVERYDAYTASK, ModelRoute(&DataPool::everyDayTaskModel, &EveryDayTaskModel::Update, &CopyToHub));
         break;
     }
     }

@@ -1,5 +1,6 @@
 #include "social/mail/EmailInfoPanel.h"
 
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "platform/text/Split.h"
 #include "platform/widgets/UILabel.h"
@@ -37,7 +38,7 @@ void EmailInfoPanel::Create(std::shared_ptr<EmailVo> mail) {
 void EmailInfoPanel::Start() {
     BindClick(btnGetReward.Get(), "BtnClick", &EmailInfoPanel::BtnClick);
     BindClick(btnDelete.Get(), "BtnClick", &EmailInfoPanel::BtnClick);
-    listeners_.Add(EmailModel::kPd, RefCallback(this, &EmailInfoPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_EMAIL, RefCallback(this, &EmailInfoPanel::ShowView));
     // The text stays shown: the player is reading it while the server marks the mail read.
     if (!emailVo) return;
     EmailPacket read(EmailPacket::READ, emailVo->id);

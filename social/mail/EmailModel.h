@@ -12,7 +12,6 @@
 // server's new-mail flag behind the mail red dot.
 class EmailModel {
 public:
-    static constexpr int kPd = 1050;
 
     // Operate 1 adds or refreshes mails by id (a refreshed mail keeps its place and its record,
     // which an open detail holds), 2 removes them, 3 and 4 raise and lower `tip`. A mail element

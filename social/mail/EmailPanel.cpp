@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UIPanel.h"
 #include "social/SocialUi.h"
 #include "ui/widgets/ScreenKit.h"
@@ -39,7 +40,7 @@ void EmailPanel::Start() {
     BindClick(btnAllLingQu.Get(), "BtnClick", &EmailPanel::BtnClick);
     BindClick(btnDelete.Get(), "BtnClick", &EmailPanel::BtnClick);
     ShowView();
-    listeners_.Add(EmailModel::kPd, RefCallback(this, &EmailPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_EMAIL, RefCallback(this, &EmailPanel::ShowView));
 }
 
 void EmailPanel::OnDestroyed() {

@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kPdRole = 1001, kPdBag = 1003;
 
 const DaTiModel* Model() { return DataPool::instance ? DataPool::instance->datiModel.get() : nullptr; }
 
@@ -87,8 +87,8 @@ void DaTiPanel::Start() {
         if (DropItem* icon = drops[k].Get())
             BindTap(this, icon->gameObject(), "OnPriceIconClick", [k](DaTiPanel& p) { p.BtnClick(p.groupDrops[k].Get()); });
     listeners_.Add(DaTiModel::kPd, RefCallback(this, &DaTiPanel::ShowView));
-    listeners_.Add(kPdRole, RefCallback(this, &DaTiPanel::RefreshExchange));
-    listeners_.Add(kPdBag, RefCallback(this, &DaTiPanel::RefreshExchange));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &DaTiPanel::RefreshExchange));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, RefCallback(this, &DaTiPanel::RefreshExchange));
     if (const DaTiModel* m = Model()) ScreenKit::Text(txtHuoDongTime, HuoDongTime(m->startTime, m->endTime));
     ShowView();
 }

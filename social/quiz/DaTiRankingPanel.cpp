@@ -1,6 +1,7 @@
 #include "social/quiz/DaTiRankingPanel.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "shop/ranking/RankModel.h"
 #include "shop/ranking/RankPacket.h"
 #include "shop/ranking/RankingRowKind.h"
@@ -15,7 +16,7 @@ void DaTiRankingPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void DaTiRankingPanel::Start() {
-    listeners_.Add(RankModel::kPd, RefCallback(this, &DaTiRankingPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback(this, &DaTiRankingPanel::ShowView));
     nowType = RankPacket::DATI;
     RankingRowKind::nowRankType = nowType;
     RankPacket ask(RankPacket::DATI, RankPacket::RANKTYPE_ALL);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/bag/PackageModel.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/widgets/BindTap.h"
 
 namespace {
-constexpr int kPdBag = 1003;
 }
 
 int64_t YaoCaoChoosePanel::BagCount(int32_t itemId) {
@@ -36,7 +36,7 @@ void YaoCaoChoosePanel::Start() {
             if (p.func) p.func(herb);
         });
     }
-    listeners_.Add(kPdBag, RefCallback(this, &YaoCaoChoosePanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, RefCallback(this, &YaoCaoChoosePanel::ShowView));
     ShowView();
 }
 

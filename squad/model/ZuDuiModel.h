@@ -35,7 +35,6 @@ struct ZuDuiTaskVo {
 class ZuDuiModel {
 public:
     static constexpr int kTaskPd = 1067;
-    static constexpr int kInfoPd = 1068;
     static constexpr int kListPd = 1069;
 
     std::vector<ZuDuiListVo> jtList;

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "core/Opcodes.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiInfoBar.h"
 #include "platform/widgets/UIPanel.h"
@@ -23,7 +24,7 @@ void ZuDuiInfoPanel::Start() {
         });
         tabs->SetIndex(0);
     }
-    listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiInfoPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_GROUP_INFO, RefCallback(this, &ZuDuiInfoPanel::Show));
     Show(EventParam());
 }
 

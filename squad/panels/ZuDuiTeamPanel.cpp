@@ -9,6 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
@@ -84,7 +85,7 @@ void ZuDuiTeamPanel::Start() {
         });
         tabs->SetIndex(0);
     }
-    listeners_.Add(ZuDuiModel::kInfoPd, RefCallback(this, &ZuDuiTeamPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_GROUP_INFO, RefCallback(this, &ZuDuiTeamPanel::Show));
     ScreenKit::Show(btnCloseBtn, false);
     ZuDuiPacket::Send(ZuDuiPacket::GET_GROUP_INFO);
     Show(EventParam());
@@ -154,7 +155,7 @@ void ZuDuiTeamPanel::BtnClick(plat::GameObject* btn) {
             ScreenKit::Close(PANEL_ID::ZuDuiTeamPanel);
             ScreenKit::Tip("退出小队成功");
             if (ZuDuiModel* m = ZuDuiModel::Current()) m->NoneJunTuan();
-            if (EventCenter::instance) EventCenter::instance->CallEvent(ZuDuiModel::kInfoPd, EventParam());
+            if (EventCenter::instance) EventCenter::instance->CallEvent(Opcodes::RESPONSE_GROUP_INFO, EventParam());
         });
     } else if (btn == btnInvite.Get()) ScreenKit::Show(btnCloseBtn, true);
     else if (btn == btnCloseBtn.Get()) ScreenKit::Show(btnCloseBtn, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/TweenPosition.h"
 #include "social/chat/CreateChatStrip.h"
 #include "squad/model/ZuDuiCoolDown.h"
@@ -67,7 +68,7 @@ void ZuDuiZhanPanel::Start() {
     if (!CreateChatStrip(chatAnchor.Get(), start)) plat::Log::Info("ZuDuiZhanPanel: no chat strip, the drawer stays empty");
     // One listener per id (a second one of the same screen would not be added): the strip and
     // the dots on 1067 and 1068, the dots alone on 1069.
-    for (int pd : {ZuDuiModel::kTaskPd, ZuDuiModel::kInfoPd}) listeners_.Add(pd, RefCallback(this, &ZuDuiZhanPanel::Redraw));
+    for (int pd : {ZuDuiModel::kTaskPd, Opcodes::RESPONSE_GROUP_INFO}) listeners_.Add(pd, RefCallback(this, &ZuDuiZhanPanel::Redraw));
     listeners_.Add(ZuDuiModel::kListPd, RefCallback(this, &ZuDuiZhanPanel::UpdatePt));
     listeners_.Add(GameEventTypeDefine::FRIEND_CHAT, RefCallback(this, &ZuDuiZhanPanel::ShowChat));
     SnapChat(false);

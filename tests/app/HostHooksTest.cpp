@@ -8,9 +8,11 @@
 #include "hub/title/ChengHaoModel.h"
 #include "hero/model/HeroVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/lineup/PvpBuZhenHooks.h"
 #include "shop/activity/ActiveTotalHooks.h"
 #include "shop/ranking/RankRowUi.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "startup/config/ConfigGameState.h"
 #include "support/HeroRecords.h"
@@ -29,7 +31,7 @@ public:
 
 TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesThatReadThem) {
     // Hero 41 is lent out beside hero template 10001; it stands in no hero list.
-    Receive(json{{"pd", 1113},
+    Receive(json{{"pd", ZhuZhanModel::kPd},
                  {"task", {{"a", 7}, {"b", 2}, {"c", 0}}},
                  {"id", -1},
                  {"zuzhanHeros", json::array({{{"a", 10001}, {"b", 0}, {"c", {41, 0, 0, 0}},
@@ -43,7 +45,7 @@ TEST_F(HostHooksTest, LentHeroesTheCampWarWindowAndArenaLineUpsReachTheFeaturesT
     // The activity hub lists the camp war while its window runs.
     ASSERT_TRUE(ActiveTotalHooks::hooks.zhenYingWindow);
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().end, 0);
-    Receive(json{{"pd", 1121}, {"n", 1'000'000}, {"o", 2'000'000}});
+    Receive(json{{"pd", ZhenYingModel::kPdData}, {"n", 1'000'000}, {"o", 2'000'000}});
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().start, 1'000'000);
     EXPECT_EQ(ActiveTotalHooks::hooks.zhenYingWindow().end, 2'000'000);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SandboxClient.h"
+#include "core/Opcodes.h"
 
 // Drops of the game connection at random moments of one play: while the first loading screen
 // waits for the start data, in the main scene a while after it, and between a request and its
@@ -56,7 +57,7 @@ json EnterWithBag(json enter, int conn) {
     for (const json& step : enter["do"]) {
         if (step.contains("send") && step["send"].value("pd", 0) == 1139) {
             const json entry = {{"a", 1}, {"b", 20001}, {"c", BagCount(conn)}};
-            steps.push_back({{"send", {{"pd", 1003}, {"a", json::array({entry})}}}});
+            steps.push_back({{"send", {{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", json::array({entry})}}}});
         }
         steps.push_back(step);
     }

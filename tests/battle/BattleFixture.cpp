@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -39,7 +40,7 @@ json Record(int type, std::vector<json> rounds, std::vector<json> attackers, std
                 {"attackers", attackers}, {"attackerQqs", json::array()}, {"attackerHqs", json::array()},
                 {"defencers", defenders}, {"defencerQqs", json::array()}, {"defencerHqs", json::array()},
                 {"roundMps", rounds}};
-    return {{"pd", 1011}, {"a", type}, {"b", 0}, {"c", 1}, {"d", ""}, {"star", 0}, {"operate", 1}, {"battleLog", log}};
+    return {{"pd", Opcodes::RESPONSE_BATTLE_RESULT}, {"a", type}, {"b", 0}, {"c", 1}, {"d", ""}, {"star", 0}, {"operate", 1}, {"battleLog", log}};
 }
 } // namespace rec
 

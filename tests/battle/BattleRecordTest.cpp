@@ -6,6 +6,7 @@
 #include "battle/record/BattleModel.h"
 #include "core/DataPool.h"
 #include "core/MsgReader.h"
+#include "core/Opcodes.h"
 #include "support/LogCapture.h"
 #include "support/RegisterFeatures.h"
 
@@ -19,7 +20,7 @@ json Full() {
                          {"changeHps", {9000000000LL}}, {"typeHps", {4}}, {"fangtan", true}};
     const json hero = {{"a", 3}, {"b", 10002}, {"c", 9000000000LL}, {"boss", true}, {"d", 11}, {"e", 12},
                        {"f", 8000000000LL}, {"s", 9500000000LL}, {"p", 5}, {"numIndex", 6}};
-    return {{"pd", 1011}, {"a", 11}, {"b", 7}, {"c", 2}, {"d", "1|2|3#4|5|6"}, {"star", 3}, {"operate", 2},
+    return {{"pd", Opcodes::RESPONSE_BATTLE_RESULT}, {"a", 11}, {"b", 7}, {"c", 2}, {"d", "1|2|3#4|5|6"}, {"star", 3}, {"operate", 2},
             {"battleLog",
              {{"attacker", {{"a", "r1"}, {"b", "甲"}, {"c", 50}, {"d", 1}, {"e", 10001}, {"f", 15}, {"g", 2}}},
               {"defencer", {{"a", "r2"}, {"b", "乙"}, {"c", 60}, {"d", 9}}},

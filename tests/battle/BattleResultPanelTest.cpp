@@ -234,7 +234,7 @@ TEST_F(BattleResultPanelTest, RepeatTipsAreReportedWhenTheScreenShows) {
     m.openBtnsTemp = {7, 8, 9};
     m.openBtns = {7, 8, 9};
     std::vector<int> raised;
-    EventCenter::instance->AddListener(1081, CallBackFunctionWithObject::Keyed(this, 2, [&](const EventParam& p) {
+    EventCenter::instance->AddListener(OpenSystemModel::kPd, CallBackFunctionWithObject::Keyed(this, 2, [&](const EventParam& p) {
                                            raised.push_back(std::any_cast<int>(p));
                                        }));
     Open(false, 2, "");

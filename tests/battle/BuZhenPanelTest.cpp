@@ -17,6 +17,8 @@
 #include "battle/lineup/BuZhenReads.h"
 #include "battle/lineup/ZhenRongTuiJianBar.h"
 #include "battle/lineup/ZhenRongTuiJianPanel.h"
+#include "core/Opcodes.h"
+#include "equip/model/EquipModel.h"
 #include "hero/view/HeroUi.h"
 #include "platform/widgets/Widget.h"
 #include "hero/view/NowHeroInfo.h"
@@ -27,6 +29,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/OpenSystemModel.h"
@@ -427,26 +430,26 @@ TEST_F(BuZhenCardFlagsTest, PushesRecomputeTheirFlags) {
     ASSERT_NE(panel, nullptr);
     BuZhenInfoCell* card = panel->infoCells[1].Get();
     on = {"zhuangBeiStrength"};
-    Raise(1007); // equipment
+    Raise(EquipModel::kPd); // equipment
     EXPECT_TRUE(card->blZhuangBeiStrength);
     EXPECT_TRUE(Dot(1));
     on = {"jiBan"};
-    Raise(1001); // role: only the bond flag
+    Raise(Opcodes::RESPONSE_ROLE_INFO); // role: only the bond flag
     EXPECT_TRUE(card->blJiBan);
     EXPECT_TRUE(card->blZhuangBeiStrength);
     on = {"zhuZhan"};
-    Raise(1113); // assist heroes
+    Raise(ZhuZhanModel::kPd); // assist heroes
     EXPECT_TRUE(card->blZhuZhan);
     // The bag changes the pill flag; the dot shows it at its next redraw.
     on = {"danYao"};
-    Raise(1007);
-    Raise(1001);
-    Raise(1113);
+    Raise(EquipModel::kPd);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_FALSE(Dot(1));
-    Raise(1003);
+    Raise(Opcodes::RESPONSE_PACKAGE);
     EXPECT_TRUE(card->blDanYao);
     EXPECT_FALSE(Dot(1));
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_TRUE(Dot(1));
     // The hero push also redraws the numbers of the card's own record.
     PushHeroes({Hero(2, 10001, {{"level", 33}})});
@@ -487,16 +490,16 @@ TEST_F(BuZhenCardFlagsTest, AssistMarkersFromThreeRebirthsOn) {
     const std::vector<std::string> untouched = names(card->imgZhuZhan);
     int zhuanshen = 2;
     BuZhenPanelHooks::hooks.zhuanshen = [&] { return zhuanshen; };
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_EQ(names(card->imgZhuZhan), untouched);
     EXPECT_FALSE(card->groupZhuZhan->activeSelf());
     zhuanshen = 3;
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_EQ(names(card->imgZhuZhan), (std::vector<std::string>{"buzhen_zzhui", "buzhen_zzhong", "buzhen_zzcheng", "buzhen_zzhui"}));
     EXPECT_TRUE(card->groupZhuZhan->activeSelf());
     // Only empty positions: the group stays hidden.
     record.posHeroIndexs = {0, 0, 0, 0};
-    Raise(1113);
+    Raise(ZhuZhanModel::kPd);
     EXPECT_FALSE(card->groupZhuZhan->activeSelf());
 }
 

@@ -18,7 +18,7 @@ class BuZhenSaveTest : public BuZhenTest {
 protected:
     BuZhenSaveTest() {
         PushHeroes({Hero(1, 80000001), Hero(2, 10001), Hero(3, 10002)});
-        Push({{"pd", 1047}, {"b", 0}, {"a", "主力"}, {"c", 6}, {"buzhen", {1, 2, 0, 3, 0, 0}},
+        Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 0}, {"a", "主力"}, {"c", 6}, {"buzhen", {1, 2, 0, 3, 0, 0}},
               {"arys", {{{"id", 11}, {"a", "一队"}, {"poses", {1, 0, 0, 0, 0, 0}}}}}});
         events = EventCenter::instance;
         events->AddListener(Opcodes::RESPONSE_BUZHEN, CallBackFunctionWithObject(this, &BuZhenSaveTest::On1047));

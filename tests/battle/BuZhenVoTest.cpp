@@ -5,6 +5,7 @@
 #include "battle/lineup/BuZhenVo.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "support/LogCapture.h"
@@ -30,7 +31,7 @@ protected:
 } // namespace
 
 TEST_F(BuZhenVoTest, PushWithoutBKeepsIndexesAndNameWithBChangesAllThree) {
-    Push({{"pd", 1047}, {"b", 11}, {"a", "一队"}, {"c", 12}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 11}, {"a", "一队"}, {"c", 12}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
     EXPECT_EQ(Vo().nowFuBenIndex, 11);
     EXPECT_EQ(Vo().nowWuJinIndex, 12);
     EXPECT_EQ(Vo().buzhenName, "一队");
@@ -41,14 +42,14 @@ TEST_F(BuZhenVoTest, PushWithoutBKeepsIndexesAndNameWithBChangesAllThree) {
     ASSERT_EQ(Vo().buzhens.size(), 1u);
     EXPECT_EQ(Vo().buzhens[0].buzhenName, "一队"); // the main entry takes the main name
     EXPECT_EQ(Vo().buzhens[0].poses, Vo().poses);  // and the model's own slot list
-    Push({{"pd", 1047}, {"b", 0}, {"a", ""}, {"c", 6}, {"buzhen", {3, 0, 0, 0, 0, 0}}, {"arys", json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 0}, {"a", ""}, {"c", 6}, {"buzhen", {3, 0, 0, 0, 0, 0}}, {"arys", json::array()}});
     EXPECT_EQ(Vo().nowFuBenIndex, 0);
     EXPECT_EQ(Vo().nowWuJinIndex, 6);
     EXPECT_EQ(Vo().buzhenName, "");
 }
 
 TEST_F(BuZhenVoTest, QueriesBySystemIdAndLineUpId) {
-    Push({{"pd", 1047}, {"b", 11}, {"a", "主"}, {"c", 6},
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 11}, {"a", "主"}, {"c", 6},
           {"buzhen", {1, 2, 0, 0, 0, 0}},
           {"arys", {{{"id", 11}, {"a", "一队"}, {"poses", {1, 3, 0, 0, 0, 0}}},
                     {{"id", 11}, {"poses", {1, 5, 0, 0, 0, 0}}},
@@ -91,16 +92,16 @@ TEST_F(BuZhenVoTest, UnknownHeroIsAnEmptySlotAndOddLengthsAreLogged) {
 }
 
 TEST_F(BuZhenVoTest, MalformedPushKeepsTheOldState) {
-    Push({{"pd", 1047}, {"b", 11}, {"a", "甲"}, {"c", 6}, {"buzhen", {1, 2, 0, 0, 0, 0}},
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 11}, {"a", "甲"}, {"c", 6}, {"buzhen", {1, 2, 0, 0, 0, 0}},
           {"arys", {{{"id", 11}, {"poses", {3, 0, 0, 0, 0, 0}}}}}});
     testsupport::LogCapture log;
     const json bad[] = {
-        {{"pd", 1047}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"arys", json::array()}},         // no buzhen
-        {{"pd", 1047}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"buzhen", {4, 0, 0, 0, 0, 0}}}, // no arys
-        {{"pd", 1047}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"buzhen", {4, "x", 0, 0, 0, 0}}, {"arys", json::array()}},
-        {{"pd", 1047}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", {{{"id", 12}, {"poses", {1.5, 0, 0, 0, 0, 0}}}}}},
-        {{"pd", 1047}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", {{{"poses", {1, 0, 0, 0, 0, 0}}}}}}, // no id
-        {{"pd", 1047}, {"b", 12}, {"c", 6}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", json::array()}},  // b without a
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"arys", json::array()}},         // no buzhen
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"buzhen", {4, 0, 0, 0, 0, 0}}}, // no arys
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 12}, {"a", "乙"}, {"c", 6}, {"buzhen", {4, "x", 0, 0, 0, 0}}, {"arys", json::array()}},
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", {{{"id", 12}, {"poses", {1.5, 0, 0, 0, 0, 0}}}}}},
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", {{{"poses", {1, 0, 0, 0, 0, 0}}}}}}, // no id
+        {{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 12}, {"c", 6}, {"buzhen", {4, 0, 0, 0, 0, 0}}, {"arys", json::array()}},  // b without a
     };
     for (const json& m : bad) {
         Push(m);

@@ -3,13 +3,17 @@
 
 #include "DailyFixture.h"
 #include "campaign/boss/BossBattlePanel.h"
+#include "campaign/boss/BossHuoDongModel.h"
 #include "campaign/boss/BossHuoDongPanel.h"
+#include "campaign/boss/BossModel.h"
 #include "campaign/boss/BossRankingBar.h"
 #include "campaign/boss/BossRankingPanel.h"
 #include "campaign/boss/BoxInfoPanel.h"
+#include "campaign/boss/ShuangMianBossHuoDongModel.h"
 #include "campaign/boss/ShuangMianBossPanel.h"
 #include "campaign/boss/ShuangMianBossRankingPanel.h"
 #include "campaign/dungeon/DailyHooks.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "platform/render/DrawOrder.h"
 #include "platform/widgets/UILabel.h"
@@ -64,7 +68,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
     ASSERT_EQ(Sent(10).size(), 1u);
     EXPECT_EQ(Sent(10)[0]["operate"], 1);
     Now(kT0);
-    Receive({{"pd", 1022}, {"bossAttackTime", kT0 + 545000}, {"level", 351}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", kT0 + 545000}, {"level", 351}, {"nowHp", 999}});
     Receive(Me(1023, 3, 0));
     EXPECT_EQ(p->txtName->text(), "巨像Lv.350");
     EXPECT_EQ(p->txtPercent->text(), "99%");
@@ -90,7 +94,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
 
     // Cooldown over: the challenge goes out and the button waits for the next redraw.
     session().ClearRequests();
-    Receive({{"pd", 1022}, {"bossAttackTime", kT0 - 1}, {"level", 350}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", kT0 - 1}, {"level", 350}, {"nowHp", 999}});
     EXPECT_FALSE(Shown(p->txtTime->gameObject()));
     Click(p->btnAttack.Get());
     ASSERT_EQ(Sent(10).size(), 1u);
@@ -102,7 +106,7 @@ TEST_F(BossPanelTest, WorldBossShowsLevelHpCooldownAndRefreshes) {
 TEST_F(BossPanelTest, WorldBossBoxPreviewsDoubledAndClaimsAfterThreeChallenges) {
     auto* p = Open<BossBattlePanel>(PANEL_ID::BossBattlePanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 10}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 10}});
     Receive(Me(1023, 2, 1));
     DailyHooks::hooks.doubleSystem = [](int sys) { return sys == 8; };
     Click(p->btnBox.Get());
@@ -127,12 +131,12 @@ TEST_F(BossPanelTest, WorldBossBoxPreviewsDoubledAndClaimsAfterThreeChallenges) 
 TEST_F(BossPanelTest, AMissingBossRowShowsAnEmptyBar) {
     auto* p = Open<BossBattlePanel>(PANEL_ID::BossBattlePanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 7}, {"nowHp", 10}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 7}, {"nowHp", 10}});
     EXPECT_EQ(p->txtName->text(), "Lv.7");
     EXPECT_EQ(p->txtPercent->text(), "0%");
     EXPECT_FLOAT_EQ(p->bossHpBar->fillAmount(), 0.f);
     // The row is looked up again when the level changes.
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 250}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 350}, {"nowHp", 250}});
     EXPECT_EQ(p->txtName->text(), "巨像Lv.350");
     EXPECT_EQ(p->txtPercent->text(), "25%");
 }
@@ -143,7 +147,7 @@ TEST_F(BossPanelTest, BossEventCountsDownClosesAndRefusesADefeatedBoss) {
     EXPECT_EQ(Sent(260).size(), 1u);
     EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{6, 1}}));
     const int64_t left = (86400 + 2 * 3600 + 3 * 60 + 4) * 1000LL;
-    Receive({{"pd", 1089}, {"startTime", kT0 - 1}, {"endTime", kT0 + left}, {"nowHp", 0}, {"initHp", 10000}});
+    Receive({{"pd", BossHuoDongModel::kBossPd}, {"startTime", kT0 - 1}, {"endTime", kT0 + left}, {"nowHp", 0}, {"initHp", 10000}});
     Receive(Me(1090, 2, 1));
     EXPECT_EQ(p->txtName->text(), "魔王");
     EXPECT_EQ(p->txtPercent->text(), "0%");
@@ -157,7 +161,7 @@ TEST_F(BossPanelTest, BossEventCountsDownClosesAndRefusesADefeatedBoss) {
     EXPECT_TRUE(Sent(260).empty());
 
     DailyHooks::hooks.rankAnswer = [] { return DailyRankAnswer{6, 0, {}}; };
-    Receive({{"pd", 1041}});
+    Receive({{"pd", Opcodes::RESPONSE_RANK}});
     EXPECT_EQ(p->txtRank->text(), "未上榜");
 
     Now(kT0 + left);
@@ -195,7 +199,7 @@ TEST_F(BossPanelTest, BossRankingKeepsItsChoiceAndShowsTheLevelBand) {
 
     // Rows show names as typed.
     DailyHooks::hooks.rankAnswer = [] { return DailyRankAnswer{6, 3, {{1, "[FF0000]红", 50, 9000}}}; };
-    Receive({{"pd", 1041}});
+    Receive({{"pd", Opcodes::RESPONSE_RANK}});
     ASSERT_EQ(r->barScroller->datas.size(), 1u);
     Frame();
     auto* row = Row<BossRankingBar>(r->barScroller.Get(), 0);
@@ -219,7 +223,7 @@ TEST_F(BossPanelTest, TwoFacedBossFollowsItsPhase) {
         auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
         ASSERT_TRUE(p);
         Now(kT0);
-        Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", c.day}});
+        Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", c.day}});
         Receive(Me(1130, 3, 0));
         EXPECT_EQ(p->txtName->text(), c.name);
         EXPECT_EQ(ranks, (std::vector<std::pair<int, int>>{{c.rank, 1}}));
@@ -259,7 +263,7 @@ TEST_F(BossPanelTest, TheCountdownCoversNothing) {
 TEST_F(BossPanelTest, TheTwoFacedBossPreviewShowsOverTheBossFigure) {
     auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
     ASSERT_TRUE(p);
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", 1}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 7 * 86400000LL}, {"day", 1}});
     Receive(Me(1130, 3, 0));
     ASSERT_GT(p->groupHero->childCount(), 0u) << "the boss figure";
     p->ClickBtn(p->btnYuLan.Get());
@@ -277,10 +281,10 @@ TEST_F(BossPanelTest, TwoFacedBossAsksOncePerAccountServerEventAndPhase) {
     auto* p = Open<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
     ASSERT_TRUE(p);
     // No day yet: nothing drawn, nothing asked.
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 0}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 0}});
     EXPECT_FALSE(p->bl);
     EXPECT_TRUE(ranks.empty());
-    Receive({{"pd", 1129}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 2}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", kT0}, {"endTime", kT0 + 86400000LL * 7}, {"day", 2}});
     Receive(Me(1130, 3, 0));
     session().ClearRequests();
 

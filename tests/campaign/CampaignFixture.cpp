@@ -10,6 +10,7 @@
 #include "campaign/level/GameLevelPanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "core/FeatureRegistry.h"
 #include "hero/model/HeroModel.h"
@@ -97,12 +98,12 @@ void CampaignFixture::AddLevel(const std::string& line) {
 void CampaignFixture::Push(const json& msg) { pool().UpdateModels(msg.dump()); }
 
 void CampaignFixture::PushFuben(int level, int attackTime, int saodang, int64_t last) {
-    Push({{"pd", 1008}, {"openLevel", level}, {"killJingYingNum", 0}, {"guajiLevel", level}, {"lastGuaJiTime", last},
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", level}, {"killJingYingNum", 0}, {"guajiLevel", level}, {"lastGuaJiTime", last},
           {"saodangNum", saodang}, {"attackTime", attackTime}, {"jianBuff", 5}});
 }
 
 void CampaignFixture::PushLineUp(const std::vector<int>& slots) {
-    Push({{"pd", 1047}, {"b", 0}, {"a", "主力"}, {"c", 6}, {"buzhen", slots}, {"arys", json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 0}, {"a", "主力"}, {"c", 6}, {"buzhen", slots}, {"arys", json::array()}});
 }
 
 json CampaignFixture::Record(int type, int operate, int win) {
@@ -112,7 +113,7 @@ json CampaignFixture::Record(int type, int operate, int win) {
                 {"attackers", heroes}, {"attackerQqs", json::array()}, {"attackerHqs", json::array()},
                 {"defencers", heroes}, {"defencerQqs", json::array()}, {"defencerHqs", json::array()},
                 {"roundMps", json::array()}};
-    return {{"pd", 1011}, {"a", type}, {"b", 0}, {"c", win}, {"d", ""}, {"star", 0}, {"operate", operate}, {"battleLog", log}};
+    return {{"pd", Opcodes::RESPONSE_BATTLE_RESULT}, {"a", type}, {"b", 0}, {"c", win}, {"d", ""}, {"star", 0}, {"operate", operate}, {"battleLog", log}};
 }
 
 json CampaignFixture::SixASide() {

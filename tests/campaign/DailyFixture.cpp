@@ -63,7 +63,7 @@ DailyTest::DailyTest()
 DailyTest::~DailyTest() = default;
 
 void DailyTest::Push1079(int week, std::function<void(nlohmann::json&)> edit) {
-    nlohmann::json m = {{"pd", 1079}, {"week", week}};
+    nlohmann::json m = {{"pd", FubenHuoDongModel::kPd}, {"week", week}};
     for (const char* stem : {"jinbi", "exp", "jiban", "zuanshi", "yaocai", "xuejingshi"}) {
         m[std::string(stem) + "Level"] = 0;
         m[std::string(stem) + "Times"] = 3;
@@ -74,7 +74,7 @@ void DailyTest::Push1079(int week, std::function<void(nlohmann::json&)> edit) {
 }
 
 void DailyTest::Push1088(std::function<void(nlohmann::json&)> edit) {
-    nlohmann::json m = {{"pd", 1088}};
+    nlohmann::json m = {{"pd", FubenTeShuModel::kPd}};
     for (const char* stem : {"jg", "wl", "sq"}) {
         m[std::string(stem) + "Level"] = 0;
         m[std::string(stem) + "Times"] = 3;

@@ -78,10 +78,10 @@ TEST_F(DungeonModelTest, TodayCountsOfAllDungeonsHoldAtTheEndsOfThirtyTwoBits) {
 
 TEST_F(DungeonModelTest, AMessageMissingAKeyChangesNothing) {
     Push1079(3, Distinct);
-    Receive({{"pd", 1079}, {"week", 1}});
+    Receive({{"pd", FubenHuoDongModel::kPd}, {"week", 1}});
     EXPECT_EQ(daily().week, 3);
     EXPECT_EQ(daily().expTimes, 2);
-    Receive({{"pd", 1088}, {"jgTimes", 9}});
+    Receive({{"pd", FubenTeShuModel::kPd}, {"jgTimes", 9}});
     EXPECT_EQ(special().jgTimes, 0);
     EXPECT_EQ(special().sqTimes, 3);
 }
@@ -139,11 +139,11 @@ TEST_F(DungeonModelTest, RequestsKeepTheirKeyOrder) {
 }
 
 TEST_F(DungeonModelTest, BossPushesFillTheModels) {
-    Receive({{"pd", 1022}, {"bossAttackTime", 5}, {"level", 351}, {"nowHp", 999}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 5}, {"level", 351}, {"nowHp", 999}});
     BossModel& boss = *game().dataPool->bossModel;
     EXPECT_EQ(boss.level, 350);
     EXPECT_EQ(boss.canAttackTime, -1);
-    const nlohmann::json me = {{"pd", 1023},        {"canAttackTime", 2}, {"buyTimes", 0},
+    const nlohmann::json me = {{"pd", BossModel::kMePd},        {"canAttackTime", 2}, {"buyTimes", 0},
                                {"todayReward", false}, {"totalDamage", 9},   {"todayDamage", 8},
                                {"todayAttackTimes", 1}, {"nowBossDamage", 7}, {"heroIds", {10001, 10002}},
                                {"damages", {5000000000LL, 2}}, {"recovers", {1, 2}}};
@@ -161,7 +161,7 @@ TEST_F(DungeonModelTest, BossPushesFillTheModels) {
     ASSERT_EQ(boss.DamageHeroes("test").size(), 1u);
     EXPECT_EQ(boss.DamageHeroes("test")[0].damage, 5000000000LL);
 
-    Receive({{"pd", 1129}, {"startTime", 1}, {"endTime", 2}, {"day", 4}});
+    Receive({{"pd", ShuangMianBossHuoDongModel::kBossPd}, {"startTime", 1}, {"endTime", 2}, {"day", 4}});
     const ShuangMianBossHuoDongModel& two = *game().dataPool->shuangMianBossHuoDongModel;
     EXPECT_EQ(two.nowHp, INT64_MAX);
     EXPECT_EQ(two.initHp, INT64_MAX);

@@ -6,6 +6,7 @@
 #include "campaign/level/SaoDangPacket.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "startup/config/StaticGameLevelPool.h"
 
 using nlohmann::json;
@@ -35,7 +36,7 @@ TEST_F(FubenModelTest, UpdateReadsEveryKeyAndRejectsAMessageMissingOne) {
     EXPECT_EQ(f.jianBuff, 5);
     EXPECT_EQ(f.lastGuaJiTime, 1700000000000);
     // A message without "attackTime" is logged and leaves every field as it was.
-    Push({{"pd", 1008}, {"openLevel", 90}, {"killJingYingNum", 0}, {"guajiLevel", 90}, {"lastGuaJiTime", 1},
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", 90}, {"killJingYingNum", 0}, {"guajiLevel", 90}, {"lastGuaJiTime", 1},
           {"saodangNum", 0}, {"jianBuff", 0}});
     EXPECT_EQ(f.guajiLevel, 57);
     EXPECT_EQ(f.lastGuaJiTime, 1700000000000);
@@ -47,7 +48,7 @@ TEST_F(FubenModelTest, UpdateReadsEveryKeyAndRejectsAMessageMissingOne) {
 TEST_F(FubenModelTest, ServerLevelRowsReplaceTableRowsAndBadRowsAreSkipped) {
     StaticGameLevelVo& boss = tables.staticGameLevelPool->datapool[57][2];
     boss.juqing = "故事";
-    json msg = {{"pd", 1008}, {"openLevel", 57}, {"killJingYingNum", 0}, {"guajiLevel", 57}, {"lastGuaJiTime", 1},
+    json msg = {{"pd", Opcodes::RESPONSE_FUBEN}, {"openLevel", 57}, {"killJingYingNum", 0}, {"guajiLevel", 57}, {"lastGuaJiTime", 1},
                 {"saodangNum", 0}, {"attackTime", 0}, {"jianBuff", 0},
                 {"levels", {"57,1,1,77,10001|5,0|0,0|0,0|0,0|0,0|0,map02,荒原-1-57,新,1|0|1,1|0|9000#14|0|10,x,null,x,0",
                             "57,1,x,1", 5}}};
@@ -80,7 +81,7 @@ TEST_F(FubenModelTest, OnlyTheIdleAndBossFightsSkipTheWaitingIndicator) {
 // The next idle wave of the same level and line-up replays the cached record: operate 7, the
 // record queued again and pd 1011 raised; anything else sends operate 1.
 TEST_F(FubenModelTest, RepeatRuleReplaysTheLastIdleFightUntilLevelOrLineUpChanges) {
-    EventCenter::instance->AddListener(1011, CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++raised; }));
+    EventCenter::instance->AddListener(Opcodes::RESPONSE_BATTLE_RESULT, CallBackFunctionWithObject::Keyed(this, 1, [this](const EventParam&) { ++raised; }));
     PushFuben(57);
     PushLineUp({12, 0, 5, 0, 0, 9});
     IdleFight();
@@ -110,7 +111,7 @@ TEST_F(FubenModelTest, RepeatRuleReplaysTheLastIdleFightUntilLevelOrLineUpChange
     fuben().SendGuaJi(Wave(58));
     EXPECT_EQ(Sent(5, 1).size(), 1u);
     EXPECT_TRUE(Sent(5, 7).empty());
-    EventCenter::instance->RemoveListener(1011, CallBackFunctionWithObject::Keyed(this, 1, {}));
+    EventCenter::instance->RemoveListener(Opcodes::RESPONSE_BATTLE_RESULT, CallBackFunctionWithObject::Keyed(this, 1, {}));
 }
 
 TEST_F(FubenModelTest, ABossRecordNeverEntersTheCache) {

@@ -8,6 +8,7 @@
 #include "campaign/level/GameLevelMap.h"
 #include "campaign/level/GameLevelPanel.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/info/EquipPanelUi.h"
 #include "platform/widgets/UILabel.h"
@@ -143,7 +144,7 @@ TEST_F(GameLevelPanelTest, ARefusedFightStartsTheWalkAgain) {
     Open(57);
     ASSERT_TRUE(WalkToArrival());
     screen->inBossOrFuBenBattle = true;
-    Push({{"pd", 1004}, {"a", 2}, {"b", 0}, {"c", ""}, {"d", 5}});
+    Push({{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 2}, {"b", 0}, {"c", ""}, {"d", 5}});
     EXPECT_TRUE(Map()->mv);
     EXPECT_FALSE(screen->inBossOrFuBenBattle);
     EXPECT_EQ(Map()->group2->localPosition().x, GameLevelMap::kGroup2StartX);

@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Random.h"
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(LevelUpAnimTest, RiseOpensThePanelAndALaterRiseAddsToIt) {
     Power(600, 400);
-    Push({{"pd", 1047}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
     // The first computation after a reset only stores the power.
     EXPECT_EQ(Vo().GetZhanLi(), 1000);
     EXPECT_EQ(Open(), nullptr);
@@ -89,7 +90,7 @@ TEST_F(LevelUpAnimTest, RiseOpensThePanelAndALaterRiseAddsToIt) {
 
 TEST_F(LevelUpAnimTest, FallAndSetTipShowNothingButStoreThePower) {
     Power(700, 500);
-    Push({{"pd", 1047}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"buzhen", {1, 2, 0, 0, 0, 0}}, {"arys", json::array()}});
     Power(600, 500);
     EXPECT_EQ(Open(), nullptr);
     EXPECT_EQ(Vo().GetZhanLi(), 1100);

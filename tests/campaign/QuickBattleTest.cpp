@@ -6,6 +6,7 @@
 #include "campaign/level/QuickBattleConfirmPanel.h"
 #include "campaign/level/QuickBattlePanel.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 
@@ -30,7 +31,7 @@ protected:
         return OpenPanel<QuickBattleConfirmPanel>(PANEL_ID::QuickBattleConfirmPanel);
     }
     void Result(int param1, const std::string& rewards, int requestId = 5) {
-        Push({{"pd", 1004}, {"a", 1}, {"b", param1}, {"c", rewards}, {"d", requestId}});
+        Push({{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", param1}, {"c", rewards}, {"d", requestId}});
     }
     static std::vector<std::string> Titles(const std::vector<plat::Ref<OffLineCell>>& cells) {
         std::vector<std::string> out;

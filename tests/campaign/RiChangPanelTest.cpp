@@ -2,9 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DailyFixture.h"
+#include "campaign/boss/BossModel.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/RiChangFuBenPanel.h"
 #include "campaign/dungeon/RiChangPanel.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGameLevelPool.h"
 #include "startup/config/StaticSystemOpenPool.h"
@@ -59,7 +61,7 @@ TEST_F(RiChangPanelTest, OpensOnActivitiesAndTheChallengeTabShowsLocks) {
     EXPECT_EQ(daily->Find("SprOpen/Label")->GetComponent<plat::UILabel>()->text(), "通关1-21后解锁");
     EXPECT_FALSE(Entry(t, 0)->Find("SprOpen")->activeSelf()); // no unlock row
     idle = 22;
-    Receive({{"pd", 1008}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
+    Receive({{"pd", Opcodes::RESPONSE_FUBEN}, {"guajiLevel", 22}, {"openLevel", 22}, {"killJingYingNum", 0}, {"saodangNum", 0},
              {"attackTime", 0}, {"jianBuff", 0}, {"lastGuaJiTime", 0}});
     EXPECT_FALSE(daily->Find("SprOpen")->activeSelf());
 }
@@ -93,10 +95,10 @@ TEST_F(RiChangPanelTest, DoneMarksAndDotsFollowTheModels) {
     // At idle 170 or below the boss mark keeps its state; above it, the mark is the dot's inverse.
     EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
     boss = false;
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
     EXPECT_FALSE(t->sprCompleteArr[2]->activeSelf());
     idle = 171;
-    Receive({{"pd", 1022}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
+    Receive({{"pd", BossModel::kBossPd}, {"bossAttackTime", 0}, {"level", 1}, {"nowHp", 1}});
     EXPECT_TRUE(t->sprCompleteArr[2]->activeSelf());
 
     Push1079(3, [](nlohmann::json& m) { m["buyexpTimes"] = 2, m["expTimes"] = 0; });

@@ -3,6 +3,7 @@
 #include "campaign/story/StoryViewer.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticMiaoShuPool.h"
@@ -33,7 +34,7 @@ TEST_F(StoryViewerTest, DescriptionOpensByItselfOnlyForANewRange) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->txtChapterDesc->text(), "初到此地");
     EXPECT_EQ(s->charpterLevel->text(), "1-10");
-    Raise(StoryViewer::kProgressPd);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_FALSE(s->open);
     guaji = 11;
     Raise(GameEventTypeDefine::ShowGuanQia);

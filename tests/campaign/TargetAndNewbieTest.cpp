@@ -23,7 +23,7 @@ namespace {
 class TargetAndNewbieTest : public CampaignFixture {};
 
 TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
-    Push({{"pd", 1109}, {"ids", {1}}});
+    Push({{"pd", XingShouJingYanModel::kPd}, {"ids", {1}}});
     plat::GameObject* go = ui->Create(PANEL_ID::XinShouJingYanPanel);
     Frame();
     ASSERT_TRUE(go);
@@ -41,10 +41,10 @@ TEST_F(TargetAndNewbieTest, NewbieRowsListUnclaimedFirstAndClaimByRowId) {
     ASSERT_EQ(Sent(280).size(), 1u);
     EXPECT_EQ(Sent(280)[0]["id"], 3);
     // A message without the list keeps the claimed rows.
-    Push({{"pd", 1109}});
+    Push({{"pd", XingShouJingYanModel::kPd}});
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
     // Nor does one with an id of 2^64 - 1 (it once passed as -1).
-    Push({{"pd", 1109}, {"ids", {18446744073709551615ULL}}});
+    Push({{"pd", XingShouJingYanModel::kPd}, {"ids", {18446744073709551615ULL}}});
     EXPECT_EQ(pool().xingshouJingYanModel->hadGetRewards, (std::vector<int32_t>{1}));
 }
 

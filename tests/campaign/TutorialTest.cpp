@@ -15,6 +15,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/AudioManager.h"
+#include "core/Opcodes.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -158,7 +159,7 @@ TEST_F(TutorialTest, NamingTheRoleMovesToStepFourWithItsVoice) {
     audio->AddComponent<AudioManager>()->yinxiaoSource = {channel};
     Step() = 3;
     auto* naming = ui->Create(PANEL_ID::CreateRolePanel)->GetComponent<CreateRolePanel>();
-    const nlohmann::json answer = {{"pd", 1002}, {"ok", true}};
+    const nlohmann::json answer = {{"pd", Opcodes::RESPONSE_CREATE_ROLE}, {"ok", true}};
     naming->CreateRole(EventParam(&answer));
     Frames(60);
     EXPECT_EQ(Panel(PANEL_ID::CreateRolePanel), nullptr);

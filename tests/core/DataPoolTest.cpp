@@ -12,6 +12,7 @@
 #include "core/EventCenter.h"
 #include "core/FeatureRegistry.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "support/ClientGame.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
@@ -52,11 +53,11 @@ protected:
 
 TEST_F(DataPoolTest, DrainRoutesInOrderEachFollowedByItsEventAndSkipsWhatCannotBeRead) {
     // Each event sees its own model state, so the update ran before the raise.
-    Listen(1004, [this](const nlohmann::json&) { return std::to_string(pool().tipData.successType) + pool().tipData.param2; });
-    Listen(1104, [this](const nlohmann::json&) { return pool().roleVo.cityName1; });
-    Listen(1009, [](const nlohmann::json& m) { return m.dump(); });
+    Listen(Opcodes::RESPONSE_SUCCESS_PACKAGE, [this](const nlohmann::json&) { return std::to_string(pool().tipData.successType) + pool().tipData.param2; });
+    Listen(Opcodes::RESPONSE_CITYSET, [this](const nlohmann::json&) { return pool().roleVo.cityName1; });
+    Listen(Opcodes::RESPONSE_JINGYING, [](const nlohmann::json& m) { return m.dump(); });
     bool appended = false;
-    Listen(1114, [&](const nlohmann::json&) {
+    Listen(Opcodes::RESPONSE_PACKET_INDEX, [&](const nlohmann::json&) {
         if (!appended) pool().AddServerData(R"({"pd":1009})"); // arrives while the frame routes
         appended = true;
         return std::to_string(pool().nowGetPacketIndex);
@@ -97,7 +98,7 @@ TEST_F(DataPoolTest, DrainRoutesInOrderEachFollowedByItsEventAndSkipsWhatCannotB
 }
 
 TEST_F(DataPoolTest, CreateRoleReplyRenamesOnlyWhenOk) {
-    Listen(1002, [this](const nlohmann::json&) { return pool().roleVo.roleName; });
+    Listen(Opcodes::RESPONSE_CREATE_ROLE, [this](const nlohmann::json&) { return pool().roleVo.roleName; });
     session().Inject(R"({"pd":1002,"ok":false,"roleName":"no","templateId":3})");
     session().Inject(R"({"pd":1002,"ok":true,"roleName":"Ana","templateId":9})");
     Frame();
@@ -151,7 +152,7 @@ TEST_F(DataPoolTest, StartRequestsFollowProgressAndReincarnation) {
         JjcPacket pkt(JjcPacket::JJC_DATA);
         game().Send(pkt);
     }});
-    Listen(1139, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
+    Listen(Opcodes::RESPONSE_STARTPACKET_END, [&](const nlohmann::json&) { return std::to_string(session().PktIds().size()); });
 
     // pktId, operate (0 when the request has none). The battlefield's own requests are its
     // feature's to send (tests/pvp).
@@ -351,7 +352,7 @@ TEST_F(DataPoolTest, AScriptPatchTakesOverARouteAndTheEventStillFollows) {
                         "PatchHook('DataPool.Route1032', function(msg) patchedTasks = #msg.task end)",
                         "patch")
                     .ok);
-    Listen(1032, [this](const nlohmann::json&) { return std::to_string(pool().taskModel->cells.size()); });
+    Listen(Opcodes::RESPONSE_MAINTASK, [this](const nlohmann::json&) { return std::to_string(pool().taskModel->cells.size()); });
     const char* msg = R"({"pd":1032,"task":[{"taskId":5,"times":2}]})";
     session().Inject(msg);
     Frame();
@@ -371,7 +372,7 @@ TEST_F(DataPoolTest, AListenerThatThrowsCostsNoOtherMessage) {
                                 const auto* msg = std::any_cast<const nlohmann::json*>(p);
                                 (void)msg->at("missing"); // throws
                             }));
-    Listen(1114, [](const nlohmann::json& m) { return m.dump(); });
+    Listen(Opcodes::RESPONSE_PACKET_INDEX, [](const nlohmann::json& m) { return m.dump(); });
     testsupport::LogCapture log;
     session().Inject(R"({"pd":1104,"name1":"a","name2":"b"})");
     session().Inject(R"({"pd":1114,"a":3})");

@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MsgReader.h"
+#include "core/Opcodes.h"
 #include "core/ResourceType.h"
 #include "core/RoleVo.h"
 #include "core/SDKManager.h"
@@ -27,7 +28,7 @@ namespace {
 
 // A full role message with every key the server always sends.
 nlohmann::json RoleMessage(int level, const std::string& name = "Ana") {
-    nlohmann::json m = {{"pd", 1001}, {"a", 101}, {"b", "r77"}, {"c", name}, {"e", 50}, {"f", 300},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_ROLE_INFO}, {"a", 101}, {"b", "r77"}, {"c", name}, {"e", 50}, {"f", 300},
                         {"g", 1000}, {"h", level}, {"i", 5}, {"platUserName", "plat"}, {"j", 3}, {"k", 2},
                         {"m", 90}, {"o", 4}, {"jjJifen", 0}, {"jjcTime", 5}, {"buyJjcTimes", 0}, {"rongyu", 7},
                         {"youqingdian", 0}, {"ronglian", 11}, {"jiban", 18}, {"xuejing", 19}, {"totalRmb", 0},

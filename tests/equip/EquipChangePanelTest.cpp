@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/cells/NormalEquipSelectPanel.h"
 #include "equip/forge/EquipChangePanel.h"
 #include "equip/forge/ForgeHooks.h"
@@ -117,12 +118,12 @@ TEST_F(EquipChangeTest, TheLockedTargetSurvivesAnExchangeAndOnlyTheReceivedPiece
     EXPECT_EQ(sent[0]["equipIndex2"], 7);
 
     // A refusal (pd 1004) and an unrelated bag change: no reward, the choices stay.
-    Receive({{"pd", 1004}, {"a", 0}, {"b", 273}, {"c", ""}, {"d", 0}});
+    Receive({{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 273}, {"c", ""}, {"d", 0}});
     Bag({Piece(20, 604)});
     EXPECT_FALSE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(panel->equipChoose1, 1);
 
-    Receive({{"pd", 1007}, {"a", 2}, {"b", {Piece(1, 602), Piece(7, 601)}}});
+    Receive({{"pd", EquipModel::kPd}, {"a", 2}, {"b", {Piece(1, 602), Piece(7, 601)}}});
     Bag({Piece(21, 601)});
     EXPECT_TRUE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(game().dataPool->tipData.param2, "6|601|1");

@@ -2,6 +2,7 @@
 
 #include "core/GameEventTypeDefine.h"
 #include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
 #include "equip/model/EquipPage.h"
 #include "support/LogCapture.h"
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(EquipModelTest, FirstMessageFillsTheBagWithoutNewFlagsAndReportsTheAddedPieces) {
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {{35, 100}, {2, 40}}, 10)}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {{35, 100}, {2, 40}}, 10)}}});
     ASSERT_EQ(model().items.size(), 1u);
     const EquipVo& a = *model().items[0];
     EXPECT_EQ(a.zhanli, 82); // trunc(trunc(100 x 1.1) x 0.2) + trunc(40 x 1.5)
@@ -43,13 +44,13 @@ TEST_F(EquipModelTest, FirstMessageFillsTheBagWithoutNewFlagsAndReportsTheAddedP
 }
 
 TEST_F(EquipModelTest, LaterPiecesAreNewOnlyWhenNoHeroHasWornTheirTemplate) {
-    Message({{"pd", 1007}, {"a", 1}, {"b", json::array()}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", json::array()}});
     EXPECT_TRUE(model().bl);
     EXPECT_TRUE(events == std::vector<int>{1007}) << "an empty list reports no package change";
     model().AddWareTemplate(200);
     model().AddWareTemplate(200);
     EXPECT_EQ(model().itemsWare, (std::vector<int32_t>{200}));
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {}), Piece(2, 200, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {}), Piece(2, 200, {})}}});
     EXPECT_TRUE(model().GetEquipByIndex(1)->newEquip);
     EXPECT_FALSE(model().GetEquipByIndex(2)->newEquip);
     EXPECT_EQ(model().newEquip->index, 2);
@@ -61,12 +62,12 @@ TEST_F(EquipModelTest, KnownIndexIsUpdatedInPlaceKeepingOmittedFlags) {
     json first = Piece(5, 100, {{35, 10}});
     first["k"] = true;
     first["j"] = true;
-    Message({{"pd", 1007}, {"a", 1}, {"b", {first}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {first}}});
     const auto held = model().items[0];
     events.clear();
     args.clear();
 
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(5, 100, {{35, 50}}, 3)}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(5, 100, {{35, 50}}, 3)}}});
     ASSERT_EQ(model().items.size(), 1u);
     EXPECT_EQ(model().items[0], held);
     EXPECT_EQ(held->strengLevel, 3);
@@ -83,10 +84,10 @@ TEST_F(EquipModelTest, KnownIndexIsUpdatedInPlaceKeepingOmittedFlags) {
 }
 
 TEST_F(EquipModelTest, RemovalsDropByIndexAndUnknownIndicesChangeNothing) {
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {}), Piece(2, 200, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {}), Piece(2, 200, {})}}});
     events.clear();
     args.clear();
-    Message({{"pd", 1007}, {"a", 2}, {"b", {Piece(1, 100, {}), Piece(99, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 2}, {"b", {Piece(1, 100, {}), Piece(99, 100, {})}}});
     EXPECT_EQ(Indices(model().items), (std::vector<int32_t>{2}));
     EXPECT_EQ(Indices(Change(0)[1]), (std::vector<int32_t>{1, 99}));
     EXPECT_EQ(model().GetEquipByIndex(99), nullptr);
@@ -94,10 +95,10 @@ TEST_F(EquipModelTest, RemovalsDropByIndexAndUnknownIndicesChangeNothing) {
 }
 
 TEST_F(EquipModelTest, HeldBackPiecesWaitForUseHide) {
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {})}}});
     events.clear();
     args.clear();
-    Message({{"pd", 1007}, {"a", 3}, {"b", {Piece(7, 100, {}), Piece(8, 200, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 3}, {"b", {Piece(7, 100, {}), Piece(8, 200, {})}}});
     EXPECT_EQ(model().items.size(), 1u);
     EXPECT_EQ(events, (std::vector<int>{1007}));
     EXPECT_EQ(Indices(model().hideItems), (std::vector<int32_t>{7, 8}));
@@ -125,21 +126,21 @@ TEST_F(EquipModelTest, BadPiecesAreLoggedAndSkippedAndTheOthersApplied) {
     json badAtt = Piece(4, 100, {});
     badAtt["atts"] = {{{"l", 35}, {"v", "x"}}};
     testsupport::LogCapture log;
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {}), bad, Piece(5, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {}), bad, Piece(5, 100, {})}}});
     EXPECT_EQ(Indices(model().items), (std::vector<int32_t>{1, 5}));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Contains("pd 1007")) << log.Errors()[0];
     EXPECT_TRUE(log.Contains("piece 1")) << log.Errors()[0];
 
     log.Clear();
-    Message({{"pd", 1007}, {"a", 1}, {"b", {noAtts, badAtt, 7}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {noAtts, badAtt, 7}}});
     EXPECT_EQ(model().items.size(), 2u);
     EXPECT_EQ(log.Errors().size(), 3u);
 
     // The whole message is refused when its own keys are wrong.
     log.Clear();
-    Message({{"pd", 1007}, {"a", "1"}, {"b", {Piece(9, 100, {})}}});
-    Message({{"pd", 1007}, {"a", 1}, {"b", "none"}});
+    Message({{"pd", EquipModel::kPd}, {"a", "1"}, {"b", {Piece(9, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", "none"}});
     EXPECT_EQ(model().items.size(), 2u);
     EXPECT_EQ(log.Errors().size(), 2u);
 }
@@ -188,7 +189,7 @@ TEST_F(EquipModelTest, LookupsFilterTheBagInOrder) {
     Row(500, 3, 0);
     json locked = Piece(3, 300, {});
     locked["suo"] = true;
-    Message({{"pd", 1007},
+    Message({{"pd", EquipModel::kPd},
              {"a", 1},
              {"b", {Piece(1, 100, {}), Piece(2, 300, {}), locked, Piece(4, 400, {}), Piece(5, 500, {}), Piece(6, 999, {})}}});
     EXPECT_EQ(Indices(model().GetRongLianEquip({false, false, true})), (std::vector<int32_t>{2}));
@@ -213,13 +214,13 @@ TEST_F(EquipModelTest, LookupsFilterTheBagInOrder) {
 }
 
 TEST_F(EquipModelTest, RefiningCountAndAppraisalList) {
-    Message({{"pd", 1097}, {"a", 4}});
+    Message({{"pd", EquipModel::kXiLianPd}, {"a", 4}});
     EXPECT_EQ(model().xilianTimes, 4);
 
     Row(600, 9, 5, 1);
     Row(700, 7, 5);
     testsupport::LogCapture log;
-    Message({{"pd", 1072},
+    Message({{"pd", EquipJianDingModel::kPd},
              {"equips", {{{"a", 1}, {"b", 600}, {"c", 0}, {"d", 0}, {"e", 0}, {"atts", json::array()}},
                          {{"a", 2}, {"b", 700}},
                          {{"a", 3}, {"b", 700}, {"c", 0}, {"d", 0}, {"e", 0}, {"atts", json::array()}}}}});
@@ -231,7 +232,7 @@ TEST_F(EquipModelTest, RefiningCountAndAppraisalList) {
     EXPECT_EQ(jd.GetEquip(7)->index, 1) << "a two-handed piece answers for the main hand";
     EXPECT_EQ(jd.GetEquip(9)->index, 1);
     EXPECT_EQ(jd.GetEquip(8), nullptr);
-    Message({{"pd", 1072}, {"equips", json::array()}});
+    Message({{"pd", EquipJianDingModel::kPd}, {"equips", json::array()}});
     EXPECT_TRUE(jd.items.empty());
 }
 
@@ -252,14 +253,14 @@ TEST(EquipPageTest, PositionsAndTheFirstEmptyOne) {
 namespace {
 
 TEST_F(EquipModelTest, AResetOfThePlayerDataGivesEmptyModelsStillRouted) {
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 100, {})}}});
     pool->Init();
     ASSERT_NE(pool->equipModel, nullptr);
     EXPECT_TRUE(model().items.empty());
     EXPECT_FALSE(model().bl);
     ASSERT_NE(pool->equipJianDingModel, nullptr);
     ASSERT_NE(pool->equipSaveModel, nullptr);
-    Message({{"pd", 1007}, {"a", 1}, {"b", {Piece(2, 100, {})}}});
+    Message({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(2, 100, {})}}});
     EXPECT_EQ(Indices(model().items), (std::vector<int32_t>{2}));
 }
 

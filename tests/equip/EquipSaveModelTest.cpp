@@ -22,12 +22,12 @@ protected:
 };
 
 TEST_F(EquipSaveModelTest, MessagesMergeByIndexIntoTheSameRecords) {
-    Message({{"pd", 1087}, {"als", {Config(1, "a"), Config(2, "b", json::array({Piece(5, 40, {})}))}}, {"indexs", {2, 1}}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", {Config(1, "a"), Config(2, "b", json::array({Piece(5, 40, {})}))}}, {"indexs", {2, 1}}});
     ASSERT_EQ(save().cells.size(), 2u);
     const auto first = save().GetActive(1);
     EXPECT_EQ(save().indexs, (std::vector<int32_t>{2, 1}));
 
-    Message({{"pd", 1087}, {"als", {Config(3, "c"), Config(1, "renamed", json::array({Piece(6, 10, {})}))}}, {"indexs", json::array()}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", {Config(3, "c"), Config(1, "renamed", json::array({Piece(6, 10, {})}))}}, {"indexs", json::array()}});
     ASSERT_EQ(save().cells.size(), 3u);
     EXPECT_EQ(save().GetActive(1), first) << "the same record, so open screens see the change";
     EXPECT_EQ(first->pageName, "renamed");
@@ -41,12 +41,12 @@ TEST_F(EquipSaveModelTest, MessagesMergeByIndexIntoTheSameRecords) {
 
     save().ChangeIndex(true, 1);
     EXPECT_EQ(save().indexs, (std::vector<int32_t>{1, 2}));
-    Message({{"pd", 1087}, {"als", json::array()}, {"indexs", {3, 2, 1}}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", json::array()}, {"indexs", {3, 2, 1}}});
     EXPECT_EQ(save().indexs, (std::vector<int32_t>{3, 2, 1})) << "the server's order wins over a local one";
 }
 
 TEST_F(EquipSaveModelTest, ChangeIndexAtEitherEndMarksTheOrderAndMovesNothing) {
-    Message({{"pd", 1087}, {"als", json::array()}, {"indexs", {1, 2, 3}}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", json::array()}, {"indexs", {1, 2, 3}}});
     struct Case {
         bool up;
         int32_t index;
@@ -63,7 +63,7 @@ TEST_F(EquipSaveModelTest, ChangeIndexAtEitherEndMarksTheOrderAndMovesNothing) {
 }
 
 TEST_F(EquipSaveModelTest, EmptyConfigSkipsFilledAndBoundOnes) {
-    Message({{"pd", 1087}, {"als", {Config(1, "a", json::array({Piece(5, 40, {})})), Config(2, "b"), Config(3, "c")}}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", {Config(1, "a", json::array({Piece(5, 40, {})})), Config(2, "b"), Config(3, "c")}}});
     EXPECT_EQ(save().GetEmptyConfig(), 2);
     EquipHeroSource::Hero bound;
     bound.index = 8;
@@ -76,7 +76,7 @@ TEST_F(EquipSaveModelTest, EmptyConfigSkipsFilledAndBoundOnes) {
 }
 
 TEST_F(EquipSaveModelTest, WeaponLookupsTreatMainHandAndTwoHandedAsOneSlot) {
-    Message({{"pd", 1087}, {"als", {Config(1, "two", json::array({Piece(1, 30, {})})), Config(2, "pair", {Piece(2, 10, {}), Piece(3, 20, {})})}}});
+    Message({{"pd", EquipSaveModel::kPd}, {"als", {Config(1, "two", json::array({Piece(1, 30, {})})), Config(2, "pair", {Piece(2, 10, {}), Piece(3, 20, {})})}}});
     const auto two = save().GetActive(1);
     const auto pair = save().GetActive(2);
     EXPECT_EQ(two->GetEquip(7)->index, 1);
@@ -98,7 +98,7 @@ TEST_F(EquipSaveModelTest, BadConfigurationsAndPiecesAreLoggedAndSkipped) {
     noName.erase("pageName");
     json badPiece = Piece(7, 10, {});
     badPiece.erase("a");
-    Message({{"pd", 1087},
+    Message({{"pd", EquipSaveModel::kPd},
              {"als", {Config(1, "a"), noName, json("x"), Config(3, "c", {badPiece, Piece(8, 20, {})})}},
              {"indexs", {1, "2"}}});
     ASSERT_EQ(save().cells.size(), 2u);

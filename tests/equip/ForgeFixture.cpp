@@ -74,7 +74,7 @@ nlohmann::json ForgeTest::Piece(int32_t index, int32_t templateId, bool locked) 
 void ForgeTest::Waiting(const std::vector<nlohmann::json>& pieces) {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& p : pieces) list.push_back(p);
-    Receive({{"pd", 1072}, {"equips", list}});
+    Receive({{"pd", EquipJianDingModel::kPd}, {"equips", list}});
 }
 
 void ForgeTest::RongLian(int value) { game().dataPool->roleVo.ronglian = value; }

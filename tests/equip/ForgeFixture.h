@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "equip/model/EquipModel.h"
 #include "support/PanelSceneTest.h"
 
 class EquipModel;
@@ -29,7 +30,7 @@ protected:
     void Cost(int level, int ronglianzhi);
     // A piece in its full message form.
     static nlohmann::json Piece(int32_t index, int32_t templateId, bool locked = false);
-    void Bag(const std::vector<nlohmann::json>& pieces) { Receive({{"pd", 1007}, {"a", 1}, {"b", pieces}}); }
+    void Bag(const std::vector<nlohmann::json>& pieces) { Receive({{"pd", EquipModel::kPd}, {"a", 1}, {"b", pieces}}); }
     void Waiting(const std::vector<nlohmann::json>& pieces);
     void RongLian(int value);
     // Open, and not being destroyed.

@@ -3,12 +3,14 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/forge/EquipRongLianPanel.h"
 #include "equip/forge/JianDingResultBar.h"
 #include "equip/forge/JianDingResultPanel.h"
 #include "equip/forge/JianDingTaoZhuangListPanel.h"
 #include "equip/forge/RongLianEquip.h"
 #include "equip/forge/ForgeHooks.h"
+#include "equip/model/EquipModel.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 
@@ -65,7 +67,7 @@ TEST_F(JianDingResultTest, TheGainedValueCountsTheAppraisalsTheServerMade) {
     RongLian(10000);
     JianDingResultPanel* panel = OpenResult();
     RongLian(1500);
-    EventCenter::instance->CallEvent(1001, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_ROLE_INFO, {});
     EXPECT_EQ(panel->txtRongLian->text(), "500");
 }
 
@@ -76,7 +78,7 @@ TEST_F(JianDingResultTest, OnlyAddedPiecesCountAndClosingHandsTheLastChangeToThe
     ASSERT_EQ(list->allEquips.size(), 1u);
     JianDingResultPanel* panel = OpenResult();
 
-    Receive({{"pd", 1007}, {"a", 1}, {"b", {Piece(1, 404)}}}); // an update only
+    Receive({{"pd", EquipModel::kPd}, {"a", 1}, {"b", {Piece(1, 404)}}}); // an update only
     Frame();
     EXPECT_TRUE(panel->rows.empty());
     EXPECT_TRUE(panel->sendResult.empty());

@@ -117,7 +117,7 @@ TEST_F(RongLianTest, TheGridKeepsFiveRowsAndPutsTheLastAddedPieceFirst) {
     Fill(60, 21, 102);
     EXPECT_EQ(Rows(*list).size(), 6u); // 26 pieces
     // A removal takes the piece out of the grid.
-    Receive({{"pd", 1007}, {"a", 2}, {"b", {Piece(51, 103)}}});
+    Receive({{"pd", EquipModel::kPd}, {"a", 2}, {"b", {Piece(51, 103)}}});
     int shown = 0;
     for (const auto& r : Rows(*list))
         for (const auto& p : r.pieces)
@@ -197,7 +197,7 @@ TEST_F(RongLianTest, AChosenPieceThatLeftTheBagIsNotSent) {
     Fill(1, 3, 101);
     RongLianEquip* list = OpenList();
     ASSERT_EQ(selection().size(), 3u);
-    Receive({{"pd", 1007}, {"a", 2}, {"b", {Piece(2, 101)}}}); // exchanged away meanwhile
+    Receive({{"pd", EquipModel::kPd}, {"a", 2}, {"b", {Piece(2, 101)}}}); // exchanged away meanwhile
     list->ClickBtn(list->btnRongLian.Get());
     Advance(0.8);
     ASSERT_EQ(Sent(104).size(), 1u);

@@ -1,5 +1,6 @@
 #include "ExpeditionFixture.h"
 
+#include "core/Opcodes.h"
 #include "expedition/ExpeditionFeature.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "battle/lineup/BuZhenHeroPosBar.h"
@@ -103,7 +104,7 @@ nlohmann::json ExpeditionTest::Line(int line, int selectPos, bool over, int evtI
 }
 
 nlohmann::json ExpeditionTest::Run(int nowLine, nlohmann::json lines, const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1106}, {"a", nowLine}, {"b", 0}, {"c", 10}, {"d", 0}, {"e", true}, {"f", 0},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_YUANZHENG}, {"a", nowLine}, {"b", 0}, {"c", 10}, {"d", 0}, {"e", true}, {"f", 0},
                         {"lineMaps", std::move(lines)}, {"g", 0}, {"eftMaps", nlohmann::json::array()}, {"h", 0}};
     m.update(extra);
     return m;
@@ -118,7 +119,7 @@ nlohmann::json ExpeditionTest::Roster(const std::vector<int>& hps, std::vector<i
         h.push_back(50);
     }
     zhenrong.resize(6, 0);
-    return {{"pd", 1107}, {"a", a}, {"b", b}, {"c", c}, {"d", hps}, {"e", hps}, {"f", hps}, {"g", zhenrong}, {"h", h}, {"zl", 5000}};
+    return {{"pd", YuanZhengModel::kPdBuZhen}, {"a", a}, {"b", b}, {"c", c}, {"d", hps}, {"e", hps}, {"f", hps}, {"g", zhenrong}, {"h", h}, {"zl", 5000}};
 }
 
 void ExpeditionTest::Click(const std::string& path) {

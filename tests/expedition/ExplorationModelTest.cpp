@@ -28,7 +28,7 @@ protected:
         return {{"a", id}, {"b", start}, {"c", zhanli}, {"d", heroes}};
     }
     static json Msg(json als, std::string reward = "", int exp = 0, std::vector<int> heroes = {}) {
-        return {{"pd", 1091}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}};
+        return {{"pd", TanSuoModel::kPd}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}};
     }
 };
 

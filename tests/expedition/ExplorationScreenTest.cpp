@@ -44,7 +44,7 @@ protected:
         return {{"a", id}, {"b", start}, {"c", zhanli}, {"d", heroes}};
     }
     void Squads(json als, std::string reward = "", int exp = 0, std::vector<int> heroes = {}) {
-        Receive(json{{"pd", 1091}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}});
+        Receive(json{{"pd", TanSuoModel::kPd}, {"als", std::move(als)}, {"reward", reward}, {"exp", exp}, {"heroIndexs", heroes}});
     }
     void Now(int64_t ms) { game().dataPool->SetServerTime(ms); }
     TanSuoPanel* OpenScreen() {
@@ -175,7 +175,7 @@ TEST_F(ExplorationScreenTest, TheChoiceStartsFromTheSquadsAndLosesRemovedHeroes)
 
     auto& cells = game().dataPool->heroModel->cells;
     cells.erase(cells.begin() + 1); // hero 11, index 11 stays in squad 1's list
-    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, json{{"pd", 1053}, {"indexs", {11}}});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, json{{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {11}}});
     Step();
     ASSERT_EQ(uiData().tanSuoSelectHero[0].size(), 1u) << "the removed hero leaves its slot";
     EXPECT_EQ(uiData().tanSuoSelectHero[0][0]->index, 12);
@@ -186,7 +186,7 @@ TEST_F(ExplorationScreenTest, TheChoiceStartsFromTheSquadsAndLosesRemovedHeroes)
     ui->Destroy(PANEL_ID::TanSuoPanel);
     AdvanceTime(1.0);
     cells.erase(cells.begin() + 1); // hero 12
-    Receive(json{{"pd", 1053}, {"indexs", {12}}});
+    Receive(json{{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {12}}});
     EXPECT_TRUE(uiData().tanSuoSelectHero[0].empty());
 }
 

@@ -4,6 +4,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "expedition/maze/YuanZhengBuZhenCell.h"
 #include "expedition/maze/YuanZhengBuZhenHero.h"
@@ -179,7 +180,7 @@ TEST_F(MazeLineUpTest, AHeroTheServerTakesAwayLeavesTheLineUp) {
     ASSERT_TRUE(p);
     auto& cells = game().dataPool->heroModel->cells;
     cells.erase(std::remove_if(cells.begin(), cells.end(), [](const auto& h) { return h->index == 102; }), cells.end());
-    EventCenter::instance->CallEvent(1053, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, {});
     EXPECT_EQ(Placed(*p), (std::vector<int32_t>{101, 0, 0, 0, 0, 0}));
     for (const HeroVo* h : game().dataPool->uiData->yuanzhengBuZhenData.value)
         if (h) {

@@ -3,6 +3,7 @@
 #include "ExpeditionFixture.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "expedition/maze/YuanZhengDamageInfoPanel.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengHeroCell.h"
@@ -109,7 +110,7 @@ TEST_F(MazeReviveTest, ARefusedRevivalOpensTheChoiceAgain) {
     ASSERT_TRUE(Open<YuanZhengRevivePanel>(PANEL_ID::YuanZhengRevivePanel));
     Row(0)->HeroClick(0);
     Click("UIRoot/Center/YuanZhengRevivePanel/Window/btnRevive");
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 277}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 277}});
     EXPECT_FALSE(YuanZhengRevivePanel::Reviving);
     AdvanceTime(1);
     EXPECT_TRUE(IsOpen(PANEL_ID::YuanZhengRevivePanel)) << "the refusal is no answer to fade on";
@@ -162,7 +163,7 @@ TEST_F(MazeReviveTest, AResultAfterTheAnswerKeepsTheRevivalClosed) {
     Row(0)->HeroClick(0);
     Click("UIRoot/Center/YuanZhengRevivePanel/Window/btnRevive");
     ReceiveRun(1, json::array());
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", "1|1|10"}, {"d", 277}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 0}, {"c", "1|1|10"}, {"d", 277}});
     EXPECT_TRUE(YuanZhengRevivePanel::Reviving);
     Click("UIRoot/Center/YuanZhengRevivePanel/Window/btnRevive");
     EXPECT_EQ(Sent(277).size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "ExpeditionFixture.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "expedition/maze/YuanZhengHeroChoosePanel.h"
@@ -87,7 +88,7 @@ TEST_F(MazeRosterTest, AHeroTheServerTakesAwayLeavesTheSelection) {
     auto& cells = game().dataPool->heroModel->cells;
     std::shared_ptr<HeroVo> kept = cells.back(); // freed only after the check below
     cells.pop_back();
-    EventCenter::instance->CallEvent(1053, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, {});
     ASSERT_EQ(Selection().size(), 1u);
     EXPECT_EQ(Selection()[0]->index, 101);
 }
@@ -103,7 +104,7 @@ TEST_F(MazeRosterTest, ARedrawOfTheGridKeepsItsScroll) {
     auto& cells = game().dataPool->heroModel->cells;
     std::shared_ptr<HeroVo> kept = cells.back();
     cells.pop_back();
-    EventCenter::instance->CallEvent(1053, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_HERO_REMOVE, {});
     EXPECT_EQ(grid->datas.size(), 8u);
     EXPECT_EQ(grid->panel->clipOffset().y, -150);
 }

@@ -15,7 +15,7 @@ protected:
     TowerModelTest() { game().dataPool->wuJingModel = game().dataPool->factories.wuJingModel(); }
     WuJingModel& tower() { return *game().dataPool->wuJingModel; }
     static json Msg(int level, int sweeps, int attackTime, int buff) {
-        return {{"pd", 1080},          {"level", level}, {"times", 4},    {"buyTimes", 1}, {"saodangTime", sweeps},
+        return {{"pd", WuJingModel::kPd},          {"level", level}, {"times", 4},    {"buyTimes", 1}, {"saodangTime", sweeps},
                 {"attackTime", attackTime}, {"jianBuff", buff}};
     }
 };

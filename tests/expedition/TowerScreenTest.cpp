@@ -47,7 +47,7 @@ protected:
         WuJinPanel::Attacking = false;
     }
     void Tower(int level, int sweeps, int attackTime, int buff = 15) {
-        Receive(json{{"pd", 1080},       {"level", level},         {"times", 0},        {"buyTimes", 0},
+        Receive(json{{"pd", WuJingModel::kPd},       {"level", level},         {"times", 0},        {"buyTimes", 0},
                      {"saodangTime", sweeps}, {"attackTime", attackTime}, {"jianBuff", buff}});
     }
     WuJinPanel* OpenTower() { return Open<WuJinPanel>(PANEL_ID::WuJinPanel); }

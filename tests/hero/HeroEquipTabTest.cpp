@@ -7,6 +7,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/OwnedService.h"
 #include "core/localStorage.h"
 #include "core/FeatureRegistry.h"
@@ -151,14 +152,14 @@ TEST_F(HeroEquipTabTest, HeroPushOpensTheOverviewOnlyForEquipmentChanges) {
     HeroPanelEquipComponent* tab = Tab();
     ASSERT_NE(tab, nullptr);
     localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "");
-    Push({{"pd", 1025}, {"rId", 267}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 267}, {"heros", nlohmann::json::array()}});
     EXPECT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
-    Push({{"pd", 1025}, {"rId", 214}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 214}, {"heros", nlohmann::json::array()}});
     EXPECT_TRUE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
     ui->Destroy(PANEL_ID::HeroEquipInfoPanel);
     Frame();
     localStorage::setItem(HeroEquipInfoPanel::AutoOpenKey(), "true");
-    Push({{"pd", 1025}, {"rId", 250}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 250}, {"heros", nlohmann::json::array()}});
     EXPECT_FALSE(IsOpen(PANEL_ID::HeroEquipInfoPanel));
 }
 
@@ -644,7 +645,7 @@ TEST_F(HeroEquipTabTipTest, OneClickButtonsPressTheirTipsAndThePushShowsTheNext)
         tab->BtnClick(tab->btnYiJianEquip.Get());
         for (int id : c.equipTips) EXPECT_TRUE(Seen(id)) << id;
         EXPECT_TRUE(ShownTips(tab).empty());
-        Push({{"pd", 1025}, {"rId", c.rId}, {"heros", nlohmann::json::array()}});
+        Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", c.rId}, {"heros", nlohmann::json::array()}});
         EXPECT_EQ(ShownTips(tab), c.strengthenTips);
         tab->BtnClick(tab->btnYiJianShengJi.Get());
         for (int id : c.strengthenTips) EXPECT_TRUE(Seen(id)) << id;

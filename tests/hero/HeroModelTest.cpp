@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "equip/forge/JianDingRules.h"
 #include "equip/model/EquipHeroSource.h"
@@ -123,7 +124,7 @@ TEST_F(HeroModelTest, MalformedHeroIsSkippedAndLeftAsItWas) {
     }
     // A message without its lists is turned away as a whole.
     log.Clear();
-    Push({{"pd", 1025}, {"heros", nlohmann::json::array({Hero(1, 10001, {{"star", 1}})})}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"heros", nlohmann::json::array({Hero(1, 10001, {{"star", 1}})})}});
     EXPECT_EQ(model().GetHero(1)->star, 5);
     EXPECT_TRUE(log.Contains("pd 1025 skipped"));
 }
@@ -158,7 +159,7 @@ TEST_F(HeroModelTest, RemovalDropsKnownHeroesEverywhereAndSkipsUnknown) {
     PushHeroes({Hero(1, 10001), Hero(2, 10002)});
     model().GetNoShangZhenHero(false, false, -1);
     pool->uiData->nowTipHero = model().GetHero(1).get();
-    Push({{"pd", 1053}, {"indexs", {1, 77}}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {1, 77}}});
     EXPECT_EQ(Indexes(model().cells), (std::vector<int>{2}));
     EXPECT_EQ(Indexes(model().noShangZhenHero), (std::vector<int>{2}));
     EXPECT_EQ(Indexes(model().noShangZhenHeroNoLock), (std::vector<int>{2}));
@@ -168,9 +169,9 @@ TEST_F(HeroModelTest, RemovalDropsKnownHeroesEverywhereAndSkipsUnknown) {
 TEST_F(HeroModelTest, IdleQueriesLeaveOutLineUpsHallsAndLocks) {
     PushHeroes({Hero(1, 10001), Hero(2, 10002), Hero(3, 10003, {{"suo", true}}), Hero(4, 10004), Hero(5, 10005)});
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, false, -1)), (std::vector<int>{1, 2, 3, 4, 5}));
-    Push({{"pd", 1047}, {"b", 11}, {"a", ""}, {"c", 6}, {"buzhen", {1, 0, 0, 0, 0, 0}},
+    Push({{"pd", Opcodes::RESPONSE_BUZHEN}, {"b", 11}, {"a", ""}, {"c", 6}, {"buzhen", {1, 0, 0, 0, 0, 0}},
           {"arys", {{{"id", 11}, {"poses", {2, 0, 0, 0, 0, 0}}}, {{"id", 7}, {"poses", {4, 0, 0, 0, 0, 0}}}}}});
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({{{"a", 1}, {"b", 6}, {"c", 5}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}}})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({{{"a", 1}, {"b", 6}, {"c", 5}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}}})}});
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, false, -1)), (std::vector<int>{3}));
     EXPECT_EQ(Indexes(model().GetNoShangZhenHero(false, true, -1)), (std::vector<int>{}));
     // Per system: the main-line union for 0, one line-up otherwise; halls always count.
@@ -236,14 +237,14 @@ TEST_F(HeroModelTest, SortsAreStableStrictOrders) {
 
 TEST_F(HeroModelTest, HallsUpdateInPlaceAndFreshDefaultsAreNotStored) {
     const nlohmann::json hall = {{"a", 3}, {"b", 4}, {"c", 11}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 12}};
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({hall})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({hall})}});
     HeroTuJianGuanModel& halls = *pool->heroTuJianGuanModel;
     const auto first = halls.GetHeroTuJianVo(3);
     ASSERT_TRUE(first);
     nlohmann::json moved = hall;
     moved["h"] = 0;
     log.Clear();
-    Push({{"pd", 1073}, {"tujians", nlohmann::json::array({{{"a", 4}}, moved})}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_TUJIAN}, {"tujians", nlohmann::json::array({{{"a", 4}}, moved})}});
     EXPECT_EQ(halls.cells.size(), 1u);
     EXPECT_EQ(halls.GetHeroTuJianVo(3), first);
     EXPECT_FALSE(halls.HadHero(12));

@@ -1,6 +1,7 @@
 #include "HeroFixture.h"
 
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanel.h"
@@ -106,7 +107,7 @@ TEST_F(HeroPanelTest, EquipmentTabOpensAfterStage21) {
     EXPECT_EQ(ui->tips, std::vector<std::string>{"通关1-21开启装备"});
     EXPECT_EQ(p->nowSelectTab, HeroPanel::kTabShuXing);
     guaji = 22;
-    Push({{"pd", 1008}});
+    Push({{"pd", Opcodes::RESPONSE_FUBEN}});
     EXPECT_TRUE(equip->Enable());
 }
 
@@ -144,12 +145,12 @@ TEST_F(HeroPanelTest, ShownHeroRemovedClosesTheScreen) {
     HeroPanel* p = Open(3);
     ASSERT_TRUE(p);
     log.Clear();
-    Push({{"pd", 1053}, {"indexs", {2}}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {2}}});
     EXPECT_EQ(Strip(p), (std::vector<int>{2, 3, 4})); // same template: the strip stays as built
     EXPECT_NE(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
     Click(p->btnRight.Get());
     EXPECT_EQ(p->nowHeroIndex, 4);
-    Push({{"pd", 1053}, {"indexs", {4}}});
+    Push({{"pd", Opcodes::RESPONSE_HERO_REMOVE}, {"indexs", {4}}});
     EXPECT_EQ(ui->GetPanelById(PANEL_ID::HeroPanel), nullptr);
     EXPECT_TRUE(log.Contains("hero 4 is no longer owned"));
     EXPECT_EQ(pool->uiData->nowTipHero, nullptr);
@@ -225,7 +226,7 @@ TEST_F(HeroPanelTest, TheMainRoleWearsItsTitleAndLevelledTitlesGetTheirBadge) {
         {999, false, "", "", ""},
     };
     for (const Case& c : cases) {
-        Push({{"pd", 1086}, {"nowUseId", c.worn}, {"a", 0}, {"g", 3}, {"a2", 0}, {"g2", 2}});
+        Push({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"nowUseId", c.worn}, {"a", 0}, {"g", 3}, {"a2", 0}, {"g2", 2}});
         Step();
         EXPECT_EQ(img->gameObject()->activeSelf(), c.shown) << c.worn;
         if (!c.shown) continue;
@@ -240,7 +241,7 @@ TEST_F(HeroPanelTest, TheMainRoleWearsItsTitleAndLevelledTitlesGetTheirBadge) {
         EXPECT_EQ(b->gameObject()->localPosition(), plat::Vec3(0, 0, 0)) << c.worn;
     }
 
-    Push({{"pd", 1086}, {"nowUseId", 5}});
+    Push({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"nowUseId", 5}});
     Step();
     Click(img->gameObject());
     EXPECT_TRUE(ui->Asked(int(PANEL_ID::TitlePanel)));

@@ -2,6 +2,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
 #include "hero/screen/HeroPanelTiShengComponent.h"
 #include "platform/runtime/GameObject.h"
@@ -120,7 +121,7 @@ TEST_F(HeroPanelTiShengComponentTest, CampaignProgressTurnsArtifactsWhiteWhileOp
     ASSERT_TRUE(Shown(tab->btnShenQi));
     EXPECT_FALSE(White(tab->btnShenQi));
     guaji = 1001;
-    game().evt->CallEvent(1008, EventParam{});
+    game().evt->CallEvent(Opcodes::RESPONSE_FUBEN, EventParam{});
     EXPECT_TRUE(White(tab->btnShenQi));
     // The top row is centred over the entries shown: the artifact alone sits in the middle.
     EXPECT_FLOAT_EQ(tab->btnShenQi.Get()->localPosition().x, 0);

@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroShuXingBtn.h"
 #include "hero/attr/HeroShuXingDescPanel.h"
 #include "hero/attr/HeroShuXingInfoPanel.h"
@@ -90,11 +91,11 @@ TEST_F(HeroShuXingInfoPanelTest, DescriptionPanelMovesAndIsNeverASecond) {
 TEST_F(HeroShuXingInfoPanelTest, HeroLeavingTheModelClosesOnTheNextPush) {
     panel->Create(hero, row, false, 0);
     hero->liliang = 99;
-    const nlohmann::json push = {{"pd", 1025}, {"heros", nlohmann::json::array()}, {"rId", 0}};
-    game().evt->CallEvent(1025, EventParam(&push));
+    const nlohmann::json push = {{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"heros", nlohmann::json::array()}, {"rId", 0}};
+    game().evt->CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO, EventParam(&push));
     EXPECT_EQ(panel->LabLiLiang.Get()->text(), "99");
     game().dataPool->heroModel->cells.clear();
-    game().evt->CallEvent(1025, EventParam(&push));
+    game().evt->CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO, EventParam(&push));
     Advance(1);
     EXPECT_FALSE(IsOpen(PANEL_ID::HeroShuXingInfoPanel));
 }

@@ -3,6 +3,7 @@
 #include "HeroSkillFixture.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -131,19 +132,19 @@ TEST_F(HeroSkillBarTest, SpendIsReportedOnlyAfterTheAnswer) {
     Draw();
     bar->ClickUp();
     ASSERT_TRUE(SkillSpendReport::Armed());
-    const nlohmann::json role = {{"pd", 1001}}, refused = {{"pd", 1004}};
+    const nlohmann::json role = {{"pd", Opcodes::RESPONSE_ROLE_INFO}}, refused = {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}};
     auto raise = [](int pd, const nlohmann::json& m) { EventCenter::instance->CallEvent(pd, EventParam(&m)); };
-    raise(1001, role); // a role push before the answer is not the spend
+    raise(Opcodes::RESPONSE_ROLE_INFO, role); // a role push before the answer is not the spend
     EXPECT_TRUE(SkillSpendReport::Armed());
-    raise(1004, refused); // refused: nothing to report
+    raise(Opcodes::RESPONSE_SUCCESS_PACKAGE, refused); // refused: nothing to report
     EXPECT_FALSE(SkillSpendReport::Armed());
 
     bar->ClickUp();
-    Push({{"pd", 1025}, {"rId", 106}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 106}, {"heros", nlohmann::json::array()}});
     EXPECT_TRUE(SkillSpendReport::Armed());
-    Push({{"pd", 1025}, {"rId", 14}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 14}, {"heros", nlohmann::json::array()}});
     EXPECT_TRUE(SkillSpendReport::Armed()); // the gold comes next
-    raise(1001, role);
+    raise(Opcodes::RESPONSE_ROLE_INFO, role);
     EXPECT_FALSE(SkillSpendReport::Armed());
 }
 

@@ -3,6 +3,7 @@
 #include "HeroSkillFixture.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/MainRoleSkill.h"
 #include "hero/skill/MainRoleSkillPanel.h"
@@ -101,7 +102,7 @@ TEST_F(MainRoleSkillPanelTest, ListKeepsItsOffsetOnAPushAndTabsStartAtTheTop) {
     Frame();
     const float y = list->panel->clipOffset().y;
     ASSERT_LT(y, 0.0f);
-    Push({{"pd", 1025}, {"rId", 14}, {"heros", nlohmann::json::array()}});
+    Push({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", 14}, {"heros", nlohmann::json::array()}});
     EXPECT_FLOAT_EQ(list->panel->clipOffset().y, y);
     p->ChangePage(2);
     EXPECT_EQ(list->datas.size(), 1u);

@@ -45,7 +45,7 @@ protected:
     void Send1127(int heroId, std::vector<std::pair<int, int>> tasks, std::vector<int> heros = {}) {
         nlohmann::json t = nlohmann::json::array();
         for (auto [id, num] : tasks) t.push_back({{"a", id}, {"b", num}, {"c", 0}});
-        Push({{"pd", 1127}, {"heroId", heroId}, {"tasks", t}, {"heroIds", heros}});
+        Push({{"pd", SkillZhuanJingModel::kPd}, {"heroId", heroId}, {"tasks", t}, {"heroIds", heros}});
     }
     std::shared_ptr<HeroVo> hero;
 };

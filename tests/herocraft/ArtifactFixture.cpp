@@ -1,6 +1,7 @@
 #include "ArtifactFixture.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -132,26 +133,26 @@ nlohmann::json ArtifactTest::Vo(int32_t id, const std::vector<std::pair<int, int
 }
 
 void ArtifactTest::ReceiveShenQi(const std::vector<nlohmann::json>& vos) {
-    Receive(nlohmann::json{{"pd", 1095}, {"shenqis", vos}});
+    Receive(nlohmann::json{{"pd", ShenQiModel::kPd}, {"shenqis", vos}});
 }
 
 void ArtifactTest::ReceiveTask(int32_t id, const std::vector<std::pair<int, int>>& rows) {
     nlohmann::json tasks = nlohmann::json::array();
     for (const auto& [a, b] : rows) tasks.push_back({{"a", a}, {"b", b}, {"c", 0}});
-    Receive(nlohmann::json{{"pd", 1096}, {"id", id}, {"tasks", tasks}});
+    Receive(nlohmann::json{{"pd", ShenQiModel::kTaskPd}, {"id", id}, {"tasks", tasks}});
 }
 
 void ArtifactTest::ReceiveMain(int32_t nowUseId) {
-    Receive(nlohmann::json{{"pd", 1103}, {"nowUseId", nowUseId},
+    Receive(nlohmann::json{{"pd", ShenQiModel::kMainPd}, {"nowUseId", nowUseId},
                            {"shenqis", {Vo(1, {}, 1), Vo(2, {}, 2), Vo(3, {}, 3)}}});
 }
 
 void ArtifactTest::ReceiveJueXing(int32_t id, int32_t taskId, int32_t num, const std::vector<int32_t>& heros) {
-    Receive(nlohmann::json{{"pd", 1108}, {"task", {{"a", taskId}, {"b", num}, {"c", 0}}}, {"id", id}, {"heros", heros}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_JUEXING}, {"task", {{"a", taskId}, {"b", num}, {"c", 0}}}, {"id", id}, {"heros", heros}});
 }
 
 void ArtifactTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void ArtifactTest::Click(const std::string& path) {

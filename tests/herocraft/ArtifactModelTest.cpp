@@ -4,6 +4,7 @@
 
 #include "ArtifactFixture.h"
 #include "battle/lineup/BuZhenPanelHooks.h"
+#include "core/Opcodes.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "herocraft/artifact/ShenQiConfirmPanel.h"
 #include "herocraft/artifact/ShenQiMainPanel.h"
@@ -41,20 +42,20 @@ TEST_F(ArtifactTest, TheTaskMessageReplacesTheRowsAndMinusOneMeansNone) {
     EXPECT_TRUE(model().tasks.empty());
     EXPECT_EQ(model().GetActive(1), nullptr);
     // Without an id the message is refused whole.
-    Receive(json{{"pd", 1096}, {"tasks", {{{"a", 1}, {"b", 1}}}}});
+    Receive(json{{"pd", ShenQiModel::kTaskPd}, {"tasks", {{{"a", 1}, {"b", 1}}}}});
     EXPECT_TRUE(model().tasks.empty());
 }
 
 TEST_F(ArtifactTest, TheMainRoleMessageOverwritesAllThreeAndFillsWhatAShortOneHolds) {
-    Receive(json{{"pd", 1103}, {"nowUseId", 2}, {"shenqis", {Vo(1, {{6, 9}}, 3, 30), Vo(2, {{9, 8}}, 2), Vo(3, {{35, 7}}, 1)}}});
+    Receive(json{{"pd", ShenQiModel::kMainPd}, {"nowUseId", 2}, {"shenqis", {Vo(1, {{6, 9}}, 3, 30), Vo(2, {{9, 8}}, 2), Vo(3, {{35, 7}}, 1)}}});
     EXPECT_EQ(model().nowUseId, 2);
     EXPECT_EQ(model().mainSq3.level1, 7);
-    Receive(json{{"pd", 1103}, {"nowUseId", 1}, {"shenqis", {Vo(1, {{11, 2}}, 0, 0), Vo(2, {}, 0), Vo(3, {}, 0)}}});
+    Receive(json{{"pd", ShenQiModel::kMainPd}, {"nowUseId", 1}, {"shenqis", {Vo(1, {{11, 2}}, 0, 0), Vo(2, {}, 0), Vo(3, {}, 0)}}});
     EXPECT_EQ(model().mainSq1.attType1, 11);
     EXPECT_EQ(model().mainSq1.level, 0);
     EXPECT_EQ(model().mainSq1.exp, 0);
     EXPECT_EQ(model().mainSq3.level1, 1);
-    Receive(json{{"pd", 1103}, {"nowUseId", 3}, {"shenqis", {Vo(1, {{36, 4}})}}});
+    Receive(json{{"pd", ShenQiModel::kMainPd}, {"nowUseId", 3}, {"shenqis", {Vo(1, {{36, 4}})}}});
     EXPECT_EQ(model().nowUseId, 3);
     EXPECT_EQ(model().mainSq1.attType1, 36);
     EXPECT_EQ(model().mainSq2.level, 0);
@@ -127,7 +128,7 @@ TEST_F(ArtifactTest, TheAwakeningReadersAgreeAfterAMessage) {
     EXPECT_EQ(reads->tasks[0].num, 3);
 
     // The task record is updated in place; a message without "heros" changes nothing.
-    Receive(json{{"pd", 1108}, {"task", {{"a", 60001}, {"b", 4}}}, {"id", -1}});
+    Receive(json{{"pd", Opcodes::RESPONSE_JUEXING}, {"task", {{"a", 60001}, {"b", 4}}}, {"id", -1}});
     EXPECT_EQ(awaken().task.num, 3);
     EXPECT_EQ(awaken().id, 10002);
     ReceiveJueXing(-1, 60001, 5, {});

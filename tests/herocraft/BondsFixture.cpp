@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "support/SceneSteps.h"
@@ -32,7 +33,7 @@ BondsTest::~BondsTest() = default;
 
 void BondsTest::SetJiBan(int64_t value) { game().dataPool->roleVo.jiban = int(value); }
 
-void BondsTest::HeroPush(int rId) { Receive(nlohmann::json{{"pd", 1025}, {"rId", rId}, {"heros", nlohmann::json::array()}}.dump()); }
+void BondsTest::HeroPush(int rId) { Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", rId}, {"heros", nlohmann::json::array()}}.dump()); }
 
 void BondsTest::Click(plat::GameObject* go) {
     ASSERT_TRUE(go);

@@ -1,10 +1,12 @@
 #include "CraftPlacesFixture.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/refining/LianZhiPanel.h"
+#include "herocraft/statue/XinYangShenXiangModel.h"
 #include "hub/LianZhiIconTip.h"
 #include "hub/bag/PackageModel.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -102,17 +104,17 @@ void CraftPlacesTest::SetBag(const std::vector<std::pair<int32_t, int32_t>>& ite
     int32_t index = 500;
     for (const auto& [id, num] : items) a.push_back({{"a", ++index}, {"b", id}, {"c", num}});
     // The bag's own route is the hub's; its message still reaches the screens as event 1003.
-    const nlohmann::json msg = {{"pd", 1003}, {"a", a}};
+    const nlohmann::json msg = {{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", a}};
     game().dataPool->packageModel->Update(msg);
     Receive(msg);
 }
 
 void CraftPlacesTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void CraftPlacesTest::ReceiveStatue(bool active, const std::vector<int32_t>& levels) {
-    nlohmann::json m = {{"pd", 1147}, {"a", active}};
+    nlohmann::json m = {{"pd", XinYangShenXiangModel::kPd}, {"a", active}};
     const char* keys[] = {"b", "c", "d", "e", "f", "g", "h", "i", "j"};
     for (size_t k = 0; k < 9; ++k) m[keys[k]] = k < levels.size() ? levels[k] : 0;
     Receive(m);
@@ -123,7 +125,7 @@ nlohmann::json CraftPlacesTest::Slot(int32_t id, int32_t itemId, int64_t startTi
 }
 
 void CraftPlacesTest::ReceiveSlots(const std::vector<nlohmann::json>& slots) {
-    Receive(nlohmann::json{{"pd", 1075}, {"lianzhis", slots}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_LIANZHI}, {"lianzhis", slots}});
 }
 
 int64_t CraftPlacesTest::Now() { return game().dataPool->GetServerTime(); }

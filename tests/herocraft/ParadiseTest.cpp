@@ -38,7 +38,7 @@ protected:
     void ReceivePartners(const std::vector<std::pair<int32_t, int32_t>>& heroes) {
         nlohmann::json a = nlohmann::json::array();
         for (const auto& [index, pinjie] : heroes) a.push_back(Full(index, 80600000 + index, pinjie));
-        Receive(nlohmann::json{{"pd", 1146}, {"a", a}});
+        Receive(nlohmann::json{{"pd", LeYuanModel::kPd}, {"a", a}});
     }
     // The hero record with every key the hero message needs.
     static nlohmann::json Full(int32_t index, int32_t templateId, int32_t pinjie);
@@ -130,7 +130,7 @@ TEST_F(ParadiseTest, ChoosingAPartnerSendsHerInAndTheAnswerConfirmsIt) {
     // A refusal changes nothing; the answer that lists her confirms it.
     ReceivePartners({{1, 0}});
     EXPECT_NE(LastTip(), "进入成功");
-    Receive(nlohmann::json{{"pd", 1146}, {"a", {Full(1, 80600001, 0), Full(41, 80600002, 5)}}});
+    Receive(nlohmann::json{{"pd", LeYuanModel::kPd}, {"a", {Full(1, 80600001, 0), Full(41, 80600002, 5)}}});
     EXPECT_EQ(LastTip(), "进入成功");
     EXPECT_FLOAT_EQ(driver.Find(std::string(kPanel) + "top/txtAdd") ? 0.f : 1.f, 0.f);
     // Taking her out: the list without her says she left.
@@ -168,7 +168,7 @@ TEST_F(ParadiseTest, TheListJumpsToThePartnerJustSentIn) {
 }
 
 TEST_F(ParadiseTest, ABadPartnerIsSkippedAndTheRestApply) {
-    Receive(nlohmann::json{{"pd", 1146}, {"a", {Full(1, 80600001, 0), {{"templateId", "x"}}, Full(2, 80600002, 1)}}});
+    Receive(nlohmann::json{{"pd", LeYuanModel::kPd}, {"a", {Full(1, 80600001, 0), {{"templateId", "x"}}, Full(2, 80600002, 1)}}});
     ASSERT_EQ(model().heros.size(), 2u);
     EXPECT_EQ(model().heros[1]->index, 2);
     const std::string body = LeYuanPacket(LeYuanPacket::OUT, 9).GetData().dump();

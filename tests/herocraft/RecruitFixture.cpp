@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
@@ -68,14 +69,14 @@ HeroHeChengModel& RecruitTest::hall() { return *game().dataPool->heroHeChengMode
 LaXiangModel& RecruitTest::figures() { return *game().dataPool->laxiangModel; }
 
 void RecruitTest::Result(int param1, const std::string& param2, int requestId, int successType) {
-    Receive(nlohmann::json{{"pd", 1004}, {"a", successType}, {"b", param1}, {"c", param2}, {"d", requestId}}.dump());
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", successType}, {"b", param1}, {"c", param2}, {"d", requestId}}.dump());
 }
 
 void RecruitTest::NewFigures(const std::vector<int32_t>& ids) {
     nlohmann::json list = nlohmann::json::array();
     for (int32_t id : ids)
         list.push_back({{"id", id}, {"jie", 0}, {"progress", 0}, {"level", 1}, {"open", false}, {"star6", false}, {"jie6", false}});
-    Receive(nlohmann::json{{"pd", 1092}, {"laxiangs", list}}.dump());
+    Receive(nlohmann::json{{"pd", LaXiangModel::kPd}, {"laxiangs", list}}.dump());
 }
 
 std::string RecruitTest::Heroes(const std::vector<int32_t>& ids) {

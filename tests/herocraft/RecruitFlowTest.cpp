@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "herocraft/recruit/ChouJiangCellVo.h"
 #include "herocraft/recruit/HeroFirstGetManager.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
@@ -60,7 +61,7 @@ TEST_F(RecruitFlowTest, PricesShownAndTooFewDiamondsSendNothing) {
     EXPECT_TRUE(Sent(6).empty());
     // A ticket in the bag: the ten price gives way to the count and no price is checked.
     AddItem(4300027, 3);
-    EventCenter::instance->CallEvent(1003, EventParam{});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_PACKAGE, EventParam{});
     EXPECT_EQ(Text(p->txtItemNum), "3");
     EXPECT_FALSE(Shown(p->txtTenRmb));
     p->BtnClick(p->btnTenRmb.Get());
@@ -192,7 +193,7 @@ TEST_F(HundredTest, TicketsAndDiamondsOfTheHundredPull) {
     ASSERT_EQ(ui->confirms.size(), 1u);
     EXPECT_EQ(ui->confirms[0].text, "您正在进行100次招募，\n将消耗12600钻石与3张十连抽券，是否确认");
     bag().items.back()->num = 12;
-    EventCenter::instance->CallEvent(1003, EventParam{});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_PACKAGE, EventParam{});
     EXPECT_FALSE(Shown(p->txtZuanShi));
     EXPECT_FALSE(Shown(p->imgZuanShi));
     EXPECT_EQ(Text(p->txt100Item), "12");

@@ -4,6 +4,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "herocraft/refining/LianZhiItemInfo.h"
 #include "herocraft/refining/LianZhiModel.h"
@@ -99,7 +100,7 @@ TEST(LianZhiModelTest, FreeSlotFollowsListOrderTimeAndUnits) {
 TEST_F(RefiningTest, MessagesReplaceTheSlotsAndSkipBadElements) {
     ReceiveSlots({Slot(1, kWood, 5, 2), Slot(2, kIron, 6, 1)});
     ASSERT_EQ(model().cells.size(), 2u);
-    Receive(nlohmann::json{{"pd", 1075},
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_LIANZHI},
                            {"lianzhis", {Slot(3, kWood, 9000000000000, 1), {{"id", 4}, {"itemId", "x"}}, Slot(4, 0, 0, 0)}}});
     ASSERT_EQ(model().cells.size(), 2u);
     EXPECT_EQ(model().cells[0].startTime, 9000000000000);
@@ -108,7 +109,7 @@ TEST_F(RefiningTest, MessagesReplaceTheSlotsAndSkipBadElements) {
     // A start time of 2^63 or more (once a time before 1970) skips its slot.
     nlohmann::json wide = Slot(5, kWood, 0, 1);
     wide["startTime"] = 9223372036854775808ULL;
-    Receive(nlohmann::json{{"pd", 1075}, {"lianzhis", {wide, Slot(6, kIron, 7, 1)}}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_LIANZHI}, {"lianzhis", {wide, Slot(6, kIron, 7, 1)}}});
     ASSERT_EQ(model().cells.size(), 1u);
     EXPECT_EQ(model().cells[0].id, 6);
     // The red dots search with the model's own rule: a slot of the same material started more

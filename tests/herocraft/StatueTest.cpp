@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CraftPlacesFixture.h"
+#include "core/Opcodes.h"
 #include "herocraft/statue/XinYangShenXiangModel.h"
 #include "herocraft/statue/XinYangShenXiangPacket.h"
 #include "herocraft/statue/XinYangShenXiangPanel.h"
@@ -39,11 +40,11 @@ TEST_F(StatueTest, LevelsByTierAndAnInactiveMessageKeepsThem) {
     ASSERT_TRUE(HubReads::Get().xinYang);
     EXPECT_EQ(HubReads::Get().xinYang->GetLevel(14), 2);
     // A message missing a key changes nothing.
-    Receive(nlohmann::json{{"pd", 1147}, {"a", false}, {"b", 1}});
+    Receive(nlohmann::json{{"pd", XinYangShenXiangModel::kPd}, {"a", false}, {"b", 1}});
     EXPECT_TRUE(model().active);
     EXPECT_EQ(model().GetLevel(12), 4);
     // Nor does a level of 2^64 - 1 (once read as -1).
-    Receive(nlohmann::json{{"pd", 1147}, {"a", false}, {"b", 18446744073709551615ULL}, {"c", 0}, {"d", 0}, {"e", 0},
+    Receive(nlohmann::json{{"pd", XinYangShenXiangModel::kPd}, {"a", false}, {"b", 18446744073709551615ULL}, {"c", 0}, {"d", 0}, {"e", 0},
                            {"f", 0}, {"g", 0}, {"h", 0}, {"i", 0}, {"j", 0}});
     EXPECT_TRUE(model().active);
     EXPECT_EQ(model().GetLevel(12), 4);
@@ -76,7 +77,7 @@ TEST_F(StatueTest, TiersShownRunOneBeyondTheOpenOnesAndNeverPastTwenty) {
     Click(std::string(kPanel) + "btnRight");
     EXPECT_EQ(p->nowZhuanSheng, 13);
     // A tier not open yet is refused with its notice, before any request.
-    Receive(nlohmann::json{{"pd", 1147}, {"a", true}, {"b", 2}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}, {"i", 0}, {"j", 0}});
+    Receive(nlohmann::json{{"pd", XinYangShenXiangModel::kPd}, {"a", true}, {"b", 2}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 0}, {"i", 0}, {"j", 0}});
     Click(Up("objLevelUp/btnLevelUpZuanShi"));
     EXPECT_EQ(LastTip(), "13转开启");
     EXPECT_TRUE(Sent(329).empty());
@@ -108,7 +109,7 @@ TEST_F(StatueTest, CapsThenBalanceThenTheRequestWithItsTipOnTheAnswer) {
     EXPECT_EQ(Sent(329)[0]["id"], 4); // the row of tier 13 level 1
     EXPECT_EQ(LastTip(), "金币不足");
     // A refusal answers: no success tip, even when a later message raises the level.
-    Receive(nlohmann::json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 329}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 329}});
     ReceiveStatue(true, {3, 2});
     EXPECT_NE(LastTip(), "升级成功");
     Click(Up("objLevelUp/btnLevelUpZuanShi"));

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "herocraft/recruit/HeChengFailPanel.h"
 #include "herocraft/recruit/HeroFirstGetPanel.h"
@@ -66,7 +67,7 @@ TEST_F(SynthesisTest, CostsAreCheckedUnlessATicketIsHeld) {
     EXPECT_TRUE(Sent(112).empty());
     role.jiban = 0;
     AddItem(HeroHeChengPanel::kTicket, 2);
-    EventCenter::instance->CallEvent(1003, EventParam{});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_PACKAGE, EventParam{});
     EXPECT_FALSE(Shown(p->txtJiBan));
     EXPECT_FALSE(Shown(p->txtXueJing));
     EXPECT_EQ(p->txtItemNum->text(), "2");

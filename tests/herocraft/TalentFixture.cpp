@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "campaign/level/GameLevelHooks.h"
+#include "core/Opcodes.h"
 #include "equip/forge/ForgeHooks.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -66,7 +67,7 @@ void TalentTest::SetLevel(int level) {
 }
 
 void TalentTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 StaticHeroTianFuVo& TalentTest::AddTalent(int32_t id, int32_t type, const std::string& qianz, int32_t levelUpId,
@@ -107,7 +108,7 @@ void TalentTest::AddCosts(int32_t id, int32_t from, int32_t to, int32_t num) {
 
 nlohmann::json TalentTest::TianFu(const std::vector<std::pair<int32_t, int32_t>>& owned, int32_t points,
                                   const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1077}, {"buyTime", 0}, {"hadTianFuDianShu", points}, {"totalTianFuDianShu", points}};
+    nlohmann::json m = {{"pd", TianFuModel::kPd}, {"buyTime", 0}, {"hadTianFuDianShu", points}, {"totalTianFuDianShu", points}};
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [id, level] : owned) list.push_back({{"a", id}, {"b", level}});
     m["tianfus"] = list;

@@ -2,6 +2,7 @@
 
 #include "WaxMuseumFixture.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangCell.h"
 #include "herocraft/waxmuseum/LaXiangChouJiangPanel.h"
@@ -26,14 +27,14 @@ protected:
         game().serverVo.serverId = 7;
     }
     static json Board(int itemNum3 = 1) {
-        return {{"pd", 1092},
+        return {{"pd", LaXiangModel::kPd},
                 {"choujiangs",
                  {{{"pos", 1}, {"reward", "1|0|5000"}, {"itemNum", 1}, {"maxNum", 1}},
                   {{"pos", 2}, {"reward", "5|4000037|1"}, {"itemNum", 2}, {"maxNum", 2}},
                   {{"pos", 3}, {"reward", "30|0|200"}, {"itemNum", itemNum3}, {"maxNum", 3}}}}};
     }
     static json Result(int type, int param1, const std::string& param2, int request = 263) {
-        return {{"pd", 1004}, {"a", type}, {"b", param1}, {"c", param2}, {"d", request}};
+        return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", type}, {"b", param1}, {"c", param2}, {"d", request}};
     }
     LaXiangChouJiangPanel* OpenLottery() {
         auto* p = Open<LaXiangChouJiangPanel>(PANEL_ID::LaXiangChouJiangPanel);
@@ -148,7 +149,7 @@ TEST_F(WaxLotteryTest, TheGradeLetterReachesTheIdJustPastTheFigureItems) {
     edge.itemId = past;
     tables.staticItemPool->datapool.back().recordId = past;
     const std::string reward = "5|" + std::to_string(past) + "|1";
-    Receive(json{{"pd", 1092}, {"choujiangs", {{{"pos", 1}, {"reward", reward}, {"itemNum", 1}, {"maxNum", 1}}}}});
+    Receive(json{{"pd", LaXiangModel::kPd}, {"choujiangs", {{{"pos", 1}, {"reward", reward}, {"itemNum", 1}, {"maxNum", 1}}}}});
     auto* p = OpenLottery();
     ASSERT_TRUE(p);
     LaXiangChouJiangCell* cell = p->cells[0].Get();

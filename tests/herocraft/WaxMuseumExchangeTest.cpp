@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WaxMuseumFixture.h"
+#include "core/Opcodes.h"
 #include "herocraft/waxmuseum/LaXiangExchangePanel.h"
 #include "herocraft/waxmuseum/LaXiangSpendReport.h"
 #include "herocraft/waxmuseum/NormalSelectItemBar.h"
@@ -102,10 +103,10 @@ TEST_F(WaxMuseumExchangeTest, CountsStayBetweenOneAndTheCopiesHeldAndTheExchange
     EXPECT_EQ(sent[0]["num"], 2);
     EXPECT_EQ(LaXiangSpendReport::Waiting(), 1u);
     // Another request's result changes nothing; the exchange's opens the rewards.
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", ""}, {"d", 263}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 0}, {"c", ""}, {"d", 263}});
     EXPECT_FALSE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_NE(p->nowChooseItem, nullptr);
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", "5|4000037|2"}, {"d", 281}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 0}, {"c", "5|4000037|2"}, {"d", 281}});
     EXPECT_TRUE(IsOpen(PANEL_ID::GetRewardPanel));
     EXPECT_EQ(LastTip(), "兑换成功");
     EXPECT_EQ(p->nowChooseItem, nullptr);

@@ -2,6 +2,7 @@
 
 #include "campaign/level/FubenModel.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
@@ -114,11 +115,11 @@ void WaxMuseumTest::SetRole(int level, int jiban, int64_t gold, int laxiangbi) {
 }
 
 void WaxMuseumTest::SetZhuanShen(int count) {
-    Receive(nlohmann::json{{"pd", 1105}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHUANSHEN}, {"id", 1}, {"boss", false}, {"zhuanshen", count}, {"tasks", nlohmann::json::array()}});
 }
 
 void WaxMuseumTest::Bag(int32_t itemId, int32_t num) {
-    Receive(nlohmann::json{{"pd", 1003}, {"a", {{{"a", itemId % 1000}, {"b", itemId}, {"c", num}}}}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", {{{"a", itemId % 1000}, {"b", itemId}, {"c", num}}}}});
 }
 
 nlohmann::json WaxMuseumTest::Figure(int32_t id, int32_t jie, int32_t progress, int32_t level, bool open) {
@@ -126,14 +127,14 @@ nlohmann::json WaxMuseumTest::Figure(int32_t id, int32_t jie, int32_t progress, 
 }
 
 nlohmann::json WaxMuseumTest::FuBen(const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1093}, {"tasks", nlohmann::json::array()}, {"difficulty", 2}, {"level", 3},
+    nlohmann::json m = {{"pd", LaXiangModel::kFuBenPd}, {"tasks", nlohmann::json::array()}, {"difficulty", 2}, {"level", 3},
                         {"canAttackTime", 2}, {"buyTime", 0}};
     m.update(extra);
     return m;
 }
 
 void WaxMuseumTest::ReceiveFigures(const std::vector<nlohmann::json>& figures) {
-    Receive(nlohmann::json{{"pd", 1092}, {"laxiangs", figures}});
+    Receive(nlohmann::json{{"pd", LaXiangModel::kPd}, {"laxiangs", figures}});
 }
 
 void WaxMuseumTest::Click(const std::string& path) {

@@ -48,14 +48,14 @@ TEST_F(WaxMuseumModelTest, FigureMessageKeepsLocksAppendsNewOnesAndSkipsBadEleme
 }
 
 TEST_F(WaxMuseumModelTest, BoardIsReplacedByEveryBoardListAndKeptWithoutOne) {
-    Receive(json{{"pd", 1092}, {"laxiangs", json::array()},
+    Receive(json{{"pd", LaXiangModel::kPd}, {"laxiangs", json::array()},
                  {"choujiangs", {{{"pos", 1}, {"reward", "1|0|5"}, {"itemNum", 1}, {"maxNum", 1}},
                                  {{"pos", 2}, {"reward", "3|0|5"}, {"itemNum", 0}, {"maxNum", 2}}}}});
     ASSERT_NE(model().GetChouJiang(2), nullptr);
     EXPECT_EQ(model().GetChouJiang(2)->maxNum, 2);
     ReceiveFigures({Figure(101)});
     EXPECT_EQ(model().choujiangs.size(), 2u);
-    Receive(json{{"pd", 1092}, {"laxiangs", json::array()}, {"choujiangs", json::array()}});
+    Receive(json{{"pd", LaXiangModel::kPd}, {"laxiangs", json::array()}, {"choujiangs", json::array()}});
     EXPECT_TRUE(model().choujiangs.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -105,7 +106,7 @@ bool HomeTest::Active(const plat::Component* panel, const std::string& path) con
 }
 
 nlohmann::json HomeTest::Home(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1116}, {"roleId", "r1"}, {"roleName", "我"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 2}, {"e", 500},
+    nlohmann::json m = {{"pd", JiaYuanModel::kPd}, {"roleId", "r1"}, {"roleName", "我"}, {"a", 1}, {"b", 2}, {"c", 0}, {"d", 2}, {"e", 500},
                         {"f", {1, 1}}, {"g", {"", ""}}, {"h", {0, 0}}, {"i", 0}, {"j", 1}, {"k", 0},
                         {"l", {{"a", ""}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", "x"}}}, {"m", 1}, {"n", 0}, {"o", 0}, {"p", ""},
                         {"q", "小白"}, {"r", 1}, {"s", 0}, {"t", nlohmann::json::array()}, {"u", nlohmann::json::array()},
@@ -128,5 +129,5 @@ nlohmann::json HomeTest::Other(const nlohmann::json& edit) {
 }
 
 nlohmann::json HomeTest::Result(int type, int param1) {
-    return {{"pd", 1004}, {"a", type}, {"b", param1}, {"c", ""}, {"d", 290}};
+    return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", type}, {"b", param1}, {"c", ""}, {"d", 290}};
 }

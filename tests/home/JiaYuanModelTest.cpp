@@ -122,13 +122,13 @@ TEST_F(JiaYuanModelTest, EveryRequestCarriesTheNineHomeKeys) {
 TEST_F(JiaYuanModelTest, DistrictListsItsHomesByPlot) {
     const json role = {{"a", "甲"}, {"b", 5}, {"c", 3}, {"d", {1, 2}}, {"e", {1}}, {"f", {""}}, {"g", 1}, {"h", 1}, {"i", {0}},
                        {"j", {10001}}, {"k", {10002}}, {"l", {0, 0}}};
-    Receive(json{{"pd", 1115}, {"a", 2}, {"b", 7}, {"c", "晨光"}, {"roles", {role}}});
+    Receive(json{{"pd", JieQuModel::kPd}, {"a", 2}, {"b", 7}, {"c", "晨光"}, {"roles", {role}}});
     EXPECT_EQ(street().jieIndex, 2);
     ASSERT_NE(street().GetJieQuByPos(5), nullptr);
     EXPECT_EQ(street().GetJieQuByPos(0), nullptr);
     // "d" has two pieces, "j" and "k" one: one piece, inside the house.
     ASSERT_EQ(street().GetJieQuByPos(5)->useJiaJuList.size(), 1u);
     EXPECT_EQ(street().GetJieQuByPos(5)->GetUsedJiaJuVosByType(1).size(), 1u);
-    Receive(json{{"pd", 1115}, {"a", 3}, {"b", 7}, {"c", "晨光"}, {"roles", {{{"a", "乙"}}}}});
+    Receive(json{{"pd", JieQuModel::kPd}, {"a", 3}, {"b", 7}, {"c", "晨光"}, {"roles", {{{"a", "乙"}}}}});
     EXPECT_EQ(street().jieIndex, 2);
 }

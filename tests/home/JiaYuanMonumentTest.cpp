@@ -32,14 +32,14 @@ TEST_F(JiaYuanMonumentTest, OpeningAsksForTheListWhichEachMessageReplaces) {
     ASSERT_EQ(Sent(290).size(), 1u);
     EXPECT_EQ(Sent(290)[0]["operate"], 4);
     EXPECT_FALSE(p->scroller.Get()->gameObject()->activeSelf());
-    Receive(json{{"pd", 1117}, {"roles", {{{"a", "甲"}, {"b", 1}, {"c", 2}, {"d", 30}}, {{"a", "乙"}, {"b", 1}, {"c", 0}, {"d", 9}}}}});
+    Receive(json{{"pd", FeiQiuModel::kPd}, {"roles", {{{"a", "甲"}, {"b", 1}, {"c", 2}, {"d", 30}}, {{"a", "乙"}, {"b", 1}, {"c", 0}, {"d", 9}}}}});
     EXPECT_TRUE(p->scroller.Get()->gameObject()->activeSelf());
     EXPECT_EQ(game().dataPool->feiQiuModel->roleVos.size(), 2u);
     EXPECT_EQ(int(p->scroller.Get()->datas.size()), 2);
-    Receive(json{{"pd", 1117}, {"roles", json::array()}});
+    Receive(json{{"pd", FeiQiuModel::kPd}, {"roles", json::array()}});
     EXPECT_EQ(int(p->scroller.Get()->datas.size()), 0);
     // A bad entry keeps the last list.
-    Receive(json{{"pd", 1117}, {"roles", {{{"a", 5}}}}});
+    Receive(json{{"pd", FeiQiuModel::kPd}, {"roles", {{{"a", 5}}}}});
     EXPECT_TRUE(game().dataPool->feiQiuModel->roleVos.empty());
 }
 

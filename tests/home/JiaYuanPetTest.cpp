@@ -3,6 +3,7 @@
 
 #include "FarmFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
@@ -334,7 +335,7 @@ TEST_F(JiaYuanPetTest, FindPanelTellsTheStoryOfItsRewardType) {
 
 TEST_F(JiaYuanPetTest, TheFindPanelShowsThePetAndTheRewardOfTheResult) {
     Receive(Home({{"m", 2}}));
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 8}, {"c", "3|0|50"}, {"d", 290}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 8}, {"c", "3|0|50"}, {"d", 290}});
     auto* p = Open<JiaYuanPetResultPanel>(PANEL_ID::JiaYuanPetResultPanel);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->txtDesc.Get()->text(),

@@ -18,7 +18,7 @@ json Plot(const std::string& name, int pos) {
             {"j", json::array()}, {"k", json::array()}, {"l", json::array()}};
 }
 json District(int street, const std::string& name) {
-    return {{"pd", 1115}, {"a", street}, {"b", 4}, {"c", name}, {"roles", {Plot("我", 0), Plot("邻居", 5)}}};
+    return {{"pd", JieQuModel::kPd}, {"a", street}, {"b", 4}, {"c", name}, {"roles", {Plot("我", 0), Plot("邻居", 5)}}};
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hub/bag/JiaYuanHouseArgs.h"
 #include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
@@ -28,7 +29,7 @@ class BagDialogTest : public BagTest {
 protected:
     // The item dialog on a bag entry, as a bag cell opens it.
     BuyPanel* OpenEntry(int32_t itemId, int32_t num) {
-        Receive(nlohmann::json{{"pd", 1003}, {"a", {{{"a", 1}, {"b", itemId}, {"c", num}}}}}.dump());
+        Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", {{{"a", 1}, {"b", itemId}, {"c", num}}}}}.dump());
         BuyPanel* p = Open<BuyPanel>(PANEL_ID::BuyPanel);
         EXPECT_NE(p, nullptr);
         if (p) p->Create(bag().GetItemByIndex(1));

@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/info/EquipInfoOneArgs.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/BuyPanel.h"
@@ -21,7 +22,7 @@ namespace {
 std::string Bag(int from, int count, int itemId) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < count; ++i) list.push_back({{"a", from + i}, {"b", itemId}, {"c", 1}});
-    return nlohmann::json{{"pd", 1003}, {"a", list}}.dump();
+    return nlohmann::json{{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", list}}.dump();
 }
 
 // The item ids the grid's records hold, row by row, 0 for an empty place.

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/title/ChengHaoModel.h"
 #include "hub/title/TitleBar.h"
 #include "hub/title/TitlePanel.h"
@@ -43,16 +44,16 @@ protected:
 } // namespace
 
 TEST_F(TitlePanelTest, OwnedTitlesComeNewestFirstThenTheRestById) {
-    Receive({{"pd", 1086}, {"als", {5, 9, 200001, 5}}, {"nowUseId", 0}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", {5, 9, 200001, 5}}, {"nowUseId", 0}});
     EXPECT_EQ(Listed(), (std::vector<int>{9, 5, 1, 3, 20}));
-    Receive({{"pd", 1086}, {"als", {7}}, {"nowUseId", 7}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", {7}}, {"nowUseId", 7}});
     EXPECT_EQ(Listed(), (std::vector<int>{7, 9, 5, 1, 3, 20}));
     // The main screen's prompts read the same titles.
     ASSERT_TRUE(hub.chIds);
     EXPECT_EQ(*hub.chIds, (std::vector<int32_t>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
     // Ids of 2^64 - 1 (once -1) are no titles and leave the worn one as it is.
-    Receive({{"pd", 1086}, {"als", {18446744073709551615ULL}}, {"nowUseId", 18446744073709551615ULL}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", {18446744073709551615ULL}}, {"nowUseId", 18446744073709551615ULL}});
     EXPECT_EQ(*hub.chIds, (std::vector<int32_t>{5, 9, 200001, 7}));
     EXPECT_EQ(hub.nowUseChengHao, 7);
 }
@@ -65,7 +66,7 @@ TEST_F(TitlePanelTest, ARowsPictureTakesItsOwnPixelSize) {
                              {{"wide", plat::AssetKind::Texture, png}});
     for (StaticTitleVo& t : tables.staticTitlePool->datapool)
         if (t.id == 9) t.icon = "wide";
-    Receive({{"pd", 1086}, {"als", {9}}, {"nowUseId", 0}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", {9}}, {"nowUseId", 0}});
     auto* p = Open<TitlePanel>(PANEL_ID::TitlePanel);
     ASSERT_TRUE(p);
     TitleBar* nine = BarOf(p, 9);
@@ -76,7 +77,7 @@ TEST_F(TitlePanelTest, ARowsPictureTakesItsOwnPixelSize) {
 }
 
 TEST_F(TitlePanelTest, WearingSendsTheIdAndTheButtonsSwapOnlyOnTheReply) {
-    Receive({{"pd", 1086}, {"als", {5, 9}}, {"nowUseId", 5}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", {5, 9}}, {"nowUseId", 5}});
     auto* p = Open<TitlePanel>(PANEL_ID::TitlePanel);
     ASSERT_TRUE(p);
     TitleBar* nine = BarOf(p, 9);
@@ -93,7 +94,7 @@ TEST_F(TitlePanelTest, WearingSendsTheIdAndTheButtonsSwapOnlyOnTheReply) {
     EXPECT_EQ(Sent(255)[0]["id"], 9);
     EXPECT_TRUE(Shown(nine->btnChange));
 
-    Receive({{"pd", 1086}, {"als", nlohmann::json::array()}, {"nowUseId", 9}});
+    Receive({{"pd", Opcodes::RESPONSE_CHENGHAO}, {"als", nlohmann::json::array()}, {"nowUseId", 9}});
     nine = BarOf(p, 9);
     ASSERT_TRUE(nine);
     EXPECT_FALSE(Shown(nine->btnChange));

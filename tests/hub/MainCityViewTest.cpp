@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "hub/MainBtnState.h"
 #include "hub/MainPanel.h"
@@ -142,7 +143,7 @@ TEST_F(MainCityViewTest, ButtonsOpenTheirPanelsByNameAndUnknownNamesNothing) {
 TEST_F(MainCityViewTest, AButtonClicksItsTutorialTipBeforeItOpens) {
     GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 15; };
     std::vector<int> raised;
-    EventCenter::instance->AddListener(1081, CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
+    EventCenter::instance->AddListener(OpenSystemModel::kPd, CallBackFunctionWithObject::Keyed(this, 1, [&](const EventParam& v) {
                                            if (const int* id = std::any_cast<int>(&v)) raised.push_back(*id);
                                        }));
     EnterCity();
@@ -228,13 +229,13 @@ TEST_F(MainCityViewTest, DotsFollowTheirFlagsOnlyInTheCityView) {
     RedPointManager& d = *RedPointManager::Instance();
     d.blXinYangShenXiang = true;
     d.blZuDuiZhanTask = true;
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_FALSE(Find(kMap + "btnXinYangShenXiang/xinyangshenxiangPt")->activeSelf());
     EventCenter::instance->CallEvent(GameEventTypeDefine::ChangeMainPanel, 2);
     EXPECT_TRUE(Find(kMap + "btnXinYangShenXiang/xinyangshenxiangPt")->activeSelf());
     EXPECT_TRUE(Find(kMap + "btnZuDui/zuduiPt")->activeSelf());
     d.blZuDuiZhanTask = false;
-    Raise(1068);
+    Raise(Opcodes::RESPONSE_GROUP_INFO);
     EXPECT_FALSE(Find(kMap + "btnZuDui/zuduiPt")->activeSelf());
 }
 

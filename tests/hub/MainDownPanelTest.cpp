@@ -4,12 +4,16 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "equip/model/EquipJianDingModel.h"
+#include "equip/model/EquipModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/screen/HeroPanelArgs.h"
+#include "home/model/JiaYuanModel.h"
 #include "hub/MainDownPanel.h"
 #include "hub/MainPanel.h"
 #include "hub/reddot/RedPointManager.h"
+#include "pvp/battlefield/model/ZhanChangModel.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/rewards/DropItemFlyPanel.h"
@@ -120,10 +124,10 @@ TEST_F(MainDownPanelTest, CityAndBattlePagesSwitchTheMainScreensView) {
 TEST_F(MainDownPanelTest, AWaitingTwoHandedAppraisalPieceLightsTheForgeDot) {
     StartScene();
     JianDing(5001, 10);
-    Raise(1072);
+    Raise(EquipJianDingModel::kPd);
     EXPECT_FALSE(bar()->zhaohuanPT->activeSelf());
     JianDing(5002, 9);
-    Raise(1072);
+    Raise(EquipJianDingModel::kPd);
     EXPECT_TRUE(bar()->zhaohuanPT->activeSelf());
 }
 
@@ -132,22 +136,22 @@ TEST_F(MainDownPanelTest, CityDotFollowsItsEntriesAndTheirGates) {
     StartScene();
     RedPointManager& d = *RedPointManager::Instance();
     d.blJiaYuan = true; // the home entry opens above 1450
-    Raise(1116);
+    Raise(JiaYuanModel::kPd);
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blJueXing = true;
-    Raise(1105);
+    Raise(Opcodes::RESPONSE_ZHUANSHEN);
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
     EXPECT_TRUE(bar()->zhuChengPT1->activeSelf());
     hub.guajiLevel = 1;
     d.blJueXing = false;
-    Raise(1105); // closed gate: the entry keeps its value
+    Raise(Opcodes::RESPONSE_ZHUANSHEN); // closed gate: the entry keeps its value
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
     hub.guajiLevel = 1000;
-    Raise(1105);
+    Raise(Opcodes::RESPONSE_ZHUANSHEN);
     EXPECT_FALSE(bar()->zhuChengPT->activeSelf());
     d.blZhanChang = true; // no gate at all
     hub.guajiLevel = 1;
-    Raise(1141);
+    Raise(ZhanChangModel::kPd);
     EXPECT_TRUE(bar()->zhuChengPT->activeSelf());
 }
 
@@ -155,12 +159,12 @@ TEST_F(MainDownPanelTest, HeroesDotNeedsProgressAndTheOwnCharacter) {
     hub.guajiLevel = 18;
     StartScene();
     RedPointManager::Instance()->blMainZhuangBeiStrength = true;
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_FALSE(bar()->juesePT->activeSelf()); // no own character yet
     auto me = std::make_shared<HeroVo>();
     me->isMainRole = true;
     pool().heroModel->cells.push_back(me);
-    Raise(1007);
+    Raise(EquipModel::kPd);
     EXPECT_TRUE(bar()->juesePT->activeSelf());
 }
 
@@ -177,7 +181,7 @@ TEST_F(MainDownPanelTest, TheTipFlagLeavesOutTheLateTips) {
     ASSERT_FALSE(flags.empty());
     EXPECT_FALSE(flags.back());
     GuideTipPanel::checkRule = [](const GuideTipPanel& t) { return t.id == 12; };
-    Raise(1081);
+    Raise(OpenSystemModel::kPd);
     EXPECT_TRUE(flags.back());
 }
 

@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "equip/model/EquipModel.h"
@@ -109,7 +110,7 @@ TEST_F(MainPanelTest, EquipmentOverflowOpensQuickSmeltingFromFiveHundredPieces) 
     StartScene();
     EXPECT_FALSE(ui->Asked(395));
     FillBag(500);
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_TRUE(ui->Asked(395));
 }
 
@@ -136,11 +137,11 @@ TEST_F(MainPanelTest, HeroOverflowIsNotAskedWhileRecruitmentIsOpen) {
     ui->confirms.clear();
     ASSERT_NE(ui->Create(PANEL_ID::ZhaoMuPanel), nullptr);
     Step();
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_TRUE(ui->confirms.empty());
     ui->Destroy(PANEL_ID::ZhaoMuPanel);
     AdvanceTime(1.0);
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ConfirmTexts(), std::vector<std::string>{"伙伴超过500个，请前往分解?"});
     // OK goes to the dismantling screen.
     StubPanel(1055, false);
@@ -152,10 +153,10 @@ TEST_F(MainPanelTest, APromptClosedWithoutAnAnswerDoesNotHoldUpTheNext) {
     FillHeroes(500);
     StartScene();
     ASSERT_EQ(ui->confirms.size(), 1u);
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ui->confirms.size(), 1u); // the same prompt is on screen
     ui->confirmOpen = false;            // closed by a view switch
-    Raise(1025);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
     EXPECT_EQ(ui->confirms.size(), 2u);
 }
 
@@ -166,13 +167,13 @@ TEST_F(MainPanelTest, IdleStepRunsOncePerLoginAndALevelOneRoleSeesTheIncomeScree
     StartScene();
     EXPECT_FALSE(ui->Asked(175)); // no idle data yet
     hub.lastGuaJiTime = 5;
-    Raise(1008);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_TRUE(hub.openGuaJi);
     EXPECT_TRUE(ui->Asked(175));
     EXPECT_NE(std::find(ui->closed.begin(), ui->closed.end(), 175), ui->closed.end());
     ui->asked.clear();
-    Raise(1001);
-    Raise(1008);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_FALSE(ui->Asked(175));
 }
 
@@ -299,11 +300,11 @@ TEST_F(MainPanelTest, PaymentOverlayHidesOnEveryEndOfTheHandOver) {
     StartScene();
     plat::GameObject* cover = Find("payRect");
     const int back = main()->gameObject()->GetComponent<plat::UIPanel>()->depth() + 50;
-    for (int event : {GameEventTypeDefine::PaySuccess, GameEventTypeDefine::PayFail, 1004}) {
+    for (int event : {GameEventTypeDefine::PaySuccess, GameEventTypeDefine::PayFail, Opcodes::RESPONSE_SUCCESS_PACKAGE}) {
         SCOPED_TRACE(event);
         cover->SetActive(true);
         cover->GetComponent<plat::UIPanel>()->SetDepth(30000);
-        if (event == 1004) Raise(1004); // a refusal of any request
+        if (event == Opcodes::RESPONSE_SUCCESS_PACKAGE) Raise(Opcodes::RESPONSE_SUCCESS_PACKAGE); // a refusal of any request
         else EventCenter::instance->CallEvent(event, {});
         EXPECT_FALSE(cover->activeSelf());
         EXPECT_EQ(cover->GetComponent<plat::UIPanel>()->depth(), back);

@@ -10,6 +10,7 @@
 #include "campaign/dungeon/FubenHuoDongModel.h"
 #include "campaign/dungeon/FubenTeShuModel.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/OwnedService.h"
 #include "hero/skill/SkillZhuanJingModel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -81,7 +82,7 @@ TEST_F(RedPointFeedTest, SpecialDungeonDotFollowsTheProgressMessageToo) {
     Raise(FubenTeShuModel::kPd);
     EXPECT_FALSE(Hub().blTeShuFuBen);
     hub.guajiLevel = 81;
-    Raise(1008);
+    Raise(Opcodes::RESPONSE_FUBEN);
     EXPECT_TRUE(Hub().blTeShuFuBen);
 }
 

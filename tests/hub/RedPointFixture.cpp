@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/PackageModel.h"
 #include "hub/reddot/RedPointManager.h"
@@ -69,7 +70,7 @@ void RedPointTest::AddItem(int32_t templateId, int32_t num) {
         tables.staticItemPool->datapool.push_back(row);
     }
     nlohmann::json entry = {{"a", int(bag.items.size()) + 1}, {"b", templateId}, {"c", num}};
-    nlohmann::json msg = {{"pd", 1003}, {"a", nlohmann::json::array({entry})}};
+    nlohmann::json msg = {{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", nlohmann::json::array({entry})}};
     bag.Update(msg);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/script/ScriptEnv.h"
 #include "support/LogCapture.h"
@@ -49,7 +50,7 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
     reads().jjc = std::make_shared<HubReads::Jjc>();
     EventCenter& bus = *EventCenter::instance;
     // Before the first end of start nothing is computed.
-    bus.CallEvent(1012, std::any());
+    bus.CallEvent(Opcodes::RESPONSE_JJC_DATA, std::any());
     EXPECT_FALSE(Hub().blJJC);
     Hub().Init();
     EXPECT_TRUE(Hub().blJJC) << "Start computes every flag";
@@ -64,13 +65,13 @@ TEST_F(RedPointTest, TheHubListensFromTheFirstEndOfStartOnceAndAScreenAfterItSee
             *seen = RedPointManager::Instance()->blJJC;
         }
     } screen{&runs, &seen};
-    bus.AddListener(1012, CallBackFunctionWithObject(&screen, &Screen::On));
+    bus.AddListener(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(&screen, &Screen::On));
     reads().jjc->todayAttackTimes = 5;
     reads().jjc->todayReward = true;
-    bus.CallEvent(1012, std::any(3)); // an int argument, not a message
+    bus.CallEvent(Opcodes::RESPONSE_JJC_DATA, std::any(3)); // an int argument, not a message
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(seen) << "the screen's listener read the flag the hub had just recomputed";
-    bus.RemoveListener(1012, CallBackFunctionWithObject(&screen, &Screen::On));
+    bus.RemoveListener(Opcodes::RESPONSE_JJC_DATA, CallBackFunctionWithObject(&screen, &Screen::On));
 }
 
 TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomputed) {
@@ -90,11 +91,11 @@ TEST_F(RedPointTest, AScreensHeroListenerReadsTheMainRoleFlagsTheHubJustRecomput
         bool* seen;
         void On(const std::any&) { *seen = RedPointManager::Instance()->blHeroZhuangBeiStrength; }
     } screen{&seen};
-    EventCenter::instance->AddListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
+    EventCenter::instance->AddListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&screen, &Screen::On));
     pool().roleVo.gold = 100;
-    EventCenter::instance->CallEvent(1025, std::any());
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO, std::any());
     EXPECT_TRUE(seen) << "the line-up aggregate took the main role's fresh flag before the screen ran";
-    EventCenter::instance->RemoveListener(1025, CallBackFunctionWithObject(&screen, &Screen::On));
+    EventCenter::instance->RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, CallBackFunctionWithObject(&screen, &Screen::On));
 }
 
 TEST_F(RedPointTest, AResetClearsEveryFlagAndTheStandIns) {

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/role/RenamePanel.h"
 #include "hub/role/RenameRule.h"
 
@@ -70,11 +71,11 @@ TEST_F(RenamePanelTest, TheDialogStaysUntilTheServerTakesTheName) {
     Try(p, "新名字");
     ASSERT_EQ(Sent(251).size(), 1u);
     ui->tips.clear();
-    Receive({{"pd", 1002}, {"ok", false}, {"roleName", "新名字"}, {"templateId", 80000001}});
+    Receive({{"pd", Opcodes::RESPONSE_CREATE_ROLE}, {"ok", false}, {"roleName", "新名字"}, {"templateId", 80000001}});
     EXPECT_EQ(ui->tips, std::vector<std::string>{"该名字已被使用"});
     EXPECT_TRUE(ui->GetPanelById(PANEL_ID::RenamePanel));
     ui->tips.clear();
-    Receive({{"pd", 1002}, {"ok", true}, {"roleName", "新名字"}, {"templateId", 80000001}});
+    Receive({{"pd", Opcodes::RESPONSE_CREATE_ROLE}, {"ok", true}, {"roleName", "新名字"}, {"templateId", 80000001}});
     EXPECT_EQ(ui->tips, std::vector<std::string>{"修改成功"});
     EXPECT_EQ(pool().roleVo.roleName, "新名字");
     Step();

@@ -5,11 +5,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "hero/view/HeroStarComponent.h"
 #include "hub/MainPanel.h"
 #include "hub/RoleResPanel.h"
 #include "hub/reddot/RedPointManager.h"
+#include "minigame/data/FeiJiDataPool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -30,7 +32,7 @@ TEST_F(RoleResPanelTest, CurrenciesShowInTheShortNumberFormat) {
     for (const Case c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{99999999, "9999万"}, Case{100000000, "1亿"}}) {
         pool().roleVo.rmb = int(c.value);
         pool().roleVo.xuejing = int(c.value);
-        Raise(1001);
+        Raise(Opcodes::RESPONSE_ROLE_INFO);
         EXPECT_EQ(Text(res()->txtRmb), c.text);
         EXPECT_EQ(Text(res()->txtXueJing), c.text);
     }
@@ -38,12 +40,12 @@ TEST_F(RoleResPanelTest, CurrenciesShowInTheShortNumberFormat) {
     pool().roleVo.level = 57;
     pool().roleVo.exp = 25;
     pool().roleVo.nextExp = 100;
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_EQ(Text(res()->txtGold), "9876亿");
     EXPECT_EQ(Text(res()->txtLevel), "Lv.57");
     EXPECT_FLOAT_EQ(res()->imgExp->fillAmount(), 0.25f);
     hub.zhanli = 123456789;
-    Raise(1047);
+    Raise(Opcodes::RESPONSE_BUZHEN);
     EXPECT_EQ(Text(res()->txtZhanLi), "123456789");
 }
 
@@ -55,10 +57,10 @@ TEST_F(RoleResPanelTest, HeadIconLoadsOnlyWhenTheTemplateChanges) {
     StartScene();
     EXPECT_EQ(res()->headIcon->texture(), "PicRes/heroIcon/nanzhu");
     res()->headIcon->SetTexture("x");
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_EQ(res()->headIcon->texture(), "x");
     pool().roleVo.templateId = 42; // no row: the head keeps its picture and is not asked again
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     EXPECT_EQ(res()->lastHeadId, 42);
     EXPECT_EQ(res()->headIcon->texture(), "x");
 }
@@ -72,7 +74,7 @@ TEST_F(RoleResPanelTest, RebirthNineShowsTheHeadEffect) {
     StartScene();
     EXPECT_EQ(res()->transHeadEffect->childCount(), 0u);
     hub.zhuanshen = 9;
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     Step();
     ASSERT_EQ(res()->transHeadEffect->childCount(), 1u);
     plat::GameObject* eft = res()->transHeadEffect->GetChild(0);
@@ -90,7 +92,7 @@ TEST_F(RoleResPanelTest, TheRebirthBadgeShowsTheCountsPictureAndEffect) {
     for (int count : {3, 12}) {
         SCOPED_TRACE(count);
         hub.zhuanshen = count;
-        Raise(1001);
+        Raise(Opcodes::RESPONSE_ROLE_INFO);
         Step();
         ASSERT_NE(badge->tex.Get(), nullptr);
         EXPECT_EQ(badge->tex->texture(), "PicRes/ZhuanSheng/" + std::to_string(count) + "Z");
@@ -100,7 +102,7 @@ TEST_F(RoleResPanelTest, TheRebirthBadgeShowsTheCountsPictureAndEffect) {
         EXPECT_LE(badge->tex->WorldRect().yMax(), 640.5f);
     }
     hub.zhuanshen = 0;
-    Raise(1001);
+    Raise(Opcodes::RESPONSE_ROLE_INFO);
     Step();
     EXPECT_EQ(badge->gameObject()->childCount(), 0u);
 }
@@ -125,10 +127,10 @@ TEST_F(RoleResPanelTest, TheDailyDotSumsTheDailyFlags) {
     StartScene();
     EXPECT_FALSE(res()->riChangPt->activeSelf());
     RedPointManager::Instance()->blFeiJi = true;
-    Raise(2004);
+    Raise(FeiJiDataPool::kPd);
     EXPECT_TRUE(res()->riChangPt->activeSelf());
     RedPointManager::Instance()->blFeiJi = false;
-    Raise(1033);
+    Raise(Opcodes::RESPONSE_EVERYDAYTASK);
     EXPECT_FALSE(res()->riChangPt->activeSelf());
 }
 

@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/GameSettings.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "hub/role/CityDropMenuBar.h"
@@ -200,7 +201,7 @@ TEST_F(SetPanelTest, ProvinceThenCity) {
     EXPECT_TRUE(std::count(ui->closed.begin(), ui->closed.end(), 310));
     EXPECT_EQ(p->txtName1->text(), "北方");
     EXPECT_EQ(p->txtName2->text(), "");
-    Receive({{"pd", 1001}});
+    Receive({{"pd", Opcodes::RESPONSE_ROLE_INFO}});
     EXPECT_EQ(p->txtName1->text(), "北方");
     EXPECT_EQ(p->txtName2->text(), "");
     Step();

@@ -227,7 +227,7 @@ TEST_F(FeiJiResultTest, ARankingAnswerRoutedBeforeThePanelStartsStillShowsTheHin
     ASSERT_EQ(Sent(2017).size(), 1u);
     // A fast server: the answer is routed in the frame that opened the panel, before its start step.
     const json list = json::array({Ranked("b", 600, 33, "乙")});
-    game().dataPool->AddServerData(json{{"pd", 2004}, {"dataMap", {{"code", 1}, {"pktId", 2017}, {"roleList", list}}}}.dump());
+    game().dataPool->AddServerData(json{{"pd", FeiJiDataPool::kPd}, {"dataMap", {{"code", 1}, {"pktId", 2017}, {"roleList", list}}}}.dump());
     game().dataPool->Update();
     Frame();
     FeiJiBattleResultPanel* p = go->GetComponent<FeiJiBattleResultPanel>();

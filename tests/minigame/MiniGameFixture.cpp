@@ -77,7 +77,7 @@ FeiJiDataPool& MiniGameTest::pool() { return *game().dataPool->feiJiDataPool; }
 
 void MiniGameTest::Receive2004(nlohmann::json data) {
     if (!data.contains("code")) data["code"] = 1;
-    Receive(nlohmann::json{{"pd", 2004}, {"dataMap", std::move(data)}});
+    Receive(nlohmann::json{{"pd", FeiJiDataPool::kPd}, {"dataMap", std::move(data)}});
 }
 
 nlohmann::json MiniGameTest::Role(const nlohmann::json& keys) {

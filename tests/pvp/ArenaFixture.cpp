@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
@@ -104,7 +105,7 @@ nlohmann::json ArenaTest::Opponent(const std::string& id, int32_t jifen, const n
 nlohmann::json ArenaTest::Arena(const nlohmann::json& edit) {
     nlohmann::json third = Opponent("r3", 1200);
     third["zhuanshen"] = 2;
-    nlohmann::json m = {{"pd", 1012},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_JJC_DATA},
                         {"roleList", {Opponent("r1", 1010), Opponent("r2", 990), third}},
                         {"winTime", 8},
                         {"jjcReward", ""},
@@ -120,7 +121,7 @@ nlohmann::json ArenaTest::Arena(const nlohmann::json& edit) {
 }
 
 nlohmann::json ArenaTest::Role(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1001}, {"a", 1}, {"b", "10001"}, {"c", "勇者"}, {"e", 120}, {"f", 100}, {"g", 10000},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_ROLE_INFO}, {"a", 1}, {"b", "10001"}, {"c", "勇者"}, {"e", 120}, {"f", 100}, {"g", 10000},
                         {"h", 10}, {"i", 0}, {"platUserName", "p"}, {"j", 4}, {"k", 1}, {"m", 1000}, {"o", 0},
                         {"jjJifen", 1000}, {"jjcTime", 5}, {"buyJjcTimes", 0}, {"rongyu", 0}, {"youqingdian", 0},
                         {"ronglian", 0}, {"jiban", 0}, {"xuejing", 0}, {"totalRmb", 0}, {"wujingbi", 0},

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -79,7 +80,7 @@ TEST_F(ArenaPanelTest, OpeningAsksForTheStateAndDrawsOnItsAnswer) {
     EXPECT_TRUE(Rows(p).empty());
 
     role().jjcTime = 3;
-    EventCenter::instance->CallEvent(1001, {}); // the role record's event
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_ROLE_INFO, {}); // the role record's event
     EXPECT_EQ(p->txtChallengeTime->text(), "3/5");
 }
 

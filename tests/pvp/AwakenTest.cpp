@@ -1,6 +1,7 @@
 #include "BattlefieldFixture.h"
 
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "pvp/battlefield/events/ZhanChangJueXingPanel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -89,7 +90,7 @@ TEST_F(AwakenTest, ThePopupClosesOnlyAfterARealAnswerOrARefusal) {
     EventCenter::instance->CallEvent(ZhanChangModel::kPd, {}); // a closing screen's nudge, no message
     Click(std::string(kPopup) + "btnClose");
     EXPECT_TRUE(IsOpen(PANEL_ID::ZhanChangJueXingResultPanel));
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 314}}); // another request's answer
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 314}}); // another request's answer
     Click(std::string(kPopup) + "btnClose");
     EXPECT_TRUE(IsOpen(PANEL_ID::ZhanChangJueXingResultPanel));
 
@@ -103,7 +104,7 @@ TEST_F(AwakenTest, ThePopupClosesOnlyAfterARealAnswerOrARefusal) {
     TapHero(again, 0, 0);
     Click(std::string(kWin) + "btnJueXing");
     Frame();
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 315}}); // refused
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 315}}); // refused
     Click(std::string(kPopup) + "btnClose");
     Frame();
     EXPECT_FALSE(IsOpen(PANEL_ID::ZhanChangJueXingResultPanel));

@@ -80,7 +80,7 @@ nlohmann::json BattlefieldTest::Heros(int n, int awake) {
 }
 
 nlohmann::json BattlefieldTest::Run(const nlohmann::json& keys, bool copy) {
-    nlohmann::json m = {{"pd", copy ? 1143 : 1141}, {"a", 0}, {"b", 3}, {"c", 0}, {"d", 0},
+    nlohmann::json m = {{"pd", copy ? KuangYeZhanChangModel::kPd : ZhanChangModel::kPd}, {"a", 0}, {"b", 3}, {"c", 0}, {"d", 0},
                         {"l", nlohmann::json::array()}, {"m", nlohmann::json::array()}, {"e", 0},
                         {"f", nlohmann::json::array()}, {"g", nlohmann::json::array()}, {"h", nlohmann::json::array()},
                         {"i", 0}, {"j", 0}, {"k", 0}, {"heros", nlohmann::json::array()},

@@ -70,7 +70,7 @@ protected:
         return b;
     }
     std::string BoardText(const std::string& path) { return Text(std::string(kBoard) + path); }
-    static json News(std::vector<json> entries) { return json{{"pd", 1124}, {"als", std::move(entries)}}; }
+    static json News(std::vector<json> entries) { return json{{"pd", ZhenYingModel::kPdDanMu}, {"als", std::move(entries)}}; }
     static json Entry(const std::string& winner, int streak, bool zj = false) {
         return json{{"a", winner}, {"b", "对手"}, {"c", 1}, {"d", streak}, {"e", zj}};
     }

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiJuDianCell.h"
 #include "pvp/campwar/battleday/ZhenYingZhanZhunBeiPanel.h"
@@ -194,7 +195,7 @@ TEST_F(CampWarDayTest, HubRankReadsTheCampWarBoard) {
     ranks->meRank = std::make_shared<RankVo>();
     ranks->meRank->rank = 33;
     game().dataPool->rankModel = std::move(ranks);
-    Receive(json{{"pd", 1041}, {"meRank", {{"rank", 33}}}, {"roleList", json::array()}});
+    Receive(json{{"pd", Opcodes::RESPONSE_RANK}, {"meRank", {{"rank", 33}}}, {"roleList", json::array()}});
     EXPECT_EQ(Text(std::string(kHub) + "base/top/txtRank"), "前100");
 }
 
@@ -210,7 +211,7 @@ TEST_F(CampWarDayTest, RankingDrawsRowsSquadsAndOneMarkedRow) {
     ASSERT_EQ(Sent(20).size(), 1u);
     EXPECT_EQ(Sent(20)[0]["rankId"], 9);
     const json hero = {{"templateId", 10001}, {"star", 5}};
-    const json board = {{"pd", 1041}, {"rankType", 1},
+    const json board = {{"pd", Opcodes::RESPONSE_RANK}, {"rankType", 1},
                         {"meRank", {{"rank", 0}, {"roleName", "me"}, {"jifen", 7}}},
                         {"roleList",
                          {{{"rank", 1}, {"roleName", "a"}, {"jifen", 90}, {"duiwu1", {hero, hero}}},

@@ -70,7 +70,7 @@ protected:
                 {"g", id2.empty() ? "" : "n" + id2}, {"h", 0}, {"i", rank}, {"j", win}, {"ya1", 0}, {"ya2", 0}};
     }
     static json Bouts(const std::vector<json>& list, int operate = 1) {
-        return {{"pd", 1120}, {"operate", operate}, {"day", 6}, {"biwuList", list}};
+        return {{"pd", ZhenYingModel::kPdBiWu}, {"operate", operate}, {"day", 6}, {"biwuList", list}};
     }
     static bool Black(plat::GameObject* go) {
         auto* s = go ? go->GetComponent<plat::UISprite>() : nullptr;
@@ -430,7 +430,7 @@ TEST_F(CampWarFinalsTest, TheMailListTotalsTheWinningsAndClaimsOnlyWaitingReward
     auto* mails = Open<ZhenYingZhanYaZhuInfoPanel>(PANEL_ID::ZhenYingZhanYaZhuInfoPanel);
     ASSERT_TRUE(mails);
     EXPECT_EQ(Sent(292).back()["operate"], 4);
-    Receive(json{{"pd", 1119},
+    Receive(json{{"pd", ZhenYingModel::kPdEmail},
                  {"operate", 1},
                  {"rmb", 300},
                  {"xuejing", 40},
@@ -461,7 +461,7 @@ TEST_F(CampWarFinalsTest, ADecidedBoutsVideoPlaysTheBattlesOfItsRecordOneAfterAn
     ZhenYingZhanJueZhanPanel* board = OpenBoard();
     ASSERT_TRUE(board);
     session().ClearRequests();
-    Receive(json{{"pd", 1118}, {"a", 15}, {"b", 1}, {"c", log}, {"d", 1}, {"e", log}, {"f", 2}});
+    Receive(json{{"pd", ZhenYingModel::kPdBattle}, {"a", 15}, {"b", 1}, {"c", log}, {"d", 1}, {"e", log}, {"f", 2}});
     ASSERT_TRUE(IsOpen(PANEL_ID::BattlePanel2));
     EXPECT_EQ(Sent(293).back()["operate"], 5) << "the war data is asked for again";
     ui->Destroy(PANEL_ID::BattlePanel2);

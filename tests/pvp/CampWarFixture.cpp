@@ -68,7 +68,7 @@ ZhenYingModel& CampWarTest::model() { return *game().dataPool->zhenYingModel; }
 void CampWarTest::Now(int64_t ms) { game().dataPool->SetServerTime(ms); }
 
 nlohmann::json CampWarTest::War(int day, const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1121}, {"a1", false}, {"b1", -1}, {"c1", 0}, {"d1", 0}, {"e1", 0}, {"f1", 0}, {"g1", 0},
+    nlohmann::json m = {{"pd", ZhenYingModel::kPdData}, {"a1", false}, {"b1", -1}, {"c1", 0}, {"d1", 0}, {"e1", 0}, {"f1", 0}, {"g1", 0},
                         {"h1", 0}, {"i1", 0}, {"a", 0}, {"b", 0}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0},
                         {"h", 0}, {"i", 0}, {"j", 0}, {"k", 0}, {"l", 0}, {"m", 0}, {"n", kStart},
                         {"o", kStart + 8 * kDay}, {"p", 0}, {"q", 3}, {"r", day}, {"s", nlohmann::json::array()},

@@ -27,7 +27,7 @@ protected:
     // squad 3 is empty.
     void Load(int day) {
         Receive(War(day, {{"a1", day != 1}}));
-        Receive(json{{"pd", 1122}, {"a", {1, 2, 0, 0, 0, 0}}, {"b", {3, 9, 0, 0, 0, 0}}, {"c", {0, 0, 0, 0, 0, 0}},
+        Receive(json{{"pd", ZhenYingModel::kPdBuZhen}, {"a", {1, 2, 0, 0, 0, 0}}, {"b", {3, 9, 0, 0, 0, 0}}, {"c", {0, 0, 0, 0, 0, 0}},
                      {"g", {80000001, 10002, 0, 0, 0, 0}}, {"h", {10003, 10009, 0, 0, 0, 0}}, {"i", {0, 0, 0, 0, 0, 0}},
                      {"d", 111}, {"e", 222}, {"f", 333}});
     }
@@ -143,7 +143,7 @@ TEST_F(CampWarLineUpTest, LaterDaysOnlyReorderAndSendEachSwap) {
     EXPECT_EQ(orders[1]["roleId"], "1#3#2");
     EXPECT_EQ(Index(1, 0), 3); // squad 2 went first, then changed places with the empty third
     EXPECT_EQ(Index(3, 0), 1);
-    Receive(json{{"pd", 1122}, {"a", {1, 0, 0, 0, 0, 0}}, {"b", json::array()}, {"c", json::array()}, {"g", json::array()},
+    Receive(json{{"pd", ZhenYingModel::kPdBuZhen}, {"a", {1, 0, 0, 0, 0, 0}}, {"b", json::array()}, {"c", json::array()}, {"g", json::array()},
                  {"h", json::array()}, {"i", json::array()}, {"d", 0}, {"e", 0}, {"f", 0}});
     EXPECT_EQ(p->teamStr, "1#2#3");
     EXPECT_EQ(Index(1, 0), 1);

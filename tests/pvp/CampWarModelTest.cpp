@@ -95,24 +95,24 @@ TEST_F(CampWarModelTest, TheCampChannelOpensOnlyWhileTheWarRunsForAPlayerWithACa
 }
 
 TEST_F(CampWarModelTest, BoutsMergeByNumberAndKeepTheirObjects) {
-    Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 6}, {"biwuList", {Bout(1), Bout(2)}}});
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 1}, {"day", 6}, {"biwuList", {Bout(1), Bout(2)}}});
     ASSERT_EQ(model().biwuList.size(), 2u);
     const ZhenYingBiWuVo* first = model().GetBiWuVo(1);
-    Receive(json{{"pd", 1120}, {"operate", 4}, {"day", 7}, {"biwuList", {Bout(1, {{"j", "r1"}, {"zhuanshen1", 2}}), 5, json{{"a", "x"}}}}});
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 4}, {"day", 7}, {"biwuList", {Bout(1, {{"j", "r1"}, {"zhuanshen1", 2}}), 5, json{{"a", "x"}}}}});
     ASSERT_EQ(model().biwuList.size(), 2u); // the number and the element without one add nothing
     EXPECT_EQ(model().GetBiWuVo(1), first);
     EXPECT_EQ(first->winId, "r1");
     EXPECT_EQ(first->zhuanshen1, 2);
     EXPECT_EQ(first->zl23, 23);
     EXPECT_EQ(model().day, 7);
-    Receive(json{{"pd", 1120}, {"operate", 4}, {"day", 7}, {"biwuList", {Bout(3)}}});
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 4}, {"day", 7}, {"biwuList", {Bout(3)}}});
     EXPECT_EQ(model().biwuList.back()->rank, 3);
-    Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 7}, {"biwuList", json::array()}});
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 1}, {"day", 7}, {"biwuList", json::array()}});
     EXPECT_TRUE(model().biwuList.empty());
 }
 
 TEST_F(CampWarModelTest, OnlyThePresentBattlesAreMade) {
-    Receive(json{{"pd", 1118}, {"a", 15}, {"b", 2}, {"c", BattleLog()}, {"d", 1}, {"e", BattleLog()}, {"f", 2}});
+    Receive(json{{"pd", ZhenYingModel::kPdBattle}, {"a", 15}, {"b", 2}, {"c", BattleLog()}, {"d", 1}, {"e", BattleLog()}, {"f", 2}});
     const ZhenYingBattle& b = *model().zhenYingBattle;
     ASSERT_TRUE(b.battle1 && b.battle2);
     EXPECT_FALSE(b.battle3);
@@ -121,7 +121,7 @@ TEST_F(CampWarModelTest, OnlyThePresentBattlesAreMade) {
 }
 
 TEST_F(CampWarModelTest, StreakNewsReachTheMarqueeOnlyWhileTheLiveBoardIsClosed) {
-    const json news = {{"pd", 1124},
+    const json news = {{"pd", ZhenYingModel::kPdDanMu},
                        {"als", {json{{"a", "甲"}, {"b", "乙"}, {"c", 1}, {"d", 5}, {"e", true}},
                                 json{{"a", "甲"}, {"b", "乙"}, {"c", 2}, {"d", 4}, {"e", true}},
                                 json{{"a", "甲"}, {"b", "乙"}, {"c", 1}, {"d", 3}, {"e", false}}, "x"}}};
@@ -137,16 +137,16 @@ TEST_F(CampWarModelTest, StreakNewsReachTheMarqueeOnlyWhileTheLiveBoardIsClosed)
 }
 
 TEST_F(CampWarModelTest, ListsAreRebuiltAndSquadsRefilled) {
-    Receive(json{{"pd", 1123}, {"als", {json{{"a", 1}, {"b", 2}, {"c", 0}, {"d", false}}, json{{"a", 2}, {"b", 0}, {"c", 0}, {"d", true}}}}});
-    Receive(json{{"pd", 1123}, {"als", {json{{"a", 2}, {"b", 1}, {"c", 0}, {"d", true}}}}});
+    Receive(json{{"pd", ZhenYingModel::kPdTask}, {"als", {json{{"a", 1}, {"b", 2}, {"c", 0}, {"d", false}}, json{{"a", 2}, {"b", 0}, {"c", 0}, {"d", true}}}}});
+    Receive(json{{"pd", ZhenYingModel::kPdTask}, {"als", {json{{"a", 2}, {"b", 1}, {"c", 0}, {"d", true}}}}});
     ASSERT_EQ(model().taskList.size(), 1u);
     EXPECT_EQ(model().GetZhenYingTaskVo(1), nullptr);
     EXPECT_EQ(model().GetZhenYingTaskVo(2)->num, 1);
-    Receive(json{{"pd", 1125}, {"als", {json{{"a", 9}, {"b", "x"}, {"c", "y"}, {"d", 1}, {"e", 3}, {"f", true}, {"g", 6000000000LL},
+    Receive(json{{"pd", ZhenYingModel::kPdLog}, {"als", {json{{"a", 9}, {"b", "x"}, {"c", "y"}, {"d", 1}, {"e", 3}, {"f", true}, {"g", 6000000000LL},
                                              {"h", false}, {"i", 1}, {"j", 2}}}}});
     ASSERT_EQ(model().logList.size(), 1u);
     EXPECT_EQ(model().logList[0]->time, 6000000000LL);
-    Receive(json{{"pd", 1122}, {"a", {1, 0, 2, 0, 0, 0}}, {"b", {0, 0, 0, 0, 0, 0}}, {"c", {3, 0, 0, 0, 0, 0}},
+    Receive(json{{"pd", ZhenYingModel::kPdBuZhen}, {"a", {1, 0, 2, 0, 0, 0}}, {"b", {0, 0, 0, 0, 0, 0}}, {"c", {3, 0, 0, 0, 0, 0}},
                  {"g", {80000001, 0, 10001, 0, 0, 0}}, {"h", {0, 0, 0, 0, 0, 0}}, {"i", {10002, 0, 0, 0, 0, 0}},
                  {"d", 100}, {"e", 0}, {"f", 30}});
     EXPECT_EQ(model().duiwu1, (std::vector<int32_t>{1, 0, 2, 0, 0, 0}));
@@ -157,7 +157,7 @@ TEST_F(CampWarModelTest, ListsAreRebuiltAndSquadsRefilled) {
 TEST_F(CampWarModelTest, TheHubAndTheRedDotsReadTheWar) {
     HubReads::Get() = HubReads();
     Receive(War(1, {{"a1", true}, {"c1", 2}}));
-    Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 4}, {"biwuList", json::array()}});
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 1}, {"day", 4}, {"biwuList", json::array()}});
     const auto& reads = HubReads::Get().zhenYing;
     ASSERT_TRUE(reads);
     EXPECT_EQ(reads->startTime, kStart);

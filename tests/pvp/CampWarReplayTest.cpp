@@ -18,6 +18,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanReplayChain.h"
 #include "pvp/campwar/battleday/ZhenYingZhanResultPanel.h"
 #include "pvp/campwar/model/ZhenYingLogVo.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
 #include "ui/lists/SelfScrollView.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -36,7 +37,7 @@ json Entry(int index, const std::string& attacker, const std::string& defender, 
 json Log(int count) {
     json als = json::array();
     for (int i = 0; i < count; ++i) als.push_back(Entry(i + 1, "甲" + std::to_string(i), "乙", 1, 3, i % 3 == 0));
-    return {{"pd", 1125}, {"als", als}};
+    return {{"pd", ZhenYingModel::kPdLog}, {"als", als}};
 }
 
 json BattleLog(const std::string& attacker) {
@@ -49,7 +50,7 @@ json BattleLog(const std::string& attacker) {
 
 // A match record of `battles` battles, the n-th fought by "第n".
 json Match(int battles) {
-    json m = {{"pd", 1118}, {"a", 15}, {"b", 1}};
+    json m = {{"pd", ZhenYingModel::kPdBattle}, {"a", 15}, {"b", 1}};
     const char* keys[][2] = {{"c", "d"}, {"e", "f"}, {"g", "h"}};
     for (int i = 0; i < battles; ++i) {
         m[keys[i][0]] = BattleLog("第" + std::to_string(i + 1));
@@ -179,7 +180,7 @@ TEST_F(CampWarReplayTest, LogRowsFollowTheEndUntilDraggedAndAskForTheirReplay) {
     EXPECT_EQ(list->startIndex, 3);
     EXPECT_EQ(Row(PANEL_ID::ZhenYingZhanHuiZhanLogPanel, 30), nullptr);
     // an empty log: an empty list at its top
-    Receive(json{{"pd", 1125}, {"als", json::array()}});
+    Receive(json{{"pd", ZhenYingModel::kPdLog}, {"als", json::array()}});
     EXPECT_EQ(list->GetChildNum(), 0);
     EXPECT_EQ(list->dragObjectPos.y, 0.0f);
 }

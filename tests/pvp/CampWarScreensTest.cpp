@@ -184,7 +184,7 @@ protected:
     }
     static json States() {
         // 1 in progress, 2 claimed, 3 claimable above its target, 4 and 5 unreported
-        return {{"pd", 1123},
+        return {{"pd", ZhenYingModel::kPdTask},
                 {"als", {json{{"a", 1}, {"b", 1}, {"c", 0}, {"d", false}}, json{{"a", 2}, {"b", 1}, {"c", 0}, {"d", true}},
                          json{{"a", 3}, {"b", 6}, {"c", 0}, {"d", false}}}}};
     }

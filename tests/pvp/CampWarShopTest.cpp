@@ -3,9 +3,11 @@
 
 #include "CampWarFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/reddot/RedPointTool.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanShopItemBar.h"
 #include "pvp/campwar/panels/ZhenYingZhanShopPanel.h"
 #include "shop/store/ShopDataVo.h"
@@ -59,7 +61,7 @@ protected:
 
     // A pd 1052 of the camp stocks, then `edit`.
     void Stock(const std::vector<int>& limited, const std::vector<int>& regular, json edit = json::object()) {
-        json m = {{"pd", 1052}, {"zyYouXianShop", limited}, {"zyShop", regular}, {"zyShuaXin", 20}};
+        json m = {{"pd", ShopDataVo::kPd}, {"zyYouXianShop", limited}, {"zyShop", regular}, {"zyShuaXin", 20}};
         for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
         Receive(m);
     }
@@ -178,7 +180,7 @@ TEST_F(CampWarShopTest, ARefreshNeedsTheDiamondsAndReportsOnlyWhenTaken) {
     game().dataPool->roleVo.rmb = 100;
     Click(Find(W("btnShuaXin")));
     ui->PressOK();
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
     Stock({}, {9010});
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -189,7 +191,7 @@ TEST_F(CampWarShopTest, AnEmptyStockStillShowsTheCoins) {
     EXPECT_EQ(Text(W("coins/txtNowZhenYing")), "350") << "before any shop state";
     Stock({8001}, {});
     game().dataPool->roleVo.zhengying = 120;
-    Receive(json{{"pd", 1052}});
+    Receive(json{{"pd", ShopDataVo::kPd}});
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(p->scroller->GetChildNum(), 0);
     EXPECT_EQ(Text(W("coins/txtNowZhenYing")), "120");
@@ -199,7 +201,7 @@ TEST_F(CampWarShopTest, TheShopDotOnTheLastDayFollowsTheStockAndPurchases) {
     game().dataPool->roleVo.level = 61;
     Now(kStart + 8 * kDay - 3600000);
     Receive(War(9));
-    Receive(json{{"pd", 1120}, {"operate", 1}, {"day", 9}, {"biwuList", json::array()}}); // the dot counts the bouts' day
+    Receive(json{{"pd", ZhenYingModel::kPdBiWu}, {"operate", 1}, {"day", 9}, {"biwuList", json::array()}}); // the dot counts the bouts' day
     struct Case {
         const char* what;
         std::vector<int> limited, regular, bought;

@@ -1,6 +1,7 @@
 #include "BattlefieldFixture.h"
 
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "hub/title/ChengHaoModel.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
@@ -99,7 +100,7 @@ TEST_F(KuangYeEntryTest, TitleButtonsFollowTwelveWinsAndOwnership) {
     game().dataPool->chenghaoModel = MakeOwnedService<ChengHaoModel>();
     ChengHaoModel* titles = game().dataPool->chenghaoModel.get();
     titles->chIds.push_back(100096);
-    EventCenter::instance->CallEvent(ChengHaoModel::kPd, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_CHENGHAO, {});
     EXPECT_TRUE(Active(W("groupTitle/objYiLingQuChengHao")));
     EXPECT_FALSE(Active(W("groupTitle/btnLingQuChengHao")));
     EXPECT_FALSE(Active(W("groupTitle/btnChaKanChengHao")));

@@ -3,6 +3,7 @@
 #include "battle/record/BattleModel.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "pvp/battlefield/model/ZhanChangModel.h"
 #include "pvp/battlefield/panels/ZhanChangBattlePanel.h"
@@ -182,7 +183,7 @@ TEST_F(LineUpTest, TheModesRecordIsTakenPastAnotherAndSkipComesWithRoundTwo) {
     auto mine = std::make_shared<BattleModel>();
     mine->battleType = 20;
     pool.battleModels = {other, mine};
-    EventCenter::instance->CallEvent(1011, {});
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_BATTLE_RESULT, {});
     Frame();
     ASSERT_EQ(pool.battleModels.size(), 1u);
     EXPECT_EQ(pool.battleModels.front(), other);

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "hub/HubReads.h"
 #include "platform/audio/AudioClip.h"
@@ -87,7 +88,7 @@ MoNiZhanTest::~MoNiZhanTest() {
 MoNiZhanModel& MoNiZhanTest::model() { return *game().dataPool->moNiZhanModel; }
 
 json MoNiZhanTest::State(const json& edit) {
-    json m = {{"pd", 1126},
+    json m = {{"pd", MoNiZhanModel::kPd},
               {"logs", {{{"a", 1}, {"b", false}, {"c", 1}, {"d", 1}, {"e", 100}},
                         {{"a", 2}, {"b", true}, {"c", 1}, {"d", 2}, {"e", 150}},
                         {{"a", 3}, {"b", false}, {"c", 2}, {"d", 2}, {"e", 50}}}},
@@ -100,7 +101,7 @@ json MoNiZhanTest::State(const json& edit) {
 json MoNiZhanTest::Record(int battleType, int param, int winCamp) {
     const json side = {{"a", "r"}, {"b", "n"}, {"c", 1}, {"d", 1}};
     const json none = json::array();
-    return {{"pd", 1011}, {"a", battleType}, {"b", param}, {"c", winCamp}, {"d", ""}, {"star", 0}, {"operate", 1},
+    return {{"pd", Opcodes::RESPONSE_BATTLE_RESULT}, {"a", battleType}, {"b", param}, {"c", winCamp}, {"d", ""}, {"star", 0}, {"operate", 1},
             {"battleLog", {{"attacker", side}, {"defencer", side}, {"attackers", none}, {"attackerQqs", none},
                            {"attackerHqs", none}, {"defencers", none}, {"defencerQqs", none}, {"defencerHqs", none},
                            {"roundMps", none}}}};

@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
@@ -16,6 +17,7 @@
 #include "pvp/monizhan/model/MoNiZhanModel.h"
 #include "pvp/monizhan/panels/BaoXianRemindPanel.h"
 #include "pvp/monizhan/panels/MoNiZhanPanel.h"
+#include "social/chat/ChatModel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "platform/widgets/UIPanel.h"
 #include "social/chat/ChatPanel.h"
@@ -174,7 +176,7 @@ TEST_F(MoNiZhanTest, TheRemindersPurchaseStartsTheMatchOnlyOnceTheUsesShow) {
     Click(remind->btnSure.Get());
     EXPECT_FALSE(IsOpen(PANEL_ID::BaoXianRemindPanel));
     EXPECT_EQ(MoNiSent(), (Reqs{{2, 0, 0}}));
-    Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 296}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 296}});
     Receive(supported);
     EXPECT_TRUE(MoNiSent().empty()) << "a refused purchase starts nothing";
     EXPECT_FALSE(p->isStartBattle);
@@ -269,7 +271,7 @@ TEST_F(MoNiZhanTest, AnEnemyIconOpensItsDetailsAndAnEmptyOneNothing) {
 TEST_F(MoNiZhanTest, TheChatWindowShowsTheChatAboveItsBacking) {
     MoNiZhanPanel* p = OpenScreen();
     ASSERT_TRUE(p);
-    Receive(nlohmann::json{{"pd", 1005}, {"a", "Ann"}, {"b", "谁赢？"}, {"c", 1}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0},
+    Receive(nlohmann::json{{"pd", ChatModel::kPd}, {"a", "Ann"}, {"b", "谁赢？"}, {"c", 1}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0},
                            {"h", nullptr}, {"i", "r-Ann"}});
     Click(p->btnChat.Get());
     AdvanceTime(1);

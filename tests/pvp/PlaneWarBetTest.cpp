@@ -5,11 +5,13 @@
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "core/DataPool.h"
 #include "core/MobileMessageTool.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UISprite.h"
 #include "pvp/planewar/finals/WeiMianZhanEmailRewardPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoBar.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuInfoPanel.h"
 #include "pvp/planewar/finals/WeiMianZhanYaZhuPanel.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "social/mail/EmailVo.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectBtn.h"
@@ -147,7 +149,7 @@ TEST_F(PlaneWarBetTest, AConfirmedBetIsToldAndReportedOnlyOnceTheBoutShowsTheSta
         EXPECT_EQ(bets[0]["rmb"], 20);
         EXPECT_EQ(bets[0]["roleId"], "b");
         EXPECT_TRUE(ui->tips.empty()) << "nothing is told before the server answers";
-        if (refused) Receive(json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 301}});
+        if (refused) Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 301}});
         json taken = Bout(26);
         taken["ya2"] = 20;
         Receive(Bouts({taken}, 2));
@@ -182,7 +184,7 @@ TEST_F(PlaneWarBetTest, RewardItemsMergeCurrenciesByTypeAndOtherItemsByTypeAndId
 }
 
 TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup) {
-    Receive(json{{"pd", 1132},
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail},
                  {"operate", 1},
                  {"rmb", 300},
                  {"xuejing", 40},
@@ -191,7 +193,7 @@ TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup
     auto* support = Open<WeiMianZhanYaZhuInfoPanel>(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
     ASSERT_TRUE(support);
     EXPECT_EQ(Sent(300).back()["operate"], 4);
-    Receive(json{{"pd", 1132}, {"operate", 1}, {"rmb", 300}, {"xuejing", 40}, {"emails", json::array()}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 1}, {"rmb", 300}, {"xuejing", 40}, {"emails", json::array()}});
     EXPECT_EQ(Listed(support), (std::vector<int>{2, 3, 5})) << "reward to claim, claimed, text only";
     EXPECT_EQ(support->txtAllReward->text(), "300");
     EXPECT_EQ(support->txtXueJingReward->text(), "40");
@@ -208,7 +210,7 @@ TEST_F(PlaneWarBetTest, EachMailListShowsItsOwnMailsAndAClaimOpensTheRewardPopup
     ASSERT_EQ(Sent(300).size(), 1u);
     EXPECT_EQ(Sent(300)[0]["operate"], 2);
     EXPECT_EQ(Sent(300)[0]["id"], 2);
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 0}, {"c", "3|0|50#1|15|2#3|0|70"}, {"d", 300}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 0}, {"c", "3|0|50#1|15|2#3|0|70"}, {"d", 300}});
     Frame();
     plat::GameObject* popup = ui->GetPanelById(PANEL_ID::WeiMianZhanEmailRewardPanel);
     ASSERT_TRUE(popup);

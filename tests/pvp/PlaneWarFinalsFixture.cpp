@@ -3,6 +3,7 @@
 #include "core/DataPool.h"
 #include "pvp/planewar/finals/WeiMianZhanJueZhanBar.h"
 #include "pvp/planewar/finals/WeiMianZhanJueZhanPanel.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "startup/config/StaticWeiMianZhanYaZhuPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
@@ -24,7 +25,7 @@ PlaneWarFinalsTest::PlaneWarFinalsTest() {
 }
 
 json PlaneWarFinalsTest::Bouts(const std::vector<json>& list, int operate) {
-    return {{"pd", 1133}, {"operate", operate}, {"biwuList", list}, {"day", 21}};
+    return {{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", operate}, {"biwuList", list}, {"day", 21}};
 }
 
 json PlaneWarFinalsTest::Decided(int32_t rank, const std::string& winner) {
@@ -47,7 +48,7 @@ json PlaneWarFinalsTest::Record(int32_t season, const std::vector<int32_t>& rank
         const std::string n = std::to_string(r);
         logs.push_back({{"a", r}, {"b", "t" + n}, {"c", Finalist("t" + n, "天" + n)}, {"d", Finalist("f" + n, "费" + n)}});
     }
-    return {{"pd", 1135}, {"index", season}, {"time", 0}, {"a", 7}, {"b", 9}, {"logs", logs}};
+    return {{"pd", WeiMianZhanModel::kPdMingRenTang}, {"index", season}, {"time", 0}, {"a", 7}, {"b", 9}, {"logs", logs}};
 }
 
 WeiMianZhanJueZhanPanel* PlaneWarFinalsTest::OpenBoard(bool thisSeason) {

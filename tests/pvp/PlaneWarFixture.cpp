@@ -89,7 +89,7 @@ HeroVo& PlaneWarTest::Own(int32_t index, int32_t templateId, int32_t star, int32
 
 nlohmann::json PlaneWarTest::Data(int day, bool baoming, const nlohmann::json& edit) {
     const nlohmann::json team = {0, 0, 0, 0, 0, 0};
-    nlohmann::json m = {{"pd", 1134}, {"a", team}, {"b", team}, {"c", team}, {"g", team}, {"h", team}, {"i", team},
+    nlohmann::json m = {{"pd", WeiMianZhanModel::kPdData}, {"a", team}, {"b", team}, {"c", team}, {"g", team}, {"h", team}, {"i", team},
                         {"d", team}, {"e", team}, {"f", team}, {"j", baoming}, {"k", 1}, {"l", 0}, {"m", 20},
                         {"n", nlohmann::json::array()}, {"o", nlohmann::json::array()}, {"p", 0}, {"q", 0}, {"r", day},
                         {"s", true}, {"t", 0}, {"u", 0}, {"v", 0}, {"w", nlohmann::json::array()}, {"index", 2},

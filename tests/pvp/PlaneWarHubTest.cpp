@@ -133,7 +133,7 @@ TEST_F(PlaneWarHubTest, FinalsReLineUpButtonChecksInOrder) {
     March(10, true);
     Click(hub->btnXiuGai1.Get());
     EXPECT_EQ(LastTip(), "进入决赛才可以调整阵容");
-    Receive(json{{"pd", 1133}, {"operate", 1}, {"biwuList", {Bout(30, "other", "me")}}, {"day", 10}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", 1}, {"biwuList", {Bout(30, "other", "me")}}, {"day", 10}});
     Now(WeiMianZhanYaZhuPanel::GetYaZhuTime(30, 1));
     Click(hub->btnXiuGai1.Get());
     EXPECT_EQ(LastTip(), "赛事支持已经开始，不可调整阵容");
@@ -145,7 +145,7 @@ TEST_F(PlaneWarHubTest, FinalsReLineUpButtonChecksInOrder) {
 
 TEST_F(PlaneWarHubTest, ReLineUpDotUntilTheFinalsLineUpIsSeen) {
     March(10, true);
-    Receive(json{{"pd", 1133}, {"operate", 1}, {"biwuList", {Bout(30, "me", "")}}, {"day", 10}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", 1}, {"biwuList", {Bout(30, "me", "")}}, {"day", 10}});
     WeiMianZhanBaoMingPanel* hub = OpenHub();
     EXPECT_TRUE(hub->xiugaiPt.Get()->activeSelf());
     Click(hub->btnXiuGai1.Get());
@@ -178,10 +178,10 @@ TEST_F(PlaneWarHubTest, DotsFollowMailsAndSignUp) {
     March(10, false);
     WeiMianZhanBaoMingPanel* hub = OpenHub();
     EXPECT_TRUE(hub->baomingPt.Get()->activeSelf());
-    Receive(json{{"pd", 1132}, {"operate", 1}, {"emails", {mail(1, 3, false), mail(2, 1, true)}}, {"rmb", 0}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 1}, {"emails", {mail(1, 3, false), mail(2, 1, true)}}, {"rmb", 0}});
     EXPECT_TRUE(hub->weiMianJiangLiPt.Get()->activeSelf());
     EXPECT_FALSE(hub->huiguPt.Get()->activeSelf());
-    Receive(json{{"pd", 1132}, {"operate", 1}, {"emails", {mail(2, 1, false)}}, {"rmb", 0}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 1}, {"emails", {mail(2, 1, false)}}, {"rmb", 0}});
     EXPECT_TRUE(hub->huiguPt.Get()->activeSelf());
     EXPECT_TRUE(hub->jueSaiPt.Get()->activeSelf());
     March(10, true);

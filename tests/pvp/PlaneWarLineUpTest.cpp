@@ -124,7 +124,7 @@ TEST_F(PlaneWarLineUpTest, SignUpSendsOwnedHeroNumbersAndTheServer) {
     EXPECT_EQ(sent[0]["serverId"], 3);
     // The screen waits for the season state, then closes on it; a raise without one does not.
     EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanBuZhenPanel));
-    EventCenter::instance->CallEvent(1134, EventParam{});
+    EventCenter::instance->CallEvent(WeiMianZhanModel::kPdData, EventParam{});
     Frame();
     EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanBuZhenPanel));
     Receive(Data(10, true, Teams()));

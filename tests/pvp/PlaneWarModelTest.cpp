@@ -133,20 +133,20 @@ TEST_F(PlaneWarModelTest, FinalsScheduleByBout) {
 }
 
 TEST_F(PlaneWarModelTest, BoutsRestartOnOperateOneAndMergeOtherwise) {
-    Receive(json{{"pd", 1133}, {"operate", 1}, {"biwuList", {Bout(7), Bout(8)}}, {"day", 20}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", 1}, {"biwuList", {Bout(7), Bout(8)}}, {"day", 20}});
     WeiMianZhanBiWuVo* seven = model().GetBiWuVo(7);
     ASSERT_TRUE(seven);
     EXPECT_EQ(seven->dwx11, std::vector<int32_t>{3});
     json changed = Bout(7, "x", "y");
     changed["ya1"] = 50;
-    Receive(json{{"pd", 1133}, {"operate", 2}, {"biwuList", {changed, Bout(40)}}, {"day", 21}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", 2}, {"biwuList", {changed, Bout(40)}}, {"day", 21}});
     ASSERT_EQ(model().biwuList.size(), 3u);
     EXPECT_EQ(model().GetBiWuVo(7), seven) << "updated in place";
     EXPECT_EQ(seven->roleId1, "x");
     EXPECT_EQ(seven->ya1, 50);
     EXPECT_EQ(model().biwuList[2]->rank, 40);
     EXPECT_EQ(model().day, 21);
-    Receive(json{{"pd", 1133}, {"operate", 1}, {"biwuList", {Bout(1)}}, {"day", 22}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdBiWu}, {"operate", 1}, {"biwuList", {Bout(1)}}, {"day", 22}});
     ASSERT_EQ(model().biwuList.size(), 1u);
     EXPECT_FALSE(model().GetBiWuVo(7));
 }
@@ -157,17 +157,17 @@ TEST_F(PlaneWarModelTest, HallOfFameRecordAndItsBoutRecords) {
                     {"j", {7}}, {"k", {8}}, {"l", {9}}, {"m", 10}, {"n", 11}, {"o", 12}, {"p", 13}};
     };
     auto entry = [&](int rank) { return json{{"a", rank}, {"b", "t" + std::to_string(rank)}, {"c", player("t")}, {"d", player("f")}}; };
-    Receive(json{{"pd", 1135}, {"index", 3}, {"time", 1700000000000}, {"a", 1}, {"b", 2}, {"logs", {entry(1), entry(2)}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdMingRenTang}, {"index", 3}, {"time", 1700000000000}, {"a", 1}, {"b", 2}, {"logs", {entry(1), entry(2)}}});
     WeiMianZhanMingRenTangVo& hall = model().mingRenTang;
     ASSERT_EQ(hall.list.size(), 2u);
     EXPECT_EQ(hall.list[1].rank, 2);
     EXPECT_FALSE(hall.GetBiWuVo(1)) << "nothing converted yet";
-    Receive(json{{"pd", 1135}, {"index", 3}, {"time", 1}, {"a", 1}, {"b", 2}, {"logs", {entry(7)}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdMingRenTang}, {"index", 3}, {"time", 1}, {"a", 1}, {"b", 2}, {"logs", {entry(7)}}});
     ASSERT_EQ(hall.list.size(), 1u);
     EXPECT_FALSE(hall.GetBiWuVo(7));
     json logs = json::array();
     for (int r = 32; r >= 1; --r) logs.push_back(entry(r));
-    Receive(json{{"pd", 1135}, {"index", 4}, {"time", 1}, {"a", 1}, {"b", 2}, {"logs", logs}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdMingRenTang}, {"index", 4}, {"time", 1}, {"a", 1}, {"b", 2}, {"logs", logs}});
     const auto& bouts = hall.GetMingRenTangBiWuVo();
     ASSERT_EQ(bouts.size(), 32u);
     const WeiMianZhanBiWuVo* b = hall.GetBiWuVo(7);
@@ -184,18 +184,18 @@ TEST_F(PlaneWarModelTest, MailsSeasonsAndScoreReport) {
     auto mail = [](int id, int type, const std::string& reward) {
         return json{{"a", id}, {"b", type}, {"c", "t"}, {"d", "c"}, {"e", reward}, {"f", 0}, {"g", false}, {"h", ""}, {"i", false}};
     };
-    Receive(json{{"pd", 1132}, {"operate", 1}, {"emails", {mail(1, 1, "3|0|1"), mail(2, 3, "")}}, {"rmb", 5}, {"xuejing", 6}});
-    Receive(json{{"pd", 1132}, {"operate", 2}, {"emails", {{{"a", 1}}}}, {"rmb", 7}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 1}, {"emails", {mail(1, 1, "3|0|1"), mail(2, 3, "")}}, {"rmb", 5}, {"xuejing", 6}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdEmail}, {"operate", 2}, {"emails", {{{"a", 1}}}}, {"rmb", 7}});
     const XueZhanEmailModel& box = model().weiMianEmailData;
     ASSERT_EQ(box.cells.size(), 1u);
     EXPECT_EQ(box.cells[0]->id, 2);
     EXPECT_EQ(box.cells[0]->sendName, "系统");
     EXPECT_EQ(box.rmb, 7);
     EXPECT_EQ(box.xuejing, 6);
-    Receive(json{{"pd", 1137}, {"logs", {{{"a", 1}, {"b", 1700000000000}}, {{"a", 2}, {"b", 1710000000000}}}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdIndexTime}, {"logs", {{{"a", 1}, {"b", 1700000000000}}, {{"a", 2}, {"b", 1710000000000}}}}});
     EXPECT_EQ(model().indexs, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(model().times[1], 1710000000000);
-    Receive(json{{"pd", 1145}, {"a", {{{"a", 16}, {"b", {Role("p1")}}, {"c", {Role("q2"), Role("q1")}}}}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdLogs}, {"a", {{{"a", 16}, {"b", {Role("p1")}}, {"c", {Role("q2"), Role("q1")}}}}}});
     EXPECT_FALSE(model().GetLogRoleVo(16, 2, 1));
     ASSERT_TRUE(model().GetLogRoleVo(16, 1, 3));
     EXPECT_EQ(model().GetLogRoleVo(16, 1, 3)->roleId, "q1");

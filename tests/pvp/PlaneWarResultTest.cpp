@@ -38,7 +38,7 @@ protected:
             camp1.push_back(Role("x" + std::to_string(i), {{"o", 100 + i}, {"q", "best" + std::to_string(i)}, {"f1", battle.dump()},
                                                             {"r", {20001, 20002}}, {"x", {5, 6}}, {"u", {1, 2}}}));
         }
-        return {{"pd", 1145}, {"a", {{{"a", 15}, {"b", camp1}, {"c", json::array()}}, {{"a", 16}, {"b", json::array()}, {"c", json::array()}}}}};
+        return {{"pd", WeiMianZhanModel::kPdLogs}, {"a", {{{"a", 15}, {"b", camp1}, {"c", json::array()}}, {{"a", 16}, {"b", json::array()}, {"c", json::array()}}}}};
     }
     // The viewer closes as the round popup's close would close it.
     void CloseViewer() {

@@ -5,6 +5,7 @@
 #include "campaign/boss/BoxInfoPanel.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -44,7 +45,7 @@ protected:
     PlaneWarSeasonTest() {
         game().dataPool->rankModel = MakeOwnedService<RankModel>();
         // the shop's route: every board lands in the shared ranking model first
-        game().dataPool->SetRoute(RankModel::kPd, [](DataPool& p, const json& msg) { p.rankModel->Update(msg); });
+        game().dataPool->SetRoute(Opcodes::RESPONSE_RANK, [](DataPool& p, const json& msg) { p.rankModel->Update(msg); });
         game().dataPool->chenghaoModel = MakeOwnedService<ChengHaoModel>();
         plat::ComponentRegistry::Global().Register<TitleLevelUpComponent>();
         plat::ComponentRegistry::Global().Register<BoxInfoPanel>();
@@ -90,7 +91,7 @@ protected:
         return {b->name(), c && c->txtLevel ? c->txtLevel->text() : ""};
     }
     static json Board(const std::vector<json>& rows, const json& me) {
-        return {{"pd", 1041}, {"rankType", 1}, {"roleList", rows}, {"meRank", me}};
+        return {{"pd", Opcodes::RESPONSE_RANK}, {"rankType", 1}, {"roleList", rows}, {"meRank", me}};
     }
     static json Row(int rank, const std::string& name, int jifen) {
         return {{"rank", rank}, {"roleId", "id" + name}, {"templateId", 1}, {"roleName", name}, {"level", 60}, {"jifen", jifen}};
@@ -144,7 +145,7 @@ TEST_F(PlaneWarSeasonTest, TheHallOfFameAsksForThePastSeasonAndPagesWithinTheSea
     for (const auto& vo : hall->scrollViewHistory->datas)
         offered.push_back(std::any_cast<WeiMianZhanMingRenTangHistoryBar::Args>(vo->data).ind);
     EXPECT_EQ(offered, (std::vector<int32_t>{1, 2, 3, 4}));
-    Receive(json{{"pd", 1137}, {"logs", {{{"a", 4}, {"b", Beijing(2024, 2, 20)}}}}});
+    Receive(json{{"pd", WeiMianZhanModel::kPdIndexTime}, {"logs", {{{"a", 4}, {"b", Beijing(2024, 2, 20)}}}}});
     Receive(Record(4, {32}));
     EXPECT_EQ(hall->txtTitle->text(), "第4次位面战");
     EXPECT_EQ(hall->txtTime->text(), "2024年2月");

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/selection/WeiMianZhanTiaoZhanPanel.h"
 #include "pvp/planewar/selection/WeiMianZhanXuanBaPanel.h"
 #include "ui/lists/EndlessScrollView.h"
@@ -75,7 +76,7 @@ json PlaneWarSelectionTest::State(const json& edit, int count) {
 }
 
 json PlaneWarSelectionTest::Record(std::vector<int> battles, int jifen) {
-    json m = {{"pd", 1131}, {"a", 18}, {"b", 1}, {"i", jifen}};
+    json m = {{"pd", WeiMianZhanModel::kPdBattle}, {"a", 18}, {"b", 1}, {"i", jifen}};
     const char* keys[][2] = {{"c", "d"}, {"e", "f"}, {"g", "h"}};
     for (int b : battles) {
         m[keys[b - 1][0]] = BattleLog();

@@ -3,6 +3,7 @@
 #include "account/login/LoginManager.h"
 #include "account/login/StaticServerListPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/panels/BasePanel.h"
 #include "platform/runtime/GameObject.h"
@@ -38,15 +39,15 @@ protected:
 };
 
 TEST_F(TwelveWinTickerTest, ModelKeepsMessageOrderAndAnEmptyListEmptiesIt) {
-    Receive(nlohmann::json{{"pd", 1142}, {"roles", {Role("甲", 1), Role("乙", 9), 5}}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHANCHANG_12Sheng}, {"roles", {Role("甲", 1), Role("乙", 9), 5}}});
     const auto& roles = game().dataPool->zhanChang12WinModel->roles;
     ASSERT_EQ(roles.size(), 2u);
     EXPECT_EQ(roles[0]->roleName, "甲");
     EXPECT_EQ(roles[1]->buzhen, (std::vector<int32_t>{7, 0, 0, 0, 0, 0}));
     EXPECT_EQ(roles[1]->heros.size(), 2u);
-    Receive(nlohmann::json{{"pd", 1142}, {"roles", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHANCHANG_12Sheng}, {"roles", nlohmann::json::array()}});
     EXPECT_TRUE(roles.empty());
-    Receive(nlohmann::json{{"pd", 1144}, {"roles", {Role("丙", 2)}}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_KUANGYE_ZHANCHANG_12Sheng}, {"roles", {Role("丙", 2)}}});
     EXPECT_EQ(game().dataPool->kuangYeZhanChang12WinModel->roles.size(), 1u);
 }
 
@@ -79,10 +80,10 @@ TEST_F(TwelveWinTickerTest, EveryAnswerRebuildsTheEntryScreensTickerAtItsLastLin
     ASSERT_TRUE(list);
     nlohmann::json five = nlohmann::json::array();
     for (const char* n : {"甲", "乙", "丙", "丁", "[ff0000]x"}) five.push_back(Role(n, 2));
-    Receive(nlohmann::json{{"pd", 1142}, {"roles", five}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHANCHANG_12Sheng}, {"roles", five}});
     Frame();
     EXPECT_EQ(list->datas.size(), 5u);
-    Receive(nlohmann::json{{"pd", 1142}, {"roles", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_ZHANCHANG_12Sheng}, {"roles", nlohmann::json::array()}});
     Frame();
     EXPECT_TRUE(list->datas.empty());
 }

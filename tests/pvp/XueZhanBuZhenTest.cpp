@@ -87,7 +87,7 @@ protected:
         return h;
     }
     static json LineUp(json zhenrong, json qianpai, json houpai) {
-        return {{"pd", 1099}, {"zhenrong", zhenrong}, {"qianpai", qianpai}, {"houpai", houpai},
+        return {{"pd", XueZhanModel::kPdBuZhen}, {"zhenrong", zhenrong}, {"qianpai", qianpai}, {"houpai", houpai},
                 {"zhenrongZl", 0}, {"qianpaiZl", 0}, {"houpaiZl", 0}};
     }
     Panel* OpenEditor(const json& lineUp = LineUp({1, 2, 3, 0, 0}, {4, 5, 6, 0}, {7, 8, 0, 0})) {

@@ -32,7 +32,7 @@ protected:
     }
 
     XueZhanJJCPanel* OpenScreen(const json& race = json::object()) {
-        json msg = {{"pd", 1100}, {"jifen", 820}, {"winTime", 3}, {"loseTime", 1}, {"battleTime", 7},
+        json msg = {{"pd", XueZhanModel::kPd}, {"jifen", 820}, {"winTime", 3}, {"loseTime", 1}, {"battleTime", 7},
                     {"linkWinTime", 3}, {"todayReward", false}, {"todayAttackTimes", 3}, {"nowState", 0}};
         for (auto it = race.begin(); it != race.end(); ++it) msg[it.key()] = it.value();
         Receive(msg);
@@ -42,7 +42,7 @@ protected:
         return p;
     }
     void Race(const json& edit) {
-        json msg = {{"pd", 1100}};
+        json msg = {{"pd", XueZhanModel::kPd}};
         for (auto it = edit.begin(); it != edit.end(); ++it) msg[it.key()] = it.value();
         Receive(msg);
     }

@@ -20,7 +20,7 @@ using json = nlohmann::json;
 class XueZhanModelTest : public XueZhanTest {};
 
 json Bracket(int operate, const json& edit = json::object()) {
-    json m = {{"pd", 1101}, {"operate", operate}, {"biwu32", json::array()}, {"biwu16", json::array()},
+    json m = {{"pd", XueZhanModel::kPdBiWu}, {"operate", operate}, {"biwu32", json::array()}, {"biwu16", json::array()},
               {"biwu8", json::array()}, {"biwu4", json::array()}, {"hd", false}, {"winIds", json::array()}};
     for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
     return m;
@@ -28,12 +28,12 @@ json Bracket(int operate, const json& edit = json::object()) {
 
 TEST_F(XueZhanModelTest, RaceAndLineUpAreReadAndBattlesStartAtTen) {
     EXPECT_EQ(own().battleTime, 10);
-    Receive(json{{"pd", 1099}, {"zhenrong", {1, 2}}, {"qianpai", {3}}, {"houpai", json::array()}, {"zhenrongZl", 10},
+    Receive(json{{"pd", XueZhanModel::kPdBuZhen}, {"zhenrong", {1, 2}}, {"qianpai", {3}}, {"houpai", json::array()}, {"zhenrongZl", 10},
                  {"qianpaiZl", 20}, {"houpaiZl", 30}});
     EXPECT_EQ(own().zhenrong, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(own().qianpai, std::vector<int32_t>{3});
     EXPECT_EQ(own().houpaiZl, 30);
-    Receive(json{{"pd", 1100}, {"jifen", 5}, {"winTime", 1}, {"loseTime", 2}, {"battleTime", 7}, {"linkWinTime", 1},
+    Receive(json{{"pd", XueZhanModel::kPd}, {"jifen", 5}, {"winTime", 1}, {"loseTime", 2}, {"battleTime", 7}, {"linkWinTime", 1},
                  {"todayReward", true}, {"todayAttackTimes", 3}, {"saijiBattle", 4}, {"nowState", "blood"}});
     EXPECT_EQ(own().battleTime, 7);
     EXPECT_TRUE(own().todayReward);
@@ -67,7 +67,7 @@ TEST_F(XueZhanModelTest, BracketMergesByIndex) {
     EXPECT_EQ(own().GetBiWuVo(32, 5)->jx1, std::vector<int32_t>{11});
     EXPECT_EQ(own().GetBiWuVo(32, 5)->qp1, (std::vector<int32_t>{0, 13}));
 
-    Receive(json{{"pd", 1110}, {"operate", 1}, {"biwu8", {Bout(2)}}, {"winIds", {"A", "A", "A", "A", "A", "A", "A"}}});
+    Receive(json{{"pd", XueZhanModel::kPdQuanMing}, {"operate", 1}, {"biwu8", {Bout(2)}}, {"winIds", {"A", "A", "A", "A", "A", "A", "A"}}});
     EXPECT_EQ(all().biwu8.size(), 1u);
     EXPECT_EQ(all().GetLastWinNum("A"), 5) << "a run counts at most five titles";
     EXPECT_TRUE(own().biwu8.empty());
@@ -150,7 +150,7 @@ TEST_F(XueZhanModelTest, ScheduleOfTheWeek) {
 
 TEST_F(XueZhanModelTest, MailboxMergesSortsAndDrivesTheDot) {
     auto box = [](int operate, const json& emails, const json& edit = json::object()) {
-        json m = {{"pd", 1102}, {"operate", operate}, {"emails", emails}, {"rmb", 300}};
+        json m = {{"pd", XueZhanModel::kPdEmail}, {"operate", operate}, {"emails", emails}, {"rmb", 300}};
         for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
         return m;
     };

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(XueZhanResultTest, RaceBattleShowsPointsAndSummedCoins) {
-    Receive(json{{"pd", 1100}, {"jifen", 808}, {"battleTime", 6}});
+    Receive(json{{"pd", XueZhanModel::kPd}, {"jifen", 808}, {"battleTime", 6}});
     XueZhanJJCPanel::lastJiFen = 820;
     XueZhanJJCPanel::NowBattleType = 0;
     ASSERT_TRUE(End(11, 1, "1|0|5000#4|0|30#4|0|20#x|y"));

@@ -4,6 +4,7 @@
 
 #include "XueZhanFixture.h"
 #include "platform/widgets/UILabel.h"
+#include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanRewardBar.h"
 #include "pvp/arena/panels/XueZhanRewardPanel.h"
 #include "social/mail/EmailVo.h"
@@ -34,7 +35,7 @@ TEST_F(XueZhanRewardTest, ListsTheMailsInClaimOrderAndClaimsOne) {
     EXPECT_EQ(Sent(272)[0]["operate"], 4);
     EXPECT_TRUE(Rows(p).empty()) << "nothing before the answer";
 
-    Receive(json{{"pd", 1102}, {"operate", 1}, {"rmb", 300},
+    Receive(json{{"pd", XueZhanModel::kPdEmail}, {"operate", 1}, {"rmb", 300},
                  {"emails", {Mail(9, "", false, "文字"), Mail(4, "3|0|100", true, "已领"), Mail(7, "3|0|200", false, "待领")}}});
     EXPECT_EQ(Text("XueZhanRewardPanel/Window/total/txtAllReward"), "300");
     auto rows = Rows(p);
@@ -56,7 +57,7 @@ TEST_F(XueZhanRewardTest, ListsTheMailsInClaimOrderAndClaimsOne) {
     EXPECT_EQ(Sent(272)[0]["operate"], 2);
     EXPECT_EQ(Sent(272)[0]["id"], 7);
     EXPECT_TRUE(rows[0]->btnLingQu->activeSelf()) << "nothing changes before the server answers";
-    Receive(json{{"pd", 1102}, {"operate", 1}, {"rmb", 300}, {"emails", {Mail(7, "3|0|200", true, "待领")}}});
+    Receive(json{{"pd", XueZhanModel::kPdEmail}, {"operate", 1}, {"rmb", 300}, {"emails", {Mail(7, "3|0|200", true, "待领")}}});
     rows = Rows(p);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->emailVo->id, 4) << "claimed mails by id";

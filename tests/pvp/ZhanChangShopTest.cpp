@@ -34,7 +34,7 @@ protected:
     }
     // A pd 1052 with the battlefield stock and the purchases, as the shop feature routes it.
     void Shop(const std::vector<int>& stock, const std::vector<int>& bought = {}) {
-        game().dataPool->shopDataVo->Update({{"pd", 1052}, {"cqzcShop", stock}, {"hadBuys", bought}});
+        game().dataPool->shopDataVo->Update({{"pd", ShopDataVo::kPd}, {"cqzcShop", stock}, {"hadBuys", bought}});
         EventCenter::instance->CallEvent(ShopDataVo::kPd, {});
     }
     ZhanChangShopPanel* OpenShop() { return Open<ZhanChangShopPanel>(PANEL_ID::ZhanChangShopPanel); }

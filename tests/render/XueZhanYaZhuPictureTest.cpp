@@ -46,7 +46,7 @@ TEST_F(XueZhanYaZhuPictureTest, AStakedBoutStaysOnTheScreen) {
     Step();
     go->GetComponent<XueZhanYaZhuPanel>()->Create(bout, 16, &model);
     Step();
-    events.CallEvent(1110, {});
+    events.CallEvent(XueZhanModel::kPdQuanMing, {});
     for (int i = 0; i < 30; ++i) Step();
     Shot("xuezhan_yazhu_1043");
 }

@@ -61,7 +61,7 @@ protected:
     static json Progress(const std::vector<std::pair<int, int>>& list) {
         json a = json::array();
         for (auto [id, num] : list) a.push_back({{"id", id}, {"num", num}, {"param", 0}, {"hadGetReward", false}});
-        return {{"pd", 1085}, {"als", a}};
+        return {{"pd", ChengJiuModel::kPd}, {"als", a}};
     }
     AchievementPanel* OpenScreen() {
         auto* p = Open<AchievementPanel>(PANEL_ID::AchievementPanel);

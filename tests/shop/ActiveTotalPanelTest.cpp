@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "minigame/FeiJiEntry.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
@@ -153,13 +154,13 @@ TEST_F(ActiveTotalPanelTest, ServerMessagesRedrawOnlyWhileTheTabIsShown) {
     ASSERT_TRUE(Shown(a->btnQianDao));
     Tab(1);
     pay().lastQianDaoDay = 7;
-    EventCenter::instance->CallEvent(PayModel::kPd, EventParam());
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_CHONGZHI, EventParam());
     Frame();
     EXPECT_TRUE(Shown(a->btnQianDao)) << "hidden tab: unchanged";
     Tab(3);
     EXPECT_FALSE(Shown(a->btnQianDao)) << "entering the tab recomputes";
     pay().lastQianDaoDay = 2;
-    EventCenter::instance->CallEvent(PayModel::kPd, EventParam());
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_CHONGZHI, EventParam());
     EXPECT_TRUE(Shown(a->btnQianDao)) << "shown tab: redrawn on the message";
 }
 

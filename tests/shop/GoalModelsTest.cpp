@@ -4,6 +4,7 @@
 
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/level/GameLevelHooks.h"
+#include "core/Opcodes.h"
 #include "hero/skill/Active7Vo.h"
 #include "herocraft/rebirth/RebirthHooks.h"
 #include "hub/HubReads.h"
@@ -123,13 +124,13 @@ TEST_F(GoalModelsTest, EachMessageReplacesTheListAndSkipsOnlyTheGoalsThatDoNotRe
     json wrong15 = State15({Goal(15001, 1), json{{"id", 15002}}}, 1);
     Receive(wrong15);
     ASSERT_EQ(a15().cells.size(), 1u);
-    Receive(json{{"pd", 1082}, {"startTime", kStart}, {"nowTime", 0}, {"nowDay", 2}});
+    Receive(json{{"pd", Opcodes::RESPONSE_ACTIVE15}, {"startTime", kStart}, {"nowTime", 0}, {"nowDay", 2}});
     EXPECT_TRUE(a15().cells.empty()); // without a list nothing of the old one stays
 }
 
 TEST_F(GoalModelsTest, ChallengeBonusReachesEveryScreenThatReadsIt) {
     for (bool on : {false, true}) {
-        Receive(json{{"pd", 1111}, {"a", 3}, {"b", false}, {"c", true}, {"d", on}, {"e", 19}});
+        Receive(json{{"pd", LaoQuVo::kPd}, {"a", 3}, {"b", false}, {"c", true}, {"d", on}, {"e", 19}});
         const int want = on ? 10 : 0;
         EXPECT_EQ(laoqu().addExp, want);
         EXPECT_EQ(DailyHooks::LaoQuAddExp(), want);
@@ -137,7 +138,7 @@ TEST_F(GoalModelsTest, ChallengeBonusReachesEveryScreenThatReadsIt) {
         EXPECT_EQ(GameLevelHooks::hooks.laoQuAddExp(), want);
         EXPECT_EQ(RebirthHooks::LaoQuAddExp(), want);
     }
-    Receive(json{{"pd", 1111}, {"a", "x"}, {"b", true}, {"c", true}, {"d", true}, {"e", 25}});
+    Receive(json{{"pd", LaoQuVo::kPd}, {"a", "x"}, {"b", true}, {"c", true}, {"d", true}, {"e", 25}});
     EXPECT_EQ(laoqu().rewardTimes, 3); // kept
     EXPECT_EQ(laoqu().attackTimes, 25);
 }
@@ -147,7 +148,7 @@ TEST_F(GoalModelsTest, RedDotsAndTheCampaignReadTheEventsAsReceived) {
     Now(kStart + 2 * kDay);
     Receive(State7({Goal(7001, 5), Goal(7002, 1)}));
     Receive(State15({Goal(15001, 5)}, 1, kStart - kDay));
-    Receive(json{{"pd", 1111}, {"a", 2}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
+    Receive(json{{"pd", LaoQuVo::kPd}, {"a", 2}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
     const HubReads& r = HubReads::Get();
     ASSERT_TRUE(r.active7 && r.active15 && r.laoqu);
     EXPECT_EQ(r.active7->endTime, kStart + 7 * kDay);

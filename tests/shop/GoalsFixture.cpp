@@ -1,6 +1,7 @@
 #include "GoalsFixture.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "equip/info/EquipInfoArgs.h"
 #include "hub/bag/BuyArgs.h"
 #include "platform/runtime/BoxCollider.h"
@@ -102,11 +103,11 @@ json GoalsTest::Goal(int id, int num, bool claimed, int param) {
 }
 
 json GoalsTest::State7(const std::vector<json>& goals, int64_t start) {
-    return {{"pd", 1083}, {"startTime", start}, {"nowDay", 1}, {"endTime", start + 7 * kDay}, {"als", goals}};
+    return {{"pd", Active7Model::kPd}, {"startTime", start}, {"nowDay", 1}, {"endTime", start + 7 * kDay}, {"als", goals}};
 }
 
 json GoalsTest::State15(const std::vector<json>& goals, int nowDay, int64_t start) {
-    return {{"pd", 1082}, {"startTime", start}, {"nowTime", start}, {"nowDay", nowDay}, {"als", goals}};
+    return {{"pd", Opcodes::RESPONSE_ACTIVE15}, {"startTime", start}, {"nowTime", start}, {"nowDay", nowDay}, {"als", goals}};
 }
 
 bool GoalsTest::Pressable(plat::GameObject* go) {

@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hub/bag/PackageModel.h"
 #include "shop/activity/jizi/JiZiModel.h"
 #include "core/FeatureRegistry.h"
@@ -57,7 +58,7 @@ void JiZiTest::Hold(int32_t itemId, int32_t n) {
         vo->num = n;
         bag.items.push_back(vo);
     }
-    Receive(json{{"pd", 1003}, {"a", json::array()}});
+    Receive(json{{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", json::array()}});
 }
 
 void JiZiTest::AddDuiHuan(int id, std::vector<int> costs, const std::string& reward, int limit) {
@@ -80,7 +81,7 @@ void JiZiTest::AddTask(int id, int type, int target, const std::string& reward, 
 }
 
 json JiZiTest::State(int day, const std::vector<json>& tasks, std::vector<int> ids, std::vector<int> times) {
-    return {{"pd", 1128}, {"startTime", kStart}, {"c", day}, {"als", tasks}, {"a", ids}, {"b", times}};
+    return {{"pd", JiZiModel::kPd}, {"startTime", kStart}, {"c", day}, {"als", tasks}, {"a", ids}, {"b", times}};
 }
 
 std::string JiZiTest::HintKey() const { return "tester7jiziduihuanTip"; }

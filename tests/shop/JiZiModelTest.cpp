@@ -77,7 +77,7 @@ TEST_F(JiZiModelTest, ResetPutsTheLastingModelBack) {
 TEST_F(JiZiModelTest, MalformedMessagesAreLoggedAndKeepWhatTheyLack) {
     Receive(State(3, {Goal(26001, 5)}));
     // 2^32 + 1 once read as 1.
-    Receive(json{{"pd", 1128}, {"c", "x"}, {"als", {json{{"id", 1}}}}, {"a", {1, "b", 4294967297ULL}}, {"b", {2}}});
+    Receive(json{{"pd", JiZiModel::kPd}, {"c", "x"}, {"als", {json{{"id", 1}}}}, {"a", {1, "b", 4294967297ULL}}, {"b", {2}}});
     EXPECT_EQ(jizi().nowDay, 3);
     EXPECT_TRUE(jizi().cells.empty());
     EXPECT_EQ(jizi().jiziIds, std::vector<int32_t>{1});

@@ -4,6 +4,7 @@
 
 #include "JiZiFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "core/localStorage.h"
 #include "platform/widgets/TweenPosition.h"
@@ -341,14 +342,14 @@ TEST_F(JiZiPanelsTest, SynthesisResultPlaysOnlyForItsOwnAnswerAndSkips) {
     auto* p = Open<JiZiHeChengPanel>(PANEL_ID::JiZiHeChengPanel);
     ASSERT_TRUE(p);
     Click(p->btnHeCheng.Get());
-    for (const json& other : {json{{"pd", 1004}, {"a", 1}, {"b", 3}, {"c", "5|4500002|1"}, {"d", 297}},
-                              json{{"pd", 1004}, {"a", 1}, {"b", 4}, {"c", "5|4500002|1"}, {"d", 298}}}) {
+    for (const json& other : {json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 3}, {"c", "5|4500002|1"}, {"d", 297}},
+                              json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 4}, {"c", "5|4500002|1"}, {"d", 298}}}) {
         Receive(other);
         EXPECT_FALSE(Shown(p->groupResult)) << other.dump();
         EXPECT_FALSE(p->Playing());
     }
     Hold(4500002, 2);
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 3}, {"c", "5|4500002|1"}, {"d", 298}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 3}, {"c", "5|4500002|1"}, {"d", 298}});
     EXPECT_TRUE(Shown(p->groupResult));
     EXPECT_FALSE(Shown(p->eft01));
     EXPECT_TRUE(p->eft02.Get());
@@ -366,7 +367,7 @@ TEST_F(JiZiPanelsTest, SynthesisResultPlaysOnlyForItsOwnAnswerAndSkips) {
     EXPECT_TRUE(Shown(p->eft01)) << "the cancelled 2.2 s call changes nothing";
 
     // A result that is no word pops in and ends without a target.
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 3}, {"c", "5|20101|1"}, {"d", 298}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 3}, {"c", "5|20101|1"}, {"d", 298}});
     EXPECT_TRUE(Shown(p->groupResult));
     EXPECT_FALSE(p->tsItemEft.Get());
     AdvanceTime(3);

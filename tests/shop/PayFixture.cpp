@@ -2,6 +2,7 @@
 
 #include "account/sdk/TalkingDataManager.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "shop/payment/PayModel.h"
 #include "startup/config/StaticActivePool.h"
 #include "startup/config/StaticChongZhiPool.h"
@@ -59,7 +60,7 @@ void PayTest::AddLeiChongRows(int tier, int count, int step) {
 }
 
 nlohmann::json PayTest::State(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1054}, {"pays", nlohmann::json::array()}, {"payTimes", nlohmann::json::array()}};
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_CHONGZHI}, {"pays", nlohmann::json::array()}, {"payTimes", nlohmann::json::array()}};
     for (const char* k : {"lastQianDao", "lastQianDaoDay", "rmb", "vipLevel", "zuanshi", "linkLoginTime"}) m[k] = 0;
     for (const char* k : {"yuekaEndTime", "jikaEndTime", "zskaEndTime"}) m[k] = 0;
     for (const char* k : {"rewardShouChong", "yuekaGet", "jikaGet", "zskaGet", "isdanchong", "danchongGet", "qiandaoReward",

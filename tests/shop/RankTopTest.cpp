@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/ranking/RankModel.h"
 #include "hero/view/SpineHeroView.h"
@@ -23,7 +24,7 @@ protected:
     RankTopCell* Cell(int kind, nlohmann::json extra) {
         nlohmann::json row = {{"rank", 1}, {"roleId", "r1"}, {"templateId", 10001}, {"roleName", "星辰"}, {"level", 88}};
         for (auto it = extra.begin(); it != extra.end(); ++it) row[it.key()] = it.value();
-        Receive(nlohmann::json{{"pd", 1041}, {"rankType", kind}, {"meRank", row}, {"roleList", {row}}});
+        Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_RANK}, {"rankType", kind}, {"meRank", row}, {"roleList", {row}}});
         RankingPanel::nowRankType = kind;
         plat::GameObject* go = PanelLoader::Instantiate("UI/RankingPanel/RankTopCell", center);
         Frame();

@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "shop/ranking/RankModel.h"
 #include "ui/panels/RankingArgs.h"
@@ -19,7 +20,7 @@ nlohmann::json Board(int kind, int rows) {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 1; i <= rows; ++i)
         list.push_back({{"rank", i}, {"roleId", "r" + std::to_string(i)}, {"templateId", 10001}, {"roleName", "name" + std::to_string(i)}});
-    return {{"pd", 1041},
+    return {{"pd", Opcodes::RESPONSE_RANK},
             {"rankType", kind},
             {"meRank", {{"rank", 0}, {"roleId", "me"}, {"templateId", 10001}, {"roleName", "我"}}},
             {"roleList", list}};

@@ -2,6 +2,7 @@
 
 #include "ShopFixture.h"
 #include "campaign/dungeon/DailyHooks.h"
+#include "core/Opcodes.h"
 #include "hero/model/SimpleHeroVo.h"
 #include "hero/view/HeroIcon.h"
 #include "platform/widgets/UILabel.h"
@@ -15,7 +16,7 @@ using RankingTest = ShopTest;
 
 namespace {
 nlohmann::json Board(int kind, nlohmann::json rows, nlohmann::json me = {{"rank", 0}, {"roleId", "me"}, {"templateId", 0}, {"roleName", "我"}}) {
-    return {{"pd", 1041}, {"rankType", kind}, {"meRank", me}, {"roleList", rows}};
+    return {{"pd", Opcodes::RESPONSE_RANK}, {"rankType", kind}, {"meRank", me}, {"roleList", rows}};
 }
 nlohmann::json Row(int rank, nlohmann::json extra = nlohmann::json::object()) {
     nlohmann::json r = {{"rank", rank}, {"roleId", "r" + std::to_string(rank)}, {"templateId", 10001}, {"roleName", "name" + std::to_string(rank)}};
@@ -46,7 +47,7 @@ TEST_F(RankingTest, EmptyBoardKeepsThePlayersRowAndABadOneChangesNothing) {
     EXPECT_TRUE(ranks().ranks.empty());
     ASSERT_TRUE(ranks().meRank);
     EXPECT_EQ(ranks().meRank->rank, 7);
-    Receive(nlohmann::json{{"pd", 1041}, {"rankType", 4}, {"roleList", nlohmann::json::array({Row(1)})}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_RANK}, {"rankType", 4}, {"roleList", nlohmann::json::array({Row(1)})}});
     EXPECT_EQ(ranks().rankType, 3) << "no \"meRank\": the board stays";
     EXPECT_TRUE(ranks().ranks.empty());
 }

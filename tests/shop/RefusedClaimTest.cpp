@@ -8,6 +8,7 @@
 #include "campaign/dungeon/RiChangPanel.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "shop/activity/Active15Panel.h"
 #include "shop/activity/Active7Panel.h"
@@ -16,6 +17,7 @@
 #include "shop/activity/LaoQuQianDaoBar.h"
 #include "shop/activity/LaoQuQianDaoCell.h"
 #include "shop/activity/LaoQuQianDaoPanel.h"
+#include "shop/activity/LaoQuVo.h"
 #include "shop/activity/QianDaoBar.h"
 #include "shop/activity/QianDaoPanel.h"
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
@@ -128,7 +130,7 @@ public:
              }},
             {"SignInDay", 238,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"lastQianDaoDay", 0}, {"lastQianDao", 0}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"lastQianDaoDay", 0}, {"lastQianDao", 0}});
                  auto* p = t.Open<QianDaoPanel>(PANEL_ID::QianDaoPanel);
                  if (!p) return nullptr;
                  for (QianDaoBar* b : p->gameObject()->GetComponentsInChildren<QianDaoBar>(true))
@@ -137,7 +139,7 @@ public:
              }},
             {"ChallengeSignInDay", 284,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1111}, {"a", 0}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
+                 t.Receive(json{{"pd", LaoQuVo::kPd}, {"a", 0}, {"b", false}, {"c", true}, {"d", false}, {"e", 20}});
                  auto* p = t.Open<LaoQuQianDaoPanel>(PANEL_ID::LaoQuQianDaoPanel);
                  auto* bar = p ? static_cast<LaoQuQianDaoBar*>(p->scroller->GetBar(0)) : nullptr;
                  LaoQuQianDaoCell* day1 = bar ? bar->cell0.Get() : nullptr;
@@ -157,13 +159,13 @@ public:
              }},
             {"FirstRecharge", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"pays", {12}}, {"rewardShouChong", false}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"pays", {12}}, {"rewardShouChong", false}});
                  auto* p = t.Open<ShouChongPanel>(PANEL_ID::ShouChongPanel);
                  return p ? t.Press(p->btnLingQu.Get()) : nullptr;
              }},
             {"CumulativeRecharge", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"rmb", 150}, {"leijiChongReward", json::array()}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"rmb", 150}, {"leijiChongReward", json::array()}});
                  auto* p = t.Open<LeiChongPanel>(PANEL_ID::LeiChongPanel);
                  auto* bar = p ? static_cast<LeiChongBar*>(p->myScroller->GetBar(0)) : nullptr;
                  LeiChongCell* first = bar ? bar->cell0.Get() : nullptr;
@@ -171,7 +173,7 @@ public:
              }},
             {"CardsClaimAll", 35,
              [](T& t) -> plat::GameObject* {
-                 t.Receive(json{{"pd", 1054}, {"yuekaEndTime", kStart + 5 * kDay}, {"yuekaGet", false}});
+                 t.Receive(json{{"pd", Opcodes::RESPONSE_CHONGZHI}, {"yuekaEndTime", kStart + 5 * kDay}, {"yuekaGet", false}});
                  auto* p = t.Open<YueKaPanel>(PANEL_ID::QiYuePanel);
                  if (!p) return nullptr;
                  p->Create(0);
@@ -182,7 +184,7 @@ public:
     }
 
     // A refusal as the server sends it: a public tip answering the request.
-    static json Refusal(int pktId) { return {{"pd", 1004}, {"a", 27}, {"b", 0}, {"c", "领取失败"}, {"d", pktId}}; }
+    static json Refusal(int pktId) { return {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 27}, {"b", 0}, {"c", "领取失败"}, {"d", pktId}}; }
 
 private:
     // The requests a screen sends as it opens are forgotten first.
@@ -205,7 +207,7 @@ private:
     EverydayTaskPanel* OpenTasks(const std::vector<std::pair<int, int>>& tasks) {
         json list = json::array();
         for (auto [id, times] : tasks) list.push_back({{"taskId", id}, {"times", times}});
-        Receive(json{{"pd", 1033}, {"task", list}});
+        Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", list}});
         auto* hub = Open<RiChangPanel>(PANEL_ID::RiChangPanel);
         if (!hub) return nullptr;
         hub->radioChangeHandler(2);
@@ -224,7 +226,7 @@ TEST_P(RefusedClaimTest, TheButtonTakesAPressAgainOnlyAfterItsRequestIsRefused) 
     ASSERT_FALSE(Pressable(button)) << "the press waits for the answer";
 
     Receive(Refusal(c.pktId == 16 ? 17 : 16)); // another request's refusal
-    Receive(json{{"pd", 1004}, {"a", 1}, {"b", 9}, {"c", "3|0|10"}, {"d", 244}}); // another request's reward
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", 9}, {"c", "3|0|10"}, {"d", 244}}); // another request's reward
     EXPECT_FALSE(Pressable(button)) << "an answer to another request";
 
     Receive(Refusal(c.pktId));

@@ -3,6 +3,7 @@
 #include "campaign/dungeon/DailyHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
+#include "core/Opcodes.h"
 #include "hero/HeroFeature.h"
 #include "herocraft/recruit/RecruitReads.h"
 #include "hub/HubReads.h"
@@ -62,7 +63,7 @@ void ShopTest::AddHero(int templateId) {
 }
 
 nlohmann::json ShopTest::Windows(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1084}, {"startTime", 0}, {"endTime", 0}};
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_ACTIVEXUEJING}, {"startTime", 0}, {"endTime", 0}};
     for (char k = 'a'; k <= 'v'; ++k) m[std::string(1, k)] = 0;
     for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
     return m;

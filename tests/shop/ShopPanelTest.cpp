@@ -2,6 +2,7 @@
 
 #include "StoreFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/store/ShopDataVo.h"
@@ -186,7 +187,7 @@ TEST_F(ShopPanelTest, ARefusedPurchaseReportsNothing) {
     Frame(); // the cells' start hooks their buttons
     Click(bar->cells[0]->btnBuy.Get());
     ui->PressOK();
-    Receive(nlohmann::json{{"pd", 1004}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", ""}, {"d", 32}});
     EXPECT_EQ(ShopSpendReport::Waiting(), 0u);
     Receive(Stock());
     EXPECT_TRUE(reports.empty());

@@ -3,10 +3,12 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/LaoQuQianDaoBar.h"
 #include "shop/activity/LaoQuQianDaoCell.h"
 #include "shop/activity/LaoQuQianDaoPanel.h"
+#include "shop/activity/LaoQuVo.h"
 #include "shop/activity/QianDaoBar.h"
 #include "shop/activity/QianDaoPanel.h"
 #include "shop/payment/PayModel.h"
@@ -19,7 +21,7 @@ using nlohmann::json;
 class SignInTest : public GoalsTest {
 protected:
     void ReceivePay(int lastQianDaoDay, int lastQianDao) {
-        json m = {{"pd", 1054}, {"lastQianDaoDay", lastQianDaoDay}, {"lastQianDao", lastQianDao}};
+        json m = {{"pd", Opcodes::RESPONSE_CHONGZHI}, {"lastQianDaoDay", lastQianDaoDay}, {"lastQianDao", lastQianDao}};
         Receive(m);
     }
     std::vector<QianDaoBar*> Bars(QianDaoPanel* p) {
@@ -34,7 +36,7 @@ protected:
         return out;
     }
     void ReceiveLaoQu(int rewardTimes, bool reward, int attackTimes) {
-        Receive(json{{"pd", 1111}, {"a", rewardTimes}, {"b", reward}, {"c", true}, {"d", false}, {"e", attackTimes}});
+        Receive(json{{"pd", LaoQuVo::kPd}, {"a", rewardTimes}, {"b", reward}, {"c", true}, {"d", false}, {"e", attackTimes}});
     }
     LaoQuQianDaoCell* Cell(LaoQuQianDaoPanel* p, int day) {
         auto* bar = static_cast<LaoQuQianDaoBar*>(p->scroller->GetBar((day - 1) / 3));

@@ -14,7 +14,7 @@ using StoreDialogsTest = ShopTest;
 TEST_F(StoreDialogsTest, GoldDialogCountsTodaysPurchases) {
     AddGoldRows(100);
     Diamonds(100000);
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 99}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 99}});
     auto* gold = Open<BuyGoldPanel>(PANEL_ID::AddGoldPanel);
     ASSERT_TRUE(gold);
     EXPECT_EQ(gold->txtTimes->text(), "99/100");
@@ -28,7 +28,7 @@ TEST_F(StoreDialogsTest, GoldDialogCountsTodaysPurchases) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["operate"], 2);
 
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 100}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 100}});
     EXPECT_EQ(gold->txtTimes->text(), "100/100") << "the dialog follows pd 1021";
     EXPECT_EQ(gold->txtGold->text(), "0") << "no row for the 101st";
     Click(gold->btnBuy.Get());
@@ -41,10 +41,10 @@ TEST_F(StoreDialogsTest, GoldDialogRefusesWithoutRowOrDiamonds) {
     Diamonds(20);
     auto* gold = Open<BuyGoldPanel>(PANEL_ID::AddGoldPanel);
     ASSERT_TRUE(gold);
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 2}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 2}});
     Click(gold->btnBuy.Get());
     EXPECT_EQ(LastTip(), "钻石不足") << "the third costs 30";
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 3}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", 0}, {"buyGoldTimes", 3}});
     Click(gold->btnBuy.Get());
     EXPECT_EQ(LastTip(), "购买次数不足") << "no row for the fourth";
     EXPECT_TRUE(ui->confirms.empty());
@@ -52,8 +52,8 @@ TEST_F(StoreDialogsTest, GoldDialogRefusesWithoutRowOrDiamonds) {
 }
 
 TEST_F(StoreDialogsTest, BadBuyMessageKeepsTheCounts) {
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", 1}, {"buyGoldTimes", 7}});
-    Receive(nlohmann::json{{"pd", 1021}, {"buyTiLiTimes", "x"}, {"buyGoldTimes", 8}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", 1}, {"buyGoldTimes", 7}});
+    Receive(nlohmann::json{{"pd", BuyVo::kPd}, {"buyTiLiTimes", "x"}, {"buyGoldTimes", 8}});
     EXPECT_EQ(buys().buyTiLiTimes, 1);
     EXPECT_EQ(buys().buyGoldTimes, 8);
 }

@@ -77,7 +77,7 @@ void StoreTest::AddSuit(int32_t id, const std::string& name) {
 }
 
 nlohmann::json StoreTest::State(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1052}, {"flashTime", 0}};
+    nlohmann::json m = {{"pd", ShopDataVo::kPd}, {"flashTime", 0}};
     for (const char* k : {"hadBuys", "jinbiShop", "zuanshiShop", "wujingShop", "jjcShop", "tzShop", "yzShop"})
         m[k] = nlohmann::json::array();
     for (const char* k : {"jinbiShuaXin", "zuanshiShuaXin", "wujingShuaXin", "jjShuaXin", "tzShuaXin", "yzShuaXin"}) m[k] = 0;

@@ -3,6 +3,7 @@
 #include "ShopFixture.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "hub/reddot/RedPointTool.h"
 #include "shop/achievement/AchievementModel.h"
 #include "shop/achievement/AchievementPacket.h"
@@ -38,7 +39,7 @@ protected:
     static json Tasks(const std::vector<std::pair<int, int>>& list) {
         json a = json::array();
         for (auto [id, times] : list) a.push_back({{"taskId", id}, {"times", times}});
-        return {{"pd", 1033}, {"task", a}};
+        return {{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", a}};
     }
     static json Step(int id, int num, bool granted) {
         return {{"id", id}, {"num", num}, {"param", 0}, {"hadGetReward", granted}};
@@ -81,10 +82,10 @@ TEST_F(TaskModelsTest, TipAndTheTabDotFollowFinishedTasksThatHaveARow) {
 
 TEST_F(TaskModelsTest, AMalformedListEmptiesTheTasksAndSkipsBadElements) {
     Receive(Tasks({{2, 5}}));
-    Receive(json{{"pd", 1033}, {"task", json::array({7, json{{"taskId", 3}, {"times", 1}}})}});
+    Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", json::array({7, json{{"taskId", 3}, {"times", 1}}})}});
     ASSERT_EQ(tasks().cells.size(), 1u);
     EXPECT_EQ(tasks().cells[0].taskId, 3);
-    Receive(json{{"pd", 1033}});
+    Receive(json{{"pd", Opcodes::RESPONSE_EVERYDAYTASK}});
     EXPECT_TRUE(tasks().cells.empty());
     EXPECT_FALSE(tasks().tip);
 }
@@ -97,22 +98,22 @@ TEST_F(TaskModelsTest, ClaimRequestsCarryTheTaskId) {
 }
 
 TEST_F(TaskModelsTest, StepProgressKeepsOrderCapsTheTwoStepCounterAndFindsTheFirst) {
-    Receive(json{{"pd", 1085},
+    Receive(json{{"pd", ChengJiuModel::kPd},
                  {"als", {Step(10340, 7, true), Step(10001, 3, false), Step(10001, 9, false), Step(10341, 7, false)}}});
     ASSERT_EQ(steps().cells.size(), 4u);
     EXPECT_EQ(steps().cells[0].num, 2);
     EXPECT_EQ(steps().GetActive(10001)->num, 3);
     EXPECT_EQ(steps().GetActive(10341)->num, 7);
 
-    Receive(json{{"pd", 1085}, {"als", {Step(10340, 7, false)}}});
+    Receive(json{{"pd", ChengJiuModel::kPd}, {"als", {Step(10340, 7, false)}}});
     EXPECT_EQ(steps().GetActive(10340)->num, 7);
-    Receive(json{{"pd", 1085}, {"als", json::array()}});
+    Receive(json{{"pd", ChengJiuModel::kPd}, {"als", json::array()}});
     EXPECT_TRUE(steps().cells.empty());
     EXPECT_EQ(steps().GetActive(10340), nullptr);
 }
 
 TEST_F(TaskModelsTest, AStepThatDoesNotReadIsSkippedAndReachedComparesTheTarget) {
-    Receive(json{{"pd", 1085},
+    Receive(json{{"pd", ChengJiuModel::kPd},
                  {"als", {json{{"num", 3}}, json{{"id", 1}, {"num", "3"}}, json{{"id", 2}, {"hadGetReward", 1}},
                           Step(10002, 20, false)}}});
     ASSERT_EQ(steps().cells.size(), 1u);
@@ -130,7 +131,7 @@ TEST_F(TaskModelsTest, AStepThatDoesNotReadIsSkippedAndReachedComparesTheTarget)
 TEST_F(TaskModelsTest, TheTaskStyleAchievementListIsStoredAndResetsItsTip) {
     AchievementModel& m = *game().dataPool->achievementModel;
     m.tip = true;
-    Receive(json{{"pd", 1039}, {"achievement", {{{"taskId", 5}, {"times", 2}}}}});
+    Receive(json{{"pd", AchievementModel::kPd}, {"achievement", {{{"taskId", 5}, {"times", 2}}}}});
     ASSERT_EQ(m.cells.size(), 1u);
     EXPECT_EQ(m.cells[0].taskId, 5);
     EXPECT_EQ(m.cells[0].complateTimes, 2);

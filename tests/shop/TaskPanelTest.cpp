@@ -8,6 +8,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -50,7 +51,7 @@ protected:
     static json Tasks(const std::vector<std::pair<int, int>>& list) {
         json a = json::array();
         for (auto [id, times] : list) a.push_back({{"taskId", id}, {"times", times}});
-        return {{"pd", 1033}, {"task", a}};
+        return {{"pd", Opcodes::RESPONSE_EVERYDAYTASK}, {"task", a}};
     }
     EverydayTaskPanel* OpenTab(const json& tasks) {
         Receive(tasks);

@@ -98,7 +98,7 @@ TEST_F(BiaoQingPicker, ALockedEmojiWaitsForTheServerThenGoesIntoTheInput) {
     Click(Cell(*picker, 0, 1)->gameObject());
     EXPECT_EQ(chat->txtMsg->value(), "hi");
 
-    Receive(nlohmann::json{{"pd", 1136}, {"a", {2}}});
+    Receive(nlohmann::json{{"pd", BiaoQingModel::kPd}, {"a", {2}}});
     Frame();
     ASSERT_TRUE(Cell(*picker, 0, 1));
     EXPECT_FALSE(Cell(*picker, 0, 1)->imgLock->activeSelf()) << "the open picker shows the unlock at once";
@@ -112,13 +112,13 @@ TEST_F(BiaoQingPicker, ALockedEmojiWaitsForTheServerThenGoesIntoTheInput) {
 TEST_F(BiaoQingPicker, TheServerListReplacesTheUnlocksAndABadOneChangesNothing) {
     ASSERT_TRUE(OpenPicker(3));
     BiaoQingModel& model = *game().dataPool->biaoQingModel;
-    Receive(nlohmann::json{{"pd", 1136}, {"a", {2, 3}}});
+    Receive(nlohmann::json{{"pd", BiaoQingModel::kPd}, {"a", {2, 3}}});
     EXPECT_EQ(model.jieSuoList, (std::vector<int>{2, 3}));
     for (const char* bad : {R"({"pd":1136})", R"({"pd":1136,"a":[1,"x"]})", R"({"pd":1136,"a":[4294967296]})"}) {
         Receive(bad);
         EXPECT_EQ(model.jieSuoList, (std::vector<int>{2, 3})) << bad;
     }
-    Receive(nlohmann::json{{"pd", 1136}, {"a", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", BiaoQingModel::kPd}, {"a", nlohmann::json::array()}});
     EXPECT_TRUE(model.jieSuoList.empty());
 }
 

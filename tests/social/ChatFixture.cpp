@@ -59,7 +59,7 @@ ChatTest::~ChatTest() {
 ChatModel& ChatTest::model() { return *game().dataPool->chatModel; }
 
 nlohmann::json ChatTest::Msg(const std::string& name, const std::string& text, int channel, const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1005}, {"a", name}, {"b", text}, {"c", channel}, {"d", 0}, {"e", 0}, {"f", 0},
+    nlohmann::json m = {{"pd", ChatModel::kPd}, {"a", name}, {"b", text}, {"c", channel}, {"d", 0}, {"e", 0}, {"f", 0},
                         {"g", 0},     {"h", nullptr}, {"i", "r-" + name}};
     for (auto it = extra.begin(); it != extra.end(); ++it) m[it.key()] = it.value();
     return m;

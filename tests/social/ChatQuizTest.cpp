@@ -12,7 +12,7 @@ namespace {
 using json = nlohmann::json;
 
 json Sums(int jihui, bool ok = false) {
-    return {{"pd", 1112}, {"a", 12}, {"b", 7}, {"c", 0}, {"d", 5}, {"e", 3}, {"f", 1},
+    return {{"pd", ChatDaTiModel::kPd}, {"a", 12}, {"b", 7}, {"c", 0}, {"d", 5}, {"e", 3}, {"f", 1},
             {"g", 9},     {"h", 9},  {"i", 0}, {"j", ok}, {"k", jihui}};
 }
 
@@ -59,7 +59,7 @@ TEST_F(ChatQuizTest, SumsChancesAndTheServersVerdict) {
     EXPECT_EQ(LastTip(), "测试通过！获得1000钻石") << "passing wins over the chances";
     EXPECT_FALSE(IsOpen(PANEL_ID::ChatTestPanel));
 
-    Receive(json{{"pd", 1112}, {"k", "x"}});
+    Receive(json{{"pd", ChatDaTiModel::kPd}, {"k", "x"}});
     EXPECT_TRUE(game().dataPool->chatDaTiModel->ok) << "a message of wrong types changes nothing";
 }
 

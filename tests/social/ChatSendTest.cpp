@@ -106,7 +106,7 @@ TEST_F(ChatSend, TheInputRulesDecideWhatIsSent) {
 }
 
 TEST_F(ChatSend, AnUnlockedEmojiCodeIsKept) {
-    Receive(nlohmann::json{{"pd", 1136}, {"a", {3}}});
+    Receive(nlohmann::json{{"pd", BiaoQingModel::kPd}, {"a", {3}}});
     EXPECT_EQ(Send("[生气]"), "");
     EXPECT_EQ(SentMsg(), "[生气]");
 }

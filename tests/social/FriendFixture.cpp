@@ -21,7 +21,7 @@ nlohmann::json FriendTest::Role(const std::string& id, const std::string& name, 
 }
 
 nlohmann::json FriendTest::AddFriends(const std::vector<nlohmann::json>& roles) {
-    nlohmann::json m = {{"pd", 1026}, {"operate", 1}, {"zengsongTime", 0}, {"lingquTime", 0}, {"qiecuoTime", 0},
+    nlohmann::json m = {{"pd", FriendModel::kPdInfo}, {"operate", 1}, {"zengsongTime", 0}, {"lingquTime", 0}, {"qiecuoTime", 0},
                         {"roleList", roles}, {"friends", nlohmann::json::array()}};
     for (const auto& r : roles) m["friends"].push_back(r["roleId"]);
     return m;

@@ -136,7 +136,7 @@ TEST_F(FriendMenu, ViewOpensTheSparringPanelWithTheFoundRole) {
     EXPECT_EQ(FriendRequests(), expected);
     nlohmann::json role = Role("id-Amy", "Amy", true);
     role["heros"] = {{{"templateId", 80000001}}, {{"templateId", 10001}}, {{"templateId", 10002}}};
-    Receive(nlohmann::json{{"pd", 1042}, {"role", role}});
+    Receive(nlohmann::json{{"pd", FriendModel::kPdFind}, {"role", role}});
     Frame();
     auto* panel = ui->GetPanelById(PANEL_ID::FriendBattlePanel)->GetComponent<FriendBattlePanel>();
     ASSERT_TRUE(panel && panel->friendBattleBar);

@@ -12,7 +12,7 @@ using Ids = std::vector<std::string>;
 class FriendModelTest : public FriendTest {
 protected:
     nlohmann::json Delta(int operate, const char* key, const Ids& ids) {
-        return {{"pd", 1026}, {"operate", operate}, {"zengsongTime", 4}, {"lingquTime", 5}, {"qiecuoTime", 6}, {key, ids}};
+        return {{"pd", FriendModel::kPdInfo}, {"operate", operate}, {"zengsongTime", 4}, {"lingquTime", 5}, {"qiecuoTime", 6}, {key, ids}};
     }
 };
 
@@ -96,9 +96,9 @@ TEST_F(FriendModelTest, GiftsAndRecommendations) {
     f.zengsongTime = 20;
     EXPECT_FALSE(f.CanZengSong()) << "20 gifts given";
 
-    Receive(nlohmann::json{{"pd", 1027}, {"tuijians", {"t1", "t2"}}, {"roleList", {Role("t1", "T1"), Role("t2", "T2")}}});
+    Receive(nlohmann::json{{"pd", FriendModel::kPdTuiJian}, {"tuijians", {"t1", "t2"}}, {"roleList", {Role("t1", "T1"), Role("t2", "T2")}}});
     EXPECT_EQ(f.tuijians.size(), 2u);
-    Receive(nlohmann::json{{"pd", 1027}, {"tuijians", nlohmann::json::array()}, {"roleList", nlohmann::json::array()}});
+    Receive(nlohmann::json{{"pd", FriendModel::kPdTuiJian}, {"tuijians", nlohmann::json::array()}, {"roleList", nlohmann::json::array()}});
     EXPECT_TRUE(f.tuijians.empty());
     EXPECT_TRUE(f.tuijianRoles.empty());
 }
@@ -112,7 +112,7 @@ TEST_F(FriendModelTest, SortIsOnlineThenRebirthsThenNameAndARecordlessIdLast) {
 }
 
 TEST_F(FriendModelTest, OtherRoleInfoSkipsABadHero) {
-    Receive(nlohmann::json{{"pd", 1071}, {"roleName", "Amy"}, {"level", 3}, {"poses", {1, 2}},
+    Receive(nlohmann::json{{"pd", OtherRoleInfo::kPd}, {"roleName", "Amy"}, {"level", 3}, {"poses", {1, 2}},
                            {"heroMapList", {{{"templateId", "x"}}}}});
     const OtherRoleInfo& o = *game().dataPool->otherRoleInfo;
     EXPECT_EQ(o.roleName, "Amy");

@@ -138,14 +138,14 @@ TEST_F(FriendScreen, AtMostSixRecommendationsAndAFoundRoleReplacesThem) {
     FriendPanel* p = Screen();
     ASSERT_TRUE(p);
     Tab(p, FriendPanel::ADD_FRIEND);
-    nlohmann::json m = {{"pd", 1027}, {"tuijians", nlohmann::json::array()}, {"roleList", nlohmann::json::array()}};
+    nlohmann::json m = {{"pd", FriendModel::kPdTuiJian}, {"tuijians", nlohmann::json::array()}, {"roleList", nlohmann::json::array()}};
     for (int i = 0; i < 8; ++i) {
         m["tuijians"].push_back("t" + std::to_string(i));
         m["roleList"].push_back(Role("t" + std::to_string(i), "T" + std::to_string(i)));
     }
     Receive(m);
     EXPECT_EQ(p->friendFindPanel->scroller->datas.size(), 6u);
-    Receive(nlohmann::json{{"pd", 1042}, {"role", Role("x", "Found")}});
+    Receive(nlohmann::json{{"pd", FriendModel::kPdFind}, {"role", Role("x", "Found")}});
     ASSERT_EQ(p->friendFindPanel->scroller->datas.size(), 1u);
 }
 
@@ -160,7 +160,7 @@ TEST_F(FriendScreen, SparringRowLockAndBattle) {
     EXPECT_EQ(FriendRequests(), (Requests{{11, "Amy"}}));
     nlohmann::json role = Role("f1", "Amy", true);
     role["heros"] = {{{"templateId", 80000001}}, {{"templateId", 10001}}};
-    Receive(nlohmann::json{{"pd", 1042}, {"role", role}});
+    Receive(nlohmann::json{{"pd", FriendModel::kPdFind}, {"role", role}});
     Frame();
     auto* bar = RowAt<FriendBattleBar>(p->friendListPanel.Get(), 1);
     ASSERT_TRUE(bar);

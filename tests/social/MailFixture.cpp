@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "social/SocialFeature.h"
 #include "social/mail/EmailCell.h"
@@ -35,7 +36,7 @@ nlohmann::json MailTest::Mail(int id, const std::string& reward, bool claimed, b
 }
 
 void MailTest::Mails(int operate, const nlohmann::json& emails) {
-    Receive(nlohmann::json{{"pd", 1050}, {"operate", operate}, {"emails", emails}});
+    Receive(nlohmann::json{{"pd", Opcodes::RESPONSE_EMAIL}, {"operate", operate}, {"emails", emails}});
 }
 
 std::vector<EmailCell*> MailTest::Rows() {

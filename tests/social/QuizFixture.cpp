@@ -35,7 +35,7 @@ DaTiModel& QuizTest::model() { return *game().dataPool->datiModel; }
 StaticDaTiVo& QuizTest::settings() { return tables.staticDaTiPool->datapool.front(); }
 
 nlohmann::json QuizTest::State(const nlohmann::json& extra) {
-    nlohmann::json m = {{"pd", 1094},          {"canDaTiTimes", 5}, {"buyTimes", 0},     {"totalTime", 61000},
+    nlohmann::json m = {{"pd", DaTiModel::kPd},          {"canDaTiTimes", 5}, {"buyTimes", 0},     {"totalTime", 61000},
                         {"jifen", 0},          {"datiNum", 0},      {"datiTrueNum", 0},  {"answerStartime", 0},
                         {"content", ""},       {"answer1", ""},     {"answer2", ""},     {"answer3", ""},
                         {"reward1", false},    {"reward2", false},  {"reward3", false},  {"reward4", false},

@@ -2,6 +2,7 @@
 
 #include "QuizFixture.h"
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
@@ -94,7 +95,7 @@ TEST_F(QuizPanelTest, StartAnswerOnceAndResult) {
         bool win;
     };
     for (const Case c : {Case{1, "3", true}, Case{2, "1", false}}) {
-        Receive(json{{"pd", 1004}, {"a", 1}, {"b", c.b}, {"c", ""}, {"d", 265}});
+        Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 1}, {"b", c.b}, {"c", ""}, {"d", 265}});
         Frame();
         plat::GameObject* go = ui->GetPanelById(PANEL_ID::DaTiResultPanel);
         auto* result = go ? go->GetComponent<DaTiResultPanel>() : nullptr;

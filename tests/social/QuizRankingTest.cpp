@@ -3,6 +3,7 @@
 #include "QuizFixture.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/OwnedService.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/ranking/RankModel.h"
@@ -31,7 +32,7 @@ TEST_F(QuizTest, RankingAsksForTheQuizBoardAndDrawsRows) {
 
     pool.rankModel->ranks = {Row(1, "[00ff00]甲", 30, 3600000), Row(2, "乙", 27, 59000)};
     pool.rankModel->meRank = Row(0, "Me", 3, 61000);
-    EventCenter::instance->CallEvent(RankModel::kPd, EventParam());
+    EventCenter::instance->CallEvent(Opcodes::RESPONSE_RANK, EventParam());
     Frame();
     EXPECT_TRUE(p->scroller->gameObject()->activeSelf());
     ASSERT_EQ(p->scroller->datas.size(), 2u);

@@ -1,5 +1,6 @@
 #include "SquadFixture.h"
 
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
@@ -103,7 +104,7 @@ nlohmann::json SquadTest::Role(const std::string& id, const std::string& name) {
 }
 
 nlohmann::json SquadTest::Squad(const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1068}, {"a", 12}, {"b", "龙族"}, {"c", "公告"}, {"d", 500}, {"e", "r1"},
+    nlohmann::json m = {{"pd", Opcodes::RESPONSE_GROUP_INFO}, {"a", 12}, {"b", "龙族"}, {"c", "公告"}, {"d", 500}, {"e", "r1"},
                         {"f", {Role("r1", "我"), Role("r2", "乙"), Role("r3", "丙")}}, {"g", {Role("r4", "丁")}},
                         {"h", nlohmann::json::array()}, {"i", nlohmann::json::array()}, {"j", 0}, {"k", 0},
                         {"l", {"r2"}}, {"m", 1}};
@@ -112,7 +113,7 @@ nlohmann::json SquadTest::Squad(const nlohmann::json& edit) {
 }
 
 nlohmann::json SquadTest::Adventure(int32_t mapId, const nlohmann::json& edit) {
-    nlohmann::json m = {{"pd", 1067}, {"a", nlohmann::json::array()}, {"b", nlohmann::json::array()}, {"c", mapId}, {"d", 500},
+    nlohmann::json m = {{"pd", ZuDuiModel::kTaskPd}, {"a", nlohmann::json::array()}, {"b", nlohmann::json::array()}, {"c", mapId}, {"d", 500},
                         {"e", nlohmann::json::array()}, {"f", nlohmann::json::array()}, {"g", 0}, {"h", 0}};
     for (auto it = edit.begin(); it != edit.end(); ++it) m[it.key()] = it.value();
     return m;

@@ -20,7 +20,7 @@ json Record(int main, int progress, json c, json d) {
     return {{"a", main}, {"b", progress}, {"c", std::move(c)}, {"d", std::move(d)}};
 }
 json Msg(json records, int id = -1) {
-    return {{"pd", 1113}, {"task", {{"a", 7}, {"b", 2}, {"c", 0}}}, {"id", id}, {"zuzhanHeros", std::move(records)}};
+    return {{"pd", ZhuZhanModel::kPd}, {"task", {{"a", 7}, {"b", 2}, {"c", 0}}}, {"id", id}, {"zuzhanHeros", std::move(records)}};
 }
 json H(int index, int tpl) { return testsupport::HeroRecord(index, tpl, json::object()); }
 } // namespace
@@ -48,7 +48,7 @@ TEST_F(ZhuZhanModelTest, MergesRecordsSlotBySlotAndKeepsOthers) {
     EXPECT_EQ(zz().GetHeroVo(21)->templateId, 501);
     EXPECT_EQ(zz().GetHerosVo(501).size(), 1u);
     // An empty list still carries the task.
-    Receive(json{{"pd", 1113}, {"task", {{"a", 9}, {"b", 5}}}, {"id", 10002}, {"zuzhanHeros", json::array()}});
+    Receive(json{{"pd", ZhuZhanModel::kPd}, {"task", {{"a", 9}, {"b", 5}}}, {"id", 10002}, {"zuzhanHeros", json::array()}});
     EXPECT_EQ(zz().task.id, 9);
     EXPECT_EQ(zz().id, 10002);
 }
@@ -59,8 +59,8 @@ TEST_F(ZhuZhanModelTest, MalformedPartsAreDroppedNotApplied) {
     EXPECT_EQ(zz().GetZuZhan(10001)->posHeroIndexs, (std::array<int32_t, 4>{1, 2, 3, 4}));
     EXPECT_EQ(zz().GetZuZhan(10001)->GetHeroVoByPos(1)->templateId, 501);
     // Without "task" or "id" nothing changes.
-    Receive(json{{"pd", 1113}, {"id", 5}, {"zuzhanHeros", json::array({Record(10004, 0, {0}, json::array())})}});
-    Receive(json{{"pd", 1113}, {"task", {{"a", 1}, {"b", 1}}}, {"zuzhanHeros", json::array()}});
+    Receive(json{{"pd", ZhuZhanModel::kPd}, {"id", 5}, {"zuzhanHeros", json::array({Record(10004, 0, {0}, json::array())})}});
+    Receive(json{{"pd", ZhuZhanModel::kPd}, {"task", {{"a", 1}, {"b", 1}}}, {"zuzhanHeros", json::array()}});
     EXPECT_EQ(zz().id, 10001);
     EXPECT_EQ(zz().task.id, 7);
     EXPECT_EQ(zz().zuzhanHeros.size(), 2u);

@@ -44,7 +44,7 @@ constexpr int kRole = 80000001;
 
 json H(int index, int tpl) { return testsupport::HeroRecord(index, tpl, json::object()); }
 json Assist(int main, int progress, json c, json d, int running = -1) {
-    return {{"pd", 1113},
+    return {{"pd", ZhuZhanModel::kPd},
             {"task", {{"a", 0}, {"b", 0}}},
             {"id", running},
             {"zuzhanHeros", json::array({{{"a", main}, {"b", progress}, {"c", std::move(c)}, {"d", std::move(d)}}})}};

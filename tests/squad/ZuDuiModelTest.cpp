@@ -101,7 +101,7 @@ TEST_F(ZuDuiModelTest, BadMessagesChangeNothingAndBadElementsAreSkipped) {
         {Squad({{"b", "新名"}, {"m", "one"}})},
         {[] { json m = Adventure(7); m.erase("d"); return m; }()},
         {Adventure(7, {{"i", "later"}})},
-        {json{{"pd", 1069}, {"groupList", 3}}},
+        {json{{"pd", ZuDuiModel::kListPd}, {"groupList", 3}}},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.msg.dump());
@@ -114,7 +114,7 @@ TEST_F(ZuDuiModelTest, BadMessagesChangeNothingAndBadElementsAreSkipped) {
     Receive(roles);
     EXPECT_EQ(model().junTuanInfoVo.roles.size(), 1u);
     EXPECT_EQ(model().junTuanInfoVo.inoutLog, std::vector<std::string>{"1#5#甲"});
-    Receive(json{{"pd", 1069}, {"groupList", {{{"a", 1}, {"b", "甲"}, {"c", 0}, {"d", 1}, {"e", 0}, {"f", "x"}}, {{"a", "two"}}}}});
+    Receive(json{{"pd", ZuDuiModel::kListPd}, {"groupList", {{{"a", 1}, {"b", "甲"}, {"c", 0}, {"d", 1}, {"e", 0}, {"f", "x"}}, {{"a", "two"}}}}});
     ASSERT_EQ(model().jtList.size(), 1u);
     EXPECT_EQ(model().jtList[0].lastDayDamage, 0);
 }

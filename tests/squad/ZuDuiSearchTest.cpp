@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
+#include "core/Opcodes.h"
 #include "platform/widgets/UISprite.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/panels/ZuDuiCreateTeamPanel.h"
@@ -29,7 +30,7 @@ class ZuDuiSearchTest : public SquadTest {
 protected:
     ZuDuiSearchPanel* OpenList(const json& list) {
         auto* p = Open<ZuDuiSearchPanel>(PANEL_ID::ZuDuiSearchPanel);
-        Receive(json{{"pd", 1069}, {"groupList", list}});
+        Receive(json{{"pd", ZuDuiModel::kListPd}, {"groupList", list}});
         Frame(); // the rows start
         return p;
     }
@@ -153,11 +154,11 @@ TEST_F(ZuDuiNameTest, FoundingIsReportedOnceTheServerTakesIt) {
     EXPECT_EQ(Sent(45).back()["operate"], 2);
     EXPECT_EQ(Sent(45).back()["paramString"], "龙族之光");
     EXPECT_TRUE(trades.empty());
-    Receive(json{{"pd", 1004}, {"a", 21}, {"b", 1}, {"c", ""}, {"d", 45}});
-    Receive(json{{"pd", 1004}, {"a", 21}, {"b", 4}, {"c", ""}, {"d", 45}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 21}, {"b", 1}, {"c", ""}, {"d", 45}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 21}, {"b", 4}, {"c", ""}, {"d", 45}});
     EXPECT_TRUE(trades.empty()); // refused: nothing was spent
     found("龙族");
-    Receive(json{{"pd", 1004}, {"a", 21}, {"b", 4}, {"c", ""}, {"d", 45}});
+    Receive(json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 21}, {"b", 4}, {"c", ""}, {"d", 45}});
     ASSERT_EQ(trades.size(), 1u);
     EXPECT_EQ(trades[0].type, "创建小队");
     EXPECT_EQ(trades[0].coin, "19");

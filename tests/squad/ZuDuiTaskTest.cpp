@@ -10,6 +10,7 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/HeroIcon.h"
+#include "squad/assist/ZhuZhanModel.h"
 #include "squad/model/ZuDuiModel.h"
 #include "squad/task/ZuDuiTaskBar.h"
 #include "squad/task/ZuDuiTaskHeroCell.h"
@@ -168,7 +169,7 @@ TEST_F(ZuDuiTaskTest, CandidatesLeaveOutTheWeakTheMainAndTheBusy) {
     Heroes({{1, Tpl(3, 1)}, {2, Tpl(4, 1)}, {3, Tpl(6, 2)}, {4, Tpl(5, 3)}});
     game().dataPool->heroModel->GetHero(4)->isMainRole = true;
     Heroes({{5, Tpl(6, 1)}});
-    Receive(json{{"pd", 1113}, {"task", {{"a", 0}, {"b", 0}}}, {"id", -1},
+    Receive(json{{"pd", ZhuZhanModel::kPd}, {"task", {{"a", 0}, {"b", 0}}}, {"id", -1},
                  {"zuzhanHeros", {{{"a", 10001}, {"b", 0}, {"c", {9}}, {"d", {testsupport::HeroRecord(9, Tpl(5, 1), json::object())}}}}}});
     Receive(Adventure(5, {{"a", {Task(1, kNow + 10, {1}, {5, 0, 0}, {Tpl(6, 1)}, true), Waiting(2)}}}));
     std::vector<int> got = Indexes(ZuDuiTaskState::Candidates());

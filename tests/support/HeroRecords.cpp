@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Opcodes.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 
@@ -38,11 +39,11 @@ nlohmann::json HeroRecord(int index, int templateId, const nlohmann::json& extra
 }
 
 nlohmann::json HeroesMessage(const std::vector<nlohmann::json>& heroes, int rId) {
-    return {{"pd", 1025}, {"rId", rId}, {"heros", nlohmann::json(heroes)}};
+    return {{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"rId", rId}, {"heros", nlohmann::json(heroes)}};
 }
 
 nlohmann::json LineUpMessage(const std::vector<int>& slots, const nlohmann::json& arys) {
-    return {{"pd", 1047}, {"buzhen", slots}, {"arys", arys}};
+    return {{"pd", Opcodes::RESPONSE_BUZHEN}, {"buzhen", slots}, {"arys", arys}};
 }
 
 } // namespace testsupport

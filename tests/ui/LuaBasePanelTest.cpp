@@ -1,5 +1,6 @@
 #include "ScriptFixture.h"
 
+#include "core/Opcodes.h"
 #include "platform/runtime/GameObject.h"
 #include "support/LogCapture.h"
 #include "ui/script/LuaBasePanel.h"
@@ -248,13 +249,13 @@ end)");
     EXPECT_EQ(*data, (nlohmann::json{{"n", 3}}));
 
     const nlohmann::json message = {{"name", "Ann"}};
-    events.CallEvent(1004, EventParam(&message));
+    events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(&message));
     EXPECT_EQ(GlobalText("panelSteps"), "got Ann 3;");
     ASSERT_TRUE(Lua().Run("collectgarbage() kept = weakEvents[1] ~= nil", "check").ok);
     EXPECT_EQ(Global("kept"), plat::ScriptValue(true));
 
     Close(4242);
-    events.CallEvent(1004, EventParam(&message));
+    events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(&message));
     EXPECT_EQ(GlobalText("panelSteps"), "got Ann 3;");
     // The panel held the script's function only while it lived.
     ASSERT_TRUE(Lua().Run("collectgarbage() kept = weakEvents[1] ~= nil", "check").ok);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/panels/PanelLoader.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticDataPool.h"
@@ -77,7 +78,7 @@ TEST_F(RewardPanelsTest, HomeExperienceLineAndQueuedSecondResult) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->bars[0].Get()->items[0].Get()->txtNum.Get()->text(), "2");
     nlohmann::json msg = {{"a", 26}, {"b", 3}, {"c", "120"}, {"d", 0}};
-    events.CallEvent(1004, EventParam(static_cast<const nlohmann::json*>(&msg)));
+    events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(static_cast<const nlohmann::json*>(&msg)));
     EXPECT_EQ(p->txtJiaYuanJingYan.Get()->text(), "家园经验120");
 
     GetRewardPanel::Open("3|0|7");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Opcodes.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/ConfirmPanel.h"
 
@@ -39,8 +40,8 @@ protected:
     }
 
     void Send(int a, int b, const std::string& c, int d) {
-        const nlohmann::json msg = {{"pd", 1004}, {"a", a}, {"b", b}, {"c", c}, {"d", d}};
-        events.CallEvent(1004, EventParam(&msg));
+        const nlohmann::json msg = {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", a}, {"b", b}, {"c", c}, {"d", d}};
+        events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(&msg));
     }
 
     void Reset() {
@@ -117,7 +118,7 @@ TEST_F(SuccessTipTest, KickedOutFromSquadClosesItsScreensAndClearsTheRecord) {
         int* n;
         void On(const EventParam&) { ++*n; }
     } l{&squadLeft};
-    events.AddListener(1068, CallBackFunctionWithObject(&l, &L::On));
+    events.AddListener(Opcodes::RESPONSE_GROUP_INFO, CallBackFunctionWithObject(&l, &L::On));
     ui->Create(PANEL_ID::ZuDuiTeamPanel);
     ui->Create(PANEL_ID::ZuDuiSearchPanel);
     Send(21, 9, "", 0);
@@ -147,9 +148,9 @@ TEST_F(SuccessTipTest, BanAndKickOutAreDialogsAndBothKickOutButtonsQuit) {
 }
 
 TEST_F(SuccessTipTest, MalformedMessageIsLoggedAndShowsNothing) {
-    const nlohmann::json bad = {{"pd", 1004}, {"a", "x"}};
-    events.CallEvent(1004, EventParam(&bad));
-    events.CallEvent(1004, EventParam(42));
+    const nlohmann::json bad = {{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", "x"}};
+    events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(&bad));
+    events.CallEvent(Opcodes::RESPONSE_SUCCESS_PACKAGE, EventParam(42));
     EXPECT_TRUE(ui->tips.empty());
     EXPECT_TRUE(OpenIds().empty());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EventCenter.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/BoxCollider.h"
 #include "platform/runtime/Log.h"
@@ -26,8 +27,6 @@ UIManager* UIManager::instance = nullptr;
 UIManagerHooks UIManager::hooks;
 
 namespace {
-
-constexpr int kSuccessPd = 1004;
 
 bool ActiveInScene(const plat::Ref<plat::GameObject>& go) { return go && go->activeInHierarchy(); }
 
@@ -75,12 +74,12 @@ void UIManager::OnDestroyed() {
 }
 
 void UIManager::AddSuccessTipListener() {
-    if (EventCenter::instance) EventCenter::instance->AddListener(kSuccessPd, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
+    if (EventCenter::instance) EventCenter::instance->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
 }
 
 void UIManager::RemoveSuccessTipListener() {
     if (EventCenter::instance)
-        EventCenter::instance->RemoveListener(kSuccessPd, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &UIManager::SuccessTip));
 }
 
 // ---- opening and finding

@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticItemPool.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kAchievementDoneEvent = 10000043;
-constexpr int kSquadLeftEvent = 1068;
 
 // An item's name in the item table; empty for an item the table lacks.
 std::string ItemName(int id) {
@@ -267,7 +267,7 @@ void UIManager::HandleGroup(const SuccessTipMessage& m) {
                             PANEL_ID::ZuDuiTaskPanel, PANEL_ID::ZuDuiTaskInfoPanel, PANEL_ID::ZuDuiSearchPanel})
             Destroy(id);
         if (hooks.clearSquad) hooks.clearSquad();
-        if (EventCenter::instance) EventCenter::instance->CallEvent(kSquadLeftEvent, EventParam());
+        if (EventCenter::instance) EventCenter::instance->CallEvent(Opcodes::RESPONSE_GROUP_INFO, EventParam());
         break;
     case 10: CreateTipsPanel("捐献成功"); break;
     case 11: CreateTipsPanel("队伍不存在"); break;

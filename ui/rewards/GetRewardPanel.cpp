@@ -6,6 +6,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -20,7 +21,6 @@ std::deque<std::string> GetRewardPanel::queue_;
 const std::string* GetRewardPanel::opening_ = nullptr;
 
 namespace {
-constexpr int kSuccessPd = 1004;
 // Rows of four icons, one under the other; a row's icons stand 55 above its centre and their
 // names end 80 below it, so its frame is 150 high and sits 12 lower than the row.
 constexpr float kRowStep = 105;
@@ -69,7 +69,7 @@ void GetRewardPanel::OnCreated() {
     BasePanel::OnCreated();
     if (EventCenter::instance) {
         EventCenter::instance->CallEvent(GameEventTypeDefine::PnOpen, EventParam(gameObject()));
-        EventCenter::instance->AddListener(kSuccessPd, CallBackFunctionWithObject(this, &GetRewardPanel::SuccessTip));
+        EventCenter::instance->AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &GetRewardPanel::SuccessTip));
     }
     if (auto* l = txtJiaYuanJingYan.Get()) l->gameObject()->SetActive(false);
     if (auto* l = txtLaXiangNum.Get()) l->gameObject()->SetActive(false);
@@ -163,7 +163,7 @@ void GetRewardPanel::ClosePanel() {
 
 void GetRewardPanel::Remove() {
     if (EventCenter::instance) {
-        EventCenter::instance->RemoveListener(kSuccessPd, CallBackFunctionWithObject(this, &GetRewardPanel::SuccessTip));
+        EventCenter::instance->RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &GetRewardPanel::SuccessTip));
         EventCenter::instance->CallEvent(GameEventTypeDefine::PnClose, EventParam(gameObject()));
     }
     if (UIManager* ui = UIManager::instance) {

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kPdEmail = 1102;
-
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 } // namespace
@@ -69,7 +67,7 @@ void XueZhanYaZhuCell::Start() {
             BindTap(this, go, "BtnClick", &XueZhanYaZhuCell::BtnClick);
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanYaZhuCell::Redraw));
     listeners_.Add(XueZhanModel::kPdQuanMing, RefCallback(this, &XueZhanYaZhuCell::Redraw));
-    listeners_.Add(kPdEmail, RefCallback(this, &XueZhanYaZhuCell::UpdateMailPoint));
+    listeners_.Add(XueZhanModel::kPdEmail, RefCallback(this, &XueZhanYaZhuCell::UpdateMailPoint));
     UpdateMailPoint();
 }
 

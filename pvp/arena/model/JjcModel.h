@@ -12,7 +12,6 @@
 // state; the player's own points, challenges left and tries bought are on the role record.
 class JjcModel {
 public:
-    static constexpr int kPd = 1012;
 
     std::vector<std::shared_ptr<JjcRoleVo>> roleList;
     int32_t winTime = 0;

@@ -14,7 +14,7 @@
 class XueZhanModel {
 public:
     using Bouts = std::vector<std::shared_ptr<XueZhanBiWuVo>>;
-    static constexpr int kPdBuZhen = 1099, kPd = 1100, kPdBiWu = 1101, kPdQuanMing = 1110;
+    static constexpr int kPdBuZhen = 1099, kPd = 1100, kPdBiWu = 1101, kPdQuanMing = 1110, kPdEmail = 1102;
     // Bouts are shared so that a popup keeps the record the next merge fills.
     XueZhanModel();
 

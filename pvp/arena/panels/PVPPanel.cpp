@@ -7,6 +7,7 @@
 #include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
@@ -81,9 +82,9 @@ void PVPPanel::Fields(plat::FieldVisitor& v) {
 void PVPPanel::Start() {
     for (const auto& b : {btnBox, btnBuZhen, btnDuanWei, btnFlesh, btnShop, groupAdd, btnRank})
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &PVPPanel::BtnClick);
-    listeners_.Add(JjcModel::kPd, RefCallback(this, &PVPPanel::Show));
-    listeners_.Add(1001, RefCallback(this, &PVPPanel::UpdateTime));
-    listeners_.Add(1047, RefCallback(this, &PVPPanel::ShowZhanLi));
+    listeners_.Add(Opcodes::RESPONSE_JJC_DATA, RefCallback(this, &PVPPanel::Show));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback(this, &PVPPanel::UpdateTime));
+    listeners_.Add(Opcodes::RESPONSE_BUZHEN, RefCallback(this, &PVPPanel::ShowZhanLi));
     listeners_.Add(GameEventTypeDefine::ClickEquipItem, RefCallback(this, &PVPPanel::ClickItem));
     listeners_.Add(GameEventTypeDefine::PVPResultPanelClose, RefCallback(this, &PVPPanel::ClosePVPResultPanel));
     lianShengArray = {0, 3, 6, 9, 12, 15, 18, 21, 24, 27};

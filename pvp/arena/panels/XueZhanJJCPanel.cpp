@@ -48,7 +48,6 @@ int XueZhanJJCPanel::NowBattleType = 1;
 namespace {
 
 constexpr int64_t kDayMs = 86400000LL;
-constexpr int kPdBox = 1102;
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -246,7 +245,7 @@ void XueZhanJJCPanel::Start() {
     listeners_.Add(XueZhanModel::kPd, RefCallback(this, &XueZhanJJCPanel::OnRace));
     listeners_.Add(XueZhanModel::kPdBuZhen, RefCallback(this, &XueZhanJJCPanel::UpdateBuZhen));
     listeners_.Add(XueZhanModel::kPdBiWu, RefCallback(this, &XueZhanJJCPanel::UpdateRedPoint));
-    listeners_.Add(kPdBox, RefCallback(this, &XueZhanJJCPanel::UpdateRedPoint));
+    listeners_.Add(XueZhanModel::kPdEmail, RefCallback(this, &XueZhanJJCPanel::UpdateRedPoint));
     listeners_.Add(kAutoBattleEvent, RefCallback(this, &XueZhanJJCPanel::AutoBattle));
     ShowView();
     UpdateBuZhen();

@@ -7,11 +7,11 @@
 #include "platform/widgets/UIPanel.h"
 #include "pvp/arena/model/XueZhanEmailModel.h"
 #include "pvp/arena/model/XueZhanEmailPacket.h"
+#include "pvp/arena/model/XueZhanModel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kPdEmail = 1102;
 }
 
 void XueZhanRewardPanel::Fields(plat::FieldVisitor& v) {
@@ -21,7 +21,7 @@ void XueZhanRewardPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void XueZhanRewardPanel::Start() {
-    listeners_.Add(kPdEmail, RefCallback(this, &XueZhanRewardPanel::Show));
+    listeners_.Add(XueZhanModel::kPdEmail, RefCallback(this, &XueZhanRewardPanel::Show));
     XueZhanEmailPacket pkt;
     pkt.operate = XueZhanEmailPacket::GETALLDATA;
     ScreenKit::Send(pkt);

@@ -4,6 +4,7 @@
 
 #include "core/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "hub/title/ChengHaoModel.h"
 #include "platform/runtime/Log.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
@@ -73,7 +74,7 @@ void KuangYeZhanChangPanel::Start() {
     if (const GameMain* game = GameMain::instance) ask.serverId = game->serverVo.serverId;
     ScreenKit::Send(ask);
     listeners_.Add(KuangYeZhanChangModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::OnStarted));
-    listeners_.Add(ChengHaoModel::kPd, RefCallback(this, &KuangYeZhanChangPanel::ShowChengHao));
+    listeners_.Add(Opcodes::RESPONSE_CHENGHAO, RefCallback(this, &KuangYeZhanChangPanel::ShowChengHao));
     ShowView();
     ShowChengHao();
 }

@@ -3,6 +3,7 @@
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/screens/BattleSpeedComponent.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UILabel.h"
@@ -29,7 +30,7 @@ void ZhanChangBattleComponentT<T>::Start() {
     BindTap(this, btnSkip.Get(), "BtnSkip", &ZhanChangBattleComponentT::BtnSkip);
     listeners_.Add(GameEventTypeDefine::ShowBattleRound, RefCallback(this, &ZhanChangBattleComponentT::ShowRound));
     listeners_.Add(GameEventTypeDefine::PnClose, RefCallback(this, &ZhanChangBattleComponentT::OnBattleEnd));
-    listeners_.Add(1011, RefCallback(this, &ZhanChangBattleComponentT::BattleData));
+    listeners_.Add(Opcodes::RESPONSE_BATTLE_RESULT, RefCallback(this, &ZhanChangBattleComponentT::BattleData));
 }
 
 template <class T>

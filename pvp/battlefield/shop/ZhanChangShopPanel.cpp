@@ -12,7 +12,6 @@
 #include "ui/lists/EndlessScrollView.h"
 
 namespace {
-constexpr int kShopPd = 1052;
 const StaticShopVo* Row(int id) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticShopVo* row = t && t->staticShopPool ? t->staticShopPool->GetStaticDataVo(id) : nullptr;
@@ -31,7 +30,7 @@ void ZhanChangShopPanel::Fields(plat::FieldVisitor& v) {
 
 void ZhanChangShopPanel::Start() {
     BasePanel::Start();
-    listeners_.Add(kShopPd, RefCallback(this, &ZhanChangShopPanel::ShowView));
+    listeners_.Add(ShopDataVo::kPd, RefCallback(this, &ZhanChangShopPanel::ShowView));
     listeners_.Add(ZhanChangModel::kPd, RefCallback(this, &ZhanChangShopPanel::ShowView));
     ShowView();
 }

@@ -1,6 +1,7 @@
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanPanel.h"
 
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/battleday/ZhenYingZhanHuiZhanMainPanel.h"
@@ -83,7 +84,7 @@ void ZhenYingZhanHuiZhanPanel::Start() {
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
     ScreenKit::Send(data);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback(this, &ZhenYingZhanHuiZhanPanel::ShowView));
-    listeners_.Add(ZhenYingZhanPanel::kPdRank, RefCallback(this, &ZhenYingZhanHuiZhanPanel::ShowRank));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback(this, &ZhenYingZhanHuiZhanPanel::ShowRank));
     chain.Listen();
     nowDt = NowUtc8();
     const ZhenYingModel* m = ZhenYingZhanUi::Model();

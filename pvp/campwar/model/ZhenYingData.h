@@ -8,8 +8,6 @@
 // so every field keeps its last value until a message brings a new one.
 class ZhenYingData {
 public:
-    static constexpr int kPd = 1121;
-
     void Update(const nlohmann::json& msg);
     // The war runs now: start < now < end, both strict.
     bool Running(int64_t now) const { return startTime < now && now < endTime; }

@@ -5,6 +5,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "ui/widgets/ScreenKit.h"
@@ -101,9 +102,9 @@ void ZhenYingZhanPanel::Start() {
     RankPacket rank(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
     ScreenKit::Send(rank);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowView));
-    listeners_.Add(kPdRank, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowRank));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowRank));
     listeners_.Add(ZhenYingModel::kPdTask, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::UpdateTaskPoint));
-    listeners_.Add(kPdRole, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowRoleVo));
+    listeners_.Add(Opcodes::RESPONSE_ROLE_INFO, RefCallback<ZhenYingZhanPanel>(this, &ZhenYingZhanPanel::ShowRoleVo));
     randomCamp = plat::Random::Shared().Below(2);
     OpenTalk();
     ShowView();

@@ -18,8 +18,6 @@ struct StaticZhenYingListVo;
 class ZhenYingZhanPanel : public BasePanel {
 public:
     PLAT_COMPONENT(ZhenYingZhanPanel)
-    static constexpr int kPdRank = 1041;
-    static constexpr int kPdRole = 1001;
 
     void Fields(plat::FieldVisitor& v) override;
     void Start() override;

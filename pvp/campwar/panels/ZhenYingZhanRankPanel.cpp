@@ -1,6 +1,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanRankPanel.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "pvp/campwar/panels/ZhenYingZhanRankBar.h"
 #include "shop/ranking/RankModel.h"
@@ -16,7 +17,7 @@ void ZhenYingZhanRankPanel::Fields(plat::FieldVisitor& v) {
 void ZhenYingZhanRankPanel::Start() {
     BasePanel::Start();
     ScreenKit::Show(rankingZhenYingMe, true);
-    listeners_.Add(RankModel::kPd, RefCallback(this, &ZhenYingZhanRankPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback(this, &ZhenYingZhanRankPanel::ShowView));
     RankPacket ask(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
     ScreenKit::Send(ask);
 }

@@ -9,6 +9,7 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/UIDataModel.h"
 #include "hero/info/HeroDetailsArgs.h"
@@ -48,7 +49,6 @@ namespace {
 // Render depths of the full-size views by slot, so the back row draws behind the front.
 constexpr int kRenderQ[6] = {11, 13, 15, 12, 14, 16};
 constexpr int kStakes[3] = {50, 100, 150};
-constexpr int kPdBattle = 1011; // a finished battle record
 
 const MoNiZhanModel* Model() {
     const DataPool* pool = DataPool::instance;
@@ -141,10 +141,10 @@ void MoNiZhanPanel::Start() {
     }
     using G = GameEventTypeDefine;
     listeners_.Add(G::ShowBattleRound, RefCallback(this, &MoNiZhanPanel::OnRound));
-    listeners_.Add(kPdBattle, RefCallback(this, &MoNiZhanPanel::OnBattle));
+    listeners_.Add(Opcodes::RESPONSE_BATTLE_RESULT, RefCallback(this, &MoNiZhanPanel::OnBattle));
     listeners_.Add(MoNiZhanModel::kPd, RefCallback(this, &MoNiZhanPanel::OnModel));
     listeners_.Add(G::PnClose, RefCallback(this, &MoNiZhanPanel::OnPanelClose));
-    listeners_.Add(1004, RefCallback(this, &MoNiZhanPanel::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, RefCallback(this, &MoNiZhanPanel::OnResult));
     ScreenKit::Show(btnSkip, false);
     ShowChat();
     ShowView();

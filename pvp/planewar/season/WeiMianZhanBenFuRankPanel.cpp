@@ -6,6 +6,7 @@
 
 #include "campaign/boss/BoxInfoArgs.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -34,7 +35,7 @@ void WeiMianZhanBenFuRankPanel::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanBenFuRankPanel::Start() {
     BasePanel::Start();
-    listeners_.Add(RankModel::kPd, RefCallback(this, &WeiMianZhanBenFuRankPanel::OnRank));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback(this, &WeiMianZhanBenFuRankPanel::OnRank));
     const GameMain* gm = GameMain::instance;
     RankPacket ask(RankPacket::WEIMIANZHAN_SERVER, gm ? gm->serverVo.serverId : 0);
     ScreenKit::Send(ask);

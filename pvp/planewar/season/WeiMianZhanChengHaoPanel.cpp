@@ -6,6 +6,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/Opcodes.h"
 #include "core/Tools.h"
 #include "core/localStorage.h"
 #include "ui/widgets/ScreenKit.h"
@@ -108,7 +109,7 @@ plat::GameObject* WeiMianZhanChengHaoPanel::MakeBadge(plat::GameObject* holder, 
 void WeiMianZhanChengHaoPanel::Start() {
     BasePanel::Start();
     BindClick(groupYuLan.Get(), "BtnClick", &WeiMianZhanChengHaoPanel::BtnClick);
-    listeners_.Add(ChengHaoModel::kPd, RefCallback(this, &WeiMianZhanChengHaoPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_CHENGHAO, RefCallback(this, &WeiMianZhanChengHaoPanel::ShowView));
     ScreenKit::Show(groupYuLan, false);
     ShowView();
     const std::vector<WeiMianZhanChengHaoUpgradeInfo> queue = CheckUpgrade();

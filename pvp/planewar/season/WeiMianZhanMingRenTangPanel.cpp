@@ -15,7 +15,6 @@
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
-constexpr int kPdIndexTime = WeiMianZhanModel::kPdIndexTime;
 
 int32_t CurrentSeason() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
@@ -62,7 +61,7 @@ void WeiMianZhanMingRenTangPanel::Start() {
         BindClick(b, "BtnClick", &WeiMianZhanMingRenTangPanel::BtnClick);
     ShowView();
     listeners_.Add(WeiMianZhanModel::kPdMingRenTang, RefCallback(this, &WeiMianZhanMingRenTangPanel::OnRecord));
-    listeners_.Add(kPdIndexTime, RefCallback(this, &WeiMianZhanMingRenTangPanel::ShowHistoryListView));
+    listeners_.Add(WeiMianZhanModel::kPdIndexTime, RefCallback(this, &WeiMianZhanMingRenTangPanel::ShowHistoryListView));
     const int32_t season = CurrentSeason();
     if (season < 2) return;
     WeiMianZhanMingRenTangPacket seasons;

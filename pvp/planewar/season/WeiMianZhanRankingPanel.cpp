@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
@@ -20,7 +21,7 @@ void WeiMianZhanRankingPanel::Fields(plat::FieldVisitor& v) {
 
 void WeiMianZhanRankingPanel::Start() {
     BasePanel::Start();
-    listeners_.Add(RankModel::kPd, RefCallback(this, &WeiMianZhanRankingPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_RANK, RefCallback(this, &WeiMianZhanRankingPanel::ShowView));
     ScreenKit::Show(rankingMe, false);
     nowType = RankPacket::WEIMIANZHAN;
     ChangeRank(0);

@@ -1,6 +1,7 @@
 #include "shop/activity/jizi/JiZiDuiHuanBar.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/UIDataModel.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/activity/ActivityUi.h"
@@ -35,7 +36,7 @@ void JiZiDuiHuanBar::Start() {
     if (plat::GameObject* b = btnDuiHuan.Get()) {
         BindTap(this, b, "ClickBtn", &JiZiDuiHuanBar::ClickBtn);
     }
-    listeners_.Add(1004, CallBackFunctionWithObject(this, &JiZiDuiHuanBar::OnResult));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &JiZiDuiHuanBar::OnResult));
 }
 
 void JiZiDuiHuanBar::Create(const std::any& data) {

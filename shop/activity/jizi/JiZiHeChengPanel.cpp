@@ -1,6 +1,7 @@
 #include "shop/activity/jizi/JiZiHeChengPanel.h"
 
 #include "core/DataPool.h"
+#include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
@@ -18,8 +19,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kBagChanged = 1003;
-constexpr int kResult = 1004;
 constexpr int kSuccess = 1;
 const plat::Color kEnough{0.294f, 1.0f, 0.525f};
 const plat::Color kShort{1, 0, 0};
@@ -62,8 +61,8 @@ void JiZiHeChengPanel::Start() {
         }, plat::ObjRef(gameObject()));
     for (plat::GameObject* b : {btnHeCheng.Get(), btnCloseResult.Get()})
         if (b) BindClick(b, "BtnClick", &JiZiHeChengPanel::BtnClick);
-    listeners_.Add(kResult, CallBackFunctionWithObject(this, &JiZiHeChengPanel::ShowResult));
-    listeners_.Add(kBagChanged, CallBackFunctionWithObject(this, &JiZiHeChengPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject(this, &JiZiHeChengPanel::ShowResult));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &JiZiHeChengPanel::ShowView));
     ShowView();
     ShowItem();
     ScreenKit::Show(groupResult, false);

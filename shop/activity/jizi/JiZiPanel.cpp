@@ -2,6 +2,7 @@
 
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
+#include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UILabel.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
-constexpr int kBagChanged = 1003;
 
 std::string Date(int64_t ms) {
     const MyDateTime t(ms / 1000, 8);
@@ -49,7 +49,7 @@ void JiZiPanel::Start() {
     for (plat::GameObject* b : {btnDuiHuan.Get(), btnHeCheng.Get(), btnTask.Get(), btnRule.Get(), btnInfo2.Get(),
                                 btnCloseInfo2.Get()})
         if (b) BindClick(b, "BtnClick", &JiZiPanel::BtnClick);
-    listeners_.Add(kBagChanged, CallBackFunctionWithObject(this, &JiZiPanel::ShowView));
+    listeners_.Add(Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject(this, &JiZiPanel::ShowView));
     listeners_.Add(JiZiModel::kPd, CallBackFunctionWithObject(this, &JiZiPanel::ShowView));
     JiZiPacket pkt(JiZiPacket::ALL_DATA);
     ScreenKit::Send(pkt);
