@@ -48,7 +48,7 @@ void Widget::SetDimensions(int w, int h) {
     OnDimensionsChanged();
     ResizeCollider();
     MarkChanged();
-    UIPanel::ViewChanged();
+    UIPanel::ViewChangedIn(panel());
 }
 
 void Widget::SetPivot(Pivot p) {
