@@ -10,6 +10,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
@@ -440,4 +441,18 @@ TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
     screen->SetLocalPosition({0, 2000, 0});
     EXPECT_GE(walksOver(2), 1u);
     EXPECT_EQ(Shown().size(), 1u);
+    // Its rise over a screen at rest brings no walk; a panel playing a one-off tween does, every
+    // frame, since what it brings may come to stand on the tip's way.
+    EXPECT_EQ(walksOver(20), 0u) << "walked while the tip rose over a screen at rest";
+    AddPanel(2003, /*tween=*/false, /*closeBg=*/false);
+    plat::GameObject* popup = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(popup, nullptr);
+    walksOver(3);
+    auto* slide = popup->Find("Window")->AddComponent<plat::TweenPosition>();
+    slide->from = {0, -100, 0};
+    slide->duration = 0.2f;
+    slide->PlayForward();
+    EXPECT_GE(walksOver(10), 10u);
+    walksOver(5); // at rest again
+    EXPECT_EQ(walksOver(10), 0u);
 }

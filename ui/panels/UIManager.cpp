@@ -397,6 +397,9 @@ plat::Ref<TipsPanel> UIManager::NewWaitingTip(const std::string& desc) {
     // Held back unstarted: its life and its rise begin when it is placed.
     go->SetActive(false);
     tip->waitingSince = go->runtime()->clock().unscaledTime;
+    // A tip's coming changes nothing in view (its panel is not watched): it is placed by the
+    // band last measured, unless the screen changed since.
+    placeAgain = true;
     return plat::Ref<TipsPanel>(tip);
 }
 
@@ -528,8 +531,11 @@ bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const Ti
 
 void UIManager::PlaceWaitingTips() {
     const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
+    const std::size_t risingBefore = risingTips.size() + askedRising.size();
     for (auto* list : {&waitingTips, &risingTips, &askedTips, &askedRising, &sharedTips})
         list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    // A tip that ended its rise leaves its way to the next group.
+    if (risingTips.size() + askedRising.size() != risingBefore) placeAgain = true;
     if (waitingTips.empty() && risingTips.empty() && askedTips.empty() && askedRising.empty() && sharedTips.empty()) {
         tipViewBefore.clear();
         tipBlocked.clear();
@@ -539,22 +545,38 @@ void UIManager::PlaceWaitingTips() {
     // The screen is measured when what is in view changes, frame after frame until what stands
     // still in it stays the same (for kSettleFrames at most), and not again until the next change.
     if (ViewChanged()) settleFrames = kSettleFrames;
-    // While a tip rises in a band the screen is measured every frame all the same: what moves,
-    // scales or fades in without a change the panels see (a result's title, a tab sliding in)
-    // must still take the tip back as it comes to stand on its way.
-    if (!risingTips.empty() || !askedRising.empty()) settleFrames = std::max(settleFrames, 1);
+    // While a tip rises in a band the screen is measured every frame that a panel moves or the
+    // last measure saw something on the move: what slides, pops or fades in without a change the
+    // panels see (a result's title, a tab sliding in, a rocket stopping) must still take the tip
+    // back as it comes to stand on its way. A screen at rest is not walked again for the frames
+    // of the rise, nor for a button that only breathes in place; it is measured once more where
+    // the panels came to rest.
+    const bool moving = PanelsMoving();
+    const bool rising = !risingTips.empty() || !askedRising.empty();
+    if (rising && (moving || sawMoving)) settleFrames = std::max(settleFrames, 1);
+    if (!moving && panelsWereMoving) settleFrames = std::max(settleFrames, 1);
+    panelsWereMoving = moving;
     bool measured = false;
     if (settleFrames > 0) {
-        std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
+        const plat::Runtime& rt = *gameObject()->runtime();
+        std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
+        // What stands still is told by the frame before: after frames unmeasured, all that is
+        // in view counts as standing, the moving too, until the next frame tells them apart.
+        if (measuredFrame + 1 != rt.clock().frameCount) {
+            tipViewBefore = now;
+            settleFrames = std::max(settleFrames, 2);
+        }
+        measuredFrame = rt.clock().frameCount;
         std::vector<TipBand::Kept> still = TipBand::Still(now, tipViewBefore);
+        sawMoving = still.size() != now.size();
         // Settled once what stands still is what stood still the frame before (whatever keeps
         // moving, a walking figure, stays out).
         const bool settled = still.size() == tipBlocked.size() && TipBand::Still(still, tipBlocked).size() == still.size();
         tipBlocked = std::move(still);
         settleFrames = settled ? 0 : settleFrames - 1;
-        tipViewBefore = std::move(now);
         measured = true;
         ++measures;
+        tipViewBefore = std::move(now);
     }
     plat::GameObject* parent = center ? center.Get() : gameObject();
 
@@ -579,7 +601,7 @@ void UIManager::PlaceWaitingTips() {
     const bool overdue = waitedLong(askedTips) || waitedLong(waitingTips);
     if (!measured && !again && !overdue) return;
     // A screen that never stops moving holds them back no longer than kLongestWait.
-    placeAgain = PanelsMoving();
+    placeAgain = moving;
     if (placeAgain && !overdue) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
