@@ -123,6 +123,7 @@ void Widget::ResizeCollider() {
 
 void Widget::OnEnabled() {
     ResizeCollider();
+    gameObject()->MarkCarriesWidgets();
     if (UIPanel* p = UIPanel::Find(gameObject())) p->AddWidget(this);
 }
 

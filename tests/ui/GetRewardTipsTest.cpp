@@ -456,3 +456,28 @@ TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
     walksOver(5); // at rest again
     EXPECT_EQ(walksOver(10), 0u);
 }
+
+// What code moves (a rocket, a walking figure) sends no change the panels see. While it keeps
+// moving, a rising tip passes over it and the screen is not walked for it; where it comes to rest
+// on the tip's way, it takes the tip back, and the tip rises again clear of it.
+TEST_F(RewardTipBandTest, WhatCodeMovesTakesTheTipBackWhereItComesToRest) {
+    plat::GameObject* screen = Screen({{-600}});
+    plat::GameObject* rocket = screen->GetChild(0);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    AdvanceTime(0.1);
+    ASSERT_EQ(Shown().size(), 1u);
+    const std::uint64_t before = TipBand::walks();
+    for (float y = -580; y <= 260; y += 20) {
+        rocket->SetLocalPosition({0, y, 0});
+        Step(1.0 / 60);
+    }
+    EXPECT_EQ(TipBand::walks(), before) << "walked while the rocket flew";
+    ASSERT_EQ(Shown().size(), 1u) << "taken back by a rocket on its way";
+    const plat::Rect rested = RowRect({260});
+    ASSERT_TRUE(Crosses(Shown()[0], rested));
+    AdvanceTime(0.2);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Crosses(shown[0], rested));
+}

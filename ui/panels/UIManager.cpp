@@ -545,30 +545,31 @@ void UIManager::PlaceWaitingTips() {
     // The screen is measured when what is in view changes, frame after frame until what stands
     // still in it stays the same (for kSettleFrames at most), and not again until the next change.
     if (ViewChanged()) settleFrames = kSettleFrames;
-    // While a tip rises in a band the screen is measured every frame that a panel moves or the
-    // last measure saw something on the move: what slides, pops or fades in without a change the
-    // panels see (a result's title, a tab sliding in, a rocket stopping) must still take the tip
-    // back as it comes to stand on its way. A screen at rest is not walked again for the frames
-    // of the rise, nor for a button that only breathes in place; it is measured once more where
-    // the panels came to rest.
+    // While a tip rises in a band the screen is measured in the frames where a panel moves and
+    // where something drawn by the panels came to rest: what slides, pops or flies in without a
+    // change the panels see (a result's title, a tab sliding in, a rocket stopping) must still
+    // take the tip back as it comes to stand on its way. A screen at rest is not walked again
+    // for the frames of the rise, nor for a button that only breathes in place or figures that
+    // keep walking; it is measured once more where the panels came to rest.
     const bool moving = PanelsMoving();
     const bool rising = !risingTips.empty() || !askedRising.empty();
-    if (rising && (moving || sawMoving)) settleFrames = std::max(settleFrames, 1);
+    const bool cameToRest = plat::GameObject::SomeCameToRest();
+    if (rising && (moving || cameToRest)) settleFrames = std::max(settleFrames, 1);
     if (!moving && panelsWereMoving) settleFrames = std::max(settleFrames, 1);
     panelsWereMoving = moving;
-    bool measured = false;
+    bool measured = false, stillKnown = false;
     if (settleFrames > 0) {
         const plat::Runtime& rt = *gameObject()->runtime();
         std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
         // What stands still is told by the frame before: after frames unmeasured, all that is
         // in view counts as standing, the moving too, until the next frame tells them apart.
-        if (measuredFrame + 1 != rt.clock().frameCount) {
+        stillKnown = measuredFrame + 1 == rt.clock().frameCount;
+        if (!stillKnown) {
             tipViewBefore = now;
             settleFrames = std::max(settleFrames, 2);
         }
         measuredFrame = rt.clock().frameCount;
         std::vector<TipBand::Kept> still = TipBand::Still(now, tipViewBefore);
-        sawMoving = still.size() != now.size();
         // Settled once what stands still is what stood still the frame before (whatever keeps
         // moving, a walking figure, stays out).
         const bool settled = still.size() == tipBlocked.size() && TipBand::Still(still, tipBlocked).size() == still.size();
@@ -580,11 +581,12 @@ void UIManager::PlaceWaitingTips() {
     }
     plat::GameObject* parent = center ? center.Get() : gameObject();
 
-    if (measured) {
+    if (stillKnown) {
         // A text or control that came to stand on the way of a tip rising in a band (a result
         // showing its buttons, a bar coming back, a pop-up opening) takes the tip back; it waits
         // for room again, first in line. Seen once, as it comes, it is kept clear of the rest of
-        // the tip's way.
+        // the tip's way. Not on a measure that cannot yet tell what stands from what passes by
+        // (a figure walking under the tip).
         std::vector<plat::Rect> shown;
         for (const TipBand::Kept& k : tipBlocked) shown.push_back(k.rect);
         TakeBack(risingTips, waitingTips, shown, true);

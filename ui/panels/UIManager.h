@@ -205,7 +205,6 @@ private:
     int settleFrames = 0;
     long measuredFrame = -2;     // the frame of the last measure
     bool panelsWereMoving = false;
-    bool sawMoving = false;      // the last measure found something moving
     int measures = 0, bandCheckedAt = -1;
     bool bandFree = false;
     bool placeAgain = false; // panels were moving when tips were to be placed
