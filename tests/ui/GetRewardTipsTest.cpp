@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "UiFixture.h"
 #include "core/DataPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -396,18 +398,28 @@ TEST_F(RewardTipBandTest, TipsWaitForATitleAScreenPopsIn) {
 // A tip that finds no band on the screen in view does not wait for as long as it stays open: after
 // its longest wait it rises in the shared slots, so that the player learns what it says.
 TEST_F(RewardTipBandTest, ATipThatFindsNoBandShowsAfterItsWait) {
-    std::vector<Row> full;
-    for (float y = -620; y <= 620; y += 40) full.push_back({y});
-    Screen(full);
-    pool.tipData.param2 = "1|0|7100";
-    GetRewardTips::DropItem(false);
-    AdvanceTime(UIManager::kLongestWait - 0.2);
-    EXPECT_TRUE(Shown().empty()) << "shown before its wait";
-    AdvanceTime(0.3);
-    const std::vector<ShownTip> shown = Shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "获得金币+7100");
-    EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+    std::vector<Row> full, shortBand;
+    for (float y = -620; y <= 620; y += 40) {
+        full.push_back({y});
+        // A gap of two rows leaves room to stand in, not to rise the least an unasked tip rises.
+        if (y != 180 && y != 220) shortBand.push_back({y});
+    }
+    for (const auto& [name, rows] : {std::pair{"no band", full}, std::pair{"a band too short to rise in", shortBand}}) {
+        SCOPED_TRACE(name);
+        plat::GameObject* screen = Screen(rows);
+        pool.tipData.param2 = "1|0|7100";
+        GetRewardTips::DropItem(false);
+        AdvanceTime(UIManager::kLongestWait - 0.2);
+        EXPECT_TRUE(Shown().empty()) << "shown before its wait";
+        AdvanceTime(0.3);
+        const std::vector<ShownTip> shown = Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "获得金币+7100");
+        EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+        runtime().Destroy(screen);
+        AdvanceTime(3);
+        ASSERT_TRUE(Shown().empty());
+    }
 }
 
 // A tip waiting for room walks the screen for a band when what is in view changes, not in every

@@ -520,11 +520,13 @@ bool UIManager::ViewChanged() {
     return changed;
 }
 
-bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip) {
-    if (bandCheckedAt != measures) {
-        bandCheckedAt = measures;
-        const plat::UISprite* bg = tip.spBg.Get();
-        bandFree = bg && TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, 0).has_value();
+bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip, float minRise) {
+    const plat::UISprite* bg = tip.spBg.Get();
+    if (!bg) return false;
+    const std::tuple<int, int, int, float> asked{measures, bg->width(), bg->height(), minRise};
+    if (asked != bandAsked) {
+        bandAsked = asked;
+        bandFree = TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, minRise).has_value();
     }
     return bandFree;
 }
@@ -613,8 +615,9 @@ void UIManager::PlaceWaitingTips() {
 
     // A tip that has waited kLongestWait on a screen with no band for it still shows: it rises in
     // the shared slots, so that the player learns what it says.
+    // An answer may rise less, or not at all; an unasked tip needs a band it rises kMinRise in.
     for (auto* list : {&askedTips, &waitingTips})
-        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front())) {
+        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front(), list == &askedTips ? 0 : TipBand::kMinRise)) {
             list->front()->waitedOut = true;
             PlaceInSharedSlot(*list->front());
             sharedTips.push_back(list->front());
@@ -649,7 +652,7 @@ void UIManager::PlaceWaitingTips() {
         return;
     }
     // The unasked, one group at a time, where the screen has a band.
-    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front())) PlaceInBand(waitingTips, risingTips, taken);
+    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front(), TipBand::kMinRise)) PlaceInBand(waitingTips, risingTips, taken);
 }
 
 void UIManager::CreatePaoMaDengPanel(const std::string& desc) {
