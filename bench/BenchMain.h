@@ -20,7 +20,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) failed_ = true;
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) ++measured_;
+            // With --benchmark_report_aggregates_only only the mean, median and spread of the
+            // repetitions come here: they measured as much.
+            if (r.iterations > 0 || r.run_type == Run::RT_Aggregate) ++measured_;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -1,6 +1,6 @@
 // Real screens' frames while floating tips wait and rise (/1) against the same frames with no
-// tip (/0), in the same run: the bag's items and equipment tabs, the home with its figures and
-// the main screen over the campaign. Every two seconds an idle wave brings two reward tips and
+// tip (/0), in the same run: the bag's items and equipment tabs, the friends list, the home with
+// its figures and the main screen over the campaign. Every two seconds an idle wave brings two reward tips and
 // every three seconds a tap brings one more, so that tips always wait, rise and go and the screen
 // is measured for them again and again; /2 shows the same tips at once in the shared slots, as
 // before the band, the screen unseen. Each frame ends with the headless renderer's pass, as the
@@ -20,6 +20,7 @@
 #include "ArgTimes.h"
 #include "BagScene.h"
 #include "BenchMain.h"
+#include "FriendScene.h"
 #include "HomeScene.h"
 #include "MainScreenScene.h"
 
@@ -91,6 +92,12 @@ void SceneFrames(benchmark::State& state, Scene& scene, bool open) {
     }
     state.counters["walks_per_frame"] = double(TipBand::walks() - walks) / double(frame);
 }
+
+void BM_FriendListFrameTips(benchmark::State& state) {
+    FriendScene scene;
+    SceneFrames(state, scene, scene.Filled());
+}
+BENCHMARK(BM_FriendListFrameTips)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_HomeFrameTips(benchmark::State& state) {
     HomeScene scene;

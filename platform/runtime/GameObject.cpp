@@ -8,12 +8,42 @@
 
 namespace plat {
 
+namespace {
+// The objects watched that moved in the current frame of moves, and in the one before. Never
+// destroyed: objects held by other statics leave them at exit.
+std::vector<GameObject*>& MovedNow() {
+    static auto* const list = new std::vector<GameObject*>;
+    return *list;
+}
+std::vector<GameObject*>& MovedBefore() {
+    static auto* const list = new std::vector<GameObject*>;
+    return *list;
+}
+} // namespace
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+    if (movedIn_ == moveFrame_) std::erase(MovedNow(), this);
+    else if (movedIn_ + 1 == moveFrame_) std::erase(MovedBefore(), this);
     // Children first, then components, so nothing outlives what it is attached to.
     children_.clear();
     components_.clear();
+}
+
+void GameObject::Moved() {
+    movedIn_ = moveFrame_;
+    MovedNow().push_back(this);
+}
+
+bool GameObject::SomeCameToRest() {
+    std::vector<GameObject*>& before = MovedBefore();
+    std::vector<GameObject*>& now = MovedNow();
+    const bool rested = std::any_of(before.begin(), before.end(), [](const GameObject* o) { return o->movedIn_ != moveFrame_; });
+    before.swap(now);
+    now.clear();
+    ++moveFrame_;
+    return rested;
 }
 
 void GameObject::SetLayerRecursively(int l) {

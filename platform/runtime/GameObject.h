@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,19 @@ public:
     // Off: every matrix is worked out from scratch on each read, as before the cache; only for
     // timing the cache against it.
     static inline bool cacheTransforms = true;
+    // Whether an object that moved, turned or scaled (its own transform set anew) in the frame
+    // before did not in this one: what slid, flew or grew in by code has come to stand, where
+    // it may now cover or hold something. Each call starts a new frame of moves; the one
+    // watcher of the screen calls it once a frame. What moves all the time (a walking figure)
+    // never comes to rest and costs the watcher nothing.
+    static bool SomeCameToRest();
+    // An object that floats over the screen and moves all its life (a tip) is not watched.
+    void SetMovesUnwatched(bool on) { movesUnwatched_ = on; }
+    // Marks the object and those above it as carrying something drawn by the panels, whose
+    // moves alone are watched (a figure drawn by no panel moves unwatched).
+    void MarkCarriesWidgets() {
+        for (GameObject* o = this; o && !o->carriesWidgets_; o = o->parent_) o->carriesWidgets_ = true;
+    }
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }
@@ -158,11 +172,14 @@ private:
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
     void NotifyChildrenChanged();
     void LocalChanged() {
+        if (carriesWidgets_ && !movesUnwatched_ && movedIn_ != moveFrame_) Moved();
         localDirty_ = true;
         WorldChanged();
     }
     // Keeps "a stale world matrix has stale descendants", so the walk stops at the first stale one.
     void WorldChanged();
+    // Listed among this frame's moves, once.
+    void Moved();
 
     std::string name_;
     int layer_ = 0;
@@ -177,6 +194,10 @@ private:
     mutable Mat4 localMatrix_;
     mutable Mat4 worldMatrix_;
     mutable bool localDirty_ = true;
+    bool movesUnwatched_ = false;
+    bool carriesWidgets_ = false;
+    std::uint64_t movedIn_ = 0; // the frame of moves this object last moved in
+    static inline std::uint64_t moveFrame_ = 2;
     mutable bool worldDirty_ = true;
     GameObject* parent_ = nullptr;
     Runtime* runtime_ = nullptr;

@@ -65,7 +65,7 @@ void UILabel::SetText(const std::string& t) {
     text_ = t;
     dirty_ = true;
     MarkChanged();
-    UIPanel::ViewChanged();
+    UIPanel::ViewChangedIn(panel());
 }
 
 void UILabel::SetFont(const std::string& f) {

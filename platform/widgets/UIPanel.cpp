@@ -39,7 +39,7 @@ const EnumInfo kClippingEnum{kClippingNames, kClippingValues, 2};
 const EnumInfo kRenderQueueModeEnum{kRqNames, kRqValues, 3};
 
 UIPanel::~UIPanel() {
-    ViewChanged();
+    ViewChangedIn(this);
     for (Widget* w : widgets_) w->panel_ = nullptr;
     // Its object may be taking its components down: no other panel of it is looked for.
     if (registered_) Unregister(false);
@@ -56,6 +56,7 @@ void UIPanel::Fields(FieldVisitor& v) {
     v.Field("clipOffset", clipOffset_);
     v.Field("renderQueue", rqMode_, kRenderQueueModeEnum);
     v.Field("startingRenderQueue", startingRenderQueue_);
+    v.Field("watched", watched_);
 }
 
 void UIPanel::SetDepth(int d) { depth_ = d; }
@@ -131,7 +132,7 @@ void UIPanel::AddWidget(Widget* w) {
     w->panelSeq_ = ++gWidgetSeq;
     widgets_.push_back(w);
     changed_ = true;
-    ViewChanged();
+    ViewChangedIn(this);
 }
 
 void UIPanel::RemoveWidget(Widget* w) {
@@ -140,7 +141,7 @@ void UIPanel::RemoveWidget(Widget* w) {
     auto it = std::find(widgets_.begin(), widgets_.end(), w);
     if (it != widgets_.end()) widgets_.erase(it);
     changed_ = true;
-    ViewChanged();
+    ViewChangedIn(this);
 }
 
 const std::vector<Widget*>& UIPanel::widgets() {
@@ -265,7 +266,7 @@ void UIPanel::Unregister(bool handOver) {
 }
 
 void UIPanel::OnEnabled() {
-    ViewChanged();
+    ViewChangedIn(this);
     if (!registered_) {
         registered_ = true;
         order_ = ++gPanelOrder;
@@ -281,12 +282,16 @@ void UIPanel::OnEnabled() {
 }
 
 void UIPanel::OnDisabled() {
-    ViewChanged();
+    ViewChangedIn(this);
     Unregister(true);
+    // Handed to the panel above only when this one alone goes: widgets whose object is hidden
+    // or destroyed with it go out of view with it, and handing them up would count as changes
+    // of the panel above.
+    const bool handUp = gameObject()->activeInHierarchy() && !gameObject()->IsDestroying();
     std::vector<Widget*> mine = widgets_;
     for (Widget* w : mine) {
         RemoveWidget(w);
-        if (UIPanel* up = Find(w->gameObject())) up->AddWidget(w);
+        if (UIPanel* up = handUp ? Find(w->gameObject()) : nullptr) up->AddWidget(w);
     }
 }
 

@@ -111,6 +111,15 @@ public:
     // screen compares it with the count it last saw instead of walking the widgets every frame.
     static std::uint64_t ViewGeneration();
     static void ViewChanged();
+    // A change of what `panel` draws, counted unless the panel is not watched. A widget with no
+    // panel yet is drawn by none: its coming to one counts.
+    static void ViewChangedIn(const UIPanel* panel) {
+        if (panel && panel->watched_) ViewChanged();
+    }
+    // Whether its changes count as changes of the view: false for what floats over the screen
+    // and moves all the time (a tip), whose changes change nothing that watchers measure.
+    bool watched() const { return watched_; }
+    void SetWatched(bool on) { watched_ = on; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -133,6 +142,7 @@ private:
     Vec2 clipOffset_{};
     RenderQueueMode rqMode_ = RenderQueueMode::Automatic;
     int startingRenderQueue_ = 3000;
+    bool watched_ = true;
 
     std::vector<Widget*> widgets_;
     std::vector<DrawCall> drawCalls_;

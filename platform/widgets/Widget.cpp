@@ -48,7 +48,7 @@ void Widget::SetDimensions(int w, int h) {
     OnDimensionsChanged();
     ResizeCollider();
     MarkChanged();
-    UIPanel::ViewChanged();
+    UIPanel::ViewChangedIn(panel());
 }
 
 void Widget::SetPivot(Pivot p) {
@@ -123,6 +123,7 @@ void Widget::ResizeCollider() {
 
 void Widget::OnEnabled() {
     ResizeCollider();
+    gameObject()->MarkCarriesWidgets();
     if (UIPanel* p = UIPanel::Find(gameObject())) p->AddWidget(this);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "UiFixture.h"
 #include "core/DataPool.h"
 #include "startup/config/StaticDataPool.h"
@@ -10,6 +12,7 @@
 #include "platform/runtime/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
@@ -394,18 +397,28 @@ TEST_F(RewardTipBandTest, TipsWaitForATitleAScreenPopsIn) {
 // A tip that finds no band on the screen in view does not wait for as long as it stays open: after
 // its longest wait it rises in the shared slots, so that the player learns what it says.
 TEST_F(RewardTipBandTest, ATipThatFindsNoBandShowsAfterItsWait) {
-    std::vector<Row> full;
-    for (float y = -620; y <= 620; y += 40) full.push_back({y});
-    Screen(full);
-    pool.tipData.param2 = "1|0|7100";
-    GetRewardTips::DropItem(false);
-    AdvanceTime(UIManager::kLongestWait - 0.2);
-    EXPECT_TRUE(Shown().empty()) << "shown before its wait";
-    AdvanceTime(0.3);
-    const std::vector<ShownTip> shown = Shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "获得金币+7100");
-    EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+    std::vector<Row> full, shortBand;
+    for (float y = -620; y <= 620; y += 40) {
+        full.push_back({y});
+        // A gap of two rows leaves room to stand in, not to rise the least an unasked tip rises.
+        if (y != 180 && y != 220) shortBand.push_back({y});
+    }
+    for (const auto& [name, rows] : {std::pair{"no band", full}, std::pair{"a band too short to rise in", shortBand}}) {
+        SCOPED_TRACE(name);
+        plat::GameObject* screen = Screen(rows);
+        pool.tipData.param2 = "1|0|7100";
+        GetRewardTips::DropItem(false);
+        AdvanceTime(UIManager::kLongestWait - 0.2);
+        EXPECT_TRUE(Shown().empty()) << "shown before its wait";
+        AdvanceTime(0.3);
+        const std::vector<ShownTip> shown = Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "获得金币+7100");
+        EXPECT_FLOAT_EQ(shown[0].from.center().y, TipBand::kPreferTop);
+        runtime().Destroy(screen);
+        AdvanceTime(3);
+        ASSERT_TRUE(Shown().empty());
+    }
 }
 
 // A tip waiting for room walks the screen for a band when what is in view changes, not in every
@@ -439,4 +452,43 @@ TEST_F(RewardTipBandTest, TheScreenIsWalkedOncePerChange) {
     screen->SetLocalPosition({0, 2000, 0});
     EXPECT_GE(walksOver(2), 1u);
     EXPECT_EQ(Shown().size(), 1u);
+    // Its rise over a screen at rest brings no walk; a panel playing a one-off tween does, every
+    // frame, since what it brings may come to stand on the tip's way.
+    EXPECT_EQ(walksOver(20), 0u) << "walked while the tip rose over a screen at rest";
+    AddPanel(2003, /*tween=*/false, /*closeBg=*/false);
+    plat::GameObject* popup = ui->Create(PANEL_ID(2003));
+    ASSERT_NE(popup, nullptr);
+    walksOver(3);
+    auto* slide = popup->Find("Window")->AddComponent<plat::TweenPosition>();
+    slide->from = {0, -100, 0};
+    slide->duration = 0.2f;
+    slide->PlayForward();
+    EXPECT_GE(walksOver(10), 10u);
+    walksOver(5); // at rest again
+    EXPECT_EQ(walksOver(10), 0u);
+}
+
+// What code moves (a rocket, a walking figure) sends no change the panels see. While it keeps
+// moving, a rising tip passes over it and the screen is not walked for it; where it comes to rest
+// on the tip's way, it takes the tip back, and the tip rises again clear of it.
+TEST_F(RewardTipBandTest, WhatCodeMovesTakesTheTipBackWhereItComesToRest) {
+    plat::GameObject* screen = Screen({{-600}});
+    plat::GameObject* rocket = screen->GetChild(0);
+    pool.tipData.param2 = "1|0|7100";
+    GetRewardTips::DropItem(false);
+    AdvanceTime(0.1);
+    ASSERT_EQ(Shown().size(), 1u);
+    const std::uint64_t before = TipBand::walks();
+    for (float y = -580; y <= 260; y += 20) {
+        rocket->SetLocalPosition({0, y, 0});
+        Step(1.0 / 60);
+    }
+    EXPECT_EQ(TipBand::walks(), before) << "walked while the rocket flew";
+    ASSERT_EQ(Shown().size(), 1u) << "taken back by a rocket on its way";
+    const plat::Rect rested = RowRect({260});
+    ASSERT_TRUE(Crosses(Shown()[0], rested));
+    AdvanceTime(0.2);
+    const std::vector<ShownTip> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(Crosses(shown[0], rested));
 }

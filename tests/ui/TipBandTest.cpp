@@ -99,3 +99,26 @@ TEST_F(TipBandTest, TipsStandBesideWhatFillsTheMiddleColumn) {
     full.insert(full.end(), right.begin(), right.end());
     EXPECT_FALSE(TipBand::Find(full, 240, 44, 1));
 }
+
+// What stands still is told from the frame before: what slides or turns as it goes passes under a
+// tip; what stays, came, or grew where it is stands.
+TEST(TipBandStillTest, WhatMovesOrTurnsPassesAndWhatGrowsInPlaceStands) {
+    const plat::GameObject thing("thing");
+    struct Case {
+        const char* name;
+        plat::Rect before, now;
+        bool stands;
+    } cases[] = {
+        {"stays", {0, 0, 40, 20}, {0, 0, 40, 20}, true},
+        {"slides", {0, 0, 40, 20}, {0, 8, 40, 20}, false},
+        {"a text grows from its left edge", {0, 0, 40, 20}, {0, 0, 60, 20}, true},
+        {"a text rewraps about its middle", {0, 0, 40, 20}, {-10, -10, 60, 40}, true},
+        {"turns as it flies", {70, 2, 98, 150}, {39, 45, 160, 80}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TipBand::Kept> still = TipBand::Still({{c.now, &thing}}, {{c.before, &thing}});
+        EXPECT_EQ(still.size(), c.stands ? 1u : 0u);
+    }
+    EXPECT_EQ(TipBand::Still({{{0, 0, 40, 20}, &thing}}, {}).size(), 1u) << "what came stands";
+}

@@ -153,10 +153,17 @@ std::vector<TipBand::Kept> TipBand::Still(const std::vector<Kept>& now, const st
     std::vector<Kept> out;
     for (const Kept& k : now) {
         // Moving is keeping its size somewhere else: a label whose text changed length stays put.
+        // What turns as it moves (a rocket spinning away) changes both sides of its bounds and
+        // its middle every frame: that moves too, where a text that grew stays put.
         bool moved = false;
-        for (const Kept& b : before)
-            if (b.object == k.object && b.rect.width == k.rect.width && b.rect.height == k.rect.height)
-                moved = moved || b.rect.x != k.rect.x || b.rect.y != k.rect.y;
+        for (const Kept& b : before) {
+            if (b.object != k.object) continue;
+            const bool sameSize = b.rect.width == k.rect.width && b.rect.height == k.rect.height;
+            const bool bothSides = b.rect.width != k.rect.width && b.rect.height != k.rect.height;
+            const bool sameMiddle = b.rect.center().x == k.rect.center().x && b.rect.center().y == k.rect.center().y;
+            if (sameSize) moved = moved || b.rect.x != k.rect.x || b.rect.y != k.rect.y;
+            else if (bothSides) moved = moved || !sameMiddle;
+        }
         if (!moved) out.push_back(k);
     }
     return out;

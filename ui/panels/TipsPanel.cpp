@@ -15,6 +15,8 @@ void TipsPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void TipsPanel::Create(const std::string& desc) {
+    // It rises all its life: its moves change nothing that watchers of the screen measure.
+    gameObject()->SetMovesUnwatched(true);
     if (!txtDesc) return;
     txtDesc->SetText(desc);
     if (spBg) spBg->SetWidth(int(txtDesc->printedSize().x) + 120);

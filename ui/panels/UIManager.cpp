@@ -396,6 +396,9 @@ plat::Ref<TipsPanel> UIManager::NewWaitingTip(const std::string& desc) {
     // Held back unstarted: its life and its rise begin when it is placed.
     go->SetActive(false);
     tip->waitingSince = go->runtime()->clock().unscaledTime;
+    // A tip's coming changes nothing in view (its panel is not watched): it is placed by the
+    // band last measured, unless the screen changed since.
+    placeAgain = true;
     return plat::Ref<TipsPanel>(tip);
 }
 
@@ -516,19 +519,24 @@ bool UIManager::ViewChanged() {
     return changed;
 }
 
-bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip) {
-    if (bandCheckedAt != measures) {
-        bandCheckedAt = measures;
-        const plat::UISprite* bg = tip.spBg.Get();
-        bandFree = bg && TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, 0).has_value();
+bool UIManager::BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip, float minRise) {
+    const plat::UISprite* bg = tip.spBg.Get();
+    if (!bg) return false;
+    const std::tuple<int, int, int, float> asked{measures, bg->width(), bg->height(), minRise};
+    if (asked != bandAsked) {
+        bandAsked = asked;
+        bandFree = TipBand::Find(blocked, float(bg->width()), float(bg->height()), 1, minRise).has_value();
     }
     return bandFree;
 }
 
 void UIManager::PlaceWaitingTips() {
     const auto gone = [](const plat::Ref<TipsPanel>& t) { return !t || t->gameObject()->IsDestroying(); };
+    const std::size_t risingBefore = risingTips.size() + askedRising.size();
     for (auto* list : {&waitingTips, &risingTips, &askedTips, &askedRising, &sharedTips})
         list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    // A tip that ended its rise leaves its way to the next group.
+    if (risingTips.size() + askedRising.size() != risingBefore) placeAgain = true;
     if (waitingTips.empty() && risingTips.empty() && askedTips.empty() && askedRising.empty() && sharedTips.empty()) {
         tipViewBefore.clear();
         tipBlocked.clear();
@@ -538,30 +546,48 @@ void UIManager::PlaceWaitingTips() {
     // The screen is measured when what is in view changes, frame after frame until what stands
     // still in it stays the same (for kSettleFrames at most), and not again until the next change.
     if (ViewChanged()) settleFrames = kSettleFrames;
-    // While a tip rises in a band the screen is measured every frame all the same: what moves,
-    // scales or fades in without a change the panels see (a result's title, a tab sliding in)
-    // must still take the tip back as it comes to stand on its way.
-    if (!risingTips.empty() || !askedRising.empty()) settleFrames = std::max(settleFrames, 1);
-    bool measured = false;
+    // While a tip rises in a band the screen is measured in the frames where a panel moves and
+    // where something drawn by the panels came to rest: what slides, pops or flies in without a
+    // change the panels see (a result's title, a tab sliding in, a rocket stopping) must still
+    // take the tip back as it comes to stand on its way. A screen at rest is not walked again
+    // for the frames of the rise, nor for a button that only breathes in place or figures that
+    // keep walking; it is measured once more where the panels came to rest.
+    const bool moving = PanelsMoving();
+    const bool rising = !risingTips.empty() || !askedRising.empty();
+    const bool cameToRest = plat::GameObject::SomeCameToRest();
+    if (rising && (moving || cameToRest)) settleFrames = std::max(settleFrames, 1);
+    if (!moving && panelsWereMoving) settleFrames = std::max(settleFrames, 1);
+    panelsWereMoving = moving;
+    bool measured = false, stillKnown = false;
     if (settleFrames > 0) {
-        std::vector<TipBand::Kept> now = TipBand::InView(*gameObject()->runtime(), &UIManager::TipPassesOver);
+        const plat::Runtime& rt = *gameObject()->runtime();
+        std::vector<TipBand::Kept> now = TipBand::InView(rt, &UIManager::TipPassesOver);
+        // What stands still is told by the frame before: after frames unmeasured, all that is
+        // in view counts as standing, the moving too, until the next frame tells them apart.
+        stillKnown = measuredFrame + 1 == rt.clock().frameCount;
+        if (!stillKnown) {
+            tipViewBefore = now;
+            settleFrames = std::max(settleFrames, 2);
+        }
+        measuredFrame = rt.clock().frameCount;
         std::vector<TipBand::Kept> still = TipBand::Still(now, tipViewBefore);
         // Settled once what stands still is what stood still the frame before (whatever keeps
         // moving, a walking figure, stays out).
         const bool settled = still.size() == tipBlocked.size() && TipBand::Still(still, tipBlocked).size() == still.size();
         tipBlocked = std::move(still);
         settleFrames = settled ? 0 : settleFrames - 1;
-        tipViewBefore = std::move(now);
         measured = true;
         ++measures;
+        tipViewBefore = std::move(now);
     }
     plat::GameObject* parent = center ? center.Get() : gameObject();
 
-    if (measured) {
+    if (stillKnown) {
         // A text or control that came to stand on the way of a tip rising in a band (a result
         // showing its buttons, a bar coming back, a pop-up opening) takes the tip back; it waits
         // for room again, first in line. Seen once, as it comes, it is kept clear of the rest of
-        // the tip's way.
+        // the tip's way. Not on a measure that cannot yet tell what stands from what passes by
+        // (a figure walking under the tip).
         std::vector<plat::Rect> shown;
         for (const TipBand::Kept& k : tipBlocked) shown.push_back(k.rect);
         TakeBack(risingTips, waitingTips, shown, true);
@@ -578,7 +604,7 @@ void UIManager::PlaceWaitingTips() {
     const bool overdue = waitedLong(askedTips) || waitedLong(waitingTips);
     if (!measured && !again && !overdue) return;
     // A screen that never stops moving holds them back no longer than kLongestWait.
-    placeAgain = PanelsMoving();
+    placeAgain = moving;
     if (placeAgain && !overdue) return;
     // Bands are found in screen space and the tips placed under `center`.
     const plat::Vec3 origin = parent->TransformPoint({0, 0, 0});
@@ -588,8 +614,9 @@ void UIManager::PlaceWaitingTips() {
 
     // A tip that has waited kLongestWait on a screen with no band for it still shows: it rises in
     // the shared slots, so that the player learns what it says.
+    // An answer may rise less, or not at all; an unasked tip needs a band it rises kMinRise in.
     for (auto* list : {&askedTips, &waitingTips})
-        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front())) {
+        while (waitedLong(*list) && !BandOnScreen(blocked, *list->front(), list == &askedTips ? 0 : TipBand::kMinRise)) {
             list->front()->waitedOut = true;
             PlaceInSharedSlot(*list->front());
             sharedTips.push_back(list->front());
@@ -624,7 +651,7 @@ void UIManager::PlaceWaitingTips() {
         return;
     }
     // The unasked, one group at a time, where the screen has a band.
-    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front())) PlaceInBand(waitingTips, risingTips, taken);
+    if (risingTips.empty() && BandOnScreen(blocked, *waitingTips.front(), TipBand::kMinRise)) PlaceInBand(waitingTips, risingTips, taken);
 }
 
 void UIManager::CreatePaoMaDengPanel(const std::string& desc) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CallBack.h"
@@ -181,8 +182,9 @@ private:
     // another panel, a text or a size changed, a panel opened, closed, moved, scrolled, resized
     // or faded (the tips' own panels aside).
     bool ViewChanged();
-    // Whether the screen as last measured has a band for one tip of this one's size.
-    bool BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip);
+    // Whether the screen as last measured has a band for one tip of this one's size, rising at
+    // least `minRise`.
+    bool BandOnScreen(const std::vector<TipBand::Kept>& blocked, const TipsPanel& tip, float minRise);
     void TipLevelUp();
     void HandleSuccess(const SuccessTipMessage& m);
     void HandleGetReward(const SuccessTipMessage& m);
@@ -203,7 +205,11 @@ private:
     std::vector<PanelMark> panelMarks;
     std::uint64_t viewGeneration = 0;
     int settleFrames = 0;
-    int measures = 0, bandCheckedAt = -1;
+    long measuredFrame = -2;     // the frame of the last measure
+    bool panelsWereMoving = false;
+    int measures = 0;
+    // The last band asked for (the measure, the tip's size, its least rise) and the answer.
+    std::tuple<int, int, int, float> bandAsked{-1, 0, 0, 0};
     bool bandFree = false;
     bool placeAgain = false; // panels were moving when tips were to be placed
 };
