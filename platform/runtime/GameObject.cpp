@@ -24,8 +24,11 @@ std::vector<GameObject*>& MovedBefore() {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-    if (movedIn_ == moveFrame_) std::erase(MovedNow(), this);
-    else if (movedIn_ + 1 == moveFrame_) std::erase(MovedBefore(), this);
+    // What moved in two frames in a row stands in both lists.
+    if (movedIn_ + 1 >= moveFrame_) {
+        std::erase(MovedNow(), this);
+        std::erase(MovedBefore(), this);
+    }
     // Children first, then components, so nothing outlives what it is attached to.
     children_.clear();
     components_.clear();

@@ -21,6 +21,7 @@ TEST(MovesComeToRestTest, AnObjectDrawnByThePanelsThatStopsMovingIsToldOnce) {
         {"drawn by no panel", false, false, false, false, false},
         {"floating, unwatched", true, true, false, false, false},
         {"destroyed after its move", true, false, false, true, false},
+        {"destroyed as it moves on", true, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -39,7 +40,7 @@ TEST(MovesComeToRestTest, AnObjectDrawnByThePanelsThatStopsMovingIsToldOnce) {
             rt.Frame(1.0 / 60); // gone at the frame's end
         }
         EXPECT_EQ(GameObject::SomeCameToRest(), c.told);
-        if (c.movesAgain) go->SetLocalScale({3, 3, 1});
+        if (c.movesAgain && !c.destroyed) go->SetLocalScale({3, 3, 1});
         EXPECT_FALSE(GameObject::SomeCameToRest()) << "told again";
     }
 }
