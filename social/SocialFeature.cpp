@@ -6,7 +6,6 @@
 #include "campaign/level/ChatMaxPanelHooks.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
-#include "equip/info/EquipInfoArgs.h"
 #include "hub/MainPanelHooks.h"
 #include "hub/HubReads.h"
 #include "platform/runtime/Log.h"
@@ -65,6 +64,7 @@
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 ChatHooks ChatHooks::hooks;

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
@@ -26,7 +25,6 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/screen/HeroPanelArgs.h"
 #include "hero/view/NowHeroInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -40,6 +38,8 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuZhenArgs.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 

@@ -1,4 +1,5 @@
 #include "battle/screens/BattlePanel2.h"
+#include "battle/screens/FullScreenBattleRunning.h"
 
 #include <charconv>
 #include <string>
@@ -7,7 +8,6 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
-#include "battle/screens/BattlePanel2Args.h"
 #include "battle/screens/BattlePanel2Hooks.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
@@ -25,6 +25,7 @@
 #include "startup/ResourceManager.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BattlePanel2Args.h"
 #include "ui/widgets/ScreenKit.h"
 
 BattlePanel2Hooks BattlePanel2Hooks::hooks;

@@ -1,7 +1,6 @@
 #include "campaign/boss/BossBattleDamagePanel.h"
 
 #include "battle/record/BattleModel.h"
-#include "battle/screens/BossBattleDamageArgs.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/BossBattleDamageArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"

@@ -1,11 +1,11 @@
 #include "campaign/boss/BoxInfoPanel.h"
 
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/rewards/DropItem.h"
 
 void BoxInfoPanel::Fields(plat::FieldVisitor& v) {

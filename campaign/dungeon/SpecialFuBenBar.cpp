@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/dungeon/DailyActions.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowLook.h"
@@ -15,6 +14,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuZhenArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"

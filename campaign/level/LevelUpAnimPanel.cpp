@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/RollingNumber.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/TimeLine.h"
@@ -16,6 +15,7 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/LevelUpAnimArgs.h"
 
 namespace {
 constexpr const char* kRowTemplate = "UI/GameLevelPanel/ShuXingUpTip";

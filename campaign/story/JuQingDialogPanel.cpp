@@ -2,7 +2,6 @@
 
 #include "campaign/guide/GuideManager.h"
 #include "campaign/guide/OpenSystemPacket.h"
-#include "campaign/story/JuQingDialogArgs.h"
 #include "campaign/story/JuQingDialogCell.h"
 #include "campaign/story/JuQingGuoGuanView.h"
 #include "core/DataPool.h"
@@ -17,6 +16,7 @@
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/JuQingDialogArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JuQingDialogPanel::Fields(plat::FieldVisitor& v) {

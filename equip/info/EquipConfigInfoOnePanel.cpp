@@ -2,13 +2,13 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 #include "ui/text/EquipVo.h"
 
 void EquipConfigInfoOnePanel::OnArgs(const PanelArgs& args) {

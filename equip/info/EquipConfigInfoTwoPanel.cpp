@@ -3,13 +3,13 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
-#include "equip/info/EquipConfigInfoTwoArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipConfigInfoTwoArgs.h"
 #include "ui/text/EquipVo.h"
 
 void EquipConfigInfoTwoPanel::Fields(plat::FieldVisitor& v) {

@@ -4,9 +4,9 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
-#include "equip/info/EquipInfoOneArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -33,7 +33,7 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(a->hero, a->piece, false);
+    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(EquipPanelEnv::Hero(a->heroIndex), a->piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {

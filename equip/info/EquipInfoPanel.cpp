@@ -1,9 +1,9 @@
 #include "equip/info/EquipInfoPanel.h"
 
-#include "equip/info/EquipInfoArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 
 void EquipInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

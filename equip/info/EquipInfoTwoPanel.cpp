@@ -6,8 +6,8 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
-#include "equip/info/EquipInfoTwoArgs.h"
 #include "equip/info/EquipPanelEnv.h"
+#include "ui/panels/args/EquipInfoTwoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -40,7 +40,7 @@ void EquipInfoTwoPanel::Fields(plat::FieldVisitor& v) {
 }
 
 void EquipInfoTwoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoTwoArgs>("EquipInfoTwoPanel")) Create(a->hero, a->worn, a->chosen);
+    if (const auto* a = args.As<EquipInfoTwoArgs>("EquipInfoTwoPanel")) Create(EquipPanelEnv::Hero(a->heroIndex), a->worn, a->chosen);
 }
 
 void EquipInfoTwoPanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,

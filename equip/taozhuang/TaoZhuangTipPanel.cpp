@@ -6,13 +6,13 @@
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
-#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/TaoZhuangTipArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void TaoZhuangTipPanel::Fields(plat::FieldVisitor& v) {

@@ -3,7 +3,6 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "equip/model/EquipModel.h"
-#include "equip/cells/HeroEquipSelectArgs.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroModel.h"
@@ -12,6 +11,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroEquipSelectArgs.h"
 
 void HeroEquipSelectPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

@@ -6,7 +6,6 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroTables.h"
-#include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/GameObject.h"
@@ -20,9 +19,10 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroDetailsArgs.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {

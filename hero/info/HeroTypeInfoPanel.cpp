@@ -1,10 +1,10 @@
 #include "hero/info/HeroTypeInfoPanel.h"
 
-#include "hero/info/HeroTypeInfoArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/HeroTypeInfoArgs.h"
 
 void HeroTypeInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

@@ -1,6 +1,5 @@
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 
-#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipPanelEnv.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
@@ -8,6 +7,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/BindTap.h"

@@ -1,7 +1,7 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 
-#include "hero/info/ShenQiInfoArgs.h"
 #include "herocraft/artifact/ShenQiTables.h"
+#include "ui/panels/args/ShenQiInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "ui/panels/PanelArgs.h"

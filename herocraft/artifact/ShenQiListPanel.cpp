@@ -4,7 +4,6 @@
 
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
-#include "hero/screen/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -13,6 +12,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/ShenQiListArgs.h"
 
 void ShenQiListPanel::Start() {
     BasePanel::Start();

@@ -1,11 +1,11 @@
 #include "herocraft/artifact/ShenQiTaskPanel.h"
 
-#include "hero/info/HeroTypeInfoArgs.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiPacket.h"
 #include "herocraft/artifact/ShenQiPanel.h"
 #include "herocraft/artifact/ShenQiTables.h"
+#include "ui/panels/args/HeroTypeInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"

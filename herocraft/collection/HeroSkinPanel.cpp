@@ -8,7 +8,6 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "hero/screen/HeroSkinArgs.h"
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "platform/widgets/UIPanel.h"
@@ -16,6 +15,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/HeroSkinArgs.h"
 
 void HeroSkinPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

@@ -9,7 +9,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "hero/screen/HeroJinJieArgs.h"
+#include "ui/panels/args/HeroJinJieArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/reddot/RedPointTool.h"

@@ -9,12 +9,12 @@
 #include "home/residents/JiaYuanHeroWalkController.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
-#include "hub/bag/JiaYuanHouseArgs.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/JiaYuanHouseArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -21,7 +21,6 @@
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
-#include "hub/JiaYuanArgs.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Input.h"
@@ -35,6 +34,7 @@
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/JiaYuanArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -1,7 +1,6 @@
 #include "hub/bag/BuyPanel.h"
 
 #include "core/ResourceType.h"
-#include "hub/bag/BuyArgs.h"
 #include "hub/bag/BuyRewardText.h"
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/RewardString.h"
@@ -9,6 +8,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuyArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"

@@ -9,7 +9,6 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/achievement/AchievementLook.h"
-#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -19,6 +18,7 @@
 #include "startup/config/StaticWeiMianTitlePool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 
 namespace {
 

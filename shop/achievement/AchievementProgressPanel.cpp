@@ -4,12 +4,12 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
-#include "hub/AchievementProgressArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/AchievementProgressArgs.h"
 
 void AchievementProgressPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);

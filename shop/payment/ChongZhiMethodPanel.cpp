@@ -5,8 +5,8 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/MobileMessageTool.h"
+#include "ui/panels/args/ChongZhiMethodArgs.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/sdk/ChongZhiMethodArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 

@@ -5,7 +5,6 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "hub/YueKaArgs.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
@@ -14,6 +13,7 @@
 #include "shop/payment/PayUi.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/YueKaArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 

@@ -12,7 +12,7 @@
 #include "shop/ranking/RankingXueZhanBar.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RankingArgs.h"
+#include "ui/panels/args/RankingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 

@@ -5,9 +5,9 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyTimeCount.h"
 #include "shop/store/ShopActions.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void BuyTimePanel::Fields(plat::FieldVisitor& v) {

@@ -11,7 +11,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/store/ShopArgs.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopLook.h"
@@ -23,6 +22,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/ShopArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 

@@ -4,7 +4,6 @@
 
 #include "core/DataPool.h"
 #include "core/ResourceType.h"
-#include "equip/forge/ShopTuJianArgs.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopLook.h"
 #include "shop/store/ShopPanel.h"
@@ -13,6 +12,7 @@
 #include "startup/config/StaticShopPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
+#include "ui/panels/args/ShopTuJianArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void ShopTuJianPanel::Fields(plat::FieldVisitor& v) {

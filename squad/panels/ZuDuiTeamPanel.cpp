@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/HubReads.h"
 #include "platform/text/Utf.h"

@@ -4,8 +4,6 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hub/bag/JiaYuanHouseArgs.h"
-#include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/BuyBoxInfoPanel.h"
 #include "hub/bag/BuyPanel.h"
@@ -17,6 +15,8 @@
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "support/LogCapture.h"
 #include "ui/panels/PanelLoader.h"
+#include "ui/panels/args/JiaYuanArgs.h"
+#include "ui/panels/args/JiaYuanHouseArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"

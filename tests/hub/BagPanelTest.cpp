@@ -6,7 +6,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
-#include "equip/info/EquipInfoOneArgs.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageBar.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/GameMain.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
