@@ -3,7 +3,6 @@
 #include "account/login/AccountCommand.h"
 #include "account/login/LoginReply.h"
 #include "account/register/AccountFormHooks.h"
-#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
 #include "core/DataPool.h"
@@ -39,8 +38,8 @@ void VisitorLoginPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtNow", txtNow);
 }
 
-void VisitorLoginPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<VisitorLoginArgs>("VisitorLoginPanel")) CreateNickName(a->platUserId);
+void VisitorLoginPanel::OnRecord(const VisitorLoginArgs& record) {
+    CreateNickName(record.platUserId);
 }
 
 void VisitorLoginPanel::CreateNickName(const std::string& nm) {

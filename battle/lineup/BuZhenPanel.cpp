@@ -38,7 +38,6 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/BuZhenArgs.h"
 #include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
@@ -232,8 +231,8 @@ void BuZhenPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void BuZhenPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<BuZhenArgs>("BuZhenPanel")) Create(a->sysId);
+void BuZhenPanel::OnRecord(const BuZhenArgs& record) {
+    Create(record.sysId);
 }
 
 void BuZhenPanel::Create(int systemId) {

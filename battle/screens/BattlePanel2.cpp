@@ -25,7 +25,6 @@
 #include "startup/ResourceManager.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/BattlePanel2Args.h"
 #include "ui/widgets/ScreenKit.h"
 
 BattlePanel2Hooks BattlePanel2Hooks::hooks;
@@ -93,11 +92,9 @@ bool FullScreenBattleRunning() {
     return view && view->battleModel && !view->battleModel->end;
 }
 
-void BattlePanel2::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BattlePanel2Args>("BattlePanel2");
-    if (!a) return;
-    Create(a->record);
-    if (a->round > 0) ShowZhenYingZhanRound(a->round);
+void BattlePanel2::OnRecord(const BattlePanel2Args& record) {
+    Create(record.record);
+    if (record.round > 0) ShowZhenYingZhanRound(record.round);
 }
 
 void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {

@@ -8,7 +8,6 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/BossBattleDamageArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"
@@ -30,11 +29,9 @@ void BossBattleDamagePanel::Fields(plat::FieldVisitor& v) {
     v.Field("group", group);
 }
 
-void BossBattleDamagePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BossBattleDamageArgs>("BossBattleDamagePanel");
-    if (!a) return;
-    if (a->record) CreateXueZhanInfo(*a->record);
-    else CreateInfo(a->role);
+void BossBattleDamagePanel::OnRecord(const BossBattleDamageArgs& record) {
+    if (record.record) CreateXueZhanInfo(*record.record);
+    else CreateInfo(record.role);
 }
 
 void BossBattleDamagePanel::CreateInfo(const std::vector<BattleHero>& list) {

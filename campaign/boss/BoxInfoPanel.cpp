@@ -5,7 +5,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/rewards/DropItem.h"
 
 void BoxInfoPanel::Fields(plat::FieldVisitor& v) {
@@ -14,8 +13,8 @@ void BoxInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupDrop", groupDrop);
 }
 
-void BoxInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<BoxInfoArgs>("BoxInfoPanel")) Create(a->drops);
+void BoxInfoPanel::OnRecord(const BoxInfoArgs& record) {
+    Create(record.drops);
 }
 
 void BoxInfoPanel::Create(const std::string& text) {

@@ -15,7 +15,6 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/LevelUpAnimArgs.h"
 
 namespace {
 constexpr const char* kRowTemplate = "UI/GameLevelPanel/ShuXingUpTip";
@@ -51,11 +50,9 @@ void LevelUpAnimPanel::CreateLevelUp(bool ifMain_) {
         tl->AddTimeEvent(TimeLineCall(this, &LevelUpAnimPanel::DestroySelf), levelUpTim, {}, gameObject());
 }
 
-void LevelUpAnimPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<LevelUpAnimArgs>("LevelUpAnimPanel");
-    if (!a) return;
-    if (counting_) AddTotal(a->rise);
-    else StartTotalZhanLi(a->rise);
+void LevelUpAnimPanel::OnRecord(const LevelUpAnimArgs& record) {
+    if (counting_) AddTotal(record.rise);
+    else StartTotalZhanLi(record.rise);
 }
 
 void LevelUpAnimPanel::StartTotalZhanLi(int32_t zhanli_) {

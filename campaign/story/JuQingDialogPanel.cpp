@@ -16,7 +16,6 @@
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/JuQingDialogArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void JuQingDialogPanel::Fields(plat::FieldVisitor& v) {
@@ -49,8 +48,8 @@ void JuQingDialogPanel::StopListening() {
 // A closed dialog may linger for its closing animation; it must not take the next story's taps.
 void JuQingDialogPanel::RemovePanel() { StopListening(); }
 
-void JuQingDialogPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JuQingDialogArgs>("JuQingDialogPanel"); a && a->story) CreateGuanKa(*a->story);
+void JuQingDialogPanel::OnRecord(const JuQingDialogArgs& record) {
+    if (record.story) CreateGuanKa(*record.story);
 }
 
 void JuQingDialogPanel::CreateGuanKa(const StaticGuanKaJuQingVo& vo) {

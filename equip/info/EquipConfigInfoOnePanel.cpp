@@ -8,14 +8,11 @@
 #include "equip/save/EquipSaveVo.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 #include "ui/text/EquipVo.h"
 
-void EquipConfigInfoOnePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<EquipConfigInfoOneArgs>("EquipConfigInfoOnePanel");
-    if (!a) return;
-    Create(a->save, a->piece);
-    if (!a->takeOff)
+void EquipConfigInfoOnePanel::OnRecord(const EquipConfigInfoOneArgs& record) {
+    Create(record.save, record.piece);
+    if (!record.takeOff)
         if (plat::GameObject* b = btnXieXia.Get()) b->SetActive(false);
 }
 

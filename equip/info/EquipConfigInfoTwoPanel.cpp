@@ -9,7 +9,6 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/EquipConfigInfoTwoArgs.h"
 #include "ui/text/EquipVo.h"
 
 void EquipConfigInfoTwoPanel::Fields(plat::FieldVisitor& v) {
@@ -18,8 +17,8 @@ void EquipConfigInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupSale1", side2.groupSale);
 }
 
-void EquipConfigInfoTwoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipConfigInfoTwoArgs>("EquipConfigInfoTwoPanel")) Create(a->save, a->worn, a->package);
+void EquipConfigInfoTwoPanel::OnRecord(const EquipConfigInfoTwoArgs& record) {
+    Create(record.save, record.worn, record.package);
 }
 
 void EquipConfigInfoTwoPanel::Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> ware,

@@ -6,7 +6,6 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
-#include "ui/panels/args/EquipInfoOneArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -32,8 +31,8 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
     v.Field("container", container);
 }
 
-void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(EquipPanelEnv::Hero(a->heroIndex), a->piece, false);
+void EquipInfoOnePanel::OnRecord(const EquipInfoOneArgs& record) {
+    Create(EquipPanelEnv::Hero(record.heroIndex), record.piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {

@@ -7,7 +7,6 @@
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelEnv.h"
-#include "ui/panels/args/EquipInfoTwoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
 #include "platform/runtime/FieldVisitor.h"
@@ -39,8 +38,8 @@ void EquipInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("compareFit", compareFit);
 }
 
-void EquipInfoTwoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoTwoArgs>("EquipInfoTwoPanel")) Create(EquipPanelEnv::Hero(a->heroIndex), a->worn, a->chosen);
+void EquipInfoTwoPanel::OnRecord(const EquipInfoTwoArgs& record) {
+    Create(EquipPanelEnv::Hero(record.heroIndex), record.worn, record.chosen);
 }
 
 void EquipInfoTwoPanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,

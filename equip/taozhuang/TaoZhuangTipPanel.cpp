@@ -12,7 +12,6 @@
 #include "startup/config/StaticEquipTaoZhuangPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/TaoZhuangTipArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void TaoZhuangTipPanel::Fields(plat::FieldVisitor& v) {
@@ -31,8 +30,8 @@ void TaoZhuangTipPanel::Start() {
         tl->AddTimeEvent(TimeLineCall(this, &TaoZhuangTipPanel::DestroyPanel), destroyTime, {}, plat::ObjRef(gameObject()));
 }
 
-void TaoZhuangTipPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<TaoZhuangTipArgs>("TaoZhuangTipPanel")) Create(a->piece, a->set, a->lastJiHuo, a->nowJiHuo);
+void TaoZhuangTipPanel::OnRecord(const TaoZhuangTipArgs& record) {
+    Create(record.piece, record.set, record.lastJiHuo, record.nowJiHuo);
 }
 
 bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,

@@ -20,7 +20,6 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/HeroShuXingInfoArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
@@ -126,8 +125,8 @@ void HeroShuXingInfoPanel::CloseDesc() {
 
 void HeroShuXingInfoPanel::OnHeroes(const EventParam& obj) { ShowView(obj); }
 
-void HeroShuXingInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroShuXingInfoArgs>("HeroShuXingInfoPanel")) Create(a->hero, a->row, a->showLeYuanAdd, a->leYuanAdd);
+void HeroShuXingInfoPanel::OnRecord(const HeroShuXingInfoArgs& record) {
+    Create(record.hero, record.row, record.showLeYuanAdd, record.leYuanAdd);
 }
 
 void HeroShuXingInfoPanel::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* row, bool showLeYuanAdd,

@@ -12,7 +12,6 @@
 #include "hero/equiptab/HeroEquipTools.h"
 #include "hero/model/HeroVo.h"
 #include "hero/skill/SkillUi.h"
-#include "ui/panels/args/HeroEquipInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
@@ -103,8 +102,8 @@ void HeroEquipInfoPanel::OnCheck(int) {
     localStorage::setItem(AutoOpenKey(), c && c->Selected() ? "true" : "");
 }
 
-void HeroEquipInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroEquipInfoArgs>("HeroEquipInfoPanel")) Create(a->hero);
+void HeroEquipInfoPanel::OnRecord(const HeroEquipInfoArgs& record) {
+    Create(record.hero);
 }
 
 void HeroEquipInfoPanel::Create(std::shared_ptr<HeroVo> heroVo) {

@@ -11,7 +11,6 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/HeroEquipSelectArgs.h"
 
 void HeroEquipSelectPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -36,18 +35,16 @@ void HeroEquipSelectPanel::OnDestroyed() {
 
 void HeroEquipSelectPanel::OnEquips(const EventParam&) { ShowView(); }
 
-void HeroEquipSelectPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<HeroEquipSelectArgs>("HeroEquipSelectPanel");
-    if (!a) return;
+void HeroEquipSelectPanel::OnRecord(const HeroEquipSelectArgs& record) {
     const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-    std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(a->heroIndex) : nullptr;
+    std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(record.heroIndex) : nullptr;
     if (!hero) {
         // A slot of a hero the player no longer has: there is nothing to choose for.
-        plat::Log::Error("HeroEquipSelectPanel: no hero " + std::to_string(a->heroIndex) + " to choose a piece for");
+        plat::Log::Error("HeroEquipSelectPanel: no hero " + std::to_string(record.heroIndex) + " to choose a piece for");
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroEquipSelectPanel);
         return;
     }
-    Create(a->pos, std::move(hero), a->screenPos);
+    Create(record.pos, std::move(hero), record.screenPos);
 }
 
 void HeroEquipSelectPanel::Create(int p, std::shared_ptr<HeroVo> hero, plat::Vec3 pos3) {

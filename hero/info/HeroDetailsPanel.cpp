@@ -21,7 +21,6 @@
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/HeroDetailsArgs.h"
 #include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -78,8 +77,8 @@ void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
 }
 
-void HeroDetailsPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroDetailsArgs>("HeroDetailsPanel")) Create(a->hero, a->showShuXing);
+void HeroDetailsPanel::OnRecord(const HeroDetailsArgs& record) {
+    Create(record.hero, record.showShuXing);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

@@ -28,7 +28,6 @@
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/HeroInfoArgs.h"
 #include "ui/panels/args/ShenQiInfoArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
@@ -127,8 +126,8 @@ void HeroInfoPanel::ClosePanel() {
         ui->Destroy(PANEL_ID::HeroTypeInfoPanel);
 }
 
-void HeroInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroInfoArgs>("HeroInfoPanel"); a && a->hero) Create(a->hero, a->heroList);
+void HeroInfoPanel::OnRecord(const HeroInfoArgs& record) {
+    if (record.hero) Create(record.hero, record.heroList);
 }
 
 void HeroInfoPanel::Create(const StaticHeroVo* hero, std::vector<const StaticHeroVo*> list) {

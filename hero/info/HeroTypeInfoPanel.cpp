@@ -4,7 +4,6 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/HeroTypeInfoArgs.h"
 
 void HeroTypeInfoPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -13,8 +12,8 @@ void HeroTypeInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtZhiZe", txtZhiZe);
 }
 
-void HeroTypeInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroTypeInfoArgs>("HeroTypeInfoPanel"); a && a->hero) Create(*a->hero);
+void HeroTypeInfoPanel::OnRecord(const HeroTypeInfoArgs& record) {
+    if (record.hero) Create(*record.hero);
 }
 
 void HeroTypeInfoPanel::Create(const StaticHeroVo& row) {

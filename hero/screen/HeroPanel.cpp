@@ -40,7 +40,6 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/args/HeroEquipInfoArgs.h"
-#include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -188,12 +187,10 @@ void HeroPanel::Create(std::shared_ptr<HeroVo> hero, int pos, bool buzhen, int i
     });
 }
 
-void HeroPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<HeroPanelArgs>("HeroPanel");
-    if (!a) return;
-    Create(a->hero, a->buzhenPos, a->ifBuzhen, a->buzhenIndex);
+void HeroPanel::OnRecord(const HeroPanelArgs& record) {
+    Create(record.hero, record.buzhenPos, record.ifBuzhen, record.buzhenIndex);
     // An opening without one keeps the close step an earlier opener set.
-    if (a->endCall) endCall = a->endCall;
+    if (record.endCall) endCall = record.endCall;
 }
 
 void HeroPanel::ShowBuZhen() {

@@ -12,7 +12,6 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/ShenQiListArgs.h"
 
 void ShenQiListPanel::Start() {
     BasePanel::Start();
@@ -61,8 +60,8 @@ void ShenQiListPanel::MoveList(int32_t templateId) {
     if (EndlessScrollView* strip = scroller.Get()) strip->MoveToOffset({-288 + kCardPitch * index, 0});
 }
 
-void ShenQiListPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShenQiListArgs>("ShenQiListPanel")) OpenShenQi(a->templateId);
+void ShenQiListPanel::OnRecord(const ShenQiListArgs& record) {
+    OpenShenQi(record.templateId);
 }
 
 void ShenQiListPanel::OpenShenQi(int32_t templateId) {

@@ -14,7 +14,6 @@
 #include "herocraft/awaken/JueXingResultPanel.h"
 #include "herocraft/awaken/JueXingUi.h"
 #include "herocraft/artifact/ShenQiTables.h"
-#include "ui/panels/args/JueXingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/ResourceManager.h"
@@ -53,8 +52,8 @@ void JueXingPanel::Start() {
     listeners_.Add(JueXingModel::kPd, RefCallback(this, &JueXingPanel::Show));
 }
 
-void JueXingPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JueXingArgs>("JueXingPanel")) Create(a->templateId, a->heroIndex);
+void JueXingPanel::OnRecord(const JueXingArgs& record) {
+    Create(record.templateId, record.heroIndex);
 }
 
 void JueXingPanel::Create(int32_t id, int32_t heroIndex) {

@@ -7,7 +7,6 @@
 #include "hero/model/HeroVo.h"
 #include "herocraft/bond/PageCurl.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/BoxCollider.h"
 #include "startup/config/StaticHeroPool.h"
@@ -40,8 +39,8 @@ void HeroJuQingPanel::Button(const plat::Ref<plat::GameObject>& btn, bool on) {
     if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
 }
 
-void HeroJuQingPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroJuQingArgs>("HeroJuQingPanel"); a && a->hero) Create(a->hero);
+void HeroJuQingPanel::OnRecord(const HeroJuQingArgs& record) {
+    if (record.hero) Create(record.hero);
 }
 
 void HeroJuQingPanel::Create(const StaticHeroVo* hero) {

@@ -15,7 +15,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/HeroSkinArgs.h"
 
 void HeroSkinPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -42,8 +41,8 @@ void HeroSkinPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void HeroSkinPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroSkinArgs>("HeroSkinPanel"); a && a->hero) Create(a->hero);
+void HeroSkinPanel::OnRecord(const HeroSkinArgs& record) {
+    if (record.hero) Create(record.hero);
 }
 
 void HeroSkinPanel::Create(std::shared_ptr<HeroVo> hero) {

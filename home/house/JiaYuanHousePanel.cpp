@@ -14,7 +14,6 @@
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/JiaYuanHouseArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -58,8 +57,8 @@ void JiaYuanHousePanel::Start() {
 
 JiaYuanModel* JiaYuanHousePanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
 
-void JiaYuanHousePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JiaYuanHouseArgs>("JiaYuanHousePanel")) Create(a->type);
+void JiaYuanHousePanel::OnRecord(const JiaYuanHouseArgs& record) {
+    Create(record.type);
 }
 
 void JiaYuanHousePanel::Create(int t) {

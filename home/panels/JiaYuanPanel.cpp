@@ -34,7 +34,6 @@
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/JiaYuanArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 
@@ -113,8 +112,8 @@ void JiaYuanPanel::Fields(plat::FieldVisitor& v) {
 
 JiaYuanModel* JiaYuanPanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
 
-void JiaYuanPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JiaYuanArgs>("JiaYuanPanel")) Create(a->type);
+void JiaYuanPanel::OnRecord(const JiaYuanArgs& record) {
+    Create(record.type);
 }
 
 void JiaYuanPanel::Create(int type_) {

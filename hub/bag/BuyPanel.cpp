@@ -8,7 +8,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/BuyArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -44,15 +43,13 @@ void BuyPanel::Create(const std::shared_ptr<PackageVo>& entry) {
     ShowView();
 }
 
-void BuyPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BuyArgs>("BuyPanel");
-    if (!a) return;
+void BuyPanel::OnRecord(const BuyArgs& record) {
     auto entry = std::make_shared<PackageVo>();
-    entry->recordId = a->itemId;
+    entry->recordId = record.itemId;
     entry->num = 1;
     Create(entry);
     HideUse();
-    if (a->keepNumGroup) ScreenKit::Show(numGroup, true);
+    if (record.keepNumGroup) ScreenKit::Show(numGroup, true);
 }
 
 void BuyPanel::ShowView() {

@@ -18,7 +18,6 @@
 #include "startup/config/StaticWeiMianTitlePool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
-#include "ui/panels/args/AchievementPreviewArgs.h"
 
 namespace {
 
@@ -52,8 +51,8 @@ void AchievementPreviewPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtDesc", txtDesc);
 }
 
-void AchievementPreviewPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<AchievementPreviewArgs>("AchievementPreviewPanel")) Create(a->title);
+void AchievementPreviewPanel::OnRecord(const AchievementPreviewArgs& record) {
+    Create(record.title);
 }
 
 void AchievementPreviewPanel::Create(const StaticTitleVo* title) {

@@ -9,7 +9,6 @@
 #include "startup/config/StaticAchievementPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/AchievementProgressArgs.h"
 
 void AchievementProgressPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -22,8 +21,8 @@ void AchievementProgressPanel::Start() {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao("47_ReceiveAchievement", nullptr, true);
 }
 
-void AchievementProgressPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<AchievementProgressArgs>("AchievementProgressPanel")) Create(a->achievementId);
+void AchievementProgressPanel::OnRecord(const AchievementProgressArgs& record) {
+    Create(record.achievementId);
 }
 
 void AchievementProgressPanel::Create(int32_t id) {

@@ -13,7 +13,6 @@
 #include "shop/payment/PayUi.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/args/YueKaArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/UITool.h"
 
@@ -65,8 +64,8 @@ void YueKaPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void YueKaPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<YueKaArgs>("YueKaPanel")) Create(a->type);
+void YueKaPanel::OnRecord(const YueKaArgs& record) {
+    Create(record.type);
 }
 
 void YueKaPanel::Create(int type) {

@@ -7,7 +7,6 @@
 #include "shop/store/ShopActions.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/BuyTimeArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void BuyTimePanel::Fields(plat::FieldVisitor& v) {
@@ -28,15 +27,13 @@ void BuyTimePanel::Start() {
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BuyTimePanel::BtnClick);
 }
 
-void BuyTimePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BuyTimeArgs>("BuyTimePanel");
-    if (!a) return;
+void BuyTimePanel::OnRecord(const BuyTimeArgs& record) {
     // The callback outlives the record: the dialog keeps it keyed on its own copy.
-    auto buy = std::make_shared<std::function<void(int)>>(a->onBuy);
-    CreateConfirm(a->price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
+    auto buy = std::make_shared<std::function<void(int)>>(record.onBuy);
+    CreateConfirm(record.price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
                       if (const int* count = std::any_cast<int>(&n); count && *buy) (*buy)(*count);
                   }),
-                  a->maxCount, "");
+                  record.maxCount, "");
 }
 
 void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& OK_, int maxTime_, const std::string& txt0_) {

@@ -18,7 +18,6 @@
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/ShopItemInfoArgs.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
@@ -62,8 +61,8 @@ void ShopItemInfo::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void ShopItemInfo::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShopItemInfoArgs>("ShopItemInfo"); a && a->row) Create(*a->row);
+void ShopItemInfo::OnRecord(const ShopItemInfoArgs& record) {
+    if (record.row) Create(*record.row);
 }
 
 void ShopItemInfo::Create(const StaticShopVo& row) {

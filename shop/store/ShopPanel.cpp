@@ -22,7 +22,6 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/args/ShopArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -161,8 +160,8 @@ void ShopPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void ShopPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShopArgs>("ShopPanel")) ChangeRadio(a->tab);
+void ShopPanel::OnRecord(const ShopArgs& record) {
+    ChangeRadio(record.tab);
 }
 
 void ShopPanel::ChangeRadio(int type) {

@@ -32,7 +32,7 @@ constexpr bool RecordOpens(PANEL_ID id) {
 // and named after it (`struct HeroJinJieArgs { ... };` in HeroJinJieArgs.h). It sits below every
 // layer, so that a record stays put when a lower feature starts opening its screen; its fields
 // are plain values, or types it only declares. A caller includes the record's header only, never
-// the panel's class, and the panel reads the record in its opening step (BasePanel::OnArgs).
+// the panel's class, and the panel reads the record typed (BasePanel::ReadRecord).
 class PanelArgs {
 public:
     PanelArgs() = default;
