@@ -11,8 +11,6 @@
 #include "core/TimeLine.h"
 #include "equip/cells/EquipCell.h"
 #include "equip/forge/ForgeHooks.h"
-#include "equip/info/EquipInfoOneArgs.h"
-#include "equip/info/EquipInfoTwoArgs.h"
 #include "equip/model/EquipHeroSource.h"
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
@@ -78,16 +76,12 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
+#include "ui/panels/args/EquipInfoTwoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/rewards/RewardHooks.h"
 
 namespace {
-
-// The equipment panels read the wearer as the equipment layer knows heroes.
-std::optional<EquipHeroSource::Hero> Wearer(const HeroVo* hero) {
-    if (!hero || !EquipHeroSource::current) return std::nullopt;
-    return EquipHeroSource::current->GetHero(hero->index);
-}
 
 // A hero reward icon opens panel 2009 and hands it the reward text ("8|templateId|count"); the
 // other detail panels stay with whoever filled the slot before.
@@ -217,10 +211,10 @@ void RegisterHeroFeature(FeaturePhase phase) {
                 tab->Create(hero, depth);
         };
         HeroEquipHooks::hooks.openInfoOne = [](HeroVo* hero, std::shared_ptr<EquipVo> piece, bool) {
-            ScreenKit::Open(EquipInfoOneArgs{piece, Wearer(hero)});
+            ScreenKit::Open(EquipInfoOneArgs{piece, hero ? hero->index : 0});
         };
         HeroEquipHooks::hooks.openInfoTwo = [](HeroVo& hero, std::shared_ptr<EquipVo> worn, std::shared_ptr<EquipVo> chosen) {
-            ScreenKit::Open(EquipInfoTwoArgs{Wearer(&hero), worn, chosen});
+            ScreenKit::Open(EquipInfoTwoArgs{hero.index, worn, chosen});
         };
 
         // The wardrobe screens, and the flight of bag icons into the editor's hero that the

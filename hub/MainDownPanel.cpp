@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/model/EquipJianDingModel.h"
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
-#include "hero/screen/HeroPanelArgs.h"
 #include "hub/MainDownAnimController.h"
 #include "hub/HubReads.h"
 #include "hub/reddot/RedPointManager.h"
@@ -19,6 +17,8 @@
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuZhenArgs.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/ScreenKit.h"

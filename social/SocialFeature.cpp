@@ -7,7 +7,7 @@
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
 #include "core/Opcodes.h"
-#include "equip/info/EquipInfoArgs.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "hub/MainPanelHooks.h"
 #include "hub/HubReads.h"
 #include "platform/runtime/Log.h"
@@ -66,6 +66,7 @@
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 ChatHooks ChatHooks::hooks;

@@ -5,7 +5,6 @@
 #include "account/register/AccountFormHooks.h"
 #include "ui/widgets/ScreenKit.h"
 #include "account/register/RegisterMobilePanel.h"
-#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -39,8 +38,8 @@ void VisitorLoginPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtNow", txtNow);
 }
 
-void VisitorLoginPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<VisitorLoginArgs>("VisitorLoginPanel")) CreateNickName(a->platUserId);
+void VisitorLoginPanel::OnRecord(const VisitorLoginArgs& record) {
+    CreateNickName(record.platUserId);
 }
 
 void VisitorLoginPanel::CreateNickName(const std::string& nm) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/Task.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 
 class LoginReply;
 
@@ -17,7 +18,8 @@ public:
     void Start() override;
 
     void CreateNickName(const std::string& nm);
-    void OnArgs(const PanelArgs& args) override; // a VisitorLoginArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const VisitorLoginArgs& record);
     void BtnClick(plat::GameObject* obj);
     void OnQQLogin(const EventParam& obj);
     void OnWeixinLogin(const EventParam& obj);

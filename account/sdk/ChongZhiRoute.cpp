@@ -10,10 +10,10 @@
 #include "core/GameSettings.h"
 #include "core/MobileMessageTool.h"
 #include "platform/runtime/Log.h"
-#include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticDataPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/ChongZhiMethodArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenCell.h"
 #include "battle/lineup/BuZhenGuide.h"
 #include "battle/lineup/BuZhenHeroBar.h"
@@ -26,7 +25,6 @@
 #include "core/Opcodes.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/screen/HeroPanelArgs.h"
 #include "hero/view/NowHeroInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/UIEventListener.h"
@@ -40,6 +38,7 @@
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectDataCallBack.h"
 
@@ -232,8 +231,8 @@ void BuZhenPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void BuZhenPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<BuZhenArgs>("BuZhenPanel")) Create(a->sysId);
+void BuZhenPanel::OnRecord(const BuZhenArgs& record) {
+    Create(record.sysId);
 }
 
 void BuZhenPanel::Create(int systemId) {

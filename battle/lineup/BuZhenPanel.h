@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BuZhenArgs.h"
 
 class BuZhenCell;
 class BuZhenGuide;
@@ -40,7 +41,8 @@ public:
     void SuperAwake() override {}
 
     void Create(int systemId);
-    void OnArgs(const PanelArgs& args) override; // a BuZhenArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BuZhenArgs& record);
     void OnSaveSelect(int index);
     void UpdateUpHero();
     void UpdateHero();

@@ -9,7 +9,7 @@
 #include "core/MsgReader.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/screen/HeroPanelArgs.h"
+#include "hero/screen/ShownHero.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/AttributeVo.h"

@@ -1,4 +1,5 @@
 #include "battle/screens/BattlePanel2.h"
+#include "battle/screens/FullScreenBattleRunning.h"
 
 #include <charconv>
 #include <string>
@@ -7,7 +8,6 @@
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
 #include "battle/replay/BossHpBar.h"
-#include "battle/screens/BattlePanel2Args.h"
 #include "battle/screens/BattlePanel2Hooks.h"
 #include "battle/screens/BattleSpeedLimit.h"
 #include "core/DataPool.h"
@@ -92,11 +92,9 @@ bool FullScreenBattleRunning() {
     return view && view->battleModel && !view->battleModel->end;
 }
 
-void BattlePanel2::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BattlePanel2Args>("BattlePanel2");
-    if (!a) return;
-    Create(a->record);
-    if (a->round > 0) ShowZhenYingZhanRound(a->round);
+void BattlePanel2::OnRecord(const BattlePanel2Args& record) {
+    Create(record.record);
+    if (record.round > 0) ShowZhenYingZhanRound(record.round);
 }
 
 void BattlePanel2::Create(std::shared_ptr<BattleModel> battleModel) {

@@ -4,6 +4,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BattlePanel2Args.h"
 
 namespace plat {
 class UILabel;
@@ -25,7 +26,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(std::shared_ptr<BattleModel> battleModel);
-    void OnArgs(const PanelArgs& args) override; // a BattlePanel2Args
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BattlePanel2Args& record);
     void ShowZhenYingZhanRound(int index);
     void ShowView();
     void ShowRound(const EventParam& obj);

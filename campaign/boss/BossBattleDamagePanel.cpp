@@ -1,7 +1,6 @@
 #include "campaign/boss/BossBattleDamagePanel.h"
 
 #include "battle/record/BattleModel.h"
-#include "battle/screens/BossBattleDamageArgs.h"
 #include "campaign/boss/BossDamageBar.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -30,11 +29,9 @@ void BossBattleDamagePanel::Fields(plat::FieldVisitor& v) {
     v.Field("group", group);
 }
 
-void BossBattleDamagePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BossBattleDamageArgs>("BossBattleDamagePanel");
-    if (!a) return;
-    if (a->record) CreateXueZhanInfo(*a->record);
-    else CreateInfo(a->role);
+void BossBattleDamagePanel::OnRecord(const BossBattleDamageArgs& record) {
+    if (record.record) CreateXueZhanInfo(*record.record);
+    else CreateInfo(record.role);
 }
 
 void BossBattleDamagePanel::CreateInfo(const std::vector<BattleHero>& list) {

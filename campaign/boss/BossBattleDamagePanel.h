@@ -5,6 +5,7 @@
 #include "battle/record/BattleHero.h"
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BossBattleDamageArgs.h"
 
 namespace plat {
 class UILabel;
@@ -26,7 +27,8 @@ public:
 
     void CreateInfo(const std::vector<BattleHero>& list);
     void CreateXueZhanInfo(const BattleModel& record);
-    void OnArgs(const PanelArgs& args) override; // a BossBattleDamageArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BossBattleDamageArgs& record);
     using BasePanel::Show;
     void Show(const EventParam& obj);
     void RadioChangeHandler(int index);

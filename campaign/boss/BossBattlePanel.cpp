@@ -12,8 +12,8 @@
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/RankingArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

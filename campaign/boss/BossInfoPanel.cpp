@@ -4,9 +4,9 @@
 #include "campaign/boss/BossSkillRow.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void BossInfoPanel::Fields(plat::FieldVisitor& v) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "campaign/boss/BossBattleDamagePanel.h"
 #include "campaign/boss/BossInfoPanel.h"
 #include "campaign/boss/BossMeInfo.h"
@@ -16,6 +15,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuZhenArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -1,6 +1,5 @@
 #include "campaign/boss/BoxInfoPanel.h"
 
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/Log.h"
@@ -14,8 +13,8 @@ void BoxInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupDrop", groupDrop);
 }
 
-void BoxInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<BoxInfoArgs>("BoxInfoPanel")) Create(a->drops);
+void BoxInfoPanel::OnRecord(const BoxInfoArgs& record) {
+    Create(record.drops);
 }
 
 void BoxInfoPanel::Create(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 
 namespace plat {
 class Widget;
@@ -19,7 +20,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(const std::string& drops);
-    void OnArgs(const PanelArgs& args) override; // a BoxInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BoxInfoArgs& record);
     using BasePanel::Show;
     void Show(const EventParam& obj);
 

@@ -2,8 +2,8 @@
 
 #include "core/DataPool.h"
 #include "platform/runtime/Log.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 DailyHooks::Slots DailyHooks::hooks;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/lineup/BuZhenArgs.h"
+#include "ui/panels/args/BuZhenArgs.h"
 #include "campaign/dungeon/DailyUi.h"
 #include "campaign/dungeon/DailyHooks.h"
 #include "campaign/dungeon/DailyRowUi.h"
@@ -15,6 +15,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticSpecialFuBenPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuZhenArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"

@@ -6,7 +6,7 @@
 #include "battle/record/BattleModel.h"
 #include "battle/record/BattleTypeDefine.h"
 #include "battle/replay/BattlePanel.h"
-#include "battle/screens/BattlePanel2Args.h"
+#include "battle/screens/FullScreenBattleRunning.h"
 #include "campaign/level/BossBtnState.h"
 #include "campaign/level/ChatMaxPanel.h"
 #include "campaign/level/FuBenPacket.h"
@@ -44,6 +44,7 @@
 #include "startup/config/StaticZhuanShenPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BattlePanel2Args.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

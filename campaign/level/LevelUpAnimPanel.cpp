@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/RollingNumber.h"
 #include "campaign/level/ShuXingUpTip.h"
 #include "core/TimeLine.h"
@@ -51,11 +50,9 @@ void LevelUpAnimPanel::CreateLevelUp(bool ifMain_) {
         tl->AddTimeEvent(TimeLineCall(this, &LevelUpAnimPanel::DestroySelf), levelUpTim, {}, gameObject());
 }
 
-void LevelUpAnimPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<LevelUpAnimArgs>("LevelUpAnimPanel");
-    if (!a) return;
-    if (counting_) AddTotal(a->rise);
-    else StartTotalZhanLi(a->rise);
+void LevelUpAnimPanel::OnRecord(const LevelUpAnimArgs& record) {
+    if (counting_) AddTotal(record.rise);
+    else StartTotalZhanLi(record.rise);
 }
 
 void LevelUpAnimPanel::StartTotalZhanLi(int32_t zhanli_) {

@@ -7,6 +7,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/LevelUpAnimArgs.h"
 
 struct AttributeVo;
 
@@ -24,7 +25,8 @@ public:
     void CreateLevelUp(bool ifMain);
     void StartTotalZhanLi(int32_t zhanli);
     void AddTotal(int32_t zhanli);
-    void OnArgs(const PanelArgs& args) override; // a LevelUpAnimArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const LevelUpAnimArgs& record);
     void CreateShuXing(const std::vector<AttributeVo>& atts);
 
     plat::Ref<plat::Widget> tsShuXing;

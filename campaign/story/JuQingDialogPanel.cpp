@@ -2,7 +2,6 @@
 
 #include "campaign/guide/GuideManager.h"
 #include "campaign/guide/OpenSystemPacket.h"
-#include "campaign/story/JuQingDialogArgs.h"
 #include "campaign/story/JuQingDialogCell.h"
 #include "campaign/story/JuQingGuoGuanView.h"
 #include "core/DataPool.h"
@@ -49,8 +48,8 @@ void JuQingDialogPanel::StopListening() {
 // A closed dialog may linger for its closing animation; it must not take the next story's taps.
 void JuQingDialogPanel::RemovePanel() { StopListening(); }
 
-void JuQingDialogPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JuQingDialogArgs>("JuQingDialogPanel"); a && a->story) CreateGuanKa(*a->story);
+void JuQingDialogPanel::OnRecord(const JuQingDialogArgs& record) {
+    if (record.story) CreateGuanKa(*record.story);
 }
 
 void JuQingDialogPanel::CreateGuanKa(const StaticGuanKaJuQingVo& vo) {

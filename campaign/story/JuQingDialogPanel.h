@@ -5,6 +5,7 @@
 #include "core/CallBack.h"
 #include "startup/config/StaticGuanKaPool.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/JuQingDialogArgs.h"
 
 class JuQingDialogCell;
 struct StaticJuQingDialogVo;
@@ -24,7 +25,8 @@ public:
 
     // A level (or opening) story; ignored while the dialog already has one.
     void CreateGuanKa(const StaticGuanKaJuQingVo& vo);
-    void OnArgs(const PanelArgs& args) override; // a JuQingDialogArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const JuQingDialogArgs& record);
     // A feature's first-opening story: reported to the server and recorded before the first line.
     void Create(const StaticJuQingDialogVo& vo);
     // A review: the stories of a range and its last level.

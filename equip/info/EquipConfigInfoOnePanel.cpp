@@ -2,7 +2,6 @@
 
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
-#include "equip/info/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
 #include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveModel.h"
@@ -11,11 +10,9 @@
 #include "ui/panels/UIManager.h"
 #include "ui/text/EquipVo.h"
 
-void EquipConfigInfoOnePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<EquipConfigInfoOneArgs>("EquipConfigInfoOnePanel");
-    if (!a) return;
-    Create(a->save, a->piece);
-    if (!a->takeOff)
+void EquipConfigInfoOnePanel::OnRecord(const EquipConfigInfoOneArgs& record) {
+    Create(record.save, record.piece);
+    if (!record.takeOff)
         if (plat::GameObject* b = btnXieXia.Get()) b->SetActive(false);
 }
 

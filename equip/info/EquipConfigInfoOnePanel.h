@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "equip/info/EquipInfoOnePanel.h"
+#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 
 class EquipSaveVo;
 
@@ -13,7 +14,8 @@ public:
     PLAT_COMPONENT(EquipConfigInfoOnePanel)
 
     void Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> vo);
-    void OnArgs(const PanelArgs& args) override; // an EquipConfigInfoOneArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const EquipConfigInfoOneArgs& record);
 
     std::shared_ptr<EquipSaveVo> nowSaveVo;
 

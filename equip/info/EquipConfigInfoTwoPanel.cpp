@@ -3,7 +3,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "equip/info/EquipConfigInfoOneCell.h"
-#include "equip/info/EquipConfigInfoTwoArgs.h"
+#include "ui/panels/args/EquipConfigInfoTwoArgs.h"
 #include "equip/info/EquipPanelUi.h"
 #include "equip/save/EquipSaveModel.h"
 #include "equip/save/EquipSaveVo.h"
@@ -18,8 +18,8 @@ void EquipConfigInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("groupSale1", side2.groupSale);
 }
 
-void EquipConfigInfoTwoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipConfigInfoTwoArgs>("EquipConfigInfoTwoPanel")) Create(a->save, a->worn, a->package);
+void EquipConfigInfoTwoPanel::OnRecord(const EquipConfigInfoTwoArgs& record) {
+    Create(record.save, record.worn, record.package);
 }
 
 void EquipConfigInfoTwoPanel::Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> ware,

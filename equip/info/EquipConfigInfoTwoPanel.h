@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "equip/info/EquipInfoTwoPanel.h"
+#include "ui/panels/args/EquipConfigInfoTwoArgs.h"
 
 class EquipSaveVo;
 
@@ -13,7 +14,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipSaveVo> save, std::shared_ptr<EquipVo> ware, std::shared_ptr<EquipVo> package);
-    void OnArgs(const PanelArgs& args) override; // an EquipConfigInfoTwoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const EquipConfigInfoTwoArgs& record);
 
     std::shared_ptr<EquipSaveVo> nowSave;
 

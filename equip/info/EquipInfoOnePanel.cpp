@@ -4,7 +4,6 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/TimeLine.h"
-#include "equip/info/EquipInfoOneArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
@@ -32,8 +31,8 @@ void EquipInfoOnePanel::Fields(plat::FieldVisitor& v) {
     v.Field("container", container);
 }
 
-void EquipInfoOnePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoOneArgs>("EquipInfoOnePanel")) Create(a->hero, a->piece, false);
+void EquipInfoOnePanel::OnRecord(const EquipInfoOneArgs& record) {
+    Create(EquipPanelUi::Hero(record.heroIndex), record.piece, false);
 }
 
 void EquipInfoOnePanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool item) {

@@ -8,6 +8,7 @@
 #include "equip/model/EquipHeroSource.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 
 class EquipVo;
 class EquipInfoOneCell;
@@ -23,7 +24,8 @@ public:
 
     // itemShow: the piece waits on the appraisal screen (only that screen passes true).
     void Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> vo, bool itemShow);
-    void OnArgs(const PanelArgs& args) override; // an EquipInfoOneArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const EquipInfoOneArgs& record);
     // Opens the panel on a bag piece by its index (drive files); false when none or no panel.
     static bool OpenForBagPiece(int32_t equipIndex);
     void ShowView();

@@ -1,6 +1,5 @@
 #include "equip/info/EquipInfoPanel.h"
 
-#include "equip/info/EquipInfoArgs.h"
 #include "equip/info/EquipInfoOneCell.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/panels/PanelArgs.h"
@@ -11,8 +10,8 @@ void EquipInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("container", container);
 }
 
-void EquipInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoArgs>("EquipInfoPanel")) Create(a->piece, a->itemShow);
+void EquipInfoPanel::OnRecord(const EquipInfoArgs& record) {
+    Create(record.piece, record.itemShow);
 }
 
 void EquipInfoPanel::Create(std::shared_ptr<EquipVo> vo, bool item) {

@@ -3,6 +3,7 @@
 
 #include "platform/widgets/Widget.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 
 class EquipVo;
 class EquipInfoOneCell;
@@ -15,7 +16,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<EquipVo> vo, bool itemShow);
-    void OnArgs(const PanelArgs& args) override; // an EquipInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const EquipInfoArgs& record);
     void ShowView();
 
     std::shared_ptr<EquipVo> equipVo;

@@ -6,7 +6,7 @@
 #include "core/TimeLine.h"
 #include "equip/info/EquipCompareFit.h"
 #include "equip/info/EquipInfoOneCell.h"
-#include "equip/info/EquipInfoTwoArgs.h"
+#include "ui/panels/args/EquipInfoTwoArgs.h"
 #include "equip/info/EquipPanelUi.h"
 #include "ui/widgets/ScreenKit.h"
 #include "equip/info/HeroEquipPacket.h"
@@ -39,8 +39,8 @@ void EquipInfoTwoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("compareFit", compareFit);
 }
 
-void EquipInfoTwoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<EquipInfoTwoArgs>("EquipInfoTwoPanel")) Create(a->hero, a->worn, a->chosen);
+void EquipInfoTwoPanel::OnRecord(const EquipInfoTwoArgs& record) {
+    Create(EquipPanelUi::Hero(record.heroIndex), record.worn, record.chosen);
 }
 
 void EquipInfoTwoPanel::Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,

@@ -7,6 +7,7 @@
 #include "equip/info/EquipInfoSide.h"
 #include "equip/model/EquipHeroSource.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/EquipInfoTwoArgs.h"
 
 class EquipVo;
 class EquipInfoOneCell;
@@ -22,7 +23,8 @@ public:
 
     void Create(std::optional<EquipHeroSource::Hero> hero, std::shared_ptr<EquipVo> ware,
                 std::shared_ptr<EquipVo> package);
-    void OnArgs(const PanelArgs& args) override; // an EquipInfoTwoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const EquipInfoTwoArgs& record);
     void ShowView();
     void UpdateEquip(const EventParam& msg);
     void ClickBtn(plat::GameObject* btn);

@@ -6,7 +6,6 @@
 #include "core/Tools.h"
 #include "platform/runtime/Runtime.h"
 #include "equip/taozhuang/TaoZhuangTip.h"
-#include "equip/taozhuang/TaoZhuangTipArgs.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticEquipPool.h"
@@ -31,8 +30,8 @@ void TaoZhuangTipPanel::Start() {
         tl->AddTimeEvent(TimeLineCall(this, &TaoZhuangTipPanel::DestroyPanel), destroyTime, {}, plat::ObjRef(gameObject()));
 }
 
-void TaoZhuangTipPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<TaoZhuangTipArgs>("TaoZhuangTipPanel")) Create(a->piece, a->set, a->lastJiHuo, a->nowJiHuo);
+void TaoZhuangTipPanel::OnRecord(const TaoZhuangTipArgs& record) {
+    Create(record.piece, record.set, record.lastJiHuo, record.nowJiHuo);
 }
 
 bool TaoZhuangTipPanel::Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* set, int lastJiHuo,

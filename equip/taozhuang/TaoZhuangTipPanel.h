@@ -4,6 +4,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/Widget.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/TaoZhuangTipArgs.h"
 
 #include "core/CallBack.h"
 
@@ -31,7 +32,8 @@ public:
     // the pop-up closed, when no step is reached.
     bool Create(const StaticEquipVo* equipVo, const StaticEquipTaoZhuangVo* staticEquipTaoZhuangVo, int lastJiHuo,
                 int nowJiHuo);
-    void OnArgs(const PanelArgs& args) override; // a TaoZhuangTipArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const TaoZhuangTipArgs& record);
     // Closes the pop-up and drops every delayed call bound to it.
     void DestroyPanel(const EventParam& obj);
 

@@ -7,15 +7,15 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
 #include "core/localStorage.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "expedition/maze/MazeUi.h"
 #include "expedition/maze/YuanZhengEventBar.h"
 #include "expedition/maze/YuanZhengHeroCell.h"
 #include "expedition/maze/YuanZhengModel.h"
 #include "expedition/maze/YuanZhengPacket.h"
+#include "ui/panels/args/BoxInfoArgs.h"
+#include "ui/panels/args/ShopArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
-#include "shop/store/ShopArgs.h"
 #include "startup/config/StaticYuanZhengEventPool.h"
 
 namespace {

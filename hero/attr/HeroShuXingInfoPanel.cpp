@@ -9,7 +9,6 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingDescPanel.h"
-#include "hero/attr/HeroShuXingInfoArgs.h"
 #include "hero/attr/HeroTables.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/model/HeroModel.h"
@@ -127,8 +126,8 @@ void HeroShuXingInfoPanel::CloseDesc() {
 
 void HeroShuXingInfoPanel::OnHeroes(const EventParam& obj) { ShowView(obj); }
 
-void HeroShuXingInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroShuXingInfoArgs>("HeroShuXingInfoPanel")) Create(a->hero, a->row, a->showLeYuanAdd, a->leYuanAdd);
+void HeroShuXingInfoPanel::OnRecord(const HeroShuXingInfoArgs& record) {
+    Create(record.hero, record.row, record.showLeYuanAdd, record.leYuanAdd);
 }
 
 void HeroShuXingInfoPanel::Create(std::shared_ptr<HeroVo> hero, const StaticHeroVo* row, bool showLeYuanAdd,

@@ -4,6 +4,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroShuXingInfoArgs.h"
 
 namespace plat {
 class UILabel;
@@ -24,7 +25,8 @@ public:
     void Fields(plat::FieldVisitor& v) override;
 
     void Create(std::shared_ptr<HeroVo> nowHero, const StaticHeroVo* staticHero, bool showLeYuanAdd, float leYuanAdd);
-    void OnArgs(const PanelArgs& args) override; // a HeroShuXingInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroShuXingInfoArgs& record);
     void ShowStatic();
     // Also the hero push (pd 1025): a hero that has left the model closes the panel.
     void ShowView(const EventParam& obj);

@@ -9,7 +9,6 @@
 #include "core/localStorage.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
-#include "hero/equiptab/HeroEquipInfoArgs.h"
 #include "hero/equiptab/HeroEquipInfoBar.h"
 #include "hero/equiptab/HeroEquipUi.h"
 #include "hero/model/HeroVo.h"
@@ -104,8 +103,8 @@ void HeroEquipInfoPanel::OnCheck(int) {
     localStorage::setItem(AutoOpenKey(), c && c->Selected() ? "true" : "");
 }
 
-void HeroEquipInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroEquipInfoArgs>("HeroEquipInfoPanel")) Create(a->hero);
+void HeroEquipInfoPanel::OnRecord(const HeroEquipInfoArgs& record) {
+    Create(record.hero);
 }
 
 void HeroEquipInfoPanel::Create(std::shared_ptr<HeroVo> heroVo) {

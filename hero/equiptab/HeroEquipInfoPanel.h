@@ -5,6 +5,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroEquipInfoArgs.h"
 
 namespace plat {
 class UILabel;
@@ -27,7 +28,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(std::shared_ptr<HeroVo> heroVo);
-    void OnArgs(const PanelArgs& args) override; // a HeroEquipInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroEquipInfoArgs& record);
     void ChangePage(int i);
     void OnCheck(int id);
     void ShowView(const EventParam& = {});

@@ -3,7 +3,6 @@
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "equip/model/EquipModel.h"
-#include "equip/cells/HeroEquipSelectArgs.h"
 #include "hero/equiptab/HeroEquipSelectBar.h"
 #include "hero/equiptab/HeroEquipUi.h"
 #include "hero/model/HeroModel.h"
@@ -36,18 +35,16 @@ void HeroEquipSelectPanel::OnDestroyed() {
 
 void HeroEquipSelectPanel::OnEquips(const EventParam&) { ShowView(); }
 
-void HeroEquipSelectPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<HeroEquipSelectArgs>("HeroEquipSelectPanel");
-    if (!a) return;
+void HeroEquipSelectPanel::OnRecord(const HeroEquipSelectArgs& record) {
     const HeroModel* heroes = DataPool::instance ? DataPool::instance->heroModel.get() : nullptr;
-    std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(a->heroIndex) : nullptr;
+    std::shared_ptr<HeroVo> hero = heroes ? heroes->GetHero(record.heroIndex) : nullptr;
     if (!hero) {
         // A slot of a hero the player no longer has: there is nothing to choose for.
-        plat::Log::Error("HeroEquipSelectPanel: no hero " + std::to_string(a->heroIndex) + " to choose a piece for");
+        plat::Log::Error("HeroEquipSelectPanel: no hero " + std::to_string(record.heroIndex) + " to choose a piece for");
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::HeroEquipSelectPanel);
         return;
     }
-    Create(a->pos, std::move(hero), a->screenPos);
+    Create(record.pos, std::move(hero), record.screenPos);
 }
 
 void HeroEquipSelectPanel::Create(int p, std::shared_ptr<HeroVo> hero, plat::Vec3 pos3) {

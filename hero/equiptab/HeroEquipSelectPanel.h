@@ -4,6 +4,7 @@
 #include "core/CallBack.h"
 #include "platform/runtime/Math.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroEquipSelectArgs.h"
 
 class EndlessScrollView;
 class HeroVo;
@@ -15,7 +16,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int pos, std::shared_ptr<HeroVo> hero, plat::Vec3 pos3);
-    void OnArgs(const PanelArgs& args) override; // a HeroEquipSelectArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroEquipSelectArgs& record);
     void ShowView();
 
     plat::Ref<EndlessScrollView> scroller;

@@ -6,7 +6,6 @@
 #include "hero/attr/HeroAttrHooks.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroTables.h"
-#include "hero/info/HeroDetailsArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/GameObject.h"
@@ -20,9 +19,9 @@
 #include "startup/config/StaticJueXingPool.h"
 #include "startup/config/StaticShenQiPool.h"
 #include "startup/config/StaticSkillPool.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {
@@ -78,8 +77,8 @@ void HeroDetailsPanel::BtnClick(plat::GameObject* btn) {
     else ScreenKit::Open(PANEL_ID::HERO_JUQING_PANEL);
 }
 
-void HeroDetailsPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroDetailsArgs>("HeroDetailsPanel")) Create(a->hero, a->showShuXing);
+void HeroDetailsPanel::OnRecord(const HeroDetailsArgs& record) {
+    Create(record.hero, record.showShuXing);
 }
 
 void HeroDetailsPanel::Create(const StaticEnemyVo* hero, bool show) {

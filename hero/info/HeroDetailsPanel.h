@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroDetailsArgs.h"
 
 namespace plat {
 class UILabel;
@@ -21,7 +22,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticEnemyVo* hero, bool showShuXing);
-    void OnArgs(const PanelArgs& args) override; // a HeroDetailsArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroDetailsArgs& record);
     void ShowView();
     void BtnClick(plat::GameObject* btn);
     // The row says awakened and its hero has an awakening; the shared row itself is never

@@ -8,8 +8,6 @@
 #include "hero/attr/HeroShuXing.h"
 #include "hero/attr/HeroShuXingMeshViewer.h"
 #include "hero/attr/HeroTables.h"
-#include "hero/info/HeroInfoArgs.h"
-#include "hero/info/ShenQiInfoArgs.h"
 #include "hero/info/HeroInfoSkillBar.h"
 #include "hero/info/HeroTypeInfoPanel.h"
 #include "hero/info/HeroZhongZu.h"
@@ -30,6 +28,7 @@
 #include "startup/config/StaticSkillPool.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/ShenQiInfoArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/UITool.h"
@@ -127,8 +126,8 @@ void HeroInfoPanel::ClosePanel() {
         ui->Destroy(PANEL_ID::HeroTypeInfoPanel);
 }
 
-void HeroInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroInfoArgs>("HeroInfoPanel"); a && a->hero) Create(a->hero, a->heroList);
+void HeroInfoPanel::OnRecord(const HeroInfoArgs& record) {
+    if (record.hero) Create(record.hero, record.heroList);
 }
 
 void HeroInfoPanel::Create(const StaticHeroVo* hero, std::vector<const StaticHeroVo*> list) {

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Math.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroInfoArgs.h"
 
 namespace plat {
 class UILabel;
@@ -31,7 +32,8 @@ public:
 
     // heroList, when not empty, turns on paging through it.
     void Create(const StaticHeroVo* hero, std::vector<const StaticHeroVo*> heroList = {});
-    void OnArgs(const PanelArgs& args) override; // a HeroInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroInfoArgs& record);
     void ShowView();
     void OnTab(int index);
     void OnDisabledTab(int index);

@@ -1,6 +1,5 @@
 #include "hero/info/HeroTypeInfoPanel.h"
 
-#include "hero/info/HeroTypeInfoArgs.h"
 #include "hero/info/HeroZhongZu.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticHeroPool.h"
@@ -13,8 +12,8 @@ void HeroTypeInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtZhiZe", txtZhiZe);
 }
 
-void HeroTypeInfoPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroTypeInfoArgs>("HeroTypeInfoPanel"); a && a->hero) Create(*a->hero);
+void HeroTypeInfoPanel::OnRecord(const HeroTypeInfoArgs& record) {
+    if (record.hero) Create(*record.hero);
 }
 
 void HeroTypeInfoPanel::Create(const StaticHeroVo& row) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroTypeInfoArgs.h"
 
 namespace plat {
 class UILabel;
@@ -13,7 +14,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticHeroVo& staticHeroVo);
-    void OnArgs(const PanelArgs& args) override; // a HeroTypeInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroTypeInfoArgs& record);
 
     plat::Ref<plat::UILabel> txtZhongZu, txtDingWei, txtZhiZe;
     const StaticHeroVo* staticHeroVo = nullptr;

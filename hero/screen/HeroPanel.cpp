@@ -1,4 +1,5 @@
 #include "hero/screen/HeroPanel.h"
+#include "hero/screen/ShownHero.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,9 +18,7 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroSuoPacket.h"
-#include "hero/equiptab/HeroEquipInfoArgs.h"
 #include "hero/screen/HeroGuideTips.h"
-#include "hero/screen/HeroPanelArgs.h"
 #include "hero/screen/HeroPanelShuXingComponent.h"
 #include "hero/screen/HeroPanelTiShengComponent.h"
 #include "hero/screen/HeroRedPoints.h"
@@ -40,6 +39,7 @@
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroEquipInfoArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectBtn.h"
 #include "ui/widgets/SelectGroup.h"
@@ -186,12 +186,10 @@ void HeroPanel::Create(std::shared_ptr<HeroVo> hero, int pos, bool buzhen, int i
     });
 }
 
-void HeroPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<HeroPanelArgs>("HeroPanel");
-    if (!a) return;
-    Create(a->hero, a->buzhenPos, a->ifBuzhen, a->buzhenIndex);
+void HeroPanel::OnRecord(const HeroPanelArgs& record) {
+    Create(record.hero, record.buzhenPos, record.ifBuzhen, record.buzhenIndex);
     // An opening without one keeps the close step an earlier opener set.
-    if (a->endCall) endCall = a->endCall;
+    if (record.endCall) endCall = record.endCall;
 }
 
 void HeroPanel::ShowBuZhen() {

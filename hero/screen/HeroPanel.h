@@ -7,6 +7,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 
 namespace plat {
 class UILabel;
@@ -46,7 +47,8 @@ public:
     // buzhenPos -1 shows the hero without paging; otherwise the screen pages through the heroes
     // of line-up buzhenIndex. ifBuzhen: opened from a line-up screen (the close background works).
     void Create(std::shared_ptr<HeroVo> nowHero, int buzhenPos, bool ifBuzhen, int buzhenIndex);
-    void OnArgs(const PanelArgs& args) override;
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroPanelArgs& record);
     void OnSelect(int index);
     void ShowHero();
     void UpdateRedPoint();

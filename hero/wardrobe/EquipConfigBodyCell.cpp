@@ -1,6 +1,6 @@
 #include "hero/wardrobe/EquipConfigBodyCell.h"
 
-#include "equip/info/EquipConfigInfoOneArgs.h"
+#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 #include "equip/info/EquipPanelUi.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Runtime.h"
@@ -8,6 +8,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/panels/PanelLoader.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipConfigInfoOneArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/BindTap.h"

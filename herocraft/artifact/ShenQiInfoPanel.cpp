@@ -1,6 +1,5 @@
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 
-#include "hero/info/ShenQiInfoArgs.h"
 #include "herocraft/artifact/ShenQiTables.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticShenQiPool.h"
@@ -13,10 +12,9 @@ void ShenQiInfoPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtTitle", txtTitle);
 }
 
-void ShenQiInfoPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<ShenQiInfoArgs>("ShenQiInfoPanel");
+void ShenQiInfoPanel::OnRecord(const ShenQiInfoArgs& record) {
     // A template without an artifact row leaves the popup as its template has it.
-    if (const StaticShenQiVo* row = a ? ShenQiTables::Row(a->templateId) : nullptr) Create(*row);
+    if (const StaticShenQiVo* row = ShenQiTables::Row(record.templateId)) Create(*row);
 }
 
 void ShenQiInfoPanel::Create(const StaticShenQiVo& row) {

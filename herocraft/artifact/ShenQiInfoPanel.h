@@ -3,6 +3,7 @@
 
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/ShenQiInfoArgs.h"
 
 struct StaticShenQiVo;
 
@@ -13,7 +14,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticShenQiVo& row);
-    void OnArgs(const PanelArgs& args) override; // a ShenQiInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const ShenQiInfoArgs& record);
 
     plat::Ref<plat::UILabel> txtDesc1, txtDesc2, txtTitle;
     const StaticShenQiVo* staticShenQiVo = nullptr;

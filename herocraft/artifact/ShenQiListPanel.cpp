@@ -4,7 +4,6 @@
 
 #include "herocraft/artifact/ShenQiBadge.h"
 #include "herocraft/artifact/ShenQiHeroBar.h"
-#include "hero/screen/ShenQiListArgs.h"
 #include "herocraft/artifact/ShenQiListBar.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
@@ -61,8 +60,8 @@ void ShenQiListPanel::MoveList(int32_t templateId) {
     if (EndlessScrollView* strip = scroller.Get()) strip->MoveToOffset({-288 + kCardPitch * index, 0});
 }
 
-void ShenQiListPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShenQiListArgs>("ShenQiListPanel")) OpenShenQi(a->templateId);
+void ShenQiListPanel::OnRecord(const ShenQiListArgs& record) {
+    OpenShenQi(record.templateId);
 }
 
 void ShenQiListPanel::OpenShenQi(int32_t templateId) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "herocraft/artifact/ShenQiFilterPanel.h"
+#include "ui/panels/args/ShenQiListArgs.h"
 
 struct StaticShenQiVo;
 
@@ -20,7 +21,8 @@ public:
 
     // Scrolls the cards to the artifact and opens its screen.
     void OpenShenQi(int32_t templateId);
-    void OnArgs(const PanelArgs& args) override; // a ShenQiListArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const ShenQiListArgs& record);
     using BasePanel::Show;
     void Show(const EventParam&);
     // A state message: the cards, then the grid at its scroll position.

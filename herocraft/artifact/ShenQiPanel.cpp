@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "hero/info/HeroTypeInfoArgs.h"
 #include "platform/text/Utf.h"
 #include "herocraft/artifact/ShenQiInfoPanel.h"
 #include "herocraft/artifact/ShenQiModel.h"
 #include "herocraft/artifact/ShenQiTables.h"
+#include "ui/panels/args/HeroTypeInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/rebirth/ZhuanShenModel.h"
 #include "startup/config/StaticHeroPool.h"

@@ -10,7 +10,6 @@
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
 #include "hero/view/SpineHeroView.h"
-#include "hero/screen/JueXingArgs.h"
 #include "herocraft/awaken/JueXingModel.h"
 #include "herocraft/awaken/JueXingPacket.h"
 #include "herocraft/awaken/JueXingResultPanel.h"
@@ -54,8 +53,8 @@ void JueXingPanel::Start() {
     listeners_.Add(Opcodes::RESPONSE_JUEXING, RefCallback(this, &JueXingPanel::Show));
 }
 
-void JueXingPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JueXingArgs>("JueXingPanel")) Create(a->templateId, a->heroIndex);
+void JueXingPanel::OnRecord(const JueXingArgs& record) {
+    Create(record.templateId, record.heroIndex);
 }
 
 void JueXingPanel::Create(int32_t id, int32_t heroIndex) {

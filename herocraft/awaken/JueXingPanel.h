@@ -6,6 +6,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/JueXingArgs.h"
 
 class SpineHeroView;
 struct StaticJueXingVo;
@@ -21,7 +22,8 @@ public:
     void Start() override;
 
     void Create(int32_t templateId, int32_t index);
-    void OnArgs(const PanelArgs& args) override; // a JueXingArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const JueXingArgs& record);
     using BasePanel::Show;
     void Show(const EventParam&);
     void BtnClick(plat::GameObject* btn);

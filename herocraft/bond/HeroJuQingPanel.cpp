@@ -5,7 +5,6 @@
 #include "core/DataPool.h"
 #include "core/UIDataModel.h"
 #include "hero/model/HeroVo.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/bond/PageCurl.h"
 #include "herocraft/growth/GrowthHeroes.h"
 #include "ui/widgets/ScreenKit.h"
@@ -40,8 +39,8 @@ void HeroJuQingPanel::Button(const plat::Ref<plat::GameObject>& btn, bool on) {
     if (auto* c = go->GetComponent<plat::BoxCollider>()) c->SetEnabled(on);
 }
 
-void HeroJuQingPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroJuQingArgs>("HeroJuQingPanel"); a && a->hero) Create(a->hero);
+void HeroJuQingPanel::OnRecord(const HeroJuQingArgs& record) {
+    if (record.hero) Create(record.hero);
 }
 
 void HeroJuQingPanel::Create(const StaticHeroVo* hero) {

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 
 class PageCurl;
 struct StaticHeroVo;
@@ -17,7 +18,8 @@ public:
     void Start() override;
 
     void Create(const StaticHeroVo* hero);
-    void OnArgs(const PanelArgs& args) override; // a HeroJuQingArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroJuQingArgs& record);
     void PageUp(plat::GameObject* = nullptr);
     void PageDown(plat::GameObject* = nullptr);
     // The page capture would read the screen inside `rect`; on this desktop build it hands the

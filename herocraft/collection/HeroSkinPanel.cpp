@@ -8,7 +8,6 @@
 #include "core/Tools.h"
 #include "hero/model/HeroVo.h"
 #include "herocraft/collection/CollectionData.h"
-#include "hero/screen/HeroSkinArgs.h"
 #include "herocraft/collection/HeroSkinBar.h"
 #include "herocraft/collection/HeroSkinCell.h"
 #include "platform/widgets/UIPanel.h"
@@ -42,8 +41,8 @@ void HeroSkinPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void HeroSkinPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroSkinArgs>("HeroSkinPanel"); a && a->hero) Create(a->hero);
+void HeroSkinPanel::OnRecord(const HeroSkinArgs& record) {
+    if (record.hero) Create(record.hero);
 }
 
 void HeroSkinPanel::Create(std::shared_ptr<HeroVo> hero) {

@@ -7,6 +7,7 @@
 #include "herocraft/collection/HeroSkinEntry.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroSkinArgs.h"
 #include "ui/widgets/SelectGroup.h"
 
 class HeroSkinBar;
@@ -27,7 +28,8 @@ public:
 
     void Create(std::shared_ptr<HeroVo> hero);
     // A HeroSkinArgs: the hero screen's attribute tab opens the panel on the hero it shows.
-    void OnArgs(const PanelArgs& args) override;
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroSkinArgs& record);
     using BasePanel::Show;
     void Show(const EventParam& obj1);
     void CallBackClickCircle(int index);

@@ -2,8 +2,8 @@
 
 #include "core/EventCenter.h"
 #include "core/Opcodes.h"
-#include "hero/info/HeroInfoArgs.h"
 #include "herocraft/collection/CollectionData.h"
+#include "ui/panels/args/HeroInfoArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticHeroPool.h"

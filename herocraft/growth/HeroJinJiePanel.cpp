@@ -9,7 +9,6 @@
 #include "hero/model/HeroLineUps.h"
 #include "hero/model/HeroModel.h"
 #include "herocraft/growth/GrowthHeroes.h"
-#include "hero/screen/HeroJinJieArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/growth/ShengJiSelection.h"
 #include "hub/reddot/RedPointTool.h"
@@ -70,8 +69,8 @@ HeroVo* HeroJinJiePanel::Hero() const {
     return h.get();
 }
 
-void HeroJinJiePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<HeroJinJieArgs>("HeroJinJiePanel")) Create(a->hero.get(), a->sysId);
+void HeroJinJiePanel::OnRecord(const HeroJinJieArgs& record) {
+    Create(record.hero.get(), record.sysId);
 }
 
 void HeroJinJiePanel::Create(HeroVo* hero, int id) {

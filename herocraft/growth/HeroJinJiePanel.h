@@ -10,6 +10,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/HeroJinJieArgs.h"
 #include "ui/widgets/SelectGroup.h"
 
 class HeroVo;
@@ -29,7 +30,8 @@ public:
     void Start() override;
 
     void Create(HeroVo* hero, int sysId);
-    void OnArgs(const PanelArgs& args) override; // a HeroJinJieArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const HeroJinJieArgs& record);
     void ChangeSelect(int index);
     void ShowView();
     void ShowHero(const EventParam& = {});

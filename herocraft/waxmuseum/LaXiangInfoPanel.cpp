@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "campaign/level/LevelUpAnimArgs.h"
 #include "core/EventCenter.h"
 #include "core/RoleVo.h"
 #include "core/TimeLine.h"
 #include "core/Tools.h"
 #include "hero/info/HeroZhongZu.h"
 #include "hero/view/SpineHeroView.h"
+#include "ui/panels/args/LevelUpAnimArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "herocraft/waxmuseum/LaXiangPacket.h"

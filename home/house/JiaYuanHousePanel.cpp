@@ -10,7 +10,6 @@
 #include "home/residents/JiaYuanHeroWalkController.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
-#include "hub/bag/JiaYuanHouseArgs.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticJiaYuanZhuWuPool.h"
@@ -58,8 +57,8 @@ void JiaYuanHousePanel::Start() {
 
 JiaYuanModel* JiaYuanHousePanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
 
-void JiaYuanHousePanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JiaYuanHouseArgs>("JiaYuanHousePanel")) Create(a->type);
+void JiaYuanHousePanel::OnRecord(const JiaYuanHouseArgs& record) {
+    Create(record.type);
 }
 
 void JiaYuanHousePanel::Create(int t) {

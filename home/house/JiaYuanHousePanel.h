@@ -5,6 +5,7 @@
 #include "core/BusListeners.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/JiaYuanHouseArgs.h"
 
 class JiaYuanHeroCell;
 class JiaYuanHeroTalkController;
@@ -24,7 +25,8 @@ public:
     void Start() override;
 
     void Create(int type);
-    void OnArgs(const PanelArgs& args) override; // a JiaYuanHouseArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const JiaYuanHouseArgs& record);
     void ShowView(const EventParam& = {});
     void UpdateRole(const EventParam& = {});
     void BtnClick(plat::GameObject* btn);

@@ -22,7 +22,6 @@
 #include "home/residents/JiaYuanHeroTalkController.h"
 #include "home/stage/JiaYuanZhuangBanMenu.h"
 #include "home/stage/JiaYuanZhuangBanStage.h"
-#include "hub/JiaYuanArgs.h"
 #include "platform/json/JsonGet.h"
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Input.h"
@@ -113,8 +112,8 @@ void JiaYuanPanel::Fields(plat::FieldVisitor& v) {
 
 JiaYuanModel* JiaYuanPanel::NowModel() const { return type == 1 ? JiaYuanModel::Visited() : JiaYuanModel::Own(); }
 
-void JiaYuanPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<JiaYuanArgs>("JiaYuanPanel")) Create(a->type);
+void JiaYuanPanel::OnRecord(const JiaYuanArgs& record) {
+    Create(record.type);
 }
 
 void JiaYuanPanel::Create(int type_) {

@@ -11,6 +11,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/JiaYuanArgs.h"
 
 class JiaYuanModel;
 class JiaYuanZhuangBanStage;
@@ -37,7 +38,8 @@ public:
     void ClosePanel() override;
 
     void Create(int type);
-    void OnArgs(const PanelArgs& args) override; // a JiaYuanArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const JiaYuanArgs& record);
     void ShowView(const EventParam& = {});
     void UpdateRoleVo(const EventParam& = {});
     void ShowLog();

@@ -1,7 +1,6 @@
 #include "hub/bag/BuyPanel.h"
 
 #include "core/ResourceType.h"
-#include "hub/bag/BuyArgs.h"
 #include "hub/bag/BuyRewardText.h"
 #include "hub/bag/ItemUse.h"
 #include "hub/bag/RewardString.h"
@@ -44,15 +43,13 @@ void BuyPanel::Create(const std::shared_ptr<PackageVo>& entry) {
     ShowView();
 }
 
-void BuyPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BuyArgs>("BuyPanel");
-    if (!a) return;
+void BuyPanel::OnRecord(const BuyArgs& record) {
     auto entry = std::make_shared<PackageVo>();
-    entry->recordId = a->itemId;
+    entry->recordId = record.itemId;
     entry->num = 1;
     Create(entry);
     HideUse();
-    if (a->keepNumGroup) ScreenKit::Show(numGroup, true);
+    if (record.keepNumGroup) ScreenKit::Show(numGroup, true);
 }
 
 void BuyPanel::ShowView() {

@@ -9,6 +9,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BuyArgs.h"
 
 class DropItem;
 
@@ -25,7 +26,8 @@ public:
     void Create(const std::shared_ptr<PackageVo>& entry);
     // The 2004 form: a reward string "type|id|amount".
     void Create(const std::string& itemStr);
-    void OnArgs(const PanelArgs& args) override; // a BuyArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BuyArgs& record);
     void ShowView();
     void BtnClick(plat::GameObject* evt);
     // Hides the use button and the stepper (for callers that only show the item).

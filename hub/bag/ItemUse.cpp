@@ -4,13 +4,13 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "hub/bag/JiaYuanHouseArgs.h"
-#include "hub/JiaYuanArgs.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/bag/PackagePacket.h"
 #include "platform/runtime/Log.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/JiaYuanArgs.h"
+#include "ui/panels/args/JiaYuanHouseArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 bool ItemUse::Step(const std::string& button, int32_t& nowNum, int32_t maxNum) {

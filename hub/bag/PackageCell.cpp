@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "equip/info/EquipInfoOneArgs.h"
 #include "hub/bag/BuyPanel.h"
 #include "platform/runtime/Log.h"
 #include "startup/ResourceManager.h"
@@ -12,6 +11,7 @@
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/BindTap.h"

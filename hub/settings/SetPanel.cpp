@@ -9,7 +9,6 @@
 #include "account/login/LoginManager.h"
 #include "account/login/LoginReply.h"
 #include "account/login/SavedAccount.h"
-#include "account/register/VisitorLoginArgs.h"
 #include "account/sdk/ADManager.h"
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TapSDKManager.h"
@@ -42,6 +41,7 @@
 #include "ui/panels/ConfirmPanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/rewards/DropMenuVo.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -8,9 +8,9 @@
 #include "platform/widgets/TextureSizes.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticTitlePool.h"
-#include "ui/panels/AchievementPreviewArgs.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 

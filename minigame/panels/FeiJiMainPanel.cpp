@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "campaign/story/JuQingDialogArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
@@ -28,6 +27,7 @@
 #include "startup/config/StaticFeiJiZhuanShenPool.h"
 #include "startup/config/StaticOpenSystemPool.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/JuQingDialogArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/SelectGroup.h"
 #include "ui/widgets/SelfCheckBox.h"

@@ -1,7 +1,7 @@
 #include "pvp/lineup/PvpBuZhenHooks.h"
 
-#include "hero/screen/HeroPanelArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 PvpBuZhenHooks PvpBuZhenHooks::hooks;

@@ -1,12 +1,12 @@
 #include "pvp/replay/BestOfThreeChain.h"
 
 #include "battle/record/BattleModel.h"
-#include "battle/screens/BattlePanel2Args.h"
 #include "core/TimeLine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BattlePanel2Args.h"
 #include "ui/widgets/ScreenKit.h"
 
 bool BestOfThreeChain::Open(int round) {

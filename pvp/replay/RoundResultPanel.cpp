@@ -2,8 +2,8 @@
 
 #include "battle/record/BattleModel.h"
 #include "battle/replay/BattlePanel.h"
+#include "ui/panels/args/BossBattleDamageArgs.h"
 #include "ui/widgets/ScreenKit.h"
-#include "battle/screens/BossBattleDamageArgs.h"
 #include "platform/widgets/TextMeasurer.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"

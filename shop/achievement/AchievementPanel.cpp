@@ -1,6 +1,6 @@
 #include "shop/achievement/AchievementPanel.h"
-#include "ui/panels/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementPreviewPanel.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 
 #include "core/GameEventTypeDefine.h"
 #include "platform/script/PatchHooks.h"

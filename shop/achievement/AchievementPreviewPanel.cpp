@@ -9,7 +9,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "shop/achievement/AchievementUi.h"
-#include "ui/panels/AchievementPreviewArgs.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "startup/ResourceManager.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -52,8 +52,8 @@ void AchievementPreviewPanel::Fields(plat::FieldVisitor& v) {
     v.Field("txtDesc", txtDesc);
 }
 
-void AchievementPreviewPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<AchievementPreviewArgs>("AchievementPreviewPanel")) Create(a->title);
+void AchievementPreviewPanel::OnRecord(const AchievementPreviewArgs& record) {
+    Create(record.title);
 }
 
 void AchievementPreviewPanel::Create(const StaticTitleVo* title) {

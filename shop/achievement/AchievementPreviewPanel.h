@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 
 namespace plat {
 class UILabel;
@@ -19,7 +20,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(const StaticTitleVo* title);
-    void OnArgs(const PanelArgs& args) override; // a AchievementPreviewArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const AchievementPreviewArgs& record);
     void ShowView();
 
     plat::Ref<plat::UITexture> headIcon, titleIcon;

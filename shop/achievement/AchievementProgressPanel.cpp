@@ -4,7 +4,6 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
-#include "hub/AchievementProgressArgs.h"
 #include "shop/achievement/AchievementProgressCell.h"
 #include "shop/achievement/ChengJiuModel.h"
 #include "startup/config/StaticAchievementPool.h"
@@ -22,8 +21,8 @@ void AchievementProgressPanel::Start() {
     if (AudioManager::instance) AudioManager::instance->PlayYinXiao("47_ReceiveAchievement", nullptr, true);
 }
 
-void AchievementProgressPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<AchievementProgressArgs>("AchievementProgressPanel")) Create(a->achievementId);
+void AchievementProgressPanel::OnRecord(const AchievementProgressArgs& record) {
+    Create(record.achievementId);
 }
 
 void AchievementProgressPanel::Create(int32_t id) {

@@ -2,6 +2,7 @@
 #include "platform/runtime/GameObject.h"
 #include "shop/achievement/ChengJiuVo.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/AchievementProgressArgs.h"
 
 class AchievementProgressCell;
 
@@ -13,7 +14,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int32_t id);
-    void OnArgs(const PanelArgs& args) override; // a AchievementProgressArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const AchievementProgressArgs& record);
     void ClosePanel() override;
 
     plat::Ref<AchievementProgressCell> progressCell0, progressCell1;

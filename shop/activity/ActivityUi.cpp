@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "core/EventCenter.h"
-#include "equip/info/EquipInfoArgs.h"
-#include "hub/bag/BuyArgs.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
@@ -16,6 +14,8 @@
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BuyArgs.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/ScreenKit.h"

@@ -6,7 +6,6 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/MobileMessageTool.h"
 #include "ui/widgets/ScreenKit.h"
-#include "account/sdk/ChongZhiMethodArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 
@@ -27,8 +26,8 @@ void ChongZhiMethodPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void ChongZhiMethodPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ChongZhiMethodArgs>("ChongZhiMethodPanel")) Create(a->ext);
+void ChongZhiMethodPanel::OnRecord(const ChongZhiMethodArgs& record) {
+    Create(record.ext);
 }
 
 void ChongZhiMethodPanel::Create(const std::string& ext) { payInfo = ext; }

@@ -6,7 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
-#include "hub/YueKaArgs.h"
+#include "ui/panels/args/YueKaArgs.h"
 #include "platform/runtime/Log.h"
 #include "platform/script/PatchHooks.h"
 #include "platform/widgets/UILabel.h"
@@ -66,8 +66,8 @@ void YueKaPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void YueKaPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<YueKaArgs>("YueKaPanel")) Create(a->type);
+void YueKaPanel::OnRecord(const YueKaArgs& record) {
+    Create(record.type);
 }
 
 void YueKaPanel::Create(int type) {

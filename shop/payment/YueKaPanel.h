@@ -4,6 +4,7 @@
 #include "core/BusListeners.h"
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/YueKaArgs.h"
 
 namespace plat {
 class UILabel;
@@ -21,7 +22,8 @@ public:
 
     void Fields(plat::FieldVisitor& v) override;
     void Create(int nowType);
-    void OnArgs(const PanelArgs& args) override; // a YueKaArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const YueKaArgs& record);
     void ShowView(const EventParam& = {});
     void BtnClick(plat::GameObject* button);
     // Whether a type shows the card (1 month, 2 quarter, 3 permanent).

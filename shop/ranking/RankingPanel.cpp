@@ -13,7 +13,6 @@
 #include "shop/ranking/RankingXueZhanBar.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/panels/PanelArgs.h"
-#include "ui/panels/RankingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "ui/widgets/SelectGroup.h"
 
@@ -85,8 +84,8 @@ void RankingPanel::HideOwnRows() {
     Hide(rankingXueZhanMe);
 }
 
-void RankingPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<RankingArgs>("RankingPanel")) ChangeRank(a->rankId);
+void RankingPanel::OnRecord(const RankingArgs& record) {
+    ChangeRank(record.rankId);
 }
 
 void RankingPanel::ChangeRank(int rank) {

@@ -4,6 +4,7 @@
 #include "core/BusListeners.h"
 #include "shop/ranking/RankingRowKind.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/RankingArgs.h"
 
 namespace plat {
 class UILabel;
@@ -30,7 +31,8 @@ public:
 
     // Switches to the tab `rank` and asks for its board with that tab's own world choice.
     void ChangeRank(int rank);
-    void OnArgs(const PanelArgs& args) override; // a RankingArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const RankingArgs& record);
     void radioChangeHandler(int page);
     void BtnClick(plat::GameObject* button);
     void ShowView(const EventParam& obj = {});

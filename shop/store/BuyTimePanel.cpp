@@ -5,7 +5,7 @@
 #include "platform/widgets/UILabel.h"
 #include "shop/store/BuyTimeCount.h"
 #include "shop/store/ShopUi.h"
-#include "ui/panels/BuyTimeArgs.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 #include "ui/panels/PanelArgs.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/ScreenKit.h"
@@ -28,15 +28,13 @@ void BuyTimePanel::Start() {
         if (plat::GameObject* go = b.Get()) BindClick(go, "BtnClick", &BuyTimePanel::BtnClick);
 }
 
-void BuyTimePanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<BuyTimeArgs>("BuyTimePanel");
-    if (!a) return;
+void BuyTimePanel::OnRecord(const BuyTimeArgs& record) {
     // The callback outlives the record: the dialog keeps it keyed on its own copy.
-    auto buy = std::make_shared<std::function<void(int)>>(a->onBuy);
-    CreateConfirm(a->price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
+    auto buy = std::make_shared<std::function<void(int)>>(record.onBuy);
+    CreateConfirm(record.price, CallBackFunctionWithObject::Keyed(buy.get(), 0, [buy](const EventParam& n) {
                       if (const int* count = std::any_cast<int>(&n); count && *buy) (*buy)(*count);
                   }),
-                  a->maxCount, "");
+                  record.maxCount, "");
 }
 
 void BuyTimePanel::CreateConfirm(int price_, const CallBackFunctionWithObject& OK_, int maxTime_, const std::string& txt0_) {

@@ -3,6 +3,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 
 namespace plat {
 class UILabel;
@@ -19,7 +20,8 @@ public:
     // The one entry point, after the panel was opened by id. An empty `txt0` asks for attempts
     // and starts at every attempt left; goods start at one.
     void CreateConfirm(int price, const CallBackFunctionWithObject& OK, int maxTime, const std::string& txt0 = "");
-    void OnArgs(const PanelArgs& args) override; // a BuyTimeArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const BuyTimeArgs& record);
     void Show() override;
     void BtnClick(plat::GameObject* obj);
     void OK(plat::GameObject* = nullptr);

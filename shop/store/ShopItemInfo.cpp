@@ -10,7 +10,7 @@
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopHooks.h"
 #include "shop/store/ShopItemCell.h"
-#include "shop/store/ShopItemInfoArgs.h"
+#include "ui/panels/args/ShopItemInfoArgs.h"
 #include "shop/store/ShopUi.h"
 #include "shop/store/ShopPacket.h"
 #include "shop/store/ShopSpendReport.h"
@@ -62,8 +62,8 @@ void ShopItemInfo::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void ShopItemInfo::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShopItemInfoArgs>("ShopItemInfo"); a && a->row) Create(*a->row);
+void ShopItemInfo::OnRecord(const ShopItemInfoArgs& record) {
+    if (record.row) Create(*record.row);
 }
 
 void ShopItemInfo::Create(const StaticShopVo& row) {

@@ -6,6 +6,7 @@
 #include "core/BusListeners.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/ShopItemInfoArgs.h"
 
 namespace plat {
 class UILabel;
@@ -25,7 +26,8 @@ public:
     void Start() override;
 
     void Create(const StaticShopVo& shopVo);
-    void OnArgs(const PanelArgs& args) override; // a ShopItemInfoArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const ShopItemInfoArgs& record);
     using BasePanel::Show;
     void Show(const EventParam&);
     void ShowCost(int num1);

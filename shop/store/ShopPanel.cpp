@@ -11,7 +11,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
-#include "shop/store/ShopArgs.h"
 #include "shop/store/ShopDataVo.h"
 #include "shop/store/ShopItemCell.h"
 #include "shop/store/ShopUi.h"
@@ -161,8 +160,8 @@ void ShopPanel::OnDestroyed() {
     BasePanel::OnDestroyed();
 }
 
-void ShopPanel::OnArgs(const PanelArgs& args) {
-    if (const auto* a = args.As<ShopArgs>("ShopPanel")) ChangeRadio(a->tab);
+void ShopPanel::OnRecord(const ShopArgs& record) {
+    ChangeRadio(record.tab);
 }
 
 void ShopPanel::ChangeRadio(int type) {

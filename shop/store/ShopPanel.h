@@ -5,6 +5,7 @@
 #include "core/BusListeners.h"
 #include "startup/config/StaticShopPool.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/ShopArgs.h"
 
 namespace plat {
 class UILabel;
@@ -37,7 +38,8 @@ public:
     void DestroyAnimation() override;
 
     void ChangeRadio(int type);
-    void OnArgs(const PanelArgs& args) override; // a ShopArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const ShopArgs& record);
     void radioChangeHandler(int evt);
     void ShowView(const EventParam& = {});
     void BtnClick(plat::GameObject* obj);

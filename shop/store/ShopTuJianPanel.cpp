@@ -4,7 +4,6 @@
 
 #include "core/DataPool.h"
 #include "core/ResourceType.h"
-#include "equip/forge/ShopTuJianArgs.h"
 #include "platform/widgets/UILabel.h"
 #include "shop/store/ShopUi.h"
 #include "shop/store/ShopPanel.h"
@@ -28,12 +27,10 @@ void ShopTuJianPanel::Create(int t) {
     Show();
 }
 
-void ShopTuJianPanel::OnArgs(const PanelArgs& args) {
-    const auto* a = args.As<ShopTuJianArgs>("ShopTuJianPanel");
-    if (!a) return;
+void ShopTuJianPanel::OnRecord(const ShopTuJianArgs& record) {
     // The callback outlives the record: the catalogue keeps it keyed on its own copy.
-    auto fn = std::make_shared<std::function<void(int32_t)>>(a->chosen);
-    CreateChange(a->min, a->max, CallBackFunctionWithObject::Keyed(fn.get(), 0, [fn](const EventParam& p) {
+    auto fn = std::make_shared<std::function<void(int32_t)>>(record.chosen);
+    CreateChange(record.min, record.max, CallBackFunctionWithObject::Keyed(fn.get(), 0, [fn](const EventParam& p) {
                      if (const int* id = std::any_cast<int>(&p); id && *fn) (*fn)(*id);
                  }));
 }

@@ -4,6 +4,7 @@
 
 #include "core/CallBack.h"
 #include "ui/panels/BasePanel.h"
+#include "ui/panels/args/ShopTuJianArgs.h"
 
 namespace plat {
 class UILabel;
@@ -33,7 +34,8 @@ public:
     void Create(int type);
     // The callback receives the chosen equipment id as an int.
     void CreateChange(int min, int max, CallBackFunctionWithObject func, EventParam param = {});
-    void OnArgs(const PanelArgs& args) override; // a ShopTuJianArgs
+    void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    void OnRecord(const ShopTuJianArgs& record);
     void Show() override;
     void ShowDataGroup();
     static int SortEquip(const StaticEquipVo& s1, const StaticEquipVo& s2);

@@ -1,11 +1,12 @@
 #include "shop/tasks/EverydayTaskBox.h"
 
-#include "campaign/boss/BoxInfoArgs.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "core/Opcodes.h"
 #include "shop/activity/ActivityUi.h"
 #include "shop/tasks/EveryDayTaskModel.h"
 #include "shop/tasks/EveryDayTaskPacket.h"
 #include "startup/config/StaticEveryDayTaskPool.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -38,6 +37,7 @@
 #include "ui/panels/BasePanel.h"
 #include "ui/panels/PANEL_ID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 

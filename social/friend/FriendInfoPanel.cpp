@@ -1,7 +1,6 @@
 #include "social/friend/FriendInfoPanel.h"
 
 #include "core/DataPool.h"
-#include "equip/info/EquipInfoArgs.h"
 #include "equip/model/EquipTableRows.h"
 #include "equip/taozhuang/SuitAttributeBar.h"
 #include "hero/attr/HeroShuXing.h"
@@ -16,6 +15,7 @@
 #include "social/friend/FriendEquipCell.h"
 #include "social/friend/FriendEquipComparePanel.h"
 #include "social/friend/FriendUi.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "social/friend/OtherRoleInfo.h"
 #include "startup/ResourceManager.h"

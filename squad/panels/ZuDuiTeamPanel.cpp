@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
@@ -12,6 +11,7 @@
 #include "core/Opcodes.h"
 #include "core/TimeLine.h"
 #include "core/localStorage.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "hub/HubReads.h"
 #include "platform/text/Utf.h"

@@ -10,7 +10,6 @@
 #include "core/FeatureRegistry.h"
 #include "hero/HeroFeature.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "startup/config/StaticBossBattlePool.h"
 #include "startup/config/StaticFuBenPool.h"
 #include "startup/config/StaticGameLevelPool.h"
@@ -20,6 +19,7 @@
 #include "support/HeroRecords.h"
 #include "support/RegisterFeatures.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 
 namespace {
 void RegisterDailyScene() {

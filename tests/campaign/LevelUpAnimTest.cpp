@@ -4,7 +4,6 @@
 
 #include "battle/lineup/BuZhenVo.h"
 #include "battle/BattleFeature.h"
-#include "campaign/level/LevelUpAnimArgs.h"
 #include "campaign/level/LevelUpAnimPanel.h"
 #include "campaign/level/LevelUpPacket.h"
 #include "campaign/level/ShuXingUpTip.h"
@@ -22,6 +21,7 @@
 #include "support/HeroRecords.h"
 #include "support/PanelSceneTest.h"
 #include "support/RegisterFeatures.h"
+#include "ui/panels/args/LevelUpAnimArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 namespace {

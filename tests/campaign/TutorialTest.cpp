@@ -8,7 +8,6 @@
 #include "campaign/guide/GuideManager.h"
 #include "campaign/guide/SiGePanel.h"
 #include "campaign/guide/TipGuidePanel.h"
-#include "campaign/story/JuQingDialogArgs.h"
 #include "campaign/story/JuQingDialogPanel.h"
 #include "core/DataPool.h"
 #include "core/EventCenter.h"
@@ -25,6 +24,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/config/StaticGuidePool.h"
 #include "startup/config/StaticOpenSystemPool.h"
+#include "ui/panels/args/JuQingDialogArgs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "equip/forge/EquipChangePanel.h"
 #include "equip/forge/ForgeHooks.h"
 #include "equip/model/EquipModel.h"
-#include "equip/forge/ShopTuJianArgs.h"
+#include "ui/panels/args/ShopTuJianArgs.h"
 #include "ui/rewards/DropItem.h"
 #include "ui/text/EquipVo.h"
 #include "ui/widgets/SelfCheckBox.h"

@@ -9,7 +9,7 @@
 #include "core/EventCenter.h"
 #include "core/GameEventTypeDefine.h"
 #include "campaign/level/FubenModel.h"
-#include "shop/store/ShopArgs.h"
+#include "ui/panels/args/ShopArgs.h"
 
 namespace {
 

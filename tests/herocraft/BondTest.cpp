@@ -7,12 +7,12 @@
 #include "hero/model/HeroModel.h"
 #include "herocraft/bond/HeroJiBanJuQingPanel.h"
 #include "herocraft/bond/HeroJiBanPanel.h"
-#include "ui/panels/HeroJuQingArgs.h"
 #include "herocraft/bond/HeroJuQingPanel.h"
 #include "herocraft/bond/JiBanCell.h"
 #include "herocraft/bond/PageCurl.h"
 #include "startup/config/StaticHeroJuQingJiBanPool.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "herocraft/collection/HeroSkinCell.h"
 #include "herocraft/collection/HeroSkinPanel.h"
 #include "account/sdk/ChongZhiRoute.h"
-#include "account/sdk/ChongZhiMethodArgs.h"
 #include "startup/config/StaticChongZhiPool.h"
 #include "startup/config/StaticPiFuPool.h"
 #include "startup/config/StaticTitlePool.h"
 #include "platform/widgets/TextureSizes.h"
 #include "support/StartupGame.h"
+#include "ui/panels/args/ChongZhiMethodArgs.h"
 
 namespace {
 

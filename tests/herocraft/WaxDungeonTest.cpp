@@ -13,9 +13,9 @@
 #include "herocraft/waxmuseum/LaXiangFuBenTaskPanel.h"
 #include "herocraft/waxmuseum/LaXiangModel.h"
 #include "platform/runtime/BoxCollider.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "startup/config/StaticLaXiangFuBenPool.h"
 #include "startup/config/StaticLaXiangRenWuPool.h"
+#include "ui/panels/args/BuyTimeArgs.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "core/EventCenter.h"
 #include "core/localStorage.h"
 #include "home/model/JiaYuanModel.h"
-#include "hub/JiaYuanArgs.h"
 #include "home/panels/JiaYuanPanel.h"
 #include "herocraft/HeroCraftHooks.h"
 #include "hub/bag/BagHooks.h"
 #include "hub/HubReads.h"
 #include "hero/view/SpineHeroView.h"
 #include "platform/runtime/BoxCollider.h"
+#include "ui/panels/args/JiaYuanArgs.h"
 
 namespace {
 using json = nlohmann::json;

@@ -7,7 +7,7 @@
 #include "core/GameEventTypeDefine.h"
 #include "core/GameMain.h"
 #include "core/Opcodes.h"
-#include "equip/info/EquipInfoOneArgs.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 #include "equip/model/EquipModel.h"
 #include "hub/bag/BuyPanel.h"
 #include "hub/bag/PackageBar.h"
@@ -16,6 +16,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticItemPool.h"
+#include "ui/panels/args/EquipInfoOneArgs.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "ArenaFixture.h"
 
-#include "battle/lineup/BuZhenArgs.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/AudioManager.h"
 #include "core/DataPool.h"
 #include "core/FeatureRegistry.h"
@@ -14,10 +12,12 @@
 #include "pvp/arena/model/JjcBuyReport.h"
 #include "pvp/arena/model/JjcModel.h"
 #include "pvp/arena/panels/PVPPanel.h"
-#include "ui/panels/RankingArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJjcPool.h"
 #include "support/RegisterFeatures.h"
+#include "ui/panels/args/BoxInfoArgs.h"
+#include "ui/panels/args/BuZhenArgs.h"
+#include "ui/panels/args/RankingArgs.h"
 
 namespace {
 void RegisterArenaScene() {

@@ -19,8 +19,8 @@
 #include "shop/activity/ActiveXueJingModel.h"
 #include "shop/store/BuyTimePanel.h"
 #include "platform/widgets/UIPanel.h"
-#include "shop/store/ShopArgs.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/ShopArgs.h"
 #include "ui/rewards/DropItem.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "core/FeatureRegistry.h"
 #include "battle/BattleFeature.h"
 #include "battle/record/BattleModel.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "battle/replay/BattlePanel.h"
 #include "core/AudioManager.h"
@@ -16,6 +15,7 @@
 #include "pvp/planewar/selection/WeiMianZhanTiaoZhanPanel.h"
 #include "pvp/planewar/selection/WeiMianZhanXuanBaPanel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 
 using nlohmann::json;
 

@@ -16,7 +16,6 @@
 #include "hero/growth/HeroTuJianGuanModel.h"
 #include "hero/model/HeroModel.h"
 #include "hero/model/HeroVo.h"
-#include "hero/screen/HeroPanelArgs.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UILabel.h"
@@ -36,6 +35,7 @@
 #include "support/PanelSceneTest.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "support/RegisterFeatures.h"
+#include "ui/panels/args/HeroPanelArgs.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "XueZhanFixture.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/TimeLine.h"
@@ -12,6 +11,7 @@
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
 #include "startup/config/StaticHeroPool.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/SelfCheckBox.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/DataPool.h"
 #include "core/Opcodes.h"
-#include "equip/info/EquipInfoArgs.h"
-#include "hub/bag/BuyArgs.h"
+#include "ui/panels/args/EquipInfoArgs.h"
+#include "ui/panels/args/BuyArgs.h"
 #include "platform/runtime/BoxCollider.h"
 #include "shop/activity/Active15Model.h"
 #include "shop/activity/Active7Model.h"
@@ -13,6 +13,8 @@
 #include "startup/config/StaticActive7Pool.h"
 #include "startup/config/StaticEquipPool.h"
 #include "startup/config/StaticLaoQuQianDaoPool.h"
+#include "ui/panels/args/BuyArgs.h"
+#include "ui/panels/args/EquipInfoArgs.h"
 #include "ui/rewards/RewardHooks.h"
 #include "ui/text/EquipVo.h"
 

@@ -6,13 +6,13 @@
 #include "core/Opcodes.h"
 #include "core/localStorage.h"
 #include "shop/ranking/RankModel.h"
-#include "ui/panels/RankingArgs.h"
 #include "shop/ranking/RankingBar.h"
 #include "shop/ranking/RankingBossBar.h"
 #include "shop/ranking/RankingPanel.h"
 #include "shop/ranking/RankingXueZhanBar.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/RankingArgs.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "shop/store/ShopPanel.h"
-#include "equip/forge/ShopTuJianArgs.h"
 #include "shop/store/ShopTuJianBar.h"
 #include "shop/store/ShopTuJianCell.h"
 #include "shop/store/ShopTuJianPanel.h"
 #include "startup/config/StaticEquipPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/ShopTuJianArgs.h"
 #include "ui/rewards/DropItem.h"
 
 namespace {

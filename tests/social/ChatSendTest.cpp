@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ChatFixture.h"
-#include "account/register/VisitorLoginArgs.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/PlatDefine.h"
@@ -18,6 +17,7 @@
 #include "social/chat/ChatPanel.h"
 #include "startup/config/StaticBiaoQingPool.h"
 #include "startup/config/StaticDataPool.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 
 namespace {
 

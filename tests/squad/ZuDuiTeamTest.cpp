@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "SquadFixture.h"
-#include "account/register/VisitorLoginArgs.h"
 #include "core/GameMain.h"
 #include "core/localStorage.h"
 #include "core/TimeLine.h"
@@ -22,6 +21,7 @@
 #include "squad/panels/ZuDuiTeamBar.h"
 #include "squad/panels/ZuDuiTeamPanel.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "ui/panels/args/VisitorLoginArgs.h"
 #include "ui/widgets/SelectGroup.h"
 #include "platform/widgets/UISprite.h"
 

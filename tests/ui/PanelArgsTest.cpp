@@ -41,11 +41,16 @@ class ArgsSamplePanel : public BasePanel {
 public:
     PLAT_COMPONENT(ArgsSamplePanel)
     void OnArgs(const PanelArgs& args) override {
+        ++opens;
+        ReadRecord(*this, args);
+    }
+    void OnRecord(const SampleScreenArgs& record) {
         ++reads;
-        if (const auto* a = args.As<SampleScreenArgs>("ArgsSamplePanel")) shown = *a;
+        shown = record;
     }
     SampleScreenArgs shown;
-    int reads = 0;
+    int opens = 0; // opening steps, with a record or without
+    int reads = 0; // records handed over
 };
 
 // Opens the sample screen by record and by id as its object goes dark on its way out, while the
@@ -98,12 +103,28 @@ TEST_F(PanelArgsTest, TheOpenedPanelReadsItsRecordAndAnOpenOneReadsTheNextRecord
     EXPECT_EQ(bare->GetComponent<ArgsSamplePanel>()->reads, 0);
 }
 
-TEST_F(PanelArgsTest, ARecordOfAnotherTypeIsLoggedAndLeavesThePanelAsItWas) {
-    testsupport::LogCapture log;
-    ArgsSamplePanel* panel = OpenWith(std::string("not the record"));
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->shown.heroId, 0);
-    EXPECT_TRUE(log.Contains("UI: panel ArgsSamplePanel opened with a record of another type"));
+// The opener's fault, not the player's: logged with the panel's name, and the panel stays as its
+// template has it, never handed a record it cannot read.
+TEST_F(PanelArgsTest, NoRecordOrOneOfAnotherTypeIsLoggedAndNeverReachesTheReader) {
+    const struct {
+        const char* what;
+        PanelArgs args;
+        const char* logged;
+    } cases[] = {
+        {"no record", PanelArgs(), "UI: panel ArgsSamplePanel opened with no record"},
+        {"another type", PanelArgs(std::string("not the record")), "UI: panel ArgsSamplePanel opened with a record of another type"},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        ArgsSamplePanel* panel = OpenWith(c.args);
+        ASSERT_NE(panel, nullptr) << c.what;
+        EXPECT_EQ(panel->opens, 1) << c.what;
+        EXPECT_EQ(panel->reads, 0) << c.what;
+        EXPECT_EQ(panel->shown.heroId, 0) << c.what;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        ui->DestroyInt(kId);
+        AdvanceTime(1.0);
+    }
 }
 
 // Another feature opens the screen by its record alone: the record's own id, or a copy it lists.

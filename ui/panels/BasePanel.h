@@ -9,8 +9,7 @@
 #include "platform/runtime/Math.h"
 #include "platform/script/ScriptEnv.h"
 #include "ui/panels/PANEL_ID.h"
-
-class PanelArgs;
+#include "ui/panels/PanelArgs.h"
 
 // A button of a screen that the back key taps in place of closing the screen, while `when` is
 // shown: the close of a popup open inside the screen (a list, a chat window, a mode of it), or a
@@ -53,7 +52,9 @@ public:
     virtual void DestroyAnimation();
     // The opening step that reads the record the panel was opened with (UIManager::Create with
     // arguments); it runs right after the panel is placed, and again when an open panel is
-    // opened anew with other arguments.
+    // opened anew with other arguments. A screen opened with a record R reads it typed:
+    //     void OnArgs(const PanelArgs& args) override { ReadRecord(*this, args); }
+    //     void OnRecord(const R& record);
     virtual void OnArgs(const PanelArgs& /*args*/) {}
 
     // Runs a step through the patch lookup: a filled "<Class>.<method>" slot is called with the
@@ -107,6 +108,14 @@ public:
     std::vector<plat::Ref<plat::GameObject>> guideBtnObjects;
 
 protected:
+    // Hands the record to the panel's OnRecord when it is of the type OnRecord takes. None, or
+    // one of another type, is the opener's fault: it is logged with the panel's name and
+    // OnRecord is not called, so the panel stays as its template has it.
+    template <class P>
+    static void ReadRecord(P& panel, const PanelArgs& args) {
+        ReadRecordInto(panel, args, &P::OnRecord);
+    }
+
     void OnCreated() override;
     void OnDestroyed() override;
     // Makes a member of this panel the button's click handler (replacing the one it had), called
@@ -120,6 +129,10 @@ protected:
     }
 
 private:
+    template <class P, class Q, class R>
+    static void ReadRecordInto(P& panel, const PanelArgs& args, void (Q::*onRecord)(const R&)) {
+        if (const R* record = args.As<R>(panel.TypeName())) (panel.*onRecord)(*record);
+    }
     static void SetClick(plat::GameObject* button, std::function<void(plat::GameObject*)> fn);
     bool RunPatch(std::string_view method, const plat::ScriptArg* arg);
 };

@@ -28,10 +28,11 @@ constexpr bool RecordOpens(PANEL_ID id) {
     return false;
 }
 
-// What a panel is opened with: a small record its owner declares in a light public header (say
-// `struct HeroJinJieArgs { ... };` beside the panel, or beside the lower feature that opens it).
-// A caller in another feature includes the record's header only, never the panel's class, and
-// the panel reads the record in its opening step (BasePanel::OnArgs).
+// What a panel is opened with: a small record in a light header of ui/panels/args/, one a record
+// and named after it (`struct HeroJinJieArgs { ... };` in HeroJinJieArgs.h). It sits below every
+// layer, so that a record stays put when a lower feature starts opening its screen; its fields
+// are plain values, or types it only declares. A caller includes the record's header only, never
+// the panel's class, and the panel reads the record typed (BasePanel::ReadRecord).
 class PanelArgs {
 public:
     PanelArgs() = default;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/lineup/BuZhenArgs.h"
 #include "battle/lineup/BuZhenVo.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/Opcodes.h"
@@ -22,14 +20,16 @@
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "shop/activity/DoubleSystem.h"
-#include "shop/store/ShopArgs.h"
 #include "startup/config/StaticJjcPool.h"
 #include "ui/lists/EndlessScrollView.h"
-#include "ui/panels/BuyTimeArgs.h"
 #include "ui/panels/GuideTipPanel.h"
 #include "ui/panels/OpenSystemModel.h"
-#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BoxInfoArgs.h"
+#include "ui/panels/args/BuZhenArgs.h"
+#include "ui/panels/args/BuyTimeArgs.h"
+#include "ui/panels/args/RankingArgs.h"
+#include "ui/panels/args/ShopArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

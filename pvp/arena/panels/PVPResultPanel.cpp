@@ -1,6 +1,5 @@
 #include "pvp/arena/panels/PVPResultPanel.h"
 
-#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "platform/widgets/UILabel.h"
@@ -9,6 +8,7 @@
 #include "pvp/arena/model/JjcRewards.h"
 #include "pvp/arena/panels/ArenaTier.h"
 #include "pvp/arena/panels/PVPPanel.h"
+#include "ui/panels/args/BossBattleDamageArgs.h"
 #include "ui/widgets/ScreenKit.h"
 
 void PVPResultPanel::Fields(plat::FieldVisitor& v) {

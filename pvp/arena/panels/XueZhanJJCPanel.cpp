@@ -5,7 +5,6 @@
 
 #include "account/sdk/RedovEdaSDKHelper.h"
 #include "account/sdk/TalkingDataManager.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "core/TimeLine.h"
@@ -34,8 +33,9 @@
 #include "startup/BundleResManager.h"
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
-#include "ui/panels/RankingArgs.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/args/BoxInfoArgs.h"
+#include "ui/panels/args/RankingArgs.h"
 #include "ui/rewards/IconScrollCell.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/record/BattleModel.h"
-#include "battle/screens/BossBattleDamageArgs.h"
 #include "core/DataPool.h"
 #include "core/GameEventTypeDefine.h"
 #include "core/SaturatingAdd.h"
@@ -15,6 +14,7 @@
 #include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "pvp/arena/panels/XueZhanJJCPanel.h"
+#include "ui/panels/args/BossBattleDamageArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
 

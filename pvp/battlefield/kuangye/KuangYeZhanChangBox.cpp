@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "campaign/boss/BoxInfoArgs.h"
 #include "platform/runtime/Log.h"
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangPanel.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
 #include "startup/config/StaticKuangYeZhanChangRewardPool.h"

@@ -10,8 +10,8 @@
 #include "pvp/battlefield/ZhanChangTraits.h"
 #include "pvp/battlefield/kuangye/KuangYeZhanChangBox.h"
 #include "pvp/battlefield/panels/ZhanChangUi.h"
+#include "ui/panels/args/AchievementPreviewArgs.h"
 #include "ui/widgets/ScreenKit.h"
-#include "ui/panels/AchievementPreviewArgs.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticTitlePool.h"
 

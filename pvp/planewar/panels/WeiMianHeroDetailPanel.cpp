@@ -4,7 +4,7 @@
 #include "core/Tools.h"
 #include "hero/attr/HeroShuXing.h"
 #include "hero/view/SpineHeroView.h"
-#include "ui/panels/HeroJuQingArgs.h"
+#include "ui/panels/args/HeroJuQingArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/widgets/UIPanel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "campaign/boss/BoxInfoArgs.h"
 #include "core/GameMain.h"
 #include "core/Opcodes.h"
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/ScreenKit.h"
 #include "platform/runtime/Log.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"

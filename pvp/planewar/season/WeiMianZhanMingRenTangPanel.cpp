@@ -60,7 +60,7 @@ void WeiMianZhanMingRenTangPanel::Start() {
     for (plat::GameObject* b : {btnNext.Get(), btnBefore.Get(), btnOpenSel.Get()})
         BindClick(b, "BtnClick", &WeiMianZhanMingRenTangPanel::BtnClick);
     ShowView();
-    listeners_.Add(WeiMianZhanModel::kPdMingRenTang, RefCallback(this, &WeiMianZhanMingRenTangPanel::OnRecord));
+    listeners_.Add(WeiMianZhanModel::kPdMingRenTang, RefCallback(this, &WeiMianZhanMingRenTangPanel::OnMingRenTang));
     listeners_.Add(WeiMianZhanModel::kPdIndexTime, RefCallback(this, &WeiMianZhanMingRenTangPanel::ShowHistoryListView));
     const int32_t season = CurrentSeason();
     if (season < 2) return;
@@ -93,7 +93,7 @@ void WeiMianZhanMingRenTangPanel::ChangePage(int index) {
 }
 
 // A new record replaces the entries: the one expanded before is no longer among them.
-void WeiMianZhanMingRenTangPanel::OnRecord(const EventParam&) {
+void WeiMianZhanMingRenTangPanel::OnMingRenTang(const EventParam&) {
     nowSelect = 0;
     ShowView();
 }

@@ -47,7 +47,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void OnRecord(const EventParam&);
+    void OnMingRenTang(const EventParam&);
     void Ask(int32_t season);
     BusListeners listeners_;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/panels/args/BoxInfoArgs.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
-#include "campaign/boss/BoxInfoArgs.h"
 #include "pvp/planewar/model/WeiMianZhanChallengePacket.h"
 #include "pvp/planewar/model/WeiMianZhanModel.h"
 #include "pvp/planewar/panels/WeiMianZhanUi.h"

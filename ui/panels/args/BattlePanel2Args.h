@@ -12,7 +12,3 @@ struct BattlePanel2Args {
     std::shared_ptr<BattleModel> record{};
     int round = 0;
 };
-
-// Whether the full-screen panel is open on a battle that has not ended: features above read it
-// (a record that arrives waits for that end) without the panel's class.
-bool FullScreenBattleRunning();
