@@ -217,6 +217,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(owned));
+        // What it draws moves with its new parents too.
+        if (carriesWidgets_) newParent->MarkCarriesWidgets();
         WorldChanged();
     } else {
         runtime_->roots_.push_back(std::move(owned));

@@ -118,7 +118,6 @@ public:
     }
     // Whether its changes count as changes of the view: false for what floats over the screen
     // and moves all the time (a tip), whose changes change nothing that watchers measure.
-    bool watched() const { return watched_; }
     void SetWatched(bool on) { watched_ = on; }
 
     void OnEnabled() override;

@@ -12,6 +12,18 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
 
+namespace {
+
+// A host whose frames step the runtime by a sixtieth of a second.
+DriveScript::Host FramedHost(plat::Runtime& rt) {
+    DriveScript::Host host;
+    host.runtime = &rt;
+    host.frame = [&rt] { rt.Frame(1.0 / 60); };
+    return host;
+}
+
+} // namespace
+
 TEST(DriveScriptTest, ReadsEveryStep) {
     std::string error;
     auto s = DriveScript::Parse("# a comment\n\nwait 0.5\nframes 3\nclick UIRoot/A/BtnOK\ndrag UIRoot/List -10 250.5\n"
@@ -150,9 +162,7 @@ TEST(DriveScriptTest, AWaitGoneThatTimesOutTellsWhatStillShows) {
     plat::Runtime rt;
     plat::GameObject* root = rt.Create("Root");
     rt.Create("Desc", rt.Create("Tip", root))->AddComponent<plat::UILabel>()->SetText("获得钻石+10");
-    DriveScript::Host host;
-    host.runtime = &rt;
-    host.frame = [&] { rt.Frame(1.0 / 60); };
+    DriveScript::Host host = FramedHost(rt);
     std::string error;
     auto script = DriveScript::Parse("waitgone Root/Tip 0.05\n", "drive.txt", error);
     ASSERT_TRUE(script) << error;
@@ -165,9 +175,7 @@ TEST(DriveScriptTest, PathsNameObjectsWithSpacesThroughBackslashS) {
     plat::Runtime rt;
     plat::GameObject* root = rt.Create("Root");
     rt.Create("0: Bar", root)->AddComponent<plat::UILabel>()->SetText("ok");
-    DriveScript::Host host;
-    host.runtime = &rt;
-    host.frame = [&] { rt.Frame(1.0 / 60); };
+    DriveScript::Host host = FramedHost(rt);
     std::string error;
     auto script = DriveScript::Parse("waitfor Root/0:\\sBar 1\nexpect Root/0:\\sBar ok\n", "drive.txt", error);
     ASSERT_TRUE(script) << error;
@@ -231,9 +239,7 @@ TEST(DriveScriptTest, UseReadsAPrologueByNameInPlace) {
     s = DriveScript::Parse("use signin\n", "top.drive", error, p.Find());
     ASSERT_TRUE(s) << error;
     plat::Runtime rt;
-    DriveScript::Host host;
-    host.runtime = &rt;
-    host.frame = [&] { rt.Frame(1.0 / 60); };
+    DriveScript::Host host = FramedHost(rt);
     std::string logged;
     auto previous = plat::Log::SetSink([&](bool isError, std::string_view line) {
         if (isError) logged += std::string(line) + "\n";

@@ -44,3 +44,17 @@ TEST(MovesComeToRestTest, AnObjectDrawnByThePanelsThatStopsMovingIsToldOnce) {
         EXPECT_FALSE(GameObject::SomeCameToRest()) << "told again";
     }
 }
+
+// An object that carries a widget keeps being watched under a parent it is moved to: the parent
+// moving it by code is told when it stops.
+TEST(MovesComeToRestTest, AMovedUnderParentIsWatchedThroughIt) {
+    Runtime rt;
+    GameObject* holder = rt.Create("holder");
+    GameObject* go = rt.Create("go");
+    rt.Create("face", go)->AddComponent<UISprite>()->SetDimensions(10, 10);
+    go->SetParent(holder);
+    GameObject::SomeCameToRest();
+    holder->SetLocalPosition({1, 0, 0});
+    EXPECT_FALSE(GameObject::SomeCameToRest());
+    EXPECT_TRUE(GameObject::SomeCameToRest());
+}
