@@ -15,6 +15,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/Tween.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UiDriver.h"
 #include "core/DataPool.h"
@@ -114,7 +115,7 @@ constexpr Verb kVerbs[] = {{"wait", Kind::Wait},   {"frames", Kind::Frames}, {"c
                            {"drag", Kind::Drag},   {"type", Kind::Type},     {"key", Kind::Key},
                            {"expect", Kind::Expect}, {"open", Kind::Open}, {"dump", Kind::Dump},   {"shot", Kind::Shot},
                            {"quit", Kind::Quit},   {"waitfor", Kind::WaitFor}, {"waitgone", Kind::WaitGone},
-                           {"waittext", Kind::WaitText}, {"call", Kind::Call},
+                           {"waittext", Kind::WaitText}, {"settle", Kind::Settle}, {"call", Kind::Call},
                            {"hero", Kind::Hero},   {"press", Kind::Press},   {"release", Kind::Release}};
 
 // Reads one step from the rest of its line; false with `why` when the line is malformed.
@@ -185,6 +186,10 @@ bool ParseStep(Kind kind, std::string_view rest, DriveStep& s, std::string& why)
             return why = std::string(name) + " needs an object path and, optionally, seconds", false;
         return true;
     }
+    case Kind::Settle:
+        s.seconds = DriveScript::kWaitSeconds;
+        if (!rest.empty() && !DriveScript::ParseSeconds(rest, s.seconds)) return why = "settle takes nothing or seconds", false;
+        return true;
     case Kind::WaitText:
         s.path = PathWord(rest);
         if (s.path.empty() || !DriveScript::ParseSeconds(NextWord(rest), s.seconds))
@@ -369,6 +374,24 @@ bool DriveScript::RunStep(Host& host, const DriveStep& s, Result& r) const {
     case Kind::Frames:
         for (int i = 0; i < s.frames && !stopped(); ++i) host.frame();
         return true;
+    case Kind::Settle: {
+        // A single play longer than a screen's arrival (a marquee crossing the top) is the
+        // screen's own motion, as a loop is: it would hold every step for its whole crossing.
+        auto moving = []() -> const plat::Tween* {
+            for (const plat::Tween* t : plat::Tween::Playing())
+                if (t->style == plat::TweenStyle::Once && t->duration <= DriveScript::kSettleLongest) return t;
+            return nullptr;
+        };
+        const double until = rt.clock().unscaledTime + s.seconds;
+        for (bool framed = false;; framed = true) {
+            const plat::Tween* t = framed ? moving() : nullptr;
+            if (framed && !t) return true;
+            if (stopped()) return true;
+            if (framed && rt.clock().unscaledTime >= until)
+                return fail("settle: " + t->gameObject()->Path() + " still moving after " + FormatSeconds(s.seconds) + " s");
+            host.frame();
+        }
+    }
     case Kind::Click:
         return ui.Tap(s.path) || fail("click: " + ui.lastError());
     case Kind::Drag:

@@ -14,14 +14,14 @@ class Runtime;
 
 // One step of a drive file.
 struct DriveStep {
-    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Call, Hero, Press, Release };
+    enum class Kind { Wait, Frames, Click, Drag, Type, Key, Expect, Open, Dump, Shot, Quit, WaitFor, WaitGone, WaitText, Settle, Call, Hero, Press, Release };
     Kind kind = Kind::Quit;
     int line = 0;
     std::string source; // the file the step is written in: the drive file or a prologue it uses
     std::string usedAt; // for a prologue's step, the uses that brought it in ("a.drive:2"), innermost first
     std::string path;   // object path (click, drag, type, expect) or file (dump, shot)
     std::string text;   // type/expect/waittext text, key name
-    double seconds = 0; // wait; the time-out of waitfor, waitgone and waittext
+    double seconds = 0; // wait; the time-out of waitfor, waitgone, waittext and settle
     int frames = 0;
     int panelId = 0;    // open
     int heroIndex = 0;  // hero
@@ -33,7 +33,7 @@ struct DriveStep {
 // '#' are skipped. Steps:
 //   wait S | frames N | click PATH | drag PATH DX DY | type PATH TEXT | key back|NAME |
 //   expect PATH TEXT | open ID | dump FILE | shot FILE.png | quit |
-//   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT | hero INDEX
+//   waitfor PATH [S] | waitgone PATH [S] | waittext PATH S TEXT | settle [S] | hero INDEX
 // `open` opens a panel by its id through the scene's panel manager, then runs one frame.
 // `call NAME [ARGS]` runs an action the host registered under NAME (Calls()) with the rest of
 // the line, then one frame; an unknown name or an action that answers false fails the step.
@@ -42,7 +42,10 @@ struct DriveStep {
 // `waitfor` runs frames until an active object is at PATH, `waitgone` until none is, `waittext`
 // until the label at PATH shows TEXT (`expect` and `waittext` read a sprite's name on an object
 // without a label); each runs at least one frame, so what it waited for has been
-// laid out and drawn before the next step. Their time-out (default kWaitSeconds) counts the client's
+// laid out and drawn before the next step. `settle` runs frames until no tween of a single play
+// (a panel opening, a row sliding in, a tip rising) plays or waits on its delay, so a shot or a
+// tap finds the screen at rest; what loops (a glow, a bobbing arrow) or plays longer than
+// kSettleLongest (a marquee crossing the top) never holds it. Their time-out (default kWaitSeconds) counts the client's
 // clock, so game timers inside it still run out under --fast, and lasts at least as long in real
 // time, since a server's reply takes real time however fast the frames run.
 // PATH is a scene path from a root ("UIRoot/DemoConfirm/BtnOK"), one word; "\s" in it is a space
@@ -56,6 +59,8 @@ struct DriveStep {
 class DriveScript {
 public:
     static constexpr double kWaitSeconds = 10;
+    // The longest tween `settle` waits for: a screen's arrival, not a marquee's crossing.
+    static constexpr float kSettleLongest = 3;
 
     // Where `use NAME` finds a prologue: true with its text and the name its errors give
     // (`source`); false when there is none, with `source` saying where it looked, if anywhere.

@@ -10,6 +10,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/UILabel.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST(DriveScriptTest, BadLineNamesFileAndLine) {
         {"quit now", "quit takes nothing after it"},
         {"waitfor", "waitfor needs an object path"},
         {"waitfor UIRoot/A soon", "waitfor needs an object path and, optionally, seconds"},
+        {"settle soon", "settle takes nothing or seconds"},
         {"waitgone UIRoot/A -1", "waitgone needs an object path"},
         {"waittext UIRoot/A", "waittext needs an object path, seconds and the text"},
         {"waittext UIRoot/A hello", "waittext needs an object path, seconds and the text"},
@@ -153,6 +155,47 @@ TEST(DriveScriptTest, WaitStepsRunFramesUntilTheSceneShowsItOrTimeOut) {
         // A wait that succeeds stops on the frame that showed what it waited for.
         if (c.exitCode == 0) {
             EXPECT_LE(rt.clock().frameCount, c.framesAtMost);
+        }
+    }
+}
+
+// settle runs frames while a tween of a single play moves (or waits on its delay); loops and
+// plays longer than a screen's arrival never hold it, and one that outlasts the time-out fails the step, naming where it plays.
+TEST(DriveScriptTest, SettleRunsFramesUntilNoSinglePlayTweenMoves) {
+    struct Case {
+        const char* name;
+        plat::TweenStyle style;
+        float delay, duration;
+        const char* drive;
+        int exitCode;
+        long framesAtLeast, framesAtMost;
+    } cases[] = {
+        {"none", plat::TweenStyle::Once, 0, 0, "settle\n", 0, 1, 1},
+        {"a panel fading in", plat::TweenStyle::Once, 0, 0.5f, "settle\n", 0, 30, 31},
+        {"one waiting on its delay", plat::TweenStyle::Once, 0.25f, 0.25f, "settle\n", 0, 30, 31},
+        {"a glow that loops", plat::TweenStyle::Loop, 0, 0.5f, "settle\n", 0, 1, 1},
+        {"a marquee crossing the top", plat::TweenStyle::Once, 0, 12, "settle\n", 0, 1, 1},
+        {"longer than the time-out", plat::TweenStyle::Once, 0, 2, "settle 0.25\n", 1, 15, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::Runtime rt;
+        plat::GameObject* panel = rt.Create("Panel", rt.Create("Root"));
+        if (c.duration > 0) {
+            plat::TweenAlpha* t = plat::TweenAlpha::Begin(panel, c.duration, 1);
+            t->style = c.style;
+            t->delay = c.delay;
+        }
+        DriveScript::Host host = FramedHost(rt);
+        std::string error;
+        auto script = DriveScript::Parse(c.drive, "drive.txt", error);
+        ASSERT_TRUE(script) << error;
+        testsupport::LogCapture log;
+        EXPECT_EQ(script->Run(host).exitCode, c.exitCode);
+        EXPECT_GE(rt.clock().frameCount, c.framesAtLeast);
+        EXPECT_LE(rt.clock().frameCount, c.framesAtMost);
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(log.Contains("settle: Root/Panel still moving after 0.25 s")) << ::testing::PrintToString(log.Errors());
         }
     }
 }
