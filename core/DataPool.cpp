@@ -357,6 +357,8 @@ int64_t DataPool::GetServerTime() const {
     return SaturatingAdd(serverTime, RealMilliseconds() - startServerTime);
 }
 
+int64_t DataPool::ServerNow() { return instance ? instance->GetServerTime() : 0; }
+
 MyDateTime& DataPool::GetNowDate() {
     nowDateTime.UpdateTime(GetServerTime() / 1000);
     return nowDateTime;

@@ -230,6 +230,8 @@ public:
     // Server clock: milliseconds since the epoch, advanced by the local real-time clock.
     void SetServerTime(int64_t tm);
     int64_t GetServerTime() const;
+    // The game's pool's server clock; 0 without a pool (a test or tool with no player data).
+    static int64_t ServerNow();
     static int64_t RealMilliseconds();
     // The shared UTC+8 calendar value, recomputed from the server clock on every call.
     MyDateTime& GetNowDate();

@@ -70,8 +70,6 @@ const StaticGuanKaJuQingVo* OpeningStory() {
     return row;
 }
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 // Per-account keys are the plain concatenation of login name, server id and a word, as stored
 // values of existing players use them (two accounts whose names run into the id can share one).
 std::string AccountKey(const std::string& word) {
@@ -289,7 +287,7 @@ void MainPanel::ShowGuaJi(const EventParam&) {
         ScreenKit::Open(PANEL_ID::OffLinePanel);
         if (role.level == 1 && UIManager::instance) UIManager::instance->Destroy(PANEL_ID::OffLinePanel);
     }
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     const HubReads::WeiMian& w = WeiMian();
     if (now >= w.baomingStartTime && now < w.day1Time + w.startTime1 && w.open &&
         w.zhenying != 0 && !w.baoming && VeteranGate())
@@ -408,7 +406,7 @@ void MainPanel::Update() {
     // Held for the loop: a changed mark makes the refining feature copy its slots anew.
     const std::shared_ptr<HubReads::LianZhi> refining = Hub().lianzhi;
     if (!refining) return;
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     for (size_t i = 0; i < refining->cells.size(); ++i) {
         HubReads::LianZhiSlot& slot = refining->cells[i];
         if (slot.itemId == 0) continue;
@@ -557,7 +555,7 @@ void MainPanel::OpenPanel(plat::GameObject* btn) {
 
 void MainPanel::OpenZhenYingZhan() {
     if (Hub().guajiLevel <= 599 && Hub().zhuanshen == 0) return ScreenKit::Tip("通关3-200解锁阵营战");
-    const int64_t d = Now() - ZhenYing().startTime;
+    const int64_t d = DataPool::ServerNow() - ZhenYing().startTime;
     if (d <= kDay)
         ScreenKit::Open(PANEL_ID::ZhenYingZhanBaoMingPanel);
     else if (d <= 4 * kDay)
@@ -639,7 +637,7 @@ void MainPanel::UpdateWeiMianZhanCaption() {
         if (cap->text) cap->text->SetText("位面战");
         return;
     }
-    const bool selection = Now() < w.day1Time + w.endTime1;
+    const bool selection = DataPool::ServerNow() < w.day1Time + w.endTime1;
     if (cap->text) cap->text->SetText(selection ? "位面战" : "最终决战");
     const std::string eft = std::string(selection ? "WeiMianZhan_" : "ZuiZhongJueZhan_") + (camp1 ? "F" : "T");
     plat::GameObject* holder = transWeiMianZhanEft.Get();

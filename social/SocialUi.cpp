@@ -9,8 +9,6 @@
 
 #include <vector>
 
-int64_t SocialUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 void SocialUi::RaiseCloseMainBtns(plat::GameObject* panel) {
     if (EventCenter::instance) EventCenter::instance->CallEvent(GameEventTypeDefine::CloseMainBtns, plat::ObjRef(panel));
 }

@@ -9,8 +9,6 @@
 // and the main screen's buttons. Each does nothing while its service is missing (tests without
 // a session).
 namespace SocialUi {
-// The server clock in ms, 0 without the player data.
-int64_t Now();
 // The closing screen tells the main screen's buttons (CloseMainBtns) that it is gone.
 void RaiseCloseMainBtns(plat::GameObject* panel);
 void DestroyChildren(plat::GameObject* parent);

@@ -5,7 +5,7 @@
 #include "platform/net/HttpClient.h"
 
 std::string AccountCommand::KeyTime() {
-    const int64_t ms = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t ms = DataPool::ServerNow();
     return std::to_string(ms > 0 ? ms / 1000 : 0);
 }
 

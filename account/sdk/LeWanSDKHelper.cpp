@@ -10,6 +10,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
+#include "core/DataPool.h"
 
 LeWanSDKHelper* LeWanSDKHelper::Instance = nullptr;
 
@@ -27,7 +28,7 @@ void LeWanSDKHelper::Login() {
 }
 
 std::string LeWanSDKHelper::OrderId() {
-    return "LeWan_" + std::to_string(SdkCommon::ServerTimeMs()) + std::to_string(plat::Random::Shared().Range(0, 999999));
+    return "LeWan_" + std::to_string(DataPool::ServerNow()) + std::to_string(plat::Random::Shared().Range(0, 999999));
 }
 
 std::string LeWanSDKHelper::PayText(const std::string& ext, int price, int id, const std::string& name) {

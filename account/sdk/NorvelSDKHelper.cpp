@@ -58,7 +58,7 @@ void NorvelSDKHelper::SetData(const std::string& key, const std::string& rolenam
 }
 
 std::string NorvelSDKHelper::OrderId() {
-    return "qd" + std::to_string(SdkCommon::ServerTimeMs()) + std::to_string(plat::Random::Shared().Range(100000, 999999));
+    return "qd" + std::to_string(DataPool::ServerNow()) + std::to_string(plat::Random::Shared().Range(100000, 999999));
 }
 
 std::string NorvelSDKHelper::PayJson(const StaticChongZhiVo& shop, const StaticServerListVo& server,

@@ -23,8 +23,6 @@ bool SdkCommon::OnChannel(const char* store) {
     return !code.empty() && code == ChannelId();
 }
 
-int64_t SdkCommon::ServerTimeMs() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 void SdkCommon::Raise(int event, const EventParam& arg) {
     if (EventCenter* ev = EventCenter::instance) ev->CallEvent(event, arg);
 }

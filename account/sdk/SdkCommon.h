@@ -16,7 +16,6 @@ public:
     // The channel code of a store ("HuaWei", "YingYongBao", "BiliBili", "HuYu"): a build setting.
     static std::string ChannelCode(const char* store);
     static bool OnChannel(const char* store);
-    static int64_t ServerTimeMs();
     static void Raise(int event, const EventParam& arg = {});
     static void Tip(const std::string& text);
     // "是否退出游戏": OK ends the game through the host.

@@ -43,7 +43,7 @@ TalkingDataManager::~TalkingDataManager() {
 }
 
 std::string TalkingDataManager::OrderId(int n) {
-    return "pay##" + std::to_string(SdkCommon::ServerTimeMs()) + std::to_string(plat::Random::Shared().Range(0, 9999999)) +
+    return "pay##" + std::to_string(DataPool::ServerNow()) + std::to_string(plat::Random::Shared().Range(0, 9999999)) +
            "#" + std::to_string(n);
 }
 

@@ -49,7 +49,7 @@ void Send(const char* request, const std::string& label, const nlohmann::ordered
 
 void TapSDKManager::Init() {
     if (!Active()) return;
-    StartTask(Activate(SdkCommon::ServerTimeMs() / 1000));
+    StartTask(Activate(DataPool::ServerNow() / 1000));
 }
 
 namespace {

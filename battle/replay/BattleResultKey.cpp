@@ -28,6 +28,6 @@ bool BattleResultKey::IsActive(std::string_view value, int64_t serverMs) {
 }
 
 bool BattleResultKey::Active(bool win, int battleType) {
-    const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t now = DataPool::ServerNow();
     return IsActive(localStorage::getItem(Key(win, battleType)), now);
 }

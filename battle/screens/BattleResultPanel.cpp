@@ -282,7 +282,7 @@ void BattleResultPanel::Select(int) {
     SelfCheckBox* box = groupCheck.Get();
     if (!box) return;
     const std::string key = BattleResultKey::Key(ifWin, battleType);
-    const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t now = DataPool::ServerNow();
     localStorage::setItem(key, box->Selected() ? std::to_string(now) : std::string("show"));
 }
 

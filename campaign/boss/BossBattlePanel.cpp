@@ -81,7 +81,7 @@ void BossBattlePanel::Show(const EventParam&) {
         if (!bl || m->level != rowLevel_) LookUpRow(m->level);
         if (!bl) {
             bl = true;
-            lastUpdate = BossScreen::Now();
+            lastUpdate = DataPool::ServerNow();
             ifUpdateHp = ifUpdateMask = true;
         }
         const int32_t viewId = staticBossBattleVo ? staticBossBattleVo->templateId : 0;
@@ -112,7 +112,7 @@ void BossBattlePanel::UpdateHp() {
 void BossBattlePanel::UpdateMask() {
     const BossModel* m = Model();
     if (!m) return;
-    const int64_t remaining = m->bossAttackTime - BossScreen::Now();
+    const int64_t remaining = m->bossAttackTime - DataPool::ServerNow();
     const bool waiting = remaining >= 0;
     if (plat::UISprite* mask = imgMask.Get()) {
         mask->gameObject()->SetActive(waiting);
@@ -143,7 +143,7 @@ void BossBattlePanel::ClickBtn(plat::GameObject* obj) {
         BossScreen::OpenBuZhen(1);
     } else if (name == "btnAttack") {
         if (!m) return;
-        if (m->bossAttackTime >= BossScreen::Now()) {
+        if (m->bossAttackTime >= DataPool::ServerNow()) {
             ScreenKit::Tip("当前时间不可挑战");
         } else if (m->canAttackTime <= 0) {
             ScreenKit::Tip("挑战次数不足");

@@ -89,7 +89,7 @@ void BossHuoDongPanel::Show(const EventParam&) {
             if (!heroView && staticBossBattleVo)
                 heroView = plat::Ref<SpineHeroView>(BossScreen::MakeView(groupHero.Get(), staticBossBattleVo->templateId, 1));
             ScreenKit::Text(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
-            lastUpdate = BossScreen::Now();
+            lastUpdate = DataPool::ServerNow();
             ifUpdateHp = ifUpdateTime = true;
         }
         if (m->initHp <= 0) plat::Log::Error("BossHuoDongPanel: the event boss has no full HP; the bar stays empty");
@@ -113,7 +113,7 @@ void BossHuoDongPanel::UpdateHp() {
 void BossHuoDongPanel::UpdateTime() {
     const BossHuoDongModel* m = Model();
     if (!m) return;
-    int64_t left = m->endTime - BossScreen::Now();
+    int64_t left = m->endTime - DataPool::ServerNow();
     if (left < 1) {
         ifUpdateTime = ifUpdateHp = false;
         left = 0;

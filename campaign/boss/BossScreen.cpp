@@ -18,6 +18,7 @@
 #include "ui/panels/args/BuZhenArgs.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 float BossScreen::Fill(int64_t nowHp, int64_t full) {
     if (full <= 0) return 0.f;
@@ -134,10 +135,8 @@ SpineHeroView* BossScreen::MakeView(plat::GameObject* parent, int32_t templateId
     return view;
 }
 
-int64_t BossScreen::Now() { return DailyHooks::ServerTime(); }
-
 bool BossScreen::RefreshDue(int64_t& lastUpdate) {
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     if (now - lastUpdate < kRefreshMs) return false;
     lastUpdate = now;
     return true;

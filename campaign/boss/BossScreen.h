@@ -46,7 +46,6 @@ public:
     static const StaticHeroVo* Hero(int32_t templateId);
     // A skeleton view of a hero under `parent` (emptied first) at position zero, scale one.
     static SpineHeroView* MakeView(plat::GameObject* parent, int32_t templateId, int renderQ);
-    static int64_t Now();
     // Whether kRefreshMs have passed since `lastUpdate`, which then moves to now.
     static bool RefreshDue(int64_t& lastUpdate);
 };

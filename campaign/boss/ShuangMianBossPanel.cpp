@@ -121,7 +121,7 @@ void ShuangMianBossPanel::Show(const EventParam&) {
             staticHeroVo = staticBossBattleVo ? BossScreen::Hero(staticBossBattleVo->templateId) : nullptr;
             if (staticBossBattleVo) BossScreen::MakeView(groupHero.Get(), staticBossBattleVo->templateId, 1);
             ScreenKit::Text(txtName, staticHeroVo ? staticHeroVo->heroName : std::string());
-            lastUpdate = BossScreen::Now();
+            lastUpdate = DataPool::ServerNow();
             ifUpdateHp = ifUpdateTime = true;
         }
         if (plat::UISprite* bar = bossHpBar.Get()) bar->SetFillAmount(BossScreen::Fill(m->nowHp, m->initHp));
@@ -145,7 +145,7 @@ void ShuangMianBossPanel::UpdateHp() {
 void ShuangMianBossPanel::UpdateTime() {
     const ShuangMianBossHuoDongModel* m = Model();
     if (!m) return;
-    const int64_t now = BossScreen::Now();
+    const int64_t now = DataPool::ServerNow();
     if (m->endTime - now < 1) {
         ifUpdateTime = ifUpdateHp = false;
         if (UIManager::instance) UIManager::instance->Destroy(PANEL_ID::ShuangMianBossPanel);

@@ -24,12 +24,10 @@ int DailyHooks::ZhuanShen() {
 
 int DailyHooks::OpenLevel() { return hooks.openLevel ? hooks.openLevel() : GuaJiLevel(); }
 
-int64_t DailyHooks::ServerTime() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 bool DailyHooks::InFubenOpenWindow() {
     if (!hooks.fubenOpenWindow) return false;
     const auto [start, end] = hooks.fubenOpenWindow();
-    const int64_t now = ServerTime();
+    const int64_t now = DataPool::ServerNow();
     return start < now && now < end;
 }
 

@@ -58,7 +58,6 @@ public:
     // Idle level above `level`, or any rebirth.
     static bool Passed(int level) { return GuaJiLevel() > level || Reborn(); }
     static int OpenLevel();
-    static int64_t ServerTime();
     static bool InFubenOpenWindow();
     static bool DoubleSystem(int sys);
     static int LaoQuAddExp();

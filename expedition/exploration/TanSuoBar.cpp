@@ -101,7 +101,7 @@ void TanSuoBar::Show(const EventParam&) {
     } else {
         ShowChoice();
     }
-    FrameTime(TanSuoChoice::Now());
+    FrameTime(DataPool::ServerNow());
 }
 
 void TanSuoBar::ShowChoice() {
@@ -129,7 +129,7 @@ void TanSuoBar::UpdatePts(const EventParam&) {
 }
 
 void TanSuoBar::Update() {
-    if (ifFrame) FrameTime(TanSuoChoice::Now());
+    if (ifFrame) FrameTime(DataPool::ServerNow());
 }
 
 void TanSuoBar::FrameTime(int64_t now) {

@@ -89,8 +89,6 @@ bool TanSuoChoice::Open(int32_t groupId) {
     }
 }
 
-int64_t TanSuoChoice::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const char* TanSuoChoice::LockText(int32_t groupId) {
     return groupId == 2 ? "通关2-199解锁" : groupId == 3 ? "通关4-130解锁" : "";
 }

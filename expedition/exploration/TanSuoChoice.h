@@ -27,6 +27,4 @@ public:
     static bool Open(int32_t groupId);
     static const char* LockText(int32_t groupId);
     static bool Owned(const HeroVo* hero);
-    // Server time in milliseconds; 0 before the player data exists.
-    static int64_t Now();
 };

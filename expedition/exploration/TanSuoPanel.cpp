@@ -91,7 +91,7 @@ void TanSuoPanel::ShowView(const EventParam&) {
 void TanSuoPanel::Update() {
     const TanSuoModel* m = TanSuoModel::Current();
     if (!m) return;
-    const int64_t now = TanSuoChoice::Now();
+    const int64_t now = DataPool::ServerNow();
     const bool none = std::none_of(m->cells.begin(), m->cells.end(), [now](const TanSuoVo& v) { return Collectable(v, now); });
     if (shouHuoDrawn_ && none == blShouHuoGrey) return;
     shouHuoDrawn_ = true;
@@ -142,7 +142,7 @@ void TanSuoPanel::CollectAll() {
 bool TanSuoPanel::CollectNext() {
     TanSuoModel* m = TanSuoModel::Current();
     if (!m) return false;
-    const int64_t now = TanSuoChoice::Now();
+    const int64_t now = DataPool::ServerNow();
     for (int32_t k = 1; k <= 3; ++k) {
         const TanSuoVo* vo = m->GetVo(k);
         if (!vo || !Collectable(*vo, now)) continue;

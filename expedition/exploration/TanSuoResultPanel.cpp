@@ -91,7 +91,7 @@ void TanSuoResultPanel::Start() {
         if (DropItem* d = go->GetComponent<DropItem>())
             d->Create(std::to_string(items[i].type) + "|" + std::to_string(items[i].key) + "|" + std::to_string(items[i].count));
     }
-    const int64_t now = TanSuoChoice::Now();
+    const int64_t now = DataPool::ServerNow();
     ScreenKit::Text(txtTime, TanSuoBar::TimeText(std::min<int64_t>(now / 1000 - m->lastTanSuoTime / 1000, 43200)));
     for (const auto& b : heroBars)
         if (TanSuoResultBar* bar = b.Get()) bar->gameObject()->SetActive(false);

@@ -4,14 +4,12 @@
 
 RecruitReads RecruitReads::reads;
 
-int64_t RecruitReads::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 bool RecruitReads::ShiLian9Zhe() {
-    return reads.zskaEndTime && Now() < reads.zskaEndTime();
+    return reads.zskaEndTime && DataPool::ServerNow() < reads.zskaEndTime();
 }
 
 bool RecruitReads::XueJingOpen() {
     if (!reads.xueJingStartTime || !reads.xueJingEndTime) return false;
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     return reads.xueJingStartTime() < now && now < reads.xueJingEndTime();
 }

@@ -18,5 +18,4 @@ struct RecruitReads {
     static int32_t ShiLianChou() { return reads.shilianchou ? reads.shilianchou() : 0; }
     static bool ShiLian9Zhe();
     static bool XueJingOpen();
-    static int64_t Now();
 };

@@ -160,7 +160,7 @@ void ZhaoMuPanel::OnDestroyed() {
 
 void ZhaoMuPanel::Update() {
     const ChouJiangCellVo* s = State();
-    const bool free = s && s->Free(RecruitReads::Now());
+    const bool free = s && s->Free(DataPool::ServerNow());
     ScreenKit::Show(imgTip, free);
     ScreenKit::Show(imgMianFei, free);
     ScreenKit::Show(txtGengXin, !free);
@@ -243,7 +243,7 @@ void ZhaoMuPanel::BtnClick(plat::GameObject* btn) {
             if (GuideTipPanel* t = guideTip22.Get()) t->ClickTip();
         }
         const ChouJiangCellVo* s = State();
-        const bool free = s && s->Free(RecruitReads::Now());
+        const bool free = s && s->Free(DataPool::ServerNow());
         const StaticChouJiangVo* one = Row(1);
         const int32_t cost = one ? one->price : 0;
         if (!free && RoleRmb() < cost) {

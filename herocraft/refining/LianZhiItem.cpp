@@ -8,6 +8,7 @@
 #include "herocraft/refining/LianZhiPacket.h"
 #include "herocraft/refining/RefiningUi.h"
 #include "startup/config/StaticItemPool.h"
+#include "core/DataPool.h"
 
 void LianZhiItem::Fields(plat::FieldVisitor& v) {
     plat::Component::Fields(v);
@@ -58,7 +59,7 @@ void LianZhiItem::Show() {
 void LianZhiItem::Update() {
     if (!hasVo || vo.itemId <= 0) return;
     ScreenKit::Show(imgTip, false);
-    const int64_t now = LianZhiModel::Now();
+    const int64_t now = DataPool::ServerNow();
     const int64_t r = vo.Remain(now);
     if (plat::UISprite* s = progress.Get()) s->SetFillAmount(vo.Fill(now));
     ScreenKit::Text(txtProgress, LianZhiVo::Clock(r));

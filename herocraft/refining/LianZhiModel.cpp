@@ -48,7 +48,7 @@ int32_t LianZhiModel::GetLianZhiNonePos(int32_t id, int64_t now) const {
     return -1;
 }
 
-int32_t LianZhiModel::GetLianZhiNonePos(int32_t id) const { return GetLianZhiNonePos(id, Now()); }
+int32_t LianZhiModel::GetLianZhiNonePos(int32_t id) const { return GetLianZhiNonePos(id, DataPool::ServerNow()); }
 
 int32_t LianZhiModel::YiJianNum(const LianZhiVo* slot, int32_t owned, int32_t lianzhiNum) {
     const int32_t room = !slot || slot->startTime == 0 ? LianZhiVo::kMaxNum : LianZhiVo::kMaxNum - slot->num;
@@ -58,4 +58,3 @@ int32_t LianZhiModel::YiJianNum(const LianZhiVo* slot, int32_t owned, int32_t li
 
 LianZhiModel* LianZhiModel::Current() { return DataPool::instance ? DataPool::instance->lianzhiModel.get() : nullptr; }
 
-int64_t LianZhiModel::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }

@@ -24,5 +24,4 @@ public:
     static int32_t YiJianNum(const LianZhiVo* slot, int32_t owned, int32_t lianzhiNum);
 
     static LianZhiModel* Current();
-    static int64_t Now();
 };

@@ -144,7 +144,7 @@ void JiaYuanFarmCell::ShowView() {
     if (staticNongTianVo) SetPic(imgTuDi, staticNongTianVo->icon);
     rewardTypes = staticNongTianVo ? FarmField::RewardTypes(*staticNongTianVo) : std::vector<int32_t>{};
     UpdateOpenItem();
-    const FarmField::State s = FarmField::StateOf(end, HomeUi::Now());
+    const FarmField::State s = FarmField::StateOf(end, DataPool::ServerNow());
     for (auto* g : {&group2, &group4, &group6, &group8, &group9}) ScreenKit::Show(*g, false);
     if (imgSeed.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(imgSeed.Get()->gameObject()), s == FarmField::State::Bred);
     if (s == FarmField::State::Bred) {
@@ -166,7 +166,7 @@ void JiaYuanFarmCell::ChangeBtnState() {
     ScreenKit::Show(groupKeZhongZhi, false);
     ScreenKit::Show(groupKeShouHuo, false);
     if (txtCountDown.Get()) ScreenKit::Show(plat::Ref<plat::GameObject>(txtCountDown.Get()->gameObject()), false);
-    const int64_t end = EndTime(), now = HomeUi::Now();
+    const int64_t end = EndTime(), now = DataPool::ServerNow();
     const std::string word = FarmField::GetNongTianImageName(nowRewardType);
     switch (FarmField::StateOf(end, now)) {
     case FarmField::State::Bred:
@@ -200,7 +200,7 @@ void JiaYuanFarmCell::ChangeBtnState() {
 void JiaYuanFarmCell::Update() {
     if (open && ifUpdate) {
         ChangeBtnState();
-        ScreenKit::Text(txtCountDown, FarmField::PlantedClock(EndTime(), HomeUi::Now()));
+        ScreenKit::Text(txtCountDown, FarmField::PlantedClock(EndTime(), DataPool::ServerNow()));
     }
     if (ifShuaXin && ++playspeed >= 2) {
         nowIndex = (nowIndex + 1) % FarmField::kKinds;
@@ -280,7 +280,7 @@ std::string JiaYuanFarmCell::HarvestText() const {
     const size_t a = reward.find('|'), b = a == std::string::npos ? a : reward.find('|', a + 1);
     int64_t count = 0;
     if (b != std::string::npos) count = std::strtoll(reward.c_str() + b + 1, nullptr, 10);
-    const FarmField::Harvest h = FarmField::HarvestPreview(EndTime(), HomeUi::Now(), count, FarmField::PartnerBonus(*m, index));
+    const FarmField::Harvest h = FarmField::HarvestPreview(EndTime(), DataPool::ServerNow(), count, FarmField::PartnerBonus(*m, index));
     const std::string head = b == std::string::npos ? reward : reward.substr(0, b);
     return "立即收获可得\n" + FirstLine(head + "|" + std::to_string(h.amount)) + "其中" + std::to_string(h.extra) +
            "为超时累积收益,目前已超时 " + h.clock + "（最大12小时），是否立即收获？。";

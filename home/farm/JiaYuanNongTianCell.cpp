@@ -6,6 +6,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 const std::string kPics = "PicRes/JiaYuan/";
@@ -41,7 +42,7 @@ void JiaYuanNongTianCell::ShowView() {
         HomeUi::SetPicture(imgTuDi.Get(), kPics + kNoSoil);
         return;
     }
-    const std::string pic = FarmField::StandingPicture(FarmField::KindOf(reward), endtime, HomeUi::Now());
+    const std::string pic = FarmField::StandingPicture(FarmField::KindOf(reward), endtime, DataPool::ServerNow());
     if (!pic.empty()) {
         plat::GameObject* band = groups[FarmField::Band(staticNongTianVo->level)]->Get();
         ScreenKit::Show(plat::Ref<plat::GameObject>(band), true);

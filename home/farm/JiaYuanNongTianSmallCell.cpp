@@ -6,6 +6,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "startup/config/StaticJiaYuanNongTianPool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 const std::string kPics = "PicRes/JiaYuan/";
@@ -31,7 +32,7 @@ void JiaYuanNongTianSmallCell::ShowView() {
     reward = plot.reward;
     endtime = plot.endtime;
     const plat::Ref<plat::GameObject> crop(imgZuoWu.Get() ? imgZuoWu.Get()->gameObject() : nullptr);
-    const std::string pic = staticNongTianVo ? FarmField::StandingPicture(FarmField::KindOf(reward), endtime, HomeUi::Now()) : "";
+    const std::string pic = staticNongTianVo ? FarmField::StandingPicture(FarmField::KindOf(reward), endtime, DataPool::ServerNow()) : "";
     ScreenKit::Show(crop, !pic.empty());
     if (!pic.empty()) HomeUi::SetPicture(imgZuoWu.Get(), kPics + pic + kSmall);
     HomeUi::SetPicture(imgTuDi.Get(), kPics + (staticNongTianVo ? staticNongTianVo->icon : JiaYuanNongTianCell::kNoSoil) + kSmall);

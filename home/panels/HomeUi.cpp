@@ -29,8 +29,6 @@ std::string EscapeMarkup(const std::string& text) {
     return out;
 }
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 std::string Clock(int64_t ms) {
     const int64_t s = ms / 1000;
     return std::to_string(s / 3600) + ":" + AITool::SetNumTo2Lenth(int(s % 3600 / 60)) + ":" + AITool::SetNumTo2Lenth(int(s % 60));

@@ -12,7 +12,6 @@ namespace HomeUi {
 
 // A name put into a markup text: no tag can start inside it.
 std::string EscapeMarkup(const std::string& text);
-int64_t Now();
 // Hours as they come, then minutes and seconds in two digits: "24:00:00".
 std::string Clock(int64_t ms);
 // The notch height of the local setting "NotichHeight" (0 when empty or unreadable), stored as

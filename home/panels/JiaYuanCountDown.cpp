@@ -9,6 +9,7 @@
 #include "platform/runtime/FieldVisitor.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 constexpr int64_t kDay = 86'400'000;
@@ -71,7 +72,7 @@ void JiaYuanCountDown::ShowView(const EventParam&) {
             s->SetSpriteName(icons[type]);
             s->MakePixelPerfect();
         }
-    if (const JiaYuanModel* own = JiaYuanModel::Own()) endTime = EndTime(type, *own, HomeUi::Now());
+    if (const JiaYuanModel* own = JiaYuanModel::Own()) endTime = EndTime(type, *own, DataPool::ServerNow());
     ifUpdate = endTime != kNone;
     ScreenKit::Show(container, ifUpdate);
     if (ifUpdate) Update();
@@ -85,7 +86,7 @@ void JiaYuanCountDown::Stop() {
 
 void JiaYuanCountDown::Update() {
     if (!ifUpdate) return;
-    const int64_t now = HomeUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (now > endTime) return Stop();
     // An end years away holds at the last second an int counts rather than wrapping negative.
     time = int32_t(std::min<int64_t>(endTime / 1000 - now / 1000, INT32_MAX));

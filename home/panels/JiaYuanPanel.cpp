@@ -222,7 +222,7 @@ void JiaYuanPanel::ShowView(const EventParam&) {
         if (plat::GameObject* go = nongTianCell[i].Get())
             if (auto* cell = go->GetComponent<JiaYuanNongTianCell>()) cell->Create(int32_t(i), m);
     ScreenKit::Text(txtDianZan, std::to_string(m->zanNum));
-    const int64_t now = HomeUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (type == 1) {
         ShowLikes(*m);
     } else {
@@ -301,7 +301,7 @@ void JiaYuanPanel::ShowLog() {
     JiaYuanModel* own = JiaYuanModel::Own();
     const StaticDataPool* tables = StaticDataPool::instance;
     if (!own) return;
-    const int64_t now = HomeUi::Now();
+    const int64_t now = DataPool::ServerNow();
     for (const LogVo& log : own->logList) {
         if (log.logType != LogVo::kItemLeft || own->IsRead(log.time)) continue;
         const size_t hash = log.data.find('#');
@@ -399,7 +399,7 @@ void JiaYuanPanel::ShowPetCell(const JiaYuanModel& m) {
     if (!cell) return;
     std::optional<HuoBanVo> pet;
     // The pet is at home (not out, and named): a made-up partner record draws it.
-    if (HomeUi::Now() > m.chongwuEndTime && m.nameTime != 0) {
+    if (DataPool::ServerNow() > m.chongwuEndTime && m.nameTime != 0) {
         pet = HuoBanVo{};
         pet->buildType = HuoBanVo::kChongWu;
         pet->hbIndex = -2;
@@ -479,7 +479,7 @@ void JiaYuanPanel::BtnClick(plat::GameObject* btn) {
     JiaYuanModel* m = NowModel();
     if (!btn || !m) return;
     const bool own = type == 0;
-    const int64_t now = HomeUi::Now();
+    const int64_t now = DataPool::ServerNow();
     const plat::ObjRef self(gameObject());
     const bool fieldCell = std::any_of(nongTianCell.begin(), nongTianCell.end(), [btn](const auto& c) { return c.Get() == btn; });
     if (btn == btnHouse.Get()) {

@@ -111,7 +111,7 @@ void JiaYuanPetPanel::ShowView(const EventParam&) {
     }
     AITool::SetImgGrey(btnFeed.Get(), m->chongwuTime > 0);
     ShowFinds();
-    const bool out = m->chongwuEndTime != 0 && m->chongwuEndTime >= HomeUi::Now() && !ifFeed;
+    const bool out = m->chongwuEndTime != 0 && m->chongwuEndTime >= DataPool::ServerNow() && !ifFeed;
     ScreenKit::Show(tsPet, !out);
     ScreenKit::Show(objOut, out);
 }
@@ -150,7 +150,7 @@ void JiaYuanPetPanel::Feed() {
     const JiaYuanModel* m = JiaYuanModel::Own();
     if (!m || !staticChongWuVo) return;
     if (ifFeed) return ScreenKit::Tip("一天只能喂一次哦！");
-    if (HomeUi::Now() < m->chongwuEndTime) return ScreenKit::Tip("宠物在家的时候才能喂养！");
+    if (DataPool::ServerNow() < m->chongwuEndTime) return ScreenKit::Tip("宠物在家的时候才能喂养！");
     if (m->chongwuTime != 0) return ScreenKit::Tip("一天只能喂一次哦！");
     if (HomeUi::HasItem(kFood)) {
         plat::Ref<JiaYuanPetPanel> self(this);

@@ -164,7 +164,7 @@ void JiaYuanHeroCell::ShowTip(const EventParam&) {
             huobanVo = h;
             break;
         }
-    const int64_t now = HomeUi::Now();
+    const int64_t now = DataPool::ServerNow();
     ScreenKit::Show(imgTip, Ready(now));
     // Only a house resident can take the card: the request names the house.
     const DataPool* pool = DataPool::instance;
@@ -189,7 +189,7 @@ void JiaYuanHeroCell::Collect() {
 void JiaYuanHeroCell::AskSpeedUp() {
     if (!huobanVo) return;
     const int32_t hero = huobanVo->hbIndex;
-    ScreenKit::Confirm(SpeedUpText(huobanVo->startTime, HomeUi::Now()), plat::ObjRef(gameObject()), [hero] {
+    ScreenKit::Confirm(SpeedUpText(huobanVo->startTime, DataPool::ServerNow()), plat::ObjRef(gameObject()), [hero] {
         JiaYuanPacket pkt(JiaYuanPacket::USE_ITEM);
         pkt.buildType = HuoBanVo::kZhuWu;
         pkt.param = hero;
@@ -207,7 +207,7 @@ void JiaYuanHeroCell::BtnClick(plat::GameObject* btn) {
     } else if (btn == btnAddSpeed.Get()) {
         AskSpeedUp();
     } else if (btn == gameObject()) {
-        const bool ready = Ready(HomeUi::Now());
+        const bool ready = Ready(DataPool::ServerNow());
         if (ready) Collect();
         else if (!(talk && talk->talking)) StartSelfTalk();
     }
@@ -240,7 +240,7 @@ void JiaYuanHeroCell::StartTalk(const std::string& text) {
 
 void JiaYuanHeroCell::StopTalk() {
     JiaYuanHeroTalkController* talk = controller.Get();
-    if (talk) talk->LastTalkTm = HomeUi::Now();
+    if (talk) talk->LastTalkTm = DataPool::ServerNow();
     if (TimeLine* tl = TimeLine::GetInstance())
         tl->RemoveTimeEvent(TimeLineCall::Keyed(this, 1, [](const EventParam&) {}));
     if (plat::TweenScale* t = ts.Get()) t->PlayReverse();

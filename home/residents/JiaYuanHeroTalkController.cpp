@@ -10,6 +10,7 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticJiaYuanTalkPool.h"
+#include "core/DataPool.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void JiaYuanHeroTalkController::StartTalking() {
 
 void JiaYuanHeroTalkController::GiveUp() {
     talking = false;
-    LastTalkTm = HomeUi::Now();
+    LastTalkTm = DataPool::ServerNow();
 }
 
 void JiaYuanHeroTalkController::Talk() {
@@ -104,7 +105,7 @@ void JiaYuanHeroTalkController::StopTalk() {
 }
 
 void JiaYuanHeroTalkController::Update() {
-    if (init && !talking && HomeUi::Now() - LastTalkTm > kPause) InitTalk();
+    if (init && !talking && DataPool::ServerNow() - LastTalkTm > kPause) InitTalk();
 }
 
 void JiaYuanHeroTalkController::OnDestroyed() {

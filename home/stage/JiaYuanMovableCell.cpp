@@ -18,6 +18,7 @@
 #include "startup/config/StaticJiaYuanZhuangBanPool.h"
 #include "ui/widgets/BindTap.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 const plat::Color kRed{1, 0, 0, 1};
@@ -75,7 +76,7 @@ void JiaYuanMovableCell::ScheduleExpiry() {
         if (JiaYuanMovableCell* c = self.Get()) c->Remove(JiaYuanPacket::CLEAR_ITEM);
     });
     timeLine->RemoveTimeEvent(expire);
-    const int64_t delay = (it->time + int64_t(staticZhuangBanVo->itemTime) * 1000 - HomeUi::Now()) / 1000;
+    const int64_t delay = (it->time + int64_t(staticZhuangBanVo->itemTime) * 1000 - DataPool::ServerNow()) / 1000;
     if (delay > 0) timeLine->AddTimeEvent(expire, float(delay), {}, plat::ObjRef(gameObject()));
 }
 

@@ -388,7 +388,7 @@ void SetPanel::BtnClick(plat::GameObject* evt) {
             return;
         }
         const int64_t last = ReadLogoutTime(localStorage::getItem("logoutTime"));
-        const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+        const int64_t now = DataPool::ServerNow();
         if (now - last > kLogoutWaitMs) {
             if (UIManager::instance)
                 UIManager::instance->CreateConfirmPanel("是否注销登陆？", CallBackFunctionWithObject(this, &SetPanel::OnConfirm));

@@ -11,7 +11,6 @@
 #include "ui/widgets/SelectGroup.h"
 
 namespace {
-int64_t ServerNow() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 } // namespace
 
 void YaZhuPanelBase::Fields(plat::FieldVisitor& v) {
@@ -110,7 +109,7 @@ bool YaZhuPanelBase::ShowBacked(int32_t ya1, int32_t ya2) {
 }
 
 void YaZhuPanelBase::StartCountDown(int64_t start, int64_t end) {
-    const int64_t now = ServerNow();
+    const int64_t now = DataPool::ServerNow();
     tempTime = MyDateTime(now / 1000 - (now % 1000 < 0), 0);
     targetStartSec = start;
     targetEndSec = end;
@@ -120,7 +119,7 @@ void YaZhuPanelBase::StartCountDown(int64_t start, int64_t end) {
 void YaZhuPanelBase::Update() {
     BasePanel::Update();
     if (!ifUpdate) return;
-    const int64_t now = ServerNow();
+    const int64_t now = DataPool::ServerNow();
     plat::UILabel* caption = imgTimeBg.Get();
     if (now < targetStartSec || now < targetEndSec) {
         const bool before = now < targetStartSec;

@@ -103,8 +103,6 @@ T FromSlot(const char* what, const Hook<T()>& slot) {
 
 bool Open(int64_t start, int64_t end) { return ActiveXueJingModel::IsOpen(start, end); }
 bool Open(const Window& w) { return Open(w.start, w.end); }
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const ActiveXueJingModel* Windows() { return DoubleSystem::Model(); }
 const PayModel* Pay() { return DataPool::instance ? DataPool::instance->payModel.get() : nullptr; }
 
@@ -185,7 +183,7 @@ void ActiveTotalPanel::OnDestroyed() {
 void ActiveTotalPanel::Update() {
     plat::UILabel* label = txtZhenYingZhan.Get();
     if (!label) return;
-    const char* text = Now() < CampWar().start ? "即将开战" : "阵营战";
+    const char* text = DataPool::ServerNow() < CampWar().start ? "即将开战" : "阵营战";
     if (label->text() != text) label->SetText(text);
 }
 
@@ -217,7 +215,7 @@ void ActiveTotalPanel::UpdateBtnState(const EventParam&) {
     if (!gameObject()->activeInHierarchy()) return;
     const PayModel* pay = Pay();
     const ActiveXueJingModel* win = Windows();
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
 
     std::vector<plat::Widget*> rechargeRow;
     const auto recharge = [&rechargeRow](const Btn& b, bool shown) {
@@ -331,7 +329,7 @@ void ActiveTotalPanel::ZhenYingZhanClick() {
         ScreenKit::Tip("通关3-200解锁阵营战");
         return;
     }
-    const int64_t d = Now() - CampWar().start;
+    const int64_t d = DataPool::ServerNow() - CampWar().start;
     ScreenKit::Open(d <= kSignUpEnd  ? PANEL_ID::ZhenYingZhanBaoMingPanel
                      : d <= kMeleeEnd ? PANEL_ID::ZhenYingZhanHuiZhanMainPanel
                                       : PANEL_ID::ZhenYingZhanJueZhanMainPanel);

@@ -18,8 +18,6 @@
 
 namespace {
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const StaticActivePool* Actives() {
     const StaticDataPool* t = StaticDataPool::instance;
     return t ? t->staticActivePool.get() : nullptr;
@@ -144,7 +142,7 @@ void PayModel::Read(const nlohmann::json& msg) {
 }
 
 void PayModel::UpdateTips() {
-    yueKaTip = TotalDay(yuekaEndTime) - TotalDay(Now()) >= 1 && !yuekaGet;
+    yueKaTip = TotalDay(yuekaEndTime) - TotalDay(DataPool::ServerNow()) >= 1 && !yuekaGet;
     meiriTip = danchongGet;
     qiandaoTip = !qiandaoReward;
     liandengTip = !linkLoginReward;
@@ -192,7 +190,7 @@ void PayModel::PlaySound() {
     countLast = n;
 }
 
-bool PayModel::Active(int64_t endTime) { return Now() < endTime; }
+bool PayModel::Active(int64_t endTime) { return DataPool::ServerNow() < endTime; }
 
 bool PayModel::Shop9Zhe() const { return Active(yuekaEndTime) || Active(jikaEndTime) || Active(zskaEndTime); }
 

@@ -85,7 +85,7 @@ void YueKaPanel::ShowView(const EventParam&) {
     PATCH_HOOK("YueKaPanel.ShowView", this);
     const PayModel* m = PayUi::Model();
     if (!m) return;
-    const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t now = DataPool::ServerNow();
     const int64_t nowS = now / 1000;
     auto daysLeft = [&](int64_t end, int64_t& tm) {
         tm = end / 1000 - nowS < 0 ? 0 : end / 1000 - nowS;

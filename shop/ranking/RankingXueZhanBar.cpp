@@ -78,7 +78,7 @@ void RankingXueZhanBar::Show() {
     for (; next < heroIcons.size(); ++next) RankRowUi::DrawHeroIcon(heroIcons[next].Get(), nullptr);
     for (size_t k = 0; k < heroIconTiBus.size(); ++k)
         RankRowUi::DrawHeroIcon(heroIconTiBus[k].Get(), k < rankVo->tibus.size() ? rankVo->tibus[k] : nullptr);
-    const bool shown = LineUpsShown(DataPool::instance ? DataPool::instance->GetServerTime() : 0);
+    const bool shown = LineUpsShown(DataPool::ServerNow());
     ScreenKit::Show(heroGroup, shown);
     ScreenKit::Show(imgWenHao, !shown);
 }

@@ -29,8 +29,6 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-int64_t ServerNow() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 } // namespace
 
 bool ChatLog::Enabled() { return GameSettings::Instance().GetBool(kSetting); }
@@ -71,7 +69,7 @@ void ChatLog::UpdateChat(const EventParam& obj) {
     }
     if (vo.chanel == ChatDefine::WORLD) {
         world.push_back(std::move(vo));
-        time.push_back(ServerNow());
+        time.push_back(DataPool::ServerNow());
     }
     if (world.size() >= kWriteAt) {
         const plat::Folders* folders = localStorage::folders();
@@ -115,7 +113,7 @@ std::string ChatLog::GetChatString() const {
 }
 
 void ChatLog::Write(const std::filesystem::path& folder) {
-    const std::string name = FileName(ServerNow());
+    const std::string name = FileName(DataPool::ServerNow());
     if (plat::Folders::WriteFileIn(folder, name, GetChatString())) plat::Log::Info("ChatLog: wrote " + (folder / name).string());
     else plat::Log::Error("ChatLog: could not write " + (folder / name).string() + "; the collected messages are dropped");
     world.clear();

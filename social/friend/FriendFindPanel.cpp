@@ -13,6 +13,7 @@
 #include "social/friend/FriendUi.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/BindTap.h"
+#include "ui/widgets/ScreenKit.h"
 
 namespace {
 double RealTime() {
@@ -102,6 +103,6 @@ void FriendFindPanel::Update() {
 
 void FriendFindPanel::SetRefreshable(bool on) {
     if (plat::BoxCollider* b = box.Get()) b->SetEnabled(on);
-    FriendUi::Tint(btnFlesh.Get(), on);
+    ScreenKit::Tint(btnFlesh.Get(), on);
     if (plat::UILabel* t = txtTime.Get()) t->gameObject()->SetActive(!on);
 }

@@ -36,7 +36,7 @@ void FriendListCell::Start() {
 void FriendListCell::Show() {
     BaseFriendBar::Show();
     if (!mydata) return;
-    FriendUi::Tint(btnChat.Get(), mydata->online);
+    ScreenKit::Tint(btnChat.Get(), mydata->online);
     const std::string remark = FriendUi::BeiZhu(mydata->roleId);
     if (!remark.empty()) {
         ScreenKit::Literal(txtName, remark);

@@ -6,12 +6,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "social/friend/FriendPacket.h"
-#include "ui/text/AITool.h"
 #include "ui/widgets/ScreenKit.h"
-
-void FriendUi::Tint(plat::GameObject* obj, bool white) {
-    if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
-}
 
 void FriendUi::SendFriend(int operate, const std::string& roleId) {
     FriendPacket pkt;

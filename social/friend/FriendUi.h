@@ -11,8 +11,6 @@ class FriendModel;
 // Small steps the friend screens share.
 class FriendUi {
 public:
-    // Usable (white) and waiting or offline (black).
-    static void Tint(plat::GameObject* obj, bool white);
     static void SendFriend(int operate, const std::string& roleId);
     static void Raise(int id, const std::any& arg = {});
     // The remark the device keeps for a friend of this player.

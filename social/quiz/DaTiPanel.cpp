@@ -101,7 +101,7 @@ void DaTiPanel::OnDestroyed() {
 
 bool DaTiPanel::CloseOutsideWindow() {
     const DaTiModel* m = Model();
-    if (m && m->InWindow(SocialUi::Now())) return false;
+    if (m && m->InWindow(DataPool::ServerNow())) return false;
     ifFrame = false;
     ScreenKit::Close(PANEL_ID::DaTiPanel);
     return true;
@@ -145,7 +145,7 @@ void DaTiPanel::ShowView(const EventParam&) {
 void DaTiPanel::Update() {
     const DaTiModel* m = Model();
     if (!ifFrame || !m) return;
-    ScreenKit::Text(txtTimeCount, DaTiModel::TimeText(SocialUi::Now() - m->answerStartime, DaTiModel::kHourScreen));
+    ScreenKit::Text(txtTimeCount, DaTiModel::TimeText(DataPool::ServerNow() - m->answerStartime, DaTiModel::kHourScreen));
 }
 
 void DaTiPanel::BtnClick(plat::GameObject* btn) {
@@ -180,6 +180,6 @@ void DaTiPanel::Answer(int which, plat::GameObject* btn) {
     if (!m || (collider && !collider->enabled())) return;
     DaTiPacket pkt(DaTiPacket::OPERATE_END_ANSWER, which);
     ScreenKit::Send(pkt);
-    if (DataPool::instance) DataPool::instance->datiTime = SocialUi::Now() - m->answerStartime;
+    if (DataPool::instance) DataPool::instance->datiTime = DataPool::ServerNow() - m->answerStartime;
     if (collider) collider->SetEnabled(false);
 }

@@ -9,11 +9,6 @@
 #include "startup/config/StaticDataPool.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/panels/UIManager.h"
-#include "ui/text/AITool.h"
-
-void SquadUi::Tint(plat::GameObject* obj, bool white) {
-    if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
-}
 
 void SquadUi::SendChat(int32_t chanel, const std::string& msg, const std::string& target) {
     ChatPacket packet;
@@ -34,8 +29,6 @@ std::string SquadUi::Date(int64_t ms, const std::string& between, bool pad) {
            std::to_string(unsigned(ymd.day())) + "日" + between + two(clock.hours().count()) + ":" +
            two(clock.minutes().count());
 }
-
-int64_t SquadUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
 const StaticHeroVo* SquadUi::HeroRow(int32_t templateId) {
     const StaticDataPool* t = StaticDataPool::instance;

@@ -12,14 +12,11 @@ struct StaticHeroVo;
 // Small steps the squad screens share.
 class SquadUi {
 public:
-    // The sprite tint of usable (white) and waiting (black) buttons.
-    static void Tint(plat::GameObject* obj, bool white);
     // A chat request (channel, text, receiver name: empty unless private). The squads' invites
     // go out as chat messages of their own, past the chat's input checks.
     static void SendChat(int32_t chanel, const std::string& msg, const std::string& target);
     // A server time in UTC+8: "Y年M月D日" + `between` + hour ":" minute, two digits each when `pad`.
     static std::string Date(int64_t ms, const std::string& between, bool pad);
-    static int64_t Now();
     // The hero table's row of a template; none when the table lacks it.
     static const StaticHeroVo* HeroRow(int32_t templateId);
     // A whole decimal number; false for an empty text, other characters or one out of range.

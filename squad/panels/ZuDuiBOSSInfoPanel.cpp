@@ -17,6 +17,7 @@
 #include "startup/config/StaticZuDuiBossPool.h"
 #include "startup/config/TableCodec.h"
 #include "ui/rewards/DropItem.h"
+#include "core/DataPool.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ void ZuDuiBOSSInfoPanel::Show(const EventParam&) {
     // Icons the drops do not reach stay out of sight.
     for (size_t i = 0; i < dropItems.size(); ++i)
         if (DropItem* d = dropItems[i].Get()) d->gameObject()->SetActive(i < pieces);
-    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
+    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, DataPool::ServerNow()));
 }
 
 void ZuDuiBOSSInfoPanel::BtnClick(plat::GameObject*) {

@@ -7,13 +7,14 @@
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 void ZuDuiJoinLink::RequestIn(int32_t squadId, const std::string& squadName) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
     // The leave wait is told first: a player who left a squad today and joined another learns
     // when the link will work, not that a squad is held.
-    const int64_t now = SquadUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (!ZuDuiCoolDown::Allowed(m->outGroupTime, now)) return ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ZuDuiCoolDown::kJoin));
     if (m->InSquad()) return ScreenKit::Tip("你已经加入其他小队");
     if (m->requestGroupIds.size() > 2) return ScreenKit::Tip("申请列表已满");

@@ -49,7 +49,7 @@ void ZuDuiMapCell::Show() {
         f->gameObject()->SetActive(true);
     }
     auto tintMaps = [this](bool white) {
-        for (auto& img : imgMap) SquadUi::Tint(img.Get(), white);
+        for (auto& img : imgMap) ScreenKit::Tint(img.Get(), white);
     };
     HeroIcon* icon = heroIcon.Get();
     if (mapId < m->mapId) {

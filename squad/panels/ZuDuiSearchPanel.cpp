@@ -38,7 +38,7 @@ void ZuDuiSearchPanel::Start() {
 
 void ZuDuiSearchPanel::Waiting(bool on) {
     ifFrame = on;
-    SquadUi::Tint(btnReflesh.Get(), !on);
+    ScreenKit::Tint(btnReflesh.Get(), !on);
     if (plat::UILabel* t = txtTime.Get()) t->gameObject()->SetActive(on);
     if (on) Update();
 }

@@ -12,6 +12,7 @@
 #include "squad/model/ZuDuiModel.h"
 #include "squad/model/ZuDuiPacket.h"
 #include "squad/panels/SquadUi.h"
+#include "core/DataPool.h"
 
 namespace {
 constexpr int kAddFriend = 2;
@@ -58,7 +59,7 @@ void ZuDuiSubListPanel::Start() {
     ScreenKit::Show(btnRenMing, leader_ && !memberIsManager);
     ScreenKit::Show(btnCheXiao, leader_ && memberIsManager);
     ScreenKit::Show(btnKick, leader_ || (manager_ && !roleVo.leader && !memberIsManager));
-    SquadUi::Tint(btnKick.Get(), ZuDuiCoolDown::Allowed(squad.forceOutTime, SquadUi::Now()));
+    ScreenKit::Tint(btnKick.Get(), ZuDuiCoolDown::Allowed(squad.forceOutTime, DataPool::ServerNow()));
     Layout();
 }
 
@@ -123,7 +124,7 @@ void ZuDuiSubListPanel::BtnClick(plat::GameObject* btn) {
             ScreenKit::Tip("已将队长转让给" + name);
         });
     } else if (btn == btnKick.Get()) {
-        const int64_t stored = m->junTuanInfoVo.forceOutTime, now = SquadUi::Now();
+        const int64_t stored = m->junTuanInfoVo.forceOutTime, now = DataPool::ServerNow();
         if (!ZuDuiCoolDown::Allowed(stored, now)) return ScreenKit::Tip(ZuDuiCoolDown::Tip(stored, now, ZuDuiCoolDown::kKick));
         ScreenKit::Confirm("是否要将" + name + "踢出小队", self, [=] {
             ZuDuiPacket::Send(ZuDuiPacket::FORCE_OUT, 0, id);

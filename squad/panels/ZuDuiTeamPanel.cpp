@@ -180,7 +180,7 @@ void ZuDuiTeamPanel::InviteChannel() {
     }
     int64_t last = 0;
     if (!SquadUi::Number(localStorage::getItem(kInviteKey), last)) last = 0;
-    const int64_t now = SquadUi::Now() / 1000;
+    const int64_t now = DataPool::ServerNow() / 1000;
     if (now - last <= 60) return ScreenKit::Tip(std::to_string(last + 60 - now) + "秒后可以再次发送邀请");
     const double since = double(ChatModel::LastSpeakTime) + 10.0 - double(GameTimeNow());
     if (since > 0) return ScreenKit::Tip(std::to_string(int64_t(std::ceil(since))) + "秒后可发送邀请");

@@ -18,6 +18,7 @@
 #include "ui/lists/AdaptiveUI.h"
 #include "ui/text/AITool.h"
 #include "ui/widgets/TweenOffset.h"
+#include "core/DataPool.h"
 
 int32_t ZuDuiZhanPanel::nowZuDuiNanDu = 1;
 int32_t ZuDuiZhanPanel::maxZuDuiNanDu = 1;
@@ -132,7 +133,7 @@ void ZuDuiZhanPanel::UpdatePt(const EventParam&) {
     const ZuDuiInfoVo& squad = m->junTuanInfoVo;
     const ZuDuiRoleVo* leader = squad.GetLeader();
     ScreenKit::Show(xiaoduiPt, !squad.requests.empty() && leader && leader->name == ScreenKit::RoleName());
-    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, SquadUi::Now()));
+    ScreenKit::Show(taskPt, ZuDuiTaskPoint::Lit(*m, DataPool::ServerNow()));
 }
 
 // The strip's window covers the screen, up to the size the maps are drawn for.
@@ -198,7 +199,7 @@ void ZuDuiZhanPanel::HideChat() {
 void ZuDuiZhanPanel::Cooldown(int panelId, const char* ending) {
     const ZuDuiModel* m = ZuDuiModel::Current();
     if (!m) return;
-    const int64_t now = SquadUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (ZuDuiCoolDown::Allowed(m->outGroupTime, now)) ScreenKit::Open(PANEL_ID(panelId));
     else ScreenKit::Tip(ZuDuiCoolDown::Tip(m->outGroupTime, now, ending));
 }

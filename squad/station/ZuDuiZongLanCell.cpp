@@ -52,7 +52,7 @@ void ZuDuiZongLanCell::Show(int32_t nandu) {
     plat::UILabel* label = txtAtt.Get();
     const plat::Color grey{145 / 255.0f, 145 / 255.0f, 145 / 255.0f, 1};
     if (cleared) {
-        SquadUi::Tint(btnAdd.Get(), true);
+        ScreenKit::Tint(btnAdd.Get(), true);
         ScreenKit::Show(objWeiKaiFangobjWeiKaiFang, false);
         ScreenKit::Show(bg, true);
         ScreenKit::Show(btnHero, hero != 0);

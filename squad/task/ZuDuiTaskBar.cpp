@@ -16,6 +16,7 @@
 #include "startup/config/StaticZuDuiTaskPool.h"
 #include "ui/panels/UIManager.h"
 #include "ui/rewards/DropItem.h"
+#include "core/DataPool.h"
 
 namespace {
 std::shared_ptr<SimpleHeroVo> Simple(int32_t templateId) {
@@ -133,7 +134,7 @@ void ZuDuiTaskBar::BtnClick(plat::GameObject* goObj) {
 
 void ZuDuiTaskBar::Update() {
     if (!ifUpdate) return;
-    const int64_t now = SquadUi::Now();
+    const int64_t now = DataPool::ServerNow();
     plat::UILabel* label = txtProgress.Get();
     if (now < taskVo.endTime) {
         if (label) label->SetText(ZuDuiTaskState::Clock(taskVo.endTime / 1000 - now / 1000));

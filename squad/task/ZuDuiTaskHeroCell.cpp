@@ -39,7 +39,7 @@ void ZuDuiTaskHeroCell::ShowView() {
     CheckUp();
     const ZuDuiTaskTaskTempData* temp = ZuDuiTaskTaskTempData::instance.get();
     dark = hero && temp && temp->ToolFindIfHave(hero->index);
-    if (icon && hero) SquadUi::Tint(icon->icon.Get() ? icon->icon.Get()->gameObject() : nullptr, !dark);
+    if (icon && hero) ScreenKit::Tint(icon->icon.Get() ? icon->icon.Get()->gameObject() : nullptr, !dark);
 }
 
 void ZuDuiTaskHeroCell::CheckUp(const EventParam&) {

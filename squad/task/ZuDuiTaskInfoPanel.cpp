@@ -149,7 +149,7 @@ void ZuDuiTaskInfoPanel::ShowHero() {
     for (size_t i = 0; i < types; ++i) {
         if (i < txtAdd.size()) ScreenKit::Text(txtAdd[i], "+0 伤害");
         if (plat::UISprite* s = needTypes[i].Get()) {
-            SquadUi::Tint(s->gameObject(), false);
+            ScreenKit::Tint(s->gameObject(), false);
             if (const char* name = TypeSprite(taskVo.heroTypes[i])) s->SetSpriteName(name);
         }
     }
@@ -158,7 +158,7 @@ void ZuDuiTaskInfoPanel::ShowHero() {
         for (size_t i = 0; i < types; ++i)
             if (!met[i] && taskVo.heroTypes[i] == type) {
                 met[i] = true;
-                if (plat::UISprite* s = needTypes[i].Get()) SquadUi::Tint(s->gameObject(), true);
+                if (plat::UISprite* s = needTypes[i].Get()) ScreenKit::Tint(s->gameObject(), true);
                 return true;
             }
         return false;

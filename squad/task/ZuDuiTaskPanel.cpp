@@ -17,6 +17,7 @@
 #include "startup/config/StaticHeroPool.h"
 #include "startup/config/StaticZuDuiBossPool.h"
 #include "ui/lists/EndlessScrollView.h"
+#include "core/DataPool.h"
 
 void ZuDuiTaskPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -79,7 +80,7 @@ void ZuDuiTaskPanel::ShowView(const EventParam&) {
     if (auto* clip = list ? list->gameObject()->GetComponent<plat::UIPanel>() : nullptr) offset = clip->clipOffset();
     if (list) list->Remove();
     // One clock reading for the whole sort: keys that moved mid-sort would make it inconsistent.
-    const int64_t now = SquadUi::Now();
+    const int64_t now = DataPool::ServerNow();
     std::sort(m->cells.begin(), m->cells.end(), [now](const ZuDuiTaskVo& a, const ZuDuiTaskVo& b) { return SortTask(a, b, now) < 0; });
     if (list) {
         for (const ZuDuiTaskVo& t : m->cells) list->AddChild(kBar, t);
@@ -144,7 +145,7 @@ void ZuDuiTaskPanel::BoxBtnClcik(plat::GameObject* btn) {
         ScreenKit::Tip(temp->ZuDuiTaskList.empty() ? "没有准备好的伙伴！" : "开始派遣！");
         temp->ClearList();
     } else if (btn == btnLingQu.Get()) {
-        const int64_t now = SquadUi::Now();
+        const int64_t now = DataPool::ServerNow();
         int sent = 0;
         for (const ZuDuiTaskVo& t : m->cells) {
             if (!ZuDuiTaskState::Finished(t, now)) continue;

@@ -120,7 +120,7 @@ TEST(KuangYeTimeLeft, DaysHoursAndMinutesRoundedUp) {
 
 TEST_F(KuangYeEntryTest, CountdownShowsAndAnEndedWindowSendsNothing) {
     // Half a second over two hours: the frames before the redraw take less than that.
-    Receive(Run({{"r", ZhanChangUi::ServerTime() + 2 * 3600 * 1000 + 500}}, true));
+    Receive(Run({{"r", DataPool::ServerNow() + 2 * 3600 * 1000 + 500}}, true));
     ASSERT_TRUE(Opened());
     Frame();
     EXPECT_EQ(Text(W("txtTime")), "0天02小时00分后结束");

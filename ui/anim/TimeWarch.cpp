@@ -31,7 +31,7 @@ std::string TimeWarch::FormatLeft(int64_t s) {
 }
 
 void TimeWarch::Update() {
-    const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t now = DataPool::ServerNow();
     const int64_t s = (endTime - now) / 1000;
     plat::UILabel* label = txt_time.Get();
     if (s < 1) {

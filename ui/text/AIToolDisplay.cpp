@@ -168,7 +168,7 @@ std::string AITool::GetMapName(int charpterId) {
 
 int64_t AITool::GetDay1Tick(int deltaMonth, int timezone) {
     using namespace std::chrono;
-    const int64_t ms = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t ms = DataPool::ServerNow();
     const int64_t zoneSeconds = int64_t(timezone) * 3600;
     const sys_seconds local{seconds(ms / 1000 + zoneSeconds)};
     const sys_days localDay = floor<days>(local);

@@ -68,6 +68,10 @@ void ScreenKit::HeroIcon(const plat::Ref<plat::UITexture>& icon, const std::stri
     if (plat::UITexture* t = icon.Get()) t->SetTexture(TextureName(ResourceManager::GetHeroIcon(name)));
 }
 
+void ScreenKit::Tint(plat::GameObject* obj, bool white) {
+    if (obj) AITool::SetImgColor(obj, white ? plat::Color{1, 1, 1, 1} : plat::Color{0, 0, 0, 1});
+}
+
 void ScreenKit::Clickable(plat::GameObject* btn, bool on) {
     if (auto* box = btn ? btn->GetComponent<plat::BoxCollider>() : nullptr) box->SetEnabled(on);
 }

@@ -59,6 +59,8 @@ public:
     // A button's collider on or off: a button that takes no tap while its request is under way.
     static void Clickable(const plat::Ref<plat::GameObject>& btn, bool on) { Clickable(btn.Get(), on); }
     static void Clickable(plat::GameObject* btn, bool on);
+    // Pictures under obj white (usable) or black (waiting, offline, locked).
+    static void Tint(plat::GameObject* obj, bool white);
     // Text that players typed (names, notices, mail titles): printed as it stands, markup shown,
     // not read.
     static void Literal(const plat::Ref<plat::UILabel>& label, const std::string& text);

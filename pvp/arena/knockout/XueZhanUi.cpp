@@ -46,8 +46,6 @@ void ShowHero(HeroIcon* icon, int32_t templateId, const std::vector<int32_t>& aw
     AwakenedLook(icon, templateId, awakened);
 }
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 void Kong(plat::UITexture* tex) {
     if (!tex) return;
     const AssetPtr a = ResourceManager::GetPicRes("kong");

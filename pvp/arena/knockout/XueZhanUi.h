@@ -15,7 +15,6 @@ class XueZhanModel;
 // What every knockout screen draws alike: head pictures, the winner of a bout, when a round's
 // result may be shown, greyed sides and the lines towards the next round.
 namespace XueZhanUi {
-int64_t Now();
 // The hero's head picture, or "kong" when the hero table has no such row.
 void Head(plat::UITexture* tex, int32_t templateId);
 void Kong(plat::UITexture* tex);

@@ -7,6 +7,7 @@
 #include "pvp/arena/knockout/XueZhanYaZhuMiniCell.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
+#include "core/DataPool.h"
 
 void XueZhanYaZhu2Cell::Fields(plat::FieldVisitor& v) {
     v.Field("cell0", cell0);
@@ -24,7 +25,7 @@ void XueZhanYaZhu2Cell::ShowView(XueZhanModel* model) {
         name->SetSupportEncoding(false);
     }
     const int winner = final ? XueZhanUi::Winner(*final) : 0;
-    if (winner != 0 && XueZhanUi::Revealed(2, XueZhanUi::Now())) {
+    if (winner != 0 && XueZhanUi::Revealed(2, DataPool::ServerNow())) {
         if (plat::UISprite* bg = imgBg1.Get()) bg->SetSpriteName("xuezhanKuang1");
         if (name) {
             name->SetColor({1, 1, 0, 1});

@@ -143,7 +143,7 @@ void XueZhanYaZhuCell::Redraw(const EventParam&) {
         if (XueZhanYaZhu32Cell* c = cell32.Get()) c->Create(0, 32, m);
         page(group32, "32强赛");
     }
-    const int64_t now = XueZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     tempTime = MyDateTime(FloorDiv(now, 1000), 0);
     startTime = XueZhanYaZhuPanel::getTargetTime(32, 1, now);
     yazhuStartTime = XueZhanYaZhuPanel::getTargetTime(round, 1, now);
@@ -176,7 +176,7 @@ void XueZhanYaZhuCell::ApplyTab() {
 
 void XueZhanYaZhuCell::Update() {
     if (!ifUpdate) return;
-    const int64_t now = XueZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (now >= startTime) {
         int64_t target = 0;
         const char* caption = nullptr;

@@ -95,7 +95,7 @@ void XueZhanYaZhuMiniCell::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t rou
         const int winner = XueZhanUi::Winner(*b);
         if (winner != 0) {
             Buttons(false, true);
-            if (XueZhanUi::Revealed(rank, XueZhanUi::Now())) {
+            if (XueZhanUi::Revealed(rank, DataPool::ServerNow())) {
                 XueZhanUi::Grey((winner == 1 ? group1 : group0).Get(), true);
                 Lines(winner == 1 ? lineUp : lineDown, true);
             }
@@ -123,7 +123,7 @@ void XueZhanYaZhuMiniCell::RedPoint() {
     plat::GameObject* zhiChi = btnZhiChi.Get();
     if (!zhiChi || !zhiChi->activeSelf() || !nowXueZhanModel) return;
     if (auto* s = zhiChi->GetComponent<plat::UISprite>(); s && s->spriteName() == "xuezhanyidianzan") return;
-    const int64_t now = XueZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (XueZhanUi::BetOpen(rank, now) && !XueZhanUi::StakedInLatestRound(*nowXueZhanModel, now)) ScreenKit::Show(redpoint, true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/UITexture.h"
 #include "pvp/arena/knockout/XueZhanUi.h"
 #include "pvp/arena/model/XueZhanBiWuVo.h"
+#include "core/DataPool.h"
 
 void XueZhanYaZhuMiniCell2::Fields(plat::FieldVisitor& v) {
     v.Field("group0", group0);
@@ -29,7 +30,7 @@ void XueZhanYaZhuMiniCell2::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t ro
         for (const auto& l : *lines) XueZhanUi::Line(l.Get(), false);
     const int winner = XueZhanUi::Winner(*b);
     if (winner == 0) return;
-    const bool shown = XueZhanUi::FightsRevealed(rank, XueZhanUi::Now());
+    const bool shown = XueZhanUi::FightsRevealed(rank, DataPool::ServerNow());
     XueZhanUi::Grey(group0.Get(), shown && winner == 2);
     XueZhanUi::Grey(group1.Get(), shown && winner == 1);
     if (shown)

@@ -48,8 +48,6 @@ constexpr Window kSchedule[] = {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const StaticHeroVo* Hero(int32_t templateId) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
@@ -96,7 +94,7 @@ std::string HandicapPower(int32_t zl, int32_t wins) {
 
 } // namespace
 
-int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type) { return getTargetTime(index, type, Now()); }
+int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type) { return getTargetTime(index, type, DataPool::ServerNow()); }
 
 int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type, int64_t now) {
     const Window* w = nullptr;
@@ -111,7 +109,7 @@ int64_t XueZhanYaZhuPanel::getTargetTime(int32_t index, int32_t type, int64_t no
     return midnight + (m.weekday - today) * kDayMs + m.minutes * 60000LL;
 }
 
-int32_t XueZhanYaZhuPanel::GetNowYaZhuRound() { return GetNowYaZhuRound(Now()); }
+int32_t XueZhanYaZhuPanel::GetNowYaZhuRound() { return GetNowYaZhuRound(DataPool::ServerNow()); }
 
 int32_t XueZhanYaZhuPanel::GetNowYaZhuRound(int64_t now) {
     int32_t current = 0;

@@ -11,6 +11,7 @@
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void XueZhanZongLanPanel::Show(const EventParam&) {
     Dispatch("Show(EventParam)", [&] {
         XueZhanModel* m = nowXueZhanModel;
         if (!m) return;
-        const int64_t now = XueZhanUi::Now();
+        const int64_t now = DataPool::ServerNow();
         if (plat::UILabel* t = imgTitle.Get()) {
             t->gameObject()->SetActive(!m->biwu32.empty());
             t->SetText(SeasonTitle(now));

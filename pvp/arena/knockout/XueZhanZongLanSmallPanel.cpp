@@ -7,6 +7,7 @@
 #include "pvp/arena/model/XueZhanBiWuVo.h"
 #include "pvp/arena/model/XueZhanModel.h"
 #include "ui/widgets/ScreenKit.h"
+#include "core/DataPool.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void XueZhanZongLanSmallPanel::Show(const EventParam&) {
         XueZhanUi::Head(icon0.Get(), fin->templateId1);
         XueZhanUi::Head(icon1.Get(), fin->templateId2);
         const int winner = XueZhanUi::Winner(*fin);
-        if (winner != 0 && XueZhanUi::Revealed(2, XueZhanUi::Now())) {
+        if (winner != 0 && XueZhanUi::Revealed(2, DataPool::ServerNow())) {
             const plat::UITexture* pic = (winner == 1 ? icon0 : icon1).Get();
             if (plat::UITexture* head = championHead.Get(); head && pic) head->SetTexture(pic->texture());
             ScreenKit::Text(championName, winner == 1 ? fin->roleName1 : fin->roleName2);

@@ -49,7 +49,6 @@ namespace {
 
 constexpr int64_t kDayMs = 86400000LL;
 
-int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 MyDateTime Calendar(int64_t ms) { return MyDateTime(FloorDiv(ms, 1000), 8); }
 
@@ -299,7 +298,7 @@ void XueZhanJJCPanel::ShowView(const EventParam&) {
         ScreenKit::Show(groupXueZhanLianSheng, blood);
         ScreenKit::Show(bgXueZhanLianSheng, blood);
         int mode = blood ? 2 : 1;
-        if (m->jifen >= kBloodZoneJiFen && FridayPassed(Now())) mode = 2;
+        if (m->jifen >= kBloodZoneJiFen && FridayPassed(DataPool::ServerNow())) mode = 2;
         ChangeSelfAkt(mode);
 
         const int add = m->linkWinTime < 1 ? 0 : lianShengArray[size_t(std::min(m->linkWinTime, 10) - 1)];
@@ -348,7 +347,7 @@ void XueZhanJJCPanel::UpdateRedPoint(const EventParam&) {
     if (const XueZhanEmailModel* box = pool->xueZhanEmail.get())
         for (const auto& mail : box->cells)
             if (mail && !mail->reward.empty() && !mail->getReward) bracket = true;
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     if (!FridayPassed(now) && !m->todayReward && m->todayAttackTimes <= 4) {
         ScreenKit::Show(jifenpt0, true);
         ScreenKit::Show(jifenpt1, true);
@@ -426,7 +425,7 @@ void XueZhanJJCPanel::AutoBattle(const EventParam&) {
 
 void XueZhanJJCPanel::ShowConfirm() {
     const XueZhanModel* m = Model();
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     if (!m || m->jifen < kBloodZoneJiFen || FridayPassed(now) || m->nowState == 1) return;
     const std::string key = RoleKey("lastXueZhanTime");
     if (!OfferWeekDue(localStorage::getItem(key), now)) return;
@@ -440,7 +439,7 @@ void XueZhanJJCPanel::CheckTip() {
     const DataPool* pool = DataPool::instance;
     if (!pool || pool->roleVo.level < 40) return;
     const std::string key = RoleKey("xuezhantipTime");
-    const int64_t now = Now();
+    const int64_t now = DataPool::ServerNow();
     if (SameWeek(localStorage::getItem(key), now)) return;
     Confirm("您的血战阵容数据已刷新，属性和您角色当前属性面板完全相同，每次编辑阵容并保存也会重新刷新血战阵容数据。 ", {});
     localStorage::setItem(key, std::to_string(now));
@@ -449,7 +448,7 @@ void XueZhanJJCPanel::CheckTip() {
 void XueZhanJJCPanel::Battle() {
     const XueZhanModel* m = Model();
     if (!m) return;
-    const std::string refusal = BattleRefusal(Now(), m->battleTime);
+    const std::string refusal = BattleRefusal(DataPool::ServerNow(), m->battleTime);
     if (!refusal.empty()) {
         ScreenKit::Tip(refusal);
         return;
@@ -532,7 +531,7 @@ void XueZhanJJCPanel::BtnClick(plat::GameObject* obj) {
     if (name == "btnBattle") {
         Battle();
     } else if (name == "btnEdit") {
-        const std::string refusal = EditRefusal(Now(), pool->roleVo.kaifuTime);
+        const std::string refusal = EditRefusal(DataPool::ServerNow(), pool->roleVo.kaifuTime);
         if (!refusal.empty()) {
             ScreenKit::Tip(refusal);
             return;

@@ -89,7 +89,7 @@ void KuangYeZhanChangPanel::OnDestroyed() {
 void KuangYeZhanChangPanel::Update() {
     BasePanel::Update();
     const KuangYeZhanChangModel* m = Model();
-    if (m && txtTime) ScreenKit::Text(txtTime, TimeLeft(m->endTime - ZhanChangUi::ServerTime()));
+    if (m && txtTime) ScreenKit::Text(txtTime, TimeLeft(m->endTime - DataPool::ServerNow()));
 }
 
 void KuangYeZhanChangPanel::ShowView(const EventParam&) {
@@ -131,7 +131,7 @@ void KuangYeZhanChangPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnInfo.Get()) {
         ScreenKit::Open(PANEL_ID::KuangYeZhanChangRulePanel);
     } else if (btn == btnGo.Get() || btn == btnContinue.Get()) {
-        if (m->endTime < ZhanChangUi::ServerTime()) ScreenKit::Tip("活动已结束");
+        if (m->endTime < DataPool::ServerNow()) ScreenKit::Tip("活动已结束");
         else if (m->nowState == ZhanChangState::START) StartRun();
         else {
             ScreenKit::Close(panelId);

@@ -29,7 +29,7 @@ constexpr int kHeroLevel = 150;
 
 // Hour and day number of the server clock in UTC+8.
 std::pair<int, int64_t> HourAndDay() {
-    const int64_t s = ZhanChangUi::ServerTime() / 1000;
+    const int64_t s = DataPool::ServerNow() / 1000;
     return {MyDateTime(s, 8).Hour(), (s + 8 * 3600) / 86400};
 }
 using ZhanChangUi::Of;

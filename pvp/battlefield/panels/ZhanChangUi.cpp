@@ -27,9 +27,7 @@ std::string Key(const std::string& word) {
     return game ? game->loginName + std::to_string(game->serverVo.serverId) + word : word;
 }
 
-int64_t ServerTime() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
-int Weekday() { return MyDateTime(ServerTime() / 1000, 8).dayOfWeek(); }
+int Weekday() { return MyDateTime(DataPool::ServerNow() / 1000, 8).dayOfWeek(); }
 bool Weekend() { return Weekday() >= 6; }
 
 int32_t JueXingSkin(int32_t templateId) {

@@ -21,7 +21,6 @@ namespace ZhanChangUi {
 bool IsOpen(PANEL_ID id);
 // A local key: login name, server id and the word.
 std::string Key(const std::string& word);
-int64_t ServerTime();
 // 1 = Monday ... 7 = Sunday, of the server clock in UTC+8.
 int Weekday();
 bool Weekend();

@@ -8,6 +8,7 @@
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "startup/BundleResManager.h"
 #include "ui/lists/SelfScrollView.h"
+#include "core/DataPool.h"
 
 void ZhenYingZhanHuiZhanListPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -17,7 +18,7 @@ void ZhenYingZhanHuiZhanListPanel::Fields(plat::FieldVisitor& v) {
 
 void ZhenYingZhanHuiZhanListPanel::Start() {
     BasePanel::Start();
-    nowDt.UpdateTime(ZhenYingZhanUi::Now() / 1000);
+    nowDt.UpdateTime(DataPool::ServerNow() / 1000);
     listeners_.Add(ZhenYingModel::kPdLog, RefCallback<ZhenYingZhanHuiZhanListPanel>(this, &ZhenYingZhanHuiZhanListPanel::ShowView));
 }
 
@@ -28,7 +29,7 @@ void ZhenYingZhanHuiZhanListPanel::OnDestroyed() {
 
 void ZhenYingZhanHuiZhanListPanel::Update() {
     BasePanel::Update();
-    nowDt.UpdateTime(ZhenYingZhanUi::Now() / 1000);
+    nowDt.UpdateTime(DataPool::ServerNow() / 1000);
     const std::string at = ZhenYingZhanHuiZhanPanel::CountDownText(nowDt.Hour(), nowDt._minute);
     ScreenKit::Show(txtCountDown, !at.empty());
     if (!at.empty()) ScreenKit::Text(txtCountDown, "下轮战斗开始时间 " + at);

@@ -36,14 +36,14 @@ void ZhenYingZhanHuiZhanMainPanel::Update() {
     // The battle hour by UTC+8, as the main screen's camp-war dot marks it.
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const int day = m ? m->zhenYingData.day : 0;
-    const bool hour = MyDateTime(ZhenYingZhanUi::Now() / 1000, 8).Hour() == 20;
+    const bool hour = MyDateTime(DataPool::ServerNow() / 1000, 8).Hour() == 20;
     ScreenKit::Show(battlePoint, day >= 2 && day <= 4 && hour);
 }
 
 void ZhenYingZhanHuiZhanMainPanel::ShowView(const EventParam& e) {
     ZhenYingZhanPanel::ShowView(e);
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
-    const bool waiting = m && ZhenYingZhanUi::Now() < targetTime && m->zhenYingData.baoming && m->zhenYingData.road == 0;
+    const bool waiting = m && DataPool::ServerNow() < targetTime && m->zhenYingData.baoming && m->zhenYingData.road == 0;
     ScreenKit::Show(zhunbeiPoint, waiting);
 }
 
@@ -63,7 +63,7 @@ void ZhenYingZhanHuiZhanMainPanel::ShowRank(const EventParam& e) {
 void ZhenYingZhanHuiZhanMainPanel::BtnClick(plat::GameObject* btn) {
     ZhenYingZhanPanel::BtnClick(btn);
     if (!btn) return;
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (btn == btnZhunBei.Get()) {
         if (now < GetTargetTime()) ScreenKit::Open(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         else ScreenKit::Tip("会战期间每日0-20点为准备时间");

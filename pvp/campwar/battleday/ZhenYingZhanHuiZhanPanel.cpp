@@ -15,6 +15,7 @@
 #include "social/chat/CreateChatStrip.h"
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/widgets/SelfCheckBox.h"
+#include "core/DataPool.h"
 
 namespace {
 constexpr float kMarkerGap = 9;
@@ -25,7 +26,7 @@ void Split(const plat::Ref<plat::UILabel>& left, const plat::Ref<plat::UILabel>&
     ScreenKit::Text(right, r);
 }
 
-MyDateTime NowUtc8() { return MyDateTime(ZhenYingZhanUi::Now() / 1000, 8); }
+MyDateTime NowUtc8() { return MyDateTime(DataPool::ServerNow() / 1000, 8); }
 } // namespace
 
 void ZhenYingZhanHuiZhanPanel::Fields(plat::FieldVisitor& v) {

@@ -16,6 +16,7 @@
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/lists/AdaptiveUI.h"
 #include "ui/panels/UIManager.h"
+#include "core/DataPool.h"
 
 namespace {
 constexpr int kEditorSlide = 78;
@@ -87,7 +88,7 @@ void ZhenYingZhanZhunBeiPanel::Start() {
     ScreenKit::Send(data);
     listeners_.Add(ZhenYingModel::kPdData, RefCallback(this, &ZhenYingZhanZhunBeiPanel::ShowView));
     ShowView();
-    const std::string key = TipKey(ZhenYingZhanUi::Now());
+    const std::string key = TipKey(DataPool::ServerNow());
     if (localStorage::getItem(key).empty()) {
         if (UIManager* ui = UIManager::instance)
             ui->CreateConfirmPanel("未选路的玩家将在会战开始后自动分配，最终每条战线都将容纳50%人数", {}, {}, {}, {}, "提示",
@@ -108,7 +109,7 @@ void ZhenYingZhanZhunBeiPanel::ShowView(const EventParam&) {
     if (!m) return;
     const ZhenYingData& d = m->zhenYingData;
     targetTime = ZhenYingZhanPanel::GetTargetTime();
-    if (targetTime < ZhenYingZhanUi::Now()) {
+    if (targetTime < DataPool::ServerNow()) {
         done_ = true;
         ScreenKit::Close(PANEL_ID::ZhenYingZhanZhunBeiPanel);
         return;
@@ -175,7 +176,7 @@ void ZhenYingZhanZhunBeiPanel::PlaceCells(plat::GameObject* layout) {
 
 void ZhenYingZhanZhunBeiPanel::Update() {
     if (done_ || targetTime == 0) return;
-    const int64_t left = targetTime - ZhenYingZhanUi::Now();
+    const int64_t left = targetTime - DataPool::ServerNow();
     if (left < 0) {
         done_ = true;
         ScreenKit::Text(txtTime, "0:00:00");

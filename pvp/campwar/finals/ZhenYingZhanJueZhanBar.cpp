@@ -8,6 +8,7 @@
 #include "pvp/campwar/model/ZhenYingModel.h"
 #include "pvp/campwar/panels/ZhenYingZhanUi.h"
 #include "ui/text/AITool.h"
+#include "core/DataPool.h"
 
 namespace {
 // The win or loss flag; a caption inside the flag, where the template has one, says it in words.
@@ -90,7 +91,7 @@ void ZhenYingZhanJueZhanBar::ShowView() {
     gameStartTime = Main::GetYaZhuTime(b->rank, 3);
     battleStartTime = Main::GetYaZhuTime(b->rank, 4);
     ScreenKit::Show(dianzanPoint, false);
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (now < startTime) {
         ScreenKit::Show(btnZhiChi, false);
         ScreenKit::Show(btnVideo, false);
@@ -107,7 +108,7 @@ void ZhenYingZhanJueZhanBar::ShowView() {
 void ZhenYingZhanJueZhanBar::Update() {
     const ZhenYingBiWuVo* b = biWuVo;
     if (!b) return;
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (startTime < now && now < battleStartTime) {
         ScreenKit::Show(btnZhiChi, true);
         ScreenKit::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);

@@ -87,7 +87,7 @@ void ZhenYingZhanJueZhanMainPanel::Update() {
     // The fight hour by UTC+8 on the finals evenings, as the main screen's camp-war dot marks it.
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const int day = m ? m->zhenYingData.day : 0;
-    const bool hour = MyDateTime(ZhenYingZhanUi::Now() / 1000, 8).Hour() == 20;
+    const bool hour = MyDateTime(DataPool::ServerNow() / 1000, 8).Hour() == 20;
     ScreenKit::Show(battlePoint, betOpen_ || (day >= 6 && day <= 8 && hour));
 }
 
@@ -97,7 +97,7 @@ void ZhenYingZhanJueZhanMainPanel::ShowBiWu(const EventParam&) {
     plat::GameObject* lineUp = btnBuZhen.Get();
     AITool::SetImgGrey(lineUp, true);
     if (OwnBout(*m)) AITool::SetImgGrey(lineUp, false);
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     betOpen_ = false;
     for (const auto& b : m->biwuList)
         if (InBetWindow(b->rank, now) && b->ya1 == 0 && b->ya2 == 0) betOpen_ = true;
@@ -145,7 +145,7 @@ void ZhenYingZhanJueZhanMainPanel::BtnClick(plat::GameObject* btn) {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     const ZhenYingBiWuVo* own = m ? OwnBout(*m) : nullptr;
     if (!own) return ScreenKit::Tip("进入决赛才可以调整阵容");
-    if (GetYaZhuTime(own->rank, 1) < ZhenYingZhanUi::Now()) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
+    if (GetYaZhuTime(own->rank, 1) < DataPool::ServerNow()) return ScreenKit::Tip("赛事支持已经开始，不可调整阵容");
     plat::GameObject* go = ScreenKit::Open(PANEL_ID::ZhenYingZhanBuZhenPanel);
     if (auto* lineUp = go ? go->GetComponent<ZhenYingZhanBuZhenPanel>() : nullptr) lineUp->PlayTween(78);
 }

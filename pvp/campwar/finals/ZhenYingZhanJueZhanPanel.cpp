@@ -14,6 +14,7 @@
 #include "startup/config/StaticZhenYingListPool.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
+#include "core/DataPool.h"
 
 void ZhenYingZhanJueZhanPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -132,7 +133,7 @@ void ZhenYingZhanJueZhanPanel::OnChangeDay(int index) {
 void ZhenYingZhanJueZhanPanel::Update() {
     BasePanel::Update();
     if (biwuVos.Empty()) return;
-    for (int32_t rank : biwuVos.Due(ZhenYingZhanUi::Now())) {
+    for (int32_t rank : biwuVos.Due(DataPool::ServerNow())) {
         ZhenYingBiWuPacket ask(ZhenYingBiWuPacket::GETONEDATA);
         ask.rank = rank;
         ScreenKit::Send(ask);

@@ -44,7 +44,7 @@ ZhenYingBiWuVo* ZhenYingZhanYaZhuPanel::Bout() const {
     return m ? m->GetBiWuVo(rank) : nullptr;
 }
 
-bool ZhenYingZhanYaZhuPanel::WindowOpen() const { return ZhenYingZhanJueZhanMainPanel::InBetWindow(rank, ZhenYingZhanUi::Now()); }
+bool ZhenYingZhanYaZhuPanel::WindowOpen() const { return ZhenYingZhanJueZhanMainPanel::InBetWindow(rank, DataPool::ServerNow()); }
 
 void ZhenYingZhanYaZhuPanel::Start() {
     BasePanel::Start();

@@ -63,7 +63,7 @@ void ZhenYingZhanBaoMingPanel::ShowView(const EventParam&) {
     const ZhenYingModel* m = ZhenYingZhanUi::Model();
     if (!m) return;
     const ZhenYingData& d = m->zhenYingData;
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     ShowButtons();
     ZhenYingZhanUi::SetPic(img.Get(), "zhenying/" + Icon(d.camp1) + "vs" + Icon(d.camp2));
     deltaSeconds = d.startTime / 1000 - now / 1000 + kDaySeconds;
@@ -86,7 +86,7 @@ void ZhenYingZhanBaoMingPanel::Update() {
         return;
     }
     ZhenYingData& d = m->zhenYingData;
-    const int64_t now = ZhenYingZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     deltaSeconds = d.startTime / 1000 - now / 1000 + kDaySeconds;
     const int64_t b = (d.startTime - now) / 1000;
     if (b >= 1) {

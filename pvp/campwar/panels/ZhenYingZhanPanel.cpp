@@ -96,7 +96,7 @@ void ZhenYingZhanPanel::Start() {
         if (b) BindClick(b, "BtnClick", &ZhenYingZhanPanel::BtnClick);
     if (plat::TweenScale* bubble = tweenScaleBubble.Get()) BindClick(bubble->gameObject(), "BtnClick", &ZhenYingZhanPanel::BtnClick);
     targetTime = GetTargetTime();
-    tm = MyDateTime(ZhenYingZhanUi::Now() / 1000, 0);
+    tm = MyDateTime(DataPool::ServerNow() / 1000, 0);
     ZhenYingBiWuPacket data(ZhenYingBiWuPacket::GETZHENYINGDATA);
     ScreenKit::Send(data);
     RankPacket rank(RankPacket::ZHENYING, RankPacket::RANKTYPE_ALL);
@@ -130,7 +130,7 @@ void ZhenYingZhanPanel::OnCloseTalk(const EventParam&) {
 }
 
 void ZhenYingZhanPanel::Update() {
-    const int64_t seconds = targetTime / 1000 - ZhenYingZhanUi::Now() / 1000;
+    const int64_t seconds = targetTime / 1000 - DataPool::ServerNow() / 1000;
     if (seconds < 0) return;
     tm = MyDateTime(seconds, 0);
     ScreenKit::Text(txtTime, std::to_string(tm.Hour()) + ":" + AITool::SetNumTo2Lenth(tm._minute) + ":" +
@@ -170,7 +170,7 @@ void ZhenYingZhanPanel::ShowJieDuan(const EventParam&) {
         ScreenKit::Show(txtTime, false);
         return;
     }
-    const bool preparing = ZhenYingZhanUi::Now() < GetTargetTime();
+    const bool preparing = DataPool::ServerNow() < GetTargetTime();
     ScreenKit::Text(txtJieDuan, preparing ? "准备阶段" : "战斗阶段");
     ScreenKit::Show(txtTime, preparing);
 }

@@ -16,8 +16,6 @@ ZhenYingModel* ZhenYingZhanUi::Model() {
     return pool ? pool->zhenYingModel.get() : nullptr;
 }
 
-int64_t ZhenYingZhanUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const StaticZhenYingListVo* ZhenYingZhanUi::Camp(int32_t campId) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticZhenYingListPool ? t->staticZhenYingListPool->GetStaticDataVo(campId) : nullptr;

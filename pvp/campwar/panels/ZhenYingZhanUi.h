@@ -19,7 +19,6 @@ public:
     static constexpr int64_t kDayMs = 86400000;
 
     static ZhenYingModel* Model();
-    static int64_t Now();
     static const StaticZhenYingListVo* Camp(int32_t campId);
     static const StaticHeroVo* Hero(int32_t templateId);
     // The head picture of a hero template; a template without a row leaves the picture as it is.

@@ -11,6 +11,7 @@
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "startup/config/StaticHeroPool.h"
 #include "ui/text/AITool.h"
+#include "core/DataPool.h"
 
 namespace {
 void Head(const plat::Ref<plat::UITexture>& tex, int32_t templateId) {
@@ -87,7 +88,7 @@ void WeiMianZhanJueZhanBar::ShowView() {
             battleStartTime = WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, b->rank, 4);
         }
         ScreenKit::Show(dianzanPoint, false);
-        const int64_t now = WeiMianZhanUi::Now();
+        const int64_t now = DataPool::ServerNow();
         const bool noSide = b->roleId1.empty() && b->roleId2.empty();
         if (noSide || now < startTime) {
             ScreenKit::Show(btnZhiChi, false);
@@ -113,7 +114,7 @@ void WeiMianZhanJueZhanBar::ShowView() {
 void WeiMianZhanJueZhanBar::Update() {
     const WeiMianZhanBiWuVo* b = biWuVo;
     if (!ifBenJie || !b) return;
-    const int64_t now = WeiMianZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (startTime < now && now < battleStartTime) {
         ScreenKit::Show(dianzanPoint, now < endTime && b->ya1 == 0 && b->ya2 == 0);
         ScreenKit::Show(btnZhiChi, !(b->roleId1.empty() && b->roleId2.empty()));

@@ -14,6 +14,7 @@
 #include "pvp/planewar/panels/WeiMianZhanUi.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
+#include "core/DataPool.h"
 
 void WeiMianZhanJueZhanPanel::Fields(plat::FieldVisitor& v) {
     BasePanel::Fields(v);
@@ -123,7 +124,7 @@ void WeiMianZhanJueZhanPanel::OnChangeDay(int index) {
 void WeiMianZhanJueZhanPanel::Update() {
     BasePanel::Update();
     if (!ifNow || biwuVos.Empty()) return;
-    for (int32_t rank : biwuVos.Due(WeiMianZhanUi::Now())) {
+    for (int32_t rank : biwuVos.Due(DataPool::ServerNow())) {
         WeiMianZhanBiWuPacket ask;
         ask.operate = WeiMianZhanBiWuPacket::GETONEDATA;
         ask.rank = rank;

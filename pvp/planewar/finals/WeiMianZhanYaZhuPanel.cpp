@@ -70,7 +70,7 @@ WeiMianZhanBiWuVo* WeiMianZhanYaZhuPanel::Bout() const {
 }
 
 bool WeiMianZhanYaZhuPanel::WindowOpen() const {
-    const int64_t now = WeiMianZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     return GetYaZhuTime(rank, 1) < now && now < GetYaZhuTime(rank, 2);
 }
 

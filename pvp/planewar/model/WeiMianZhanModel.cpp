@@ -54,7 +54,7 @@ void WeiMianZhanModel::UpdateData(const nlohmann::json& msg) {
 // From day 26 the season ahead is next month's; until then this month's, whose sign-up is
 // bounded only by the selection start.
 void WeiMianZhanModel::Anchor() {
-    const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
+    const int64_t now = DataPool::ServerNow();
     if (data.day > 25) {
         baomingStartTime = MonthStart(now, 1);
         day1Time = AITool::GetDay1Tick(1, 8);

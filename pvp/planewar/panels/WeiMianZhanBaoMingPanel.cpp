@@ -170,7 +170,7 @@ void WeiMianZhanBaoMingPanel::SetPhase(int group, const char* title, const char*
 int64_t WeiMianZhanBaoMingPanel::GetTargetTime() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return 0;
-    const int64_t t = WeiMianZhanUi::Now();
+    const int64_t t = DataPool::ServerNow();
     const int64_t b = m->baomingStartTime, s1 = m->day1Time + m->startTime1, x1 = m->day1Time + m->endTime1;
     const int64_t end = m->day1Time + m->endTime, d = m->juezhanDuration, y = m->yazhuDuration;
     auto e = [&](int k) { return m->day1Time + m->EveningStart(k); };
@@ -225,7 +225,7 @@ std::string WeiMianZhanBaoMingPanel::CountDown(int64_t r) {
 }
 
 void WeiMianZhanBaoMingPanel::UpdateTime() {
-    const int64_t t = WeiMianZhanUi::Now();
+    const int64_t t = DataPool::ServerNow();
     if (t > targetTime) targetTime = GetTargetTime();
     ScreenKit::Text(txtTime, CountDown(targetTime - t));
 }
@@ -233,7 +233,7 @@ void WeiMianZhanBaoMingPanel::UpdateTime() {
 void WeiMianZhanBaoMingPanel::UpdateRedPoint(const EventParam&) {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return;
-    const int64_t t = WeiMianZhanUi::Now();
+    const int64_t t = DataPool::ServerNow();
     const DataPool* pool = DataPool::instance;
     const bool reborn = WeiMianZhanUi::Reborn();
     const int level = pool ? pool->roleVo.level : 0;
@@ -256,14 +256,14 @@ void WeiMianZhanBaoMingPanel::UpdateRedPoint() {
     const WeiMianZhanBiWuVo* bout = m ? m->GetBiWuVoOf(RoleId()) : nullptr;
     ScreenKit::Show(xiugaiPt, bout && localStorage::getItem(WeiMianZhanUi::ZhenRongKey()).empty() &&
                                  m->data.tiaozhengcishu == 0 &&
-                                 WeiMianZhanUi::Now() < WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1));
+                                 DataPool::ServerNow() < WeiMianZhanYaZhuPanel::GetYaZhuTime(*m, bout->rank, 1));
 }
 
 // The running evening's finals dot has been looked at.
 void WeiMianZhanBaoMingPanel::MarkEveningLooked() {
     const WeiMianZhanModel* m = WeiMianZhanUi::Model();
     if (!m) return;
-    const int64_t t = WeiMianZhanUi::Now();
+    const int64_t t = DataPool::ServerNow();
     for (int k = 1; k <= 6; ++k) {
         const int64_t e = m->day1Time + m->EveningStart(k);
         if (e < t && t < e + 6 * m->juezhanDuration) {
@@ -287,7 +287,7 @@ void WeiMianZhanBaoMingPanel::BtnClick(plat::GameObject* btn) {
     if (btn == btnMingRenTang.Get()) return open(P::WeiMianZhanMingRenTangPanel);
     if (btn == btnShangCiZhanKuang.Get()) return open(P::WeiMianShangCiZhanKuangPanel);
     if (btn == btnInfo.Get()) return open(P::WeiMianZhanInfoPanel);
-    const int64_t t = WeiMianZhanUi::Now();
+    const int64_t t = DataPool::ServerNow();
     if (btn == btnBaoMing.Get() || btn == btnXiuGai.Get()) {
         const DataPool* pool = DataPool::instance;
         if ((pool ? pool->roleVo.level : 0) < 60 && !WeiMianZhanUi::Reborn())

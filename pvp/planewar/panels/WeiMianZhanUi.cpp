@@ -28,8 +28,6 @@ WeiMianZhanModel* WeiMianZhanUi::Model() {
     return pool ? pool->weiMianZhanModel.get() : nullptr;
 }
 
-int64_t WeiMianZhanUi::Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
-
 const StaticHeroVo* WeiMianZhanUi::Hero(int32_t templateId) {
     const StaticDataPool* t = StaticDataPool::instance;
     return t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr;

@@ -21,7 +21,6 @@ class WeiMianZhanModel;
 class WeiMianZhanUi {
 public:
     static WeiMianZhanModel* Model();
-    static int64_t Now();
     static const StaticHeroVo* Hero(int32_t templateId);
     // The awakened skin's head picture when the hero has an awakening row with a skin row, else
     // the hero's own.

@@ -16,6 +16,7 @@
 #include "pvp/planewar/selection/WeiMianZhanXuanBaBox.h"
 #include "ui/lists/EndlessScrollView.h"
 #include "ui/widgets/SelectGroup.h"
+#include "core/DataPool.h"
 
 namespace {
 std::vector<WeiMianZhanXuanBaBar*> Rows(EndlessScrollView* list) {
@@ -184,7 +185,7 @@ void WeiMianZhanXuanBaPanel::BtnClick(plat::GameObject* btn) {
     if (!m) return;
     if (m->data.battleTime < 1) return ScreenKit::Tip("今日挑战已达上限，请明天再来。");
     if (spring) return;
-    const int64_t now = WeiMianZhanUi::Now();
+    const int64_t now = DataPool::ServerNow();
     if (!(now > m->day1Time + m->startTime1 && now < m->day1Time + m->endTime1)) return ScreenKit::Tip("不在选拔期内");
     // the centred page can be past the list when the server sent fewer opponents
     if (nowIndex < 0 || size_t(nowIndex) >= m->data.roles.size()) {
